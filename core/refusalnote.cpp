@@ -1,5 +1,7 @@
 #include "core/refusalnote.h"
 
+#include "core/numbertext.h"
+
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -13,6 +15,17 @@ namespace lumera {
 namespace {
 
 const char *const kNoteName = "lumeraRefusalNote";
+// Counts the notes asked of a window and their hidings: a note asked for
+// before the window's note was hidden, or before another was asked, is
+// not shown when its turn comes.
+const char *const kNoteTurn = "lumeraRefusalNoteTurn";
+
+int nextTurn(QWidget *host)
+{
+    const int turn = host->property(kNoteTurn).toInt() + 1;
+    host->setProperty(kNoteTurn, turn);
+    return turn;
+}
 
 // The widget the note is laid over, and the anchor's area in it. A field on
 // a page's scene (in a proxy widget, whose window is never shown itself) is
@@ -87,11 +100,12 @@ void _cl_refusalNote::cl_fShow(QWidget *anchor, const QString &reason, const QRe
         return;
     QRect place = area.isValid() ? area : anchor->rect();
     QPointer<QWidget> host = hostOf(anchor, &place);
+    const int turn = nextTurn(host);
     // Shown once the entry that was refused has ended: a widget appearing in
     // the window while a cell editor commits would keep the view from
     // closing that editor. The anchor (a cell editor) may be gone by then.
-    QTimer::singleShot(0, host.data(), [host, place, reason] {
-        if (host)
+    QTimer::singleShot(0, host.data(), [host, place, reason, turn] {
+        if (host && host->property(kNoteTurn).toInt() == turn)
             showNote(host, place, reason);
     });
 }
@@ -101,8 +115,27 @@ void _cl_refusalNote::cl_fHide(QWidget *anchor)
     if (!anchor)
         return;
     QRect place = anchor->rect();
-    if (QLabel *note = noteOf(hostOf(anchor, &place)))
+    QWidget *host = hostOf(anchor, &place);
+    nextTurn(host);
+    if (QLabel *note = noteOf(host))
         note->hide();
+}
+
+void _cl_refusalNote::cl_fTellAsTyped(QWidget *field, const QString &text, const QString &reason,
+                                      bool leaving)
+{
+    if (!field)
+        return;
+    static const char *const told = "lumeraToldReason";
+    const QString before = field->property(told).toString();
+    const QString said = leaving || !_cl_numberText::cl_fIsUnfinished(text) ? reason : QString();
+    if (said.isEmpty()) {
+        if (!before.isEmpty())
+            cl_fHide(field);
+    } else if (leaving || said != before) {
+        cl_fShow(field, said);
+    }
+    field->setProperty(told, said);
 }
 
 QString _cl_refusalNote::cl_fShown(const QWidget *anyInWindow)

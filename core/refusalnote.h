@@ -18,7 +18,14 @@ public:
     // Below the widget (a field, or the view's viewport with the cell's
     // rectangle in it).
     static void cl_fShow(QWidget *anchor, const QString &reason, const QRect &area = QRect());
+    // Hides the window's note, and one asked for that has not shown yet.
     static void cl_fHide(QWidget *anchor);
+    // Says why a field's text is refused as the user types it: the reason
+    // (empty when the text is taken) goes under the field at once, unless the
+    // text is only the unfinished start of a number ("-", "1e", "0x") and the
+    // user is still typing; on leaving or confirming (leaving) it is said
+    // whatever the text. A reason said before and no longer true goes.
+    static void cl_fTellAsTyped(QWidget *field, const QString &text, const QString &reason, bool leaving);
     // The text of the note the window of the widget shows; empty when none.
     static QString cl_fShown(const QWidget *anyInWindow);
 

@@ -2,8 +2,10 @@
 
 #include "core/inputrefusal.h"
 #include "core/maskedcaret.h"
+#include "core/numbertext.h"
 #include "core/operandgrammar.h"
 #include "core/operandmanager.h"
+#include "core/refusedcellentry.h"
 #include "hardware/ctext.h"
 #include "hardware/listcells.h"
 #include "hardware/tagitem.h"
@@ -131,6 +133,8 @@ void _cl_tablo::setEditorData(QWidget *editor, const QModelIndex &index) const
         box->setChecked(row->cl_vDeger != QLatin1String("0"));
     else if (auto *edit = qobject_cast<QLineEdit *>(editor))
         edit->setText(row->cl_vDeger);
+    // Opened again after a refusal: the text that was refused, to be mended.
+    _cl_refusedCellEntry::cl_fRestore(editor, index);
 }
 
 void _cl_tablo::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
@@ -232,15 +236,21 @@ void _cl_tablo::cl_fCommitValue(QWidget *editor, QAbstractItemModel *model, cons
     if (!edit)
         return;
     const QString value = edit->text();
-    // Said beside the cell, and in the window's message banner.
-    const auto refuse = [this, edit](const QString &reason) {
+    // Said beside the cell, and in the window's message banner; the cell
+    // opens again with what was typed, for the user to mend.
+    const auto refuse = [this, edit, &index, &value](const QString &reason) {
         listcells::tellAtCell(edit, reason);
         emit cl_oSinyal->cl_SDataLimit(reason);
+        _cl_refusedCellEntry::cl_fKeep(edit, index, value);
     };
-    float number = 0;
+    // Read as every door reads a number: "0x10" is 16, while "010" (the
+    // octal 8 to C), "0x1G" and "1e" are refused with their reasons.
+    const QString notANumber = _cl_numberText::cl_fRefusal(value);
+    double number = 0;
+    _cl_numberText::cl_fValue(value, &number);
     if (!row->cl_vAralikKontrol) {
-        if (!isFloat(value)) {
-            refuse(tr("Girilen değer numerik olmalıdır!"));
+        if (!notANumber.isEmpty()) {
+            refuse(notANumber);
             return;
         }
     } else {
@@ -252,8 +262,8 @@ void _cl_tablo::cl_fCommitValue(QWidget *editor, QAbstractItemModel *model, cons
         }
         // Without a usable maximum the entry is taken as it stands.
         if (isFloat(row->cl_vMax, &maximum)) {
-            if (!isFloat(value, &number)) {
-                refuse(tr("Girilen değer numerik olmalıdır!"));
+            if (!notANumber.isEmpty()) {
+                refuse(notANumber);
                 return;
             }
             if (number < minimum || number > maximum) {
@@ -263,8 +273,10 @@ void _cl_tablo::cl_fCommitValue(QWidget *editor, QAbstractItemModel *model, cons
             }
         }
     }
-    row->cl_vDeger = value;
-    model->setData(index, value, Qt::EditRole);
+    // Kept as the number it names ("0x10" as 16).
+    const QString stored = _cl_numberText::cl_fStoredText(value);
+    row->cl_vDeger = stored;
+    model->setData(index, stored, Qt::EditRole);
 }
 
 void _cl_tablo::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,

@@ -1,7 +1,6 @@
 #include "tables/oprtablowidget.h"
 
 #include "core/globalenv.h"
-#include "core/operandgrammar.h"
 #include "core/operandmanager.h"
 #include "core/operandvalue.h"
 #include "core/savefiledialog.h"
@@ -295,7 +294,7 @@ void _cl_OprTabloWidget::cl_sCellValidate(int col, int row, QString deger, QStri
     bool accepted = true;
     switch (col) {
     case ColName:
-        accepted = cl_fValidateName(operand, deger);
+        accepted = cl_fValidateName(operand, row, deger);
         break;
     case ColDescription:
         operand->cl_vDescription = deger;
@@ -317,8 +316,10 @@ void _cl_OprTabloWidget::cl_sCellValidate(int col, int row, QString deger, QStri
         break;
     case ColValue: {
         QString reason;
-        if (!_cl_operandValue::cl_fRequestWrite(operand, deger, nullptr, &reason))
+        if (!_cl_operandValue::cl_fRequestWrite(operand, deger, nullptr, &reason)) {
             emit cl_sUyarMesaj(reason, 1);
+            cl_oGrid->cl_fTellRefusal(ColValue, row, reason);
+        }
         // The column shows what the controller holds: a typed value shows
         // once the link reads it back, a value that was not sent never.
         accepted = false;
@@ -334,13 +335,14 @@ void _cl_OprTabloWidget::cl_sCellValidate(int col, int row, QString deger, QStri
     cl_oManager->cl_fSyncModbusNameList();
 }
 
-bool _cl_OprTabloWidget::cl_fValidateName(_cl_operandDataDeger *operand, const QString &deger)
+bool _cl_OprTabloWidget::cl_fValidateName(_cl_operandDataDeger *operand, int row, const QString &deger)
 {
     if (deger == operand->cl_vName)
         return true;
     const QString error = _cl_operandChecks::cl_fNameError(deger, cl_oManager, operand);
     if (!error.isEmpty()) {
         emit cl_sUyarMesaj(error, 1);
+        cl_oGrid->cl_fTellRefusal(ColName, row, error);
         return false;
     }
     cl_oManager->cl_fRenameInNameList(operand->cl_vName, deger);
@@ -403,11 +405,16 @@ bool _cl_OprTabloWidget::cl_fValidatePowerOn(_cl_operandDataDeger *operand, int 
         cl_oGrid->cl_fSetCellText(ColRetentive, row, QStringLiteral("1"), true);
         return true;
     }
-    if (!cl_fCheckPowerOnValue(operand, deger))
+    // Read as every place that takes a power-on value reads it; a refusal
+    // is said at the cell, where what was typed stays to be mended.
+    QString value;
+    QString message;
+    if (!_cl_operandChecks::cl_fReadPowerOnValue(operand->cl_vDataType, deger, &value, &message)) {
+        emit cl_sUyarMesaj(message, 1);
+        cl_oGrid->cl_fTellRefusal(ColPowerOn, row, message);
         return false;
-    // Kept as the number the check read: "010" is 10 (C would take it for
-    // the octal 8), and the cell shows it so.
-    const QString value = cl_fHasLeadingZero(deger.trimmed()) ? cl_fDecimalText(deger.trimmed()) : deger;
+    }
+    // Kept, and shown, as the number the check read ("0x10" as 16).
     operand->cl_vPowerOnValue = value;
     if (value != deger)
         cl_oGrid->cl_fSetEditStoredAs(value);

@@ -117,7 +117,7 @@ private:
     bool cl_vLive = false;
     void cl_fClearValueColumn();
     // Validation of one column; false refuses the edit.
-    bool cl_fValidateName(_cl_operandDataDeger *operand, const QString &deger);
+    bool cl_fValidateName(_cl_operandDataDeger *operand, int row, const QString &deger);
     bool cl_fValidateType(_cl_operandDataDeger *operand, int row, const QString &deger);
     bool cl_fValidatePowerOn(_cl_operandDataDeger *operand, int row, const QString &deger);
     bool cl_fValidateRetentive(_cl_operandDataDeger *operand, int row, const QString &deger);

@@ -2,13 +2,16 @@
 
 #include "core/globalenv.h"
 #include "core/languagetext.h"
+#include "core/numbertext.h"
 #include "core/objeproperties.h"
 #include "core/operandmanager.h"
+#include "core/operandvalue.h"
 #include "hmi/propertygrid/libraryview.h"
 #include "tables/grid/celleditor.h"
 #include "tables/grid/lmd_grid.h"
 #include "tables/grid/lmd_tableview.h"
 #include "tables/grid/lmdcelldata.h"
+#include "tables/grid/numericeditor.h"
 #include "tables/grid/tablecol.h"
 #include "tables/operandchecks.h"
 
@@ -19,6 +22,7 @@
 #include <QScopedValueRollback>
 
 #include <cmath>
+#include <limits>
 
 namespace lumera {
 
@@ -291,21 +295,50 @@ void _cl_lmdproperty::cl_fCellValidate(int col, int row, QString value, QString 
     if (!property)
         return; // title and group rows, or a row of another bag
     bool showsValue = true;
+    // A number the object cannot take is refused at the cell with the
+    // reason; the value in force stays, and the cell's editor opens again
+    // with what was typed.
+    const auto refuse = [this, property, row](const QString &reason) {
+        cl_oTable->cl_fSetCellText(1, row, cl_fShownValue(*property), true);
+        cl_oTable->cl_fTellRefusal(1, row, reason);
+        cl_oTable->cl_fSetEditAccepted(false);
+    };
     switch (property->cl_vKind) {
-    case _cl_objeProperty::KindInt:
-        property->cl_fSetInt(value.toInt());
+    case _cl_objeProperty::KindInt: {
+        // Read as every door reads a number: "0x10" is 16; "010", "1e3" and
+        // "abc" are no whole number the object takes.
+        QString reason = _cl_numberText::cl_fRefusal(value);
+        qlonglong whole = 0;
+        if (reason.isEmpty() && !_cl_operandValue::cl_fReadWhole(value, &whole))
+            reason = _cl_NumericEditor::cl_fWholeOnlyMessage();
+        else if (reason.isEmpty() &&
+                 (whole < std::numeric_limits<int>::min() || whole > std::numeric_limits<int>::max()))
+            reason = _cl_operandValue::cl_fOutOfFieldMessage(std::numeric_limits<int>::min(),
+                                                             std::numeric_limits<int>::max());
+        if (!reason.isEmpty()) {
+            refuse(reason);
+            return;
+        }
+        property->cl_fSetInt(int(whole));
         break;
+    }
     case _cl_objeProperty::KindReal: {
-        const double number = value.toDouble();
-        const QString before = property->cl_vValue;
-        property->cl_fSetReal(number);
-        if (!std::isfinite(number) || !cl_oBag->cl_fPlaceInBounds()) {
-            // "nan" and "inf" read as numbers, yet no size, place or scale
-            // takes them, and a page keeps its objects inside its bound: the
-            // value stays, and the cell shows it again.
-            property->cl_vValue = before;
-            cl_oTable->cl_fSetCellText(1, row, cl_fShownValue(*property), true);
-            cl_oTable->cl_fSetEditAccepted(false);
+        QString reason = _cl_numberText::cl_fRefusal(value);
+        double number = 0;
+        if (reason.isEmpty() && (!_cl_numberText::cl_fValue(value, &number) || !std::isfinite(number)))
+            reason = _cl_operandValue::cl_fOutOfFieldMessage(-std::numeric_limits<double>::max(),
+                                                             std::numeric_limits<double>::max());
+        if (reason.isEmpty()) {
+            const QString before = property->cl_vValue;
+            property->cl_fSetReal(number);
+            // A page keeps its objects inside its bound: the value stays.
+            if (!cl_oBag->cl_fPlaceInBounds()) {
+                property->cl_vValue = before;
+                reason = tr("Bu değer nesneyi sayfanın dışına taşır!");
+            }
+        }
+        if (!reason.isEmpty()) {
+            refuse(reason);
             return;
         }
         break;
@@ -327,9 +360,9 @@ void _cl_lmdproperty::cl_fCellValidate(int col, int row, QString value, QString 
     }
     cl_vChanged = true;
     if (showsValue) {
-        // The cell shows what the object now holds ("abc" typed into a whole
-        // number shows 0, a picked picture its stored path); the table must
-        // then not put the typed text over it.
+        // The cell shows what the object now holds ("0x10" typed into a
+        // whole number shows 16, a picked picture its stored path); the
+        // table must then not put the typed text over it.
         const QString stored = cl_fShownValue(*property);
         if (stored != value) {
             cl_oTable->cl_fSetCellText(1, row, stored, true);

@@ -573,7 +573,7 @@ void _cl_wPIDTab::cl_fFitTextColumns()
     cl_oTable->cl_fApplyColumnWidths();
 }
 
-bool _cl_wPIDTab::cl_fSetPowerOn(int key, const QString &text)
+bool _cl_wPIDTab::cl_fSetPowerOn(int key, const QString &text, QString *reason)
 {
     if (!cl_oRowPowerOn.contains(key))
         return true; // a heading: nothing to keep
@@ -590,6 +590,8 @@ bool _cl_wPIDTab::cl_fSetPowerOn(int key, const QString &text)
     QString message;
     if (!_cl_operandChecks::cl_fCheckPowerOnValue(operand->cl_vDataType, value, &message)) {
         qCDebug(cl_vPidLog).noquote() << message << value;
+        if (reason)
+            *reason = message;
         return false;
     }
     // A fraction is kept as the number it is, not padded to the cell's
@@ -832,7 +834,11 @@ void _cl_wPIDTab::cl_sCellValidate(int col, int row, QString value, QString uniq
         // Numbers come padded to the field width; the texts are kept bare.
         // A number the editor could not take arrives empty and is not kept.
         const QString text = choicesOf(key).isEmpty() ? value.trimmed() : value;
-        cl_oTable->cl_fSetEditAccepted(!text.isEmpty() && cl_fSetPowerOn(key, text));
+        QString reason;
+        const bool taken = !text.isEmpty() && cl_fSetPowerOn(key, text, &reason);
+        if (!reason.isEmpty())
+            cl_oTable->cl_fTellRefusal(col, row, reason);
+        cl_oTable->cl_fSetEditAccepted(taken);
         return;
     }
     case cl_eColLive: {

@@ -148,7 +148,7 @@ private:
     // Takes a power-on text typed into the column into the row's operand
     // (a retentive one stops keeping its value); false when the operand's
     // type cannot start with it.
-    bool cl_fSetPowerOn(int key, const QString &text);
+    bool cl_fSetPowerOn(int key, const QString &text, QString *reason = nullptr);
     // After a block was read: its operands take the texts stored with it
     // where those were what took effect before a parameter had one value.
     void cl_fTakeStoredPowerOn(const QMap<int, QString> &stored);

@@ -2,17 +2,17 @@
 
 #include "core/globalenv.h"
 #include "core/inputrefusal.h"
-#include "core/operandgrammar.h"
 #include "core/operandmanager.h"
+#include "core/refusedmark.h"
 #include "tables/declgrid/lmdcheckbox.h"
 #include "tables/declgrid/lmdcombobox.h"
 #include "tables/declgrid/lmdeditline.h"
 #include "tables/declgrid/lmdgridentry.h"
 #include "tables/declgrid/lmdlabel.h"
+#include "tables/operandchecks.h"
 
 #include <QGridLayout>
 
-#include <cfloat>
 #include <cmath>
 
 namespace lumera {
@@ -121,6 +121,7 @@ void _cl_rowtabloWidgetitem::cl_fSetEntry(_cl_lmdGridEntry *entry)
     cl_wArray->setEnabled(!system);
     cl_wArraySize->setText(QString::number(operand->cl_vArraySize));
     cl_wArraySize->setReadOnly(system);
+    _cl_refusedMark::cl_fClear(cl_wPowerOn); // a mark of the row's earlier operand
     cl_wPowerOn->setText(operand->cl_vPowerOnValue);
     cl_wPowerOn->setReadOnly(system);
     cl_wRetentive->setChecked(operand->cl_vRetentive);
@@ -179,6 +180,7 @@ void _cl_rowtabloWidgetitem::cl_fCombodegisti()
         return;
     const QString picked = cl_wType->cl_fText();
     // A value that fitted the old type may not fit the new one.
+    _cl_refusedMark::cl_fClear(cl_wPowerOn);
     cl_wPowerOn->setText(QStringLiteral("0"));
     operand->cl_vPowerOnValue = QStringLiteral("0");
     if (!cl_wAddress->text().isEmpty() && picked != operand->cl_vDataType) {
@@ -227,45 +229,31 @@ void _cl_rowtabloWidgetitem::cl_fDiziBoyDegisti()
     operand->cl_vIsArray = size != 0;
 }
 
-bool _cl_rowtabloWidgetitem::cl_fPowerOnAccepted(const QString &text) const
-{
-    if (cl_wRetentive->isChecked())
-        return false;
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    if (!ok || std::isnan(value))
-        return false;
-    const QString type = cl_wType->cl_fText();
-    if (type == QLatin1String("Bit"))
-        return value == 0 || value == 1;
-    if (type == QLatin1String("Byte"))
-        return value >= 0 && value <= 255;
-    if (type == QLatin1String("Word"))
-        return value >= 0 && value <= 65535;
-    if (type == QLatin1String("Double word"))
-        return value >= 0 && value <= 4294967295.0;
-    if (type == QLatin1String("Integer"))
-        return value >= -2147483648.0 && value <= 2147483647.0;
-    if (type == QLatin1String("Real"))
-        return value >= -DBL_MAX && value <= DBL_MAX;
-    return true;
-}
-
 void _cl_rowtabloWidgetitem::cl_fPowerOnDegisti()
 {
     _cl_operandDataDeger *operand = cl_fOperand();
     if (!operand)
         return;
-    if (cl_fPowerOnAccepted(cl_wPowerOn->text())) {
-        // Kept, and shown, as the number the check read: "010" is 10 (C
-        // would take it for the octal 8).
-        const QString typed = cl_wPowerOn->text().trimmed();
-        if (cl_fHasLeadingZero(typed))
-            cl_wPowerOn->setText(cl_fDecimalText(typed));
-        operand->cl_vPowerOnValue = cl_wPowerOn->text();
-    } else {
-        cl_wPowerOn->setText(QStringLiteral("0"));
+    // A retentive operand starts with the value it kept, not with one typed.
+    if (cl_wRetentive->isChecked()) {
+        cl_wPowerOn->setText(operand->cl_vPowerOnValue);
+        return;
     }
+    // Read as every place that takes a power-on value reads it. A refused
+    // text stays, marked with the reason, for the user to mend; the operand
+    // keeps the value it had.
+    QString stored;
+    QString reason;
+    if (!_cl_operandChecks::cl_fReadPowerOnValue(cl_wType->cl_fText(), cl_wPowerOn->text(), &stored,
+                                                 &reason)) {
+        _cl_refusedMark::cl_fMark(cl_wPowerOn, reason);
+        return;
+    }
+    _cl_refusedMark::cl_fClear(cl_wPowerOn);
+    // Kept, and shown, as the number the check read ("0x10" as 16).
+    if (cl_wPowerOn->text() != stored)
+        cl_wPowerOn->setText(stored);
+    operand->cl_vPowerOnValue = stored;
 }
 
 void _cl_rowtabloWidgetitem::cl_fKaliciCheckClicked(bool durum)

@@ -33,8 +33,6 @@ public:
     _cl_lmdGridEntry *cl_fEntry() const { return cl_oEntry; }
     void cl_fSetVisible(bool visible);
     void cl_fSetRowSecili(bool selected);
-    // The power-on check of the grid: by the type the combo shows.
-    bool cl_fPowerOnAccepted(const QString &text) const;
 
     _cl_operandManager *cl_oManager;
     _cl_lmdGridEntry *cl_oEntry = nullptr;

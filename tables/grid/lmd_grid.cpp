@@ -411,6 +411,10 @@ void _cl_lmd_grid::cl_fTellRefusal(int col, int row, const QString &reason)
 {
     if (!cl_oView || !cl_oView->model() || reason.isEmpty())
         return;
+    // An edit under way is refused for this reason: its editor opens again
+    // with what was typed.
+    if (cl_oDelegate)
+        cl_oDelegate->cl_fSignalObject()->cl_vRefusal = reason;
     _cl_refusalNote::cl_fShow(cl_oView->viewport(), reason,
                               cl_oView->visualRect(cl_oView->model()->index(row, col)));
 }

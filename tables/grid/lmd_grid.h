@@ -85,7 +85,9 @@ public:
     // in another form than typed (a number as the page keeps it): the cell
     // then shows that text.
     void cl_fSetEditStoredAs(const QString &text);
-    // Says at the cell why an edit was refused (a tool tip below it).
+    // Says at the cell why an edit was refused (a note below it). Said while
+    // the page hears an edit, it also keeps what was typed: the cell's
+    // editor opens again with it, for the user to mend.
     void cl_fTellRefusal(int col, int row, const QString &reason);
     void cl_fSetFixedWidth(double width);
     void cl_fRepaint();

@@ -1,5 +1,6 @@
 #include "tables/grid/numericeditor.h"
 
+#include "core/numbertext.h"
 #include "core/operandvalue.h"
 #include "tables/grid/celleditor.h"
 
@@ -34,13 +35,13 @@ bool readNumber(const QString &text, const _cl_CellEditor &settings, double *val
         *value = stored.toDouble();
         return true;
     }
-    // In double precision: a float would turn 16777217 into 16777216.
-    bool ok = false;
-    *value = text.toDouble(&ok);
-    if (!ok) {
-        *reason = _cl_operandValue::cl_fNotNumericMessage();
+    // Read as every door reads a number ("0x10" is 16, "010" and "1e" are
+    // refused with their reasons), in double precision: a float would turn
+    // 16777217 into 16777216.
+    *reason = _cl_numberText::cl_fRefusal(text);
+    if (!reason->isEmpty())
         return false;
-    }
+    _cl_numberText::cl_fValue(text, value);
     // Written so that NaN falls outside as well.
     if (!(*value >= settings.cl_vMin && *value <= settings.cl_vMax)) {
         *reason = _cl_operandValue::cl_fOutOfFieldMessage(settings.cl_vMin, settings.cl_vMax);
@@ -50,13 +51,18 @@ bool readNumber(const QString &text, const _cl_CellEditor &settings, double *val
     // "1e3" or "2.5" is none (2.5 is not rounded to a value nobody typed).
     qlonglong whole = 0;
     if (settings.cl_vDecimals == 0 && !_cl_operandValue::cl_fReadWhole(text, &whole)) {
-        *reason = _cl_NumericEditor::tr("Bu hücreye yalnız tam sayı yazılabilir!");
+        *reason = _cl_NumericEditor::cl_fWholeOnlyMessage();
         return false;
     }
     return true;
 }
 
 } // namespace
+
+QString _cl_NumericEditor::cl_fWholeOnlyMessage()
+{
+    return tr("Bu hücreye yalnız tam sayı yazılabilir!");
+}
 
 QString _cl_NumericEditor::cl_fFormat(const QString &text, const _cl_CellEditor &settings)
 {

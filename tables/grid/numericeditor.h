@@ -6,8 +6,9 @@ namespace lumera {
 
 class _cl_CellEditor;
 
-// Line editor of a numeric cell. Numbers are read in double precision (a
-// whole number is taken as typed) and written with the settings' field
+// Line editor of a numeric cell. Numbers are read as every door reads one
+// (_cl_numberText), in double precision (a whole number is taken as typed),
+// and written with the settings' field
 // width and decimals ("%10.0f" by default,
 // so 12 becomes eight blanks and 12); a text that is no number, lies outside
 // the settings' range or is no whole number where the cell shows no
@@ -31,6 +32,8 @@ public:
     static QString cl_fFormat(const QString &text, const _cl_CellEditor &settings);
     // Why the rule gives no value for the text; empty when it gives one.
     static QString cl_fRefusal(const QString &text, const _cl_CellEditor &settings);
+    // Why a field of whole numbers refuses a fraction or an exponent.
+    static QString cl_fWholeOnlyMessage();
 
     _cl_CellEditor *cl_oSettings;
 };

@@ -1,6 +1,7 @@
 #include "tables/grid/tablodelegate.h"
 
 #include "core/refusalnote.h"
+#include "core/refusedcellentry.h"
 
 #include "tables/grid/cellcombobox.h"
 #include "tables/grid/celleditor.h"
@@ -145,6 +146,9 @@ void _cl_tabloDelegate::setEditorData(QWidget *editor, const QModelIndex &index)
         QStyledItemDelegate::setEditorData(editor, index);
     }
     // Dialogs were set up when they were made; refilling them would undo the user's choice.
+
+    // Opened again after a refusal: the text that was refused, to be mended.
+    _cl_refusedCellEntry::cl_fRestore(editor, index);
 }
 
 void _cl_tabloDelegate::setModelData(QWidget *editor, QAbstractItemModel *, const QModelIndex &index) const
@@ -153,19 +157,23 @@ void _cl_tabloDelegate::setModelData(QWidget *editor, QAbstractItemModel *, cons
     // unchanged editor stores nothing, so that passing over a cell never
     // reformats, cuts or (out of range) empties what the page put there.
     if (auto *text = qobject_cast<_cl_TextEditor *>(editor)) {
-        if (text->isModified())
-            cl_fCommitText(index, text->cl_fValue());
+        if (text->isModified() && !cl_fCommitText(index, text->cl_fValue()))
+            _cl_refusedCellEntry::cl_fKeep(text, index, text->text());
     } else if (auto *number = qobject_cast<_cl_NumericEditor *>(editor)) {
         if (number->isModified()) {
             // A number the cell cannot take is refused where it was typed,
-            // with the reason; the page sees the empty value it refuses.
+            // with the reason, and stays there to be mended; the page hears
+            // nothing of it.
             const QString refusal =
                 number->text().trimmed().isEmpty()
                     ? QString()
                     : _cl_NumericEditor::cl_fRefusal(number->text(), *number->cl_oSettings);
-            if (!refusal.isEmpty())
+            if (!refusal.isEmpty()) {
                 _cl_refusalNote::cl_fShow(number, refusal);
-            cl_fCommitText(index, number->cl_fFormattedText());
+                _cl_refusedCellEntry::cl_fKeep(number, index, number->text());
+            } else if (!cl_fCommitText(index, number->cl_fFormattedText())) {
+                _cl_refusedCellEntry::cl_fKeep(number, index, number->text());
+            }
         }
     } else if (auto *combo = qobject_cast<_cl_ComboBox *>(editor)) {
         if (combo->cl_fChangedByUser())
@@ -177,22 +185,26 @@ void _cl_tabloDelegate::setModelData(QWidget *editor, QAbstractItemModel *, cons
     // The standard editor of a cell without a kind stores nothing.
 }
 
-void _cl_tabloDelegate::cl_fCommitText(const QModelIndex &index, const QString &value) const
+bool _cl_tabloDelegate::cl_fCommitText(const QModelIndex &index, const QString &value) const
 {
     const _cl_lmdCellData *cell = _cl_lmdModel::cl_fCellOf(index);
     if (!cell)
-        return;
+        return true;
     const QPersistentModelIndex target(index);
     cl_oSignal->cl_vAccepted = true;
     cl_oSignal->cl_vStoredAsSet = false;
+    cl_oSignal->cl_vRefusal.clear();
     emit cl_oSignal->cl_fqsellValidate(index.column(), index.row(), value, cell->cl_vRowKey);
+    const bool refusedWithReason = !cl_oSignal->cl_vAccepted && !cl_oSignal->cl_vRefusal.isEmpty();
+    cl_oSignal->cl_vRefusal.clear();
     // The page may have refused, or rebuilt its rows while it answered.
     _cl_lmdCellData *stillThere = _cl_lmdModel::cl_fCellOf(target);
     if (!cl_oSignal->cl_vAccepted || !stillThere)
-        return;
+        return !refusedWithReason || !stillThere;
     stillThere->cl_vText = cl_oSignal->cl_vStoredAsSet ? cl_oSignal->cl_vStoredAs : value;
     cl_oSignal->cl_vStoredAsSet = false;
     _cl_lmdModel::cl_fCellChangedAt(target);
+    return true;
 }
 
 void _cl_tabloDelegate::cl_fCommitDialog(QDialog *dialog, const QModelIndex &index) const

@@ -16,7 +16,9 @@ class _cl_signalobjesi4;
 // page, hearing the validation signal, did not refuse them; colour and font
 // choices are stored first and announced after, so that the page can read
 // them from the cell. Dialog editors are top-level windows that commit only
-// when the user confirms them.
+// when the user confirms them. A typed text refused with a reason (a number
+// the cell cannot take, or a refusal the page says at the cell) is not lost:
+// the cell's editor opens again with it (_cl_refusedCellEntry).
 class _cl_tabloDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -49,7 +51,9 @@ protected:
 private:
     QDialog *cl_fCreateDialog(int kind, const QModelIndex &index) const;
     void cl_fCommitDialog(QDialog *dialog, const QModelIndex &index) const;
-    void cl_fCommitText(const QModelIndex &index, const QString &value) const;
+    // False when the page refused the value and said why at the cell.
+    bool cl_fCommitText(const QModelIndex &index, const QString &value) const;
+
     void cl_fCommitPath(QDialog *dialog, const QModelIndex &index) const;
 
     const QList<_cl_TableCol *> *cl_oColumns = nullptr;

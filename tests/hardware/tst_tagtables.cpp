@@ -1,5 +1,6 @@
 // Module tag tables: default names, capacity, the stream section, the tag
 // name rule, and the tag-table delegate driven through its editors offscreen.
+#include "core/numbertext.h"
 #include "hardware/tablo.h"
 #include "tests/hardware/hardwaretestsupport.h"
 #include "tests/support/testenvironment.h"
@@ -19,7 +20,8 @@ namespace {
 
 const QString badName = QStringLiteral("Girilmiş değişken adı hatalı!");
 const QString nameTaken = QStringLiteral("Aynı isim projede tanımlanmış!");
-const QString notNumeric = QStringLiteral("Girilen değer numerik olmalıdır!");
+// The words every door says of a text that is no number.
+const QString notNumeric = QStringLiteral("Girilen değer numerik değil!");
 
 _cl_tagitem *addRow(_cl_tagtablo &table, const QString &stem)
 {
@@ -438,6 +440,32 @@ void TestTagTables::numberCommit_data()
     QTest::newRow("maximum not a number") << true << "0"
                                           << ""
                                           << "abc" << QString();
+    // A number reads as at every door: "0x10" is the 16 it names, kept so;
+    // "010" is the octal 8 to C and 10 to the user, so neither.
+    QTest::newRow("hexadecimal") << true << "0"
+                                 << "254"
+                                 << "0x10" << QString();
+    QTest::newRow("hexadecimal beyond the range") << true << "0"
+                                                  << "254"
+                                                  << "0xFF"
+                                                  << "Girilen değer 0 ... 254 arasında olmalıdır!";
+    QTest::newRow("leading zeros") << true << "0"
+                                   << "254"
+                                   << "010"
+                                   << "sayıyı baştaki sıfırlar olmadan yazınız: 010 değil 10";
+    QTest::newRow("signed leading zeros") << false << ""
+                                          << ""
+                                          << "-08"
+                                          << "sayıyı baştaki sıfırlar olmadan yazınız: -08 değil -8";
+    QTest::newRow("exponent without digits") << false << ""
+                                             << ""
+                                             << "1e"
+                                             << "sayının üssü eksik: 1e değil 1e3 gibi yazınız";
+    QTest::newRow("hexadecimal written wrong")
+        << true << "0"
+        << "254"
+        << "0x1G"
+        << "0x1G onaltılık bir sayı değil: 0x ardından 1-8 rakam (0-9, A-F) yazınız";
 }
 
 void TestTagTables::numberCommit()
@@ -463,7 +491,7 @@ void TestTagTables::numberCommit()
     page.commit(0, 1, entered);
     QCOMPARE(page.lastMessage(), message);
     QCOMPARE(page.messages.count(), message.isEmpty() ? 0 : 1);
-    const QString stored = message.isEmpty() ? entered : QStringLiteral("10");
+    const QString stored = message.isEmpty() ? _cl_numberText::cl_fStoredText(entered) : QStringLiteral("10");
     QCOMPARE(row->cl_vDeger, stored);
     QCOMPARE(page.model.index(0, 1).data().toString(), stored);
     QCOMPARE(valueSignals.count(), 0);

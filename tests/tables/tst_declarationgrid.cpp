@@ -5,6 +5,7 @@
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
 #include "core/refusalnote.h"
+#include "core/refusedmark.h"
 #include "tables/declgrid/lmdcheckbox.h"
 #include "tables/declgrid/lmdcombobox.h"
 #include "tables/declgrid/lmdeditline.h"
@@ -283,6 +284,9 @@ private slots:
         _cl_refusalNote::cl_fHide(name);
     }
 
+    // A power-on value typed into a row and confirmed: what the field then
+    // shows, what the operand keeps, and the reason said at a refused one,
+    // whose text stays to be mended while the operand keeps its value.
     void powerOnValues_data()
     {
         QTest::addColumn<QString>("type");
@@ -290,40 +294,67 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("reason");
+        const QString outOfRange = QStringLiteral("Girilen enerjilenme değeri veri tipi sınırları dışında!");
+        const QString leadingZeros = QStringLiteral("sayıyı baştaki sıfırlar olmadan yazınız: %1 değil %2");
         QTest::newRow("0 on a Real") << "Real" << false << "0"
                                      << "0"
-                                     << "0";
+                                     << "0"
+                                     << "";
         QTest::newRow("2.5 on a Real") << "Real" << false << "2.5"
                                        << "2.5"
-                                       << "2.5";
+                                       << "2.5"
+                                       << "";
         QTest::newRow("300 on a Byte") << "Byte" << false << "300"
-                                       << "0"
-                                       << "7";
+                                       << "300"
+                                       << "7" << outOfRange;
         QTest::newRow("255 on a Byte") << "Byte" << false << "255"
                                        << "255"
-                                       << "255";
+                                       << "255"
+                                       << "";
         QTest::newRow("2 on a Bit") << "Bit" << false << "2"
-                                    << "0"
-                                    << "7";
+                                    << "2"
+                                    << "7" << outOfRange;
         QTest::newRow("-1 on a Word") << "Word" << false << "-1"
-                                      << "0"
-                                      << "7";
+                                      << "-1"
+                                      << "7" << outOfRange;
         QTest::newRow("-5 on an Integer") << "Integer" << false << "-5"
                                           << "-5"
-                                          << "-5";
-        // The number it shows, not the octal one C would make of it.
+                                          << "-5"
+                                          << "";
+        // Typed, a number reads as it does at every door: C would read "0010"
+        // as the octal 8, the user reads 10; neither is taken for the other.
         QTest::newRow("leading zeros on a Word") << "Word" << false << "0010"
-                                                 << "10"
-                                                 << "10";
-        QTest::newRow("-010 on an Integer") << "Integer" << false << "-010"
-                                            << "-10"
-                                            << "-10";
+                                                 << "0010"
+                                                 << "7" << leadingZeros.arg("0010", "10");
+        QTest::newRow("-08 on an Integer") << "Integer" << false << "-08"
+                                           << "-08"
+                                           << "7" << leadingZeros.arg("-08", "-8");
+        QTest::newRow("hexadecimal on a Word") << "Word" << false << "0x10"
+                                               << "16"
+                                               << "16"
+                                               << "";
+        QTest::newRow("hexadecimal written wrong") << "Word" << false << "0x1G"
+                                                   << "0x1G"
+                                                   << "7"
+                                                   << "0x1G onaltılık bir sayı değil: 0x ardından 1-8 rakam "
+                                                      "(0-9, A-F) yazınız";
+        QTest::newRow("exponent on an Integer") << "Integer" << false << "1e3"
+                                                << "1e3"
+                                                << "7"
+                                                << "Integer tipine yalnız tam sayı yazılabilir!";
+        QTest::newRow("exponent without digits on a Real") << "Real" << false << "1e"
+                                                           << "1e"
+                                                           << "7"
+                                                           << "sayının üssü eksik: 1e değil 1e3 gibi yazınız";
         QTest::newRow("text") << "Integer" << false << "abc"
-                              << "0"
-                              << "7";
+                              << "abc"
+                              << "7"
+                              << "Girilen değer numerik değil!";
         QTest::newRow("retentive") << "Word" << true << "3"
-                                   << "0"
-                                   << "7";
+                                   << "7"
+                                   << "7"
+                                   << "";
     }
 
     void powerOnValues()
@@ -333,6 +364,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         QFETCH(QString, stored);
+        QFETCH(QString, reason);
         _cl_operandDataDeger *operand = declare(QStringLiteral("Value1"), type, QStringLiteral("7"));
         operand->cl_vRetentive = retentive;
         showGrid();
@@ -340,6 +372,14 @@ private slots:
         typeInto(row->cl_wPowerOn, typed);
         QCOMPARE(row->cl_wPowerOn->text(), shown);
         QCOMPARE(operand->cl_vPowerOnValue, stored);
+        QCOMPARE(_cl_refusedMark::cl_fReason(row->cl_wPowerOn), reason);
+        if (!reason.isEmpty()) {
+            QTRY_COMPARE(_cl_refusalNote::cl_fShown(row->cl_wPowerOn), reason);
+            // Mended, the value is taken and the mark goes.
+            typeInto(row->cl_wPowerOn, QStringLiteral("1"));
+            QCOMPARE(operand->cl_vPowerOnValue, QStringLiteral("1"));
+            QVERIFY(!_cl_refusedMark::cl_fIsMarked(row->cl_wPowerOn));
+        }
     }
 
     void checkBoxes()

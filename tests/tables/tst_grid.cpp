@@ -2,6 +2,7 @@
 // shows, what an edit of each kind sends to the page and stores, the filter
 // row, sorting, and that every row number means the row on screen.
 
+#include "core/refusalnote.h"
 #include "tables/grid/imagelibrarydialog.h"
 #include "tables/grid/lmd_grid.h"
 #include "tables/grid/lmd_tableview.h"
@@ -290,17 +291,23 @@ private slots:
         QTest::newRow("numeric") << 2 << "1"
                                  << "12" << false << true << "        12"
                                  << "        12";
+        // A number the cell cannot take never reaches the page (which once
+        // heard an empty value and took it, emptying the cell): the cell
+        // keeps its value and says why (aRefusedEntryStaysToBeMended).
         QTest::newRow("numeric out of range") << 2 << "1"
-                                              << "1001" << false << true << ""
-                                              << "";
+                                              << "1001" << false << false << ""
+                                              << "1";
         QTest::newRow("numeric letter refused") << 2 << "1"
-                                                << "q" << true << true << ""
+                                                << "q" << true << false << ""
                                                 << "1";
         // The comma becomes a point; a fraction where the cell shows no
         // decimals is no value of it (it is not rounded to 8).
         QTest::newRow("numeric comma") << 2 << "1"
-                                       << "7,5" << false << true << ""
-                                       << "";
+                                       << "7,5" << false << false << ""
+                                       << "1";
+        QTest::newRow("numeric hexadecimal") << 2 << "1"
+                                             << "0x10" << false << true << "        16"
+                                             << "        16";
         QTest::newRow("numeric whole with a comma") << 2 << "1"
                                                     << "7,0" << false << true << "         7"
                                                     << "         7";
@@ -386,6 +393,94 @@ private slots:
         }
         QCOMPARE(grid->cl_fCellText(0, 1), after);
         QCOMPARE(grid->cl_fCellText(0, 0), QStringLiteral("other"));
+    }
+
+    // A text typed into a cell and refused with a reason, by the cell's own
+    // reading of numbers or by the page at the cell, is not lost: the reason
+    // stands under the cell, the cell keeps its value, and its editor opens
+    // again with what was typed, for the user to mend; Escape leaves it.
+    void aRefusedEntryStaysToBeMended_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("pageReason"); // the page's refusal, none when empty
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("mended");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("number beyond the cell") << int(CellKind::Numeric) << "1001"
+                                                << ""
+                                                << "Girilen değer 0 ile 1000 arasında olmalıdır!"
+                                                << "0x10"
+                                                << "        16";
+        QTest::newRow("number with a leading zero") << int(CellKind::Numeric) << "010"
+                                                    << ""
+                                                    << "sayıyı baştaki sıfırlar olmadan yazınız: 010 değil 10"
+                                                    << "10"
+                                                    << "        10";
+        QTest::newRow("number without its exponent") << int(CellKind::Numeric) << "1e"
+                                                     << ""
+                                                     << "sayının üssü eksik: 1e değil 1e3 gibi yazınız"
+                                                     << "5"
+                                                     << "         5";
+        QTest::newRow("text the page refuses") << int(CellKind::Text) << "abc"
+                                               << "Sayfa bunu almaz"
+                                               << "Sayfa bunu almaz"
+                                               << "ok"
+                                               << "ok";
+    }
+    void aRefusedEntryStaysToBeMended()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, typed);
+        QFETCH(QString, pageReason);
+        QFETCH(QString, reason);
+        QFETCH(QString, mended);
+        QFETCH(QString, kept);
+        QScopedPointer<_cl_lmd_grid> grid(makeGrid(kind));
+        grid->cl_fColumns().first()->cl_oEditor->cl_fSetNumberFormat(0, 1000, 10, 0);
+        grid->cl_fCreateTable();
+        grid->cl_fAddRow({QStringLiteral("1"), QStringLiteral("x")}, QStringLiteral("k0"));
+        showGrid(grid.data());
+        QApplication::setActiveWindow(grid.data());
+        QStringList heard;
+        connect(grid.data(), &_cl_lmd_grid::cl_sCellValidate, this,
+                [&](int col, int row, const QString &value, const QString &) {
+                    heard << value;
+                    if (!pageReason.isEmpty() && value == typed) {
+                        grid->cl_fTellRefusal(col, row, pageReason);
+                        grid->cl_fSetEditAccepted(false);
+                    }
+                });
+        QTableView *view = grid->cl_oView;
+        const QModelIndex cell = shown(grid.data(), 0, 0);
+        auto *line = qobject_cast<QLineEdit *>(openEditor(grid.data(), 0, 0));
+        QVERIFY(line);
+        line->selectAll();
+        QTest::keyClicks(line, typed);
+        QTest::keyClick(line, Qt::Key_Return);
+
+        QTRY_COMPARE(_cl_refusalNote::cl_fShown(view), reason);
+        QCOMPARE(grid->cl_fCellText(0, 0), QStringLiteral("1"));
+        QCOMPARE(heard, pageReason.isEmpty() ? QStringList() : QStringList{typed});
+        QTRY_VERIFY(qobject_cast<QLineEdit *>(view->indexWidget(cell)));
+        line = qobject_cast<QLineEdit *>(view->indexWidget(cell));
+        QCOMPARE(line->text(), typed);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(line));
+
+        // Left as it stands, Escape ends the entry; the cell keeps its value.
+        QTest::keyClick(line, Qt::Key_Escape);
+        QTRY_VERIFY(!view->indexWidget(cell));
+        QCOMPARE(grid->cl_fCellText(0, 0), QStringLiteral("1"));
+
+        // Mended, it is taken.
+        view->setCurrentIndex(shown(grid.data(), 1, 0));
+        line = qobject_cast<QLineEdit *>(openEditor(grid.data(), 0, 0));
+        QVERIFY(line);
+        line->selectAll();
+        QTest::keyClicks(line, mended);
+        QTest::keyClick(line, Qt::Key_Return);
+        QTRY_VERIFY(!view->indexWidget(cell));
+        QCOMPARE(grid->cl_fCellText(0, 0), kept);
     }
 
     // Moving the current cell opens editors; one left unchanged stores nothing,

@@ -4,6 +4,7 @@
 
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
+#include "core/operandvalue.h"
 #include "core/refusalnote.h"
 #include "tables/grid/lmd_grid.h"
 #include "tables/grid/lmd_tableview.h"
@@ -277,11 +278,27 @@ private slots:
         QTest::newRow("real 0.5") << 0 << 0 << "Level" << 4 << "0.5" << true << "" << 0 << "Level"
                                   << "powerOn"
                                   << "0.5";
-        // The number it shows, not the octal one C would make of it.
+        // Typed, a number reads as at every door: "0250" is 250 to the user
+        // and the octal 168 to C, so it is taken as neither.
         QTest::newRow("power-on with leading zeros")
-            << 0 << 0 << "Motor1" << 4 << "0250" << true << "" << 0 << "Motor1"
+            << 0 << 0 << "Motor1" << 4 << "0250" << false
+            << "sayıyı baştaki sıfırlar olmadan yazınız: 0250 değil 250" << 1 << "Motor1"
             << "powerOn"
-            << "250";
+            << "300";
+        QTest::newRow("power-on hexadecimal")
+            << 0 << 0 << "Motor1" << 4 << "0x10" << true << "" << 0 << "Motor1"
+            << "powerOn"
+            << "16";
+        QTest::newRow("power-on hexadecimal written wrong")
+            << 0 << 0 << "Motor1" << 4 << "0x1G" << false
+            << "0x1G onaltılık bir sayı değil: 0x ardından 1-8 rakam (0-9, A-F) yazınız" << 1 << "Motor1"
+            << "powerOn"
+            << "300";
+        QTest::newRow("real power-on without its exponent")
+            << 0 << 0 << "Level" << 4 << "1e" << false << "sayının üssü eksik: 1e değil 1e3 gibi yazınız" << 1
+            << "Level"
+            << "powerOn"
+            << "0";
         QTest::newRow("word -1") << 0 << 0 << "Motor1" << 4 << "-1" << false
                                  << "Girilen enerjilenme değeri veri tipi sınırları dışında!" << 1 << "Motor1"
                                  << "powerOn"
@@ -627,30 +644,76 @@ private slots:
         QCOMPARE(target->cl_vWritePending, !stored.isEmpty());
         QCOMPARE(cl_oPage->cl_oGrid->cl_fCellText(8, row), QStringLiteral("7"));
         if (stored.isEmpty()) {
+            // The one rule's words, in the banner and under the cell.
+            QString unused;
+            QString reason;
+            QVERIFY(!_cl_operandValue::cl_fConvert(type, typed, &unused, &reason));
             QVERIFY(!cl_vMessages.isEmpty());
             QCOMPARE(cl_vMessages.last().kind, 1);
-            QVERIFY(cl_vMessages.last().text.startsWith(QStringLiteral("Girilen değer")) ||
-                    cl_vMessages.last().text.startsWith(type));
+            QCOMPARE(cl_vMessages.last().text, reason);
+            QTRY_COMPARE(_cl_refusalNote::cl_fShown(cl_oPage->cl_oGrid->cl_oView), reason);
         } else {
             QVERIFY(cl_vMessages.isEmpty());
         }
     }
 
-    // A power-on value typed with a leading zero is kept, and shown, as the
-    // number the table read it as.
-    void aPowerOnWithALeadingZeroShowsAsItsNumber()
+    // A power-on value typed into Pump's cell by the keys and confirmed with
+    // Return. Refused, the reason stands under the cell (and in the banner)
+    // and the cell opens again with what was typed, for the user to mend;
+    // the operand keeps its value. Taken, the cell shows the number kept.
+    void aPowerOnIsTakenAsTypedOrRefusedAtTheCell_data()
     {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("exponent") << "1e3"
+                                  << "Integer tipine yalnız tam sayı yazılabilir!";
+        QTest::newRow("signed leading zeros") << "-010"
+                                              << "sayıyı baştaki sıfırlar olmadan yazınız: -010 değil -10";
+        QTest::newRow("hexadecimal written wrong")
+            << "0x1G"
+            << "0x1G onaltılık bir sayı değil: 0x ardından 1-8 rakam (0-9, A-F) yazınız";
+        QTest::newRow("beyond the type") << "2147483648"
+                                         << "Girilen enerjilenme değeri veri tipi sınırları dışında!";
+    }
+    void aPowerOnIsTakenAsTypedOrRefusedAtTheCell()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, reason);
         makeProject(0);
         cl_oPage->resize(1400, 600);
         cl_oPage->show();
         QVERIFY(QTest::qWaitForWindowExposed(cl_oPage));
-        typeInto(4, rowOf(QStringLiteral("Pump")), QStringLiteral("-010"));
-        QCOMPARE(cl_oManager->cl_fFindOperand(QStringLiteral("Pump"))->cl_vPowerOnValue,
-                 QStringLiteral("-10"));
-        QCOMPARE(cl_oPage->cl_oGrid->cl_fCellText(4, rowOf(QStringLiteral("Pump"))), QStringLiteral("-10"));
-        QVERIFY2(cl_vMessages.isEmpty(), qPrintable(cl_vMessages.value(0).text));
-        typeInto(4, rowOf(QStringLiteral("Pump")), QStringLiteral("25"));
-        QCOMPARE(cl_oPage->cl_oGrid->cl_fCellText(4, rowOf(QStringLiteral("Pump"))), QStringLiteral("25"));
+        QApplication::setActiveWindow(cl_oPage);
+        _cl_operandDataDeger *pump = cl_oManager->cl_fFindOperand(QStringLiteral("Pump"));
+        const QString before = pump->cl_vPowerOnValue;
+        QTableView *view = cl_oPage->cl_oGrid->cl_oView;
+        const QModelIndex cell = shown(4, rowOf(QStringLiteral("Pump")));
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(cell).center());
+        QTRY_VERIFY(qobject_cast<QLineEdit *>(view->indexWidget(cell)));
+        auto *line = qobject_cast<QLineEdit *>(view->indexWidget(cell));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(line));
+        line->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+
+        QTRY_COMPARE(_cl_refusalNote::cl_fShown(view), reason);
+        QVERIFY(!cl_vMessages.isEmpty());
+        QCOMPARE(cl_vMessages.last().text, reason);
+        QCOMPARE(pump->cl_vPowerOnValue, before);
+        QCOMPARE(cl_oPage->cl_oGrid->cl_fCellText(4, rowOf(QStringLiteral("Pump"))), before);
+        // What was typed stands in the cell's editor again, to be mended.
+        QTRY_VERIFY(qobject_cast<QLineEdit *>(view->indexWidget(cell)));
+        line = qobject_cast<QLineEdit *>(view->indexWidget(cell));
+        QCOMPARE(line->text(), typed);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(line));
+
+        // Mended to a hexadecimal number: the number it names is kept and shown.
+        line->selectAll();
+        QTest::keyClicks(line, QStringLiteral("0x10"));
+        QTest::keyClick(line, Qt::Key_Return);
+        QTRY_VERIFY(!view->indexWidget(cell));
+        QCOMPARE(pump->cl_vPowerOnValue, QStringLiteral("16"));
+        QCOMPARE(cl_oPage->cl_oGrid->cl_fCellText(4, rowOf(QStringLiteral("Pump"))), QStringLiteral("16"));
     }
 
     // A name typed over Motor1's, as the keys come to the cell: the letter

@@ -5,6 +5,7 @@
 #include "core/globalenv.h"
 #include "core/objeproperties.h"
 #include "core/operandmanager.h"
+#include "core/refusalnote.h"
 #include "hmi/propertygrid/libraryview.h"
 #include "hmi/propertygrid/lmdproperty.h"
 #include "tables/grid/celleditor.h"
@@ -362,61 +363,91 @@ private slots:
         QTest::addColumn<QString>("stored"); // the bag's value afterwards
         QTest::addColumn<QString>("shown");  // the cell's text afterwards
         QTest::addColumn<bool>("changed");
+        QTest::addColumn<QString>("reason"); // said at the cell of a refused number
 
+        const QString notANumber = QStringLiteral("Girilen değer numerik değil!");
+        const QString wholeOnly = QStringLiteral("Bu hücreye yalnız tam sayı yazılabilir!");
+        const QString offThePage = QStringLiteral("Bu değer nesneyi sayfanın dışına taşır!");
         QTest::newRow("int") << "Boyut_en|int|40"
                              << "55"
                              << "55"
-                             << "55" << true;
+                             << "55" << true << "";
+        QTest::newRow("int from hexadecimal") << "Boyut_en|int|40"
+                                              << "0x10"
+                                              << "16"
+                                              << "16" << true << "";
+        // A number the object cannot take is refused where it was typed, and
+        // the value in force stays (once the cell made 0 of it, a value nobody
+        // typed).
         QTest::newRow("int from letters") << "Boyut_en|int|40"
                                           << "abc"
-                                          << "0"
-                                          << "0" << true;
+                                          << "40"
+                                          << "40" << false << notANumber;
         QTest::newRow("int from a fraction") << "Boyut_en|int|40"
                                              << "12.5"
-                                             << "0"
-                                             << "0" << true;
+                                             << "40"
+                                             << "40" << false << wholeOnly;
+        QTest::newRow("int with an exponent") << "Boyut_en|int|40"
+                                              << "1e3"
+                                              << "40"
+                                              << "40" << false << wholeOnly;
+        QTest::newRow("int with a leading zero")
+            << "Boyut_en|int|40"
+            << "010"
+            << "40"
+            << "40" << false << "sayıyı baştaki sıfırlar olmadan yazınız: 010 değil 10";
+        QTest::newRow("int hexadecimal written wrong")
+            << "Boyut_en|int|40"
+            << "0x1G"
+            << "40"
+            << "40" << false << "0x1G onaltılık bir sayı değil: 0x ardından 1-8 rakam (0-9, A-F) yazınız";
         QTest::newRow("real") << "Boyut_boy|real|30"
                               << "2.50"
                               << "2.5"
-                              << "2.5" << true;
+                              << "2.5" << true << "";
         QTest::newRow("real from letters") << "Boyut_boy|real|30"
                                            << "x1"
-                                           << "0"
-                                           << "0" << true;
-        // Texts a number reader takes, yet no size, place or scale can: the
+                                           << "30"
+                                           << "30" << false << notANumber;
+        QTest::newRow("real without its exponent")
+            << "Boyut_boy|real|30"
+            << "1e"
+            << "30"
+            << "30" << false << "sayının üssü eksik: 1e değil 1e3 gibi yazınız";
+        // Texts a float reader takes, yet no size, place or scale can: the
         // value stays, and so does one beyond the page's bound on a place.
         QTest::newRow("real refuses not-a-number") << "Boyut_boy|real|30"
                                                    << "nan"
                                                    << "30"
-                                                   << "30" << false;
+                                                   << "30" << false << notANumber;
         QTest::newRow("real refuses infinity") << "Boyut_boy|real|30"
                                                << "-inf"
                                                << "30"
-                                               << "30" << false;
+                                               << "30" << false << notANumber;
         QTest::newRow("size beyond the page bound") << "Boyut_boy|real|30"
                                                     << "1e300"
                                                     << "30"
-                                                    << "30" << false;
+                                                    << "30" << false << offThePage;
         QTest::newRow("size on the page bound") << "Boyut_boy|real|30"
                                                 << "1000000"
                                                 << "1e+06"
-                                                << "1e+06" << true;
+                                                << "1e+06" << true << "";
         QTest::newRow("text") << "Yazı_text|text|Eski"
                               << "Seviye %"
                               << "Seviye %"
-                              << "Seviye %" << true;
+                              << "Seviye %" << true << "";
         QTest::newRow("text stops at 20") << "Yazı_text|text|Eski"
                                           << "abcdefghijklmnopqrstu"
                                           << "abcdefghijklmnopqrst"
-                                          << "abcdefghijklmnopqrst" << true;
+                                          << "abcdefghijklmnopqrst" << true << "";
         QTest::newRow("double quote refused") << "Yazı_text|text|Eski"
                                               << "a\"b"
                                               << "Eski"
-                                              << "Eski" << false;
+                                              << "Eski" << false << "";
         QTest::newRow("operand typed") << "Adres_değişken|operand|Seviye"
                                        << "Motor"
                                        << "Motor"
-                                       << "Motor" << true;
+                                       << "Motor" << true << "";
     }
 
     void typedEdits()
@@ -426,6 +457,7 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(QString, shown);
         QFETCH(bool, changed);
+        QFETCH(QString, reason);
 
         _cl_ObjeProperties bag;
         _cl_objeProperty *edited = addProperty(bag, property);
@@ -454,6 +486,15 @@ private slots:
         QCOMPARE(panel.grid->cl_oTable->cl_fCellText(1, row), shown);
         QCOMPARE(panel.grid->cl_vChanged, changed);
         QCOMPARE(told.size(), changed ? 1 : 0);
+        if (!reason.isEmpty()) {
+            // Said where it was typed, and what was typed stands in the
+            // cell's editor again, to be mended.
+            QAbstractItemView *view = panel.grid->cl_oTable->cl_oView;
+            QTRY_COMPARE(_cl_refusalNote::cl_fShown(view), reason);
+            const QModelIndex cell = view->model()->index(row, 1);
+            QTRY_VERIFY(qobject_cast<QLineEdit *>(view->indexWidget(cell)));
+            QCOMPARE(qobject_cast<QLineEdit *>(view->indexWidget(cell))->text(), typed);
+        }
     }
 
     // Picking from a combo, ticking a check cell.
@@ -760,7 +801,7 @@ private slots:
         });
 
         const int row = rowOf(panel.grid, QStringLiteral("Boyut_en"));
-        for (const QString &typed : {QStringLiteral("77"), QStringLiteral("x")}) {
+        for (const QString &typed : {QStringLiteral("77"), QStringLiteral("0x20")}) {
             auto *line = qobject_cast<QLineEdit *>(openValueEditor(panel.grid, row));
             QVERIFY(line);
             line->selectAll();
@@ -770,8 +811,8 @@ private slots:
             clickCell(panel.grid, 0, row);
         }
         QCOMPARE(told, 2);
-        QCOMPARE(bag.cl_fGetValue(QStringLiteral("Boyut_en")), QStringLiteral("0"));
-        QVERIFY(rows(panel.grid).contains(QStringLiteral("R:En=0")));
+        QCOMPARE(bag.cl_fGetValue(QStringLiteral("Boyut_en")), QStringLiteral("32"));
+        QVERIFY(rows(panel.grid).contains(QStringLiteral("R:En=32")));
     }
 };
 

@@ -148,8 +148,12 @@ bool typeIntoCell(_cl_wPIDTab *tab, int row, int col, const QString &text)
     entry->selectAll();
     QTest::keyClicks(entry, text);
     QTest::keyClick(entry, Qt::Key_Return);
-    // The view ends the entry when the event loop comes back.
-    return QTest::qWaitFor([view, index] { return !view->indexWidget(index); });
+    // The view ends the entry when the event loop comes back; a refused
+    // text opens the cell's editor again at once, with the text typed.
+    // (The new editor is made while the one typed into still stands, so
+    // the two are told apart by their addresses.)
+    const QWidget *typedInto = entry;
+    return QTest::qWaitFor([view, index, typedInto] { return view->indexWidget(index) != typedInto; });
 }
 
 // What a cell shows the user.
@@ -196,6 +200,8 @@ private slots:
     void aTypedLiveValueIsWrittenByTheOneRule();
     void anIntegerCellTakesNoFraction_data();
     void anIntegerCellTakesNoFraction();
+    void aRefusedPowerOnStaysInItsCell_data();
+    void aRefusedPowerOnStaysInItsCell();
     void theProcessValueListOffersWhatTheCellTakes();
     void autotuneStates_data();
     void autotuneStates();
@@ -964,6 +970,59 @@ void TestPidPanel::anIntegerCellTakesNoFraction()
     QVERIFY(typeIntoCell(tab, 2, 3, QStringLiteral("3")));
     QCOMPARE(set->cl_vWriteValue, QStringLiteral("3"));
     QVERIFY(set->cl_vWriteRequest);
+}
+
+void TestPidPanel::aRefusedPowerOnStaysInItsCell_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a leading zero") << "0250"
+                                    << "sayıyı baştaki sıfırlar olmadan yazınız: 0250 değil 250";
+    QTest::newRow("hexadecimal written wrong")
+        << "0x1G"
+        << "0x1G onaltılık bir sayı değil: 0x ardından 1-8 rakam (0-9, A-F) yazınız";
+    QTest::newRow("an exponent without digits") << "1e"
+                                                << "sayının üssü eksik: 1e değil 1e3 gibi yazınız";
+}
+
+// A power-on value typed into the cycle time's cell (an Integer) that no
+// door takes is refused under the cell in the words every door uses; the
+// cell opens again with what was typed and the operand keeps its value. A
+// hexadecimal number is taken as the one it names.
+void TestPidPanel::aRefusedPowerOnStaysInItsCell()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, reason);
+    Project p;
+    _cl_wPIDTab *tab = addShownBlock(p);
+    QVERIFY(tab);
+    _cl_operandDataDeger *cycle = tab->cl_oRowOperand.value(8);
+    _cl_lmd_tableview *view = tab->cl_oTable->cl_oView;
+    const QModelIndex cell = view->model()->index(8, 2);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+    if (!QTest::qWaitFor([view, cell] { return view->indexWidget(cell) != nullptr; },
+                         QApplication::doubleClickInterval() * 4))
+        view->edit(cell);
+    auto *entry = qobject_cast<QLineEdit *>(view->indexWidget(cell));
+    QVERIFY(entry);
+    entry->selectAll();
+    QTest::keyClicks(entry, typed);
+    QTest::keyClick(entry, Qt::Key_Return);
+    QTRY_COMPARE(_cl_refusalNote::cl_fShown(tab), reason);
+    QCOMPARE(cycle->cl_vPowerOnValue, QStringLiteral("1000"));
+    QCOMPARE(shown(tab, 8, 2).trimmed(), QStringLiteral("1000"));
+    // What was typed stands in the cell's editor again, to be mended.
+    QTRY_VERIFY(view->indexWidget(cell) && view->indexWidget(cell) != entry);
+    entry = qobject_cast<QLineEdit *>(view->indexWidget(cell));
+    QVERIFY(entry);
+    QCOMPARE(entry->text(), typed);
+
+    entry->selectAll();
+    QTest::keyClicks(entry, QStringLiteral("0x100"));
+    QTest::keyClick(entry, Qt::Key_Return);
+    QTRY_VERIFY(!view->indexWidget(cell));
+    QCOMPARE(cycle->cl_vPowerOnValue, QStringLiteral("256"));
+    QCOMPARE(shown(tab, 8, 2).trimmed(), QStringLiteral("256"));
 }
 
 // The process value's list offers the operands of the configuration, which
