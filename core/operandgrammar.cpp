@@ -1,6 +1,5 @@
 #include "core/operandgrammar.h"
 
-#include <QCoreApplication>
 #include <QtMath>
 
 #include <limits>
@@ -114,12 +113,6 @@ QString cl_fDecimalText(const QString &text)
     while (first < text.size() - 1 && text.at(first) == QLatin1Char('0'))
         ++first;
     return text.left(sign) + text.mid(first);
-}
-
-QString cl_fLeadingZeroReason()
-{
-    return QCoreApplication::translate("_cl_operandGrammar",
-                                       "sayıyı baştaki sıfırlar olmadan yazınız: 010 değil 10");
 }
 
 ConstantFit cl_fConstantFit(const QString &text, bool realTaken)

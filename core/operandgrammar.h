@@ -69,8 +69,6 @@ bool cl_fHasLeadingZero(const QString &text);
 // it stands: C reads a number with a point or an exponent ("00.5", "0e1")
 // as decimal and "0x1F" as hexadecimal, as the user does.
 QString cl_fDecimalText(const QString &text);
-// Why a field that takes numbers as typed refuses one with leading zeros.
-QString cl_fLeadingZeroReason();
 
 // How a constant fits the slot it stands in: a constant with an exponent
 // names a Real and stands only where a Real is taken; a constant with a

@@ -1,10 +1,11 @@
 #include "tables/operanddegerform.h"
 
+#include "core/numbertext.h"
 #include "core/operandgrammar.h"
 #include "core/operandmanager.h"
 #include "core/refusalnote.h"
 #include "tables/combobox.h"
-#include "tables/typednumber.h"
+#include "tables/operandchecks.h"
 #include "tables/variablelineedit.h"
 
 #include <QCheckBox>
@@ -141,10 +142,12 @@ void _cl_operandDegerForm::checkEntryText()
         cl_oEntryLine->setCursorPosition(cursor);
     }
     const QRegularExpressionMatch match = cl_oOperandPattern.match(text);
-    // A constant with leading zeros is not taken as typed: "010" would be
-    // the octal 8 to C.
+    // A constant is read as every door reads a number: "010" (the octal 8
+    // to C) and "#101" (which C cannot read) are refused, and say why.
+    const QString numberRefusal = _cl_numberText::cl_fNumberLikeRefusal(text);
+    _cl_refusalNote::cl_fTellAsTyped(cl_oEntryLine, text, numberRefusal, false);
     const bool constantRefused = match.hasMatch() && !match.captured(QStringLiteral("const")).isEmpty() &&
-                                 (!cl_vTypeRanges.contains(constantType) || cl_fHasLeadingZero(text));
+                                 (!cl_vTypeRanges.contains(constantType) || !numberRefusal.isEmpty());
     if (match.hasMatch() && !constantRefused) {
         cl_fSetTextColor(cl_oEntryLine, Qt::black);
         cl_oOkButton->setEnabled(true);
@@ -193,8 +196,9 @@ bool _cl_operandDegerForm::validateEntry()
     if (entry.isEmpty())
         return false;
     const QRegularExpressionMatch match = cl_oOperandPattern.match(entry);
+    const QString numberRefusal = _cl_numberText::cl_fNumberLikeRefusal(entry);
     if (!match.hasMatch())
-        return cl_fRefuseEntry(QString());
+        return cl_fRefuseEntry(numberRefusal);
     cl_oOkButton->setEnabled(true);
     cl_oTypeCombo->setEnabled(true);
 
@@ -203,8 +207,8 @@ bool _cl_operandDegerForm::validateEntry()
         cl_vMatchKind = 0;
         if (!cl_vTypeRanges.contains(constantType))
             return cl_fRefuseEntry(QString());
-        if (cl_fHasLeadingZero(entry))
-            return cl_fRefuseEntry(cl_fLeadingZeroReason());
+        if (!numberRefusal.isEmpty())
+            return cl_fRefuseEntry(numberRefusal);
         if (_cl_operandDataDeger *named =
                 cl_oOperandManager ? cl_oOperandManager->cl_fFindOperand(entry) : nullptr)
             cl_oOperand = named;
@@ -324,7 +328,8 @@ void _cl_operandDegerForm::rebuildValueEditor(const QString &typeName)
         line->setPlaceholderText(tr("Değişkenin başlangıç değeri"));
         line->setText(initial);
         connect(line, &QLineEdit::textChanged, this, &_cl_operandDegerForm::checkInitialValue);
-        connect(line, &QLineEdit::editingFinished, this, &_cl_operandDegerForm::checkInitialValue);
+        // Leaving the value says why it cannot be taken, however unfinished.
+        connect(line, &QLineEdit::editingFinished, this, [this] { cl_fInitialValueAcceptable(true); });
         connect(line, &QLineEdit::returnPressed, this, &_cl_operandDegerForm::cl_fDetailsReturn);
         cl_oValueEditor = line;
     } else {
@@ -355,48 +360,38 @@ void _cl_operandDegerForm::checkInitialValue()
     cl_fInitialValueAcceptable();
 }
 
-bool _cl_operandDegerForm::cl_fInitialValueAcceptable()
+bool _cl_operandDegerForm::cl_fInitialValueAcceptable(bool confirming)
 {
     auto *line = qobject_cast<QLineEdit *>(cl_oValueEditor);
     if (!line)
         return true;
-    const QString typeName = cl_oTypeCombo->currentText();
-    const QRegularExpression literal(QStringLiteral("\\A(?:") +
-                                     cl_vTypeRanges.value(typeName).cl_vConstRegex + QStringLiteral(")\\z"));
+    // The check of every place a power-on value comes in: a number as every
+    // door reads one ("0x10" is 16; "010" and "#101" are refused), within
+    // the type's range, a whole one for a whole type.
     const QString text = line->text();
-    const bool acceptable =
-        text.isEmpty() || (literal.match(text).hasMatch() && isValueInRange(text, typeName));
+    QString stored;
+    QString reason;
+    const bool acceptable = text.isEmpty() || _cl_operandChecks::cl_fReadPowerOnValue(
+                                                  cl_oTypeCombo->currentText(), text, &stored, &reason);
+    _cl_refusalNote::cl_fTellAsTyped(line, text, reason, confirming);
+    if (confirming && !reason.isEmpty())
+        emit variableNameError(reason);
     cl_fSetTextColor(line, acceptable ? Qt::black : Qt::red);
     cl_oOkButton->setEnabled(acceptable);
     return acceptable;
 }
 
-bool _cl_operandDegerForm::isValueInRange(const QString &text, const QString &typeName)
-{
-    if (text.isEmpty())
-        return true;
-    const _cl_dataTypeRange range = cl_vTypeRanges.value(typeName);
-    const TypedNumber number = cl_fParseTypedNumber(text);
-    bool inside = false;
-    if (number.ok && number.isReal) {
-        const float value = float(number.real);
-        inside = value >= float(range.cl_vMin) && value <= float(range.cl_vMax);
-    } else if (number.ok) {
-        inside = number.whole >= range.cl_vMin && number.whole <= range.cl_vMax;
-    }
-    if (!inside)
-        emit variableNameError(tr("Değer veri tipi sınırını aştı.\n %1 ile %2 arasında olmalı.")
-                                   .arg(range.cl_vMin)
-                                   .arg(range.cl_vMax));
-    return inside;
-}
-
 QString _cl_operandDegerForm::toStoredValue(const QString &text)
 {
-    int base = 10;
-    const QString stored = cl_fStoredValueText(text, &base);
+    // Kept as the number the check read ("0x10" as 16, a whole type's
+    // number as its digits), with the base it was typed in.
+    const bool hexadecimal = _cl_numberText::cl_fForm(text) == _cl_numberText::Form::Hexadecimal;
     if (cl_oOperand)
-        cl_oOperand->cl_vStoredInt = base;
+        cl_oOperand->cl_vStoredInt = hexadecimal ? 16 : 10;
+    QString stored;
+    QString reason;
+    if (!_cl_operandChecks::cl_fReadPowerOnValue(cl_oTypeCombo->currentText(), text, &stored, &reason))
+        return _cl_numberText::cl_fStoredText(text);
     return stored;
 }
 
@@ -407,7 +402,7 @@ void _cl_operandDegerForm::cl_fOkClicked()
         close();
         return;
     }
-    if (validateEntry() && (cl_oDetailBox->isHidden() || cl_fInitialValueAcceptable()))
+    if (validateEntry() && (cl_oDetailBox->isHidden() || cl_fInitialValueAcceptable(true)))
         applyToOperand();
 }
 
@@ -431,7 +426,7 @@ void _cl_operandDegerForm::cl_fEntryReturn()
 void _cl_operandDegerForm::cl_fDetailsReturn()
 {
     adjustSize();
-    if (validateEntry() && cl_fInitialValueAcceptable())
+    if (validateEntry() && cl_fInitialValueAcceptable(true))
         applyToOperand();
 }
 

@@ -43,8 +43,9 @@ public:
     ~_cl_operandDegerForm() override;
 
     // Entry check as the engineer types: "," becomes ".", the text turns red
-    // and the buttons off while it breaks the grammar or is a constant with
-    // leading zeros ("010", which C would read as octal).
+    // and the buttons off while it breaks the grammar or is a constant the
+    // program's reading of numbers refuses ("010", which C would read as
+    // octal, or "#101"); such a number says why under the entry.
     void checkEntryText();
     // Whether the entry can be applied; finds or makes the operand it names
     // and reports faults below the entry and through variableNameError.
@@ -55,8 +56,8 @@ public:
     void fillDetails();
     void rebuildValueEditor(const QString &typeName);
     void checkInitialValue();
-    bool isValueInRange(const QString &text, const QString &typeName);
-    // The stored form of a typed initial value; sets the record's base.
+    // The stored form of a typed initial value, as the power-on check reads
+    // it; sets the record's base (16 for a hexadecimal number, else 10).
     QString toStoredValue(const QString &text);
 
     _cl_operandDataDeger *cl_oOperand;
@@ -104,7 +105,9 @@ private:
     void cl_fEntryReturn();
     void cl_fDetailsReturn();
     bool cl_fRefuseEntry(const QString &message);
-    bool cl_fInitialValueAcceptable();
+    // Whether the initial value can be taken; says why not under it, and
+    // through variableNameError when the user confirms.
+    bool cl_fInitialValueAcceptable(bool confirming = false);
     bool cl_fIsManaged(const _cl_operandDataDeger *operand) const;
     void cl_fSetType(const QString &typeName);
     static void cl_fSetTextColor(QWidget *widget, const QColor &color);

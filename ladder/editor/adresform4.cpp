@@ -83,6 +83,7 @@ _cl_adresform4::_cl_adresform4(_cl_operandDataDeger *record, const QStringList &
     cl_oTypeCombo->addItems(cl_vTypeChoices);
     cl_oPowerOnField->setObjectName(QStringLiteral("poweronedit"));
     cl_oPowerOnField->cl_vKind = _cl_widgetLineEdit::PowerOnField;
+    cl_oPowerOnField->cl_vJudge = [this](const QString &text) { return cl_fPowerOnRefusal(text); };
     cl_oPowerOnField->setPlaceholderText(tr("Enerilenme değeri"));
     cl_oRetentiveBox->setObjectName(QStringLiteral("checkflash"));
     cl_oModbusBox->setObjectName(QStringLiteral("modbuscheck"));
@@ -396,8 +397,6 @@ QString _cl_adresform4::cl_fNameRuleError() const
 {
     const QString text = cl_oNameField->text();
     const QRegularExpressionMatch match = cl_fOperandPattern().match(text);
-    if (!match.captured(QStringLiteral("const")).isEmpty())
-        return tr("onaltılık ve ikili sabitler yazılamaz, sabiti ondalık yazınız");
     const QString name = match.captured(QStringLiteral("var_name"));
     const QString identifierError = _cl_globalEnv::cl_fValidateIdentifier(name, true);
     if (!match.hasMatch() || !identifierError.isEmpty())
@@ -441,10 +440,14 @@ bool _cl_adresform4::cl_fValidate()
     const QString nameLabel = tr("Değişken adı");
     const QString kind = cl_oNameField->cl_fClassify();
     const bool number = kind == QLatin1String("number");
-    if (_cl_widgetLineEdit::cl_fLeadingZeroNumber(cl_oNameField->text()))
-        return cl_fRefuse(cl_oNameField, nameLabel, cl_fLeadingZeroReason());
-    if (kind == QLatin1String("error"))
-        return cl_fRefuse(cl_oNameField, nameLabel, tr("geçerli bir değişken adı ya da sabit değil"));
+    if (kind == QLatin1String("error")) {
+        // A number the program does not read as typed says why ("010",
+        // "0x1G", "1e"), in the words every place that takes one uses.
+        const QString numberRefusal = _cl_widgetLineEdit::cl_fNumberRefusal(cl_oNameField->text());
+        return cl_fRefuse(cl_oNameField, nameLabel,
+                          numberRefusal.isEmpty() ? tr("geçerli bir değişken adı ya da sabit değil")
+                                                  : numberRefusal);
+    }
     if (!cl_vAllowedTypes.contains(kSbt) && number)
         return cl_fRefuse(cl_oNameField, nameLabel, tr("bu operand sabit alamaz"));
     if (cl_vAllowedTypes == QStringList{kSbt} && !number)
@@ -502,16 +505,35 @@ bool _cl_adresform4::cl_fPowerOnValueValid(QString *reason)
     if (cl_oPowerOnField->text().isEmpty())
         cl_oPowerOnField->setText(QStringLiteral("0"));
     cl_oPowerOnField->cl_fRestyle();
-    // The pop-up takes no number C would read as octal ("010").
-    if (_cl_widgetLineEdit::cl_fLeadingZeroNumber(cl_oPowerOnField->text())) {
-        if (reason)
-            *reason = cl_fLeadingZeroReason();
-        return false;
-    }
+    const QString refusal = cl_fPowerOnRefusal(cl_oPowerOnField->text());
+    if (reason)
+        *reason = refusal;
+    return refusal.isEmpty();
+}
+
+QString _cl_adresform4::cl_fPowerOnRefusal(const QString &text) const
+{
+    // An empty field starts the operand at 0; a retentive or fixed one
+    // takes no value from here.
+    if (text.isEmpty() || cl_oRetentiveBox->isChecked() || (cl_vRecord && cl_vRecord->cl_vFixed))
+        return QString();
     // The check of the operand table, which edits the same value: a number
-    // within the type's range, a whole one for a whole type.
-    return _cl_operandChecks::cl_fCheckPowerOnValue(cl_oTypeCombo->currentText(), cl_oPowerOnField->text(),
-                                                   reason);
+    // as every door reads one, within the type's range, a whole one for a
+    // whole type.
+    QString stored;
+    QString reason;
+    _cl_operandChecks::cl_fReadPowerOnValue(cl_oTypeCombo->currentText(), text, &stored, &reason);
+    return reason;
+}
+
+QString _cl_adresform4::cl_fPowerOnStored() const
+{
+    QString stored;
+    QString reason;
+    if (!_cl_operandChecks::cl_fReadPowerOnValue(cl_oTypeCombo->currentText(), cl_oPowerOnField->text(),
+                                                 &stored, &reason))
+        return cl_oPowerOnField->text();
+    return stored;
 }
 
 bool _cl_adresform4::cl_fModbusConflict()
@@ -570,7 +592,8 @@ _cl_operandDataDeger *_cl_adresform4::cl_fCommit(bool accept)
     if (!result->cl_vFixed) {
         result->cl_vDataType = cl_oTypeCombo->currentText();
         result->cl_vRetentive = cl_oRetentiveBox->isChecked();
-        result->cl_vPowerOnValue = cl_oPowerOnField->text();
+        // Kept as the number it was read as ("0x10" as 16).
+        result->cl_vPowerOnValue = cl_fPowerOnStored();
         result->cl_vDescription = cl_oDescriptionField->text();
     } else if (result->cl_vRetainSelectable) {
         result->cl_vRetentive = cl_oRetentiveBox->isChecked();
@@ -722,6 +745,8 @@ void _cl_adresform4::cl_fComboChanged(int index)
     Q_UNUSED(index);
     cl_oModbusBox->setChecked(false);
     cl_fModBusCheckChanged(false);
+    // The value typed may not fit the type chosen now, or fit it at last.
+    cl_oPowerOnField->cl_fRestyle();
 }
 
 void _cl_adresform4::cl_fFlashCheckChanged(bool checked)
@@ -739,11 +764,10 @@ void _cl_adresform4::cl_fFlashCheckChanged(bool checked)
 
 void _cl_adresform4::cl_fPowerOnAdresEdited()
 {
-    cl_oPowerOnField->cl_fRestyle();
-    if (!cl_oPowerOnField->cl_vHoldsNumber && cl_oPowerOnField->isEnabled()) {
-        cl_oPowerOnField->setText(cl_vRecord->cl_vPowerOnValue);
-        cl_oPowerOnField->cl_fRestyle();
-    }
+    // What was typed stays for the user to mend, and why it cannot be used
+    // is said under the field as it is left; "Ok" refuses it as well.
+    if (!cl_vClosed)
+        cl_oPowerOnField->cl_fRestyle(true);
 }
 
 void _cl_adresform4::cl_fFocusOutCheck()

@@ -31,9 +31,11 @@ class _cl_widgetLineEdit;
 // announced with cl_sOKClose, a cancel with cl_sEscClose(null). Before an
 // entry is accepted, names pass the identifier rule (no keyword, no index on
 // something that is not a declared array, an index inside the array) and
-// constants the constant rule (decimal only), in a time slot no longer than
-// the command counts: a refusal names the field in cl_sUyar and puts the
-// focus on it.
+// constants and power-on values are read as every door reads a number
+// (_cl_numberText: decimal or hexadecimal, no leading zeros), a constant in
+// a time slot no longer than the command counts: a refusal names the field
+// in cl_sUyar, says why under the field and puts the focus on it, and what
+// was typed stays.
 class _cl_adresform4 : public QFrame
 {
     Q_OBJECT
@@ -54,6 +56,9 @@ public:
     void cl_fFillFromRecord(bool withName);
     bool cl_fValidate();
     bool cl_fPowerOnValueValid(QString *reason = nullptr);
+    // Why the power-on field cannot take the text for the type chosen,
+    // empty when it can.
+    QString cl_fPowerOnRefusal(const QString &text) const;
     bool cl_fModbusConflict();
     // The operand the form writes (null when not accepting or refused).
     _cl_operandDataDeger *cl_fCommit(bool accept);
@@ -135,6 +140,8 @@ private:
     bool cl_fRefuse(QWidget *field, const QString &fieldName, const QString &reason);
     // Why the name in the name field cannot be used, empty when it can.
     QString cl_fNameRuleError() const;
+    // The power-on field's value as the operand keeps it.
+    QString cl_fPowerOnStored() const;
     void cl_fResetRecord();
     void cl_fSetWidthScaled(double width);
     // Gives the fields whose placeholder is their only label room for it.

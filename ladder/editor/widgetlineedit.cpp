@@ -1,7 +1,8 @@
 #include "ladder/editor/widgetlineedit.h"
 
 #include "core/logcategories.h"
-#include "core/operandgrammar.h"
+#include "core/numbertext.h"
+#include "core/refusalnote.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -35,15 +36,11 @@ const QRegularExpression &grammar()
     return pattern;
 }
 
-// Only a decimal constant of the grammar reads as a number: a name such as
-// "nan" stays a name although a float conversion would take it.
-bool isDecimalNumber(const QString &text)
+// Whether the whole text is a constant of the grammar (a variable such as
+// "nan" is none).
+bool isConstant(const QString &text)
 {
-    const QRegularExpressionMatch match = grammar().match(text);
-    bool isNumber = false;
-    if (!match.captured(QStringLiteral("const")).isEmpty())
-        text.toDouble(&isNumber);
-    return isNumber;
+    return !grammar().match(text).captured(QStringLiteral("const")).isEmpty();
 }
 
 } // namespace
@@ -59,18 +56,16 @@ QString _cl_widgetLineEdit::cl_fClassifyText(const QString &text)
     int position = 0;
     if (validator.validate(probe, position) != QValidator::Acceptable)
         return error;
-    if (isDecimalNumber(text))
-        return cl_fLeadingZeroNumber(text) ? error : QStringLiteral("number");
+    // A constant is read as every door reads a number: C would take "010"
+    // for the octal 8, and it cannot read "#101" at all.
+    if (isConstant(text))
+        return _cl_numberText::cl_fIsNumber(text) ? QStringLiteral("number") : error;
     return text.size() == 1 ? error : QStringLiteral("text");
 }
 
-bool _cl_widgetLineEdit::cl_fLeadingZeroNumber(const QString &text)
+QString _cl_widgetLineEdit::cl_fNumberRefusal(const QString &text)
 {
-    // The grammar's reader of a whole number with leading zeros, the one the
-    // build and the tables use: the sign does not change how C reads the
-    // digits after it ("-010" is -8), while C reads a number with a point or
-    // an exponent ("00.5", "010e1") as decimal.
-    return isDecimalNumber(text) && cl_fHasLeadingZero(text);
+    return _cl_numberText::cl_fNumberLikeRefusal(text);
 }
 
 _cl_widgetLineEdit::_cl_widgetLineEdit(QWidget *parent) : QLineEdit(parent)
@@ -80,27 +75,45 @@ _cl_widgetLineEdit::_cl_widgetLineEdit(QWidget *parent) : QLineEdit(parent)
     setContextMenuPolicy(Qt::NoContextMenu);
 }
 
-void _cl_widgetLineEdit::cl_fRestyle()
+void _cl_widgetLineEdit::cl_fRestyle(bool leaving)
 {
     if (cl_vKind == Plain)
         return;
     const QString kind = cl_fClassify();
     bool ok = false;
+    QString reason;
     if (cl_vKind == NameField) {
         ok = kind != QLatin1String("error");
         cl_vHoldsNumber = kind == QLatin1String("number");
+        if (!ok)
+            reason = cl_fNumberRefusal(text());
     } else {
-        ok = kind == QLatin1String("number");
+        if (cl_vJudge) {
+            reason = cl_vJudge(text());
+            ok = reason.isEmpty();
+        } else {
+            ok = kind == QLatin1String("number");
+        }
         cl_vHoldsNumber = ok;
-        if (!isEnabled())
+        if (!isEnabled()) {
             ok = true;
+            reason.clear();
+        }
     }
+    cl_vReason = reason;
     if (property("textOK").toBool() != ok || !property("textOK").isValid()) {
         setProperty("textOK", ok);
         style()->unpolish(this);
         style()->polish(this);
         update();
     }
+    cl_fTell(reason, leaving);
+}
+
+void _cl_widgetLineEdit::cl_fTell(const QString &reason, bool leaving)
+{
+    setToolTip(reason.isEmpty() ? placeholderText() : reason);
+    _cl_refusalNote::cl_fTellAsTyped(this, text(), reason, leaving);
 }
 
 void cl_fFocusLink(QWidget *target)

@@ -2,12 +2,17 @@
 
 #include <QLineEdit>
 
+#include <functional>
+
 namespace lumera {
 
 // A text field of the operand entry pop-up: it knows its neighbours for the
 // Up, Down and Return keys, classifies what is typed into it (an operand
 // name, a number, or neither) and marks an unusable text red through the
-// "textOK" property of the style sheet.
+// "textOK" property of the style sheet. Where it knows why a text cannot be
+// used, it says so in a note under the field as the text is typed (once the
+// text is no beginning of a number any more) and whenever the user leaves
+// the field, and keeps the reason as its tool tip while it is red.
 class _cl_widgetLineEdit : public QLineEdit
 {
     Q_OBJECT
@@ -19,17 +24,23 @@ public:
 
     // "error", "number" or "text": what a field's text is to the pop-up. A
     // text is an error when it is empty, 31 characters or longer, begins
-    // with ".", breaks the operand grammar, is a decimal number with a
-    // leading zero ("012", "-012": see below), or is a name of one
-    // character. Hexadecimal and binary constants are "text".
+    // with ".", breaks the operand grammar, is a number the program's reading
+    // of numbers refuses (a whole number with leading zeros, "012" or
+    // "-012", and a binary constant, "#101"), or is a name of one character.
+    // A number that reading takes is a "number": decimal ("12", "1e3") or
+    // hexadecimal ("0x1F").
     static QString cl_fClassifyText(const QString &text);
-    // Whether the text is a whole decimal number written with leading zeros
-    // (after its sign, if any): C would read "010" as the octal 8, and "08"
-    // not at all, so the pop-up takes neither.
-    static bool cl_fLeadingZeroNumber(const QString &text);
+    // Why a text meant as a number is none the pop-up takes, in the words of
+    // the program's reading of numbers; empty for a number it takes and for
+    // a text that is no number at all (a name, or a mistyped one).
+    static QString cl_fNumberRefusal(const QString &text);
     QString cl_fClassify() const { return cl_fClassifyText(text()); }
-    // Sets "textOK" and the holds-a-number flag from the text, by kind.
-    void cl_fRestyle();
+    // Sets "textOK" and the holds-a-number flag from the text, by kind, and
+    // says the reason of a refused text under the field; leaving says it
+    // however unfinished the text looks.
+    void cl_fRestyle(bool leaving = false);
+    // Why the field's text is refused, empty when it is not, or unknown.
+    QString cl_fReason() const { return cl_vReason; }
 
     QWidget *cl_vUp = nullptr;
     QWidget *cl_vDown = nullptr;
@@ -37,6 +48,9 @@ public:
     bool cl_vClosesForm = false;
     int cl_vKind = Plain;
     bool cl_vHoldsNumber = false;
+    // Judges a power-on field's text by the rule of the operand's type; the
+    // reason it is refused, empty when it is taken.
+    std::function<QString(const QString &)> cl_vJudge;
 
 signals:
     void cl_fSignalTusPressed(QKeyEvent *event);
@@ -55,9 +69,12 @@ protected:
 private:
     // The completer has put the choice a Return took into the field.
     void cl_fChoiceTaken();
+    // Says the reason under the field (or takes the note away).
+    void cl_fTell(const QString &reason, bool leaving);
 
     // Made by a Return in the completer's list, which then also takes the entry.
     QMetaObject::Connection cl_vEntryAfterChoice;
+    QString cl_vReason;
 };
 
 // Moves the focus to a neighbour field, when there is one.

@@ -3,6 +3,7 @@
 // initial values with their bases and ranges, cancelling, and completion.
 
 #include "core/globalenv.h"
+#include "core/numbertext.h"
 #include "core/operandmanager.h"
 #include "core/refusalnote.h"
 #include "tables/combobox.h"
@@ -97,39 +98,55 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<int>("kind"); // 1 variable, 0 constant
+        QTest::addColumn<QString>("reason"); // said for a number written wrong
 
         QTest::newRow("decimal comma") << "1,5"
-                                       << "1.5" << true << 0;
+                                       << "1.5" << true << 0 << "";
         QTest::newRow("hex") << "0x1F"
-                             << "0x1F" << true << 0;
+                             << "0x1F" << true << 0 << "";
         QTest::newRow("negative") << "-12"
-                                  << "-12" << true << 0;
+                                  << "-12" << true << 0 << "";
         QTest::newRow("leading point") << ".5"
-                                       << ".5" << true << 0;
+                                       << ".5" << true << 0 << "";
+        // The generated C cannot read a binary constant.
         QTest::newRow("binary") << "#1010"
-                                << "#1010" << true << 0;
-        QTest::newRow("negative binary") << "-#101"
-                                         << "-#101" << true << 0;
+                                << "#1010" << false << -1
+                                << "ikili sayı yazılamaz, sayıyı ondalık yazınız: #1010 değil 10";
+        QTest::newRow("negative binary")
+            << "-#101"
+            << "-#101" << false << -1 << "ikili sayı yazılamaz, sayıyı ondalık yazınız: -#101 değil -5";
         QTest::newRow("eight hex digits") << "0xDEADBEEF"
-                                          << "0xDEADBEEF" << true << 0;
-        QTest::newRow("nine hex digits") << "0x123456789"
-                                         << "0x123456789" << false << -1;
+                                          << "0xDEADBEEF" << true << 0 << "";
+        QTest::newRow("nine hex digits")
+            << "0x123456789"
+            << "0x123456789" << false << -1
+            << "0x123456789 onaltılık bir sayı değil: 0x ardından 1-8 rakam (0-9, A-F) yazınız";
+        QTest::newRow("hex digit wrong")
+            << "0x1G"
+            << "0x1G" << false << -1
+            << "0x1G onaltılık bir sayı değil: 0x ardından 1-8 rakam (0-9, A-F) yazınız";
+        QTest::newRow("exponent without digits")
+            << "1e"
+            << "1e" << false << -1 << "sayının üssü eksik: 1e değil 1e3 gibi yazınız";
+        QTest::newRow("signed leading zero")
+            << "-08"
+            << "-08" << false << -1 << "sayıyı baştaki sıfırlar olmadan yazınız: -08 değil -8";
         QTest::newRow("number into letter") << "12a"
-                                            << "12a" << false << -1;
+                                            << "12a" << false << -1 << "";
         QTest::newRow("keyword") << "int"
-                                 << "int" << false << -1;
+                                 << "int" << false << -1 << "";
         QTest::newRow("keyword prefix") << "integer"
-                                        << "integer" << true << 1;
+                                        << "integer" << true << 1 << "";
         QTest::newRow("variable") << "newVar_2"
-                                  << "newVar_2" << true << 1;
+                                  << "newVar_2" << true << 1 << "";
         QTest::newRow("variable and more") << "Motor1+2"
-                                           << "Motor1+2" << false << -1;
+                                           << "Motor1+2" << false << -1 << "";
         QTest::newRow("anything ending in a constant") << "x+12"
-                                                       << "x+12" << false << -1;
+                                                       << "x+12" << false << -1 << "";
         QTest::newRow("element") << "A_1[2]"
-                                 << "A_1[2]" << true << 1;
+                                 << "A_1[2]" << true << 1 << "";
         QTest::newRow("two indexes") << "A_1[1][2]"
-                                     << "A_1[1][2]" << false << -1;
+                                     << "A_1[1][2]" << false << -1 << "";
     }
 
     void grammar()
@@ -138,11 +155,15 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(bool, accepted);
         QFETCH(int, kind);
+        QFETCH(QString, reason);
 
         Outcome outcome;
         QScopedPointer<_cl_operandDegerForm> form(makeForm(nullptr, &outcome));
         typeEntry(form.data(), typed);
         QCOMPARE(form->cl_oEntryLine->text(), shown);
+        // A number written wrong says why under the entry as it is typed.
+        QTRY_COMPARE(_cl_refusalNote::cl_fShown(form->cl_oEntryLine),
+                     _cl_numberText::cl_fIsUnfinished(typed) ? QString() : reason);
         QCOMPARE(form->cl_oOkButton->isEnabled(), accepted);
         QCOMPARE(form->cl_oDetailButton->isEnabled(), accepted && kind == 1);
         QCOMPARE(form->cl_oEntryLine->palette().color(QPalette::Text),
@@ -150,7 +171,8 @@ private slots:
         QCOMPARE(form->validateEntry(), accepted);
         if (accepted)
             QCOMPARE(form->cl_vMatchKind, kind);
-        QVERIFY(outcome.errors.isEmpty());
+        QCOMPARE(outcome.errors, reason.isEmpty() ? QStringList() : QStringList{reason});
+        QTRY_COMPARE(_cl_refusalNote::cl_fShown(form->cl_oEntryLine), reason);
     }
 
     // A constant with leading zeros is not taken as typed ("010" would be
@@ -165,7 +187,7 @@ private slots:
         QVERIFY(!form->cl_oOkButton->isEnabled());
         QTest::keyClick(form->cl_oEntryLine, Qt::Key_Return);
         QVERIFY(!outcome.closed);
-        const QString reason = QStringLiteral("sayıyı baştaki sıfırlar olmadan yazınız: 010 değil 10");
+        const QString reason = QStringLiteral("sayıyı baştaki sıfırlar olmadan yazınız: -010 değil -10");
         QCOMPARE(outcome.errors, QStringList{reason});
         QTRY_COMPARE(_cl_refusalNote::cl_fShown(form->cl_oEntryLine), reason);
         QVERIFY(!cl_oManager->cl_fFindOperand(QStringLiteral("-010")));
@@ -241,29 +263,51 @@ private slots:
         QTest::addColumn<int>("base");
         QTest::addColumn<QString>("error");
 
+        const QString outOfRange = QStringLiteral("Girilen enerjilenme değeri veri tipi sınırları dışında!");
         QTest::newRow("hex") << "Integer"
                              << "0x10" << true << "16" << 16 << "";
-        QTest::newRow("binary") << "Byte"
-                                << "#101" << true << "5" << 2 << "";
         QTest::newRow("decimal") << "Word"
                                  << "25" << true << "25" << 10 << "";
         QTest::newRow("negative integer") << "Integer"
                                           << "-20" << true << "-20" << 10 << "";
-        // The Word literal takes a single hexadecimal digit up to 3.
         QTest::newRow("word hex") << "Word"
                                   << "0x3" << true << "3" << 16 << "";
+        // Once refused without a word: the number it names fits a Word.
         QTest::newRow("longer word hex") << "Word"
-                                         << "0x10" << false << "0" << 10 << "";
+                                         << "0x10" << true << "16" << 16 << "";
         QTest::newRow("real comma") << "Real"
                                     << "2,5" << true << "2.5" << 10 << "";
         QTest::newRow("above word") << "Word"
-                                    << "70000" << false << "0" << 10
-                                    << "Değer veri tipi sınırını aştı.\n 0 ile 65535 arasında olmalı.";
+                                    << "70000" << false << "0" << 10 << outOfRange;
         QTest::newRow("below byte") << "Byte"
-                                    << "-1" << false << "0" << 10
-                                    << "Değer veri tipi sınırını aştı.\n 0 ile 255 arasında olmalı.";
-        QTest::newRow("not a word literal") << "Word"
-                                            << "1.5" << false << "0" << 10 << "";
+                                    << "-1" << false << "0" << 10 << outOfRange;
+        QTest::newRow("hex beyond a byte") << "Byte"
+                                           << "0x100" << false << "0" << 10 << outOfRange;
+        QTest::newRow("fraction on a word")
+            << "Word"
+            << "1.5" << false << "0" << 10 << "Word tipine yalnız tam sayı yazılabilir!";
+        QTest::newRow("exponent on an integer")
+            << "Integer"
+            << "1e3" << false << "0" << 10 << "Integer tipine yalnız tam sayı yazılabilir!";
+        // Once kept as 7: typed, a number reads as it does at every door.
+        QTest::newRow("leading zeros")
+            << "Word"
+            << "007" << false << "0" << 10 << "sayıyı baştaki sıfırlar olmadan yazınız: 007 değil 7";
+        QTest::newRow("signed leading zero")
+            << "Integer"
+            << "-08" << false << "0" << 10 << "sayıyı baştaki sıfırlar olmadan yazınız: -08 değil -8";
+        // Once kept as 5: the power-on value of every other door is never binary.
+        QTest::newRow("binary") << "Byte"
+                                << "#101" << false << "0" << 10
+                                << "ikili sayı yazılamaz, sayıyı ondalık yazınız: #101 değil 5";
+        QTest::newRow("hex written wrong")
+            << "Word"
+            << "0x1G" << false << "0" << 10
+            << "0x1G onaltılık bir sayı değil: 0x ardından 1-8 rakam (0-9, A-F) "
+               "yazınız";
+        QTest::newRow("exponent without digits")
+            << "Real"
+            << "1e" << false << "0" << 10 << "sayının üssü eksik: 1e değil 1e3 gibi yazınız";
     }
 
     void initialValues()
@@ -291,8 +335,12 @@ private slots:
 
         QCOMPARE(outcome.closed, applied);
         QCOMPARE(form->cl_oOkButton->isEnabled(), applied);
-        if (!error.isEmpty())
-            QVERIFY(outcome.errors.contains(error));
+        if (!error.isEmpty()) {
+            QVERIFY2(outcome.errors.contains(error), qPrintable(outcome.errors.join(QLatin1Char('|'))));
+            // Said under the value, which keeps what was typed.
+            QTRY_COMPARE(_cl_refusalNote::cl_fShown(value), error);
+            QCOMPARE(value->text(), typed);
+        }
         if (applied) {
             QCOMPARE(outcome.result, &blank);
             QCOMPARE(blank.cl_vName, QStringLiteral("Level"));
@@ -319,23 +367,10 @@ private slots:
                              << "16" << 16;
         QTest::newRow("upper hex") << "0XfF"
                                    << "255" << 16;
-        QTest::newRow("binary") << "#101"
-                                << "5" << 2;
-        QTest::newRow("negative binary") << "-#101"
-                                         << "-5" << 2;
-        QTest::newRow("negative hex") << "-0x10"
-                                      << "-16" << 16;
-        // Without its leading zeros: C would read "007" as octal.
-        QTest::newRow("decimal, the number it shows") << "007"
-                                                      << "7" << 10;
-        QTest::newRow("negative decimal, the number it shows") << "-010"
-                                                               << "-10" << 10;
+        QTest::newRow("decimal") << "25"
+                                 << "25" << 10;
         QTest::newRow("fraction as typed") << "1.50"
                                            << "1.50" << 10;
-        QTest::newRow("broken hex") << "0x"
-                                    << "0" << 16;
-        QTest::newRow("broken binary") << "#2"
-                                       << "0" << 2;
     }
 
     void storedValues()

@@ -6,6 +6,7 @@
 // contact and a coil from the keyboard, types their operands with completion,
 // saves and reopens the project.
 #include "core/globalenv.h"
+#include "core/numbertext.h"
 #include "core/operandmanager.h"
 #include "core/refusalnote.h"
 #include "ladder/editor/adresform4.h"
@@ -234,10 +235,18 @@ private slots:
                                                << "number";
         QTest::newRow("leading zero with an exponent") << "010e1"
                                                        << "number";
+        // As C and the build read it: the whole number it names.
         QTest::newRow("hexadecimal") << "0x1F"
-                                     << "text";
+                                     << "number";
+        QTest::newRow("hexadecimal without digits") << "0x"
+                                                    << "error";
+        QTest::newRow("hexadecimal digit wrong") << "0x1G"
+                                                 << "error";
+        // C cannot read it at all.
         QTest::newRow("binary") << "#101"
-                                << "text";
+                                << "error";
+        QTest::newRow("negative with a leading zero and an 8") << "-08"
+                                                               << "error";
         QTest::newRow("keyword") << "int"
                                  << "error";
         QTest::newRow("reserved name") << "rct2"
@@ -292,14 +301,19 @@ private slots:
                                                       << ""
                                                       << "name"
                                                       << "yalnız sabit";
-        QTest::newRow("hexadecimal constant") << word << "0x1F"
-                                              << ""
-                                              << "name"
-                                              << "ondalık";
         QTest::newRow("binary constant") << word << "#101"
                                          << ""
                                          << "name"
-                                         << "ondalık";
+                                         << "ikili sayı yazılamaz, sayıyı ondalık yazınız: #101 değil 5";
+        QTest::newRow("hexadecimal constant written wrong")
+            << word << "0x1G"
+            << ""
+            << "name"
+            << "0x1G onaltılık bir sayı değil: 0x ardından 1-8 rakam (0-9, A-F) yazınız";
+        QTest::newRow("constant without its exponent") << QStringList{"Real", "Sbt"} << "1e"
+                                                       << ""
+                                                       << "name"
+                                                       << "sayının üssü eksik: 1e değil 1e3 gibi yazınız";
         QTest::newRow("identifier rule") << word << "FAR"
                                          << ""
                                          << "name"
@@ -344,20 +358,48 @@ private slots:
                                                         << ""
                                                         << "name"
                                                         << "Real'e sığmıyor";
-        const QString leadingZero = QStringLiteral("baştaki sıfırlar olmadan yazınız: 010 değil 10");
+        const QString leadingZero = QStringLiteral("sayıyı baştaki sıfırlar olmadan yazınız: %1 değil %2");
         QTest::newRow("constant with a leading zero") << word << "010"
                                                       << ""
-                                                      << "name" << leadingZero;
+                                                      << "name" << leadingZero.arg("010", "10");
         QTest::newRow("negative constant with a leading zero") << word << "-010"
                                                                << ""
-                                                               << "name" << leadingZero;
+                                                               << "name" << leadingZero.arg("-010", "-10");
+        QTest::newRow("negative constant with a leading zero and an 8")
+            << word << "-08"
+            << ""
+            << "name" << leadingZero.arg("-08", "-8");
         QTest::newRow("power-on with a leading zero") << word << "Flow"
                                                       << "-010"
-                                                      << "poweron" << leadingZero;
+                                                      << "poweron" << leadingZero.arg("-010", "-10");
+        QTest::newRow("power-on with leading zeros only") << word << "Flow"
+                                                          << "007"
+                                                          << "poweron" << leadingZero.arg("007", "7");
+        QTest::newRow("power-on hexadecimal written wrong")
+            << word << "Flow"
+            << "0x1G"
+            << "poweron"
+            << "0x1G onaltılık bir sayı değil: 0x ardından 1-8 rakam (0-9, A-F) yazınız";
+        QTest::newRow("power-on without its exponent") << word << "Flow"
+                                                       << "1e"
+                                                       << "poweron"
+                                                       << "sayının üssü eksik: 1e değil 1e3 gibi yazınız";
+        QTest::newRow("power-on hexadecimal beyond the type") << word << "Flow"
+                                                              << "0x10000"
+                                                              << "poweron"
+                                                              << "sınırları dışında";
         QTest::newRow("constant") << word << "-12"
                                   << ""
                                   << ""
                                   << "";
+        QTest::newRow("hexadecimal constant") << word << "0x1F"
+                                              << ""
+                                              << ""
+                                              << "";
+        QTest::newRow("hexadecimal power-on") << word << "Flow"
+                                              << "0x10"
+                                              << ""
+                                              << "";
         QTest::newRow("constant with an exponent") << QStringList{"Real", "Sbt"} << "-1.5E-3"
                                                    << ""
                                                    << ""
@@ -406,6 +448,8 @@ private slots:
             _cl_operandDataDeger *result = host.accepted();
             QVERIFY(result);
             QCOMPARE(result, operands->cl_fFindOperand(name));
+            if (!powerOn.isEmpty()) // as the number it was read as
+                QCOMPARE(result->cl_vPowerOnValue, _cl_numberText::cl_fStoredText(powerOn));
             if (_cl_widgetLineEdit::cl_fClassifyText(name) == QLatin1String("number"))
                 QCOMPARE(result->cl_vDataType, QStringLiteral("Sbt"));
             else
@@ -448,7 +492,7 @@ private slots:
         settle();
         QVERIFY(p.form());
         QCOMPARE(QApplication::focusWidget(), name);
-        const QString reason = QStringLiteral("sayıyı baştaki sıfırlar olmadan yazınız: 010 değil 10");
+        const QString reason = QStringLiteral("sayıyı baştaki sıfırlar olmadan yazınız: -010 değil -10");
         QTRY_COMPARE(_cl_refusalNote::cl_fShown(name), reason);
         // Below the field, in the window, over whatever lies there.
         auto *note = p.window.findChild<QLabel *>(QStringLiteral("lumeraRefusalNote"));
@@ -469,6 +513,77 @@ private slots:
         QVERIFY(object->cl_fOperand(0));
         QCOMPARE(object->cl_fOperand(0)->cl_vName, QStringLiteral("-10"));
         QCOMPARE(object->cl_fOperand(0)->cl_vDataType, QStringLiteral("Sbt"));
+    }
+
+    // A user types a power-on value of a new variable into the pop-up on the
+    // page. A whole number with a leading zero turns the field red and says
+    // why under it at once; "Ok" clicked then refuses in the banner too,
+    // keeps what was typed and makes no operand (it once made one starting
+    // at 0). A hexadecimal number is taken as the number it names.
+    void aPowerOnIsTakenAsTypedOrRefusedWithItsReason_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("leading zero") << "010"
+                                      << "sayıyı baştaki sıfırlar olmadan yazınız: 010 değil 10";
+        QTest::newRow("leading zeros") << "007"
+                                       << "sayıyı baştaki sıfırlar olmadan yazınız: 007 değil 7";
+        QTest::newRow("signed leading zero") << "-08"
+                                             << "sayıyı baştaki sıfırlar olmadan yazınız: -08 değil -8";
+        QTest::newRow("hexadecimal written wrong")
+            << "0x1G"
+            << "0x1G onaltılık bir sayı değil: 0x ardından 1-8 rakam (0-9, A-F) yazınız";
+        QTest::newRow("exponent") << "1e3"
+                                  << "Word tipine yalnız tam sayı yazılabilir!";
+        QTest::newRow("beyond the type") << "70000"
+                                         << "Girilen enerjilenme değeri veri tipi sınırları dışında!";
+    }
+    void aPowerOnIsTakenAsTypedOrRefusedWithItsReason()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, reason);
+        Project p;
+        QVERIFY(p.active());
+        QSignalSpy banner(p.editor, &_cl_editor::cl_fUyar);
+        _cl_object *object = p.place(2, 1, 1); // its first slot takes a Word or a constant
+        QVERIFY(object);
+        p.editor->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(p.editor, Qt::Key_Return);
+        QTRY_VERIFY(p.form() && p.form()->isVisible());
+        typeKeys(QStringLiteral("Flow"));
+        _cl_widgetLineEdit *powerOn = p.form()->cl_oPowerOnField;
+        QTRY_VERIFY(powerOn->isVisible());
+        QTest::mouseClick(powerOn, Qt::LeftButton);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(powerOn));
+        QTest::keyClick(powerOn, Qt::Key_A, Qt::ControlModifier);
+        typeKeys(typed);
+        QCOMPARE(powerOn->text(), typed);
+        // Red, and why, where it was typed, before anything is confirmed.
+        QCOMPARE(powerOn->property("textOK").toBool(), false);
+        QTRY_COMPARE(_cl_refusalNote::cl_fShown(powerOn), reason);
+
+        QTest::mouseClick(p.form()->cl_oOkButton, Qt::LeftButton);
+        settle();
+        QVERIFY(p.form());
+        QCOMPARE(powerOn->text(), typed);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(powerOn));
+        QTRY_COMPARE(_cl_refusalNote::cl_fShown(powerOn), reason);
+        QVERIFY(!banner.isEmpty());
+        QCOMPARE(banner.last().at(0).toString(), QStringLiteral("Enerjilenme değeri: ") + reason);
+        QVERIFY(!p.project.cl_vOperands->cl_fFindOperand(QStringLiteral("Flow")));
+        QCOMPARE(object->cl_fOperand(0), nullptr);
+
+        // Mended to a hexadecimal number, it is taken as the one it names.
+        QTest::keyClick(powerOn, Qt::Key_A, Qt::ControlModifier);
+        typeKeys(QStringLiteral("0x10"));
+        QCOMPARE(powerOn->property("textOK").toBool(), true);
+        QTRY_COMPARE(_cl_refusalNote::cl_fShown(powerOn), QString());
+        QTest::mouseClick(p.form()->cl_oOkButton, Qt::LeftButton);
+        QTRY_VERIFY(!p.form());
+        _cl_operandDataDeger *flow = p.project.cl_vOperands->cl_fFindOperand(QStringLiteral("Flow"));
+        QVERIFY(flow);
+        QCOMPARE(object->cl_fOperand(0), flow);
+        QCOMPARE(flow->cl_vPowerOnValue, QStringLiteral("16"));
     }
 
     void powerOnRanges_data()
@@ -510,6 +625,18 @@ private slots:
                                     << "" << true;
         QTest::newRow("text") << "Word"
                               << "abc" << false;
+        QTest::newRow("Word 0x10") << "Word"
+                                   << "0x10" << true;
+        QTest::newRow("Byte 0x100") << "Byte"
+                                    << "0x100" << false;
+        QTest::newRow("Word 010") << "Word"
+                                  << "010" << false;
+        QTest::newRow("Integer -08") << "Integer"
+                                     << "-08" << false;
+        QTest::newRow("Real 1e") << "Real"
+                                 << "1e" << false;
+        QTest::newRow("Real 1e39") << "Real"
+                                   << "1e39" << false;
     }
     void powerOnRanges()
     {
