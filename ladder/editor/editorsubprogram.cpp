@@ -5,6 +5,7 @@
 #include "core/bannerkind.h"
 #include "core/operandgrammar.h"
 #include "core/operandmanager.h"
+#include "core/operandvalue.h"
 #include "core/readcount.h"
 #include "core/savefiledialog.h"
 #include "hardware/otumkonfig.h"
@@ -144,7 +145,10 @@ bool _cl_editor::cl_fLadImportKontrol(const QString &fileName, _cl_ladFile *file
         return refuse(tooLarge);
     case _cl_ladFile::UnknownVersion:
     case _cl_ladFile::Damaged:
-        return refuse(damaged);
+        // A number of the file the program does not take says which and why.
+        return refuse(file->cl_vRefusal.isEmpty()
+                          ? damaged
+                          : tr("Alt program dosyası içeri aktarılmadı: %1").arg(file->cl_vRefusal));
     case _cl_ladFile::Read:
         break;
     }
@@ -218,8 +222,15 @@ void _cl_editor::cl_fLadImport()
         *operand = *stored;
         operand->cl_vSlot = slot;
         operand->cl_vName = name;
-        if (!isObjectState(*stored) && stored->cl_vDataType != QLatin1String("Sbt"))
-            operand->cl_vPowerOnValue = asDecimal(stored->cl_vPowerOnValue);
+        if (!isObjectState(*stored) && stored->cl_vDataType != QLatin1String("Sbt")) {
+            // Kept as the operand pages keep a power-on value ("0x10" as
+            // 16); a name the type gives a value ("Off") as it stands.
+            const QString decimal = asDecimal(stored->cl_vPowerOnValue);
+            QString kept;
+            if (!_cl_operandValue::cl_fReadPowerOnValue(operand->cl_vDataType, decimal, &kept))
+                kept = decimal;
+            operand->cl_vPowerOnValue = kept;
+        }
         if (known) {
             QString unique = madeName;
             for (int n = 1; cl_vOperandManager->cl_fFindOperand(unique) != nullptr; ++n)

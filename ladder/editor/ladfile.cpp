@@ -55,15 +55,16 @@ _cl_ladFile::Result _cl_ladFile::cl_fReadHeader(const QString &fileName)
     return Read;
 }
 
-bool _cl_ladFile::cl_fOperandAcceptable(const _cl_operandDataDeger &operand) const
+bool _cl_ladFile::cl_fOperandAcceptable(const _cl_operandDataDeger &operand)
 {
     // The clipboard's rules for names, constants, types and power-on values
-    // hold for every operand entering a project from outside.
+    // hold for every operand entering a project from outside; a number they
+    // refuse says why.
     _cl_clipboardOperand entry;
     entry.cl_vName = operand.cl_vName;
     entry.cl_vTypeName = operand.cl_vDataType;
     entry.cl_vPowerOnValue = operand.cl_vPowerOnValue;
-    if (!_cl_clipboardText::cl_fAcceptable(entry))
+    if (!_cl_clipboardText::cl_fAcceptable(entry, &cl_vRefusal))
         return false;
     return operand.cl_vOwner.isEmpty() || isIdentifier(operand.cl_vOwner);
 }
@@ -72,6 +73,7 @@ _cl_ladFile::Result _cl_ladFile::cl_fRead(const QString &fileName, const _cl_com
 {
     cl_vOperands.clear();
     cl_vPageRecord.clear();
+    cl_vRefusal.clear();
     const Result header = cl_fReadHeader(fileName);
     if (header != Read)
         return header;

@@ -47,10 +47,13 @@ public:
     QByteArray cl_vPageRecord;
     // What made the file fail, for the debug output.
     QString cl_vWhy;
+    // Why an operand of the file was refused, for the user: a number in it
+    // the program does not take ("0x1G", a power-on value beyond its type).
+    QString cl_vRefusal;
 
 private:
     Result cl_fFail(Result result, const QString &why);
-    bool cl_fOperandAcceptable(const _cl_operandDataDeger &operand) const;
+    bool cl_fOperandAcceptable(const _cl_operandDataDeger &operand);
     bool cl_fPageRecordReads(const _cl_commandLibrary *library);
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/operandgrammar.h"
 #include "core/operandmanager.h"
+#include "core/operandvalue.h"
 #include "ladder/scene/clipboardtext.h"
 
 namespace lumera {
@@ -74,7 +75,7 @@ _cl_operandDataDeger *_cl_clipboardOperands::cl_fByAddressOrNew(const _cl_clipbo
     made->cl_vName = entry.cl_vName;
     made->cl_vDataType = entry.cl_vTypeName;
     made->cl_vText = entry.cl_vText;
-    made->cl_vPowerOnValue = cl_fAsDecimal(entry.cl_vPowerOnValue);
+    made->cl_vPowerOnValue = cl_fPowerOnOf(entry);
     made->cl_vDescription = entry.cl_vDescription;
     made->cl_vStoredInt = entry.cl_vStoredInt;
     made->cl_vSystemName = entry.cl_vSystemName;
@@ -85,6 +86,15 @@ _cl_operandDataDeger *_cl_clipboardOperands::cl_fByAddressOrNew(const _cl_clipbo
     made->cl_vIsArray = false;
     made->cl_vFixed = false;
     return made;
+}
+
+QString _cl_clipboardOperands::cl_fPowerOnOf(const _cl_clipboardOperand &entry)
+{
+    const QString decimal = cl_fAsDecimal(entry.cl_vPowerOnValue);
+    // A number is kept as the operand pages keep it ("0x10" as 16); a name
+    // the type gives a value ("Off") as it stands.
+    QString stored;
+    return _cl_operandValue::cl_fReadPowerOnValue(entry.cl_vTypeName, decimal, &stored) ? stored : decimal;
 }
 
 _cl_operandDataDeger *_cl_clipboardOperands::cl_fMade(_cl_operandDataDeger *record)

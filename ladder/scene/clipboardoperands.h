@@ -30,6 +30,10 @@ struct _cl_pasteOperandChanges
     // Numbers of the copy written with leading zeros ("010"), which the paste
     // read as the decimal numbers they show: each "010 → 10".
     QStringList readAsDecimal;
+    // Why copied records were not pasted (a number in them the program does
+    // not take), and how many more could not be (unreadable, or off the page).
+    QStringList refused;
+    int unread = 0;
 };
 
 // Finds or makes, in the target project, the operand that a pasted slot gets:
@@ -60,6 +64,8 @@ public:
 private:
     // The decimal text of a number, noted in cl_vChanges when it differs.
     QString cl_fAsDecimal(const QString &text);
+    // The power-on value a record made here starts with.
+    QString cl_fPowerOnOf(const _cl_clipboardOperand &entry);
     _cl_operandDataDeger *cl_fByAddressOrNew(const _cl_clipboardOperand &entry, bool isCall);
     _cl_operandDataDeger *cl_fMade(_cl_operandDataDeger *record);
 

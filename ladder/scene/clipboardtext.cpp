@@ -3,7 +3,9 @@
 #include "core/commandlibrary.h"
 #include "core/globalenv.h"
 #include "core/logcategories.h"
+#include "core/numbertext.h"
 #include "core/operandgrammar.h"
+#include "core/operandvalue.h"
 #include "core/sceneposition.h"
 #include "core/textfieldreader.h"
 #include "ladder/scene/connector.h"
@@ -83,25 +85,51 @@ QString _cl_clipboardText::cl_fCompose(const QString &instanceKey, double minX, 
     return text;
 }
 
-bool _cl_clipboardText::cl_fAcceptable(const _cl_clipboardOperand &operand)
+bool _cl_clipboardText::cl_fAcceptable(const _cl_clipboardOperand &operand, QString *reason)
 {
+    const auto refuse = [reason](const QString &why) {
+        if (reason)
+            *reason = why;
+        return false;
+    };
     if (!knownTypeNames().contains(operand.cl_vTypeName))
         return false;
     // Names and constants end up in generated C: only identifiers and
-    // constants of the operand grammar may enter.
-    const bool constant = cl_fIsOperandConstant(operand.cl_vName);
-    if (!constant && !_cl_globalEnv::cl_fValidateIdentifier(operand.cl_vName, true).isEmpty())
-        return false;
+    // constants of the operand grammar that read as every door reads a number
+    // may enter; a number written with leading zeros is read as the decimal
+    // one it shows (the paste says so).
+    if (cl_fIsOperandConstant(operand.cl_vName)) {
+        const QString refusal = _cl_numberText::cl_fRefusal(cl_fDecimalText(operand.cl_vName));
+        if (!refusal.isEmpty())
+            return refuse(refusal);
+    } else if (!_cl_globalEnv::cl_fValidateIdentifier(operand.cl_vName, true).isEmpty()) {
+        // A number written wrong ("0x1G", "1e") says why.
+        return refuse(_cl_numberText::cl_fNumberLikeRefusal(operand.cl_vName));
+    }
     if (operand.cl_vTypeName == QLatin1String("CheckBox"))
         return operand.cl_vPowerOnValue == QLatin1String("0") ||
                operand.cl_vPowerOnValue == QLatin1String("1");
     if (isVariableType(operand.cl_vTypeName)) {
-        if (operand.cl_vPowerOnValue.isEmpty() || cl_fIsOperandConstant(operand.cl_vPowerOnValue))
+        if (operand.cl_vPowerOnValue.isEmpty())
             return true;
         // The names the type gives its values: a hardware bit powers on "Off".
         const _cl_dataType *type = cl_oGlobalEnv->cl_fDataTypeByName(operand.cl_vTypeName);
         const QMap<QString, QString> names = type ? type->cl_vRange.cl_vValueNames : QMap<QString, QString>();
-        return !operand.cl_vPowerOnValue.isEmpty() && names.values().contains(operand.cl_vPowerOnValue);
+        if (names.values().contains(operand.cl_vPowerOnValue))
+            return true;
+        // As the operand pages take a power-on value: "300" starts no Byte.
+        QString stored;
+        QString message;
+        if (!_cl_operandValue::cl_fReadPowerOnValue(operand.cl_vTypeName,
+                                                    cl_fDecimalText(operand.cl_vPowerOnValue.trimmed()),
+                                                    &stored, &message)) {
+            // Shown as far as a reader needs it: the text may come from anywhere.
+            constexpr int kShown = 20;
+            const QString value = operand.cl_vPowerOnValue.size() > kShown
+                                      ? operand.cl_vPowerOnValue.left(kShown) + QStringLiteral("…")
+                                      : operand.cl_vPowerOnValue;
+            return refuse(QStringLiteral("%1 = %2: %3").arg(operand.cl_vName, value, message));
+        }
     }
     return true;
 }
@@ -111,6 +139,7 @@ bool _cl_clipboardText::cl_fParse(const QString &text, const _cl_commandLibrary 
     cl_vObjects.clear();
     cl_vConnectors.clear();
     cl_vSkipped = 0;
+    cl_vRefusals.clear();
     const QStringList parts = text.split(QLatin1Char('|'), Qt::KeepEmptyParts);
     if (parts.size() <= 1 || parts.first() != cl_cMarker)
         return false;
@@ -186,8 +215,12 @@ bool _cl_clipboardText::cl_fReadObject(const QString &record, const _cl_commandL
         operand.cl_vRetentive = reader.cl_fNextBool();
         operand.cl_vCopiedText = reader.cl_fNextText();
         operand.cl_vOwner = reader.cl_fNextText();
-        if (!cl_fAcceptable(operand))
+        QString refusal;
+        if (!cl_fAcceptable(operand, &refusal)) {
+            if (!refusal.isEmpty())
+                cl_vRefusals.append(refusal);
             return false;
+        }
         object.cl_vOperands.append(operand);
     }
     int hasProperties = 0;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace lumera {
 
@@ -58,7 +59,8 @@ struct _cl_clipboardConnector
 // it checks every record before the paste may use it: item numbers must lie
 // in the page tables, operand names must be identifiers or constants of the
 // operand grammar, type names known, values the types can take, slots those
-// of the command. A record that fails is dropped whole, and counted.
+// of the command. A record that fails is dropped whole, and counted, with the
+// reason where a number in it gave one.
 class _cl_clipboardText
 {
     Q_DECLARE_TR_FUNCTIONS(_cl_clipboardText)
@@ -74,14 +76,19 @@ public:
     // this program. The library tells each command's operand slots.
     bool cl_fParse(const QString &text, const _cl_commandLibrary *library);
 
-    // Whether one operand entry may enter a project.
-    static bool cl_fAcceptable(const _cl_clipboardOperand &operand);
+    // Whether one operand entry may enter a project; why not, where it is a
+    // number the program does not take (a constant "0x1G" or "#101", a
+    // power-on value "1e" or one beyond its type), in the words every door
+    // uses.
+    static bool cl_fAcceptable(const _cl_clipboardOperand &operand, QString *reason = nullptr);
 
     double cl_vBaseX = 0;
     double cl_vBaseY = 0;
     QList<_cl_clipboardObject> cl_vObjects;
     QList<_cl_clipboardConnector> cl_vConnectors;
     int cl_vSkipped = 0;
+    // Why records were dropped, where a number in them said why.
+    QStringList cl_vRefusals;
 
 private:
     bool cl_fReadObject(const QString &record, const _cl_commandLibrary *library);

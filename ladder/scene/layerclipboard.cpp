@@ -31,14 +31,14 @@ constexpr QPointF kPageLayerPasteOffset(5, 5);
 // How many names a paste's report lists before it says "…".
 constexpr int kNamesListed = 5;
 
-QString listed(QStringList names)
+QString listed(QStringList names, const QString &between = QStringLiteral(", "))
 {
     names.removeDuplicates();
     if (names.size() > kNamesListed) {
         names = names.mid(0, kNamesListed);
         names << QStringLiteral("…");
     }
-    return names.join(QStringLiteral(", "));
+    return names.join(between);
 }
 } // namespace
 
@@ -55,6 +55,10 @@ QString _cl_layer::cl_fPasteReport(const _cl_pasteOperandChanges &changes)
     const QString decimal = cl_fReadAsDecimalReport(changes.readAsDecimal);
     if (!decimal.isEmpty())
         parts << decimal;
+    if (!changes.refused.isEmpty())
+        parts << tr("Şu komutlar yapıştırılmadı: %1").arg(listed(changes.refused, QStringLiteral("; ")));
+    if (changes.unread > 0)
+        parts << tr("Panodaki %1 kayıt yapıştırılamadı").arg(changes.unread);
     return parts.join(QStringLiteral(". "));
 }
 
@@ -145,6 +149,9 @@ void _cl_layer::cl_fPaste()
         return;
 
     _cl_clipboardOperands operands(cl_vOperandManager);
+    // What could not be pasted is told with the rest.
+    operands.cl_vChanges.refused = text.cl_vRefusals;
+    operands.cl_vChanges.unread = text.cl_vSkipped - text.cl_vRefusals.size();
     // The copied numbers and those their objects got here; only the records
     // pasted are kept, not a table of every number.
     QHash<int, int> renumbered;
@@ -160,8 +167,10 @@ void _cl_layer::cl_fPaste()
     };
     const auto report = [this, &operands] {
         const QString text = cl_fPasteReport(operands.cl_vChanges);
+        const bool lost = !operands.cl_vChanges.emptied.isEmpty() ||
+                          !operands.cl_vChanges.refused.isEmpty() || operands.cl_vChanges.unread > 0;
         if (cl_vHost && !text.isEmpty())
-            cl_vHost->cl_fUyar(text, operands.cl_vChanges.emptied.isEmpty() ? 0 : 1);
+            cl_vHost->cl_fUyar(text, lost ? 1 : 0);
     };
 
     cl_fBeginMacro(QStringLiteral("Komutlar yapıştırıldı"));
@@ -183,6 +192,7 @@ void _cl_layer::cl_fPaste()
         if (!cl_fIsScenePoint(at)) {
             qCDebug(cl_vSceneLog).noquote() << QStringLiteral("Pano kaydı sayfa dışına düşüyor, atlandı:")
                                << record.cl_vItemNo;
+            ++operands.cl_vChanges.unread;
             continue;
         }
         _cl_object *object = cl_fCreateObject(record.cl_vCommandIndex, at, -1);
@@ -197,6 +207,7 @@ void _cl_layer::cl_fPaste()
                 qCDebug(cl_vSceneLog).noquote() << QStringLiteral("Pano kaydı sayfa dışına düşüyor, atlandı:")
                                    << record.cl_vItemNo;
                 cl_fRemoveObject(object->cl_vItemNo);
+                ++operands.cl_vChanges.unread;
                 continue;
             }
             object->cl_fRecordPosition();

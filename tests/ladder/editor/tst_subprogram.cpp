@@ -424,8 +424,12 @@ void TestSubProgram::numbersWithLeadingZerosComeInAsDecimal()
     _cl_operandDataDeger *delay = ma->cl_fGetOrCreateOperand(QStringLiteral("Gecikme"));
     delay->cl_vDataType = QStringLiteral("Word");
     delay->cl_vPowerOnValue = QStringLiteral("007");
+    _cl_operandDataDeger *limit = ma->cl_fGetOrCreateOperand(QStringLiteral("Sinir"));
+    limit->cl_vDataType = QStringLiteral("Word");
+    limit->cl_vPowerOnValue = QStringLiteral("0x10");
     a.page->cl_fCreateObject(kContact, QPointF(31.2, 380))->cl_fSetOperand(0, octal);
     a.page->cl_fCreateObject(kContact, QPointF(121.2, 380))->cl_fSetOperand(0, delay);
+    a.page->cl_fCreateObject(kContact, QPointF(211.2, 380))->cl_fSetOperand(0, limit);
     const QString file = a.exportTo(a.project.path(QStringLiteral("Pompalar.lad")));
 
     ProjectB b;
@@ -440,6 +444,7 @@ void TestSubProgram::numbersWithLeadingZerosComeInAsDecimal()
     _cl_layer *imported = b.editor->cl_oLayerList.last();
     QStringList constants;
     const _cl_operandDataDeger *delayIn = nullptr;
+    const _cl_operandDataDeger *limitIn = nullptr;
     for (int n = 0; n < _cl_layer::cl_cTableSize; ++n)
         if (const _cl_object *object = imported->cl_fObject(n)) {
             const _cl_operandDataDeger *operand = object->cl_fOperand(0);
@@ -448,11 +453,17 @@ void TestSubProgram::numbersWithLeadingZerosComeInAsDecimal()
                                              : QString(operand->cl_vName));
             else if (operand && operand->cl_vName == QLatin1String("Gecikme"))
                 delayIn = operand;
+            else if (operand && operand->cl_vName == QLatin1String("Sinir"))
+                limitIn = operand;
         }
     QCOMPARE(constants, QStringList{"the project's 10"});
     QVERIFY(!mb->cl_fFindOperand(QStringLiteral("010")));
     QVERIFY(delayIn);
     QCOMPARE(delayIn->cl_vPowerOnValue, QStringLiteral("7"));
+    // A hexadecimal power-on value is kept as the number it names, as the
+    // operand pop-up and the tables keep it.
+    QVERIFY(limitIn);
+    QCOMPARE(limitIn->cl_vPowerOnValue, QStringLiteral("16"));
 }
 
 void TestSubProgram::exportOnAFullDiskKeepsTheOldFile_data()
@@ -591,8 +602,24 @@ void TestSubProgram::hostileFilesAreRefused_data()
         _cl_operandDataDeger start = bitOperand("Baslangic");
         start.cl_vDataType = QStringLiteral("Word");
         start.cl_vPowerOnValue = QStringLiteral("1);exit(0");
+        // A number the program does not take says which and why.
+        const QString refused = QStringLiteral("Alt program dosyası içeri aktarılmadı: %1");
         QTest::newRow("a power-on value that is no constant")
-            << file(1, "Alt1", kIdentifier, {start}, page()) << damaged;
+            << file(1, "Alt1", kIdentifier, {start}, page())
+            << refused.arg("Baslangic = 1);exit(0: Girilen değer numerik değil!");
+        start.cl_vPowerOnValue = QStringLiteral("1e");
+        QTest::newRow("a power-on value without its exponent")
+            << file(1, "Alt1", kIdentifier, {start}, page())
+            << refused.arg("Baslangic = 1e: sayının üssü eksik: 1e değil 1e3 gibi yazınız");
+        start.cl_vPowerOnValue = QStringLiteral("70000");
+        QTest::newRow("a power-on value beyond its type")
+            << file(1, "Alt1", kIdentifier, {start}, page())
+            << refused.arg("Baslangic = 70000: Girilen enerjilenme değeri veri tipi sınırları dışında!");
+        _cl_operandDataDeger hexadecimal = bitOperand("0x1G");
+        hexadecimal.cl_vDataType = QStringLiteral("Sbt");
+        QTest::newRow("a hexadecimal constant written wrong")
+            << file(1, "Alt1", kIdentifier, {hexadecimal}, page())
+            << refused.arg("0x1G onaltılık bir sayı değil: 0x ardından 1-8 rakam (0-9, A-F) yazınız");
         _cl_operandDataDeger owned = bitOperand("Yerel");
         owned.cl_vOwner = QStringLiteral("bir sayfa");
         QTest::newRow("an owner that is no name") << file(1, "Alt1", kIdentifier, {owned}, page()) << damaged;

@@ -78,6 +78,7 @@ private slots:
     void aPasteOntoAnOccupiedPlaceIsTakenBack();
     void refusals();
     void numbersWithLeadingZerosArePastedAsDecimal();
+    void aNumberThePopUpRefusesIsNotPastedEither();
     void pageObjectsKeepTheirPropertiesButNoPassword();
     void pageObjectBagsOffThePageAreDropped_data();
     void pageObjectBagsOffThePageAreDropped();
@@ -434,55 +435,69 @@ void TestClipboard::undoTakesThePasteBackWhole()
 void TestClipboard::craftedTextChangesNothing_data()
 {
     QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("told"); // what the paste says; nothing for a text of no copy
+    const QString unread = QStringLiteral("Panodaki 1 kayıt yapıştırılamadı");
     const QString bit = QStringLiteral("Bit");
     const QString good = operandFields(0, "Motor", bit);
     const auto one = [](const QString &record) { return clipboardOf({record}); };
-    QTest::newRow("item number beyond the table") << one(objectRecord(0, 121.2, 160, 40000, {good}));
-    QTest::newRow("negative item number") << one(objectRecord(0, 121.2, 160, -3, {good}));
+    QTest::newRow("item number beyond the table")
+        << one(objectRecord(0, 121.2, 160, 40000, {good})) << unread;
+    QTest::newRow("negative item number") << one(objectRecord(0, 121.2, 160, -3, {good})) << unread;
     QTest::newRow("name that is no identifier")
-        << one(objectRecord(0, 121.2, 160, 4, {operandFields(0, "a);system(\"x\"", bit)}));
+        << one(objectRecord(0, 121.2, 160, 4, {operandFields(0, "a);system(\"x\"", bit)})) << unread;
     QTest::newRow("expression as a name")
-        << one(objectRecord(0, 121.2, 160, 4, {operandFields(0, "x+1", bit)}));
+        << one(objectRecord(0, 121.2, 160, 4, {operandFields(0, "x+1", bit)})) << unread;
     // A float conversion takes "1.e5"; C would too, the operand grammar does not.
     QTest::newRow("1.e5 is no constant")
-        << one(objectRecord(0, 121.2, 160, 4, {operandFields(0, "1.e5", "Sbt")}));
-    QTest::newRow("empty name") << one(objectRecord(0, 121.2, 160, 4, {operandFields(0, "", bit)}));
+        << one(objectRecord(0, 121.2, 160, 4, {operandFields(0, "1.e5", "Sbt")})) << unread;
+    QTest::newRow("empty name") << one(objectRecord(0, 121.2, 160, 4, {operandFields(0, "", bit)})) << unread;
     QTest::newRow("keyword as a name")
-        << one(objectRecord(0, 121.2, 160, 4, {operandFields(0, "while", bit)}));
-    QTest::newRow("unknown type") << one(objectRecord(0, 121.2, 160, 4, {operandFields(0, "Motor", "Bitx")}));
-    QTest::newRow("power-on value that is no constant") << one(objectRecord(
-        0, 121.2, 160, 4, {operandFields(0, "Pump", "Word", QString(), false, false, "1;abort()")}));
-    QTest::newRow("a bit's value name on a word") << one(objectRecord(
-        0, 121.2, 160, 4, {operandFields(0, "Pump", "Word", QString(), false, false, "Off")}));
-    QTest::newRow("check box state other than 0 or 1") << one(
-        objectRecord(30, 121.2, 160, 4, {operandFields(2, "Tag7", "CheckBox", QString(), true, false, "2")}));
+        << one(objectRecord(0, 121.2, 160, 4, {operandFields(0, "while", bit)})) << unread;
+    QTest::newRow("unknown type") << one(objectRecord(0, 121.2, 160, 4, {operandFields(0, "Motor", "Bitx")}))
+                                  << unread;
+    QTest::newRow("power-on value that is no constant")
+        << one(objectRecord(0, 121.2, 160, 4,
+                            {operandFields(0, "Pump", "Word", QString(), false, false, "1;abort()")}))
+        << QStringLiteral("Şu komutlar yapıştırılmadı: Pump = 1;abort(): Girilen değer numerik değil!");
+    QTest::newRow("a bit's value name on a word")
+        << one(objectRecord(0, 121.2, 160, 4,
+                            {operandFields(0, "Pump", "Word", QString(), false, false, "Off")}))
+        << QStringLiteral("Şu komutlar yapıştırılmadı: Pump = Off: Girilen değer numerik değil!");
+    QTest::newRow("check box state other than 0 or 1")
+        << one(objectRecord(30, 121.2, 160, 4,
+                            {operandFields(2, "Tag7", "CheckBox", QString(), true, false, "2")}))
+        << unread;
     QTest::newRow("slot the command lacks")
-        << one(objectRecord(0, 121.2, 160, 4, {operandFields(3, "Motor", bit)}));
+        << one(objectRecord(0, 121.2, 160, 4, {operandFields(3, "Motor", bit)})) << unread;
     QTest::newRow("more operands than slots")
-        << one(objectRecord(0, 121.2, 160, 4, {good, operandFields(1, "Motor", bit)}));
-    QTest::newRow("position that is no number") << one(QStringLiteral("1\n0\nnan\n160\n4\n0\n0\n"));
-    QTest::newRow("endless position") << one(QStringLiteral("1\n0\ninf\n160\n4\n0\n0\n"));
-    QTest::newRow("position a billion down") << one(objectRecord(0, 121.2, 1e9, 4, {good}));
-    QTest::newRow("position 1e300 left") << one(QStringLiteral("1\n0\n-1e300\n160\n4\n0\n0\n"));
-    QTest::newRow("position just past the bound") << one(objectRecord(0, 1000000.5, 160, 4, {good}));
-    QTest::newRow("record cut short") << one(QStringLiteral("1\n0\n121.2\n160\n4\n1\n0\nMotor\nBit\n"));
-    QTest::newRow("connector target beyond the table") << one(QStringLiteral("2\n1\n1\n45000\n0\n"));
-    QTest::newRow("connector with a negative source") << one(QStringLiteral("2\n0\n1\n4\n1\n-2\n"));
-    QTest::newRow("unknown record kind") << one(QStringLiteral("3\n0\n"));
-    QTest::newRow("another program's text") << QStringLiteral("Other|x|0|0|1\n0\n|");
-    QTest::newRow("one part only") << QStringLiteral("Lumera");
+        << one(objectRecord(0, 121.2, 160, 4, {good, operandFields(1, "Motor", bit)})) << unread;
+    QTest::newRow("position that is no number") << one(QStringLiteral("1\n0\nnan\n160\n4\n0\n0\n")) << unread;
+    QTest::newRow("endless position") << one(QStringLiteral("1\n0\ninf\n160\n4\n0\n0\n")) << unread;
+    QTest::newRow("position a billion down") << one(objectRecord(0, 121.2, 1e9, 4, {good})) << unread;
+    QTest::newRow("position 1e300 left") << one(QStringLiteral("1\n0\n-1e300\n160\n4\n0\n0\n")) << unread;
+    QTest::newRow("position just past the bound")
+        << one(objectRecord(0, 1000000.5, 160, 4, {good})) << unread;
+    QTest::newRow("record cut short")
+        << one(QStringLiteral("1\n0\n121.2\n160\n4\n1\n0\nMotor\nBit\n")) << unread;
+    QTest::newRow("connector target beyond the table")
+        << one(QStringLiteral("2\n1\n1\n45000\n0\n")) << unread;
+    QTest::newRow("connector with a negative source") << one(QStringLiteral("2\n0\n1\n4\n1\n-2\n")) << unread;
+    QTest::newRow("unknown record kind") << one(QStringLiteral("3\n0\n")) << unread;
+    QTest::newRow("another program's text") << QStringLiteral("Other|x|0|0|1\n0\n|") << QString();
+    QTest::newRow("one part only") << QStringLiteral("Lumera") << QString();
     QTest::newRow("base that is no number")
-        << QStringLiteral("Lumera|K|inf|0|") + objectRecord(0, 1, 1, 4, {}) + "|";
+        << QStringLiteral("Lumera|K|inf|0|") + objectRecord(0, 1, 1, 4, {}) + "|" << QString();
     QTest::newRow("base a billion up")
-        << QStringLiteral("Lumera|K|0|-1e9|") + objectRecord(0, 1, 1, 4, {}) + "|";
+        << QStringLiteral("Lumera|K|0|-1e9|") + objectRecord(0, 1, 1, 4, {}) + "|" << QString();
     // Each place inside the bound, their sum outside it.
     QTest::newRow("paste lands off the page")
-        << QStringLiteral("Lumera|K|-900000|0|") + objectRecord(0, 900000, 160, 4, {good}) + "|";
+        << QStringLiteral("Lumera|K|-900000|0|") + objectRecord(0, 900000, 160, 4, {good}) + "|" << unread;
 }
 
 void TestClipboard::craftedTextChangesNothing()
 {
     QFETCH(QString, text);
+    QFETCH(QString, told);
     place(*cl_vLayer, 0, QPointF(31.2, 50), QStringLiteral("Motor"));
     cl_vLayer->cl_vCursor->setPos(121.2, 160);
     const QByteArray before = pageBytes(*cl_vLayer);
@@ -492,7 +507,15 @@ void TestClipboard::craftedTextChangesNothing()
     QCOMPARE(pageBytes(*cl_vLayer), before);
     QCOMPARE(cl_vProject->cl_vOperands->cl_vUsedCount, operands);
     QCOMPARE(cl_vProject->operand(QStringLiteral("Motor"))->cl_vName, QStringLiteral("Motor"));
-    QVERIFY(cl_vProject->cl_vHost->cl_vWarnings.isEmpty());
+    // What was not pasted is told, and why where a number in it says why;
+    // a text that is no copy of this program is no paste at all.
+    const QList<QPair<QString, int>> &warnings = cl_vProject->cl_vHost->cl_vWarnings;
+    if (told.isEmpty()) {
+        QVERIFY(warnings.isEmpty());
+    } else {
+        QCOMPARE(warnings.size(), 1);
+        QCOMPARE(warnings.last(), qMakePair(told, 1));
+    }
 }
 
 void TestClipboard::aSoundRecordBesideABadOneIsPasted()
@@ -572,6 +595,51 @@ void TestClipboard::numbersWithLeadingZerosArePastedAsDecimal()
     QCOMPARE(cl_vProject->cl_vHost->cl_vWarnings.last().first,
              QStringLiteral("Başında sıfır olan sayılar ondalık okundu: 010 → 10, 007 → 7"));
     QCOMPARE(cl_vProject->cl_vHost->cl_vWarnings.last().second, 0);
+}
+
+// Ctrl+V on the page with a copy whose numbers were edited as text: each is
+// read as the operand pop-up reads it. "0x10" is the 16 it names, as a
+// constant and as a power-on value (kept as 16, as the pop-up keeps it); a
+// "1e", a "0x1G", a "#101" and a power-on value beyond its type are no number
+// it takes, and their commands are not pasted: the paste says which and why
+// (they once went without a word, or came in and broke the build).
+void TestClipboard::aNumberThePopUpRefusesIsNotPastedEither()
+{
+    setClipboard(clipboardOf(
+        {objectRecord(0, 121.2, 160, 4, {operandFields(0, "0x10", "Sbt")}),
+         objectRecord(0, 221.2, 160, 5, {operandFields(0, "Flow", "Word", QString(), false, false, "0x10")}),
+         objectRecord(0, 321.2, 160, 6, {operandFields(0, "1e", "Sbt")}),
+         objectRecord(0, 421.2, 160, 7, {operandFields(0, "0x1G", "Sbt")}),
+         objectRecord(0, 521.2, 160, 8, {operandFields(0, "#101", "Sbt")}),
+         objectRecord(0, 621.2, 160, 9, {operandFields(0, "Level", "Byte", QString(), false, false, "300")}),
+         objectRecord(0, 721.2, 160, 10,
+                      {operandFields(0, "Rate", "Real", QString(), false, false, "2.5E-")})}));
+    const int before = cl_vProject->cl_vOperands->cl_vUsedCount;
+    PageView view(*cl_vLayer);
+    view.click(QPointF(166.2, 435));
+    view.key(Qt::Key_V, Qt::ControlModifier);
+
+    QCOMPARE(cl_vLayer->cl_fObjectCount(), 2);
+    const _cl_operandDataDeger *constant = cl_vLayer->cl_fObject(0)->cl_fOperand(0);
+    QVERIFY(constant);
+    QCOMPARE(constant->cl_vName, QStringLiteral("0x10"));
+    QCOMPARE(constant->cl_vDataType, QStringLiteral("Sbt"));
+    const _cl_operandDataDeger *flow = cl_vLayer->cl_fObject(1)->cl_fOperand(0);
+    QVERIFY(flow);
+    QCOMPARE(flow->cl_vPowerOnValue, QStringLiteral("16"));
+    QCOMPARE(cl_vProject->cl_vOperands->cl_vUsedCount - before, 2);
+    for (const char *name : {"1e", "0x1G", "#101", "Level", "Rate"})
+        QVERIFY2(!cl_vProject->cl_vOperands->cl_fFindOperand(QString::fromLatin1(name)), name);
+    QCOMPARE(cl_vProject->cl_vHost->cl_vWarnings.size(), 1);
+    QCOMPARE(
+        cl_vProject->cl_vHost->cl_vWarnings.last(),
+        qMakePair(QStringLiteral("Şu komutlar yapıştırılmadı: "
+                                 "sayının üssü eksik: 1e değil 1e3 gibi yazınız; "
+                                 "0x1G onaltılık bir sayı değil: 0x ardından 1-8 rakam (0-9, A-F) yazınız; "
+                                 "ikili sayı yazılamaz, sayıyı ondalık yazınız: #101 değil 5; "
+                                 "Level = 300: Girilen enerjilenme değeri veri tipi sınırları dışında!; "
+                                 "Rate = 2.5E-: sayının üssü eksik: 2.5E- değil 2.5E-3 gibi yazınız"),
+                  1));
 }
 
 void TestClipboard::pageObjectsKeepTheirPropertiesButNoPassword()
