@@ -1467,6 +1467,29 @@ message</translation>
     </message>
 </context>
 <context>
+    <name>_cl_numberText</name>
+    <message>
+        <source>sayıyı baştaki sıfırlar olmadan yazınız: %1 değil %2</source>
+        <translation>type the number without leading zeros: %2, not %1</translation>
+    </message>
+    <message>
+        <source>%1 onaltılık bir sayı değil: 0x ardından 1-8 rakam (0-9, A-F) yazınız</source>
+        <translation>%1 is no hexadecimal number: type 0x and 1 to 8 digits (0-9, A-F)</translation>
+    </message>
+    <message>
+        <source>sayının üssü eksik: %1 değil %2 gibi yazınız</source>
+        <translation>the exponent of the number is missing: type %2 or the like, not %1</translation>
+    </message>
+    <message>
+        <source>ikili sayı yazılamaz, sayıyı ondalık yazınız: %1 değil %2</source>
+        <translation>a binary number cannot be written, type the number in decimal: %2, not %1</translation>
+    </message>
+    <message>
+        <source>Girilen değer numerik değil!</source>
+        <translation>The value entered is not numeric!</translation>
+    </message>
+</context>
+<context>
     <name>_cl_operandChecks</name>
     <message>
         <source>Kalıcı hafıza operand adedi en fazla </source>
@@ -1483,18 +1506,6 @@ message</translation>
     <message>
         <source>Metinlerde çift tırnak (&quot;) kullanılamaz!</source>
         <translation>Texts cannot contain double quotes (&quot;)!</translation>
-    </message>
-    <message>
-        <source>Girilen değer numerik değil!</source>
-        <translation>The value entered is not numeric!</translation>
-    </message>
-    <message>
-        <source>Girilen enerjilenme değeri veri tipi sınırları dışında!</source>
-        <translation>The power-on value entered is outside the limits of the data type!</translation>
-    </message>
-    <message>
-        <source>Girilen enerjilenme değeri formatı yanlış!</source>
-        <translation>The format of the power-on value entered is wrong!</translation>
     </message>
     <message>
         <source>İsim 30 karakterden yüksek olamaz!</source>
@@ -1605,13 +1616,6 @@ message</translation>
     </message>
 </context>
 <context>
-    <name>_cl_operandGrammar</name>
-    <message>
-        <source>sayıyı baştaki sıfırlar olmadan yazınız: 010 değil 10</source>
-        <translation>type the number without leading zeros: 10, not 010</translation>
-    </message>
-</context>
-<context>
     <name>_cl_operandGroupsSection</name>
     <message>
         <source>Operand kümeleri</source>
@@ -1637,12 +1641,16 @@ message</translation>
         <translation>No value can be written into an operand of type %1!</translation>
     </message>
     <message>
-        <source>Girilen değer numerik değil!</source>
-        <translation>The value entered is not numeric!</translation>
-    </message>
-    <message>
         <source>Değer yalnız link ya da simülasyon açıkken yazılabilir!</source>
         <translation>A value can be written only while the link or the simulation is on!</translation>
+    </message>
+    <message>
+        <source>Girilen enerjilenme değeri veri tipi sınırları dışında!</source>
+        <translation>The power-on value entered is outside the limits of the data type!</translation>
+    </message>
+    <message>
+        <source>Girilen enerjilenme değeri formatı yanlış!</source>
+        <translation>The format of the power-on value entered is wrong!</translation>
     </message>
 </context>
 <context>
@@ -3358,10 +3366,6 @@ used</translation>
         <translation>Description</translation>
     </message>
     <message>
-        <source>onaltılık ve ikili sabitler yazılamaz, sabiti ondalık yazınız</source>
-        <translation>hexadecimal and binary constants cannot be written, write the constant in decimal</translation>
-    </message>
-    <message>
         <source>geçersiz değişken adı</source>
         <translation>invalid variable name</translation>
     </message>
@@ -4736,6 +4740,10 @@ used</translation>
         <source>Kaydedildi: %1; adres listesi yazılamadı: %2</source>
         <translation>Saved: %1; the address list could not be written: %2</translation>
     </message>
+    <message>
+        <source>Alt program dosyası içeri aktarılmadı: %1</source>
+        <translation>The sub-program file was not imported: %1</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_ethernetslavetaglist</name>
@@ -5220,6 +5228,14 @@ address</translation>
         <source>Başında sıfır olan sayılar ondalık okundu: %1</source>
         <translation>Numbers with leading zeros were read as decimal: %1</translation>
     </message>
+    <message>
+        <source>Şu komutlar yapıştırılmadı: %1</source>
+        <translation>These commands were not pasted: %1</translation>
+    </message>
+    <message>
+        <source>Panodaki %1 kayıt yapıştırılamadı</source>
+        <translation>%1 records of the clipboard could not be pasted</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_libraryview</name>
@@ -5309,6 +5325,10 @@ address</translation>
     <message>
         <source>Obje : </source>
         <translation>Object : </translation>
+    </message>
+    <message>
+        <source>Bu değer nesneyi sayfanın dışına taşır!</source>
+        <translation>This value would take the object off the page!</translation>
     </message>
 </context>
 <context>
@@ -5565,12 +5585,6 @@ The square brackets are missing.
     <message>
         <source>Değişkenin başlangıç değeri</source>
         <translation>Initial value of the variable</translation>
-    </message>
-    <message>
-        <source>Değer veri tipi sınırını aştı.
- %1 ile %2 arasında olmalı.</source>
-        <translation>The value exceeds the limits of the data type.
- It must be between %1 and %2.</translation>
     </message>
 </context>
 <context>
