@@ -38,10 +38,12 @@ _cl_tagitem *rowAt(const _cl_tagtablo *table, const QModelIndex &index)
     return table->cl_oSatirlar[index.row()];
 }
 
-bool isFloat(const QString &text, float *value = nullptr)
+// A limit of the module's file, read in the precision the typed value is read
+// in: a float limit of 9.9 lies below the 9.9 typed, which it would refuse.
+bool isLimit(const QString &text, double *value)
 {
     bool ok = false;
-    const float v = text.toFloat(&ok);
+    const double v = text.toDouble(&ok);
     if (ok && value)
         *value = v;
     return ok;
@@ -254,14 +256,14 @@ void _cl_tablo::cl_fCommitValue(QWidget *editor, QAbstractItemModel *model, cons
             return;
         }
     } else {
-        float minimum = 0;
-        float maximum = 0;
-        if (!isFloat(row->cl_vMin, &minimum)) {
+        double minimum = 0;
+        double maximum = 0;
+        if (!isLimit(row->cl_vMin, &minimum)) {
             refuse(tr("Hata"));
             return;
         }
         // Without a usable maximum the entry is taken as it stands.
-        if (isFloat(row->cl_vMax, &maximum)) {
+        if (isLimit(row->cl_vMax, &maximum)) {
             if (!notANumber.isEmpty()) {
                 refuse(notANumber);
                 return;
