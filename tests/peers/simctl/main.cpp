@@ -147,6 +147,12 @@ void runControl(const QString &line, SimController &controller, SimSerial *seria
         controller.cl_vDisableFails = on;
     } else if (command == QLatin1String("clockfails")) {
         controller.cl_vClockFails = on;
+    } else if (command == QLatin1String("erasefails")) {
+        controller.cl_vEraseFails = on;
+    } else if (command == QLatin1String("memrstfails")) {
+        controller.cl_vMemResetFails = on;
+    } else if (command == QLatin1String("keepupload")) {
+        controller.cl_vKeepUpload = on;
     } else if (command == QLatin1String("discovery")) {
         controller.cl_vDiscoveryOn = on;
     } else if (command == QLatin1String("drop")) {

@@ -141,11 +141,12 @@ SimReply SimController::cl_fRun(const QString &word, const QString &args, const 
         reply.cl_vBytes = "stopped\r\n";
     } else if (word == QLatin1String("program") || word == QLatin1String("xprogram")) {
         if (parts.size() == 4 && parts.at(0) == QLatin1String("enable")) {
-            cl_vPending = SimTransfer();
-            cl_vPending.cl_vKind = SimTransfer::cl_eProgram;
-            cl_vPending.cl_vSize = parts.at(1).toLongLong();
-            cl_vPending.cl_vCrc = parts.at(2).toUInt();
-            cl_vPending.cl_vStamp = parts.at(3);
+            SimTransfer program;
+            program.cl_vKind = SimTransfer::cl_eProgram;
+            program.cl_vSize = parts.at(1).toLongLong();
+            program.cl_vCrc = parts.at(2).toUInt();
+            program.cl_vStamp = parts.at(3);
+            cl_fAnnounceTransfer(program);
             cl_vOptions.cl_vRunState = QStringLiteral("2");
             cl_fUpdateCycling();
             if (word == QLatin1String("xprogram")) {
@@ -165,11 +166,12 @@ SimReply SimController::cl_fRun(const QString &word, const QString &args, const 
         if (parts.size() != 3) {
             reply.cl_vBytes = "enable failed\r\n";
         } else {
-            cl_vPending = SimTransfer();
-            cl_vPending.cl_vKind = word.endsWith(QLatin1String("firmware")) ? SimTransfer::cl_eFirmware
-                                                                            : SimTransfer::cl_eBootloader;
-            cl_vPending.cl_vSize = parts.at(1).toLongLong();
-            cl_vPending.cl_vCrc = parts.at(2).toUInt();
+            SimTransfer image;
+            image.cl_vKind = word.endsWith(QLatin1String("firmware")) ? SimTransfer::cl_eFirmware
+                                                                      : SimTransfer::cl_eBootloader;
+            image.cl_vSize = parts.at(1).toLongLong();
+            image.cl_vCrc = parts.at(2).toUInt();
+            cl_fAnnounceTransfer(image);
             cl_vOptions.cl_vRunState = QStringLiteral("2");
             cl_fUpdateCycling();
             reply.cl_vBytes = "enabled\r\n";
@@ -182,18 +184,21 @@ SimReply SimController::cl_fRun(const QString &word, const QString &args, const 
         if (parts.size() != 4) {
             reply.cl_vBytes = "filecopy enable failed\r\n";
         } else {
-            cl_vPending = SimTransfer();
-            cl_vPending.cl_vKind = SimTransfer::cl_eFile;
-            cl_vPending.cl_vName = QLatin1String(copyName);
-            cl_vPending.cl_vSize = parts.at(1).toLongLong();
-            cl_vPending.cl_vCrc = parts.at(2).toUInt();
+            SimTransfer copy;
+            copy.cl_vKind = SimTransfer::cl_eFile;
+            copy.cl_vName = QLatin1String(copyName);
+            copy.cl_vSize = parts.at(1).toLongLong();
+            copy.cl_vCrc = parts.at(2).toUInt();
+            cl_fAnnounceTransfer(copy);
             cl_vPendingFilePassword = parts.at(3);
             // Through the broker the erase runs at once and the image follows
             // on the data topic.
-            reply.cl_vBytes =
-                medium == QLatin1String("mqtt")
-                    ? QByteArray("filecopy enabled\r\nAccess granted\r\nErase %100\r\nFlash erased\r\n")
-                    : QByteArray("filecopy enabled\r\n");
+            if (medium != QLatin1String("mqtt"))
+                reply.cl_vBytes = "filecopy enabled\r\n";
+            else if (cl_vEraseFails)
+                reply.cl_vBytes = "filecopy enabled\r\nAccess granted\r\nFlash erase error!\r\n";
+            else
+                reply.cl_vBytes = "filecopy enabled\r\nAccess granted\r\nErase %100\r\nFlash erased\r\n";
         }
     } else if (word == QLatin1String("upload")) {
         if (cl_fFile(QLatin1String(copyName)).isNull()) {
@@ -201,7 +206,7 @@ SimReply SimController::cl_fRun(const QString &word, const QString &args, const 
         } else if (args != cl_vFilePassword) {
             reply.cl_vBytes = "upload Parse error\r\n";
         } else {
-            cl_vUploadPending = true;
+            cl_fAnnounceUpload();
             reply.cl_vBytes = "upload OK!\r\n";
         }
     } else if (word == QLatin1String("xsendfile")) {
@@ -209,12 +214,15 @@ SimReply SimController::cl_fRun(const QString &word, const QString &args, const 
         const qint64 size = parts.value(1).toLongLong(&ok);
         if (parts.size() != 2 || !ok || size < 0) {
             reply.cl_vBytes = "xsendfile failed\r\n";
+        } else if (cl_vEraseFails && parts.at(0) == QLatin1String(copyName)) {
+            reply.cl_vBytes = "Flash erase error!\r\n";
         } else {
-            cl_vPending = SimTransfer();
-            cl_vPending.cl_vKind = SimTransfer::cl_eFile;
-            cl_vPending.cl_vName = parts.at(0);
-            cl_vPending.cl_vSize = size;
-            cl_vPending.cl_vCheckCrc = false;
+            SimTransfer file;
+            file.cl_vKind = SimTransfer::cl_eFile;
+            file.cl_vName = parts.at(0);
+            file.cl_vSize = size;
+            file.cl_vCheckCrc = false;
+            cl_fAnnounceTransfer(file);
             reply.cl_vBytes = "ready\r\n";
             reply.cl_vAction = SimReply::cl_eXmodemReceive;
         }
@@ -253,11 +261,15 @@ SimReply SimController::cl_fRun(const QString &word, const QString &args, const 
     } else if (word == QLatin1String("cfgsrv")) {
         reply.cl_vBytes = "cfgsrv OK\r\n";
     } else if (word == QLatin1String("plcmemrst")) {
-        // The variable block starts afresh: a running module is loaded anew.
-        cl_vMemory.fill('\0');
-        if (cl_oModule)
-            cl_fLoadModule(cl_vProgram);
-        reply.cl_vBytes = "OK!\r\n";
+        if (cl_vMemResetFails) {
+            reply.cl_vBytes = "plcmemrst error\r\n";
+        } else {
+            // The variable block starts afresh: a running module is loaded anew.
+            cl_vMemory.fill('\0');
+            if (cl_oModule)
+                cl_fLoadModule(cl_vProgram);
+            reply.cl_vBytes = "OK!\r\n";
+        }
     } else if (word == QLatin1String("time")) {
         reply.cl_vBytes = cl_vClockFails ? QByteArray("FAIL\r\n")
                                          : (cl_fClock().toString(QLatin1String(clockFormat)) +
@@ -442,6 +454,25 @@ void SimController::cl_fSequenceRead(const QString &args)
 
 // ---------------------------------------------------------------------------
 // Transfers and the module
+
+void SimController::cl_fAnnounceTransfer(const SimTransfer &transfer)
+{
+    // The keep-upload fault: the upload stays asked for, and the next
+    // project data connection serves it instead of taking what was announced.
+    if (cl_vUploadPending && !cl_vKeepUpload) {
+        cl_fLog(QStringLiteral("upload dropped"));
+        cl_vUploadPending = false;
+    }
+    cl_vPending = transfer;
+}
+
+void SimController::cl_fAnnounceUpload()
+{
+    if (cl_vPending.cl_vKind != SimTransfer::cl_eNothing)
+        cl_fLog(QStringLiteral("announcement dropped %1").arg(cl_vPending.cl_vName));
+    cl_vPending = SimTransfer();
+    cl_vUploadPending = true;
+}
 
 bool SimController::cl_fStoreTransfer(const QByteArray &received)
 {

@@ -128,13 +128,21 @@ public:
     bool cl_vWrongCount = false;     // data transfers acknowledge or announce the wrong count
     bool cl_vDisableFails = false;   // "firmware disable" is refused
     bool cl_vClockFails = false;     // the clock commands answer "FAIL"
+    bool cl_vEraseFails = false;     // the file area of the project copy cannot be erased
+    bool cl_vMemResetFails = false;  // "plcmemrst" is refused
+    bool cl_vKeepUpload = false;     // an upload asked for outlives the next announcement
     bool cl_vDiscoveryOn = true;     // discovery answers
     SimSequence cl_vSequence;        // the firmware's own steps after a write
 
-    // The transfer announced on the console.
+    // The transfer announced on the console. The controller keeps one
+    // announcement: a new one (an image, a file, an upload) takes the place
+    // of one that never came, so that a transfer asked for long ago is never
+    // served, or taken, in the place of the one asked for now.
     SimTransfer cl_vPending;
     // The upload that the next project data connection serves.
     bool cl_vUploadPending = false;
+    void cl_fAnnounceTransfer(const SimTransfer &transfer);
+    void cl_fAnnounceUpload();
     // The controller's files ("ladderfile.dat" and the panel images), in the
     // order they were stored, and the protect password of the project copy.
     QList<QPair<QString, QByteArray>> cl_vFiles;

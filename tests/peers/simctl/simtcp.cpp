@@ -254,6 +254,15 @@ void SimTcp::cl_fProjectLoggedIn(Session *session)
     socket->write("Access granted\r\n");
     if (c->cl_vPending.cl_vKind != SimTransfer::cl_eFile)
         return;
+    if (c->cl_vEraseFails) {
+        // The copy's area cannot be erased: nothing is taken.
+        session->cl_vDone = true;
+        SimController::cl_fLog(QStringLiteral("file %1 erase error").arg(c->cl_vPending.cl_vName));
+        c->cl_vPending = SimTransfer();
+        cl_fReply(socket, "Erase %50\r\n", 20);
+        cl_fReply(socket, "Flash erase error!\r\n", 40);
+        return;
+    }
     session->cl_vReceivingCopy = true;
     if (c->cl_vEraseInOnePiece) {
         // As a busy link brings them: the three lines in one piece.
