@@ -319,10 +319,10 @@ void _cl_LadderProjeTabItem::cl_fTabKur(bool existing, int formatVersion)
     connect(cl_oKonfigButton, &_botonformitem::pencereacilacak, editor,
             &_cl_editor::cl_fKonfigPencereAcilacak);
     connect(cl_oOperandButton, &_botonformitem::pencereacilacak, editor,
-            &_cl_editor::cl_fDTagDataListePencereAcilacak);
+            &_cl_editor::cl_fOperandTableOpening);
     connect(cl_oOperandButton, &_botonformitem::pencereacilacak, editor->cl_fOperandTablePage(),
             &_cl_OprTabloWidget::cl_fUpdateCells);
-    connect(cl_oOperandButton, &_botonformitem::pencereclosed, editor, &_cl_editor::updateflashmemList);
+    connect(cl_oOperandButton, &_botonformitem::pencereclosed, editor, &_cl_editor::cl_fOperandTableClosed);
     connect(cl_oParameterButton, &_botonformitem::pencereacilacak, editor->cl_fParameterPage(),
             &_cl_parametrewidget::cl_fUpdateCells);
     connect(cl_oDeviceButton, &_botonformitem::pencereacilacak, this,

@@ -276,8 +276,9 @@ public:
     // event (cl_fStoppedText() as the reason), and the device is free again.
     void cl_fDownloadIptal();
 
-    // Online value query.
-    void cl_fSetLink(bool on);
+    // Online value query. Switching it on is refused (false) when the
+    // controller cannot be polled: no operands given, or not linked.
+    bool cl_fSetLink(bool on);
     bool cl_fSingleQuery(bool on);
     void cl_fResetLinkQueries();
     void cl_fLinkQuery();

@@ -108,21 +108,23 @@ void _cl_DeviceObject::cl_fManagerGone(QObject *manager)
     }
 }
 
-void _cl_DeviceObject::cl_fSetLink(bool on)
+bool _cl_DeviceObject::cl_fSetLink(bool on)
 {
     cl_fWatchManager();
-    if (!cl_oOperandManager)
-        return;
     if (!on) {
         cl_vLinkActive = false;
-        return;
+        return false;
     }
-    if (!cl_vConnected)
-        return;
+    if (!cl_oOperandManager || !cl_vConnected || !cl_oTCPTelnet)
+        return false;
+    // The poll is this manager's now: a hold left by a project that closed
+    // while it had the poll no longer applies.
+    cl_vQueryBlocked = false;
     cl_vBadReplies = 0;
     cl_fResetLinkQueries();
-    cl_fLinkQuery();
     cl_vLinkActive = true;
+    cl_fLinkQuery();
+    return true;
 }
 
 bool _cl_DeviceObject::cl_fSingleQuery(bool on)

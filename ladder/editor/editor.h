@@ -485,7 +485,6 @@ public:
     void cl_fUpdateScadaDevices() override { cl_fUpdateSCADAPLCCPUList(); }
     int cl_fPanelTextMode() const override { return cl_vPanelTextMode; }
     bool cl_fFindMarksOn() const override { return cl_vBulIsaretli; }
-    bool cl_fListLink() const override { return cl_vListeLinki != 0; }
     QPixmap cl_fCheckBoxPixmap(bool checked) const override;
 
     // ---- Members -------------------------------------------------------------
@@ -832,6 +831,11 @@ public slots:
     void cl_fsetEnableSaveButonlar();
     void cl_fsetDisableSaveButonlar();
     void updateflashmemList();
+    // The operand table's window opens and closes beside a link that is on:
+    // the table shows the live values as the page does, and stops the link
+    // itself before an edit that changes what the controller is asked for.
+    void cl_fOperandTableOpening();
+    void cl_fOperandTableClosed();
     // The operand names offered elsewhere brought up to the operand table.
     void cl_fRefreshOperandNames();
     void testsill(QString mesaj);

@@ -136,7 +136,7 @@ bool _cl_editor::cl_fOnlineLinkToggle()
     }
     cl_fLinkModeOn(false);
     cl_vLinkToggleBusy = false;
-    return true;
+    return cl_vLinkModu == 2;
 }
 
 void _cl_editor::cl_fLinkModeOn(bool keepFrameHidden)
@@ -149,16 +149,22 @@ void _cl_editor::cl_fLinkModeOn(bool keepFrameHidden)
     }
     if (cl_vLinkModu == 2)
         return;
-    cl_fSetLinkState(2);
-    if (cl_oCKodEditor)
-        cl_oCKodEditor->cl_fSetReadOnly(true);
-    viewport()->update();
     // Every operand gets its place in the variable block the controller runs.
     cl_oCodeGen->cl_fUpdateMainPLCDegiskenler();
     device->cl_oOperandManager = cl_vOperandManager;
     device->cl_vIOOffset = cl_vIOOffset;
     device->cl_vQueryItemMax = cl_vQueryItemMax;
-    device->cl_fSetLink(true);
+    // Link mode is on only while the controller is read: a device that
+    // cannot be polled now leaves it off, rather than "Link Aktif" over
+    // values that never come.
+    if (!device->cl_fSetLink(true)) {
+        emit cl_fUyar(tr("PLC'ye bağlantı yapınız.."), 1);
+        return;
+    }
+    cl_fSetLinkState(2);
+    if (cl_oCKodEditor)
+        cl_oCKodEditor->cl_fSetReadOnly(true);
+    viewport()->update();
     emit cl_vOperandManager->cl_fOnlineSimulasyonSet(true);
     // The operand page shows the live values whoever switched the link on,
     // and stops the link before a structural edit.

@@ -344,6 +344,24 @@ void _cl_editor::updateflashmemList()
     cl_fRefreshOperandNames();
 }
 
+void _cl_editor::cl_fOperandTableOpening()
+{
+    // The operand table page checks retention and Modbus against the CPU.
+    cl_oOprTablo->cl_fSetCpuType(cl_oKonfig->cl_fCPUTipKodu());
+    // The offline simulation runs against this build's variable block, which
+    // the table's edits may change: it stops, as before. The online link
+    // goes on: the table reads the values of the rows it shows.
+    if (cl_vLinkModu == 1)
+        cl_fLinkStop();
+}
+
+void _cl_editor::cl_fOperandTableClosed()
+{
+    cl_vHafizaIslemi = false;
+    cl_vDegisiklikVar = true;
+    cl_fRefreshOperandNames();
+}
+
 void _cl_editor::testsill(QString mesaj)
 {
     qCDebug(cl_vEditorLog).noquote() << mesaj;

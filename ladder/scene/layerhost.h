@@ -173,8 +173,6 @@ public:
     // Drawing of command objects.
     // The find marks of the operand search are on (operands drawn by mark).
     virtual bool cl_fFindMarksOn() const = 0;
-    // Online values are polled from a list rather than from the page.
-    virtual bool cl_fListLink() const = 0;
     // The pictures of a ticked and an unticked check-box slot.
     virtual QPixmap cl_fCheckBoxPixmap(bool checked) const = 0;
 };

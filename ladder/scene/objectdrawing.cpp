@@ -195,11 +195,11 @@ void _cl_object::cl_fPaintCommand(QPainter *painter, const QStyleOptionGraphicsI
         }
 
         // Live values: in the simulation of plain operands, on the online
-        // link unless a list polls them; the link reads what is drawn.
+        // link whoever switched it on (the PLC window, the operand table, a
+        // value transfer); the link reads what is drawn.
         if (!operand || disabled || !hasValue(operand))
             continue;
-        const bool shown =
-            (linkModu == 1 && !operand->cl_vIsArray) || (linkModu == 2 && !(host && host->cl_fListLink()));
+        const bool shown = (linkModu == 1 && !operand->cl_vIsArray) || linkModu == 2;
         if (!shown)
             continue;
         const QRectF valueBox = cl_fValueBox(slot);

@@ -59,7 +59,6 @@ public:
     void cl_fShowPaletteFor(int) override {}
     int cl_fPanelTextMode() const override { return cl_vPanelTextMode; }
     bool cl_fFindMarksOn() const override { return cl_vFindMarksOn; }
-    bool cl_fListLink() const override { return cl_vListLink; }
     QPixmap cl_fCheckBoxPixmap(bool checked) const override;
 
     int cl_vItemCounter = 0;
@@ -76,7 +75,6 @@ public:
     QString cl_vInstanceKey;
     int cl_vPanelTextMode = 1;
     bool cl_vFindMarksOn = false;
-    bool cl_vListLink = false;
 
 private:
     const _cl_commandLibrary *cl_vLibrary;

@@ -253,16 +253,14 @@ void TestDrawing::valueBoxesInLinkMode_data()
     QTest::addColumn<int>("linkModu");
     QTest::addColumn<QString>("live");
     QTest::addColumn<bool>("array");
-    QTest::addColumn<bool>("listLink");
     QTest::addColumn<QColor>("fill"); // invalid: no value box
 
-    QTest::newRow("negative") << 1 << "-3" << false << false << QColor(QStringLiteral("#96bbf7"));
-    QTest::newRow("zero") << 1 << "0" << false << false << QColor(QStringLiteral("#f79696"));
-    QTest::newRow("unreadable") << 1 << "x?" << false << false << QColor(QStringLiteral("#f79696"));
-    QTest::newRow("positive") << 2 << "7" << false << false << QColor(QStringLiteral("#96f7b8"));
-    QTest::newRow("array in simulation") << 1 << "7" << true << false << QColor();
-    QTest::newRow("array online") << 2 << "7" << true << false << QColor(QStringLiteral("#96f7b8"));
-    QTest::newRow("online, polled by a list") << 2 << "7" << false << true << QColor();
+    QTest::newRow("negative") << 1 << "-3" << false << QColor(QStringLiteral("#96bbf7"));
+    QTest::newRow("zero") << 1 << "0" << false << QColor(QStringLiteral("#f79696"));
+    QTest::newRow("unreadable") << 1 << "x?" << false << QColor(QStringLiteral("#f79696"));
+    QTest::newRow("positive") << 2 << "7" << false << QColor(QStringLiteral("#96f7b8"));
+    QTest::newRow("array in simulation") << 1 << "7" << true << QColor();
+    QTest::newRow("array online") << 2 << "7" << true << QColor(QStringLiteral("#96f7b8"));
 }
 
 void TestDrawing::valueBoxesInLinkMode()
@@ -270,7 +268,6 @@ void TestDrawing::valueBoxesInLinkMode()
     QFETCH(int, linkModu);
     QFETCH(QString, live);
     QFETCH(bool, array);
-    QFETCH(bool, listLink);
     QFETCH(QColor, fill);
     _cl_object *setting = place(30, QPointF(301.2, 160));
     _cl_operandDataDeger *level = operand(QStringLiteral("Level"), QStringLiteral("Word"));
@@ -278,7 +275,6 @@ void TestDrawing::valueBoxesInLinkMode()
     level->cl_vIsArray = array;
     setting->cl_fSetOperand(0, level);
     host()->cl_vLinkModu = linkModu;
-    host()->cl_vListLink = listLink;
 
     const QImage image = render();
     const QRect box = setting->cl_fValueBox(0).translated(setting->pos()).toRect();
