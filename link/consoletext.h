@@ -15,6 +15,15 @@ public:
     static bool cl_fIsSafe(const QString &text);
     // True when the text is a decimal port number from 1 to 65535.
     static bool cl_fIsPort(const QString &text);
+    // A controller's text as a message may show it: printable characters as
+    // they are, runs of blanks, tabs and line ends as one blank, every other
+    // control character escaped ("\x1B"), a character that did not decode
+    // as '?', and at most `limit` characters of the result. Never a raw
+    // control byte on screen.
+    static QString cl_fReadable(const QString &text, int limit = 80);
+    // True when the text holds nothing cl_fReadable() would escape or
+    // replace: a controller's own words rather than noise.
+    static bool cl_fIsReadable(const QString &text);
 };
 
 } // namespace lumera

@@ -24,7 +24,8 @@ void _cl_DeviceObject::cl_fDownloadBootloader(const QString &path)
 }
 
 // Sends the image over the update data port (network) or through the broker;
-// true when the controller answered "Programmed.".
+// true when the controller answered "Programmed.". Otherwise the reason
+// (the controller's refusal, its silence, the connection lost) is noted.
 bool _cl_DeviceObject::cl_fUpdateSend(PLCComm *link, const QByteArray &image, bool remote)
 {
     QPointer<PLCComm> alive(link);
@@ -35,8 +36,11 @@ bool _cl_DeviceObject::cl_fUpdateSend(PLCComm *link, const QByteArray &image, bo
     else
         reply = firmware < 374 ? link->cl_fSendRawWait(image) : link->cl_fSendPackets(image);
     qCDebug(cl_vLinkLog) << "update reply:" << reply;
-    return alive && !alive->cl_vTimedOut && reply.contains(QLatin1String("Programmed.")) &&
-           !reply.contains(QLatin1String("Program download error!"));
+    if (alive && !alive->cl_vTimedOut && reply.contains(QLatin1String("Programmed.")) &&
+        !reply.contains(QLatin1String("Program download error!")))
+        return true;
+    cl_fNoteExchangeFailure(alive, reply);
+    return false;
 }
 
 // One update; the busy flag and the data connection are given back before
@@ -48,6 +52,7 @@ void _cl_DeviceObject::cl_fUpdateRun(const QString &path, bool firmware, bool qu
     DeviceProcedureGuard guard(this);
     cl_vFailureReason.clear();
     const auto fail = [this, &guard](DeviceStatus code) {
+        cl_fLetLossesArrive();
         guard.cl_fDone();
         cl_fEmit(code);
     };
@@ -70,8 +75,10 @@ void _cl_DeviceObject::cl_fUpdateRun(const QString &path, bool firmware, bool qu
         failed();
     };
     if (cl_vLinkType == 3) {
-        if (!cl_oTCPTelnet)
+        if (!cl_oTCPTelnet) {
+            cl_vFailureReason = cl_fNoConsoleText();
             return failed();
+        }
         cl_vBytesTotal = image.size();
         cl_vBytesSent = 0;
         const QString reply =
@@ -98,11 +105,15 @@ void _cl_DeviceObject::cl_fUpdateRun(const QString &path, bool firmware, bool qu
             cl_oTCPTelnet->cl_fClose();
         return;
     }
-    if (cl_vLinkType < 0 || cl_vLinkType > 2)
+    if (cl_vLinkType < 0 || cl_vLinkType > 2) {
+        cl_vFailureReason = cl_fNoLinkKindText();
         return failed();
+    }
     // Without a console there is nobody to announce the image to.
-    if (!cl_oTCPTelnet)
+    if (!cl_oTCPTelnet) {
+        cl_vFailureReason = cl_fNoConsoleText();
         return failed();
+    }
 
     const bool remote = cl_vLinkType == 2;
     // On the network the data port is logged in to before the update is
@@ -133,7 +144,7 @@ void _cl_DeviceObject::cl_fUpdateRun(const QString &path, bool firmware, bool qu
     if (!link)
         return failedOver(nullptr, QString());
     if (!cl_fUpdateSend(link, image, remote))
-        return failedOver(link, QString());
+        return failed();
     qCDebug(cl_vLinkLog) << "Firmware Programmed";
     cl_fPause(100);
     const QString disabled = cl_fConsoleCommand(QStringLiteral("firmware disable\r\n"));

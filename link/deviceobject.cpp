@@ -1,6 +1,7 @@
 #include "link/deviceobject.h"
 
 #include "core/globalenv.h"
+#include "link/consoletext.h"
 #include "link/linklog.h"
 #include "link/linksettings.h"
 #include "link/plccomm.h"
@@ -320,7 +321,9 @@ void _cl_DeviceObject::cl_fParseInfoLines(const QStringList &lines, bool withDis
         if (parts.size() != 2)
             continue;
         const QString &key = parts.at(0);
-        const QString value = parts.at(1).trimmed();
+        // What the controller says of itself is shown as it is read: noise on
+        // the line never reaches a label as raw bytes.
+        const QString value = ConsoleText::cl_fReadable(parts.at(1).trimmed());
         if (key.contains(QLatin1String("Revision")))
             cl_vRevision = value;
         if (key.contains(QLatin1String("Loader")))
@@ -475,6 +478,7 @@ void _cl_DeviceObject::cl_fDownloadIptal()
 void _cl_DeviceObject::cl_fBeginProcedure()
 {
     cl_vStopRequested = false;
+    cl_vConnectionLost = false;
     if (cl_oTCPTelnet)
         cl_oTCPTelnet->cl_fClearStop();
 }

@@ -122,6 +122,14 @@ public:
     static QString cl_fWrongPasswordText();
     // The reason given when the controller's project copy does not unpack.
     static QString cl_fCopyDamagedText();
+    // The reason given when the controller holds no project copy.
+    static QString cl_fNoCopyText();
+    // The reason given when the restore password cannot go into a command.
+    static QString cl_fRestorePasswordUnfitText();
+    // The reason given when no console link to the controller is open.
+    static QString cl_fNoConsoleText();
+    // The reason given when the device's link kind is none the program knows.
+    static QString cl_fNoLinkKindText();
     // The reason given when the user stopped the transfer.
     static QString cl_fStoppedText();
     // Set when the user stopped the procedure under way (cl_fDownloadIptal,
@@ -143,6 +151,14 @@ public:
     // noted already: the connection lost (in the system's words), the
     // controller's own answer, or no answer in time.
     void cl_fNoteExchangeFailure(const PLCComm *link, const QString &reply);
+    // That reason as a text, whether or not one is noted.
+    QString cl_fExchangeFailureText(const PLCComm *link, const QString &reply);
+    // Why the memory reset after a download of another project's program
+    // (by the download itself, or the one asked for before the run offer)
+    // did not happen (the controller's refusal, its silence); empty when it
+    // did, or when none was needed. The program is in the controller all the
+    // same: the editor and the card tell it beside the download's success.
+    QString cl_vMemoryNotReset;
 
     // Online value query. The editor that switches the link on gives its
     // project's operands and the poll geometry of its CPU type: the size of
@@ -250,7 +266,10 @@ public:
     void cl_fRun();
     void cl_fStop();
     void cl_fReboot();
-    void cl_fMemoryReset(bool reboot);
+    // True when the controller confirmed the reset ("OK!"). Without the
+    // reboot (the reset after a download) its failure is noted in
+    // cl_vMemoryNotReset instead of an event.
+    bool cl_fMemoryReset(bool reboot);
     void cl_fReadClock();
     void cl_fSetClock(const QString &clockText);
 
@@ -341,6 +360,11 @@ private:
     bool cl_fSendPanelFiles(const PanelFiles &files, int staticCount);
     static QList<_cl_panelImageEntry> cl_fDynamicPanelFiles(const _cl_panelResources &panel);
     int cl_fXmodemSendOnConsole(const QByteArray &bytes);
+    void cl_fResetMemoryAfterDownload();
+    void cl_fLetLossesArrive();
+    // A connection was lost under the procedure under way.
+    bool cl_vConnectionLost = false;
+    void cl_fNoteMemoryReset(const QString &reply);
     int cl_fXmodemReceiveOnConsole(QByteArray *target);
     PLCComm *cl_fNewDataPort(int port);
     // The download data port, logged in, adopted by the guard; null when it
@@ -382,6 +406,9 @@ private:
     QTimer *cl_oTransferTimer = nullptr;
     bool cl_vTransferUpload = false;
     bool cl_vUploadAnnounced = false;
+    // The copy went out on the project data port (after "Flash erased"):
+    // only then can a "Programmed" be its verdict.
+    bool cl_vCopySent = false;
     QTimer *cl_oPauseTimer = nullptr;
     bool cl_vPaused = false;
 };

@@ -109,6 +109,7 @@ void _cl_DeviceObject::cl_fDownloadPackage(const QString &path)
     cl_vFailureReason.clear();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
+        cl_vFailureReason = QFileInfo(path).fileName() + QStringLiteral(": ") + file.errorString();
         cl_fEmit(cl_ePackageFileMissing);
         return;
     }
@@ -182,6 +183,8 @@ void _cl_DeviceObject::cl_fDownloadPackage(const QString &path)
     // A short or damaged package is refused before anything is downloaded.
     if (!readable || stream.status() != QDataStream::Ok || image.isEmpty()) {
         qCDebug(cl_vLinkLog) << "package damaged or truncated:" << path;
+        cl_vFailureReason =
+            QFileInfo(path).fileName() + QStringLiteral(": ") + tr("paket dosyası bozuk ya da eksik.");
         cl_fEmit(cl_ePackageFileMissing);
         return;
     }
@@ -217,6 +220,7 @@ void _cl_DeviceObject::cl_fDownloadPackage(const QString &path)
     bool loaded = false;
     if (!cl_vConnected || !cl_oTCPTelnet) {
         // The card waits for an outcome: a controller that is not there is one.
+        cl_vFailureReason = cl_fNoConsoleText();
         cl_fEmit(cl_eProgramNotLoaded);
     } else if (cl_fProgramRun(image, quint16(stamp & 0xffff), withPanel ? &cl_vPackagePanel : nullptr,
                               project.size())) {

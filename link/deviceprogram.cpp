@@ -99,18 +99,51 @@ QString _cl_DeviceObject::cl_fWrongPasswordText()
 
 void _cl_DeviceObject::cl_fNoteExchangeFailure(const PLCComm *link, const QString &reply)
 {
-    if (!cl_vFailureReason.isEmpty())
-        return;
-    // The controller's first line, as much of it as a notice holds.
-    const QString answer = reply.trimmed().section(QLatin1Char('\n'), 0, 0).trimmed().left(80);
+    if (!link || !link->cl_vLossReason.isEmpty())
+        cl_vConnectionLost = true;
+    if (cl_vFailureReason.isEmpty())
+        cl_vFailureReason = cl_fExchangeFailureText(link, reply);
+}
+
+void _cl_DeviceObject::cl_fLetLossesArrive()
+{
+    // A connection that dropped under a procedure often means the controller
+    // went: the console's own loss, on its way at the same moment, is taken
+    // in before the outcome is told, so that nobody tells of a stopped
+    // controller that is no longer there.
+    if (cl_vConnectionLost && cl_oTCPTelnet && cl_vLinkType != 3)
+        cl_fPause(100);
+}
+
+QString _cl_DeviceObject::cl_fExchangeFailureText(const PLCComm *link, const QString &reply)
+{
+    // The controller's first line, as much of it as a notice holds, and
+    // readable: noise on the line is shown escaped, never as raw bytes.
+    const QString line = reply.trimmed().section(QLatin1Char('\n'), 0, 0);
+    const QString answer = ConsoleText::cl_fReadable(line);
     if (!link)
-        cl_vFailureReason = tr("Bağlantı koptu.");
-    else if (!link->cl_vLossReason.isEmpty())
-        cl_vFailureReason = tr("Bağlantı koptu: %1").arg(link->cl_vLossReason);
-    else if (!answer.isEmpty() && !link->cl_vTimedOut)
-        cl_vFailureReason = tr("PLC işlemi kabul etmedi: %1").arg(answer);
-    else
-        cl_vFailureReason = tr("PLC cevap vermedi.");
+        return tr("Bağlantı koptu.");
+    if (!link->cl_vLossReason.isEmpty())
+        return tr("Bağlantı koptu: %1").arg(ConsoleText::cl_fReadable(link->cl_vLossReason));
+    if (!answer.isEmpty() && !link->cl_vTimedOut)
+        return ConsoleText::cl_fIsReadable(line) ? tr("PLC işlemi kabul etmedi: %1").arg(answer)
+                                                 : tr("PLC'nin cevabı anlaşılamadı: %1").arg(answer);
+    return tr("PLC cevap vermedi.");
+}
+
+void _cl_DeviceObject::cl_fResetMemoryAfterDownload()
+{
+    const QString reply = cl_fConsoleCommand(QStringLiteral("plcmemrst\r\n"));
+    cl_fNoteMemoryReset(reply);
+}
+
+void _cl_DeviceObject::cl_fNoteMemoryReset(const QString &reply)
+{
+    if (reply.contains(QLatin1String("OK!")) && !cl_fCommandTimedOut()) {
+        cl_vMemoryNotReset.clear();
+        return;
+    }
+    cl_vMemoryNotReset = cl_fExchangeFailureText(cl_oTCPTelnet, reply);
 }
 
 bool _cl_DeviceObject::cl_fCommandTimedOut() const
@@ -186,8 +219,7 @@ void _cl_DeviceObject::cl_fDownloadProgram(QByteArray image, quint16 stamp,
     if (!cl_vConnected)
         return;
     if (!cl_oTCPTelnet) {
-        cl_vFailureReason.clear();
-        cl_fNoteExchangeFailure(nullptr, QString());
+        cl_vFailureReason = cl_fNoConsoleText();
         cl_fEmit(cl_eProgramNotLoaded);
         return;
     }
@@ -212,6 +244,7 @@ bool _cl_DeviceObject::cl_fProgramRun(QByteArray &image, quint16 stamp, const _c
     // one that cannot be read stops the download while the controller still
     // holds its program and its images.
     cl_vFailureReason.clear();
+    cl_vMemoryNotReset.clear();
     PanelFiles files;
     const bool withFiles = cl_vLinkType == 3 && cl_vUsbModel != 0 && panelFiles;
     if (withFiles && !cl_fLoadPanelFiles(*panelFiles, &files, &cl_vFailureReason))
@@ -245,6 +278,8 @@ bool _cl_DeviceObject::cl_fProgramRun(QByteArray &image, quint16 stamp, const _c
     default:
         break;
     }
+    if (!ok)
+        cl_fLetLossesArrive();
     guard.cl_fDone();
     if (ok && cl_vLinkType != 3)
         cl_fPause(100);
@@ -291,7 +326,7 @@ bool _cl_DeviceObject::cl_fProgramTcp(const QByteArray &image, quint16 stamp, qu
     if (controllerStamp != stamp) {
         cl_fPause(1000);
         cl_fEmit(cl_eProjectStampChanged);
-        cl_fConsoleCommand(QStringLiteral("plcmemrst\r\n"));
+        cl_fResetMemoryAfterDownload();
     }
     guard.cl_fReleaseDataPort();
     return true;
@@ -362,7 +397,7 @@ bool _cl_DeviceObject::cl_fProgramSerial(const QByteArray &image, quint16 stamp,
     if (controllerStamp != stamp) {
         cl_fPause(1000);
         cl_fEmit(cl_eProjectStampChanged);
-        cl_fConsoleCommand(QStringLiteral("plcmemrst\r\n"));
+        cl_fResetMemoryAfterDownload();
         cl_vUserApp = QString::number(stamp);
     }
     if (panelFiles)

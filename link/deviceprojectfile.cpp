@@ -30,6 +30,18 @@ bool isProjectLineField(const QString &text)
     return !text.isEmpty() && ConsoleText::cl_fIsSafe(text) && !text.contains(QLatin1Char(' '));
 }
 
+// Compressed project data as qCompress made it: a length, then a stream that
+// unpacks to that many bytes (the padding after it is ignored).
+bool isProjectCopy(const QByteArray &data)
+{
+    if (data.size() <= 4)
+        return false;
+    const uchar *bytes = reinterpret_cast<const uchar *>(data.constData());
+    const quint32 length =
+        quint32(bytes[0]) << 24 | quint32(bytes[1]) << 16 | quint32(bytes[2]) << 8 | bytes[3];
+    return length > 0 && length <= largestUpload && !qUncompress(data).isEmpty();
+}
+
 // The name a file from the controller's listing gets on this computer: its
 // last path element, never one that leaves the folder.
 QString localName(const QString &listed)
@@ -80,6 +92,15 @@ void _cl_DeviceObject::cl_fDownloadProjectFile(const QByteArray &data, const QSt
     cl_vFailureReason.clear();
     if (!isProjectLineField(protect)) {
         qCDebug(cl_vLinkLog) << "restore password refused: it cannot go into a console line";
+        cl_vFailureReason = cl_fRestorePasswordUnfitText();
+        cl_fEmit(cl_eProjectFileNotLoaded);
+        return;
+    }
+    // A copy that would not unpack (the project file could not be read, a
+    // damaged package) is no copy of the project: it is not stored in the
+    // place of the one the controller holds.
+    if (!isProjectCopy(data)) {
+        cl_vFailureReason = tr("Proje dosyası okunamadı; kopyası PLC'ye gönderilmedi.");
         cl_fEmit(cl_eProjectFileNotLoaded);
         return;
     }
@@ -94,6 +115,7 @@ void _cl_DeviceObject::cl_fDownloadProjectFile(const QByteArray &data, const QSt
         return;
     }
     if (cl_vLinkType < 0 || cl_vLinkType > 2) {
+        cl_vFailureReason = cl_fNoLinkKindText();
         cl_fEmit(cl_eProjectFileNotLoaded);
         return;
     }
@@ -121,13 +143,23 @@ void _cl_DeviceObject::cl_fDownloadProjectFile(const QByteArray &data, const QSt
 DeviceStatus _cl_DeviceObject::cl_fProjectFileRemote(const QString &reply)
 {
     QPointer<PLCComm> link(cl_oTCPTelnet);
+    // What the controller says comes in pieces; all of it is kept, and an
+    // error ends the wait for the rest.
     QString text = reply;
     for (const char *word : {"Access granted", "Erase %100", "Flash erased"})
-        if (link && !text.contains(QLatin1String(word)))
-            text = link->cl_fReadReply(1000);
-    // Without "Flash erased" nothing was stored: a failure, not silence.
+        if (link && !text.contains(QLatin1String(word)) && !text.contains(QLatin1String("error")))
+            text += link->cl_fReadReply(1000);
+    // Without "Flash erased" nothing was stored: a failure, not silence. The
+    // controller's error, when it gave one, is the reason (not the line that
+    // accepted the announcement before it).
     if (!link || !text.contains(QLatin1String("Flash erased"))) {
-        cl_fNoteExchangeFailure(link, text);
+        QString said = text;
+        for (const QString &line : text.split(QLatin1Char('\n')))
+            if (line.contains(QLatin1String("error"))) {
+                said = line;
+                break;
+            }
+        cl_fNoteExchangeFailure(link, said);
         return cl_eProjectFileNotLoaded;
     }
     cl_fEmit(cl_eProjectAreaErased);
@@ -187,6 +219,7 @@ bool _cl_DeviceObject::cl_fStartDataTransfer(int defaultPort, bool upload)
     cl_vBusy = true;
     cl_vTransferUpload = upload;
     cl_vUploadAnnounced = false;
+    cl_vCopySent = false;
     if (upload)
         connect(data, &PLCComm::PLCTCPResponce, this, &_cl_DeviceObject::cl_fTcpDataPortuDataGeldiUpload);
     else
@@ -221,6 +254,12 @@ void _cl_DeviceObject::cl_fEndDataTransfer(DeviceStatus outcome)
         port->cl_fAbortWaits();
         port->cl_fClose();
         port->deleteLater();
+    }
+    if (outcome != cl_eProgramLoaded && outcome != cl_eUploadFinished) {
+        QPointer<_cl_DeviceObject> alive(this);
+        cl_fLetLossesArrive();
+        if (!alive)
+            return;
     }
     cl_vBusy = false;
     cl_fEmit(outcome);
@@ -268,11 +307,34 @@ void _cl_DeviceObject::cl_fTcpDataPortuDataGeldi(const QByteArray &piece)
 
 void _cl_DeviceObject::cl_fDataPortMessage(const QByteArray &piece)
 {
-    if (piece.contains("Flash erased")) {
+    const QString text = QString::fromUtf8(piece);
+    // The controller answers a copy it is to store with its login, its erase
+    // and write progress and its verdict, all of them text. A controller that
+    // serves an upload instead ("Access granted" with a size, then the bytes
+    // of its own copy), or says the copy is stored before it was sent, has not
+    // stored it: the transfer ends at once and says so, rather than waiting
+    // for a verdict that will not come.
+    const int granted = text.indexOf(QLatin1String("Access granted"));
+    bool announcesSize = false;
+    if (granted >= 0)
+        text.mid(granted + 14).trimmed().toUInt(&announcesSize);
+    if (announcesSize || !ConsoleText::cl_fIsReadable(text)) {
+        qCDebug(cl_vLinkLog) << "project port serves instead of storing:" << piece.left(40);
+        cl_vFailureReason = tr("PLC kopyayı almadı: kendi kopyasını göndermeye başladı.");
+        cl_fEndDataTransfer(cl_eProjectFileNotLoaded);
+    } else if (piece.contains("Wrong password")) {
+        cl_vFailureReason = cl_fWrongPasswordText();
+        cl_fEndDataTransfer(cl_eProjectFileNotLoaded);
+    } else if (piece.contains("Flash erased")) {
         cl_fEmit(cl_eProjectAreaErased);
         cl_fPause(10);
-        if (cl_oDataPort && (cl_vLinkType == 0 || cl_vLinkType == 1))
+        if (cl_oDataPort && (cl_vLinkType == 0 || cl_vLinkType == 1)) {
+            cl_vCopySent = true;
             cl_oDataPort->cl_fSendRaw(cl_vTransferData);
+        }
+    } else if (piece.contains("Programmed") && !cl_vCopySent) {
+        cl_vFailureReason = tr("PLC'nin cevabı anlaşılamadı: %1").arg(ConsoleText::cl_fReadable(text));
+        cl_fEndDataTransfer(cl_eProjectFileNotLoaded);
     } else if (piece.contains("Programmed")) {
         cl_fEndDataTransfer(cl_eProgramLoaded);
     } else if (piece.contains("Erase %") && !piece.contains("error")) {
@@ -298,6 +360,26 @@ QString _cl_DeviceObject::cl_fCopyDamagedText()
     return tr("PLC'deki proje kopyası açılamadı: veri bozuk.");
 }
 
+QString _cl_DeviceObject::cl_fNoCopyText()
+{
+    return tr("PLC'de proje kopyası yok.");
+}
+
+QString _cl_DeviceObject::cl_fRestorePasswordUnfitText()
+{
+    return tr("Geri yükleme şifresi PLC'ye gönderilemez: boşluk ya da kontrol karakteri içeriyor.");
+}
+
+QString _cl_DeviceObject::cl_fNoConsoleText()
+{
+    return tr("PLC'ye bağlantı yok.");
+}
+
+QString _cl_DeviceObject::cl_fNoLinkKindText()
+{
+    return tr("Bu bağlantı türüyle PLC'ye ulaşılamaz.");
+}
+
 void _cl_DeviceObject::cl_fUploadProjectFile(const QString &target, const QString &password)
 {
     const QString protect = cl_fProtectPasswordText(password);
@@ -313,7 +395,7 @@ void _cl_DeviceObject::cl_fUploadProjectFile(const QString &target, const QStrin
     case 0:
     case 1: {
         if (!cl_oTCPTelnet) {
-            cl_fNoteExchangeFailure(nullptr, QString());
+            cl_vFailureReason = cl_fNoConsoleText();
             cl_fEmit(cl_eUploadFailed);
             return;
         }
@@ -332,6 +414,9 @@ void _cl_DeviceObject::cl_fUploadProjectFile(const QString &target, const QStrin
             reply.contains(QLatin1String("upload Parse error"))) {
             cl_fEmit(cl_eRestorePasswordWrong);
         } else {
+            // The controller's "upload FAILED": it holds no copy to send.
+            if (reply.contains(QLatin1String("upload FAILED")) && !cl_fCommandTimedOut())
+                cl_vFailureReason = cl_fNoCopyText();
             cl_fNoteExchangeFailure(cl_oTCPTelnet, reply);
             cl_fEmit(cl_eUploadFailed);
         }
@@ -401,7 +486,7 @@ DeviceStatus _cl_DeviceObject::cl_fUploadSerial(const QString &password)
         if (lines.isEmpty())
             cl_fNoteExchangeFailure(link, QString());
         else
-            cl_vFailureReason = tr("PLC'de proje kopyası yok.");
+            cl_vFailureReason = cl_fNoCopyText();
         return cl_eUploadFailed;
     }
 

@@ -43,19 +43,24 @@ void _cl_DeviceObject::cl_fReboot()
     cl_fConsoleCommand(QStringLiteral("reboot\r\n"));
 }
 
-void _cl_DeviceObject::cl_fMemoryReset(bool reboot)
+bool _cl_DeviceObject::cl_fMemoryReset(bool reboot)
 {
     if (!cl_vConnected)
-        return;
+        return false;
     const QString reply = cl_fConsoleCommand(QStringLiteral("plcmemrst\r\n"));
-    if (!reboot)
-        return;
-    if (reply.contains(QLatin1String("OK!"))) {
+    const bool reset = reply.contains(QLatin1String("OK!")) && !cl_fCommandTimedOut();
+    if (!reboot) {
+        // The reset after a download: whoever asked tells what did not happen.
+        cl_fNoteMemoryReset(reply);
+        return reset;
+    }
+    if (reset) {
         cl_fEmit(cl_eMemoryReset);
         cl_fReboot();
     } else {
         cl_fEmit(cl_eMemoryNotReset);
     }
+    return reset;
 }
 
 // The controller answers the clock commands with the clock text or "FAIL";
@@ -69,7 +74,8 @@ void _cl_DeviceObject::cl_fReadClock()
         cl_fEmit(cl_eClockNotRead);
         return;
     }
-    cl_vClockText = reply;
+    // The card shows the controller's text: readable, never raw bytes.
+    cl_vClockText = ConsoleText::cl_fReadable(reply);
     cl_fEmit(cl_eClockRead);
 }
 
@@ -86,7 +92,8 @@ void _cl_DeviceObject::cl_fSetClock(const QString &clockText)
         cl_fEmit(cl_eClockNotSet);
         return;
     }
-    cl_vClockText = reply;
+    // The card shows the controller's text: readable, never raw bytes.
+    cl_vClockText = ConsoleText::cl_fReadable(reply);
     cl_fEmit(cl_eClockSet);
 }
 

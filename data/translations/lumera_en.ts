@@ -3023,6 +3023,34 @@ If you choose &apos;Later&apos;, you are asked again at the next start.</transla
         <source>PLC&apos;nin cevabı anlaşılamadı.</source>
         <translation>The PLC&apos;s answer could not be understood.</translation>
     </message>
+    <message>
+        <source>paket dosyası bozuk ya da eksik.</source>
+        <translation>the package file is damaged or incomplete.</translation>
+    </message>
+    <message>
+        <source>PLC&apos;nin cevabı anlaşılamadı: %1</source>
+        <translation>The PLC&apos;s answer could not be understood: %1</translation>
+    </message>
+    <message>
+        <source>Proje dosyası okunamadı; kopyası PLC&apos;ye gönderilmedi.</source>
+        <translation>The project file could not be read; its copy was not sent to the PLC.</translation>
+    </message>
+    <message>
+        <source>PLC kopyayı almadı: kendi kopyasını göndermeye başladı.</source>
+        <translation>The PLC did not take the copy: it began sending its own.</translation>
+    </message>
+    <message>
+        <source>Geri yükleme şifresi PLC&apos;ye gönderilemez: boşluk ya da kontrol karakteri içeriyor.</source>
+        <translation>The upload password cannot be sent to the PLC: it holds a blank or a control character.</translation>
+    </message>
+    <message>
+        <source>PLC&apos;ye bağlantı yok.</source>
+        <translation>There is no connection to the PLC.</translation>
+    </message>
+    <message>
+        <source>Bu bağlantı türüyle PLC&apos;ye ulaşılamaz.</source>
+        <translation>The PLC cannot be reached with this connection type.</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_LadderProjeTabItem</name>
@@ -4743,6 +4771,26 @@ used</translation>
     <message>
         <source>Alt program dosyası içeri aktarılmadı: %1</source>
         <translation>The sub-program file was not imported: %1</translation>
+    </message>
+    <message>
+        <source>Proje kopyası PLC&apos;ye yazılamadı!</source>
+        <translation>The project copy could not be written to the PLC!</translation>
+    </message>
+    <message>
+        <source>PLC&apos;de bu projenin kopyası yok.</source>
+        <translation>The PLC holds no copy of this project.</translation>
+    </message>
+    <message>
+        <source>PLC&apos;de bu projenin kopyası yok; geri yükleme bu projeyi getirmez.</source>
+        <translation>The PLC holds no copy of this project; an upload will not bring this project back.</translation>
+    </message>
+    <message>
+        <source>Program yüklendi..</source>
+        <translation>Program downloaded..</translation>
+    </message>
+    <message>
+        <source>PLC hafızası sıfırlanamadı: %1</source>
+        <translation>The PLC memory could not be reset: %1</translation>
     </message>
 </context>
 <context>
@@ -7028,6 +7076,14 @@ program</translation>
     <message>
         <source>Geri yükleme şifresi yanlış! Şifre, projenin &quot;Özellikler&quot; penceresinde &quot;Geri yükleme şifresi&quot; olarak belirlenir; değiştirilmediyse yeni bir projenin &quot;Özellikler&quot; penceresinde yazılı varsayılan şifredir.</source>
         <translation>Wrong upload password! The password is set in the project&apos;s &quot;Properties&quot; window as &quot;Upload password&quot;; unless changed it is the default shown in a new project&apos;s &quot;Properties&quot; window.</translation>
+    </message>
+    <message>
+        <source>Program yüklendi; PLC&apos;de bu projenin kopyası yok.</source>
+        <translation>Program downloaded; the PLC holds no copy of this project.</translation>
+    </message>
+    <message>
+        <source>Proje kopyası PLC&apos;ye yazılamadı!</source>
+        <translation>The project copy could not be written to the PLC!</translation>
     </message>
 </context>
 <context>

@@ -366,8 +366,14 @@ public:
     // the online checksum check off).
     bool cl_fProgramMatchesPLC();
     // After a download (or a package): the memory reset it asked for, then
-    // the question whether the program is to start.
-    void cl_fRunOffer();
+    // the question whether the program is to start. A step of the download
+    // that did not happen though the program went in (the project copy not
+    // stored: `notDone`, the memory not reset) is told beside it, as a
+    // warning rather than as a success.
+    void cl_fRunOffer(const QString &notDone = QString());
+    // Whether the bound controller is still linked and answering: what a
+    // failure says of its state holds only then.
+    bool cl_fControllerStillLinked() const;
     // The run question slides away when it is in view.
     void cl_fRunQuestionAway();
     // "PLC Program dur" pressable while this project's download runs.

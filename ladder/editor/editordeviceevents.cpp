@@ -76,6 +76,12 @@ void _cl_editor::cl_fFrameColour(const QString &style)
         cl_fClearStatusTexts();
 }
 
+bool _cl_editor::cl_fControllerStillLinked() const
+{
+    const _cl_DeviceObject *device = cl_oLinkDevice;
+    return device && device->cl_vConnected && device->cl_oTCPTelnet && device->cl_vCommStatus == 7;
+}
+
 void _cl_editor::cl_fLinkIcon(bool online)
 {
     if (_butonformitem *item = cl_vAracButonlari.value(tr("Cihaz")))
@@ -239,8 +245,10 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
         const QString reason = device ? device->cl_vFailureReason : QString();
         if (!reason.isEmpty())
             log(reason);
+        // A controller that is gone is in no state the program knows of: its
+        // panel stays as the lost link left it, and nothing is said of a stop.
         const bool stopped = cl_vStoppedForDownload && device && device->cl_vRunState != QLatin1String("1") &&
-                             device->cl_vRunState != QLatin1String("3");
+                             device->cl_vRunState != QLatin1String("3") && cl_fControllerStillLinked();
         cl_vStoppedForDownload = false;
         if (stopped) {
             // The download stopped the controller before it failed: the user
@@ -278,11 +286,37 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
             cl_oPropertyGrid->cl_vChanged = false;
         break;
     }
-    case cl_eProjectFileNotLoaded:
+    case cl_eProjectFileNotLoaded: {
+        // The program went in; its project copy did not. The user is told
+        // that, why, and what the controller now holds, and is still asked
+        // whether to run the program the controller confirmed.
         cl_vOwnDownload = OwnDownload::None;
         status(tr("Flash yazma hatası.."));
         cl_fsetEnablePLCButonlar();
+        const QString reason = device ? device->cl_vFailureReason : QString();
+        log(tr("Proje kopyası PLC'ye yazılamadı!"));
+        if (!reason.isEmpty())
+            log(reason);
+        log(tr("PLC'de bu projenin kopyası yok."));
+        const QString told = tr("Proje kopyası PLC'ye yazılamadı!") +
+                             (reason.isEmpty() ? QString() : QLatin1Char(' ') + reason.toHtmlEscaped()) +
+                             QStringLiteral("<br>") +
+                             tr("PLC'de bu projenin kopyası yok; geri yükleme bu projeyi getirmez.");
+        if (cl_fControllerStillLinked()) {
+            QPointer<_cl_editor> alive(this);
+            cl_fRunOffer(told);
+            if (!alive)
+                return;
+            // The window's own line keeps naming the step that failed.
+            status(tr("Flash yazma hatası.."));
+            panelState(0, tr("PLC duruyor."));
+            if (announce(tr("PLC durdu..")))
+                cl_fSetLinkButtonsEnabled(false);
+        } else {
+            emit cl_fUyar(tr("Program yüklendi..") + QStringLiteral("<br>") + told, 1);
+        }
         break;
+    }
     case cl_eUploadFailed:
         // A cancel only when the user stopped it.
         status(device && device->cl_vStopRequested ? tr("Geri yükleme iptal edilmiş!")

@@ -7,6 +7,7 @@
 #include "app/widgets/frmtoppanel.h"
 #include "build/buildpipeline.h"
 #include "build/codegenerator.h"
+#include "core/bannerkind.h"
 #include "core/globalenv.h"
 #include "core/layoutmarks.h"
 #include "core/plcmodel.h"
@@ -413,13 +414,25 @@ void _cl_editor::cl_fProgramImageDownload()
     device->cl_fDownloadProjectFile(cl_oCompressedProject, cl_oProjeKunyesi.cl_vGeriYuklemeSifresi);
 }
 
-void _cl_editor::cl_fRunOffer()
+void _cl_editor::cl_fRunOffer(const QString &notDone)
 {
-    if (cl_vMemResetAfterDownload) {
-        if (_cl_DeviceObject *device = cl_fDeviceObject(false))
-            device->cl_fMemoryReset(false);
-    }
+    _cl_DeviceObject *device = cl_fDeviceObject(false);
+    QPointer<_cl_editor> alive(this);
+    if (cl_vMemResetAfterDownload && device)
+        device->cl_fMemoryReset(false);
+    if (!alive)
+        return;
     cl_vMemResetAfterDownload = false;
+    QStringList warnings;
+    if (!notDone.isEmpty())
+        warnings << notDone;
+    if (device && !device->cl_vMemoryNotReset.isEmpty()) {
+        // The program runs on with the variables another program left.
+        const QString notReset = tr("PLC hafızası sıfırlanamadı: %1").arg(device->cl_vMemoryNotReset);
+        if (cl_oPlcInfo)
+            cl_oPlcInfo->cl_fLogMessage(notReset);
+        warnings << notReset.toHtmlEscaped();
+    }
     if (cl_oDurumEtiketi)
         cl_oDurumEtiketi->setText(tr("İmaj yüklendi.."));
     // The controller stopped for the download, which its events could not
@@ -432,7 +445,12 @@ void _cl_editor::cl_fRunOffer()
     if (cl_oPlcInfo)
         cl_oPlcInfo->cl_fSetState(0, tr("PLC duruyor."));
     cl_fSlideOverView(cl_oRunFrame);
-    emit cl_fUyar(tr("Program yüklendi..<br>PLC Stop konumunda!"), 0);
+    if (warnings.isEmpty())
+        emit cl_fUyar(tr("Program yüklendi..<br>PLC Stop konumunda!"), cl_cBannerSuccess);
+    else
+        emit cl_fUyar(tr("Program yüklendi..") + QStringLiteral("<br>") +
+                          warnings.join(QStringLiteral("<br>")) + tr("<br>PLC Stop konumunda!"),
+                      cl_cBannerWarning);
     cl_fsetEnablePLCButonlar();
     // The link cannot start during the first seconds after a download.
     cl_oPLCLinkDelayTimer->start(LinkSettings::cl_fMs(4000));

@@ -376,7 +376,9 @@ void _plc_item::cl_fFailed(const QString &text, const QString &reason, int backS
     // told, and not asked to run it, since it would run whatever the failed
     // transfer left behind. Only an operation the controller confirmed asks.
     QString second = reason;
-    if (cl_vStoppedHere && !running && cl_fHasConsole()) {
+    // Said only of a controller still linked: one that is gone is in no
+    // state the card knows of.
+    if (cl_vStoppedHere && !running && cl_fLinkShared()) {
         if (!second.isEmpty())
             second += QStringLiteral("<br/>");
         second += tr("PLC Stop konumunda!");
@@ -487,7 +489,30 @@ void _plc_item::cl_sEditorCihazStatusChanged(DeviceStatus status)
     case cl_eProgramLoaded:
         if (cl_vPending == 3) {
             cl_vPending = 0;
-            back(3, green(tr("Program yüklendi.")));
+            // The memory reset the download asked for and did not get is
+            // told, with the program that went in.
+            const QString notReset = device ? device->cl_vMemoryNotReset.toHtmlEscaped() : QString();
+            if (notReset.isEmpty())
+                back(3, green(tr("Program yüklendi.")));
+            else
+                back(3, [this, notReset] {
+                    cl_oPager->cl_fShowNotice(tr("PLC Hafıza sıfırlanamadı!"), 1,
+                                              notReset + QStringLiteral("<br/>") + tr("Program yüklendi."));
+                });
+        }
+        break;
+    case cl_eProjectFileNotLoaded:
+        // A package's program went in and its project copy did not: the
+        // card says so, why, and what the controller holds.
+        if (cl_vPending == 3) {
+            cl_vPending = 0;
+            QString second = device ? device->cl_vFailureReason.toHtmlEscaped() : QString();
+            if (!second.isEmpty())
+                second += QStringLiteral("<br/>");
+            second += tr("Program yüklendi; PLC'de bu projenin kopyası yok.");
+            back(3, [this, second] {
+                cl_oPager->cl_fShowNotice(tr("Proje kopyası PLC'ye yazılamadı!"), 1, second);
+            });
         }
         break;
     case cl_eUploadFailed:
@@ -656,7 +681,11 @@ void _plc_item::cl_sEditorCihazStatusChanged(DeviceStatus status)
     case cl_ePackageFileMissing:
         if (cl_vPending == 3) {
             cl_vPending = 0;
-            back(3, red(tr("Bu dosya bulunamıyor?! Lütfen tekrar deneyiniz.")));
+            // Missing or damaged: the second line says which.
+            const QString reason = device ? device->cl_vFailureReason.toHtmlEscaped() : QString();
+            back(3, [this, reason] {
+                cl_oPager->cl_fShowNotice(tr("Bu dosya bulunamıyor?! Lütfen tekrar deneyiniz."), 1, reason);
+            });
         }
         break;
     default:

@@ -22,6 +22,7 @@
 #include "ladder/editor/plconlinebuttons.h"
 #include "ladder/editor/plcrunframe.h"
 #include "ladder/editor/projeogesi.h"
+#include "ladder/editor/statuslink.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
 #include "link/deviceobject.h"
@@ -31,6 +32,8 @@
 #include "link/views/plc_item.h"
 #include "link/views/plcinfo.h"
 #include "tables/grid/lmd_grid.h"
+#include "tables/grid/lmd_tableview.h"
+#include "tables/oprtablowidget.h"
 #include "tables/parametrewidget.h"
 #include "tests/app/mainwindowfixture.h"
 #include "tests/e2e/windowsteps.h"
@@ -54,6 +57,7 @@
 #include <QSignalSpy>
 #include <QStandardItem>
 #include <QTabBar>
+#include <QTableView>
 #include <QTcpServer>
 #include <QTextDocument>
 #include <QTimer>
@@ -151,6 +155,22 @@ struct NetworkedController
     ~NetworkedController() { cl_oDeviceMap.remove(device->cl_vMac); }
 };
 
+// A card's notice as the user reads it.
+QString plainNotice(_plc_item *card)
+{
+    QTextDocument document;
+    document.setHtml(card->cl_fPager()->cl_fNoticeLabel()->text());
+    return document.toPlainText().trimmed();
+}
+
+// The banner's text as the user reads it.
+QString plainBanner(MainWindowFixture &f)
+{
+    QTextDocument document;
+    document.setHtml(f.window->cl_fWarningLabel()->text());
+    return document.toPlainText().simplified();
+}
+
 } // namespace
 
 class TestProjectsApart : public QObject
@@ -166,6 +186,8 @@ private slots:
     void aDownloadTakesTheControllerAtThePress();
     void aCardsHangingUploadKeepsTheController();
     void openingAProjectLogsInOnlyWithTheLinksPassword();
+    void aCopyTheControllerDidNotStoreIsTold();
+    void liveValuesWhereverTheLinkWasSwitchedOn();
     void eachProjectsBuildTableAndServerHoldItsOwn();
 
 private:
@@ -189,6 +211,14 @@ private:
     // Presses "Ayarlar" then "PLC Dur" on the card (back to its front page
     // first); the notice it shows then.
     QString stopOnCard(_plc_item *card);
+    // The start page's "Cihazlar", the controller's card, "Ayarlar",
+    // "Upload": the restore password and the target typed, "Devam"; until
+    // the card shows the outcome, or went with the start page's list (the
+    // project brought back opened in a tab of its own). The card, if left.
+    QPointer<_plc_item> startPageUpload(MainWindowFixture &f, const QString &password, const QString &target);
+    // "Program yükle" in the project's PLC window, until the run question
+    // is up (the copy's outcome in).
+    void downloadFrom(MainWindowFixture &f, _cl_LadderProjeTabItem *tab);
     // The tab's close button, and "Hayır" when it asks to save: nothing to keep.
     void closeTab(MainWindowFixture &f, _cl_LadderProjeTabItem *tab);
     // A new project of an RLQ-164R with a rung, a panel screen showing the
@@ -284,6 +314,78 @@ void TestProjectsApart::linkThroughCard(MainWindowFixture &f, _cl_LadderProjeTab
 void TestProjectsApart::awaitLogin(_cl_DeviceObject *device)
 {
     QTRY_COMPARE_WITH_TIMEOUT(int(device->cl_vCommStatus), 7, 60000);
+}
+
+QPointer<_plc_item> TestProjectsApart::startPageUpload(MainWindowFixture &f, const QString &password,
+                                                       const QString &target)
+{
+    QTabBar *bar = f.window->cl_fTabs()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(0).center());
+    finishSlides();
+    _cl_devicelist *list = f.window->cl_fDeviceList();
+    QPointer<_plc_item> card;
+    const auto found = [&] {
+        for (_plc_item *each : list->cl_fCards())
+            if (each->cl_fDevice() && each->cl_fDevice()->cl_vMac == controllerMac() && each->isVisible())
+                card = each;
+        return card != nullptr;
+    };
+    // The start page's "Cihazlar", unless its list is open already.
+    if (!found())
+        clickButton(sideButton(f.window->cl_fStartPage(), QStringLiteral("Cihazlar")));
+    if (!cl_fWaitUntil(found, 20000))
+        return nullptr;
+    finishSlides();
+    const auto idle = [&card] { return card && !card->cl_fPager()->cl_fBusy(); };
+    if (!cl_fWaitUntil(idle, 10000))
+        return nullptr;
+    // Back to the card's front page, as the user leaves what it showed last.
+    while (card->cl_fPager()->cl_fHistory().size() > 1) {
+        clickButton(card->cl_fPager()->cl_fBackButton());
+        if (!cl_fWaitUntil(idle, 10000))
+            return nullptr;
+    }
+    clickButton(card->findChild<QAbstractButton *>(QStringLiteral("push_ayarlar")));
+    if (!cl_fWaitUntil(idle, 10000))
+        return nullptr;
+    clickButton(card->findChild<QAbstractButton *>(QStringLiteral("toolButton_3")));
+    if (!cl_fWaitUntil(idle, 10000))
+        return nullptr;
+    const QList<QPair<const char *, QString>> fields{{"lineEdit_16", password}, {"lineEdit_17", target}};
+    for (const auto &field : fields) {
+        auto *edit = card->findChild<QLineEdit *>(QLatin1String(field.first));
+        if (!edit)
+            return nullptr;
+        QTest::mouseClick(edit, Qt::LeftButton);
+        edit->selectAll();
+        QTest::keyClicks(edit, field.second);
+    }
+    clickButton(card->findChild<QAbstractButton *>(QStringLiteral("pushButton_6")));
+    cl_fWaitUntil(
+        [&card] {
+            return !card || (!card->cl_fAwaitingOutcome() && !card->cl_fPager()->cl_fBusy() &&
+                             card->cl_fPager()->cl_fHistory().last() != QStringLiteral("Upload"));
+        },
+        120000);
+    return card;
+}
+
+void TestProjectsApart::downloadFrom(MainWindowFixture &f, _cl_LadderProjeTabItem *tab)
+{
+    showTab(f, tab);
+    _cl_editor *editor = tab->cl_fEditor();
+    awaitLogin(editor->cl_fDeviceObject(false));
+    editor->cl_oDurumEtiketi->clear();
+    plcWindowClick(editor, editor->cl_oPLCYukleButonu);
+    // The run question comes once the controller confirmed the program and
+    // the copy's outcome is in.
+    QTRY_VERIFY_WITH_TIMEOUT(editor->cl_oDurumEtiketi->text() == QStringLiteral("İmaj yüklendi..") ||
+                                 editor->cl_oDurumEtiketi->text() == QStringLiteral("Flash yazma hatası.."),
+                             120000);
+    finishSlides();
+    _cl_plcrunframe *question = editor->cl_fRunFrame();
+    QVERIFY(question->isVisibleTo(question->parentWidget()) &&
+            question->x() < question->parentWidget()->width());
 }
 
 void TestProjectsApart::plcWindowClick(_cl_editor *editor, QAbstractButton *button)
@@ -814,6 +916,213 @@ void TestProjectsApart::openingAProjectLogsInOnlyWithTheLinksPassword()
     linkThroughCard(f, opened, device);
     QCOMPARE(controller.peer.cl_fLinesStartingWith(QStringLiteral("login ")),
              QStringList{QStringLiteral("login ok tcp")});
+}
+
+// A controller that holds another project's copy, asked for an upload it
+// never answered (simctl's "mute"): the project downloaded next leaves its
+// own copy there, which a later upload brings back. When the copy is not
+// stored (its area cannot be erased; a controller that serves its old copy
+// instead of taking the new one), the project says so, why, and that the
+// controller holds no copy of it, and still asks whether to run the program
+// the controller took.
+void TestProjectsApart::aCopyTheControllerDidNotStoreIsTold()
+{
+    LinkSettings::cl_fSetTimeScale(0.5);
+    QFile::remove(_cl_deviceListFile::cl_fPath());
+    NetworkedController controller;
+    QVERIFY(controller.start());
+    SimctlPeer &peer = controller.peer;
+    MainWindowFixture f(QSize(1280, 800));
+    f.window->cl_vBannerTimeMs = 3600000;
+    _cl_LadderProjeTabItem *older =
+        controllerProject(f, QStringLiteral("Tank"), QStringLiteral("RZV-196R"), 0);
+    _cl_LadderProjeTabItem *tab =
+        controllerProject(f, QStringLiteral("Dolum"), QStringLiteral("RZV-196R"), 1);
+    QVERIFY(older && tab);
+    for (_cl_LadderProjeTabItem *each : {older, tab}) {
+        linkThroughCard(f, each, controller.device);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    _cl_editor *editor = tab->cl_fEditor();
+    const QString password = editor->cl_oProjeKunyesi.cl_vGeriYuklemeSifresi;
+    QVERIFY(editor->cl_oProjeKunyesi.cl_vGeriYuklemeAktif);
+    QTemporaryDir restored;
+    const auto copiesStored = [&peer] {
+        int stored = 0;
+        for (const QString &line : peer.cl_fLinesStartingWith(QStringLiteral("file ladderfile.dat")))
+            stored += line.endsWith(QLatin1String(" ok")) ? 1 : 0;
+        return stored;
+    };
+
+    // The older project's copy is what the controller holds.
+    downloadFrom(f, older);
+    QTRY_COMPARE_WITH_TIMEOUT(copiesStored(), 1, 30000);
+
+    // The start page's upload while the controller answers nothing: it ends
+    // by itself and says why.
+    peer.cl_fControl(QStringLiteral("mute 1"));
+    QVERIFY(!peer.cl_fWaitFor(QStringLiteral("ok mute")).isEmpty());
+    QPointer<_plc_item> card = startPageUpload(f, password, restored.filePath(QStringLiteral("Sessiz.zpr")));
+    QVERIFY(card);
+    QCOMPARE(plainNotice(card), QStringLiteral("Geri yükleme yapılamadı!\nPLC cevap vermedi."));
+    peer.cl_fControl(QStringLiteral("mute 0"));
+    QVERIFY(!peer.cl_fWaitFor(QStringLiteral("ok mute")).isEmpty());
+
+    // The project's download: the controller takes this project's copy.
+    const QString projectFile = editor->cl_oProjeKunyesi.cl_vDosyaYolu;
+    downloadFrom(f, tab);
+    QTRY_COMPARE_WITH_TIMEOUT(copiesStored(), 2, 30000);
+    QCOMPARE(peer.cl_fCount(QStringLiteral("upload serving")), 0);
+    QCOMPARE(qUncompress(fileBytes(peer.cl_fOutDir() + QStringLiteral("/ladderfile.dat"))),
+             fileBytes(projectFile));
+    QVERIFY2(!plainBanner(f).contains(QStringLiteral("kopyası")), qPrintable(plainBanner(f)));
+    // A later upload brings this project back, not the older one.
+    const QString back = restored.filePath(QStringLiteral("Geri.zpr"));
+    startPageUpload(f, password, back);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(back), 30000);
+    QCOMPARE(fileBytes(back), fileBytes(projectFile));
+
+    // The copy's area cannot be erased: the program goes in, the copy does
+    // not, and the project says so where the user looks.
+    peer.cl_fControl(QStringLiteral("erasefails 1"));
+    QVERIFY(!peer.cl_fWaitFor(QStringLiteral("ok erasefails")).isEmpty());
+    downloadFrom(f, tab);
+    QVERIFY(!peer.cl_fWaitFor(QStringLiteral("file ladderfile.dat erase error")).isEmpty());
+    const QString log = editor->cl_fStatusPanel()->cl_vLogHtml;
+    for (const QString &told : {QStringLiteral("Proje kopyası PLC'ye yazılamadı!"),
+                                QStringLiteral("PLC işlemi kabul etmedi: Flash erase error!"),
+                                QStringLiteral("PLC'de bu projenin kopyası yok.")})
+        QVERIFY2(log.contains(told), qPrintable(told + QStringLiteral(" / ") + log));
+    f.finishBanner();
+    QVERIFY2(plainBanner(f).contains(QStringLiteral("Proje kopyası PLC'ye yazılamadı! PLC işlemi kabul "
+                                                    "etmedi: Flash erase error!")) &&
+                 plainBanner(f).contains(QStringLiteral("PLC'de bu projenin kopyası yok")),
+             qPrintable(plainBanner(f)));
+    QVERIFY(editor->cl_oPLCYukleButonu->isEnabled());
+    peer.cl_fControl(QStringLiteral("erasefails 0"));
+    QVERIFY(!peer.cl_fWaitFor(QStringLiteral("ok erasefails")).isEmpty());
+
+    // A controller that keeps serving the upload it was asked for: the copy
+    // it did not take is told at once, with what the controller did.
+    peer.cl_fControl(QStringLiteral("keepupload 1"));
+    QVERIFY(!peer.cl_fWaitFor(QStringLiteral("ok keepupload")).isEmpty());
+    peer.cl_fControl(QStringLiteral("mute 1"));
+    QVERIFY(!peer.cl_fWaitFor(QStringLiteral("ok mute")).isEmpty());
+    card = startPageUpload(f, password, restored.filePath(QStringLiteral("Sessiz2.zpr")));
+    QVERIFY(card);
+    QCOMPARE(plainNotice(card), QStringLiteral("Geri yükleme yapılamadı!\nPLC cevap vermedi."));
+    peer.cl_fControl(QStringLiteral("mute 0"));
+    QVERIFY(!peer.cl_fWaitFor(QStringLiteral("ok mute")).isEmpty());
+    downloadFrom(f, tab);
+    QVERIFY(!peer.cl_fWaitFor(QStringLiteral("upload serving")).isEmpty());
+    f.finishBanner();
+    QVERIFY2(plainBanner(f).contains(QStringLiteral("Proje kopyası PLC'ye yazılamadı! PLC kopyayı almadı: "
+                                                    "kendi kopyasını göndermeye başladı.")),
+             qPrintable(plainBanner(f)));
+    QCOMPARE(copiesStored(), 2);
+}
+
+// Whoever switched the link on, the views that show values read them: the
+// PLC window's link after another project linked to the controller was
+// closed; the operand table opened and closed beside it; the table's own
+// "Link" and then the PLC window's. "Link Aktif" shows only while values
+// come.
+void TestProjectsApart::liveValuesWhereverTheLinkWasSwitchedOn()
+{
+    LinkSettings::cl_fSetTimeScale(0.5);
+    QFile::remove(_cl_deviceListFile::cl_fPath());
+    NetworkedController controller;
+    QVERIFY(controller.start());
+    SimctlPeer &peer = controller.peer;
+    MainWindowFixture f(QSize(1280, 800));
+    _cl_LadderProjeTabItem *tab =
+        controllerProject(f, QStringLiteral("Dolum"), QStringLiteral("RZV-196R"), 0);
+    _cl_LadderProjeTabItem *other =
+        controllerProject(f, QStringLiteral("Bosaltma"), QStringLiteral("RZV-196R"), 1);
+    QVERIFY(tab && other);
+    for (_cl_LadderProjeTabItem *each : {tab, other}) {
+        linkThroughCard(f, each, controller.device);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    // The project linked last goes; the first one goes on with the controller.
+    closeTab(f, other);
+    _cl_editor *editor = tab->cl_fEditor();
+    downloadFrom(f, tab);
+    plcWindowClick(editor, editor->cl_fRunFrame()->findChild<QPushButton *>(QStringLiteral("pushButton_2")));
+    QTRY_COMPARE_WITH_TIMEOUT(editor->cl_fStatusPanel()->cl_fState(), 1, 20000);
+
+    _cl_operandDataDeger *input = editor->cl_vOperandManager->cl_fFindOperand(QStringLiteral("CPU_IP0"));
+    QVERIFY(input);
+    QWidget *linkFrame = editor->cl_fStatusLink();
+    const auto linkShown = [linkFrame] {
+        return linkFrame->isVisibleTo(linkFrame->parentWidget()) &&
+               linkFrame->x() < linkFrame->parentWidget()->width();
+    };
+    const auto reads = [&peer] { return peer.cl_fCount(QStringLiteral("rx tcp rdmem")); };
+    // What the page shows follows the controller's input.
+    const auto pageFollows = [&](const QString &bytes, const QString &value) {
+        peer.cl_fControl(QStringLiteral("input ") + bytes);
+        QTRY_COMPARE_WITH_TIMEOUT(input->cl_vLiveValue, value, 20000);
+    };
+
+    // One click on the PLC window's link: the page's values come.
+    plcWindowClick(editor, editor->cl_oPLCLinkButonu);
+    QTRY_COMPARE_WITH_TIMEOUT(int(editor->cl_vLinkModu), 2, 60000);
+    finishSlides();
+    QVERIFY(linkShown());
+    pageFollows(QStringLiteral("01"), QStringLiteral("1"));
+
+    // "Operandlar" opens beside the link: it goes on, and the table's value
+    // column shows what the controller holds.
+    QToolButton *operands = sideButton(tab->cl_fSideMenu(), QStringLiteral("Operandlar"));
+    clickButton(operands);
+    QCOMPARE(int(editor->cl_vLinkModu), 2);
+    _cl_OprTabloWidget *page = editor->cl_fOperandTablePage();
+    QTableView *view = page->cl_oGrid->cl_oView;
+    const auto shown = [page, view](const QString &name) {
+        for (int row = 0; row < page->cl_oGrid->cl_fRowCount(); ++row)
+            if (page->cl_oGrid->cl_fCellText(1, row) == name)
+                return view->model()->index(row, 8).data(Qt::DisplayRole).toString().trimmed();
+        return QStringLiteral("<no row>");
+    };
+    peer.cl_fControl(QStringLiteral("input 00000001"));
+    QTRY_COMPARE_WITH_TIMEOUT(shown(QStringLiteral("CPU_IP3")), QStringLiteral("1"), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(shown(QStringLiteral("CPU_IP0")), QStringLiteral("0"), 20000);
+    const int whileOpen = reads();
+    QTRY_VERIFY_WITH_TIMEOUT(reads() > whileOpen + 3, 20000);
+    // Closed again: the link and the page's values go on.
+    clickButton(operands);
+    QCOMPARE(int(editor->cl_vLinkModu), 2);
+    QVERIFY(linkShown());
+    pageFollows(QStringLiteral("01"), QStringLiteral("1"));
+
+    // The table's own "Link" off and on, the table closed: the page reads
+    // its values on the link the table switched on.
+    clickButton(operands);
+    auto *tableLink = page->findChild<QPushButton *>(QStringLiteral("pushButton_8"));
+    QVERIFY(tableLink);
+    QTest::mouseClick(tableLink, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(int(editor->cl_vLinkModu), 0, 20000);
+    QTest::mouseClick(tableLink, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(int(editor->cl_vLinkModu), 2, 60000);
+    clickButton(operands);
+    QCOMPARE(int(editor->cl_vLinkModu), 2);
+    finishSlides();
+    QVERIFY(linkShown());
+    pageFollows(QStringLiteral("00"), QStringLiteral("0"));
+    // Off and on from the PLC window: one click each, and the values come.
+    plcWindowClick(editor, editor->cl_oPLCLinkButonu);
+    QTRY_COMPARE_WITH_TIMEOUT(int(editor->cl_vLinkModu), 0, 20000);
+    finishSlides();
+    QVERIFY(!linkShown());
+    QTRY_VERIFY_WITH_TIMEOUT(editor->cl_oPLCLinkButonu->isEnabled(), 20000);
+    plcWindowClick(editor, editor->cl_oPLCLinkButonu);
+    QTRY_COMPARE_WITH_TIMEOUT(int(editor->cl_vLinkModu), 2, 60000);
+    finishSlides();
+    QVERIFY(linkShown());
+    pageFollows(QStringLiteral("01"), QStringLiteral("1"));
 }
 
 _cl_LadderProjeTabItem *TestProjectsApart::panelProject(MainWindowFixture &f, const QString &name,

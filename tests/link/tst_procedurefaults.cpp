@@ -6,6 +6,7 @@
 // connection left.
 
 #include "core/packagemarker.h"
+#include "link/consoletext.h"
 #include "link/deviceobject.h"
 #include "link/linksettings.h"
 #include "tests/link/linkpeers.h"
@@ -162,6 +163,8 @@ private slots:
     void firmwareDataPortClosed();
     void theUsersStopEndsEveryProcedure_data();
     void theUsersStopEndsEveryProcedure();
+    void aStepThatDidNotHappenIsTold_data();
+    void aStepThatDidNotHappenIsTold();
 };
 
 void TestProcedureFaults::cleanup()
@@ -240,6 +243,9 @@ void TestProcedureFaults::faults()
     // password is its own reason).
     if (!codes.contains(47))
         QVERIFY2(!device.cl_vFailureReason.isEmpty(), qPrintable(QString::number(codes.last())));
+    // Readable: noise the controller sent is never shown as raw bytes.
+    QVERIFY2(ConsoleText::cl_fIsSafe(device.cl_vFailureReason),
+             qPrintable(device.cl_vFailureReason.toUtf8().toHex()));
     QVERIFY(!device.cl_vStopRequested);
     QVERIFY(!device.cl_vBusy);
     QVERIFY(!device.cl_oDataPort);
@@ -361,6 +367,104 @@ void TestProcedureFaults::theUsersStopEndsEveryProcedure()
     QVERIFY2(test::cl_fWaitUntil([&] { return test::cl_fStatusCodes(events).contains(int(cl_eClockRead)); }),
              qPrintable(controller.peer().cl_fLines().join(QLatin1Char('\n'))));
     QVERIFY(!test::cl_fStatusCodes(events).contains(int(cl_eClockNotRead)));
+    _cl_DeviceObject::cl_vProgramFolder.clear();
+}
+
+void TestProcedureFaults::aStepThatDidNotHappenIsTold_data()
+{
+    QTest::addColumn<int>("linkType");
+    QTest::addColumn<QString>("procedure");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("reason");
+    const QString notErased = QStringLiteral("PLC işlemi kabul etmedi: Flash erase error!");
+    for (int linkType : {0, 2, 3})
+        QTest::addRow("%s store, the copy's area not erased", linkName(linkType))
+            << linkType << "store"
+            << "erasefails 1" << 15 << notErased;
+    // An upload asked for and never answered, which the controller goes on
+    // serving: the copy is not taken, and that is told at once.
+    QTest::newRow("network store, the old copy served instead") << 0 << "store"
+                                                                << "keepupload 1" << 15
+                                                                << "PLC kopyayı almadı: kendi kopyasını "
+                                                                   "göndermeye başladı.";
+    QTest::newRow("network store, a copy that does not unpack")
+        << 0 << "store broken"
+        << "" << 15 << "Proje dosyası okunamadı; kopyası PLC'ye gönderilmedi.";
+    QTest::newRow("network restore, no copy kept") << 0 << "restore"
+                                                   << "" << 16 << "PLC'de proje kopyası yok.";
+    // The program goes in; the memory reset after another project's program
+    // does not happen: the download succeeds and says so beside it.
+    for (int linkType : {0, 3})
+        QTest::addRow("%s program, memory not reset", linkName(linkType))
+            << linkType << "program"
+            << "memrstfails 1" << 32 << "PLC işlemi kabul etmedi: plcmemrst error";
+}
+
+// Each step of a procedure that did not happen is told with its reason: the
+// copy's area the controller could not erase, an old copy served instead of
+// the new one taken, a copy that would not unpack (nothing is sent), no copy
+// to restore, and a memory reset the controller refused after a program it
+// took.
+void TestProcedureFaults::aStepThatDidNotHappenIsTold()
+{
+    QFETCH(int, linkType);
+    QFETCH(QString, procedure);
+    QFETCH(QString, fault);
+    QFETCH(int, code);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    _cl_DeviceObject::cl_vProgramFolder = folder.path() + QLatin1Char('/');
+    LinkedController controller(linkType, address, broker);
+    QVERIFY(controller.cl_fStart({QStringLiteral("--firmware"), QStringLiteral("480")}));
+    _cl_DeviceObject &device = controller.device();
+    test::SimctlPeer &peer = controller.peer();
+    const auto control = [&peer](const QString &line) {
+        peer.cl_fControl(line);
+        return !peer.cl_fWaitFor(QStringLiteral("ok ") + line.section(QLatin1Char(' '), 0, 0)).isEmpty();
+    };
+    if (fault == QLatin1String("keepupload 1")) {
+        // A copy to serve, and the upload asked for while the controller
+        // answered nothing.
+        QSignalSpy stored(&device, &_cl_DeviceObject::cl_fDeviceStatus);
+        device.cl_fDownloadProjectFile(projectCopy(), QStringLiteral("pw"));
+        QVERIFY(test::cl_fWaitUntil([&] { return test::cl_fStatusCodes(stored).contains(12); }));
+        QVERIFY(control(QStringLiteral("mute 1")));
+        LinkSettings::cl_fSetTimeScale(0.05);
+        QSignalSpy asked(&device, &_cl_DeviceObject::cl_fDeviceStatus);
+        device.cl_fUploadProjectFile(folder.filePath(QStringLiteral("never.zpr")), QStringLiteral("pw"));
+        QVERIFY(test::cl_fWaitUntil([&] { return test::cl_fStatusCodes(asked).contains(16); }));
+        LinkSettings::cl_fSetTimeScale(1.0);
+        QVERIFY(control(QStringLiteral("mute 0")));
+    }
+    if (!fault.isEmpty())
+        QVERIFY(control(fault));
+    const int linesBefore = peer.cl_fLines().size();
+
+    QSignalSpy events(&device, &_cl_DeviceObject::cl_fDeviceStatus);
+    if (procedure == QLatin1String("store broken"))
+        device.cl_fDownloadProjectFile(QByteArray(8, '\0'), QStringLiteral("pw"));
+    else
+        startProcedure(device, procedure, folder.path());
+    QVERIFY(endedIn(events, 60000));
+    const QList<int> codes = test::cl_fOutcomeCodes(events);
+    QCOMPARE(codes.last(), code);
+    if (code == 32) {
+        QVERIFY(codes.contains(int(cl_eProjectStampChanged)));
+        QCOMPARE(device.cl_vMemoryNotReset, reason);
+        QVERIFY(device.cl_vFailureReason.isEmpty());
+    } else {
+        QCOMPARE(device.cl_vFailureReason, reason);
+    }
+    QVERIFY(!device.cl_vBusy);
+    QVERIFY(!device.cl_oDataPort);
+    if (procedure == QLatin1String("store broken")) {
+        // Nothing went to the controller in the place of its copy.
+        device.cl_fConsoleCommand(QStringLiteral("chks\r\n"));
+        QVERIFY(!peer.cl_fWaitFor(QStringLiteral("rx tcp chks")).isEmpty());
+        for (const QString &line : peer.cl_fLines().mid(linesBefore))
+            QVERIFY2(!line.contains(QLatin1String("filecopy")), qPrintable(line));
+    }
     _cl_DeviceObject::cl_vProgramFolder.clear();
 }
 

@@ -252,8 +252,15 @@ void TestProjectFile::restoreFailures()
     QVERIFY(controller.cl_fStart());
     if (kept == QLatin1String("project"))
         QCOMPARE(store(controller, compressed(projectBytes(3000)), QStringLiteral("abc")).last(), 12);
-    else if (kept == QLatin1String("noise"))
-        QCOMPARE(store(controller, projectBytes(3000), QStringLiteral("abc")).last(), 12);
+    else if (kept == QLatin1String("noise")) {
+        // A copy the controller damaged: stored whole, then its bytes turned
+        // to noise in the controller (the program stores only copies that
+        // unpack).
+        QCOMPARE(store(controller, compressed(projectBytes(3000)), QStringLiteral("abc")).last(), 12);
+        controller.peer().cl_fControl(QStringLiteral("file ladderfile.dat ") +
+                                      QString::fromLatin1(projectBytes(3000).toHex()));
+        QVERIFY(!controller.peer().cl_fWaitFor(QStringLiteral("ok file")).isEmpty());
+    }
 
     QTemporaryDir folder;
     const QString target = targetWritable ? folder.path() + QStringLiteral("/project.zpr")

@@ -557,7 +557,8 @@ private slots:
         QTest::newRow("9 logic loaded") << 9 << false << "Lojik yüklendi.." << "-" << "-" << -1 << -1 << "Program yüklendi." << true;
         QTest::newRow("10 not loaded") << 10 << false << "Program yüklenemedi!!" << "-" << "-" << -1 << -1 << "Program yüklenemedi!!" << true;
         QTest::newRow("11 erased") << 11 << false << "Hafıza silindi.." << "-" << "-" << -1 << -1 << "-" << true;
-        QTest::newRow("15 flash") << 15 << false << "Flash yazma hatası.." << "-" << "-" << -1 << -1 << "-" << true;
+        // The program went in: the run is offered, the copy's failure told.
+        QTest::newRow("15 flash") << 15 << false << "Flash yazma hatası.." << "STOP" << darkRed << 0 << -1 << "PLC'de bu projenin kopyası yok." << true;
         QTest::newRow("16 restore failed") << 16 << false << "Geri yükleme yapılamadı!" << "-" << "-" << -1 << -1 << "-" << true;
         QTest::newRow("17 restore OK") << 17 << false << "Geri yükleme OK" << "-" << "-" << -1 << -1 << "-" << true;
         QTest::newRow("18 upload write") << 18 << false << "Upload File Write error!" << "-" << "-" << -1 << -1 << "-" << true;

@@ -830,6 +830,40 @@ private slots:
         QVERIFY(!inSight());
     }
 
+    // The controller goes away in the middle of the download (simctl ends):
+    // the project says the program was not loaded and why, and says nothing
+    // of a controller standing stopped; the status panel shows it offline,
+    // without its name or memory lines.
+    void aControllerThatWentIsNotSaidToStandStopped()
+    {
+        ControllerProject p(QStringLiteral("127.0.0.153"));
+        QVERIFY(p.ready);
+        _cl_editor *editor = p.editor;
+        p.project.cl_vWarnings.clear();
+        bool ended = false;
+        connect(p.device, &_cl_DeviceObject::cl_fDeviceStatus, this, [&](DeviceStatus status) {
+            if (status != cl_eSendProgress || ended)
+                return;
+            ended = true;
+            QTimer::singleShot(0, this, [&p] { p.peer().cl_fControl(QStringLiteral("quit")); });
+        });
+        p.plcButton(editor->cl_oPLCYukleButonu);
+        QTRY_COMPARE_WITH_TIMEOUT(editor->cl_oDurumEtiketi->text(), QStringLiteral("Program yüklenemedi!!"),
+                                  60000);
+        QVERIFY(ended);
+        QTRY_COMPARE_WITH_TIMEOUT(editor->cl_fStatusPanel()->cl_fState(), 3, 10000);
+        finishSlide(editor);
+        QVERIFY(!p.project.cl_vWarnings.isEmpty());
+        const QString told = p.project.cl_vWarnings.last().first;
+        QVERIFY2(told.startsWith(QStringLiteral("Program yüklenemedi!! Bağlantı koptu")), qPrintable(told));
+        QVERIFY2(!told.contains(QStringLiteral("Stop")), qPrintable(told));
+        QCOMPARE(p.project.cl_vWarnings.last().second, 1);
+        QCOMPARE(editor->cl_fStatusPanel()->cl_vPLCName, QString());
+        for (const char *line : {"label", "label_3"})
+            QCOMPARE(editor->cl_fStatusPanel()->findChild<QLabel *>(QLatin1String(line))->text(), QString());
+        QVERIFY(!editor->cl_fRunFrame()->isVisible());
+    }
+
     void downloadRefusals()
     {
         QFETCH(QString, address);

@@ -44,6 +44,7 @@ const QString stoppedAddress = QStringLiteral("127.0.0.149");
 const QString packageFirmwareAddress = QStringLiteral("127.0.0.150");
 const QString joinAddress = QStringLiteral("127.0.0.162");
 const QString takenAddress = QStringLiteral("127.0.0.231");
+const QString stepsAddress = QStringLiteral("127.0.0.154");
 const QString joinBroker = QStringLiteral("127.0.0.163");
 
 // A card on screen in a window of its own.
@@ -219,6 +220,8 @@ private slots:
     void refusedLoginSaysWhyAndLeavesTheControllerRunning_data();
     void refusedLoginSaysWhyAndLeavesTheControllerRunning();
     void aFailureAfterTheStopAsksNothing();
+    void aStepThatDidNotHappenIsTold_data();
+    void aStepThatDidNotHappenIsTold();
     void connectJoinsTheLinkAnotherProjectHolds_data();
     void connectJoinsTheLinkAnotherProjectHolds();
     void packageFirmwareIsCheckedLikeAChosenOne_data();
@@ -771,7 +774,8 @@ void TestDeviceCard::packageDownloadPending()
     QCOMPARE(card->cl_vPending, 0);
     QCOMPARE(card->cl_fPager()->cl_fTitle(),
              QStringLiteral("/PLC/Ayarlar/Program yükle/Ladder yükleme/Uyar"));
-    QCOMPARE(plainNotice(card), QStringLiteral("Bu dosya bulunamıyor?! Lütfen tekrar deneyiniz."));
+    QCOMPARE(plainNotice(card), QStringLiteral("Bu dosya bulunamıyor?! Lütfen tekrar deneyiniz.\n"
+                                               "missing.lin: No such file or directory"));
     waitIdle(card);
     QTest::mouseClick(card->cl_fPager()->cl_fBackButton(), Qt::LeftButton);
     waitIdle(card);
@@ -1663,8 +1667,10 @@ void TestDeviceCard::upgrades()
         // the upgrade's pages.
         waitIdle(card);
         QCOMPARE(card->cl_fPager()->cl_fHistory().last(), QStringLiteral("Uyar"));
-        QCOMPARE(plainNotice(card), firmware ? QStringLiteral("Firmware yüklenemedi!")
-                                             : QStringLiteral("Bootloader yüklenemedi!"));
+        // Why: there is no link to the controller.
+        QCOMPARE(plainNotice(card), (firmware ? QStringLiteral("Firmware yüklenemedi!")
+                                              : QStringLiteral("Bootloader yüklenemedi!")) +
+                                        QStringLiteral("\nPLC'ye bağlantı yok."));
         waitIdle(card);
         QTest::mouseClick(card->cl_fPager()->cl_fBackButton(), Qt::LeftButton);
         waitIdle(card);
@@ -2162,7 +2168,7 @@ void TestDeviceCard::refusedLoginSaysWhyAndLeavesTheControllerRunning()
     if (upload) {
         // A project copy to upload, kept under its restore password.
         QSignalSpy stored(&device, &_cl_DeviceObject::cl_fDeviceStatus);
-        device.cl_fDownloadProjectFile(QByteArray(300, '\x21'), QStringLiteral("Abc12345"));
+        device.cl_fDownloadProjectFile(qCompress(QByteArray(300, '\x21'), 9), QStringLiteral("Abc12345"));
         QVERIFY(test::cl_fWaitUntil(
             [&] { return test::cl_fStatusCodes(stored).contains(int(cl_eProgramLoaded)); }));
     }
@@ -2263,6 +2269,90 @@ void TestDeviceCard::aFailureAfterTheStopAsksNothing()
     waitIdle(card);
     QCOMPARE(card->cl_fPager()->cl_fTitle(), QStringLiteral("/PLC/Ayarlar"));
     QVERIFY(!f.label_41->isVisible());
+}
+
+void TestDeviceCard::aStepThatDidNotHappenIsTold_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("package, its copy not stored")
+        << "package"
+        << "erasefails 1"
+        << "Proje kopyası PLC'ye yazılamadı!\nPLC işlemi kabul etmedi: Flash erase error!\n"
+           "Program yüklendi; PLC'de bu projenin kopyası yok.";
+    QTest::newRow("package, the memory not reset")
+        << "package"
+        << "memrstfails 1"
+        << "PLC Hafıza sıfırlanamadı!\nPLC işlemi kabul etmedi: plcmemrst error\nProgram yüklendi.";
+    QTest::newRow("package, the controller gone")
+        << "package"
+        << "quit"
+        << "Program yüklenemedi!!\nBağlantı koptu: PLC bağlantıyı kapattı";
+    QTest::newRow("upload, no copy in the controller")
+        << "upload"
+        << ""
+        << "Geri yükleme yapılamadı!\nPLC'de proje kopyası yok.";
+}
+
+// What the card says when a step of its operation did not happen: the
+// package's copy not stored (the program went in), the memory reset the
+// controller refused (said beside the success), a controller that went in
+// the middle (nothing said of a stop), an upload of a copy the controller
+// does not have (in the program's words, not the controller's reply).
+void TestDeviceCard::aStepThatDidNotHappenIsTold()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, fault);
+    QFETCH(QString, notice);
+    const ProgramFolder programFolder;
+    LinkedController controller(0, stepsAddress);
+    QVERIFY(controller.cl_fStart({QStringLiteral("--plc-model"), QStringLiteral("26")}));
+    _cl_DeviceObject &device = controller.device();
+    SimctlPeer &peer = controller.peer();
+    if (!fault.isEmpty() && fault != QLatin1String("quit")) {
+        peer.cl_fControl(fault);
+        QVERIFY(!peer.cl_fWaitFor(QStringLiteral("ok ") + fault.section(QLatin1Char(' '), 0, 0)).isEmpty());
+    }
+    QTemporaryDir folder;
+    QByteArray copy = qCompress(QByteArray(500, 'p'), 9);
+    copy.append(QByteArray((4 - copy.size() % 4) % 4, '\0'));
+    const QString package =
+        writeFile(folder.path() + QStringLiteral("/hat.lin"),
+                  test::cl_fPackageBytes(0x1234, copy, QStringLiteral("Abc12345"), 0, {}, {},
+                                         device.cl_vFirmware.toInt(), QByteArray(20000, '\x5a')));
+    CardWindow shown(false, device);
+    _plc_item *card = shown.card;
+    Ui::_plc_item &f = *card->cl_fForm();
+    card->cl_vChooseFile = [&](QWidget *, const QString &, const QString &, bool) { return package; };
+    if (fault == QLatin1String("quit")) {
+        bool quit = false;
+        connect(&device, &_cl_DeviceObject::cl_fDeviceStatus, this, [&](DeviceStatus status) {
+            if (status == cl_eSendProgress && !quit) {
+                quit = true;
+                QTimer::singleShot(0, this, [&peer] { peer.cl_fControl(QStringLiteral("quit")); });
+            }
+        });
+    }
+    openSettings(card);
+    if (operation == QLatin1String("package")) {
+        QTest::mouseClick(f.toolButton, Qt::LeftButton);
+        waitIdle(card);
+        QTest::mouseClick(f.pushButton_14, Qt::LeftButton);
+        QTest::mouseClick(f.pushButton_15, Qt::LeftButton);
+    } else {
+        QTest::mouseClick(f.toolButton_3, Qt::LeftButton);
+        waitIdle(card);
+        QTest::keyClicks(f.lineEdit_16, QStringLiteral("Abc12345"));
+        QTest::keyClicks(f.lineEdit_17, folder.path() + QStringLiteral("/geri.zpr"));
+        QTest::mouseClick(f.pushButton_6, Qt::LeftButton);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(card->cl_fPager()->cl_fHistory().last(), QStringLiteral("Uyar"), 60000);
+    QCOMPARE(plainNotice(card), notice);
+    QVERIFY(!card->cl_fAwaitingOutcome());
+    waitIdle(card);
+    const QStringList problems = layoutProblemsOf(&shown.window, QStringLiteral("pagerNoticeText"));
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
 void TestDeviceCard::connectJoinsTheLinkAnotherProjectHolds_data()
