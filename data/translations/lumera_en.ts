@@ -4792,6 +4792,10 @@ used</translation>
         <source>PLC hafızası sıfırlanamadı: %1</source>
         <translation>The PLC memory could not be reset: %1</translation>
     </message>
+    <message>
+        <source>Dosya oluşturuldu; PLC&apos;deki programın sağlaması okunamadı (0 yazıldı).</source>
+        <translation>The file was created; the checksum of the program in the PLC could not be read (0 written).</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_ethernetslavetaglist</name>

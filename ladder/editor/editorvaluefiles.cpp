@@ -311,10 +311,15 @@ void _cl_editor::cl_fWriteValueFile(const QHash<const _cl_operandDataDeger *, QS
         book.cl_fWrite(i + 2, 1, names.at(i));
         book.cl_fWrite(i + 2, 2, values.at(i));
     }
-    if (book.cl_fSaveAs(path))
-        emit cl_fUyar(tr("Dosya başarıyla oluşturuldu"), 0);
-    else
+    if (!book.cl_fSaveAs(path))
         emit cl_fUyar(tr("Dosya oluşturulamıyor!") + QLatin1Char(' ') + book.cl_fErrorText(), 1);
+    else if (checksum == 0)
+        // The values are in the file; the program they belong to is not, so
+        // reading it back will ask before it writes them.
+        emit cl_fUyar(tr("Dosya oluşturuldu; PLC'deki programın sağlaması okunamadı (0 yazıldı)."),
+                      cl_cBannerWarning);
+    else
+        emit cl_fUyar(tr("Dosya başarıyla oluşturuldu"), 0);
 }
 
 // ---- Workbook to controller --------------------------------------------------------------

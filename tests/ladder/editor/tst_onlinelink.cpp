@@ -9,6 +9,7 @@
 #include "app/widgets/frmtoppanel.h"
 #include "build/buildpipeline.h"
 #include "build/compilerfolderclaim.h"
+#include "core/bannerkind.h"
 #include "core/globalenv.h"
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
@@ -1733,6 +1734,38 @@ private slots:
             QCOMPARE(p.memory(p.kept[0], 2), le(1, 2));
             QCOMPARE(p.memory(p.counter, 2), le(1, 2));
         }
+    }
+
+    // A controller whose program checksum cannot be read: the values still go
+    // into the workbook, and the user is told that the program they belong
+    // to is not in it (amber, not the green success).
+    void aWorkbookWithoutTheProgramsChecksumSaysSo()
+    {
+        ControllerProject p(QStringLiteral("127.0.0.94"), {QStringLiteral("--chks"), QStringLiteral("fail")});
+        QVERIFY(p.ready);
+        _cl_editor *editor = p.editor;
+        QCOMPARE(p.device->cl_fGetPLCProgramChksum(), 0u);
+        editor->cl_fLinkModeOn(true); // lays the operands out
+        editor->cl_fLinkModeOff();
+        QTRY_VERIFY(editor->cl_oPLCLinkButonu->isEnabled());
+        p.peer().cl_fControl(
+            QStringLiteral("set %1 %2").arg(ControllerProject::address(p.kept[0]), le(4660, 2)));
+        const QString path = p.project.path(QStringLiteral("Sagsiz.xlsx"));
+        editor->cl_vValueFileQuestion = [&](bool, const QString &) { return path; };
+        QToolButton *toFile = p.valueFileButton(QStringLiteral("Değişken değerlerini dosyaya yaz."));
+        QVERIFY(toFile);
+        p.project.cl_vWarnings.clear();
+        QTest::mouseClick(toFile, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!p.project.cl_vWarnings.isEmpty(), 30000);
+        QCOMPARE(p.project.cl_vWarnings.last(),
+                 qMakePair(
+                     QStringLiteral("Dosya oluşturuldu; PLC'deki programın sağlaması okunamadı (0 yazıldı)."),
+                     int(cl_cBannerWarning)));
+        const QList<QStringList> cells = readWithOpenpyxl(path);
+        QVERIFY(cells.size() >= 2);
+        QCOMPARE(cells.first(),
+                 (QStringList{QStringLiteral("'Yan hücreyi değiştirmeyiniz!'"), QStringLiteral("0")}));
+        QVERIFY(cells.contains(QStringList{QStringLiteral("'KalanAdet'"), QStringLiteral("4660")}));
     }
 
     // A value workbook holds the checksum row and at most one row for each
