@@ -97,6 +97,8 @@ public:
     // The banner width for a window width: at least 371, at most 60 % of the
     // window and 40 px less than it.
     static int cl_fBannerWidth(int windowWidth);
+    // The warnings banner's height for its text at that width.
+    int cl_fBannerHeight(int width) const;
 
     // Loads the device list file into the device map (once, at start).
     void cl_fCihazListesiOku();

@@ -43,6 +43,8 @@ bool isFailure(int kind)
 // Messages waiting for the banner at most; beyond them the oldest success
 // gives way first.
 constexpr int kMostWaitingMessages = 8;
+// The banner's height for a message of a line or two.
+constexpr int kBannerHeight = 90;
 
 // The message as rich text; the message itself is plain text (file and
 // operand names may hold '<' or '&'), apart from the line breaks some of the
@@ -198,10 +200,24 @@ void MainWindow::cl_fBannerShow(const BannerMessage &message)
     cl_fUyarAc();
 }
 
+int MainWindow::cl_fBannerHeight(int width) const
+{
+    // As high as its text at the width it has: never less than its usual
+    // height, never more than half the window, so that no line of a long
+    // message (a step that failed, its reason, what the controller holds)
+    // falls below the window's edge.
+    return qBound(kBannerHeight, frame_uyar->heightForWidth(width), qMax(kBannerHeight, height() / 2));
+}
+
 void MainWindow::cl_fUyarAc()
 {
-    if (cl_oBannerAnimation && !cl_vBannerSlidingOut)
-        return; // the label already shows the new text
+    if (cl_oBannerAnimation && !cl_vBannerSlidingOut) {
+        // The label already shows the new text; the banner takes its height
+        // and still comes to rest on the window's bottom edge.
+        frame_uyar->resize(frame_uyar->width(), cl_fBannerHeight(frame_uyar->width()));
+        cl_oBannerAnimation->setEndValue(QPoint(frame_uyar->x(), height() - frame_uyar->height()));
+        return;
+    }
     if (cl_oBannerAnimation) {
         // A message that comes while the banner goes brings it back: the
         // banner never leaves with a text nobody has read.
@@ -218,7 +234,7 @@ void MainWindow::cl_fUyarAc()
     }
     frame_uyar->setVisible(true);
     const int w = cl_fBannerWidth(width());
-    frame_uyar->setGeometry((width() - w) / 2, height(), w, frame_uyar->height());
+    frame_uyar->setGeometry((width() - w) / 2, height(), w, cl_fBannerHeight(w));
     frame_uyar->raise();
     qCDebug(cl_vAppLog).noquote() << label_uyar->text();
     cl_oBannerAnimation = new QPropertyAnimation(frame_uyar, "pos", this);

@@ -232,6 +232,7 @@ private slots:
     void warningKinds_data();
     void warningKinds();
     void secondWarningDuringSlideOnlyReplacesText();
+    void aLongMessageShowsWhole();
     void aMessageStaysUntilItHasBeenSeen_data();
     void aMessageStaysUntilItHasBeenSeen();
     void questionShowsItsButtons();
@@ -358,6 +359,39 @@ void TestMainWindow::warningKinds()
         QCOMPARE(f.window->cl_fWarningBanner()->styleSheet(), before);
     else
         QVERIFY(f.window->cl_fWarningBanner()->styleSheet().contains(frameColour));
+}
+
+// A message of several lines (a download whose project copy was not stored:
+// the step, its reason, what the controller holds, its state) is shown whole
+// at 1024x700: the banner is as high as its text and rests on the window's
+// bottom edge, also when the text came while it slid in.
+void TestMainWindow::aLongMessageShowsWhole()
+{
+    MainWindowFixture f(QSize(1024, 700));
+    f.window->cl_vBannerTimeMs = 3600000;
+    QFrame *banner = f.window->cl_fWarningBanner();
+    QLabel *label = f.window->cl_fWarningLabel();
+    const QString longMessage =
+        QStringLiteral("Program yüklendi..<br>Proje kopyası PLC'ye yazılamadı! PLC işlemi kabul etmedi: "
+                       "Flash erase error!<br>PLC'de bu projenin kopyası yok; geri yükleme bu projeyi "
+                       "getirmez.<br>PLC Stop konumunda!");
+    const auto whole = [&] {
+        return banner->geometry().bottom() == f.window->height() - 1 &&
+               label->height() >= label->heightForWidth(label->width()) && banner->y() >= 0;
+    };
+    for (bool duringSlide : {false, true}) {
+        if (duringSlide)
+            f.window->cl_fUyar(QStringLiteral("kısa"), 0);
+        f.window->cl_fUyar(longMessage, 3);
+        f.finishBanner();
+        QVERIFY(banner->isVisible());
+        QVERIFY2(whole(), qPrintable(QStringLiteral("%1 px high, the text needs %2")
+                                         .arg(label->height())
+                                         .arg(label->heightForWidth(label->width()))));
+        QVERIFY(banner->height() > 90);
+        f.window->uyartimerok();
+        f.finishBanner();
+    }
 }
 
 void TestMainWindow::secondWarningDuringSlideOnlyReplacesText()
