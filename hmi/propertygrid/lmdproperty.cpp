@@ -119,6 +119,16 @@ void _cl_lmdproperty::cl_fFitToParent()
     cl_oTable->cl_fSetFixedWidth(parentWidget() ? parentWidget()->width() : 50);
 }
 
+void _cl_lmdproperty::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // Only the upper bound follows the grid's width: a lower bound as wide
+    // would keep the panel from being made narrower again.
+    const QMargins margins = cl_oLayout->contentsMargins();
+    cl_oTable->setMinimumWidth(50);
+    cl_oTable->setMaximumWidth(qMax(50, width() - margins.left() - margins.right()));
+}
+
 QString _cl_lmdproperty::cl_fFoldImagePath(const QString &path) const
 {
     const QString projectFolder = _cl_libraryview::cl_fProjectFolder(cl_vProjectPath);

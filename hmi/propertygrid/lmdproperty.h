@@ -64,6 +64,11 @@ public slots:
     // The object changed its bag itself (moved, resized ...).
     void cl_fObjedenPropertyDegisti();
 
+protected:
+    // The table takes the width the grid is shown at, whenever that changes:
+    // it is made before the grid has a place, at the width of its columns.
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void cl_fSetupColumns();
     void cl_fRebuildRows();

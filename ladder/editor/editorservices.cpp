@@ -540,8 +540,10 @@ void _cl_editor::resizeEvent(QResizeEvent *event)
     // The page's scroll bars may have come or gone: a frame in sight keeps its corner.
     cl_fKeepFramesInCorner();
     emit cl_fEditorShowed();
-    if (cl_oPropertyGrid)
-        cl_oPropertyGrid->cl_fFitToParent();
+    // The property grid is not fitted here: it fills the tab it is shown in
+    // through its own layout, whatever width the view has. Fitted to its
+    // parent while it waits outside the tabs (no parent, or one not laid out
+    // yet), it kept a sliver of a width once shown.
 }
 
 void _cl_editor::cl_fBuildShownPage()

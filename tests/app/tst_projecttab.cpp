@@ -24,9 +24,11 @@
 #include "hardware/otumkonfig.h"
 #include "hardware/tagitem.h"
 #include "hardware/tagtablo.h"
+#include "hmi/propertygrid/lmdproperty.h"
 #include "hmi/scenewidget.h"
 #include "ladder/editor/adresform4.h"
 #include "ladder/editor/editorbuildhost.h"
+#include "ladder/editor/editorbuton.h"
 #include "ladder/editor/editorwidget.h"
 #include "ladder/editor/findlist.h"
 #include "ladder/editor/komutpaleti.h"
@@ -292,6 +294,8 @@ private slots:
     void sideButtonsOpenTheirWindows();
     void rightTabsByPageKind_data();
     void rightTabsByPageKind();
+    void aPlacedObjectsSettingsReadWhole_data();
+    void aPlacedObjectsSettingsReadWhole();
     void messageWindowHoldsTheMessagePages();
     void aMessageFindingOpensItsPage();
     void messageChannelsFollowTheCpu_data();
@@ -655,6 +659,83 @@ void TestProjectTab::rightTabsByPageKind()
         for (int i = 0; i < right->count(); ++i)
             QVERIFY2(right->widget(i)->isVisible() == (i == clicked), qPrintable(right->tabText(i)));
     }
+}
+
+void TestProjectTab::aPlacedObjectsSettingsReadWhole_data()
+{
+    QTest::addColumn<QSize>("size");
+    // The window's opening size on a 1024×700 screen, and a larger one.
+    QTest::newRow("976x693") << QSize(976, 693);
+    QTest::newRow("1280x800") << QSize(1280, 800);
+}
+
+// A web page of a new project, and a rectangle placed from the command list
+// as a user places it: the right-hand panel turns to "Ayar", and the
+// object's settings read there whole, the grid as wide as its tab, the value
+// column with room for a value.
+void TestProjectTab::aPlacedObjectsSettingsReadWhole()
+{
+    QFETCH(QSize, size);
+    MainWindowFixture f(size);
+    _cl_LadderProjeTabItem *tab =
+        withCpu(f.newQuietProject(QStringLiteral("Ekran")), QStringLiteral("RZV-196R"));
+    if (!tab)
+        return;
+    _cl_editor *editor = tab->cl_fEditor();
+    QComboBox *groups = editor->cl_oAltProgramCombo;
+    groups->setCurrentIndex(groups->findText(QStringLiteral("Web SCADA")));
+    QVERIFY(groups->currentIndex() >= 0);
+    editor->cl_fAltProgramSecildi(groups->currentIndex());
+    QComboBox *kinds = editor->cl_oDetayCombo;
+    for (int i = 0; i < kinds->count(); ++i)
+        if (kinds->itemText(i).contains(QStringLiteral("sayfa"), Qt::CaseInsensitive) &&
+            !kinds->itemText(i).contains(QStringLiteral("konfigürasyon")))
+            kinds->setCurrentIndex(i);
+    _cl_projeOgesi *added = editor->cl_fAddLayer(QString(), QString());
+    QVERIFY(added && added->cl_oLayer);
+    _cl_layer *page = added->cl_oLayer;
+    QCOMPARE(page->cl_vPageType, int(_cl_layer::PageWeb));
+    QTRY_COMPARE(editor->cl_oAktifLayer, page);
+
+    // The command list's web section, "Dikdörtgen" clicked.
+    QTabWidget *right = tab->cl_fRightTabs();
+    QTRY_VERIFY(right->indexOf(editor->cl_oKomutKutusu) >= 0 || editor->cl_oKomutKutusu->isVisible());
+    right->setCurrentIndex(0);
+    QListWidget *sections = editor->cl_oBolumSecici;
+    const QList<QListWidgetItem *> web =
+        sections->findItems(QStringLiteral("SCADA nesneleri"), Qt::MatchExactly);
+    QCOMPARE(web.size(), 1);
+    sections->scrollToItem(web.first());
+    QTest::mouseClick(sections->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      sections->visualItemRect(web.first()).center());
+    _cl_EditorButon *rectangle = nullptr;
+    for (_cl_EditorButon *each : qAsConst(editor->cl_vKomutButonlari))
+        if (each->cl_vKomutIndex == 230)
+            rectangle = each;
+    QVERIFY(rectangle);
+    QTRY_VERIFY(rectangle->isVisible());
+    const int before = page->cl_fObjectCount();
+    click(rectangle);
+    QCOMPARE(page->cl_fObjectCount(), before + 1);
+
+    _cl_lmdproperty *grid = editor->cl_fPropertyGrid();
+    QTRY_COMPARE(right->currentWidget(), static_cast<QWidget *>(grid));
+    QCoreApplication::processEvents();
+    QVERIFY(grid->isVisible());
+    QVERIFY(grid->cl_oTable->cl_fRowCount() > 3);
+    QTableView *table = grid->cl_oTable->cl_oView;
+    const QWidget *room = right->currentWidget()->parentWidget(); // the tab's page area
+    QVERIFY2(
+        table->width() >= room->width() - 8,
+        qPrintable(
+            QStringLiteral("the grid is %1 px wide in a tab of %2").arg(table->width()).arg(room->width())));
+    QCOMPARE(table->columnWidth(0), 140);
+    QVERIFY2(table->viewport()->width() - table->columnWidth(0) >= 100,
+             qPrintable(QStringLiteral("%1 px left for the values")
+                            .arg(table->viewport()->width() - table->columnWidth(0))));
+    // Its width holds the panel no wider than it is: the user can still make it narrower.
+    QVERIFY2(grid->minimumSizeHint().width() < room->width() / 2,
+             qPrintable(QStringLiteral("the grid asks for %1 px").arg(grid->minimumSizeHint().width())));
 }
 
 void TestProjectTab::errorsShowTheFindList()
