@@ -562,6 +562,11 @@ private:
     void cl_fRemoveRubberLine();
     // Ends a mouse connection drag at the release position.
     void cl_fFinishMouseConnection(const QPointF &scenePos);
+    // A wire dragged from one side of a command and dropped on the same side
+    // of another: it joins the wire already there, or says at the drop
+    // point why it cannot.
+    void cl_fJoinSameSide(const _cl_object *source, const _cl_object *target, bool inputs,
+                          const QPointF &scenePos);
     // The bottom-most command object under a scene point, by shape.
     _cl_object *cl_fObjectAt(const QPointF &scenePos) const;
 

@@ -1,6 +1,7 @@
 // The mouse on a page: the cursor follows presses, rubber-band selection,
 // wires drawn from a connection point to another object (or to the rail, or
 // into empty space to cut them), and scrolling while dragging near an edge.
+#include "core/refusalnote.h"
 #include "ladder/scene/connector.h"
 #include "ladder/scene/cursor.h"
 #include "ladder/scene/forcemenu.h"
@@ -167,6 +168,8 @@ void _cl_layer::cl_fFinishMouseConnection(const QPointF &scenePos)
             // Only a join that was made can be refused.
             if (cl_vUndoStack->index() != before)
                 cl_fCheckOrRevert();
+        } else if (source && cl_vDragSource != cl_vDropTarget) {
+            cl_fJoinSameSide(source, target, sourceIsInput, scenePos);
         }
     } else if (scenePos.x() < kRailReach) {
         cl_fConnectToRail(cl_vDragSource, false);
@@ -185,6 +188,38 @@ void _cl_layer::cl_fFinishMouseConnection(const QPointF &scenePos)
         else if (!sourceIsInput && !wire->cl_vTargets.isEmpty())
             cl_fConnectCommands(cl_vDragSource, wire->cl_vTargets.first());
     }
+}
+
+void _cl_layer::cl_fJoinSameSide(const _cl_object *source, const _cl_object *target, bool inputs,
+                                 const QPointF &scenePos)
+{
+    // Two outputs meet on the wire one of them feeds, two inputs on the
+    // wire (or the rail) that feeds one of them: the dragged side joins
+    // that wire, as a parallel branch is drawn.
+    const int before = cl_vUndoStack->index();
+    const _cl_connector *wire =
+        cl_fConnector(inputs ? target->cl_vInputConnector : target->cl_vOutputConnector);
+    bool joinable = true;
+    if (inputs && wire && wire->cl_vRail)
+        cl_fConnectToRail(source->cl_vItemNo, false);
+    else if (inputs && wire && !wire->cl_vSources.isEmpty())
+        cl_fConnectCommands(wire->cl_vSources.first(), source->cl_vItemNo);
+    else if (!inputs && wire && !wire->cl_vTargets.isEmpty())
+        cl_fConnectCommands(source->cl_vItemNo, wire->cl_vTargets.first());
+    else
+        joinable = false;
+    if (cl_vUndoStack->index() != before)
+        cl_fCheckOrRevert();
+    if (joinable)
+        return; // joined, refused as any join is, or on that wire already
+    // Nothing to join: the wire the user drew would vanish without a word.
+    QGraphicsView *view = cl_fFirstView();
+    if (!view)
+        return;
+    const QString reason =
+        inputs ? tr("Bu giriş bir yere bağlı değil: kabloyu bir komutun çıkışına bırakınız.")
+               : tr("Bu çıkış bir komuta bağlı değil: kabloyu bir komutun girişine bırakınız.");
+    _cl_refusalNote::cl_fShow(view->viewport(), reason, QRect(view->mapFromScene(scenePos), QSize(1, 1)));
 }
 
 } // namespace lumera

@@ -5,6 +5,7 @@
 // keys and scrolling while dragging. Every script ends by undoing everything
 // back to the page it started from.
 #include "core/objeproperties.h"
+#include "core/refusalnote.h"
 #include "ladder/scene/connector.h"
 #include "ladder/scene/cursor.h"
 #include "ladder/scene/layerhost.h"
@@ -14,6 +15,7 @@
 #include "tests/support/testenvironment.h"
 
 #include <QGraphicsLineItem>
+#include <QLabel>
 #include <QScrollBar>
 #include <QTimer>
 #include <QUndoStack>
@@ -45,6 +47,8 @@ private slots:
     void draggingAWire();
     void draggingAWireIntoEmptySpaceCutsIt();
     void draggingAWireOntoAnotherWireJoinsIt();
+    void aWireDroppedOnTheSameSideJoinsOrSaysWhy_data();
+    void aWireDroppedOnTheSameSideJoinsOrSaysWhy();
     void movingWithTheMouse();
     void aReleaseWithoutMovePushesNothing();
     void aClashSendsTheObjectBack();
@@ -411,6 +415,80 @@ void TestEditing::draggingAWireOntoAnotherWireJoinsIt()
     QCOMPARE(a->cl_vOutputConnector, wire);
     QCOMPARE(cl_vLayer->cl_fConnector(wire)->cl_vSources, QList<int>({b->cl_vItemNo, a->cl_vItemNo}));
     QCOMPARE(c->cl_vInputConnector, wire);
+}
+
+void TestEditing::aWireDroppedOnTheSameSideJoinsOrSaysWhy_data()
+{
+    QTest::addColumn<QString>("page");  // commands "cell:short name", first the target, then the dragged one
+    QTest::addColumn<QString>("joins"); // the joins made before the drag: "from>to" by place in the list
+    QTest::addColumn<bool>("inputs");   // an input dragged onto an input, else an output onto an output
+    QTest::addColumn<QString>(
+        "outcome"); // "wire": the dragged side joins the target's wire; "rail"; or the note
+    QTest::newRow("an output onto the output of the contact above, which feeds a coil")
+        << "31.2,160:no;301.2,160:ou;31.2,270:no"
+        << "0>1" << false << "wire";
+    QTest::newRow("an output onto an output that feeds nothing")
+        << "31.2,160:no;31.2,270:no"
+        << "" << false << "Bu çıkış bir komuta bağlı değil: kabloyu bir komutun girişine bırakınız.";
+    QTest::newRow("an input onto an input on the rail") << "31.2,160:no;121.2,270:no"
+                                                        << "" << true << "rail";
+    QTest::newRow("an input onto an input a contact feeds") << "121.2,160:no;31.2,160:no;121.2,270:no"
+                                                            << "" << true << "wire";
+    QTest::newRow("an input onto an input fed by nothing")
+        << "211.2,160:no;211.2,270:no"
+        << "" << true << "Bu giriş bir yere bağlı değil: kabloyu bir komutun çıkışına bırakınız.";
+}
+
+// A wire dragged from one side of a command and dropped on the same side of
+// another (the output of the contact above, say): it joins the wire already
+// on that side, as a parallel branch is drawn, or the user is told at the
+// drop point why nothing was joined; it never vanishes without a word.
+void TestEditing::aWireDroppedOnTheSameSideJoinsOrSaysWhy()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, joins);
+    QFETCH(bool, inputs);
+    QFETCH(QString, outcome);
+    QList<_cl_object *> objects;
+    for (const QString &entry : page.split(QLatin1Char(';'))) {
+        const QStringList place = entry.section(QLatin1Char(':'), 0, 0).split(QLatin1Char(','));
+        objects << placeAt(QPointF(place.at(0).toDouble(), place.at(1).toDouble()),
+                           entry.section(QLatin1Char(':'), 1));
+        QVERIFY(objects.last());
+    }
+    for (const QString &join : joins.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        cl_vLayer->cl_fConnectCommands(objects.at(join.section(QLatin1Char('>'), 0, 0).toInt())->cl_vItemNo,
+                                       objects.at(join.section(QLatin1Char('>'), 1).toInt())->cl_vItemNo);
+    // The target is the first command, the dragged one the last.
+    _cl_object *target = objects.first();
+    _cl_object *dragged = objects.last();
+    const int wire = inputs ? target->cl_vInputConnector : target->cl_vOutputConnector;
+    const QPointF from = inputs ? dragged->cl_fInputPoint() : dragged->cl_fOutputPoint();
+    const QPointF to = inputs ? target->cl_fInputPoint() : target->cl_fOutputPoint();
+    const QStringList before = wires();
+    cl_vView->hover(from);
+    QVERIFY(dragged->cl_vPortHover != 0);
+    cl_vView->drag(from, to);
+    finishAnimations(*cl_vLayer);
+    QVERIFY(!cl_vLayer->cl_vConnectLine);
+    QVERIFY(cl_vLayer->cl_fCheckPlacement());
+    if (outcome == QLatin1String("wire")) {
+        QVERIFY(wire != -1);
+        QCOMPARE(inputs ? dragged->cl_vInputConnector : dragged->cl_vOutputConnector, wire);
+        QVERIFY(_cl_refusalNote::cl_fShown(cl_vView->viewport()).isEmpty());
+    } else if (outcome == QLatin1String("rail")) {
+        QVERIFY(target->cl_fInputOnRail());
+        QVERIFY(dragged->cl_fInputOnRail());
+    } else {
+        QCOMPARE(wires(), before);
+        QTRY_COMPARE(_cl_refusalNote::cl_fShown(cl_vView->viewport()), outcome);
+        // Said where the wire was dropped.
+        const QLabel *note = cl_vView->view()->findChild<QLabel *>(QStringLiteral("lumeraRefusalNote"));
+        QVERIFY(note);
+        const QPoint dropped = cl_vView->viewport()->mapTo(cl_vView->view(), cl_vView->at(to));
+        QVERIFY2(note->geometry().adjusted(-4, -40, 4, 40).contains(dropped), "far from the drop point");
+    }
+    undoAll();
 }
 
 void TestEditing::movingWithTheMouse()
