@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <cmath>
+
 namespace lumera {
 
 namespace {
@@ -82,9 +84,28 @@ QVariant _cl_cursor::itemChange(GraphicsItemChange change, const QVariant &value
         return cl_fAllowedPosition(value.toPointF());
     if (change == ItemPositionHasChanged) {
         cl_fSelectUnderCursor();
-        ensureVisible(kCell, 10, 10);
+        if (!cl_vViewStays)
+            ensureVisible(kCell, 10, 10);
     }
     return QGraphicsObject::itemChange(change, value);
+}
+
+void _cl_cursor::cl_fMoveToClickedCell(const QPointF &p)
+{
+    cl_vViewStays = true;
+    setPos(p);
+    cl_vViewStays = false;
+}
+
+bool _cl_cursor::cl_fStandsInRung(const _cl_object *object) const
+{
+    // On a ladder page the cursor lies on the commands of its own rung. A
+    // tall box of the rung above that only reaches down into the cell is not
+    // the cell's: a command typed there, and Return with a name after it,
+    // are for the cell, never for a slot of that box.
+    if (cl_vLayer->cl_fIsPageLayer())
+        return true;
+    return std::fabs(object->cl_fOwnCell().y() - pos().y()) < 1e-6;
 }
 
 void _cl_cursor::cl_fSelectUnderCursor()
@@ -93,10 +114,12 @@ void _cl_cursor::cl_fSelectUnderCursor()
     _cl_ladderetiket *label = nullptr;
     const QList<QGraphicsItem *> items = collidingItems(Qt::IntersectsItemShape);
     for (QGraphicsItem *item : items) {
-        if (item->type() == _cl_object::Type)
-            object = static_cast<_cl_object *>(item);
-        else if (item->type() == _cl_ladderetiket::Type)
+        if (item->type() == _cl_object::Type) {
+            if (cl_fStandsInRung(static_cast<_cl_object *>(item)))
+                object = static_cast<_cl_object *>(item);
+        } else if (item->type() == _cl_ladderetiket::Type) {
             label = static_cast<_cl_ladderetiket *>(item);
+        }
     }
 
     if (cl_vCurrentLabel)

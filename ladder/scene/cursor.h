@@ -25,6 +25,10 @@ public:
     explicit _cl_cursor(_cl_layer *layer);
 
     int type() const override { return Type; }
+    // Moves to the cell of p as setPos does, but leaves the view where it
+    // is: the cell the user clicked is where they look, and a view that
+    // scrolled under the mouse would send their next click elsewhere.
+    void cl_fMoveToClickedCell(const QPointF &p);
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
@@ -43,7 +47,9 @@ protected:
 
 private:
     QPointF cl_fAllowedPosition(QPointF p);
+    bool cl_vViewStays = false; // a move that leaves the view where it is
     void cl_fSelectUnderCursor();
+    bool cl_fStandsInRung(const _cl_object *object) const;
 };
 
 } // namespace lumera

@@ -528,7 +528,8 @@ private:
     // other object stands there or within a small gap, else the first such
     // free place right of it or below, so two new objects never cover each
     // other; in the part of the page in sight (scene coordinates) first.
-    QPointF cl_fFreePagePlace(const _cl_object *object, const QRectF &inSight) const;
+    // False when the page has no free place of the object's size.
+    bool cl_fFreePagePlace(const _cl_object *object, const QRectF &inSight, QPointF *place) const;
     // The part of the page the first view shows (scene coordinates); empty
     // without a shown view.
     QRectF cl_fPartInSight() const;

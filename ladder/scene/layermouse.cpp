@@ -39,10 +39,15 @@ void _cl_layer::mousePressEvent(QGraphicsSceneMouseEvent *event)
             event->accept();
             return;
         }
-        cl_vCursor->setPos(event->scenePos() - kCellAnchor);
+        _cl_object *object = cl_fObjectAt(event->scenePos());
+        // A press on a command lands in its rung, on it, also where a tall
+        // box reaches down into the next rung's cell.
+        QPointF cell = event->scenePos() - kCellAnchor;
+        if (object && !cl_fIsPageLayer())
+            cell.setY(object->cl_fOwnCell().y());
+        cl_vCursor->cl_fMoveToClickedCell(cell);
         if (QGraphicsView *view = cl_fFirstView())
             view->setDragMode(QGraphicsView::RubberBandDrag);
-        _cl_object *object = cl_fObjectAt(event->scenePos());
         // A press into the force menu itself (its value field) keeps it.
         if (!object && !(cl_vForceMenuProxy->isVisible() &&
                          cl_vForceMenuProxy->sceneBoundingRect().contains(event->scenePos())))

@@ -115,31 +115,48 @@ void _cl_layer::cl_fAddCommand(int commandIndex)
 {
     if (cl_fRefusedInLinkMode())
         return;
-    if (cl_vAnimationCount != 0 || !cl_fFindFreeCellAtCursor())
+    if (cl_vAnimationCount != 0)
         return;
-    const QPointF at = cl_fIsPageLayer() ? kPageLayerDrop : cl_vCursor->pos();
-    if (cl_fScreenVariableLimit(commandIndex)) {
+    // A refused command leaves the cursor in the cell the user aimed at,
+    // lying on what it lay on: the keys that follow are for that cell.
+    const QPointF aimedAt = cl_vCursor->pos();
+    const auto refuse = [this, &aimedAt](const QString &reason) {
+        cl_vCursor->setPos(aimedAt);
         if (cl_vHost)
-            cl_vHost->cl_fUyar(tr("Bir ekrana en fazla 10 adet değişken ekleyebilirsiniz!"), 1);
-        return;
-    }
+            cl_vHost->cl_fUyar(reason, 1);
+    };
+    if (!cl_fFindFreeCellAtCursor())
+        return refuse(tr("Bu satırda imlecin sağında boş hücre yok!"));
+    const QPointF at = cl_fIsPageLayer() ? kPageLayerDrop : cl_vCursor->pos();
+    if (cl_fScreenVariableLimit(commandIndex))
+        return refuse(tr("Bir ekrana en fazla 10 adet değişken ekleyebilirsiniz!"));
     cl_fCloseAdresForm();
     _cl_object *object = cl_fCreateObject(commandIndex, at, -1);
-    if (!object)
+    if (!object) {
+        cl_vCursor->setPos(aimedAt); // no item number left: that has been said
         return;
-    // Its size is known once it is made.
-    if (cl_fIsPageLayer())
-        object->cl_fSetRecordedPos(cl_fFreePagePlace(object, cl_fPartInSight()));
+    }
+    // Its size is known once it is made. A page without room for it says
+    // so: a new object over others would hide them, or be hidden.
+    if (cl_fIsPageLayer()) {
+        QPointF place;
+        if (!cl_fFreePagePlace(object, cl_fPartInSight(), &place)) {
+            const QSizeF size = pageObjectSize(object);
+            cl_fRemoveObject(object->cl_vItemNo);
+            return refuse(tr("Sayfada bu nesneye yer yok: %1×%2 boş alan gerekiyor.")
+                              .arg(qRound(size.width()))
+                              .arg(qRound(size.height())));
+        }
+        object->cl_fSetRecordedPos(place);
+    }
 
     cl_vPlacementOk = true;
     object->cl_fSuAnkiPozMusaitmiCheckEt();
     cl_fRouteConnectors(true);
     if (!cl_vPlacementOk) {
-        if (cl_vHost)
-            cl_vHost->cl_fUyar(tr("Komut bu alana sığmıyor!"), 1);
         cl_fRemoveObject(object->cl_vItemNo);
         cl_fRouteConnectors(true); // the wires route again without it
-        return;
+        return refuse(tr("Komut bu alana sığmıyor!"));
     }
 
     const int itemNo = object->cl_vItemNo;
@@ -171,7 +188,7 @@ QRectF _cl_layer::cl_fPartInSight() const
     return view->mapToScene(view->viewport()->rect()).boundingRect();
 }
 
-QPointF _cl_layer::cl_fFreePagePlace(const _cl_object *object, const QRectF &inSight) const
+bool _cl_layer::cl_fFreePagePlace(const _cl_object *object, const QRectF &inSight, QPointF *place) const
 {
     // Places are tried row by row from the drop point: the drop point and
     // the points a gap right of and below every other object, so a new
@@ -225,19 +242,14 @@ QPointF _cl_layer::cl_fFreePagePlace(const _cl_object *object, const QRectF &inS
         }
         return false;
     };
-    QPointF found;
     const QRectF shown = inSight & area;
     // In sight: from the drop point when the view shows it, else from the
     // top left of what it shows.
     const QPointF dropInSight(qMax(kPageLayerDrop.x(), shown.left() + kPageObjectGap),
                               qMax(kPageLayerDrop.y(), shown.top() + kPageObjectGap));
-    if (!shown.isEmpty() && freeIn(shown, dropInSight, &found))
-        return found;
-    if (freeIn(area, kPageLayerDrop, &found))
-        return found;
-    // No free place of the object's size left on the page: where the user
-    // looks, over the others.
-    return shown.isEmpty() ? kPageLayerDrop : dropInSight;
+    if (!shown.isEmpty() && freeIn(shown, dropInSight, place))
+        return true;
+    return freeIn(area, kPageLayerDrop, place);
 }
 
 bool _cl_layer::cl_fAskContactDirection(int connectorNumber, int itemNumber)
@@ -319,8 +331,9 @@ void _cl_layer::cl_fObjeMouseReleased()
         cl_vPlacementOk = true;
         cl_fCheckObjectPlaces();
         if (!cl_vPlacementOk) {
+            // The objects go back where they were, still the ones the user
+            // holds: the next nudge or setting is for them.
             cl_fSendObjectsBack();
-            clearSelection();
             cl_vAnimationTimer->start(cl_cAnimationCheckMs);
             return;
         }

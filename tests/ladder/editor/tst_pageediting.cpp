@@ -12,7 +12,11 @@
 #include "hmi/propertygrid/lmdproperty.h"
 #include "ladder/editor/editor.h"
 #include "ladder/editor/editorbuton.h"
+#include "ladder/editor/komutpaleti.h"
+#include "ladder/editor/pagerm.h"
+#include "ladder/editor/pagermitem.h"
 #include "ladder/editor/projeogesi.h"
+#include "ladder/editor/toolbuton.h"
 #include "ladder/scene/cursor.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
@@ -24,11 +28,13 @@
 #include "tests/support/testenvironment.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -38,7 +44,7 @@ using namespace lumera::test;
 
 namespace {
 
-constexpr int kRectangle = 230, kNumericDisplay = 236, kDevice = 241, kServer = 246;
+constexpr int kRectangle = 230, kNumericDisplay = 236, kDevice = 241, kServer = 246, kChart = 247;
 
 // A project shown as a user sees it: the toolbar with the page view, and the
 // property grid in a side panel.
@@ -184,8 +190,12 @@ private slots:
     void twoNewDeviceCardsStandApart();
     void aTypedCommandLandsWhereTheCursorShows_data();
     void aTypedCommandLandsWhereTheCursorShows();
+    void aRefusedCommandLeavesTheSelectionWhereTheUserWas();
+    void everyRefusalLeavesTheCursorWhereTheUserAimed_data();
+    void everyRefusalLeavesTheCursorWhereTheUserAimed();
     void everyKindOfTheWebPalettePlacesInSight_data();
     void everyKindOfTheWebPalettePlacesInSight();
+    void aKindWithoutRoomOnThePageIsRefused();
 };
 
 void TestPageEditing::initTestCase()
@@ -679,6 +689,246 @@ void TestPageEditing::aTypedCommandLandsWhereTheCursorShows()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
 }
 
+// The user types a command into a cell where the counter's box of the rung
+// above takes the room it needs: the command is refused with the reason. The
+// cursor stays in the cell the user aimed at and nothing is selected, so
+// Return and a name typed next reach no slot of the counter above.
+void TestPageEditing::aRefusedCommandLeavesTheSelectionWhereTheUserWas()
+{
+    EditorProject project;
+    project.cl_vOperands->cl_vEnabledTags << QStringLiteral("Counter");
+    _cl_editor *editor = project.cl_vEditor;
+    QVERIFY(editor->cl_fYeniProje(project.path(QStringLiteral("Sayac.zpr"))));
+    editor->cl_fKomutKutusuYap();
+    QWidget *area = editor->cl_fContentArea();
+    area->resize(560, 620);
+    area->show();
+    area->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(area));
+    _cl_layer *page = editor->cl_oAktifLayer;
+    QVERIFY(page);
+    const auto cell = [](int rung, int col) {
+        return QPointF(_cl_layer::cl_cFirstColumnX + 90 * col, 50 + 110 * rung);
+    };
+    // Types a name into the pop-up Return opened, and takes it with Return.
+    const auto name = [page](const QString &text) {
+        QTRY_VERIFY(page->cl_vAdresForm && page->cl_vAdresForm->isVisible());
+        QTRY_VERIFY(QApplication::focusWidget() &&
+                    page->cl_vAdresForm->isAncestorOf(QApplication::focusWidget()));
+        // Each key where the keyboard is as it comes: the pop-up's first
+        // key hands the keyboard to its name field.
+        for (const QChar key : text)
+            QTest::keyClicks(QApplication::focusWidget(), QString(key));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(!page->cl_vAdresForm);
+    };
+
+    // Rung 1: a contact A1 and a counter, whose box reaches down into rung 2.
+    QTest::mouseClick(editor->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      editor->mapFromScene(cell(0, 0) + QPointF(45, 55)));
+    QTest::keyClicks(editor, QStringLiteral("na"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    name(QStringLiteral("A1"));
+    QTest::keyClicks(editor, QStringLiteral("sy"));
+    _cl_object *counter = page->cl_vCursor->cl_vCurrentObject;
+    QVERIFY(counter && counter->cl_vCommandIndex == 27);
+    QCOMPARE(counter->cl_fOwnCell(), cell(0, 1));
+    QVERIFY(counter->cl_fPictureRect().bottom() > cell(1, 1).y());
+    QVector<const _cl_operandDataDeger *> counterOperands;
+    for (int slot = 0; slot < counter->cl_fSlotCount(); ++slot)
+        counterOperands << counter->cl_fOperand(slot);
+
+    // Rung 2: a contact A2, then Right, under the counter's box.
+    QTest::mouseClick(editor->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      editor->mapFromScene(cell(1, 0) + QPointF(45, 55)));
+    QTest::keyClicks(editor, QStringLiteral("na"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    name(QStringLiteral("A2"));
+    QTest::keyClick(editor, Qt::Key_Right);
+    QCOMPARE(page->cl_vCursor->pos(), cell(1, 1));
+    const int before = page->cl_fObjectCount();
+    QTest::keyClicks(editor, QStringLiteral("na"));
+    QCOMPARE(page->cl_fObjectCount(), before);
+    QVERIFY(project.warned(QStringLiteral("Komut bu alana sığmıyor!")));
+    // The cursor where the user aimed, nothing selected that Return would open.
+    QCOMPARE(page->cl_vCursor->pos(), cell(1, 1));
+    QVERIFY(!counter->isSelected());
+    QVERIFY(page->selectedItems().isEmpty());
+    QVERIFY(!page->cl_vCursor->cl_vCurrentObject);
+
+    // Return and a name: no slot of the counter takes it.
+    QTest::keyClick(editor, Qt::Key_Return);
+    QVERIFY2(!page->cl_vAdresForm || page->cl_vEditObject != counter->cl_vItemNo,
+             "Return opened the counter's operand");
+    for (const QChar key : QStringLiteral("B9"))
+        QTest::keyClicks(QApplication::focusWidget(), QString(key));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    for (int slot = 0; slot < counter->cl_fSlotCount(); ++slot)
+        QCOMPARE(counter->cl_fOperand(slot), counterOperands.at(slot));
+    QVERIFY(!project.cl_vOperands->cl_fFindOperand(QStringLiteral("B9")));
+}
+
+void TestPageEditing::everyRefusalLeavesTheCursorWhereTheUserAimed_data()
+{
+    QTest::addColumn<QString>("door");  // how the user picks the command
+    QTest::addColumn<QString>("place"); // where the cursor stands when they do
+    QTest::addColumn<QString>("reason");
+    const QString noRoom = QStringLiteral("Komut bu alana sığmıyor!");
+    const QString rowFull = QStringLiteral("Bu satırda imlecin sağında boş hücre yok!");
+    const QString pasteRefused = QStringLiteral(
+        "Seçili alan dolu veya yapıştırılmak istenilen kontak canlı hatta bağlı ve canlı hat arası dolu!");
+    const QStringList picks{QStringLiteral("typed"), QStringLiteral("command list"),
+                            QStringLiteral("favourite"), QStringLiteral("favourite's digit")};
+    for (const QString &door : picks) {
+        QTest::newRow(qPrintable(door + QStringLiteral(", under the box above")))
+            << door << "under the box" << noRoom;
+        QTest::newRow(qPrintable(door + QStringLiteral(", past a contact into the box's room")))
+            << door << "on the contact" << noRoom;
+        QTest::newRow(qPrintable(door + QStringLiteral(", on the row's last cell")))
+            << door << "on the last cell" << rowFull;
+    }
+    QTest::newRow("command keyboard, under the box above") << "command keyboard"
+                                                           << "under the box" << noRoom;
+    QTest::newRow("paste, under the box above") << "paste"
+                                                << "under the box" << pasteRefused;
+    QTest::newRow("paste, on a contact") << "paste"
+                                         << "on the contact" << pasteRefused;
+}
+
+// Every way a command reaches the page, refused where the user aims it: the
+// cursor stays in that cell, lying on what it lay on (a contact there stays
+// selected, nothing else is), and the reason is said.
+void TestPageEditing::everyRefusalLeavesTheCursorWhereTheUserAimed()
+{
+    QFETCH(QString, door);
+    QFETCH(QString, place);
+    QFETCH(QString, reason);
+    EditorProject project;
+    project.cl_vOperands->cl_vEnabledTags << QStringLiteral("Counter");
+    _cl_editor *editor = project.cl_vEditor;
+    QVERIFY(editor->cl_fYeniProje(project.path(QStringLiteral("Ret.zpr"))));
+    editor->cl_fKomutKutusuYap();
+    QWidget window;
+    auto *row = new QHBoxLayout(&window);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(editor->cl_fContentArea(), 1);
+    row->addWidget(editor->cl_oKomutKutusu);
+    window.resize(1000, 680);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    finishSlide(editor);
+    _cl_layer *page = editor->cl_oAktifLayer;
+    QVERIFY(page);
+    const auto cell = [](int rung, int col) {
+        return QPointF(_cl_layer::cl_cFirstColumnX + 90 * col, 50 + 110 * rung);
+    };
+    const auto put = [page](const QPointF &at, int command) {
+        page->cl_vCursor->setPos(at);
+        page->cl_fAddCommand(command);
+        return page->cl_vCursor->cl_vCurrentObject;
+    };
+    // Rung 1: a contact and a counter whose box reaches into rung 2; rung 2:
+    // a contact; rung 3: a contact in the row's last cell.
+    int lastColumn = 0;
+    while (cell(0, lastColumn + 1).x() + 90 <= page->sceneRect().width())
+        ++lastColumn;
+    _cl_object *first = put(cell(0, 0), 0);
+    QVERIFY(put(cell(0, 1), 27));
+    _cl_object *contact = put(cell(1, 0), 0);
+    _cl_object *last = put(cell(2, lastColumn), 0);
+    QVERIFY(first && contact && last);
+    QCOMPARE(project.cl_vWarnings.size(), 0);
+    // The user scrolls the object into sight and clicks it.
+    const auto clickOn = [editor](const _cl_object *object) {
+        editor->ensureVisible(object->cl_fPictureRect());
+        QTest::mouseClick(editor->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          editor->mapFromScene(object->cl_fPictureRect().center()));
+    };
+    if (door == QLatin1String("paste")) {
+        clickOn(first);
+        QTest::keyClick(editor, Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Lumera|")));
+    }
+
+    // The user goes to the place: a click, and Right under the box.
+    _cl_object *lyingOn = nullptr;
+    QPointF aimedAt;
+    if (place == QLatin1String("on the last cell")) {
+        clickOn(last);
+        lyingOn = last;
+        aimedAt = cell(2, lastColumn);
+    } else {
+        clickOn(contact);
+        lyingOn = contact;
+        aimedAt = cell(1, 0);
+        if (place == QLatin1String("under the box")) {
+            QTest::keyClick(editor, Qt::Key_Right);
+            lyingOn = nullptr;
+            aimedAt = cell(1, 1);
+        }
+    }
+    QCOMPARE(page->cl_vCursor->pos(), aimedAt);
+    const auto holdsWhereTheUserWas = [&]() {
+        QCOMPARE(page->cl_vCursor->pos(), aimedAt);
+        QCOMPARE(page->cl_vCursor->cl_vCurrentObject, lyingOn);
+        const QList<QGraphicsItem *> selected = page->selectedItems();
+        QCOMPARE(selected.size(), lyingOn ? 1 : 0);
+        if (lyingOn)
+            QCOMPARE(selected.first(), static_cast<QGraphicsItem *>(lyingOn));
+    };
+    holdsWhereTheUserWas();
+    const int before = page->cl_fObjectCount();
+
+    if (door == QLatin1String("typed")) {
+        QTest::keyClicks(editor, QStringLiteral("na"));
+    } else if (door == QLatin1String("command list")) {
+        _cl_EditorButon *button = nullptr;
+        for (_cl_EditorButon *each : qAsConst(editor->cl_vKomutButonlari))
+            if (each->cl_vKomutIndex == 0)
+                button = each;
+        QVERIFY(button);
+        const int section = editor->cl_oKomutSayfalari->indexOf(button->parentWidget());
+        QListWidget *sections = editor->cl_oBolumSecici;
+        QVERIFY(section >= 0 && section < sections->count());
+        sections->scrollToItem(sections->item(section));
+        QTest::mouseClick(sections->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          sections->visualItemRect(sections->item(section)).center());
+        QTRY_VERIFY(button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+    } else if (door == QLatin1String("favourite")) {
+        _cl_komutpaleti *palette = editor->cl_oKomutPaleti;
+        QTRY_VERIFY(palette && palette->isVisible());
+        QVERIFY(!palette->cl_fButtons().isEmpty());
+        QTest::mouseClick(palette->cl_fButtons().first(), Qt::LeftButton);
+    } else if (door == QLatin1String("favourite's digit")) {
+        QVERIFY(!editor->cl_vFavoriKisayollari.isEmpty());
+        const QKeySequence digit = editor->cl_vFavoriKisayollari.first()->key();
+        QTest::keyClick(editor, Qt::Key(digit[0]));
+    } else if (door == QLatin1String("command keyboard")) {
+        QTest::keyClick(editor, Qt::Key_Return);
+        auto *keyboard = qobject_cast<_cl_pagerm *>(page->cl_vCommandKeyboard.data());
+        QVERIFY(keyboard && keyboard->isVisible());
+        // The contact's number, typed on the keyboard's first page.
+        bool offered = false;
+        for (const auto &category : keyboard->cl_fRoot()->cl_vChildren)
+            for (const auto &entry : category.second->cl_vChildren)
+                offered = offered || entry.second->cl_vNumber == 0;
+        QVERIFY(offered);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_0);
+        project.cl_vClock.advance(1000);
+        QTRY_VERIFY(!keyboard->isVisible());
+    } else if (door == QLatin1String("paste")) {
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    }
+    QCOMPARE(page->cl_fObjectCount(), before);
+    QVERIFY2(project.warned(reason, 1),
+             qPrintable(project.cl_vWarnings.isEmpty() ? QStringLiteral("nothing said")
+                                                       : project.cl_vWarnings.last().first));
+    holdsWhereTheUserWas();
+}
+
 void TestPageEditing::everyKindOfTheWebPalettePlacesInSight_data()
 {
     QTest::addColumn<int>("command");
@@ -788,4 +1038,63 @@ void TestPageEditing::everyKindOfTheWebPalettePlacesInSight()
     shown.click(onIt);
     QVERIFY(placed->isSelected());
     QCOMPARE(page->selectedItems().size(), 1);
+}
+
+// A web page filled but for places smaller than a chart: "Grafik" clicked in
+// the palette places nothing over the objects there; the reason is said, and
+// the object the user had selected stays selected with its settings shown.
+void TestPageEditing::aKindWithoutRoomOnThePageIsRefused()
+{
+    Shown shown;
+    shown.area->resize(560, 620);
+    _cl_layer *page = shown.page(2, 0);
+    QVERIFY(page);
+    QList<_cl_object *> others;
+    // Rectangles over the page (800 by 600) but for the bottom right one's place.
+    for (int y = 10; y < 600; y += 150)
+        for (int x = 10; x < 800; x += 200)
+            if (x < 600 || y < 450)
+                others << shown.place(page, kRectangle, QRectF(x, y, 180, 130));
+    _cl_EditorButon *chart = nullptr;
+    for (_cl_EditorButon *each : qAsConst(shown.editor->cl_vKomutButonlari))
+        if (each->cl_vKomutIndex == kChart)
+            chart = each;
+    QVERIFY(chart);
+    QWidget palette;
+    auto *column = new QVBoxLayout(&palette);
+    column->addWidget(shown.editor->cl_oKomutKutusu);
+    palette.resize(330, 620);
+    palette.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&palette));
+    QListWidget *sections = shown.editor->cl_oBolumSecici;
+    const QList<QListWidgetItem *> web =
+        sections->findItems(QStringLiteral("SCADA nesneleri"), Qt::MatchExactly);
+    QCOMPARE(web.size(), 1);
+    sections->scrollToItem(web.first());
+    QTest::mouseClick(sections->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      sections->visualItemRect(web.first()).center());
+    QTRY_VERIFY(chart->isVisible());
+    // The user has the first rectangle selected.
+    shown.click(others.first()->pos() + QPointF(90, 65));
+    QVERIFY(others.first()->isSelected());
+    QCOMPARE(shown.editor->cl_fPropertyGrid()->cl_fObject(), others.first()->cl_vProperties);
+
+    const int before = page->cl_fObjectCount();
+    QTest::mouseClick(chart, Qt::LeftButton);
+    QCOMPARE(page->cl_fObjectCount(), before);
+    QVERIFY2(
+        shown.project.warned(QStringLiteral("Sayfada bu nesneye yer yok: 400×250 boş alan gerekiyor."), 1),
+        qPrintable(shown.project.cl_vWarnings.isEmpty() ? QStringLiteral("nothing said")
+                                                        : shown.project.cl_vWarnings.last().first));
+    QCOMPARE(page->selectedItems().size(), 1);
+    QVERIFY(others.first()->isSelected());
+    QCOMPARE(shown.editor->cl_fPropertyGrid()->cl_fObject(), others.first()->cl_vProperties);
+    // A smaller kind still finds a gap of its size: a number display.
+    QList<_cl_EditorButon *> display;
+    for (_cl_EditorButon *each : qAsConst(shown.editor->cl_vKomutButonlari))
+        if (each->cl_vKomutIndex == kNumericDisplay)
+            display << each;
+    QCOMPARE(display.size(), 1);
+    QTest::mouseClick(display.first(), Qt::LeftButton);
+    QCOMPARE(page->cl_fObjectCount(), before + 1);
 }

@@ -185,12 +185,16 @@ void TestEditing::anOccupiedCellMovesThePlacementRight()
 
 void TestEditing::theRightEdgePlacesNothing()
 {
-    QVERIFY(placeAt(QPointF(571.2, 160)));
+    _cl_object *last = placeAt(QPointF(571.2, 160));
+    QVERIFY(last);
     const int objects = cl_vLayer->cl_fObjectCount();
     placeAt(QPointF(571.2, 160));
     QCOMPARE(cl_vLayer->cl_fObjectCount(), objects);
     QCOMPARE(stack()->count(), 1);
-    QVERIFY(host()->cl_vWarnings.isEmpty());
+    // Said, and the cursor stays on the row's last command.
+    QCOMPARE(warnings(), QStringList{QStringLiteral("Bu satırda imlecin sağında boş hücre yok!")});
+    QCOMPARE(cl_vLayer->cl_vCursor->pos(), QPointF(571.2, 160));
+    QCOMPARE(cl_vLayer->cl_vCursor->cl_vCurrentObject, last);
 }
 
 void TestEditing::placingOnAWireIsRefused()
@@ -239,7 +243,7 @@ void TestEditing::theScreenVariableLimit()
     QCOMPARE(panel->cl_fObjectCount(), 10);
     QCOMPARE(warnings(),
              QStringList{QStringLiteral("Bir ekrana en fazla 10 adet değişken ekleyebilirsiniz!")});
-    panel->cl_fAddCommand(60); // other commands do not count
+    panel->cl_fAddCommand(61); // other commands do not count: a panel text still comes in
     QCOMPARE(panel->cl_fObjectCount(), 11);
 }
 

@@ -32,7 +32,8 @@ namespace {
 
 // Command indices of the shipped library.
 constexpr int kWebRectangle = 230, kWebEllipse = 231, kWebPolygon = 232, kWebLine = 233, kRadialGauge = 234,
-              kStaticText = 235, kValueDisplay = 236, kPageButton = 238, kDevice = 241, kServer = 246;
+              kStaticText = 235, kValueDisplay = 236, kPageButton = 238, kDevice = 241, kServer = 246,
+              kChart = 247;
 constexpr int kPanelText = 140, kPanelVariable = 141, kPanelFrame = 143, kPanelCircle = 144,
               kFunctionKey = 145;
 
@@ -579,8 +580,13 @@ void TestPageObjects::newObjectsTakeAFreePlace_data()
         << config << "90,40,50,100;370,40,100,30" << kDevice << "150,50;480,50;100,210";
     QTest::newRow("a row without room goes on below")
         << config << "250,0,500,300" << kDevice << "100,310;310,310;520,310";
-    QTest::newRow("a page without room keeps the drop point")
-        << config << "0,0,2000,2000" << kDevice << "100,50;100,50;100,50";
+    // No free place of its size: refused with the reason, nothing placed
+    // over the others.
+    QTest::newRow("a page without room refuses it") << config << "0,0,2000,2000" << kDevice << "refused";
+    QTest::newRow("a chart where only smaller objects fit")
+        << int(_cl_layer::PageWeb) << "0,0,800,300;0,310,350,290;420,310,380,290" << kChart << "refused";
+    QTest::newRow("a chart beside objects, where it has room")
+        << int(_cl_layer::PageWeb) << "0,0,800,100;0,110,300,490" << kChart << "310,110;refused";
     // A panel value is 40 by 18 on the 128 by 160 screen at (100, 50); the
     // function keys beside the screen take no place on it.
     QTest::newRow("panel values inside the screen")
@@ -609,19 +615,32 @@ void TestPageObjects::newObjectsTakeAFreePlace()
         before << object;
     }
     QList<_cl_object *> added;
+    QStringList landed;
     for (int i = 0; i < 3; ++i) {
+        const int warned = project.host.cl_vWarnings.size();
         page->cl_fAddCommand(command);
+        bool placedOne = false;
         for (int n = 0; n < _cl_layer::cl_cTableSize; ++n) {
             _cl_object *object = page->cl_fObject(n);
-            if (object && !before.contains(object) && !added.contains(object))
+            if (object && !before.contains(object) && !added.contains(object)) {
                 added << object;
+                landed << QStringLiteral("%1,%2").arg(object->x()).arg(object->y());
+                placedOne = true;
+            }
         }
-        QCOMPARE(added.size(), i + 1);
+        if (!placedOne) {
+            landed << QStringLiteral("refused");
+            QCOMPARE(project.host.cl_vWarnings.size(), warned + 1);
+            QVERIFY2(project.host.cl_vWarnings.last().first.startsWith(
+                         QStringLiteral("Sayfada bu nesneye yer yok: ")),
+                     qPrintable(project.host.cl_vWarnings.last().first));
+            QCOMPARE(project.host.cl_vWarnings.last().second, 1);
+            break; // nothing else comes in either
+        }
     }
-    QStringList landed;
-    for (const _cl_object *object : qAsConst(added))
-        landed << QStringLiteral("%1,%2").arg(object->x()).arg(object->y());
     QCOMPARE(landed.join(QLatin1Char(';')), placed);
+    if (added.isEmpty())
+        return;
     // Each object's bag says where it stands (the panel's from the screen's corner).
     for (const _cl_object *object : qAsConst(added))
         QCOMPARE(object->cl_vProperties->cl_fPos(), object->pos() - (panel ? QPointF(100, 50) : QPointF()));
@@ -630,14 +649,14 @@ void TestPageObjects::newObjectsTakeAFreePlace()
     // it was placed, not to the drop point.
     const QPointF last = added.last()->pos();
     page->cl_vUndoStack->undo();
-    QCOMPARE(page->cl_fObjectCount(), before.size() + 2);
+    QCOMPARE(page->cl_fObjectCount(), before.size() + added.size() - 1);
     page->cl_vUndoStack->redo();
-    QCOMPARE(page->cl_fObjectCount(), before.size() + 3);
+    QCOMPARE(page->cl_fObjectCount(), before.size() + added.size());
     bool back = false;
     for (int n = 0; n < _cl_layer::cl_cTableSize; ++n) {
         _cl_object *object = page->cl_fObject(n);
         back = back || (object && !before.contains(object) && object->cl_vCommandIndex == command &&
-                        object->pos() == last && !added.mid(0, 2).contains(object));
+                        object->pos() == last && !added.mid(0, added.size() - 1).contains(object));
     }
     QVERIFY(back);
 }
