@@ -276,6 +276,8 @@ private:
     int cl_fQuestionTabPosition() const;
     // Slides the question banner to its place (in, or out below the window).
     void cl_fSlideQuestion(bool in);
+    // `where`: the banner's place once it has slid in, in its parent's coordinates.
+    void cl_fPalettesClearOf(QWidget *banner, const QRect &where);
     // The save question of a tab was answered: the caller waiting for the tab
     // to close (an upload) learns whether it did.
     void cl_fTabQuestionAnswered(bool closed);

@@ -228,14 +228,12 @@ void MainWindow::cl_fUyarAc()
         cl_vBannerSlidingOut = false;
     }
     cl_oBannerTimer->stop();
-    for (_cl_LadderProjeTabItem *item : qAsConst(cl_oTabItems)) {
-        if (_cl_editor *editor = item->cl_fEditor())
-            editor->cl_fShowCommandPalette(false);
-    }
     frame_uyar->setVisible(true);
     const int w = cl_fBannerWidth(width());
     frame_uyar->setGeometry((width() - w) / 2, height(), w, cl_fBannerHeight(w));
     frame_uyar->raise();
+    cl_fPalettesClearOf(frame_uyar,
+                        QRect(QPoint(frame_uyar->x(), height() - frame_uyar->height()), frame_uyar->size()));
     qCDebug(cl_vAppLog).noquote() << label_uyar->text();
     cl_oBannerAnimation = new QPropertyAnimation(frame_uyar, "pos", this);
     cl_oBannerAnimation->setStartValue(frame_uyar->pos());
@@ -244,6 +242,24 @@ void MainWindow::cl_fUyarAc()
     cl_oBannerAnimation->setEasingCurve(QEasingCurve::OutCubic);
     connect(cl_oBannerAnimation, &QPropertyAnimation::finished, this, &MainWindow::cl_slotuyarcildi);
     cl_oBannerAnimation->start();
+}
+
+void MainWindow::cl_fPalettesClearOf(QWidget *banner, const QRect &where)
+{
+    // The palette of the project in front steps out of the banner's way
+    // while the banner stands (and only where it would lie over it); the
+    // palettes of the projects behind are not shown anyway.
+    const QWidget *inside = banner->parentWidget() ? banner->parentWidget() : this;
+    const QRect onScreen(inside->mapToGlobal(where.topLeft()), where.size());
+    for (_cl_LadderProjeTabItem *item : qAsConst(cl_oTabItems)) {
+        _cl_editor *editor = item->cl_fEditor();
+        if (!editor)
+            continue;
+        if (anatabFrame->currentWidget() == item)
+            editor->cl_fPaletteClearOf(banner, onScreen);
+        else
+            editor->cl_fShowCommandPalette(false);
+    }
 }
 
 void MainWindow::cl_fSoruGoster(const QString &text, int index, int kind, const QString &b1,
@@ -275,12 +291,9 @@ void MainWindow::cl_fSoruGoster(const QString &text, int index, int kind, const 
     if (cl_oQuestionAnimation)
         cl_oQuestionAnimation->stop();
     frame_uyar_2->setGeometry(0, height(), width(), height());
-    for (_cl_LadderProjeTabItem *item : qAsConst(cl_oTabItems)) {
-        if (_cl_editor *editor = item->cl_fEditor())
-            editor->cl_fShowCommandPalette(false);
-    }
     frame_uyar_2->show();
     frame_uyar_2->raise();
+    cl_fPalettesClearOf(frame_uyar_2, QRect(QPoint(0, 0), frame_uyar_2->size()));
     cl_fSlideQuestion(true);
 }
 
@@ -296,10 +309,13 @@ void MainWindow::cl_fSlideQuestion(bool in)
     cl_oQuestionAnimation->setDuration(in ? 400 : 500);
     cl_oQuestionAnimation->setEasingCurve(QEasingCurve::OutCubic);
     QPropertyAnimation *slide = cl_oQuestionAnimation;
-    connect(slide, &QPropertyAnimation::finished, this, [this, slide] {
+    connect(slide, &QPropertyAnimation::finished, this, [this, slide, in] {
         slide->deleteLater();
         if (cl_oQuestionAnimation == slide)
             cl_oQuestionAnimation = nullptr;
+        // Out of view it is gone: what stepped out of its way comes back.
+        if (!in)
+            frame_uyar_2->hide();
     });
     slide->start();
 }

@@ -299,6 +299,10 @@ public:
     // ---- Window services --------------------------------------------------------
     QWidget *cl_fContentArea() const;
     void cl_fShowCommandPalette(bool show);
+    // Something of the main window comes over the page view (a banner
+    // sliding in to `where`, screen coordinates): the favourites palette
+    // steps out of its way while it stands there, and comes back after.
+    void cl_fPaletteClearOf(QWidget *shown, const QRect &where);
     void cl_fSetActiveEditor(bool active);
     void cl_fSetStyleDefault(const QString &style);
     void cl_fSetStyleFrame(const QString &style);

@@ -383,6 +383,12 @@ void _cl_editor::cl_fShowCommandPalette(bool show)
     cl_oKomutPaleti->cl_fLayerTipineGoreGoster(type);
 }
 
+void _cl_editor::cl_fPaletteClearOf(QWidget *shown, const QRect &where)
+{
+    if (cl_oKomutPaleti)
+        cl_oKomutPaleti->cl_fStepAsideFor(shown, where);
+}
+
 void _cl_editor::cl_fApplyButtonFonts()
 {
     const int height = int(cl_oGlobalEnv->cl_fScaleX(10));

@@ -176,13 +176,13 @@ void _cl_komutpaleti::cl_fAc()
         cl_vBeklerkenYeri = pos();
 }
 
-void _cl_komutpaleti::cl_fStepAsideFor(QWidget *list)
+void _cl_komutpaleti::cl_fStepAsideFor(QWidget *list, const QRect &where)
 {
     // Closed by the user or off for this page: nothing to do. Hidden for the
     // last list, it may be in the way of this one too.
     if (!list || !(isVisible() || (cl_vKenarda && cl_vGizlendi)))
         return;
-    const QRect shown(list->mapToGlobal(QPoint(0, 0)), list->size());
+    const QRect shown = where.isEmpty() ? QRect(list->mapToGlobal(QPoint(0, 0)), list->size()) : where;
     // Where it stands when no list is in the way.
     const QRect home(cl_vKenarda ? cl_vYerindeyken : pos(), frameGeometry().size());
     if (!home.intersects(shown)) {

@@ -63,8 +63,10 @@ public:
     // A list the page opened by its cursor that the palette would lie over
     // (no place beside it had room): the palette steps aside to a corner of
     // the page view the list leaves free (hides where there is none) until
-    // the list has gone, so that every row of it can be read.
-    void cl_fStepAsideFor(QWidget *list);
+    // the list has gone, so that every row of it can be read. `where` is the
+    // place on the screen the list is on its way to (a banner sliding in);
+    // empty: where it stands.
+    void cl_fStepAsideFor(QWidget *list, const QRect &where = QRect());
 
 signals:
     void cl_sButonClicked(int commandNumber);

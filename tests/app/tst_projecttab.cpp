@@ -36,6 +36,7 @@
 #include "ladder/editor/parametrewidget.h"
 #include "ladder/editor/plcrunframe.h"
 #include "ladder/editor/projeogesi.h"
+#include "ladder/editor/toolbuton.h"
 #include "ladder/editor/widgetcombo.h"
 #include "ladder/scene/cursor.h"
 #include "ladder/scene/etiketedit.h"
@@ -338,6 +339,7 @@ private slots:
     void returnAnywhereOnALabelRowEditsTheLabel_data();
     void returnAnywhereOnALabelRowEditsTheLabel();
     void ctrlAloneShowsTheShortcutList();
+    void theFavouritesStayThroughARefusal();
     void aPasteFromAnotherProjectIsOneStep();
     void picturesAndTheShortcutListStandOut_data();
     void picturesAndTheShortcutListStandOut();
@@ -2684,6 +2686,61 @@ void TestProjectTab::picturesAndTheShortcutListStandOut()
     finishSide(tab->cl_fSideMenu());
     QVERIFY(tab->cl_fScreenDesigner() && tab->cl_fScreenDesigner()->isVisible());
     QCOMPARE(found(QStringLiteral("of its picture")), QString());
+}
+
+// A favourite clicked where the counter's box above takes its room is
+// refused with the reason in the banner. The favourites palette stays where
+// the user works on it (out of the banner's way): the next favourite is
+// clicked there at once, without a click on the page to bring it back.
+void TestProjectTab::theFavouritesStayThroughARefusal()
+{
+    MainWindowFixture f(QSize(1024, 700));
+    _cl_editor *editor = pageWithTheKeyboard(f);
+    QVERIFY(editor);
+    _cl_layer *page = editor->cl_oAktifLayer;
+    _cl_komutpaleti *palette = editor->cl_oKomutPaleti;
+    QTRY_VERIFY(palette->isVisible());
+    QVERIFY(palette->cl_fButtons().size() >= 2);
+    // Rung 1: a contact and a counter, whose box reaches into rung 2.
+    press(Qt::Key_Home, Qt::ControlModifier);
+    typeAtTheKeyboard(QStringLiteral("na"));
+    typeAtTheKeyboard(QStringLiteral("sy"));
+    QVERIFY(page->cl_vCursor->cl_vCurrentObject);
+    QCOMPARE(page->cl_vCursor->cl_vCurrentObject->cl_vCommandIndex, 27);
+    // Rung 2, under the counter's box.
+    press(Qt::Key_Down);
+    QCOMPARE(page->cl_vCursor->pos(), QPointF(_cl_layer::cl_cFirstColumnX + 90, 160));
+    const int before = page->cl_fObjectCount();
+    _cl_toolButon *first = palette->cl_fButtons().at(0);
+    click(first);
+    QCOMPARE(page->cl_fObjectCount(), before);
+    QFrame *banner = f.window->cl_fWarningBanner();
+    QVERIFY(banner->isVisible());
+    QVERIFY(f.window->cl_fWarningLabel()->text().contains(QStringLiteral("Komut bu alana sığmıyor!")));
+    const auto onScreen = [](const QWidget *widget) {
+        return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    };
+    // In view while the banner slides in, stands and slides out; never over it.
+    QVERIFY(palette->isVisible());
+    f.finishBanner();
+    QVERIFY(palette->isVisible());
+    QVERIFY2(!palette->frameGeometry().intersects(onScreen(banner)), "the palette lies over the banner");
+    f.window->cl_fUyarKapat();
+    f.finishBanner();
+    QVERIFY(!banner->isVisible());
+    QVERIFY(palette->isVisible());
+
+    // The next favourite, in a free cell two rungs below.
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    const QPointF free = page->cl_vCursor->pos();
+    QVERIFY(!page->cl_vCursor->cl_vCurrentObject);
+    _cl_toolButon *second = palette->cl_fButtons().at(1);
+    click(second);
+    QCOMPARE(page->cl_fObjectCount(), before + 1);
+    QVERIFY(page->cl_vCursor->cl_vCurrentObject);
+    QCOMPARE(page->cl_vCursor->cl_vCurrentObject->cl_vCommandIndex, second->cl_vKomutNo);
+    QCOMPARE(page->cl_vCursor->cl_vCurrentObject->cl_fOwnCell(), free);
 }
 
 LUMERA_TEST_MAIN(TestProjectTab)
