@@ -5277,6 +5277,22 @@ address</translation>
         <translation>The command does not fit in this place!</translation>
     </message>
     <message>
+        <source>Bu satırda imlecin sağında boş hücre yok!</source>
+        <translation>No free cell right of the cursor on this rung!</translation>
+    </message>
+    <message>
+        <source>Sayfada bu nesneye yer yok: %1×%2 boş alan gerekiyor.</source>
+        <translation>No room on the page for this object: it needs %1×%2 of free space.</translation>
+    </message>
+    <message>
+        <source>Bu giriş bir yere bağlı değil: kabloyu bir komutun çıkışına bırakınız.</source>
+        <translation>This input is connected to nothing: drop the wire on the output of a command.</translation>
+    </message>
+    <message>
+        <source>Bu çıkış bir komuta bağlı değil: kabloyu bir komutun girişine bırakınız.</source>
+        <translation>This output is connected to no command: drop the wire on the input of a command.</translation>
+    </message>
+    <message>
         <source>Başında sıfır olan sayılar ondalık okundu: %1</source>
         <translation>Numbers with leading zeros were read as decimal: %1</translation>
     </message>
