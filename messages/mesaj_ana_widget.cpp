@@ -81,7 +81,6 @@ _cl_mesaj_ana_widget::Read _cl_mesaj_ana_widget::cl_fLoad(QDataStream &stream)
     stream >> next >> count;
     if (stream.status() != QDataStream::Ok || count < 0)
         return Read::Damaged;
-    cl_vNextNumber = next;
     for (qint32 i = 0; i < count; ++i) {
         _cl_mesaj_page *page = cl_fCreatePage();
         const _cl_mesaj_page::Read read = page->cl_fLoad(stream);
@@ -94,6 +93,9 @@ _cl_mesaj_ana_widget::Read _cl_mesaj_ana_widget::cl_fLoad(QDataStream &stream)
         cl_fRefreshTabTexts();
         emit cl_sDegisiklikVar();
     }
+    // The next number is the project's as stored: the pages read are no new
+    // ones, and counting them again would make every opening a change.
+    cl_vNextNumber = next;
     cl_fRefreshTabTexts();
     return Read::Whole;
 }

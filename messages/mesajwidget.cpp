@@ -367,7 +367,13 @@ bool _cl_mesajWidget::cl_fLoad(QDataStream &stream)
             continue;
         }
         row->cl_vLoading = true;
-        _commItem *item = row->cl_fLabelObjeEkle(messageobjectType(record.cl_vKind), record.cl_vX, false);
+        // The item keeps the id it was saved with, so that a message read and
+        // written again is the same; an id that is missing or taken already
+        // (no writer makes one) gets a fresh one.
+        const QString id = record.cl_vItemId.isEmpty() || cl_vItems->contains(record.cl_vItemId)
+                               ? QString()
+                               : record.cl_vItemId;
+        _commItem *item = row->cl_fLabelObjeEkle(messageobjectType(record.cl_vKind), record.cl_vX, false, id);
         const bool read = _cl_commItemRecord::cl_fReadBag(stream, *item->cl_oProperties);
         item->cl_fPropertiesChangedFromBar();
         item->setGeometry(record.cl_vX, item->y(), item->width(), item->height());

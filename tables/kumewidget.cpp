@@ -274,7 +274,6 @@ bool _cl_kume_widget::cl_fLoad(QDataStream &stream)
     }
     const int before = cl_vPages.size();
     const int counterBefore = cl_vGroupCounter;
-    cl_vGroupCounter = counter;
     for (qint32 i = 0; i < count; ++i) {
         _cl_kume_page *page = cl_fAddGroup();
         if (!page->cl_fLoad(stream)) {
@@ -286,6 +285,9 @@ bool _cl_kume_widget::cl_fLoad(QDataStream &stream)
         }
         emit page->cl_sKumeAdDegisti(page->cl_vName);
     }
+    // The counter is the project's as stored: the groups read are no new
+    // ones, and counting them again would make every opening a change.
+    cl_vGroupCounter = counter;
     return true;
 }
 

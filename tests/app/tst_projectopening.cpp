@@ -28,6 +28,7 @@
 #include "ladder/editor/projeogesi.h"
 #include "ladder/scene/connector.h"
 #include "ladder/scene/cursor.h"
+#include "ladder/scene/ladderetiket.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
 #include "link/deviceobject.h"
@@ -35,7 +36,16 @@
 #include "link/views/devicelist.h"
 #include "link/views/pager.h"
 #include "link/views/plc_item.h"
+#include "link/watch/lmdmodel.h"
+#include "link/watch/oprwatchtablo.h"
+#include "link/watch/oprwatchtabwidget.h"
+#include "messages/mesaj_ana_widget.h"
+#include "messages/mesaj_page.h"
+#include "messages/mesajwidget.h"
+#include "messages/satr.h"
 #include "platform/singleinstancesegment.h"
+#include "tables/kumepage.h"
+#include "tables/kumewidget.h"
 #include "tests/app/applinks.h"
 #include "tests/app/mainwindowfixture.h"
 #include "tests/link/linkpeers.h"
@@ -2294,16 +2304,87 @@ void TestProjectOpening::aProjectOnlyLookedAtClosesWithoutAQuestion()
     QCOMPARE(fileBytes(path), saved);
 }
 
-// A project of an RZV-196R whose rung is a contact on the CPU's first input
-// and a coil on its first output (a program the simulator runs), saved and
-// closed again; its file's bytes.
-QByteArray saveControllerProject(MainWindowFixture &f, const QString &name)
+// Adds to a project the parts whose records keep a counter or a number in
+// the project file, by the words of `holds`: "group" (an operand group: the
+// groups' counter), "message" (a message of a text and a value: the next
+// page number and the items' ids), "label" (a rung label: the page's label
+// counter), "subprogram", "cprogram", "webpage", "screen" (a ladder
+// sub-program with a contact, a C program, a web page with a text, a panel
+// screen with a picture: their page numbers and the project's item counter),
+// "tables" (a watch table with a row); false when one cannot be made.
+bool addCountedParts(_cl_editor *editor, const QString &holds)
+{
+    _cl_layer *main = editor->cl_oLayerList.value(0);
+    if (holds.contains(QLatin1String("group"))) {
+        _cl_kume_page *group = editor->cl_fKumeWidget()->cl_fAddGroup();
+        group->on_comboBox_activated(QStringLiteral("Bit"));
+        group->cl_fAddMemberRow(QStringLiteral("CPU_IP0"), 0);
+        group->cl_vMembers.append(QStringLiteral("CPU_IP0"));
+    }
+    if (holds.contains(QLatin1String("message"))) {
+        _cl_mesaj_ana_widget *messages = editor->cl_fMesajWidget();
+        messages->on_pushButton_clicked();
+        _cl_satr *row = messages->cl_vPages.first()->cl_fComposer()->cl_fAddSatr();
+        if (!row || !row->cl_fAppendStaticText(QStringLiteral("Motor: ")) ||
+            !row->cl_fAppendOperandItem(QStringLiteral("CPU_QP0")))
+            return false;
+    }
+    if (holds.contains(QLatin1String("label"))) {
+        _cl_ladderetiket *label = main->cl_fCreateLabel(QPointF(0, 105));
+        if (!label)
+            return false;
+        label->cl_fSetText(QStringLiteral("Pompa"));
+    }
+    // The tree window's kinds: a ladder sub-program and a C program, a web
+    // page, a panel screen.
+    const QList<std::tuple<QString, int, int>> pages{{QStringLiteral("subprogram"), 1, 0},
+                                                     {QStringLiteral("cprogram"), 1, 1},
+                                                     {QStringLiteral("webpage"), 2, 0},
+                                                     {QStringLiteral("screen"), 3, 1}};
+    for (const auto &page : pages) {
+        if (holds.contains(std::get<0>(page))) {
+            const QPair<int, int> kind(std::get<1>(page), std::get<2>(page));
+            QComboBox *groups = editor->cl_oAltProgramCombo;
+            groups->setCurrentIndex(groups->findData(kind.first));
+            editor->cl_fAltProgramSecildi(groups->currentIndex());
+            editor->cl_oDetayCombo->setCurrentIndex(editor->cl_oDetayCombo->findData(kind.second));
+            _cl_projeOgesi *item = editor->cl_fAddLayer(QString(), QString());
+            if (!item)
+                return false;
+            if (_cl_layer *made = item->cl_oLayer) {
+                // A contact on the sub-program's grid, a static text on the
+                // web page and a picture on the screen where a drop puts them.
+                const int command = kind.first == 1 ? 0 : kind.first == 2 ? 235 : 146;
+                if (!made->cl_fCreateObject(command, kind.first == 1 ? QPointF(31.2, 160) : QPointF(40, 40)))
+                    return false;
+            }
+        }
+    }
+    if (holds.contains(QLatin1String("tables"))) {
+        _cl_oprwatch_tablo *watch = editor->cl_fWatchPanel();
+        LMdModel *rows = watch->cl_faddTabWidget(QStringLiteral("Izle"))->cl_oModel;
+        rows->insertRows(-1, 1);
+        rows->cl_fSetOperand(rows->rowCount() - 1,
+                             editor->cl_vOperandManager->cl_fFindOperand(QStringLiteral("CPU_IP0")));
+    }
+    return true;
+}
+
+// A project of an RZV-196R (an RZV-496R, which offers messages, when it holds
+// one) whose rung is a contact on the CPU's first input and a coil on its
+// first output (a program the simulator runs), with the
+// parts `holds` names (addCountedParts), saved and closed again; its file's
+// bytes.
+QByteArray saveControllerProject(MainWindowFixture &f, const QString &name, const QString &holds = QString())
 {
     _cl_LadderProjeTabItem *item = f.newQuietProject(name);
     if (!item)
         return {};
     _cl_editor *editor = item->cl_fEditor();
-    if (editor->cl_oKonfig->cl_fModulEkle(QStringLiteral("RZV-196R"), 25) < 0)
+    // Messages are offered by the RZV-496R.
+    const QString cpu =
+        holds.contains(QLatin1String("message")) ? QStringLiteral("RZV-496R") : QStringLiteral("RZV-196R");
+    if (editor->cl_oKonfig->cl_fModulEkle(cpu, 25) < 0)
         return {};
     editor->cl_vOperandManager->cl_vCpuConfigured = 1;
     editor->cl_fKonfigKomutlarYukle();
@@ -2322,6 +2403,8 @@ QByteArray saveControllerProject(MainWindowFixture &f, const QString &name)
     coil->cl_fSetOperand(0, output);
     page->cl_fConnectToRail(contact->cl_vItemNo, true);
     page->cl_fConnectCommands(contact->cl_vItemNo, coil->cl_vItemNo);
+    if (!addCountedParts(editor, holds))
+        return {};
     const QString path = f.projectPath(name);
     if (!editor->cl_fProjeKaydetDosya(path))
         return {};
@@ -2343,22 +2426,48 @@ _butonformitem *toolbarItem(_cl_editor *editor, const QString &tooltip)
 void TestProjectOpening::onlyWhatTheUserChangedAsksTheSaveQuestion_data()
 {
     QTest::addColumn<QString>("file"); // saved here; moved elsewhere; of an older format; saved in English
-    QTest::addColumn<QString>("done"); // what the user did before the tab's cross
+    QTest::addColumn<QString>("holds"); // beside the rung (addCountedParts)
+    QTest::addColumn<QString>("done");  // what the user did before the tab's cross
     QTest::addColumn<bool>("asked");
     QTest::newRow("simulated") << "saved"
+                               << ""
                                << "simulated" << false;
     QTest::newRow("contact placed") << "saved"
+                                    << ""
                                     << "placed" << true;
     QTest::newRow("moved, simulated") << "moved"
+                                      << ""
                                       << "simulated" << false;
     QTest::newRow("moved, contact placed") << "moved"
+                                           << ""
                                            << "placed" << true;
     QTest::newRow("older format, simulated") << "older"
+                                             << ""
                                              << "simulated" << false;
     QTest::newRow("older format, contact placed") << "older"
+                                                  << ""
                                                   << "placed" << true;
     QTest::newRow("saved in English, simulated") << "english"
+                                                 << ""
                                                  << "simulated" << false;
+    // Parts whose records keep a counter or a number: only looked at, their
+    // windows opened and closed, every page built.
+    const QStringList parts{QStringLiteral("group"),    QStringLiteral("message"),
+                            QStringLiteral("label"),    QStringLiteral("subprogram"),
+                            QStringLiteral("cprogram"), QStringLiteral("webpage"),
+                            QStringLiteral("screen"),   QStringLiteral("tables")};
+    for (const QString &part : parts)
+        QTest::newRow(qPrintable(part + QStringLiteral(", looked at")))
+            << "saved" << part << "looked" << false;
+    const QString every = parts.join(QLatin1Char(' '));
+    QTest::newRow("every part, looked at") << "saved" << every << "looked" << false;
+    QTest::newRow("every part, moved, looked at") << "moved" << every << "looked" << false;
+    QTest::newRow("group and label, simulated") << "saved"
+                                                << "group label"
+                                                << "simulated" << false;
+    QTest::newRow("group and message, contact placed") << "saved"
+                                                       << "group message"
+                                                       << "placed" << true;
 }
 
 // The save question is asked about what a save would write, against the
@@ -2370,6 +2479,7 @@ void TestProjectOpening::onlyWhatTheUserChangedAsksTheSaveQuestion_data()
 void TestProjectOpening::onlyWhatTheUserChangedAsksTheSaveQuestion()
 {
     QFETCH(QString, file);
+    QFETCH(QString, holds);
     QFETCH(QString, done);
     QFETCH(bool, asked);
     cpusiniflari::kaydet(); // as the program does at start
@@ -2378,7 +2488,7 @@ void TestProjectOpening::onlyWhatTheUserChangedAsksTheSaveQuestion()
     const auto restore = qScopeGuard([language] { cl_oGlobalEnv->cl_vLanguageName = language; });
     if (file == QLatin1String("english"))
         cl_oGlobalEnv->cl_vLanguageName = QStringLiteral("English");
-    QByteArray bytes = saveControllerProject(f, QStringLiteral("Hat"));
+    QByteArray bytes = saveControllerProject(f, QStringLiteral("Hat"), holds);
     QVERIFY(!bytes.isEmpty());
     cl_oGlobalEnv->cl_vLanguageName = language;
     QString path = f.projectPath(QStringLiteral("Hat"));
@@ -2408,6 +2518,29 @@ void TestProjectOpening::onlyWhatTheUserChangedAsksTheSaveQuestion()
         click(simulation->cl_oButon);
         QTRY_COMPARE(editor->cl_vLinkModu, quint8(0));
         QTRY_COMPARE(simulation->cl_oMovie->state(), QMovie::NotRunning);
+    } else if (done == QLatin1String("looked")) {
+        // Every page made while the user looks at the first; the windows of
+        // the parts opened and closed again from the side menu.
+        QTRY_VERIFY_WITH_TIMEOUT(std::none_of(editor->cl_oLayerList.cbegin(), editor->cl_oLayerList.cend(),
+                                              [](const _cl_layer *page) { return page->cl_fIsPending(); }),
+                                 30000);
+        _cl_LadderProjeTabItem *tab = f.window->cl_fTabItems().first();
+        _cl_frmTaban *menu = tab->cl_fSideMenu();
+        QCOMPARE(tab->cl_oMessageButton->cl_oButon->isVisible(), holds.contains(QLatin1String("message")));
+        for (_botonformitem *side : {tab->cl_oGroupButton, tab->cl_oMessageButton, tab->cl_oLogButton}) {
+            if (!side->cl_oButon->isVisible())
+                continue; // not offered for the CPU
+            click(side->cl_oButon);
+            finishAnimation(menu->cl_fAnimation());
+            flushDeletes();
+            click(side->cl_oButon);
+            finishAnimation(menu->cl_fAnimation());
+            flushDeletes();
+        }
+        // Ended now (as by SIGTERM), the program keeps no copy of it.
+        f.window->cl_fWriteRecoveryCopies(true);
+        QVERIFY(!QFileInfo::exists(path + QStringLiteral(".recovery")));
+        QVERIFY(QDir(f.window->cl_fRecoveryFolder()).entryList(QDir::Files).isEmpty());
     } else {
         editor->setFocus();
         _cl_layer *page = editor->cl_oAktifLayer;

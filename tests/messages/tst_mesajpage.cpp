@@ -256,9 +256,8 @@ private slots:
         QCOMPARE(parse(save(panel)).pages.size(), 1);
     }
 
-    // Saved, read into another panel and saved again: the same bytes but
-    // for the next number (grown by the page count) and the items' ids,
-    // which are new and so ordered otherwise.
+    // Saved, read into another panel and saved again: the same bytes, the
+    // next number and the items' ids as they were stored.
     void sectionRoundTrip()
     {
         MessageProject project;
@@ -316,12 +315,12 @@ private slots:
         QSignalSpy changed(&again, &_cl_mesaj_ana_widget::cl_sDegisiklikVar);
         QCOMPARE(load(again, first), Read::Whole);
         QCOMPARE(changed.count(), 2);
-        QCOMPARE(again.cl_vNextNumber, 4);
+        QCOMPARE(again.cl_vNextNumber, 2);
         QCOMPARE(tabTexts(again), (QStringList{"Mesaj0", "Mesaj1"}));
         const QByteArray second = save(again);
         const ParsedSection b = parse(second);
         QVERIFY(b.whole);
-        QCOMPARE(b.next, 4);
+        QCOMPARE(b.next, 2);
         QCOMPARE(b.pages.size(), 2);
         for (int i = 0; i < 2; ++i) {
             ParsedPage x = a.pages.at(i), y = b.pages.at(i);
@@ -331,7 +330,7 @@ private slots:
             QCOMPARE(y.items.size(), x.items.size());
             for (int k = 0; k < x.items.size(); ++k) {
                 QVERIFY(y.items.at(k) == x.items.at(k));
-                QVERIFY(y.items.at(k).id != x.items.at(k).id);
+                QCOMPARE(y.items.at(k).id, x.items.at(k).id);
             }
             x.items.clear();
             y.items.clear();
@@ -344,11 +343,11 @@ private slots:
             QCOMPARE((QList<qint32>{y.channel, y.mode, y.port, y.security, qint32(y.kyb)}),
                      (QList<qint32>{x.channel, x.mode, x.port, x.security, qint32(x.kyb)}));
         }
-        // Byte for byte, once the next number and the item records are set aside.
-        QCOMPARE(second.size(), first.size());
-        QCOMPARE(again.cl_vPages.at(0)->cl_fCCode().size(), account->cl_fCCode().size());
+        // Byte for byte.
+        QCOMPARE(second, first);
+        QCOMPARE(again.cl_vPages.at(0)->cl_fCCode(), account->cl_fCCode());
         QTest::mouseClick(again.ui->pushButton, Qt::LeftButton);
-        QCOMPARE(again.cl_vPages.last()->cl_vName, QStringLiteral("Mesaj4"));
+        QCOMPARE(again.cl_vPages.last()->cl_vName, QStringLiteral("Mesaj2"));
     }
 
     // A version-1 record's plain text becomes rows of items; the page is
@@ -377,7 +376,7 @@ private slots:
 
         const ParsedSection written = parse(save(panel));
         QVERIFY(written.whole);
-        QCOMPARE(written.next, 8);
+        QCOMPARE(written.next, 7);
         QCOMPARE(written.pages.first().version, 3);
         QCOMPARE(written.pages.first().legacy, QString());
         QCOMPARE(written.pages.first().items.size(), 5);

@@ -116,6 +116,7 @@ struct Record
     QString row;
     qint32 kind;
     QString text; // the fixed text, or the operand of a number
+    QString id;   // the item's id; a null one: "{item-<n>}" by its place
 };
 
 QByteArray block(const QStringList &rows, const QList<Record> &records)
@@ -127,7 +128,9 @@ QByteArray block(const QStringList &rows, const QList<Record> &records)
         out << row;
     int n = 0;
     for (const Record &record : records) {
-        out << record.row << QStringLiteral("{item-%1}").arg(n++) << record.kind << qint32(0);
+        const QString id = record.id.isNull() ? QStringLiteral("{item-%1}").arg(n) : record.id;
+        ++n;
+        out << record.row << id << record.kind << qint32(0);
         out << qint32(3) << qint32(0) << double(0) << double(0) << qint32(0);
         if (record.kind ==
             numericvar) // decimalPointLoc, numberFormat, operandadres, sifirDoldur, tamsayiadet
@@ -331,8 +334,8 @@ private slots:
         QCOMPARE(layout(c.composer), QStringList{"0:a@0"});
     }
 
-    // Save and read back: rows keep their ids and order, items their kinds,
-    // places and properties, but get new ids.
+    // Save and read back: rows keep their ids and order, items their ids,
+    // kinds, places and properties.
     void blockRoundTrip()
     {
         Composer c(&project->manager);
@@ -367,12 +370,33 @@ private slots:
         QCOMPARE(rowIds(read.composer), rowIds(c.composer));
         QCOMPARE(layout(read.composer), layout(c.composer));
         QCOMPARE(storedValues(read.composer), storedValues(c.composer));
-        for (const QString &id : read.composer->cl_vItems->keys())
-            QVERIFY(!ids.contains(id));
+        // The items keep the ids they were saved with.
+        QCOMPARE(read.composer->cl_vItems->keys(), ids);
         QCOMPARE(read.composer->cl_fUsedCapacity(), c.composer->cl_fUsedCapacity());
         QCOMPARE(read.composer->cl_fItemErrors(), c.composer->cl_fItemErrors());
-        // Written again, the block is the same but for the item ids.
-        QCOMPARE(saved(read.composer).size(), bytes.size());
+        // Written again, the block is the same.
+        QCOMPARE(saved(read.composer), bytes);
+    }
+
+    // Items keep the ids they were stored with; one stored without an id,
+    // or with the id of an item read before it, gets a fresh one.
+    void itemIdsAsStored()
+    {
+        const QByteArray bytes = block({"{R}"}, {{"{R}", statikText, "a", "{A}"},
+                                                 {"{R}", statikText, "b", ""},
+                                                 {"{R}", statikText, "c", "{A}"},
+                                                 {"{R}", statikText, "d", "{D}"}});
+        Composer c(&project->manager);
+        QDataStream in(bytes);
+        QVERIFY(c.composer->cl_fLoad(in));
+        const QStringList ids = c.composer->cl_vItems->keys();
+        QCOMPARE(ids.size(), 4);
+        QVERIFY(ids.contains(QStringLiteral("{A}")));
+        QVERIFY(ids.contains(QStringLiteral("{D}")));
+        QVERIFY(!ids.contains(QString()));
+        QCOMPARE(c.composer->cl_vItems->value(QStringLiteral("{A}"))
+                     ->cl_oProperties->cl_fGetValue(QStringLiteral("Text_static")),
+                 QStringLiteral("a"));
     }
 
     // A record whose row is not in the block is read and dropped; the

@@ -133,7 +133,7 @@ private slots:
         _cl_mesaj_ana_widget *back = reopened.cl_vEditor->cl_fMesajWidget();
         QCOMPARE(back->cl_vPages.size(), 2);
         QCOMPARE(back->cl_vPages.first()->cl_vName, QStringLiteral("Alarm"));
-        QCOMPARE(back->cl_vNextNumber, 4);
+        QCOMPARE(back->cl_vNextNumber, 2);
         QCOMPARE(reopened.cl_vEditor->cl_oKutuphane.cl_fEntry(159)->cl_vOperandDefs.at(0).cl_vItemNames,
                  (QStringList{"Alarm", "Mesaj1"}));
 

@@ -306,8 +306,7 @@ private slots:
         }
         QCOMPARE(everything(other.composer()), everything(p.composer()));
         QCOMPARE(rowSamples(other.composer()), rowSamples(p.composer()));
-        for (const QString &id : other.composer()->cl_vItems->keys())
-            QVERIFY(!p.composer()->cl_vItems->contains(id));
+        QCOMPARE(other.composer()->cl_vItems->keys(), p.composer()->cl_vItems->keys());
         QCOMPARE(other.composer()->cl_fBodyCode().count(QStringLiteral("kybnmbrEkle(mesaj,")), 1);
     }
 

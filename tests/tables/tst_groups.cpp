@@ -93,7 +93,7 @@ private slots:
         delete cl_oManager;
     }
 
-    void blockRoundTripOnlyTheCounterMoves()
+    void blockRoundTripKeepsTheCounter()
     {
         makeTwoGroups();
         QCOMPARE(cl_oGroups->cl_vGroupCounter, 2);
@@ -103,24 +103,23 @@ private slots:
         QSignalSpy renamed(&loaded, &_cl_kume_widget::cl_sKumeAdDegisti);
         QDataStream in(first);
         QVERIFY(loaded.cl_fLoad(in));
-        QCOMPARE(loaded.cl_vGroupCounter, 4);
+        QCOMPARE(loaded.cl_vGroupCounter, 2);
         QCOMPARE(loaded.cl_vPages.size(), 2);
         QCOMPARE(loaded.cl_vPages.at(0)->cl_vMembers, QStringList({"Speed", "Flow"}));
         QCOMPARE(loaded.cl_vPages.at(1)->cl_vMembers, QStringList({"Lamp"}));
         QCOMPARE(loaded.findChild<QTabWidget *>()->tabText(1), QStringLiteral("Kume1"));
         QCOMPARE(renamed.size(), 2);
 
+        // Read and written again, the block is the same: the groups read
+        // are not counted as new ones.
         QByteArray second;
         QDataStream out(&second, QIODevice::WriteOnly);
         loaded.cl_fSave(out);
-        QCOMPARE(second.size(), first.size());
-        QByteArray expected = first;
-        expected.replace(4, 4, QByteArray::fromHex("00000004"));
-        QCOMPARE(second, expected);
+        QCOMPARE(second, first);
         QCOMPARE(first.mid(4, 4), QByteArray::fromHex("00000002"));
 
         // A new group is then named after the counter.
-        QCOMPARE(loaded.cl_fAddGroup()->cl_vName, QStringLiteral("Kume4"));
+        QCOMPARE(loaded.cl_fAddGroup()->cl_vName, QStringLiteral("Kume2"));
     }
 
     void refusedBlocks_data()

@@ -753,7 +753,7 @@ private slots:
         QCOMPARE(page->cl_oEntries.size(), 1);
         QCOMPARE(page->cl_oEntries.first()->cl_vOperand, QStringLiteral("Motor"));
         const _cl_kume_widget *kume = project.cl_vEditor->cl_fKumeWidget();
-        QCOMPARE(kume->cl_vGroupCounter, 4);
+        QCOMPARE(kume->cl_vGroupCounter, 3);
         QCOMPARE(kume->cl_fGroupMemberCount(QStringLiteral("Pompalar")), 2);
         const _cl_groupInfo info = project.cl_vEditor->cl_fGroupInfo(QStringLiteral("Pompalar"));
         QVERIFY(info.cl_vFound);
@@ -761,10 +761,9 @@ private slots:
         QCOMPARE(info.cl_vVariableName, QStringLiteral("cl_vKumeNo0"));
         QVERIFY(!project.cl_vEditor->cl_fGroupInfo(QStringLiteral("Yok")).cl_vFound);
 
+        // Saved again, both blocks are written as they were read.
         QVERIFY(project.cl_vEditor->cl_fProjeKaydetDosya(path));
-        QByteArray moved = groups;
-        moved.replace(4, 4, ProjectStream().i32(4).bytes);
-        QVERIFY(fileBytes(path).contains(log + moved));
+        QVERIFY(fileBytes(path).contains(log + groups));
     }
 
     void refusedDataLogAndGroupBlocks_data()
