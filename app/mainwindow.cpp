@@ -273,7 +273,8 @@ void MainWindow::cl_fLoadTranslation()
     const QString name = language.cl_vSourceFilepath;
     const bool plainName = !name.isEmpty() && !name.contains(QLatin1Char('/')) &&
                            !name.contains(QLatin1Char('\\')) && name != QLatin1String("..");
-    const QString file = cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData/languages/") + name;
+    const QString file = ShippedData::cl_fReadPath(cl_oGlobalEnv->cl_vAppDataPath +
+                                                   QStringLiteral("PLCData/languages/") + name);
     if (plainName && cl_oTranslator.load(file)) {
         QCoreApplication::installTranslator(&cl_oTranslator);
     } else {

@@ -8,6 +8,7 @@
 #include "app/versionoku.h"
 #include "app/widgets/frmtaban.h"
 #include "core/globalenv.h"
+#include "core/shippeddata.h"
 #include "platform/startpageview.h"
 
 #include <QDateTime>
@@ -69,7 +70,8 @@ void MainWindow::cl_fWebdeskYukle()
         turkish = name.contains(QLatin1String("tr")) || name.contains(QLatin1String("turk"));
     }
     const QString page = turkish ? QStringLiteral("webdesk_tr.html") : QStringLiteral("webdesk_en.html");
-    cl_vWebdeskFile = cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData/") + page;
+    cl_vWebdeskFile =
+        ShippedData::cl_fReadPath(cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData/") + page);
 
     const QString server = AppSettings::cl_fContentServer();
     if (server.isEmpty()) {

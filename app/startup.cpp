@@ -86,9 +86,10 @@ QObject *cl_fCrashTarget()
     return cl_oCrashTarget.data();
 }
 
-ShippedData::Outcome _cl_startup::cl_fInstallShippedData()
+ShippedData::Outcome _cl_startup::cl_fInstallShippedData(const QString &from)
 {
-    const QString program = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    const QString program =
+        from.isEmpty() ? QCoreApplication::applicationDirPath() + QLatin1Char('/') : QDir(from).absolutePath() + QLatin1Char('/');
     const QString data = cl_oGlobalEnv->cl_vAppDataPath;
     const QString settings = QStringLiteral("kybgnrl1.dat");
     // The general settings hold the user's choices beside the shipped lists:

@@ -36,8 +36,9 @@ public:
     // the catalogues, the themes' style sheets, the web pages' scripts and
     // image library, the electrical drawings) and brings the shipped general
     // settings into the user's (_cl_generalSettings::cl_fTakeShipped). The
-    // main window tells the user what the outcome names.
-    static ShippedData::Outcome cl_fInstallShippedData();
+    // main window tells the user what the outcome names. `program` is the
+    // folder that holds the shipped trees (the running program's by default).
+    static ShippedData::Outcome cl_fInstallShippedData(const QString &program = QString());
 };
 
 // The object whose onCrashDetected() slot the crash handler calls, directly

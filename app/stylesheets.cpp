@@ -1,4 +1,5 @@
 #include "app/stylesheets.h"
+#include "core/shippeddata.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,7 +50,8 @@ QStringList _cl_styleSheets::cl_fRead(const QString &folder)
 {
     QStringList texts;
     for (int i = 0; i < Count; ++i) {
-        QFile file(QDir(folder).filePath(cl_fFileName(i)));
+        // A sheet the data folder could not be given is read from the program's own.
+        QFile file(ShippedData::cl_fReadPath(QDir(folder).filePath(cl_fFileName(i))));
         texts << (file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString());
     }
     return texts;

@@ -27,7 +27,7 @@ const QList<QTranslator *> &allCatalogues()
                 if (names.contains(name))
                     continue;
                 auto *catalogue = new QTranslator;
-                if (catalogue->load(dir.filePath(name))) {
+                if (catalogue->load(ShippedData::cl_fReadPath(dir.filePath(name)))) {
                     names.insert(name);
                     loaded->append(catalogue);
                 } else {

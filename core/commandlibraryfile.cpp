@@ -1,6 +1,7 @@
 #include "core/commandlibraryfile.h"
 
 #include "core/logcategories.h"
+#include "core/shippeddata.h"
 
 #include <QBuffer>
 #include <QDebug>
@@ -58,7 +59,8 @@ std::shared_ptr<const _cl_libraryElements> _cl_commandLibraryFile::cl_fElements(
 
     // The file is read every time (a few hundred kilobytes), and parsed
     // again whenever its bytes differ from those parsed before.
-    QFile file(path);
+    // A library the data folder could not be given keeps the program's own.
+    QFile file(ShippedData::cl_fReadPath(path));
     if (!file.open(QIODevice::ReadOnly)) {
         qCDebug(cl_vCoreLog).noquote() << QStringLiteral("dosya yok");
         return nullptr;

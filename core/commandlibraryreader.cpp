@@ -6,6 +6,7 @@
 #include "core/logcategories.h"
 #include "core/operandmanager.h"
 #include "core/picturecache.h"
+#include "core/shippeddata.h"
 
 #include <QDebug>
 #include <QGuiApplication>
@@ -181,7 +182,8 @@ void CommandPass::cl_fStartCommand(const QXmlStreamAttributes &a)
     const QString folder = cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData/") + cl_vLanguageCode;
     // The pictures are read when first drawn; the page needs only the
     // size of each now.
-    entry.cl_vPicturePath = folder + QStringLiteral("/commandimages/") + text(a, "imaj");
+    entry.cl_vPicturePath =
+        ShippedData::cl_fReadPath(folder + QStringLiteral("/commandimages/") + text(a, "imaj"));
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         const QSize size = _cl_pictureCache::cl_fSize(entry.cl_vPicturePath);
         if (size.isValid()) {
@@ -189,7 +191,8 @@ void CommandPass::cl_fStartCommand(const QXmlStreamAttributes &a)
             entry.cl_vPictureHeight = size.height() + 2;
         }
     }
-    entry.cl_vIconPath = folder + QStringLiteral("/commandicons/") + text(a, "ikon");
+    entry.cl_vIconPath =
+        ShippedData::cl_fReadPath(folder + QStringLiteral("/commandicons/") + text(a, "ikon"));
 
     if (entry.cl_vOperandCount < 0 || entry.cl_vOperandCount > maxOperandSlots) {
         qCDebug(cl_vCoreLog) << "Command library: command" << entry.cl_vKomutIndex << "has an impossible operand count"

@@ -3,6 +3,7 @@
 #include "core/globalenv.h"
 #include "core/languagetext.h"
 #include "core/picturecache.h"
+#include "core/shippeddata.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -29,7 +30,7 @@ std::unique_ptr<QPixmap> cl_fLoadPixmap(const QString &file)
 {
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return nullptr;
-    const QPixmap picture = _cl_pictureCache::cl_fPixmap(file);
+    const QPixmap picture = _cl_pictureCache::cl_fPixmap(ShippedData::cl_fReadPath(file));
     if (picture.isNull())
         return nullptr;
     return std::make_unique<QPixmap>(picture);

@@ -10,7 +10,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMap>
+#include <QMutex>
 
 #include <cerrno>
 #include <cstring>
@@ -85,6 +87,35 @@ QString failure(const QString &path, const QString &reason)
     return QStringLiteral("%1 (%2)").arg(QDir::toNativeSeparators(path), reason);
 }
 
+// The data folder's shipped files the last laying could not make the
+// program's own, by their clean path, with the program's own copy of each.
+struct NotLaid
+{
+    QMutex cl_vMutex;
+    QHash<QString, QString> cl_vOwnCopies;
+};
+
+NotLaid &notLaid()
+{
+    static NotLaid files;
+    return files;
+}
+
+void rememberNotLaid(const QString &target, const QString &own)
+{
+    NotLaid &files = notLaid();
+    const QMutexLocker lock(&files.cl_vMutex);
+    files.cl_vOwnCopies.insert(QDir::cleanPath(target), own);
+}
+
+void forgetNotLaid(const QString &target)
+{
+    NotLaid &files = notLaid();
+    const QMutexLocker lock(&files.cl_vMutex);
+    if (!files.cl_vOwnCopies.isEmpty())
+        files.cl_vOwnCopies.remove(QDir::cleanPath(target));
+}
+
 // Installs the files of the trees, keeping aside what the record does not know.
 class Installer
 {
@@ -126,84 +157,68 @@ private:
     {
         const QString target = cl_vData + name;
         const QFileInfo there(target);
-        if (there.isSymLink())
+        if (there.isSymLink()) {
+            forgetNotLaid(target);
             return;
+        }
         QByteArray shipped;
         QString error;
         if (!readWhole(file, &shipped, &error)) {
             cl_vOutcome.cl_vFailures << failure(file, error);
             return;
         }
+        if (!cl_fLay(file, name, target, there, shipped, &error)) {
+            cl_vOutcome.cl_vFailures << failure(target, error);
+            // Until it can be laid, the program's own copy is read.
+            rememberNotLaid(target, file);
+            return;
+        }
+        forgetNotLaid(target);
+    }
+
+    // Makes the file at `target` hold `shipped`; false, with the reason in
+    // `error`, when it stays as it was.
+    bool cl_fLay(const QString &file, const QString &name, const QString &target, const QFileInfo &there,
+                 const QByteArray &shipped, QString *error)
+    {
         bool kept = false;
         if (there.exists()) {
             QByteArray current;
-            if (there.isFile() && !readWhole(target, &current, &error)) {
-                cl_vOutcome.cl_vFailures << failure(target, error);
-                return;
-            }
+            if (there.isFile() && !readWhole(target, &current, error))
+                return false;
             if (there.isFile() && current == shipped) {
                 // Every start reads the files; only a file new to the
                 // record costs a checksum.
                 if (!cl_vRecord.contains(name))
                     cl_vRecord.insert(name, checksum(shipped));
-                return;
+                return true;
             }
             // What an earlier start put there is replaced; anything else is
             // the user's and goes aside first.
             if (there.isFile() && cl_vRecord.value(name) != checksum(current)) {
-                if (!cl_fKeepAside(name, current, there.permissions(), &error)) {
-                    cl_vOutcome.cl_vFailures << failure(target, error);
-                    return;
-                }
+                if (!cl_vOutcome.cl_fKeepAside(cl_vData, name, current, there.permissions(), error))
+                    return false;
                 kept = true;
             }
             // A replaced file keeps the mode the user gave it.
-            if (!SafeSaveFile::cl_fWriteWhole(target, shipped, &error)) {
-                cl_vOutcome.cl_vFailures << failure(target, error);
+            if (!SafeSaveFile::cl_fWriteWhole(target, shipped, error)) {
                 if (kept)
-                    QFile::remove(cl_vKeptFolder + name);
-                return;
+                    cl_vOutcome.cl_fTakeBack(name);
+                return false;
             }
-        } else if (!makeFolder(there.absolutePath(), &error)) {
-            cl_vOutcome.cl_vFailures << failure(target, error);
-            return;
-        } else if (!SafeSaveFile::cl_fWriteWhole(target, shipped, &error, QFile::permissions(file))) {
-            cl_vOutcome.cl_vFailures << failure(target, error);
-            return;
+        } else if (!makeFolder(there.absolutePath(), error) ||
+                   !SafeSaveFile::cl_fWriteWhole(target, shipped, error, QFile::permissions(file))) {
+            return false;
         }
         cl_vRecord.insert(name, checksum(shipped));
         ++cl_vOutcome.cl_vCopied;
         if (kept)
             cl_vOutcome.cl_vKept << name;
-    }
-
-    // Copies the earlier content into this start's folder of kept files;
-    // false, with the reason in `error`, when it could not be kept there.
-    bool cl_fKeepAside(const QString &name, const QByteArray &bytes, QFileDevice::Permissions permissions,
-                       QString *error)
-    {
-        if (cl_vKeptFolder.isEmpty()) {
-            // One folder per start that keeps anything, named by its time.
-            const QString root = ShippedData::cl_fKeptRoot(cl_vData);
-            const QString stamp =
-                QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss"));
-            QString folder = root + stamp;
-            for (int n = 2; QFileInfo::exists(folder); ++n)
-                folder = root + stamp + QLatin1Char('_') + QString::number(n);
-            cl_vKeptFolder = folder + QLatin1Char('/');
-        }
-        const QString copy = cl_vKeptFolder + name;
-        if (!makeFolder(QFileInfo(copy).absolutePath(), error))
-            return false;
-        if (!SafeSaveFile::cl_fWriteWhole(copy, bytes, error, permissions))
-            return false;
-        cl_vOutcome.cl_vKeptFolder = cl_vKeptFolder;
         return true;
     }
 
     QString cl_vData;
     Record cl_vRecord;
-    QString cl_vKeptFolder;
     ShippedData::Outcome cl_vOutcome;
 };
 
@@ -215,7 +230,49 @@ void ShippedData::Outcome::cl_fAdd(const Outcome &other)
     cl_vKept += other.cl_vKept;
     if (!other.cl_vKeptFolder.isEmpty())
         cl_vKeptFolder = other.cl_vKeptFolder;
+    if (cl_vChosenFolder.isEmpty())
+        cl_vChosenFolder = other.cl_vChosenFolder;
     cl_vFailures += other.cl_vFailures;
+}
+
+bool ShippedData::Outcome::cl_fKeepAside(const QString &dataFolder, const QString &name,
+                                         const QByteArray &bytes, QFileDevice::Permissions permissions,
+                                         QString *error)
+{
+    if (cl_vChosenFolder.isEmpty()) {
+        // One folder per start that keeps anything, named by its time.
+        const QString root = cl_fKeptRoot(dataFolder);
+        const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss"));
+        QString folder = root + stamp;
+        for (int n = 2; QFileInfo::exists(folder); ++n)
+            folder = root + stamp + QLatin1Char('_') + QString::number(n);
+        cl_vChosenFolder = folder + QLatin1Char('/');
+    }
+    const QString copy = cl_vChosenFolder + name;
+    if (!makeFolder(QFileInfo(copy).absolutePath(), error) ||
+        !SafeSaveFile::cl_fWriteWhole(copy, bytes, error, permissions)) {
+        cl_fTakeBack(name);
+        return false;
+    }
+    cl_vKeptFolder = cl_vChosenFolder;
+    return true;
+}
+
+void ShippedData::Outcome::cl_fTakeBack(const QString &name)
+{
+    if (cl_vChosenFolder.isEmpty())
+        return;
+    QFile::remove(cl_vChosenFolder + name);
+    // The folders up to this start's folder of kept files go while they are
+    // empty (rmdir leaves a folder that holds anything), and the root of
+    // kept files too when nothing was ever kept there.
+    const QString chosen = QDir::cleanPath(cl_vChosenFolder);
+    QString folder = QDir::cleanPath(QFileInfo(cl_vChosenFolder + name).absolutePath());
+    while ((folder == chosen || folder.startsWith(chosen + QLatin1Char('/'))) && QDir().rmdir(folder))
+        folder = QFileInfo(folder).absolutePath();
+    QDir().rmdir(QFileInfo(chosen).absolutePath());
+    if (!QFileInfo::exists(chosen))
+        cl_vKeptFolder.clear();
 }
 
 QString ShippedData::Outcome::cl_fMessage() const
@@ -267,6 +324,15 @@ int ShippedData::cl_fInstallMissing(const QString &from, const QString &to)
         ++copied;
     }
     return copied;
+}
+
+QString ShippedData::cl_fReadPath(const QString &path)
+{
+    NotLaid &files = notLaid();
+    const QMutexLocker lock(&files.cl_vMutex);
+    if (files.cl_vOwnCopies.isEmpty())
+        return path;
+    return files.cl_vOwnCopies.value(QDir::cleanPath(path), path);
 }
 
 QString ShippedData::cl_fShippedFolder()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QFileDevice>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -26,6 +27,11 @@ namespace lumera {
 // (a read-only folder or file, a full disk) stays as it was and the outcome
 // says why. A link in place of a shipped file is the user's choice of that
 // file and is left alone.
+//
+// Where a shipped file could not be laid, the data folder holds something
+// that is not the running program's: every reader of the shipped files asks
+// cl_fReadPath() for the file to read, and reads the program's own copy
+// beside it instead.
 class ShippedData
 {
     Q_DECLARE_TR_FUNCTIONS(lumera::ShippedData)
@@ -54,6 +60,20 @@ public:
         QString cl_fMessage() const;
         // The banner kind of that message (core/bannerkind.h).
         int cl_fBannerKind() const;
+
+        // Copies the earlier content of the data folder's file `name` (a path
+        // below `dataFolder`) into this outcome's folder of kept files, made
+        // on its first use under cl_fKeptRoot(), in the given mode; false,
+        // with the system's reason in `error`, when it could not be kept.
+        bool cl_fKeepAside(const QString &dataFolder, const QString &name, const QByteArray &bytes,
+                           QFileDevice::Permissions permissions, QString *error);
+        // Takes back a copy cl_fKeepAside() made when the file it kept could
+        // not be replaced after all: the copy and the folders it made go,
+        // so that no empty folder of kept files stays behind.
+        void cl_fTakeBack(const QString &name);
+
+    private:
+        QString cl_vChosenFolder; // this outcome's folder of kept files, once chosen
     };
 
     // Makes every file of the trees the running program's own under
@@ -64,6 +84,12 @@ public:
     // folders as needed, and touches nothing else: a fresh folder's first
     // filling. Returns the number of files copied, -1 on a failure.
     static int cl_fInstallMissing(const QString &from, const QString &to);
+
+    // The file to read for the data folder's shipped file at `path`: the
+    // running program's own copy when the last laying of that file failed
+    // (the data folder's copy is an earlier program's, or missing), else
+    // `path` itself. Any path that is no shipped file comes back as given.
+    static QString cl_fReadPath(const QString &path);
 
     // The shipped "PLCData" folder beside the running program.
     static QString cl_fShippedFolder();

@@ -93,7 +93,9 @@ void _clmodulbase::cl_fModbusCihazDosyasiYukle(const QString &path, const QStrin
     _cl_modbusmasterliste *list = cl_vModbusListeleri[place];
     const QString number = QString::number(cl_oGlobalEnv->cl_fNextId());
 
-    QFile file(path);
+    // A shipped device file the data folder could not be given is read from
+    // the program's own.
+    QFile file(ShippedData::cl_fReadPath(path));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         emit cl_vHataMesaj(_cl_readCount::cl_fCannotOpen(path), 1);
         return;

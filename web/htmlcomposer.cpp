@@ -5,6 +5,7 @@
 #include "core/objeproperties.h"
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
+#include "core/shippeddata.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
 #include "web/webtemplates.h"
@@ -299,7 +300,8 @@ QString _cl_html_composer::cl_fResolveImagePath(const QString &path) const
         return QFileInfo(cl_vProjectFile).absolutePath() + QLatin1Char('/') +
                QString(path).remove(projectMacro);
     if (path.contains(dataMacro))
-        return cl_vDataFolder + QStringLiteral("scada_data/lib") + QString(path).remove(dataMacro);
+        return ShippedData::cl_fReadPath(cl_vDataFolder + QStringLiteral("scada_data/lib") +
+                                         QString(path).remove(dataMacro));
     return path;
 }
 

@@ -8,6 +8,7 @@
 #include "core/globalenv.h"
 #include "core/objeproperties.h"
 #include "core/operandmanager.h"
+#include "core/shippeddata.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
 
@@ -204,8 +205,8 @@ QString _cl_hmicompiler::cl_fImagePath(const QString &path, const QString &proje
         return folder.isEmpty() ? QString() : folder + QString(path).remove(kProjectMacro);
     }
     if (path.contains(kDataMacro))
-        return cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("scada_data/lib") +
-               QString(path).remove(kDataMacro);
+        return ShippedData::cl_fReadPath(cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("scada_data/lib") +
+                                         QString(path).remove(kDataMacro));
     return path;
 }
 

@@ -10,6 +10,7 @@
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
 #include "core/operandvalue.h"
+#include "core/shippeddata.h"
 #include "hmi/propertygrid/lmdproperty.h"
 #include "ladder/editor/findlist.h"
 #include "ladder/editor/projeogesi.h"
@@ -157,7 +158,8 @@ bool copyPageScripts(const QString &from, const QString &to)
         if (relative.startsWith(QLatin1String("lib/")))
             continue;
         const QString target = to + QLatin1Char('/') + relative;
-        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(source, target))
+        if (!QDir().mkpath(QFileInfo(target).path()) ||
+            !QFile::copy(ShippedData::cl_fReadPath(source), target))
             return false;
     }
     return true;

@@ -25,6 +25,7 @@
 #include <QComboBox>
 #include <QDataStream>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -278,6 +279,35 @@ QString plainText(const QLabel *label)
     return document.toPlainText().trimmed();
 }
 
+// The folders of kept files below the data folder, each with the files it
+// holds (by their path below it); an empty list for a folder that holds none.
+QMap<QString, QStringList> keptFolderFiles()
+{
+    QMap<QString, QStringList> folders;
+    const QString root = ShippedData::cl_fKeptRoot(cl_oGlobalEnv->cl_vAppDataPath);
+    for (const QString &folder : QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QStringList files;
+        QDirIterator it(root + folder, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << QDir(root + folder).relativeFilePath(it.next());
+        folders.insert(folder, files);
+    }
+    return folders;
+}
+
+// The banner's colour: "red", "green", "amber" or empty.
+QString bannerColour(MainWindow *window)
+{
+    const QString sheet = window->cl_fWarningBanner()->styleSheet();
+    if (sheet.contains(QLatin1String("rgba(156, 14, 19")))
+        return QStringLiteral("red");
+    if (sheet.contains(QLatin1String("rgba(70, 190, 75")))
+        return QStringLiteral("green");
+    if (sheet.contains(QLatin1String("rgba(250, 195, 60")))
+        return QStringLiteral("amber");
+    return QString();
+}
+
 } // namespace
 
 class TestWorkspaceFiles : public QObject
@@ -311,6 +341,7 @@ private slots:
     void anEarlierVersionsDataFolder_data();
     void anEarlierVersionsDataFolder();
     void anEarlierLibraryGivesWayBeforeTheBuild();
+    void aLibraryThatCannotBeReplacedIsNotBuiltWith();
     void cleanupTestCase() { cl_oEarlierStart.reset(); }
 
 private:
@@ -1001,6 +1032,66 @@ void TestWorkspaceFiles::anEarlierLibraryGivesWayBeforeTheBuild()
              fileBytes(shippedFile(QStringLiteral("PLCData/clib_genel.xml"))));
     // The earlier library is kept aside as it was.
     QCOMPARE(keptAside(outcome).value(QStringLiteral("PLCData/clib_genel.xml")), earlierLibrary());
+}
+
+// An earlier version's data folder whose command library this program cannot
+// replace (its folder is read-only): the start says so in red and keeps no
+// empty folder of kept files, however often it starts, and "Derlenmiş dosya
+// üret" builds with this program's own library, not the earlier one the data
+// folder still holds.
+void TestWorkspaceFiles::aLibraryThatCannotBeReplacedIsNotBuiltWith()
+{
+    DataFolderScope scope;
+    QVERIFY(layEarlierDataFolder());
+    resetEnvironment();
+    const QString library = cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData/clib_genel.xml");
+    auto restore = qScopeGuard([] { resetEnvironment(); });
+    ShippedData::Outcome outcome;
+    for (int start = 0; start < 2; ++start) {
+        test::MountedFolder mounted(cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData"),
+                                    test::MountedFolder::Kind::ReadOnly);
+        if (!mounted.cl_fActive())
+            QSKIP(qPrintable(QStringLiteral("no file system of its own: ") + mounted.cl_fError()));
+        resetEnvironment();
+        outcome = _cl_startup::cl_fInstallShippedData();
+        QVERIFY2(outcome.cl_vFailures.join(QLatin1Char('\n')).contains(QDir::toNativeSeparators(library)),
+                 qPrintable(outcome.cl_vFailures.join(QLatin1Char('\n'))));
+        QVERIFY(!outcome.cl_vKept.contains(QStringLiteral("PLCData/clib_genel.xml")));
+        // Every folder of kept files holds what was kept: none is left empty
+        // by the files that could not be replaced.
+        const QMap<QString, QStringList> kept = keptFolderFiles();
+        for (auto it = kept.cbegin(); it != kept.cend(); ++it) {
+            QVERIFY2(!it.value().isEmpty(), qPrintable(it.key()));
+            QVERIFY2(!it.value().join(QLatin1Char(' ')).contains(QLatin1String("PLCData/")),
+                     qPrintable(it.value().join(QLatin1Char(' '))));
+        }
+    }
+    QCOMPARE(fileBytes(library), earlierLibrary());
+    resetEnvironment();
+
+    MainWindowFixture f(QSize(1024, 700));
+    f.window->cl_fTellShippedData(outcome);
+    f.finishBanner();
+    QVERIFY(f.window->cl_fWarningBanner()->isVisible());
+    QCOMPARE(bannerColour(f.window.get()), QStringLiteral("red"));
+    QCOMPARE(plainText(f.window->cl_fWarningLabel()), outcome.cl_fMessage());
+
+    const QString project = f.projects.path() + QStringLiteral("/Pompa/Pompa.zpr");
+    QVERIFY(makeProject(project, QStringLiteral("RLQ-164R")));
+    _cl_LadderProjeTabItem *tab = f.openThroughStartPage(project);
+    QVERIFY(tab);
+    _cl_editor *editor = tab->cl_fEditor();
+    const QString package = QFileInfo(project).absolutePath() + QStringLiteral("/Pompa.lin");
+    editor->cl_vPackageFileQuestion = [package](const QString &) { return package; };
+    // The earlier settings the start could not bring up to date name no
+    // catalogue for the English the user chose: the toolbar speaks Turkish.
+    clickButton(toolButton(editor, QStringLiteral("Derlenmiş dosya üret")));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(package), 120000);
+    const QString generated = editor->cl_fCodeGenerator()->cl_vGeneratedCode;
+    QVERIFY(generated.contains(QLatin1String("if (mem->IP[0])")));
+    QVERIFY2(!generated.contains(QLatin1String(kEarlierLibrary)), "the C was made with the earlier library");
+    // The data folder still holds the earlier library, untouched.
+    QCOMPARE(fileBytes(library), earlierLibrary());
 }
 
 LUMERA_TEST_MAIN(TestWorkspaceFiles)

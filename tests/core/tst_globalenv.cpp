@@ -762,23 +762,32 @@ void TestGlobalEnv::shippedFileThatCannotBeReplacedStays_data()
 {
     QTest::addColumn<int>("kind"); // test::MountedFolder::Kind
     QTest::addColumn<int>("error");
-    QTest::newRow("read-only data folder") << int(test::MountedFolder::Kind::ReadOnly) << EROFS;
-    QTest::newRow("full data folder") << int(test::MountedFolder::Kind::Full) << ENOSPC;
+    QTest::addColumn<QString>(
+        "below"); // the folder made read-only or full, below the data folder; empty: the data folder itself
+    QTest::newRow("read-only data folder") << int(test::MountedFolder::Kind::ReadOnly) << EROFS << "";
+    QTest::newRow("full data folder") << int(test::MountedFolder::Kind::Full) << ENOSPC << "";
+    // The folder of kept files can be written, the file's own cannot.
+    QTest::newRow("read-only folder of the file")
+        << int(test::MountedFolder::Kind::ReadOnly) << EROFS << "PLCData";
 }
 
 // A data folder the program cannot write keeps every file as it was; the
-// outcome names the file and the system's reason, and says nothing was kept.
+// outcome names the file and the system's reason, and says nothing was kept,
+// and no folder of kept files stays behind. Until the file is laid, its
+// readers read the program's own copy.
 void TestGlobalEnv::shippedFileThatCannotBeReplacedStays()
 {
     QFETCH(int, kind);
     QFETCH(int, error);
+    QFETCH(QString, below);
     ShippedFixture f;
     const QByteArray earlier = "<library version=\"1\"/>\n";
     writeFile(f.target(), earlier);
     writeFile(f.shipped.filePath("new.xml"), "<new/>");
     ShippedData::Outcome outcome;
     {
-        test::MountedFolder mounted(f.user.path(), test::MountedFolder::Kind(kind));
+        test::MountedFolder mounted(f.user.path() + (below.isEmpty() ? QString() : '/' + below),
+                                    test::MountedFolder::Kind(kind));
         if (!mounted.cl_fActive())
             QSKIP(qPrintable(QStringLiteral("no file system of its own: ") + mounted.cl_fError()));
         outcome = ShippedData::cl_fInstall(f.data, f.trees);
@@ -787,7 +796,11 @@ void TestGlobalEnv::shippedFileThatCannotBeReplacedStays()
     }
     QCOMPARE(outcome.cl_vCopied, 0);
     QVERIFY(outcome.cl_vKept.isEmpty());
-    const QString reason = QString::fromLocal8Bit(std::strerror(error));
+    // A file of a read-only folder is refused before it is written, in the
+    // save helper's words.
+    const QString reason = below.isEmpty()
+                               ? QString::fromLocal8Bit(std::strerror(error))
+                               : QStringLiteral("Existing file %1 is not writable").arg(f.target());
     QVERIFY2(outcome.cl_vFailures.contains(
                  QStringLiteral("%1 (%2)").arg(QDir::toNativeSeparators(f.target()), reason)),
              qPrintable(outcome.cl_vFailures.join('\n')));
@@ -798,6 +811,19 @@ void TestGlobalEnv::shippedFileThatCannotBeReplacedStays()
     QCOMPARE(outcome.cl_fBannerKind(), cl_cBannerError);
     QCOMPARE(fileBytes(f.target()), earlier);
     QVERIFY(!QFileInfo::exists(ShippedData::cl_fRecordPath(f.data)));
+    QVERIFY(outcome.cl_vKeptFolder.isEmpty());
+    QVERIFY2(!QFileInfo::exists(ShippedData::cl_fKeptRoot(f.data)),
+             qPrintable(keptFolders(f.data).join(' ')));
+    QCOMPARE(ShippedData::cl_fReadPath(f.target()), f.shipped.filePath("lib/library.xml"));
+    QCOMPARE(ShippedData::cl_fReadPath(f.data + "PLCData/new.xml"), f.shipped.filePath("new.xml"));
+    QCOMPARE(ShippedData::cl_fReadPath(f.data + "PLCData/own.txt"), f.data + "PLCData/own.txt");
+
+    // Laid at a later start, the data folder's file is read again.
+    const ShippedData::Outcome later = ShippedData::cl_fInstall(f.data, f.trees);
+    QVERIFY2(later.cl_vFailures.isEmpty(), qPrintable(later.cl_vFailures.join('\n')));
+    QCOMPARE(fileBytes(f.target()), f.library);
+    QCOMPARE(ShippedData::cl_fReadPath(f.target()), f.target());
+    QCOMPARE(ShippedData::cl_fReadPath(f.data + "PLCData/new.xml"), f.data + "PLCData/new.xml");
 }
 
 LUMERA_TEST_MAIN(TestGlobalEnv)
