@@ -195,9 +195,11 @@ struct Entries
 const QString kEntryNames[2] = {QStringLiteral("Language"), QStringLiteral("Theme")};
 const QString kListNames[2] = {QStringLiteral("Languages"), QStringLiteral("Themes")};
 
-// Reads a settings file's own part and entries; false when it is not
-// well-formed.
-bool readParts(const QByteArray &input, QHash<QString, Change> *values, Entries *entries)
+// Reads a settings file's own part and entries, up to where it is damaged;
+// false when it is not well-formed. `root` receives the name of its root
+// element (empty for a file without one).
+bool readParts(const QByteArray &input, QHash<QString, Change> *values, Entries *entries,
+               QString *root = nullptr)
 {
     QXmlStreamReader reader(input);
     reader.setNamespaceProcessing(false);
@@ -206,6 +208,8 @@ bool readParts(const QByteArray &input, QHash<QString, Change> *values, Entries 
         if (reader.readNext() != QXmlStreamReader::StartElement)
             continue;
         const QString name = reader.qualifiedName().toString();
+        if (root && root->isEmpty())
+            *root = name;
         for (int kind = 0; kind < 2; ++kind) {
             if (name == kEntryNames[kind]) {
                 entries->names[kind] << reader.attributes().value(QLatin1String("Name")).toString();
@@ -322,7 +326,8 @@ bool _cl_generalSettings::cl_fWrite(const QString &path, const QString &workPath
     return SafeSaveFile::cl_fWriteWhole(path, output, error);
 }
 
-bool _cl_generalSettings::cl_fTakeShipped(const QString &shipped, const QString &path, QString *error)
+bool _cl_generalSettings::cl_fTakeShipped(const QString &shipped, const QString &path, QString *error,
+                                          ShippedData::Outcome *outcome, const QString &dataFolder)
 {
     QFile shippedFile(shipped);
     if (!shippedFile.open(QIODevice::ReadOnly))
@@ -341,35 +346,62 @@ bool _cl_generalSettings::cl_fTakeShipped(const QString &shipped, const QString 
         return false;
     }
     const QByteArray input = in.readAll();
+    const QFileDevice::Permissions mode = in.permissions();
     in.close();
     QHash<QString, Change> changes;
     Entries own;
     Entries offered;
     QHash<QString, Change> unused;
-    // A file that cannot be read whole is left to the reader, which takes
-    // what it can of it: nothing of it is lost.
-    if (!readParts(input, &changes, &own) || !readParts(shippedBytes, &unused, &offered))
-        return true;
+    QString root;
+    QString shippedRoot;
+    if (!readParts(shippedBytes, &unused, &offered, &shippedRoot))
+        return true; // a shipped file that cannot be read changes nothing
+    // A damaged file (empty, not XML, cut short, or another document) would
+    // leave the program without its languages and themes and refuse every
+    // choice made under "Ayarlar". It is treated as an earlier version's:
+    // kept aside first, then the shipped file laid with whatever of the
+    // user's part could be read before the damage.
+    const bool whole = readParts(input, &changes, &own, &root) && root == shippedRoot;
+    QString name;
+    if (!whole) {
+        if (!outcome)
+            return true; // nowhere to keep it: left as it is for the reader
+        name = QDir(dataFolder).relativeFilePath(path);
+        if (!outcome->cl_fKeepAside(dataFolder, name, input, mode, error))
+            return false;
+    }
     // The user's own entries (names the program does not ship) go on
     // after the shipped ones.
     for (int kind = 0; kind < 2; ++kind) {
         for (int i = 0; i < own.names[kind].size(); ++i) {
-            const QString &name = own.names[kind].at(i);
-            if (name.isEmpty() || offered.names[kind].contains(name))
+            const QString &entry = own.names[kind].at(i);
+            if (entry.isEmpty() || offered.names[kind].contains(entry))
                 continue;
             Change &list = changes[kListNames[kind]];
             list.childName = kEntryNames[kind];
             list.children.append(own.entries[kind].at(i));
-            offered.names[kind] << name;
+            offered.names[kind] << entry;
         }
     }
     QByteArray output;
-    if (!copyWithChanges(shippedBytes, changes, &output))
+    if (!copyWithChanges(shippedBytes, changes, &output)) {
+        if (!whole)
+            outcome->cl_fTakeBack(name);
         return true;
+    }
     if (output == input)
         return true;
     // Written as a save is: the file keeps the mode the user gave it.
-    return SafeSaveFile::cl_fWriteWhole(path, output, error);
+    if (!SafeSaveFile::cl_fWriteWhole(path, output, error)) {
+        if (!whole)
+            outcome->cl_fTakeBack(name);
+        return false;
+    }
+    if (!whole) {
+        ++outcome->cl_vCopied;
+        outcome->cl_vDamaged << name;
+    }
+    return true;
 }
 
 } // namespace lumera

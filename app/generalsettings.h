@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/shippeddata.h"
+
 #include <QString>
 
 namespace lumera {
@@ -45,10 +47,16 @@ public:
     // The user's part is kept: the work path, the selected language and
     // theme, the remote server's and the mail relay's attributes (set by
     // hand), and the language and theme entries of names the shipped file
-    // does not offer. A missing file becomes the shipped one; a file that is
-    // not well-formed is left as it is for the reader. False, with the reason
-    // in `error`, when the file could not be written: it then stays whole.
-    static bool cl_fTakeShipped(const QString &shipped, const QString &path, QString *error);
+    // does not offer. A missing file becomes the shipped one. A damaged file
+    // (empty, not well-formed, or not a settings document) is kept aside
+    // through `outcome` (below `dataFolder`, which holds `path`) and
+    // replaced by the shipped one with whatever of the user's part could be
+    // read before the damage; the outcome names it among cl_vDamaged. Without
+    // an outcome a damaged file is left as it is for the reader. False, with
+    // the reason in `error`, when the file could not be kept aside or
+    // written: it then stays whole.
+    static bool cl_fTakeShipped(const QString &shipped, const QString &path, QString *error,
+                                ShippedData::Outcome *outcome = nullptr, const QString &dataFolder = QString());
 
     // Sets workpath of the first "DefaultSettings", selected of the first
     // "Languages" and selected of the first "Themes" element (a missing

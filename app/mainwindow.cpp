@@ -47,6 +47,7 @@
 #include <QFileDialog>
 #include <QLibraryInfo>
 #include <QRegularExpression>
+#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
@@ -228,13 +229,20 @@ bool MainWindow::cl_fGenelAyarlarOku()
     return read;
 }
 
-void MainWindow::cl_fGenelAyarlarYaz()
+bool MainWindow::cl_fGenelAyarlarYaz()
 {
+    const QString path = _cl_generalSettings::cl_fPath();
     QString error;
-    if (!_cl_generalSettings::cl_fWrite(_cl_generalSettings::cl_fPath(), cl_vWorkPath,
-                                        cl_oGlobalEnv->cl_vLanguageName, cl_oGlobalEnv->cl_vThemeName, &error) &&
-        !error.isEmpty())
-        cl_fUyar(tr("Genel ayarlar kaydedilemedi: %1").arg(error), 1);
+    if (_cl_generalSettings::cl_fWrite(path, cl_vWorkPath, cl_oGlobalEnv->cl_vLanguageName,
+                                       cl_oGlobalEnv->cl_vThemeName, &error))
+        return true;
+    // A file gone or damaged since the start is refused without a reason of
+    // the system's: the choice is not kept all the same, and the user hears it.
+    if (error.isEmpty())
+        error = QFileInfo::exists(path) ? tr("%1 bozuk").arg(QDir::toNativeSeparators(path))
+                                        : tr("%1 yok").arg(QDir::toNativeSeparators(path));
+    cl_fUyar(tr("Genel ayarlar kaydedilemedi: %1").arg(error), 1);
+    return false;
 }
 
 void MainWindow::cl_fSettingsStoreFailed(const QString &reason)
@@ -251,9 +259,10 @@ void MainWindow::cl_fTellShippedData(const ShippedData::Outcome &outcome)
 
 void MainWindow::cl_fGenelOzelliklerFarkveKaydet()
 {
-    if (cl_oSettingsForm && cl_oSettingsForm->cl_vChanged)
+    // The next start takes only what was stored: the note that the choice
+    // takes effect then is given only for a choice the file now holds.
+    if (cl_fGenelAyarlarYaz() && cl_oSettingsForm && cl_oSettingsForm->cl_vChanged)
         cl_fUyar(cl_oGlobalEnv->cl_fCurrentLanguage().cl_vWarningMessage, 0);
-    cl_fGenelAyarlarYaz();
 }
 
 void MainWindow::cl_fLoadTranslation()

@@ -106,7 +106,9 @@ public:
     // (once, at start; false when it cannot be opened), and its work path and
     // selected language and theme written back.
     bool cl_fGenelAyarlarOku();
-    void cl_fGenelAyarlarYaz();
+    // Writes the work path and the chosen language and theme; false, told
+    // in the banner, when they could not be stored.
+    bool cl_fGenelAyarlarYaz();
 
     // Device scans.
     void cl_fCihazTaramaYenile();

@@ -102,7 +102,8 @@ ShippedData::Outcome _cl_startup::cl_fInstallShippedData(const QString &from)
                {program + QStringLiteral("electricaldrawings"), QStringLiteral("electricaldrawings"), {}}});
     const QString path = data + QStringLiteral("PLCData/") + settings;
     QString error;
-    if (!_cl_generalSettings::cl_fTakeShipped(program + QStringLiteral("PLCData/") + settings, path, &error))
+    if (!_cl_generalSettings::cl_fTakeShipped(program + QStringLiteral("PLCData/") + settings, path, &error,
+                                              &outcome, data))
         outcome.cl_vFailures << QStringLiteral("%1 (%2)").arg(QDir::toNativeSeparators(path), error);
     return outcome;
 }

@@ -233,6 +233,7 @@ void ShippedData::Outcome::cl_fAdd(const Outcome &other)
     if (cl_vChosenFolder.isEmpty())
         cl_vChosenFolder = other.cl_vChosenFolder;
     cl_vFailures += other.cl_vFailures;
+    cl_vDamaged += other.cl_vDamaged;
 }
 
 bool ShippedData::Outcome::cl_fKeepAside(const QString &dataFolder, const QString &name,
@@ -285,11 +286,16 @@ QString ShippedData::Outcome::cl_fMessage() const
         parts << ShippedData::tr("Programın %1 dosyası veri klasörüne kurulamadı, ilki: %2")
                      .arg(cl_vFailures.size())
                      .arg(cl_vFailures.first());
+    const QString kept = QDir::toNativeSeparators(QDir::cleanPath(cl_vKeptFolder));
     if (!cl_vKept.isEmpty())
         parts << ShippedData::tr(
                      "Veri klasöründe %1 program dosyası bu sürümünkiyle değiştirildi, eskileri: %2")
                      .arg(cl_vKept.size())
-                     .arg(QDir::toNativeSeparators(QDir::cleanPath(cl_vKeptFolder)));
+                     .arg(kept);
+    for (const QString &name : cl_vDamaged)
+        parts << ShippedData::tr("%1 bozuktu: programınki kuruldu, okunabilen seçimleriniz korundu, "
+                                 "bozuk dosya: %2")
+                     .arg(QDir::toNativeSeparators(name), kept);
     return parts.join(QLatin1Char(' '));
 }
 

@@ -53,6 +53,7 @@ public:
         QStringList cl_vKept;     // files whose earlier content was kept aside
         QString cl_vKeptFolder;   // where (a full path), when any was kept
         QStringList cl_vFailures; // "<path> (<reason>)", left as they were
+        QStringList cl_vDamaged;  // files found damaged, kept aside and replaced (not in cl_vKept)
 
         void cl_fAdd(const Outcome &other);
         // What the user is told: empty when everything went as planned

@@ -2783,6 +2783,14 @@ Open the recovery file?</translation>
         <translation>If you choose &apos;Recovery file&apos;, the changes open in the project&apos;s tab; &quot;Save&quot; saves them into the project&apos;s file.
 If you choose &apos;Later&apos;, you are asked again at the next start.</translation>
     </message>
+    <message>
+        <source>%1 bozuk</source>
+        <translation>%1 is damaged</translation>
+    </message>
+    <message>
+        <source>%1 yok</source>
+        <translation>%1 is missing</translation>
+    </message>
 </context>
 <context>
     <name>lumera::NumberProperty</name>
@@ -2873,6 +2881,10 @@ If you choose &apos;Later&apos;, you are asked again at the next start.</transla
     <message>
         <source>Veri klasöründe %1 program dosyası bu sürümünkiyle değiştirildi, eskileri: %2</source>
         <translation>%1 program files in the data folder were replaced with this version&apos;s, the earlier ones: %2</translation>
+    </message>
+    <message>
+        <source>%1 bozuktu: programınki kuruldu, okunabilen seçimleriniz korundu, bozuk dosya: %2</source>
+        <translation>%1 was damaged: the program&apos;s own was laid, the choices that could be read were kept, the damaged file: %2</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include "app/startup.h"
 #include "app/stylesheets.h"
 #include "app/widgets/botonformitem.h"
+#include "app/widgets/frmtaban.h"
 #include "build/codegenerator.h"
 #include "core/globalenv.h"
 #include "hardware/cpu/cpusiniflari.h"
@@ -295,6 +296,19 @@ QMap<QString, QStringList> keptFolderFiles()
     return folders;
 }
 
+// Picks an entry of a combo box with the keyboard, as a user does.
+void choose(QComboBox *combo, const QString &text)
+{
+    const int target = combo->findText(text);
+    QVERIFY2(target >= 0, qPrintable(text));
+    combo->setFocus();
+    while (combo->currentIndex() < target)
+        QTest::keyClick(combo, Qt::Key_Down);
+    while (combo->currentIndex() > target)
+        QTest::keyClick(combo, Qt::Key_Up);
+    QCOMPARE(combo->currentText(), text);
+}
+
 // The banner's colour: "red", "green", "amber" or empty.
 QString bannerColour(MainWindow *window)
 {
@@ -342,6 +356,10 @@ private slots:
     void anEarlierVersionsDataFolder();
     void anEarlierLibraryGivesWayBeforeTheBuild();
     void aLibraryThatCannotBeReplacedIsNotBuiltWith();
+    void aDamagedGeneralSettingsFileIsMendedAtStart_data();
+    void aDamagedGeneralSettingsFileIsMendedAtStart();
+    void aSettingsChoiceThatCannotBeStoredIsToldSo_data();
+    void aSettingsChoiceThatCannotBeStoredIsToldSo();
     void cleanupTestCase() { cl_oEarlierStart.reset(); }
 
 private:
@@ -1092,6 +1110,135 @@ void TestWorkspaceFiles::aLibraryThatCannotBeReplacedIsNotBuiltWith()
     QVERIFY2(!generated.contains(QLatin1String(kEarlierLibrary)), "the C was made with the earlier library");
     // The data folder still holds the earlier library, untouched.
     QCOMPARE(fileBytes(library), earlierLibrary());
+}
+
+void TestWorkspaceFiles::aDamagedGeneralSettingsFileIsMendedAtStart_data()
+{
+    QTest::addColumn<QByteArray>("damaged");
+    QTest::addColumn<QByteArray>("mended");
+    QTest::addColumn<QString>("theme"); // the theme "Ayarlar" shows chosen
+    const QByteArray shipped = fileBytes(shippedFile(QStringLiteral("PLCData/kybgnrl1.dat")));
+    QTest::newRow("empty") << QByteArray() << shipped << "dark";
+    QTest::newRow("garbage") << QByteArray("\x00\xff\x13 kybgnrl1 \xfe", 15) << shipped << "dark";
+    QTest::newRow("another document") << QByteArray("<Ayarlar/>\n") << shipped << "dark";
+    // Cut short before its end: the choices read before the cut are kept.
+    QByteArray users = replaced(shipped, "<DefaultSettings workpath=\"\"/>",
+                                "<DefaultSettings workpath=\"/home/u/projeler\"/>");
+    users = replaced(users, "<Themes selected=\"dark\">", "<Themes selected=\"light\">");
+    users = replaced(users, "<WQDServer server=\"\" port=\"1883\"/>",
+                     "<WQDServer server=\"127.0.0.9\" port=\"1884\"/>");
+    QVERIFY(!users.isEmpty());
+    QTest::newRow("cut short") << users.left(users.lastIndexOf("</KYBGeneral>") + 5) << users << "light";
+}
+
+// A general settings file damaged in the data folder (empty, garbage, not
+// XML of the settings, cut short) is treated at start as an earlier
+// version's: kept aside, the shipped file laid with whatever of the user's
+// choices could be read, the banner saying so; "Ayarlar" then offers every
+// theme and language, and a language chosen there is stored.
+void TestWorkspaceFiles::aDamagedGeneralSettingsFileIsMendedAtStart()
+{
+    QFETCH(QByteArray, damaged);
+    QFETCH(QByteArray, mended);
+    QFETCH(QString, theme);
+    DataFolderScope scope;
+    auto restore = qScopeGuard([] { resetEnvironment(); });
+    const QString name = QStringLiteral("PLCData/kybgnrl1.dat");
+    const QString path = cl_oGlobalEnv->cl_vAppDataPath + name;
+    QVERIFY(writeBytes(path, damaged));
+    resetEnvironment();
+    const ShippedData::Outcome outcome = _cl_startup::cl_fInstallShippedData();
+    QVERIFY2(outcome.cl_vFailures.isEmpty(), qPrintable(outcome.cl_vFailures.join(QLatin1Char('\n'))));
+    QCOMPARE(outcome.cl_vDamaged, QStringList{name});
+    QCOMPARE(QString::fromUtf8(fileBytes(path)), QString::fromUtf8(mended));
+    QCOMPARE(fileBytes(outcome.cl_vKeptFolder + name), damaged);
+    QVERIFY(QFileInfo::exists(outcome.cl_vKeptFolder + name));
+    // A start after it finds nothing damaged.
+    const ShippedData::Outcome again = _cl_startup::cl_fInstallShippedData();
+    QVERIFY(again.cl_vDamaged.isEmpty());
+    QVERIFY(again.cl_fMessage().isEmpty());
+
+    resetEnvironment();
+    MainWindowFixture f(QSize(1024, 700));
+    f.window->cl_fTellShippedData(outcome);
+    f.finishBanner();
+    QVERIFY(f.window->cl_fWarningBanner()->isVisible());
+    QCOMPARE(bannerColour(f.window.get()), QStringLiteral("amber"));
+    const QString told = plainText(f.window->cl_fWarningLabel());
+    QCOMPARE(told, QStringLiteral("%1 bozuktu: programınki kuruldu, okunabilen seçimleriniz korundu, bozuk "
+                                  "dosya: %2")
+                       .arg(QDir::toNativeSeparators(name),
+                            QDir::toNativeSeparators(QDir::cleanPath(outcome.cl_vKeptFolder))));
+
+    _cl_frmTaban *start = f.window->cl_fStartPage();
+    _cl_settings *form = f.window->cl_fSettingsForm();
+    _botonformitem *settings = startItem(f.window.get(), QStringLiteral("Ayarlar"));
+    QVERIFY(settings);
+    click(settings->cl_oButon);
+    finishAnimation(start->cl_fAnimation());
+    flushDeletes();
+    QVERIFY(form->isVisible());
+    QCOMPARE(form->cl_fThemeCombo()->count(), 2);
+    QCOMPARE(form->cl_fThemeCombo()->currentText(), theme);
+    QCOMPARE(form->cl_fLanguageCombo()->currentText(), QStringLiteral("Türkçe"));
+    choose(form->cl_fLanguageCombo(), QStringLiteral("English"));
+    click(form->cl_fCloseButton());
+    finishAnimation(start->cl_fAnimation());
+    flushDeletes();
+    QCOMPARE(bannerColour(f.window.get()), QStringLiteral("green"));
+    QCOMPARE(plainText(f.window->cl_fWarningLabel()),
+             QStringLiteral("The new language and theme take effect the next time the program starts."));
+    QVERIFY(fileBytes(path).contains("<Languages selected=\"English\">"));
+    cl_oGlobalEnv->cl_vLanguageName = QStringLiteral("Türkçe");
+}
+
+void TestWorkspaceFiles::aSettingsChoiceThatCannotBeStoredIsToldSo_data()
+{
+    QTest::addColumn<QByteArray>("damage"); // written over the file while the program runs; empty: removed
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("damaged since the start") << QByteArray("<KYBGeneral><Languages selected=") << "bozuk";
+    QTest::newRow("emptied since the start") << QByteArray(" ") << "bozuk";
+    QTest::newRow("gone since the start") << QByteArray() << "yok";
+}
+
+// A language chosen under "Ayarlar" that the general settings file cannot
+// take (damaged or removed while the program runs) is told in red as not
+// stored, with the file and why; no green note says it takes effect at the
+// next start, and the file is left as it was.
+void TestWorkspaceFiles::aSettingsChoiceThatCannotBeStoredIsToldSo()
+{
+    QFETCH(QByteArray, damage);
+    QFETCH(QString, reason);
+    DataFolderScope scope;
+    auto restore = qScopeGuard([] { resetEnvironment(); });
+    resetEnvironment();
+    _cl_startup::cl_fInstallShippedData();
+    resetEnvironment();
+    MainWindowFixture f(QSize(1024, 700));
+    const QString path = _cl_generalSettings::cl_fPath();
+    _cl_frmTaban *start = f.window->cl_fStartPage();
+    _cl_settings *form = f.window->cl_fSettingsForm();
+    click(startItem(f.window.get(), QStringLiteral("Ayarlar"))->cl_oButon);
+    finishAnimation(start->cl_fAnimation());
+    flushDeletes();
+    QComboBox *languages = form->cl_fLanguageCombo();
+    QCOMPARE(languages->currentText(), QStringLiteral("Türkçe"));
+    choose(languages, QStringLiteral("English"));
+    if (damage.isEmpty())
+        QVERIFY(QFile::remove(path));
+    else
+        QVERIFY(writeBytes(path, damage));
+    click(form->cl_fCloseButton());
+    finishAnimation(start->cl_fAnimation());
+    flushDeletes();
+    QVERIFY(f.window->cl_fWarningBanner()->isVisible());
+    QCOMPARE(bannerColour(f.window.get()), QStringLiteral("red"));
+    QCOMPARE(plainText(f.window->cl_fWarningLabel()),
+             QStringLiteral("Genel ayarlar kaydedilemedi: %1 %2").arg(QDir::toNativeSeparators(path), reason));
+    QCOMPARE(QFileInfo::exists(path), !damage.isEmpty());
+    if (!damage.isEmpty())
+        QCOMPARE(fileBytes(path), damage);
+    cl_oGlobalEnv->cl_vLanguageName = QStringLiteral("Türkçe");
 }
 
 LUMERA_TEST_MAIN(TestWorkspaceFiles)
