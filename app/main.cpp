@@ -1,6 +1,7 @@
 // LumeraDesk entry point. The global environment already exists here: it is
 // made by a static initialiser of the core library.
 #include "app/kybpixelfontfilter.h"
+#include "app/layingprogress.h"
 #include "app/mainwindow.h"
 #include "app/programend.h"
 #include "app/startup.h"
@@ -45,7 +46,15 @@ int main(int argc, char *argv[])
     _cl_startup::cl_fInstallCrashFilter();
     // The shipped data in the data folder is this program's own; the main
     // window says what could not be laid there or was kept aside.
-    const ShippedData::Outcome shipped = _cl_startup::cl_fInstallShippedData();
+    // A first start lays some thousand files: a small window shows how far
+    // it has come.
+    ShippedData::Outcome shipped;
+    {
+        _cl_layingProgress progress;
+        shipped = _cl_startup::cl_fInstallShippedData(
+            QString(), [&progress](int done, int total) { progress.cl_fStep(done, total); });
+        progress.cl_fFinish();
+    }
     // The module factory makes the CPU, I/O and temperature classes for
     // their models.
     cpusiniflari::kaydet();

@@ -86,7 +86,7 @@ QObject *cl_fCrashTarget()
     return cl_oCrashTarget.data();
 }
 
-ShippedData::Outcome _cl_startup::cl_fInstallShippedData(const QString &from)
+ShippedData::Outcome _cl_startup::cl_fInstallShippedData(const QString &from, const ShippedData::Progress &progress)
 {
     const QString program =
         from.isEmpty() ? QCoreApplication::applicationDirPath() + QLatin1Char('/') : QDir(from).absolutePath() + QLatin1Char('/');
@@ -99,7 +99,8 @@ ShippedData::Outcome _cl_startup::cl_fInstallShippedData(const QString &from)
         data, {{program + QStringLiteral("PLCData"), QStringLiteral("PLCData"), notSettings},
                {program + QStringLiteral("styles"), QStringLiteral("styles"), {}},
                {program + QStringLiteral("scada_data"), QStringLiteral("scada_data"), {}},
-               {program + QStringLiteral("electricaldrawings"), QStringLiteral("electricaldrawings"), {}}});
+               {program + QStringLiteral("electricaldrawings"), QStringLiteral("electricaldrawings"), {}}},
+        progress);
     const QString path = data + QStringLiteral("PLCData/") + settings;
     QString error;
     if (!_cl_generalSettings::cl_fTakeShipped(program + QStringLiteral("PLCData/") + settings, path, &error,

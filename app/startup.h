@@ -37,8 +37,10 @@ public:
     // image library, the electrical drawings) and brings the shipped general
     // settings into the user's (_cl_generalSettings::cl_fTakeShipped). The
     // main window tells the user what the outcome names. `program` is the
-    // folder that holds the shipped trees (the running program's by default).
-    static ShippedData::Outcome cl_fInstallShippedData(const QString &program = QString());
+    // folder that holds the shipped trees (the running program's by default);
+    // `progress` is told after each file.
+    static ShippedData::Outcome cl_fInstallShippedData(const QString &program = QString(),
+                                                       const ShippedData::Progress &progress = {});
 };
 
 // The object whose onCrashDetected() slot the crash handler calls, directly

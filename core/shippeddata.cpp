@@ -122,13 +122,20 @@ class Installer
 public:
     explicit Installer(const QString &dataFolder) : cl_vData(dataFolder) {}
 
-    ShippedData::Outcome cl_fRun(const QList<ShippedData::Tree> &trees)
+    ShippedData::Outcome cl_fRun(const QList<ShippedData::Tree> &trees, const ShippedData::Progress &progress)
     {
         const QString recordPath = ShippedData::cl_fRecordPath(cl_vData);
         const Record before = readRecord(recordPath);
         cl_vRecord = before;
+        // The files are listed first, so that the progress knows its end.
+        QList<QPair<QString, QString>> files;
         for (const ShippedData::Tree &tree : trees)
-            cl_fTree(tree);
+            cl_fList(tree, &files);
+        for (int i = 0; i < files.size(); ++i) {
+            cl_fFile(files.at(i).first, files.at(i).second);
+            if (progress)
+                progress(i + 1, files.size());
+        }
         QString error;
         if (cl_vRecord != before && !SafeSaveFile::cl_fWriteWhole(recordPath, recordText(cl_vRecord), &error))
             cl_vOutcome.cl_vFailures << failure(recordPath, error);
@@ -136,7 +143,8 @@ public:
     }
 
 private:
-    void cl_fTree(const ShippedData::Tree &tree)
+    // The tree's files to lay: each shipped file with its path below the data folder.
+    static void cl_fList(const ShippedData::Tree &tree, QList<QPair<QString, QString>> *files)
     {
         const QDir source(tree.cl_vFrom);
         if (tree.cl_vFrom.isEmpty() || !source.exists())
@@ -148,8 +156,8 @@ private:
             const QString relative = source.relativeFilePath(file);
             if (tree.cl_vSkip && tree.cl_vSkip(relative))
                 continue;
-            cl_fFile(file,
-                     tree.cl_vFolder.isEmpty() ? relative : tree.cl_vFolder + QLatin1Char('/') + relative);
+            files->append({file, tree.cl_vFolder.isEmpty() ? relative
+                                                           : tree.cl_vFolder + QLatin1Char('/') + relative});
         }
     }
 
@@ -304,9 +312,10 @@ int ShippedData::Outcome::cl_fBannerKind() const
     return cl_vFailures.isEmpty() ? cl_cBannerWarning : cl_cBannerError;
 }
 
-ShippedData::Outcome ShippedData::cl_fInstall(const QString &dataFolder, const QList<Tree> &trees)
+ShippedData::Outcome ShippedData::cl_fInstall(const QString &dataFolder, const QList<Tree> &trees,
+                                              const Progress &progress)
 {
-    return Installer(dataFolder).cl_fRun(trees);
+    return Installer(dataFolder).cl_fRun(trees, progress);
 }
 
 int ShippedData::cl_fInstallMissing(const QString &from, const QString &to)

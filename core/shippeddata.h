@@ -77,9 +77,14 @@ public:
         QString cl_vChosenFolder; // this outcome's folder of kept files, once chosen
     };
 
+    // Told after each file of the trees is looked at: how many so far, of how
+    // many in all.
+    using Progress = std::function<void(int done, int total)>;
+
     // Makes every file of the trees the running program's own under
     // `dataFolder` (ending in a slash), as described above.
-    static Outcome cl_fInstall(const QString &dataFolder, const QList<Tree> &trees);
+    static Outcome cl_fInstall(const QString &dataFolder, const QList<Tree> &trees,
+                               const Progress &progress = Progress());
 
     // Copies every file under `from` that is missing under `to`, creating
     // folders as needed, and touches nothing else: a fresh folder's first

@@ -5318,6 +5318,13 @@ address</translation>
     </message>
 </context>
 <context>
+    <name>lumera::_cl_layingProgress</name>
+    <message>
+        <source>Program dosyaları veri klasörüne kuruluyor…</source>
+        <translation>Laying the program files into the data folder…</translation>
+    </message>
+</context>
+<context>
     <name>lumera::_cl_libraryview</name>
     <message>
         <source>Proje dizini</source>

@@ -4,6 +4,7 @@
 // The device list holds the controllers' passwords and is its owner's alone.
 #include "app/devicelistfile.h"
 #include "app/generalsettings.h"
+#include "app/layingprogress.h"
 #include "app/lastprojelist.h"
 #include "app/mainwindow.h"
 #include "app/settings.h"
@@ -29,6 +30,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTextDocument>
@@ -360,6 +362,7 @@ private slots:
     void aDamagedGeneralSettingsFileIsMendedAtStart();
     void aSettingsChoiceThatCannotBeStoredIsToldSo_data();
     void aSettingsChoiceThatCannotBeStoredIsToldSo();
+    void theFirstStartShowsHowFarTheLayingHasCome();
     void cleanupTestCase() { cl_oEarlierStart.reset(); }
 
 private:
@@ -1239,6 +1242,60 @@ void TestWorkspaceFiles::aSettingsChoiceThatCannotBeStoredIsToldSo()
     if (!damage.isEmpty())
         QCOMPARE(fileBytes(path), damage);
     cl_oGlobalEnv->cl_vLanguageName = QStringLiteral("Türkçe");
+}
+
+// A first start lays every shipped file into an empty data folder, which
+// takes seconds before the main window exists: a small window says what is
+// being done and how far it has come, step by step, and goes at the end. A
+// start that is done before the delay shows nothing.
+void TestWorkspaceFiles::theFirstStartShowsHowFarTheLayingHasCome()
+{
+    DataFolderScope scope;
+    auto restore = qScopeGuard([] { resetEnvironment(); });
+    _cl_layingProgress progress;
+    progress.cl_vDelayMs = 0; // the first start is slow enough
+    struct Seen
+    {
+        bool shown;
+        int value;
+        int maximum;
+    };
+    QList<Seen> steps;
+    QString label;
+    const ShippedData::Outcome first =
+        _cl_startup::cl_fInstallShippedData(QString(), [&](int done, int total) {
+            progress.cl_fStep(done, total);
+            steps.append({progress.isVisible(), progress.cl_fBar()->value(), progress.cl_fBar()->maximum()});
+            if (progress.isVisible())
+                label = progress.cl_fLabel()->text();
+        });
+    progress.cl_fFinish();
+    QVERIFY2(first.cl_vFailures.isEmpty(), qPrintable(first.cl_vFailures.join(QLatin1Char('\n'))));
+    QVERIFY(first.cl_vCopied > 100);
+    QVERIFY(steps.size() >= first.cl_vCopied);
+    QVERIFY(std::all_of(steps.cbegin(), steps.cend() - 1, [](const Seen &seen) { return seen.shown; }));
+    for (int i = 0; i < steps.size(); ++i) {
+        QCOMPARE(steps.at(i).value, i + 1);
+        QCOMPARE(steps.at(i).maximum, steps.size());
+    }
+    QCOMPARE(label, QStringLiteral("Program dosyaları veri klasörüne kuruluyor…"));
+    QVERIFY(!progress.isVisible());
+    // The label and the bar fit the window at 1024×700.
+    QVERIFY(progress.width() <= 1024 && progress.height() <= 700);
+    QVERIFY(progress.cl_fLabel()->sizeHint().width() <= progress.cl_fLabel()->width() ||
+            progress.cl_fLabel()->wordWrap());
+
+    // The next start finds every file laid, long before the delay.
+    _cl_layingProgress quiet;
+    quiet.cl_vDelayMs = 600000;
+    bool everShown = false;
+    const ShippedData::Outcome again = _cl_startup::cl_fInstallShippedData(QString(), [&](int done, int total) {
+        quiet.cl_fStep(done, total);
+        everShown = everShown || quiet.isVisible();
+    });
+    quiet.cl_fFinish();
+    QCOMPARE(again.cl_vCopied, 0);
+    QVERIFY(!everShown);
 }
 
 LUMERA_TEST_MAIN(TestWorkspaceFiles)
