@@ -43,7 +43,7 @@ const QString passwordAddress = QStringLiteral("127.0.0.148");
 const QString stoppedAddress = QStringLiteral("127.0.0.149");
 const QString packageFirmwareAddress = QStringLiteral("127.0.0.150");
 const QString joinAddress = QStringLiteral("127.0.0.162");
-const QString takenAddress = QStringLiteral("127.0.0.231");
+const QString takenAddress = QStringLiteral("127.0.0.155");
 const QString stepsAddress = QStringLiteral("127.0.0.154");
 const QString joinBroker = QStringLiteral("127.0.0.163");
 
