@@ -527,11 +527,15 @@ void TestThemes::aSettingTheStoreCannotKeepIsTold()
         QTest::mouseClick(close, Qt::LeftButton);
         QVERIFY(!palette->isVisible());
         QCOMPARE(fileBytes(path), before);
+        // Told while the trouble lasts. Once it is gone, the setting that
+        // waits in the process may be written by the next write of any
+        // part of the program (the palette's place, a busy machine's late
+        // move event), which is what a store that can keep it again does.
+        QTRY_COMPARE(plainText(f.window->cl_fWarningLabel()),
+                     QStringLiteral("Program ayarları kaydedilemedi: ") + QString::fromLocal8Bit(std::strerror(error)));
+        QVERIFY(f.window->cl_fWarningBanner()->isVisible());
+        QCOMPARE(fileBytes(path), before);
     }
-    QTRY_COMPARE(plainText(f.window->cl_fWarningLabel()), QStringLiteral("Program ayarları kaydedilemedi: ") +
-                                                              QString::fromLocal8Bit(std::strerror(error)));
-    QVERIFY(f.window->cl_fWarningBanner()->isVisible());
-    QCOMPARE(fileBytes(path), before);
 }
 
 // A hand edit left the store a line under a group without a name that
