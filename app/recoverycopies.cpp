@@ -14,8 +14,6 @@
 
 namespace lumera {
 
-const QString _cl_recoveryCopies::cl_cSuffix = QStringLiteral(".recovery");
-
 namespace {
 
 // A file as one file however its path is written: its canonical path while

@@ -39,7 +39,7 @@ class _cl_editor;
 class _cl_recoveryCopies
 {
 public:
-    static const QString cl_cSuffix; // ".recovery"
+    static inline const QString cl_cSuffix = QStringLiteral(".recovery");
 
     // `folder`: where the copies go that cannot lie beside their project.
     explicit _cl_recoveryCopies(const QString &folder);
