@@ -192,6 +192,7 @@ public:
     // it ("Farklı kaydet"; cancelled: not saved). Failed: the reason is in
     // cl_vSaveError.
     SaveResult cl_fSaveToOwnFile();
+    void cl_fTellSaveResult(SaveResult result, bool recovered);
     // "Farklı kaydet" without its messages: the file asked for, and the
     // project saved there under its name. NotSaved when cancelled, and when
     // the file is another tab's project (told).

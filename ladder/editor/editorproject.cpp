@@ -318,17 +318,18 @@ void _cl_editor::cl_fProjeKaydet()
     // A recovered project's save names the file it went into: not the copy
     // the project was opened from.
     const bool recovered = !cl_vRecoveredFrom.isEmpty();
-    switch (cl_fSaveToOwnFile()) {
-    case SaveResult::Saved:
-        cl_fTellSaved(recovered ? cl_oProjeKunyesi.cl_vDosyaYolu : QString());
-        break;
-    case SaveResult::Failed:
-        emit cl_fUyar(cl_fSaveFailedText(), 1);
-        break;
-    case SaveResult::NotSaved:
-        break;
-    }
+    cl_fTellSaveResult(cl_fSaveToOwnFile(), recovered);
     cl_vKayitMesgul = false;
+}
+
+// What a save of "Kaydet" or "Farklı kaydet" tells: a recovered project's
+// save names the file it went into, not the copy it was opened from.
+void _cl_editor::cl_fTellSaveResult(SaveResult result, bool recovered)
+{
+    if (result == SaveResult::Saved)
+        cl_fTellSaved(recovered ? cl_oProjeKunyesi.cl_vDosyaYolu : QString());
+    else if (result == SaveResult::Failed)
+        emit cl_fUyar(cl_fSaveFailedText(), 1);
 }
 
 _cl_editor::SaveResult _cl_editor::cl_fSaveToOwnFile()
@@ -362,16 +363,7 @@ void _cl_editor::cl_fProjeFarkliKaydet()
         return;
     }
     const bool recovered = !cl_vRecoveredFrom.isEmpty();
-    switch (cl_fSaveAs()) {
-    case SaveResult::Saved:
-        cl_fTellSaved(recovered ? cl_oProjeKunyesi.cl_vDosyaYolu : QString());
-        break;
-    case SaveResult::Failed:
-        emit cl_fUyar(cl_fSaveFailedText(), 1);
-        break;
-    case SaveResult::NotSaved:
-        break;
-    }
+    cl_fTellSaveResult(cl_fSaveAs(), recovered);
 }
 
 _cl_editor::SaveResult _cl_editor::cl_fSaveAs()
