@@ -416,8 +416,6 @@ QVector<RungResults::Row> boxOutputRows()
          "In=0 > ; In=1 > Q1=1 CV2=2 Q2=1 Y=1 ; In=0 > Q1=1 Q2=1 Y=1"},
         {"GLIMIT → coil", "0(En) 198(=G,5,Q) 6(Y)", "En:Bit a:Integer=10 G:{a} Q:Bit Y:Bit", "",
          "En=1 > Q=1 Y=1 ; a=0 > Q=0 Y=0 ; a=10 En=0 > Q=0 Y=0 ; En=1 > Q=1 Y=1"},
-        {"ADEAD → coil", "0(En) 65(X,50,5,Q) 6(Y)", "En:Bit X:Integer Q:Bit Y:Bit", "",
-         "En=1 X=56 > Q=1 Y=1 ; En=0 > Q=1 Y=1 ; X=40 > Q=1 Y=1 ; En=1 > Q=0 Y=0"},
         {"PIDTPO → coil",
          "199(9,PV,SP,OUT,T,100,SV,ACT,ST,=Isitma,=Optimum,KP,KI,KD,AT,=Oransal,0) ; 0(Run) 201(9) ; "
          "0(En) 156(9,Q) 6(Y)",
@@ -429,6 +427,16 @@ QVector<RungResults::Row> boxOutputRows()
         {"an ADD and a compare pass the rung's power", "0(En) 84(S,1,S) 6(Y) ; 0(En) 13(X,5) 6(Z)",
          "En:Bit S:Integer X:Integer Y:Bit Z:Bit", "",
          "En=1 X=6 > S=1 Y=1 Z=1 ; X=4 > S=2 Y=1 Z=0 ; X=6 En=0 > S=2 Y=0 Z=0"},
+        // The analog threshold is a compare: what follows it carries the
+        // rung's power and its output, which holds while the rung does not
+        // reach the box (the input falling below the threshold meanwhile
+        // clears it only once the rung reaches the box again).
+        {"ADEAD → coil", "0(En) 65(X,50,5,Q) 6(Y)", "En:Bit X:Integer Q:Bit Y:Bit", "",
+         "En=1 X=56 > Q=1 Y=1 ; En=0 > Q=1 Y=0 ; X=40 > Q=1 Y=0 ; En=1 > Q=0 Y=0 ; X=56 > Q=1 Y=1"},
+        {"ADEAD → coil, a branch before the threshold", "0(A) 65(X,50,5,Q) 6(Y)" + branch,
+         "A:Bit B:Bit X:Integer Q:Bit Y:Bit", "",
+         "B=1 X=56 > Q=1 Y=1 ; B=0 > Q=1 Y=0 ; X=40 > Q=1 Y=0 ; A=1 > Q=0 Y=0 ; X=52 > Q=0 Y=0 ; "
+         "X=56 > Q=1 Y=1 ; X=52 > Q=1 Y=1"},
     };
 }
 

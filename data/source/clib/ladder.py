@@ -215,8 +215,7 @@ def timer_restart(step):
 
 
 # A box with an output bit (the timers, the blinker, the counters, the group
-# limit check, the analog threshold, the PID time-proportioned output) passes
-# its output on: what follows the box runs while the box's output is on,
+# limit check, the PID time-proportioned output) passes its output on: what follows the box runs while the box's output is on,
 # whatever the box's input does (a counter's output after its input drops,
 # an off-delay timer's through its delay, a pulse for its whole time). Its
 # Code template names the output bit; the build evaluates the box (its
@@ -1093,14 +1092,16 @@ command(64, "AFILTER", ("Analog filtre", "Analog filter"), ("AFİLTRE", "AFILT")
         SEC_ANALOG, [s(("Giriş", "Input"), NUMBER_C, "IN"), s(("Katsayı", "Factor"), WHOLE_C, "K"),
                      s(("Sonuç", "Result"), NUMBER, "=")], tag="Analog", family="analog",
         code={"CodeBlokBas": "if ((Par1) > 0) (Par2) = KYB_FILTER({ParTip2}, (Par2), (Par0), (Par1));"})
+# The threshold is a comparison: what follows it runs while the rung reaches
+# it and its output is on, as a compare passes its power and its condition.
+# The output itself holds while the rung does not reach the box.
 command(65, "ADEAD", ("Analog eşik", "Analog threshold"), ("AEŞİK", "ATHR"),
         ("Giriş eşik değeri histerezis payı kadar aşınca çıkışı 1, eşiğin altına inince 0 yapar.",
          "Sets the output when the input rises above the threshold plus the hysteresis; clears it below the "
          "threshold."), SEC_ANALOG,
         [s(("Giriş", "Input"), NUMBER_C, "IN"), s(("Eşik", "Threshold"), NUMBER_C, "TH"), s(("Histerezis", "Hysteresis"), NUMBER_C, "HY"),
          s(("Çıkış", "Output"), BIT, "Q")], tag="Analog", family="analog",
-        passes_output=True,
-        code={"Code": output(3),
+        code={"Code": "(Par3)",
               "CodeBlokBas": "if (KYB_CMP((Par0), >, KYB_VALUE((Par1), +, (Par2)))) (Par3) = 1; "
                              "else if (KYB_CMP((Par0), <, (Par1))) (Par3) = 0;"})
 

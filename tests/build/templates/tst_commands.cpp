@@ -644,12 +644,13 @@ void TestCommands::behaviour_data()
     QTest::newRow("analog threshold")
         << "0(En) 65(X,50,5,Q)" << numbers << "En=1 X=54 scan ?Q X=56 scan ?Q X=52 scan ?Q X=49 scan ?Q"
         << "Q=0 Q=1 Q=1 Q=0" << QStringList();
-    // A coil after it follows its output, which holds while the rung does
-    // not reach it.
+    // It is a compare: a coil after it is on while the rung reaches it and
+    // its output is on. The output holds while the rung does not reach it,
+    // the coil is off then.
     QTest::newRow("coil after an analog threshold")
         << "0(En) 65(X,50,5,P) 6(Q)" << numbers
-        << "En=1 X=56 scan ?P ?Q En=0 scan ?P ?Q X=49 scan ?P ?Q En=1 scan ?P ?Q"
-        << "P=1 Q=1 P=1 Q=1 P=1 Q=1 P=0 Q=0" << QStringList();
+        << "En=1 X=56 scan ?P ?Q En=0 scan ?P ?Q X=49 scan ?P ?Q En=1 scan ?P ?Q X=56 scan ?P ?Q"
+        << "P=1 Q=1 P=1 Q=0 P=1 Q=0 P=0 Q=0 P=1 Q=1" << QStringList();
 }
 
 void TestCommands::behaviour()
