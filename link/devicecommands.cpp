@@ -145,15 +145,21 @@ void _cl_DeviceObject::cl_fSetPassword(const QString &password)
     cl_fEmit(cl_ePasswordChanged);
 }
 
-bool _cl_DeviceObject::cl_fSetServer(const QString &host, const QString &port, bool enable)
+bool _cl_DeviceObject::cl_fSetServer(const QString &hostText, const QString &portText, bool enable)
 {
     if (cl_vLinkType != 0 && cl_vLinkType != 1)
         return false;
     if (!cl_oTCPTelnet)
         return false;
+    const QString host = hostText.trimmed();
+    const QString port = portText.trimmed();
+    // Without a host the user gave, the controller's remote-access setting
+    // stays as it is: every form of the command names a host, and firmware
+    // before 487 has no switch, so "off" cannot be sent without inventing one.
+    if (host.isEmpty())
+        return false;
     // A blank would start another option of the command line.
-    if (host.isEmpty() || !ConsoleText::cl_fIsSafe(host) || host.contains(QLatin1Char(' ')) ||
-        !ConsoleText::cl_fIsPort(port))
+    if (!ConsoleText::cl_fIsSafe(host) || host.contains(QLatin1Char(' ')) || !ConsoleText::cl_fIsPort(port))
         return false;
     QString line = QStringLiteral("cfgsrv -h ") + host + QStringLiteral(" -p ") + port;
     bool ok = false;

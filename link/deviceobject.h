@@ -220,8 +220,8 @@ public:
     void cl_fWriteNetSettings();
     void cl_fSetLabel(const QString &name);
     void cl_fSetPassword(const QString &password);
-    // Returns false when nothing was sent (wrong link type, no console, or a
-    // host or port that cannot go into a console line).
+    // Returns false when nothing was sent (wrong link type, no console, no
+    // host, or a host or port that cannot go into a console line).
     bool cl_fSetServer(const QString &host, const QString &port, bool enable);
 
     // Controller procedures. Each runs on the GUI thread in nested event

@@ -54,8 +54,9 @@ public:
     void cl_fRS232Sayfasi();
     void cl_fRS485Sayfasi();
 
-    // The remote-access server the service starts with.
-    static QString cl_fVarsayilanSunucu();
+    // The server host that earlier versions put into a new remote-access
+    // table: a placeholder nobody typed, taken out of every module read.
+    static QString cl_fEskiVarsayilanSunucu();
 
     // Section texts.
     static QString cl_fHscBolumu(int group);
@@ -112,6 +113,7 @@ private:
     _cl_tagitem *cl_fOzelSatir(const char *baseName, const QString &description, int editor, int dataType);
     bool cl_fTablodaVar(int table, const QString &baseName) const;
     void cl_fSunucuTablosu();
+    void cl_fEskiSunucuyuBirak();
     void cl_fYeniSatirlariAdlandir();
 };
 

@@ -9,10 +9,8 @@
 
 namespace lumera {
 
-QString _vrc386r::cl_fVarsayilanSunucu()
+QString _vrc386r::cl_fEskiVarsayilanSunucu()
 {
-    // A name that never resolves: the user gives the service's address on
-    // the page.
     return QStringLiteral("wqd.server.invalid");
 }
 
@@ -38,15 +36,16 @@ _cl_tagitem *_vrc386r::cl_fOzelSatir(const char *baseName, const QString &descri
 
 void _vrc386r::cl_fSunucuTablosu()
 {
-    // Remote access starts switched on.
+    // Remote access starts switched on, toward no server: the program knows
+    // no service of its own, so the host stays empty until the user types
+    // one, and a download sends the controller nothing until then.
     cl_vSecimler[cl_cUzakErisimSecimi] = 1;
     const int table = cl_oCerceve.cl_fTabloYap(tr("Değer"));
     if (table < 0)
         return;
     cl_vServerTablo = table;
-    _cl_tagitem *host =
-        cl_oCerceve.cl_fSatir(table, QStringLiteral("Server host"), tr("Server adresi"),
-                              cl_fVarsayilanSunucu(), _cl_tagitem::cl_vEditorMetin, cl_cOperandDegil);
+    _cl_tagitem *host = cl_oCerceve.cl_fSatir(table, QStringLiteral("Server host"), tr("Server adresi"),
+                                              QString(), _cl_tagitem::cl_vEditorMetin, cl_cOperandDegil);
     // Spelled as stored projects have it.
     _cl_tagitem *port =
         cl_oCerceve.cl_fSatir(table, QStringLiteral("Server post"), tr("Server port numarası"),
@@ -55,6 +54,17 @@ void _vrc386r::cl_fSunucuTablosu()
         row->cl_vDegerDuzenlenir = true;
         row->cl_fTipEtiketiAta(false, cl_cInteger);
     }
+}
+
+void _vrc386r::cl_fEskiSunucuyuBirak()
+{
+    // Projects saved by earlier versions carry the placeholder host of a new
+    // table; each download sent it and switched the controller's remote
+    // access on toward it. It is no host the user gave: the row is empty.
+    _cl_tagitem *host = cl_oCerceve.cl_fSatirAl(cl_vServerTablo, 0);
+    if (host && host->cl_vTemelAd == QLatin1String("Server host") &&
+        host->cl_vDeger.trimmed() == cl_fEskiVarsayilanSunucu())
+        host->cl_vDeger.clear();
 }
 
 void _vrc386r::cl_fYeniSatirlariAdlandir()
@@ -198,6 +208,7 @@ void _vrc386r::cl_fVersiyonGuncelle(int version)
         added = true;
     }
 
+    cl_fEskiSunucuyuBirak();
     cl_vVersiyon = version;
     if (added)
         cl_fYeniSatirlariAdlandir();

@@ -365,17 +365,11 @@ void TestPortCpuModules::rows_data()
                                                                          "",
                                                                          ""}
                                        << QList<int>{99, 0, 0, 0, 0, -1, 1, 1, 0};
-    QTest::newRow("RZV server host") << "RZV-196R"
-                                     << "Server host" << QStringList{"CPU_Server host",
-                                                                     "Server adresi",
-                                                                     _vrc386r::cl_fVarsayilanSunucu(),
-                                                                     "",
-                                                                     "",
-                                                                     "",
-                                                                     "Integer",
-                                                                     "",
-                                                                     ""}
-                                     << QList<int>{104, 0, 1, 0, 0, -1, 1, 0, 0};
+    // No host until the user types one: the program knows no server of its own.
+    QTest::newRow("RZV server host")
+        << "RZV-196R"
+        << "Server host" << QStringList{"CPU_Server host", "Server adresi", "", "", "", "", "Integer", "", ""}
+        << QList<int>{104, 0, 1, 0, 0, -1, 1, 0, 0};
     QTest::newRow("RZV server port")
         << "RZV-196R"
         << "Server post"

@@ -16,6 +16,7 @@
 #include "hardware/modbusmasterliste.h"
 #include "tests/hardware/cpu/cpuwindow.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
@@ -119,6 +120,8 @@ private slots:
     void cellsRefuseWhatTheBuildWould();
     void rzvSwitchPages_data();
     void rzvSwitchPages();
+    void remoteAccessHost_data();
+    void remoteAccessHost();
     void sectionPages_data();
     void sectionPages();
     void loadCellValues_data();
@@ -642,6 +645,60 @@ void TestPortCpuPages::rzvSwitchPages()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(allActiveBoxes(), 1);
     }
+}
+
+// The remote-access section shows the host the user gave and no other: a new
+// RZV's has none (the program knows no server of its own), one read with the
+// placeholder host that earlier versions put into a new section has none
+// either, one read with a host the user typed shows it. A host typed into
+// the cell is what the configuration hands the download.
+void TestPortCpuPages::remoteAccessHost_data()
+{
+    QTest::addColumn<bool>("read");      // the module read from a saved project
+    QTest::addColumn<QString>("stored"); // the host the saved project holds
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a new module") << false << ""
+                                  << "";
+    QTest::newRow("read with the placeholder of earlier versions") << true << "wqd.server.invalid"
+                                                                   << "";
+    QTest::newRow("read with a host the user typed") << true << "uzak.ornek"
+                                                     << "uzak.ornek";
+}
+
+void TestPortCpuPages::remoteAccessHost()
+{
+    QFETCH(bool, read);
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    Window w;
+    if (read) {
+        QByteArray bytes;
+        {
+            CpuProject source;
+            _clmodulbase *cpu = source.add(QStringLiteral("RZV-396R"));
+            QVERIFY(cpu);
+            rowNamed(cpu, QStringLiteral("Server host"))->cl_vDeger = stored;
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            source.konfig.cl_fKonfigYaz(out);
+        }
+        QDataStream in(bytes);
+        QVERIFY(w.konfig.cl_fKonfigOku(in));
+        w.konfig.cl_fPencereUpdate();
+    } else {
+        w.add(QStringLiteral("RZV-396R"));
+    }
+    w.section(QStringLiteral("WQD Server"));
+    QVERIFY(w.activeBoxes().value(0) && w.activeBoxes().value(0)->isChecked());
+    QTableView *view = w.at<QTableView>(5, 0);
+    QVERIFY(view);
+    QAbstractItemModel *model = view->model();
+    QCOMPARE(column(model, 1).mid(0, 2), (QStringList{shown, QStringLiteral("1883")}));
+    QCOMPARE(w.konfig.cl_fCPUSeciliAd(), shown);
+
+    typeValue(view, 0, QStringLiteral("127.0.5.9"));
+    QCOMPARE(model->index(0, 1).data().toString(), QStringLiteral("127.0.5.9"));
+    QCOMPARE(w.konfig.cl_fCPUSeciliAd(), QStringLiteral("127.0.5.9"));
+    QCOMPARE(w.konfig.cl_fCPUSeciliAd2(), QStringLiteral("1883"));
 }
 
 void TestPortCpuPages::sectionPages_data()

@@ -15,7 +15,10 @@
 #include "core/operandmanager.h"
 #include "core/shippeddata.h"
 #include "hardware/cpu/cpusiniflari.h"
+#include "hardware/cpu/vrc386r.h"
 #include "hardware/otumkonfig.h"
+#include "hardware/tagitem.h"
+#include "hardware/tagtablo.h"
 #include "ladder/editor/editorbuildhost.h"
 #include "ladder/editor/editorwidget.h"
 #include "ladder/editor/findlist.h"
@@ -103,8 +106,11 @@ QString le(quint32 value, int bytes)
 // list. The editor's waits pass as the event loop turns.
 struct ControllerProject
 {
+    // openFile: a saved project opened in the editor instead of a new one
+    // with the CPU.
     explicit ControllerProject(const QString &address, const QStringList &simctlOptions = {},
-                               const QString &cpu = QStringLiteral("RLQ-164R"), const QString &macText = kMac)
+                               const QString &cpu = QStringLiteral("RLQ-164R"), const QString &macText = kMac,
+                               const QString &openFile = QString())
         : peerProcess(QStringList{QStringLiteral("--address"), address, QStringLiteral("--mac"), macText,
                                   QStringLiteral("--plc-model"), QStringLiteral("36")} +
                       simctlOptions),
@@ -116,8 +122,9 @@ struct ControllerProject
         cpusiniflari::kaydet();
         editor = project.cl_vEditor;
         QDir(_cl_buildPipeline::cl_fCompilerFolder()).removeRecursively();
-        ready = editor->cl_fYeniProje(project.path(QStringLiteral("Hat.zpr"))) &&
-                editor->cl_oKonfig->cl_fModulEkle(cpu, 25) == 0;
+        ready = openFile.isEmpty() ? editor->cl_fYeniProje(project.path(QStringLiteral("Hat.zpr"))) &&
+                                         editor->cl_oKonfig->cl_fModulEkle(cpu, 25) == 0
+                                   : editor->cl_fProjeOku(openFile);
         editor->cl_oKonfig->cl_fOperandDatalarUpdtae();
         cl_oGlobalEnv->cl_vOnlineChksumKontrol = false;
         editor->cl_oProjeKunyesi.cl_vGeriYuklemeAktif = false;
@@ -786,6 +793,97 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(p.peer().cl_fLinesStartingWith(QStringLiteral("outputs ")).last(), dark,
                                   20000);
         QTRY_COMPARE_WITH_TIMEOUT(lastOut->cl_vLiveValue, QStringLiteral("0"), 20000);
+    }
+
+    // What a download sends to the controller's remote-access setting: only
+    // what the user gave in the configuration's "WQD Server" section. A new
+    // RZV project has no host there, and a project saved with the
+    // placeholder host of earlier versions reads as having none: the
+    // controller gets no server line and keeps its own setting. A host the
+    // user typed goes with the section's switch.
+    void theRemoteAccessSettingGetsOnlyWhatTheUserGave_data()
+    {
+        QTest::addColumn<QString>("host");  // in the section's host row ("" none)
+        QTest::addColumn<bool>("active");   // the section's "Aktif"
+        QTest::addColumn<bool>("reopened"); // the project saved and opened again before the download
+        QTest::addColumn<QString>("sent");  // the server line the controller got, "" none
+        QTest::addColumn<int>("host4");
+        QTest::newRow("a new project") << "" << true << false << "" << 11;
+        QTest::newRow("a new project, saved and opened again") << "" << true << true << "" << 12;
+        QTest::newRow("the placeholder host of earlier versions, opened again")
+            << "wqd.server.invalid" << true << true << "" << 13;
+        QTest::newRow("a host the user typed")
+            << "uzak.ornek" << true << false << "cfgsrv -h uzak.ornek -p 1883 -e 1" << 14;
+        QTest::newRow("a host the user typed, saved and opened again")
+            << "uzak.ornek" << true << true << "cfgsrv -h uzak.ornek -p 1883 -e 1" << 15;
+        QTest::newRow("a host the user typed, remote access switched off")
+            << "uzak.ornek" << false << false << "cfgsrv -h uzak.ornek -p 1883 -e 0" << 16;
+    }
+
+    void theRemoteAccessSettingGetsOnlyWhatTheUserGave()
+    {
+        QFETCH(QString, host);
+        QFETCH(bool, active);
+        QFETCH(bool, reopened);
+        QFETCH(QString, sent);
+        QFETCH(int, host4);
+        // The host row and the switch of an RZV's section.
+        const auto hostRow = [](_cl_editor *editor) -> _cl_tagitem * {
+            _clmodulbase *cpu = editor->cl_oKonfig->cl_oSlotlar.value(0).cl_oModul;
+            if (!cpu || cpu->cl_vServerTablo < 0)
+                return nullptr;
+            _cl_tagitem *row = cpu->cl_vTagTablolari[cpu->cl_vServerTablo]->cl_oSatirlar[0];
+            return row && row->cl_vTemelAd == QLatin1String("Server host") ? row : nullptr;
+        };
+        const auto remoteAccess = [](_cl_editor *editor) -> int & {
+            return editor->cl_oKonfig->cl_oSlotlar.value(0)
+                .cl_oModul->cl_vSecimler[_vrc386r::cl_cUzakErisimSecimi];
+        };
+        // A new project's section: on, no host. What the section's table and
+        // switch keep of the user's (or of an earlier version's) entry.
+        const auto enter = [&](_cl_editor *editor) {
+            _cl_tagitem *row = hostRow(editor);
+            QVERIFY(row);
+            QCOMPARE(row->cl_vDeger, QString());
+            QCOMPARE(remoteAccess(editor), 1);
+            row->cl_vDeger = host;
+            remoteAccess(editor) = active ? 1 : 0;
+        };
+        QTemporaryDir folder;
+        QString saved;
+        if (reopened) {
+            // Written by a project tab of its own, opened in the linked one.
+            EditorProject writer;
+            saved = folder.path() + QStringLiteral("/Eski.zpr");
+            QVERIFY(writer.cl_vEditor->cl_fYeniProje(saved));
+            QCOMPARE(writer.cl_vEditor->cl_oKonfig->cl_fModulEkle(QStringLiteral("RZV-196R"), 25), 0);
+            enter(writer.cl_vEditor);
+            if (QTest::currentTestFailed())
+                return;
+            QVERIFY(writer.cl_vEditor->cl_fProjeKaydetDosya(saved));
+        }
+        ControllerProject p(QStringLiteral("127.0.5.%1").arg(host4),
+                            {QStringLiteral("--plc-model"), QStringLiteral("26")}, QStringLiteral("RZV-196R"),
+                            kMac, saved);
+        QVERIFY(p.ready);
+        _cl_editor *editor = p.editor;
+        QVERIFY(hostRow(editor));
+        if (reopened) {
+            QCOMPARE(hostRow(editor)->cl_vDeger,
+                     host == _vrc386r::cl_fEskiVarsayilanSunucu() ? QString() : host);
+            QCOMPARE(remoteAccess(editor), active ? 1 : 0);
+        } else {
+            enter(editor);
+            if (QTest::currentTestFailed())
+                return;
+        }
+
+        QVERIFY(p.downloadAndRun());
+        const QString stored = p.peer().cl_fWaitFor(QStringLiteral("program "), 5000);
+        QVERIFY2(stored.endsWith(QLatin1String(" ok")), qPrintable(stored));
+        // The server line goes before the program, or not at all.
+        const QStringList lines = p.peer().cl_fLinesStartingWith(QStringLiteral("rx tcp cfgsrv"));
+        QCOMPARE(lines, sent.isEmpty() ? QStringList() : QStringList{QStringLiteral("rx tcp ") + sent});
     }
 
     // The image is cut off after the controller was stopped for it: the
