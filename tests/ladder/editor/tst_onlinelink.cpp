@@ -315,6 +315,55 @@ QColor valueBoxColour(_cl_object *object)
     return image.pixelColor(3, 3);
 }
 
+// The value of a whole number in the controller's variable block, as the
+// little-endian hex text simctl prints for it.
+qint64 fromLittleEndianHex(const QString &text)
+{
+    const QByteArray bytes = QByteArray::fromHex(text.toLatin1());
+    qint64 value = 0;
+    for (int i = bytes.size() - 1; i >= 0; --i)
+        value = value << 8 | quint8(bytes.at(i));
+    return value;
+}
+
+// The system operand of an image point ("mem->IP[1]").
+_cl_operandDataDeger *systemOperand(_cl_operandManager *operands, const QString &system)
+{
+    for (int slot = 0; slot < cl_vOperandSlotCount; ++slot) {
+        _cl_operandDataDeger *record = operands->cl_vSlots[slot];
+        if (record && record->cl_vSystemName == system)
+            return record;
+    }
+    return nullptr;
+}
+
+// A timer of the shipped library (22 on-delay, 23 off-delay) on a page, as
+// the operand pop-up fills it: its output, a constant preset, the time base
+// chosen from the slot's list, the elapsed time and the counter; the hidden
+// slots are left to the build.
+_cl_object *placeTimer(_cl_editor *editor, _cl_layer *page, int command, QPointF at,
+                       _cl_operandDataDeger *output, const QString &preset, const QString &timeBase,
+                       const QString &elapsed, const QString &counter)
+{
+    _cl_operandManager *operands = editor->cl_vOperandManager;
+    _cl_object *timer = page->cl_fCreateObject(command, at);
+    const auto operand = [operands](const QString &name, const QString &type) {
+        _cl_operandDataDeger *record = operands->cl_fGetOrCreateOperand(name);
+        record->cl_vDataType = type;
+        return record;
+    };
+    _cl_operandDataDeger *base = operand(QStringLiteral("_Combo_") + elapsed, QStringLiteral("Combo"));
+    base->cl_vPowerOnValue = timeBase;
+    base->cl_vText = QString::number(QStringList{"ms", "10ms", "100ms", "s"}.indexOf(timeBase));
+    base->cl_vHidden = true;
+    timer->cl_fSetOperand(0, output);
+    timer->cl_fSetOperand(1, operand(preset, QStringLiteral("Sbt")));
+    timer->cl_fSetOperand(2, base);
+    timer->cl_fSetOperand(3, operand(elapsed, QStringLiteral("Integer")));
+    timer->cl_fSetOperand(5, operand(counter, QStringLiteral("Integer")));
+    return timer;
+}
+
 } // namespace
 
 class TestEditorOnlineLink : public QObject
@@ -793,6 +842,123 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(p.peer().cl_fLinesStartingWith(QStringLiteral("outputs ")).last(), dark,
                                   20000);
         QTRY_COMPARE_WITH_TIMEOUT(lastOut->cl_vLiveValue, QStringLiteral("0"), 20000);
+    }
+
+    // The controller keeps the wall clock's time however long its cycles
+    // take: simctl's clock is stepped by the test, each step a cycle that
+    // took that long. An RZV program downloaded and run from the PLC window:
+    // an on-delay whose rung is always on counts the milliseconds its
+    // millisecond routine ran ("Gecen"), and an off-delay of 500 ms keeps
+    // the second output on after the second input goes off. A cycle that
+    // took n ms runs the routine n times; the output drops in the cycle
+    // that holds the 500th millisecond after the program saw the input go
+    // off, whatever the cycles took. A gap of more than a second is made up
+    // for one second and the rest told as skipped.
+    void theControllersTimersKeepTheWallsTime_data()
+    {
+        QTest::addColumn<int>("step"); // the milliseconds each cycle took
+        QTest::addColumn<int>("host");
+        QTest::newRow("cycles of 1 ms") << 1 << 1;
+        QTest::newRow("cycles of 10 ms") << 10 << 2;
+        QTest::newRow("cycles of 37 ms") << 37 << 3;
+        QTest::newRow("cycles of 5 s (a process woken late)") << 5000 << 4;
+    }
+
+    void theControllersTimersKeepTheWallsTime()
+    {
+        QFETCH(int, step);
+        QFETCH(int, host);
+        ControllerProject p(
+            QStringLiteral("127.0.5.%1").arg(host),
+            {QStringLiteral("--plc-model"), QStringLiteral("26"), QStringLiteral("--stepped-clock")},
+            QStringLiteral("RZV-196R"));
+        QVERIFY(p.ready);
+        _cl_editor *editor = p.editor;
+        _cl_operandManager *operands = editor->cl_vOperandManager;
+        _cl_operandDataDeger *in = systemOperand(operands, QStringLiteral("mem->IP[1]"));
+        _cl_operandDataDeger *out = systemOperand(operands, QStringLiteral("mem->QP[1]"));
+        QVERIFY(in && out);
+        _cl_operandDataDeger *always = p.declare(QStringLiteral("Hep"), QStringLiteral("Bit"), false);
+        always->cl_vPowerOnValue = QStringLiteral("1");
+        _cl_operandDataDeger *runOn = p.declare(QStringLiteral("Gecikme"), QStringLiteral("Bit"), false);
+        _cl_operandDataDeger *full = p.declare(QStringLiteral("Doldu"), QStringLiteral("Bit"), false);
+        _cl_layer *page = editor->cl_oLayerList.value(0);
+        // A rung from the rail: a contact, then a timer.
+        const auto timerRung = [&](_cl_operandDataDeger *input, double y, int command,
+                                   _cl_operandDataDeger *output, const QString &preset, const QString &base,
+                                   const QString &elapsed) {
+            _cl_object *contact = page->cl_fCreateObject(0, QPointF(31.2, y));
+            contact->cl_fSetOperand(0, input);
+            page->cl_fConnectToRail(contact->cl_vItemNo, true);
+            _cl_object *timer = placeTimer(editor, page, command, QPointF(131.2, y), output, preset, base,
+                                           elapsed, elapsed + QStringLiteral("Sayac"));
+            page->cl_fConnectCommands(contact->cl_vItemNo, timer->cl_vItemNo);
+            return timer;
+        };
+        // In 1 → off-delay of 50 × 10 ms → Out 1.
+        _cl_object *offDelay = timerRung(in, 270, 23, runOn, QStringLiteral("50"), QStringLiteral("10ms"),
+                                         QStringLiteral("Kalan"));
+        _cl_object *coil = page->cl_fCreateObject(6, QPointF(431.2, 270));
+        coil->cl_fSetOperand(0, out);
+        page->cl_fConnectCommands(offDelay->cl_vItemNo, coil->cl_vItemNo);
+        // Always on → on-delay in milliseconds that never ends: its elapsed
+        // time counts the millisecond routine's runs.
+        timerRung(always, 490, 22, full, QStringLiteral("2000000000"), QStringLiteral("ms"),
+                  QStringLiteral("Gecen"));
+
+        QVERIFY(p.downloadAndRun());
+        _cl_operandDataDeger *elapsed = operands->cl_fFindOperand(QStringLiteral("Gecen"));
+        QVERIFY(elapsed);
+        SimctlPeer &peer = p.peer();
+        // A cycle that took ms milliseconds; what it left on the outputs.
+        const auto cycle = [&peer](int ms) {
+            peer.cl_fControl(QStringLiteral("tick %1").arg(ms));
+            return !peer.cl_fWaitFor(QStringLiteral("ok tick"), 20000).isEmpty();
+        };
+        const auto secondOutput = [&peer] {
+            const QStringList lines = peer.cl_fLinesStartingWith(QStringLiteral("outputs "));
+            const QByteArray outputs =
+                lines.isEmpty() ? QByteArray() : QByteArray::fromHex(lines.last().mid(8).toLatin1());
+            return outputs.size() > 1 ? outputs.at(1) : char(0);
+        };
+        const auto counted = [&p, elapsed] { return fromLittleEndianHex(p.memory(elapsed, 4)); };
+        // The program's start-up delay: four changes of its one-second bit.
+        for (int second = 0; second < 5; ++second)
+            QVERIFY(cycle(1000));
+        QCOMPARE(peer.cl_fCount(QStringLiteral("clock skipped")), 0);
+        const qint64 before = counted();
+        QVERIFY(before > 0);
+        // The cycles a gap longer than a second makes up.
+        const int madeUp = qMin(step, 1000);
+        QVERIFY(cycle(step));
+        QCOMPARE(counted(), before + madeUp);
+        QCOMPARE(peer.cl_fCount(QStringLiteral("clock skipped")), step > 1000 ? 1 : 0);
+        if (step > 1000)
+            QCOMPARE(peer.cl_fLinesStartingWith(QStringLiteral("clock skipped")).value(0),
+                     QStringLiteral("clock skipped %1").arg(step - 1000));
+
+        // The off-delay: on with its input, and on for 500 ms of the
+        // controller after the input went off.
+        peer.cl_fControl(QStringLiteral("input 0001"));
+        QVERIFY(!peer.cl_fWaitFor(QStringLiteral("ok input")).isEmpty());
+        QVERIFY(cycle(step));
+        QCOMPARE(secondOutput(), char(1));
+        peer.cl_fControl(QStringLiteral("input 0000"));
+        QVERIFY(!peer.cl_fWaitFor(QStringLiteral("ok input")).isEmpty());
+        // The first scan after it sees the input off; the output drops 500 ms
+        // after that scan, in the 501st millisecond.
+        int controllerMs = 0;
+        while (secondOutput() == char(1) && controllerMs < 2000) {
+            QVERIFY(cycle(step));
+            controllerMs += madeUp;
+            if (controllerMs < 501)
+                QVERIFY2(secondOutput() == char(1), qPrintable(QString::number(controllerMs)));
+        }
+        QCOMPARE(int(secondOutput()), 0);
+        QVERIFY2(controllerMs >= 501 && controllerMs - madeUp < 501,
+                 qPrintable(QString::number(controllerMs)));
+        // The routine ran once for every millisecond of the controller's.
+        QCOMPARE(counted(), before + 2 * madeUp + controllerMs);
     }
 
     // What a download sends to the controller's remote-access setting: only

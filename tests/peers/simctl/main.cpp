@@ -16,6 +16,7 @@
 //   set <hex address> <hex bytes>    write the variable block
 //   get <hex address> <count>        print "mem <hex bytes>"
 //   input <hex bytes>                set the input points from input 0 on
+//   tick <ms>                        (--stepped-clock) the clock moves on by ms, the module runs them
 //   file <name> <hex bytes>          put a file into the controller's file area
 //   drop <n>                         leave the next n rdmem queries unanswered
 //   badtokens <n>                    answer the next n rdmem queries one token short
@@ -63,8 +64,8 @@ SimOptions parseOptions(const QCoreApplication &app)
                                 "wqd-stat", "chks",           "out-dir",       "cycle-ms"};
     for (const QString &name : valued)
         parser.addOption(QCommandLineOption(name, name, QStringLiteral("value")));
-    const QStringList flags = {"no-tcp",          "pty",         "silent",   "serial-prompt",
-                               "xmodem-checksum", "unsupported", "discovery"};
+    const QStringList flags = {"no-tcp",          "pty",         "silent",    "serial-prompt",
+                               "xmodem-checksum", "unsupported", "discovery", "stepped-clock"};
     for (const QString &name : flags)
         parser.addOption(QCommandLineOption(name, name));
     parser.process(app);
@@ -104,6 +105,7 @@ SimOptions parseOptions(const QCoreApplication &app)
     o.cl_vXmodemChecksum = parser.isSet(QStringLiteral("xmodem-checksum"));
     o.cl_vUnsupported = parser.isSet(QStringLiteral("unsupported"));
     o.cl_vDiscovery = parser.isSet(QStringLiteral("discovery"));
+    o.cl_vSteppedClock = parser.isSet(QStringLiteral("stepped-clock"));
     return o;
 }
 
@@ -128,6 +130,11 @@ void runControl(const QString &line, SimController &controller, SimSerial *seria
         controller.cl_fPutFile(arg, QByteArray::fromHex(parts.at(2).toLatin1()));
     } else if (command == QLatin1String("runstate") && parts.size() == 2) {
         controller.cl_fChangeRunState(arg);
+    } else if (command == QLatin1String("tick") && parts.size() == 2) {
+        if (!controller.cl_fStepClock(arg.toLongLong())) {
+            SimController::cl_fLog(QStringLiteral("error tick %1").arg(arg));
+            return;
+        }
     } else if (command == QLatin1String("sequence")) {
         if (!controller.cl_fSetSequence(parts.mid(1))) {
             SimController::cl_fLog(QStringLiteral("error sequence"));

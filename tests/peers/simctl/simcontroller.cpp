@@ -17,7 +17,7 @@ const char *const clockFormat = "hh:mm:ss dd-MM-yy";
 } // namespace
 
 SimController::SimController(const SimOptions &options)
-    : cl_vOptions(options), cl_vMemory(65536, '\0'), cl_vInputs(64, '\0')
+    : cl_vOptions(options), cl_vMemory(65536, '\0'), cl_vInputs(64, '\0'), cl_oClock(options.cl_vSteppedClock)
 {
     cl_oCycleTimer = new QTimer(this);
     connect(cl_oCycleTimer, &QTimer::timeout, this, &SimController::cl_fCycle);
@@ -80,7 +80,15 @@ void SimController::cl_fChangeRunState(const QString &state)
 
 QDateTime SimController::cl_fClock() const
 {
-    return QDateTime::currentDateTime().addSecs(cl_vClockOffset);
+    return cl_oClock.cl_fNow().addSecs(cl_vClockOffset);
+}
+
+bool SimController::cl_fStepClock(qint64 ms)
+{
+    if (!cl_oClock.cl_fStep(ms))
+        return false;
+    cl_fCycle();
+    return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -283,7 +291,7 @@ SimReply SimController::cl_fRun(const QString &word, const QString &args, const 
         if (cl_vClockFails || !wanted.isValid()) {
             reply.cl_vBytes = "FAIL\r\n";
         } else {
-            cl_vClockOffset = QDateTime::currentDateTime().secsTo(wanted);
+            cl_vClockOffset = cl_oClock.cl_fNow().secsTo(wanted);
             reply.cl_vBytes =
                 (cl_fClock().toString(QLatin1String(clockFormat)) + QStringLiteral("\r\n")).toUtf8();
         }
@@ -547,27 +555,34 @@ void SimController::cl_fLoadModule(const QByteArray &image)
         return;
     }
     cl_oModule = std::move(module);
+    cl_vCycling = false;
     cl_vOutputs.clear();
     cl_fLog(QStringLiteral("module loaded %1").arg(cl_oModule->cl_fBlockLength()));
     cl_fUpdateCycling();
 }
 
+// A module that starts running (loaded, or run again) takes up the
+// controller's time from now; a stepped clock runs it only when stepped.
 void SimController::cl_fUpdateCycling()
 {
     const bool running = cl_oModule && cl_vOptions.cl_vRunState == QLatin1String("3");
-    if (running && !cl_oCycleTimer->isActive())
-        cl_oCycleTimer->start(qMax(1, cl_vOptions.cl_vCycleMs));
-    else if (!running)
+    if (running && !cl_vCycling) {
+        cl_oModule->cl_fResume(cl_oClock.cl_fMs());
+        if (!cl_oClock.cl_fStepped())
+            cl_oCycleTimer->start(qMax(1, cl_vOptions.cl_vCycleMs));
+    } else if (!running) {
         cl_oCycleTimer->stop();
+    }
+    cl_vCycling = running;
 }
 
 void SimController::cl_fCycle()
 {
-    if (!cl_oModule)
+    if (!cl_oModule || !cl_vCycling)
         return;
     const QByteArray before = cl_vOutputs;
     QString reason;
-    if (!cl_oModule->cl_fCycle(cl_vOptions.cl_vCycleMs, &reason)) {
+    if (!cl_oModule->cl_fCycle(cl_oClock.cl_fMs(), &reason)) {
         // A module that faults stops, as the firmware stops a broken program.
         cl_fLog(QStringLiteral("module fault %1").arg(reason));
         cl_oModule.reset();

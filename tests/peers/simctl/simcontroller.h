@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/peers/simctl/simclock.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
@@ -27,6 +29,7 @@ struct SimOptions
     bool cl_vPty = false;
     bool cl_vDiscovery = false;
     int cl_vCycleMs = 10;
+    bool cl_vSteppedClock = false; // the clock stands still until the control script steps it
     QString cl_vBroker;
     QString cl_vPassword = QStringLiteral("1234");
     QString cl_vFixedPassword = QStringLiteral("rKz@5863");
@@ -168,7 +171,11 @@ public:
     QByteArray cl_fReadBlock(int address, int count) const;
     bool cl_fWriteBlock(int address, const QByteArray &bytes);
     int cl_fBlockSize() const;
+    // The controller's calendar, as "settime" set it.
     QDateTime cl_fClock() const;
+    // A stepped clock moves on by `ms` and the module runs the cycle of that
+    // time; false when the clock runs with the wall's or `ms` is not above 0.
+    bool cl_fStepClock(qint64 ms);
 
     static quint32 cl_fCrc32(const QByteArray &data);
     static void cl_fLog(const QString &line);
@@ -199,7 +206,9 @@ private:
 
     QByteArray cl_vProgram;
     std::unique_ptr<SimModule> cl_oModule;
+    SimClock cl_oClock;
     QTimer *cl_oCycleTimer = nullptr;
+    bool cl_vCycling = false; // the module runs: its time goes on with the clock's
     qint64 cl_vClockOffset = 0;
 };
 

@@ -123,18 +123,42 @@ bool SimModule::cl_fLoad(const QByteArray &image, QString *reason)
     return true;
 }
 
-bool SimModule::cl_fCycle(int cycleMs, QString *reason)
+void SimModule::cl_fResume(qint64 nowMs)
 {
-    // The oscillators: bit 0 of each changes every period, counted in the
-    // controller's time. A period shorter than the cycle changes at every
-    // cycle, the quickest a program can see it change; so a program's
-    // millisecond routine runs once per cycle, and its timers keep time when
-    // the cycle is 1 ms.
-    cl_vTimeMs += qMax(1, cycleMs);
+    cl_vTickMs = nowMs;
+}
+
+bool SimModule::cl_fCycle(qint64 nowMs, QString *reason)
+{
+    qint64 owed = nowMs - cl_vTickMs;
+    if (owed <= 0)
+        return true;
+    cl_vTickMs = nowMs;
+    if (owed > cl_cMostCatchUpMs) {
+        SimController::cl_fLog(QStringLiteral("clock skipped %1").arg(owed - cl_cMostCatchUpMs));
+        owed = cl_cMostCatchUpMs;
+    }
+    // One scan per millisecond, each with the calendar of its millisecond.
+    const QDateTime last = cl_oController->cl_fClock();
+    for (qint64 ms = owed - 1; ms >= 0; --ms)
+        if (!cl_fScan(last, ms, reason))
+            return false;
+    // The output driver: the module's output image out.
+    if (cl_vOutputImage != 0 && cl_vOutputCount > 0)
+        cl_oController->cl_vOutputs = cl_oEmulator->cl_fRead(cl_vOutputImage, cl_vOutputCount);
+    return true;
+}
+
+bool SimModule::cl_fScan(const QDateTime &last, qint64 msBefore, QString *reason)
+{
+    // The oscillators: bit 0 of each changes every period of the program's
+    // time, which goes on by a millisecond a scan; so the 1 ms bit changes
+    // at every scan and the program's millisecond routine runs once per
+    // millisecond.
+    ++cl_vTimeMs;
     if (cl_vSystemBits != 0) {
         for (const auto &oscillator : oscillators) {
-            const qint64 period = qMax<qint64>(oscillator.periodMs, qMax(1, cycleMs));
-            const char bit = char((cl_vTimeMs / period) & 1);
+            const char bit = char((cl_vTimeMs / oscillator.periodMs) & 1);
             cl_oEmulator->cl_fWrite(cl_vSystemBits + quint32(oscillator.index), QByteArray(1, bit));
         }
     }
@@ -152,19 +176,15 @@ bool SimModule::cl_fCycle(int cycleMs, QString *reason)
     }
     // The clock driver: second, minute, hour, day, month, year, weekday.
     if (cl_vClockFields.size() == 7) {
-        const QDateTime now = cl_oController->cl_fClock();
-        const int values[7] = {now.time().second(),   now.time().minute(), now.time().hour(),
-                               now.date().day(),      now.date().month(),  now.date().year() % 100,
-                               now.date().dayOfWeek()};
+        const QDateTime calendar = last.addMSecs(-msBefore);
+        const int values[7] = {calendar.time().second(),   calendar.time().minute(),
+                               calendar.time().hour(),     calendar.date().day(),
+                               calendar.date().month(),    calendar.date().year() % 100,
+                               calendar.date().dayOfWeek()};
         for (int i = 0; i < 7; ++i)
             cl_oEmulator->cl_fWriteWord(cl_vClockFields.at(i), quint32(values[i]));
     }
-    if (!cl_fCall(cl_vAppProc, {}, reason))
-        return false;
-    // The output driver: the module's output image out.
-    if (cl_vOutputImage != 0 && cl_vOutputCount > 0)
-        cl_oController->cl_vOutputs = cl_oEmulator->cl_fRead(cl_vOutputImage, cl_vOutputCount);
-    return true;
+    return cl_fCall(cl_vAppProc, {}, reason);
 }
 
 void SimModule::cl_fExit()

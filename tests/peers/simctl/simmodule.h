@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QSet>
 #include <QString>
 #include <QVector>
@@ -18,12 +19,16 @@ class SimController;
 
 // A downloaded controller module running in the simulated controller: the
 // flat image loaded into an emulated Cortex-M3 the way the firmware's loader
-// does it (ABI table, .data and .bss, app_main, app_init), then one app_proc
-// per cycle. Around every cycle the firmware services the module opened do
-// their part: the input driver copies the controller's inputs into the
-// module's input image, the clock driver writes the clock fields, the
-// system bits get their oscillators, and the output driver reads the output
-// image back. The module's variable block is
+// does it (ABI table, .data and .bss, app_main, app_init), then its scans.
+// The program's time is the controller's tick: a cycle runs one scan (one
+// app_proc) for every millisecond that passed since the last, each scan
+// seeing the oscillators and the calendar of its millisecond, so the
+// program's millisecond routine, which its scan runs when the 1 ms bit has
+// changed, runs once per millisecond however late the cycle came. Around
+// every scan the firmware services the module opened do their part: the
+// input driver copies the controller's inputs into the module's input
+// image, the clock driver writes the clock fields, and after the cycle the
+// output driver reads the output image back. The module's variable block is
 // the controller's variable block while it runs.
 class SimModule
 {
@@ -36,9 +41,20 @@ public:
     // False with the reason when the image is no controller module or its
     // start-up faults.
     bool cl_fLoad(const QByteArray &image, QString *reason);
-    // One cycle of `cycleMs` milliseconds of the controller's time.
-    bool cl_fCycle(int cycleMs, QString *reason);
+    // The program's time goes on from `nowMs` of the controller's tick: the
+    // time it stood still before (stopped, loading) is not made up.
+    void cl_fResume(qint64 nowMs);
+    // The scans of the milliseconds that passed since the last cycle up to
+    // `nowMs` of the controller's tick; false with the reason when the
+    // module faults.
+    bool cl_fCycle(qint64 nowMs, QString *reason);
     void cl_fExit();
+
+    // The most milliseconds one cycle makes up. A longer gap (a process that
+    // was suspended, a machine that stood) is not run scan by scan for
+    // seconds while the console waits: the time beyond it is skipped, as the
+    // program had not run, and told ("clock skipped <ms>").
+    static constexpr qint64 cl_cMostCatchUpMs = 1000;
 
     int cl_fBlockLength() const { return cl_vBlockLength; }
     QByteArray cl_fRead(int offset, int count) const;
@@ -47,6 +63,9 @@ public:
 
 private:
     qint32 cl_fService(const lumera::test::_cl_firmwareCall &call);
+    // One scan at `msBefore` milliseconds before the cycle's last one, whose
+    // calendar is `last`.
+    bool cl_fScan(const QDateTime &last, qint64 msBefore, QString *reason);
     bool cl_fCall(quint32 address, const QVector<quint32> &arguments, QString *reason,
                   quint32 *result = nullptr);
 
@@ -58,7 +77,8 @@ private:
     quint32 cl_vBlock = 0;
     int cl_vBlockLength = 0;
     quint32 cl_vSystemBits = 0; // the module's SB array
-    qint64 cl_vTimeMs = 0;      // the controller's time since the module was loaded
+    qint64 cl_vTimeMs = 0;      // the program's time: the milliseconds its scans have seen
+    qint64 cl_vTickMs = 0;      // the controller's tick its last cycle ran up to
 
     // What the module handed to the services.
     quint32 cl_vInputImage = 0;
