@@ -202,23 +202,19 @@ int kyb_sim_main(int argc, char **argv)
     long scans = limit ? atol(limit) : -1;
     const pid_t editor = getppid();
     kyb_sim_start();
-    int64_t last = kyb_sim_monotonic_ms();
+    int64_t run_to = kyb_sim_monotonic_ms();
     while (scans != 0) {
         const struct timespec pause = {0, 500000};
         nanosleep(&pause, NULL);
-        const int64_t now = kyb_sim_monotonic_ms();
-        int64_t elapsed = now - last;
-        if (elapsed <= 0)
-            continue;
-        last = now;
         /* After a stall the clock catches up a little at a time, not in one jump. */
-        if (elapsed > 100)
-            elapsed = 100;
-        if (scans > 0 && elapsed > scans)
-            elapsed = scans;
-        kyb_sim_run_ms((unsigned)elapsed);
+        long due = (long)kyb_sim_due_ms(&run_to, kyb_sim_monotonic_ms());
+        if (due == 0)
+            continue;
+        if (scans > 0 && due > scans)
+            due = scans;
+        kyb_sim_run_ms((unsigned)due);
         if (scans > 0)
-            scans -= elapsed;
+            scans -= due;
         /* The simulator lives as long as the editor that started it. */
         if (getppid() != editor)
             break;

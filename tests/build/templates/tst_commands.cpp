@@ -177,6 +177,8 @@ private slots:
     void everyCommandCompilesForTheControllers();
     void behaviour_data();
     void behaviour();
+    void simulatorClockKeepsTheWallsTime_data();
+    void simulatorClockKeepsTheWallsTime();
     void simulatorRunsInTheEditorsMemory();
 
 private:
@@ -705,6 +707,64 @@ void TestCommands::behaviour()
         const int star = line.lastIndexOf('*');
         QCOMPARE(others.count(line.left(star)), line.mid(star + 1).toInt());
     }
+}
+
+// The pace of the simulator's loop: each pass runs the milliseconds the wall
+// clock has moved on since the time the program has run up to (which starts
+// at 0 here), so a pass that comes late loses none of them; a stall is made
+// up in passes of at most 100 ms, and of a gap beyond a second (a stopped
+// process) one second is made up and the rest skipped. The wall clock is the
+// row's: the monotonic times at which the passes come.
+void TestCommands::simulatorClockKeepsTheWallsTime_data()
+{
+    QTest::addColumn<QString>("passes"); // the wall clock at each pass, in ms
+    QTest::addColumn<QString>("run");    // the milliseconds each pass runs
+    QTest::newRow("passes on time") << "1 2 3 4"
+                                    << "1 1 1 1";
+    QTest::newRow("a pass 10 ms late") << "1 11 12"
+                                       << "1 10 1";
+    QTest::newRow("passes within a millisecond") << "5 5 5 6"
+                                                 << "5 0 0 1";
+    QTest::newRow("a stall of 250 ms made up in three passes") << "250 250 250 250"
+                                                               << "100 100 50 0";
+    QTest::newRow("time goes on while a stall is made up") << "250 260 270 270"
+                                                           << "100 100 70 0";
+    QTest::newRow("a gap of an hour: one second made up")
+        << "3600000 3600000 3600000 3600000 3600000 3600000 3600000 3600000 3600000 3600000 3600000 3600001"
+        << "100 100 100 100 100 100 100 100 100 100 0 1";
+}
+
+void TestCommands::simulatorClockKeepsTheWallsTime()
+{
+    QFETCH(QString, passes);
+    QFETCH(QString, run);
+    const QString folder = cl_vFolder.path() + QStringLiteral("/clockpace");
+    if (!QFileInfo::exists(folder + QStringLiteral("/clockpace"))) {
+        QVERIFY(QDir().mkpath(folder));
+        const QString source =
+            QStringLiteral("#include \"simulator/kybsim_internal.h\"\n"
+                           "#include <stdio.h>\n"
+                           "#include <stdlib.h>\n"
+                           "int main(int argc, char **argv)\n"
+                           "{\n"
+                           "    int64_t run_to = 0;\n"
+                           "    for (int a = 1; a < argc; a++)\n"
+                           "        printf(\"%u\\n\", kyb_sim_due_ms(&run_to, atoll(argv[a])));\n"
+                           "    return 0;\n"
+                           "}\n");
+        const QString failure =
+            compile(cl_vHostCompiler,
+                    simulatoroptions::compile() + simulatoroptions::link() +
+                        QStringList{"-Wall", "-Werror", "-I" + compilerFolder(), "-o", "clockpace",
+                                    "clockpace.c", "-L" + compilerFolder() + "/lib", "-lkyb"},
+                    folder, source, "clockpace.c");
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+    int exitCode = 0;
+    const QString output = QString::fromUtf8(
+        runProgram(folder + QStringLiteral("/clockpace"), passes.split(' '), folder, &exitCode));
+    QCOMPARE(exitCode, 0);
+    QCOMPARE(output.split('\n', Qt::SkipEmptyParts).join(' '), run);
 }
 
 // The simulator program as the build makes it (the runtime's own main) runs
