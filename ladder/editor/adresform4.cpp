@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QStringListModel>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace lumera {
 
@@ -128,6 +129,10 @@ _cl_adresform4::_cl_adresform4(_cl_operandDataDeger *record, const QStringList &
     }
     cl_vClosing = false;
     setObjectName(QStringLiteral("AdrForm"));
+    // Sees the keys on their way to the form's fields and lists (see
+    // eventFilter).
+    qApp->installEventFilter(this);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &_cl_adresform4::cl_fWindowActivated);
 }
 
 _cl_adresform4::~_cl_adresform4()
@@ -263,13 +268,21 @@ void _cl_adresform4::cl_fBuildForm(int mode)
         cl_fSetWidthScaled(80);
         break;
     }
-    case 2:
-        for (QWidget *field : cl_fDeclarationFields())
+    case 2: {
+        // The keys stay in the form: a field about to be hidden gives its
+        // keyboard to the name field first, or Qt would hand it on along
+        // the window's chain, out of the form.
+        const QList<QWidget *> hidden = cl_fDeclarationFields();
+        for (QWidget *field : hidden)
+            if (cl_fTakesKeys(field))
+                cl_oNameField->setFocus(Qt::OtherFocusReason);
+        for (QWidget *field : hidden)
             field->hide();
         cl_vWide = false;
         cl_fSetWidthScaled(35);
         emit cl_fFormReShape();
         break;
+    }
     case 3:
         for (QWidget *field : cl_fDeclarationFields())
             field->show();
@@ -623,6 +636,7 @@ void _cl_adresform4::cl_fOkClose(bool validate)
     if (validate && !cl_fValidate())
         return;
     cl_vClosed = true;
+    cl_fHandOnKeys();
     cl_vResult = cl_fCommit(true);
     emit cl_sOKClose(cl_vResult);
 }
@@ -632,8 +646,65 @@ void _cl_adresform4::cl_fCancel()
     if (cl_vClosed)
         return;
     cl_vClosed = true;
+    cl_fHandOnKeys();
     cl_vResult = nullptr;
     emit cl_sEscClose(nullptr);
+}
+
+void _cl_adresform4::cl_fHandOnKeys()
+{
+    QObject::disconnect(cl_vFocusWait);
+    if (QWidget *parent = parentWidget())
+        cl_vHostWindow = parent->window();
+    // A list closes the form on the shortcut override of its Return, before
+    // the press itself: the press that follows is the same keystroke.
+    cl_vSpentKey = cl_vOverrideKey;
+    if (cl_vSpentKey)
+        QMetaObject::invokeMethod(
+            this, [this] { cl_vSpentKey = 0; }, Qt::QueuedConnection);
+}
+
+bool _cl_adresform4::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
+        return QFrame::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    // The press of the keystroke a list closed the form with goes to where
+    // the keyboard is now, wherever that is: it must not act a second time
+    // there (a Return would cancel the next slot's pop-up).
+    if (cl_vClosed && cl_vSpentKey && type != QEvent::ShortcutOverride && key->key() == cl_vSpentKey) {
+        if (type == QEvent::KeyRelease)
+            cl_vSpentKey = 0;
+        return true;
+    }
+    if (!cl_fOwns(watched))
+        return QFrame::eventFilter(watched, event);
+    if (!cl_vClosed) {
+        if (type == QEvent::ShortcutOverride)
+            cl_vOverrideKey = key->key();
+        else if (type == QEvent::KeyPress)
+            cl_vOverrideKey = 0;
+        return QFrame::eventFilter(watched, event);
+    }
+    // A key the form itself gets has come up from one of its fields, which
+    // has had it: it is the keystroke that closed the form (Escape climbs on
+    // to the form once the field has cancelled).
+    if (type == QEvent::ShortcutOverride || watched == this)
+        return QFrame::eventFilter(watched, event);
+    cl_vSpentKey = 0;
+    // Keys typed after the one that closed the form still reach it: in the
+    // same burst as that Return, or through the window of one of its lists,
+    // to which an X server hands the keyboard a moment after the list has
+    // closed. They were typed for what comes next: the next slot's pop-up,
+    // or the page.
+    QWidget *target = cl_vHostWindow ? cl_vHostWindow->focusWidget() : nullptr;
+    if (!target || cl_fOwns(target))
+        return QFrame::eventFilter(watched, event);
+    QKeyEvent again(type, key->key(), key->modifiers(), key->nativeScanCode(), key->nativeVirtualKey(),
+                    key->nativeModifiers(), key->text(), key->isAutoRepeat(), ushort(key->count()));
+    QCoreApplication::sendEvent(target, &again);
+    return true;
 }
 
 void _cl_adresform4::cl_fOkEscClicked()
@@ -664,15 +735,64 @@ void _cl_adresform4::cl_fEditFocusin()
 
 // ---- Keys, boxes and focus -----------------------------------------------------------------
 
+bool _cl_adresform4::cl_fTakesKeys(const QWidget *field)
+{
+    // The window's focus widget, not the application's: while the window
+    // waits for its activation to come back (a list's window took it for a
+    // moment), the keys typed go to it all the same.
+    return field && field->window()->focusWidget() == field;
+}
+
+bool _cl_adresform4::cl_fOwns(const QObject *object) const
+{
+    const auto *widget = qobject_cast<const QWidget *>(object);
+    if (!widget)
+        return false;
+    if (widget == this || isAncestorOf(widget))
+        return true;
+    for (const QWidget *list : cl_fLists())
+        if (list && (list == widget || list->isAncestorOf(widget)))
+            return true;
+    return false;
+}
+
+QList<QWidget *> _cl_adresform4::cl_fLists() const
+{
+    // Windows of their own, once they have opened.
+    QList<QWidget *> lists{cl_oCompleter->popup(), cl_oTypeCombo->view()->window()};
+    if (cl_oChoiceCombo)
+        lists.append(cl_oChoiceCombo->view()->window());
+    lists.removeAll(window());
+    return lists;
+}
+
+void _cl_adresform4::cl_fWindowActivated(QWindow *now)
+{
+    // An X server answers a list's hold on the keyboard after the list has
+    // gone (typing on, the user closed it a key later): the window system
+    // then makes the list's hidden window the active one for a moment, and
+    // the fields would lose the keyboard while the user types on. The
+    // window the form lies in stays the active one.
+    if (!now || now->isVisible())
+        return;
+    bool ownList = false;
+    for (const QWidget *list : cl_fLists())
+        ownList = ownList || (list && list->windowHandle() == now);
+    QWidget *host =
+        cl_vHostWindow ? cl_vHostWindow.data() : (parentWidget() ? parentWidget()->window() : nullptr);
+    if (ownList && host && host->isVisible())
+        QApplication::setActiveWindow(host);
+}
+
 void _cl_adresform4::cl_fTusPressed(QKeyEvent *event)
 {
     if (cl_vClosed || !event)
         return;
-    if (cl_oChoiceCombo && cl_oChoiceCombo->hasFocus() && event->key() == Qt::Key_Escape) {
+    if (cl_fTakesKeys(cl_oChoiceCombo) && event->key() == Qt::Key_Escape) {
         cl_fCancel();
         return;
     }
-    if (cl_oKeyCatcher && cl_oKeyCatcher->hasFocus()) {
+    if (cl_fTakesKeys(cl_oKeyCatcher)) {
         cl_oKeyCatcher->clear();
         if (event->key() == Qt::Key_Escape) {
             cl_fCancel();
@@ -698,7 +818,7 @@ void _cl_adresform4::cl_fTusPressed(QKeyEvent *event)
             return;
         }
     }
-    if (cl_oNameField->hasFocus()) {
+    if (cl_fTakesKeys(cl_oNameField)) {
         if (cl_oNameField->cl_vHoldsNumber || cl_vAllowedTypes == QStringList{kSbt})
             cl_fBuildForm(2);
         else
@@ -770,13 +890,36 @@ void _cl_adresform4::cl_fPowerOnAdresEdited()
         cl_oPowerOnField->cl_fRestyle(true);
 }
 
+void _cl_adresform4::cl_fAwaitFocus()
+{
+    if (cl_vFocusWait)
+        return;
+    cl_vFocusWait = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (!now)
+            return;
+        QObject::disconnect(cl_vFocusWait);
+        cl_fFocusOutCheck();
+    });
+}
+
 void _cl_adresform4::cl_fFocusOutCheck()
 {
     if (cl_vClosed)
         return;
     QWidget *focus = QApplication::focusWidget();
+    // No widget has the keyboard (the window is not the active one), or one
+    // in a window nobody sees (a list of this form that has just closed,
+    // which an X server makes the active window a moment later): the user
+    // has not gone anywhere yet. The window, once active again, gives the
+    // keyboard back to the field that had it; the form cancels only when it
+    // lands elsewhere.
+    if (!focus || !focus->isVisible()) {
+        cl_fAwaitFocus();
+        return;
+    }
+    QObject::disconnect(cl_vFocusWait);
     if (cl_vComboForm) {
-        if (focus && (focus == this || focus == cl_oChoiceCombo || focus == cl_oChoiceCombo->view()))
+        if (focus == this || focus == cl_oChoiceCombo || focus == cl_oChoiceCombo->view())
             return;
         cl_fCancel();
         return;
@@ -784,11 +927,11 @@ void _cl_adresform4::cl_fFocusOutCheck()
     const QList<QWidget *> inside = {this,          cl_oKeyCatcher,   cl_oNameField,
                                      cl_oTypeCombo, cl_oPowerOnField, cl_oRetentiveBox,
                                      cl_oModbusBox, cl_oModbusField,  cl_oDescriptionField};
-    if ((focus && inside.contains(focus)) || cl_oTypeCombo->cl_vListOpen)
+    if (inside.contains(focus) || cl_oTypeCombo->cl_vListOpen)
         return;
-    if (focus && (focus == cl_oTypeCombo->view() || focus == cl_oCompleter->popup()))
+    if (focus == cl_oTypeCombo->view() || focus == cl_oCompleter->popup())
         return; // the lists of the form's own fields
-    if (focus && focus->objectName() == QLatin1String("qt_tabwidget_tabbar"))
+    if (focus->objectName() == QLatin1String("qt_tabwidget_tabbar"))
         return;
     cl_vClosing = true;
     cl_fCancel();

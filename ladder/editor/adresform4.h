@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QFrame>
+#include <QPointer>
 #include <QStringList>
 
 #include <memory>
 
 class QCompleter;
+class QWindow;
 class QHBoxLayout;
 class QVBoxLayout;
 
@@ -129,12 +131,32 @@ public slots:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    // Watches the keys that come to the form's fields and lists; once the
+    // form has closed, hands them to where the keyboard is now.
+    bool eventFilter(QObject *watched, QEvent *event) override;
     // A style sheet or font change: the fields take the room their texts need.
     void changeEvent(QEvent *event) override;
 
 private:
     void cl_fOkClose(bool validate);
     void cl_fCancel();
+    // Whether the field is the one of its window that takes the keys, also
+    // while the window waits to be active again.
+    static bool cl_fTakesKeys(const QWidget *field);
+    // The form, its fields and the lists they open.
+    bool cl_fOwns(const QObject *object) const;
+    // The lists of the form's fields (the completion list, the combos'),
+    // which are windows of their own.
+    QList<QWidget *> cl_fLists() const;
+    // The application's active window changed.
+    void cl_fWindowActivated(QWindow *now);
+    // No widget has the keyboard for a moment: where it lands next decides
+    // whether the user left the form.
+    void cl_fAwaitFocus();
+    // From the close on, keys that come to the form are handed to the
+    // widget that has the keyboard in the form's window, but for the rest
+    // of the keystroke that closed it.
+    void cl_fHandOnKeys();
     // Refuses the close: the focus goes to the field, and the reason is said
     // below it and in the editor's banner.
     bool cl_fRefuse(QWidget *field, const QString &fieldName, const QString &reason);
@@ -149,6 +171,12 @@ private:
     QList<QWidget *> cl_fDeclarationFields() const;
 
     std::unique_ptr<_cl_operandDataDeger> cl_vOwnedRecord;
+    QMetaObject::Connection cl_vFocusWait;
+    // The key whose shortcut override came to the form and whose press has
+    // not yet; the key that closed the form before its press came.
+    int cl_vOverrideKey = 0;
+    int cl_vSpentKey = 0;
+    QPointer<QWidget> cl_vHostWindow;
     bool cl_vClosed = false;
     bool cl_vWide = false;
     double cl_vWidthFactor = 0;

@@ -20,6 +20,8 @@
 #include <QScrollBar>
 #include <QUndoStack>
 
+#include <memory>
+
 namespace lumera {
 
 namespace {
@@ -156,16 +158,29 @@ void _cl_operandEntry::cl_fKomutDblClick(_cl_layer *layer, int objeindex, int pr
     form->cl_vLongestConstant = cl_fLongestCountedTime(object->cl_vCommandIndex, propindex);
     layer->cl_vAdresForm = form;
     const QPointer<_cl_layer> page(layer);
-    connect(form, &_cl_adresform4::cl_sEscClose, this, [this, page](_cl_operandDataDeger *result) {
-        if (page)
-            cl_fAdresGiris(page, result);
-    });
-    connect(form, &_cl_adresform4::cl_sOKClose, this, [this, page](_cl_operandDataDeger *result) {
-        if (page)
-            cl_fAdresGiris(page, result);
-    });
-    connect(form, &QObject::destroyed, this, [this, page] {
-        if (page)
+    const QPointer<_cl_adresform4> shown(form);
+    // Whether the walk went on as the pop-up closed: its destruction then
+    // has nothing more to do.
+    const auto walkedOn = std::make_shared<bool>(false);
+    const auto closed = [this, page, shown, walkedOn](_cl_operandDataDeger *result) {
+        if (!page)
+            return;
+        const bool current = page->cl_vAdresForm.data() == shown.data();
+        cl_fAdresGiris(page, result);
+        if (!current)
+            return;
+        // The next slot's pop-up (or the page) takes the keyboard now, not
+        // once this one is gone: the keys typed after the one that closed it
+        // go there, and this one is out of sight as that one shows.
+        *walkedOn = true;
+        cl_fAdresFormDestoryed(page);
+        if (shown)
+            shown->hide();
+    };
+    connect(form, &_cl_adresform4::cl_sEscClose, this, closed);
+    connect(form, &_cl_adresform4::cl_sOKClose, this, closed);
+    connect(form, &QObject::destroyed, this, [this, page, walkedOn] {
+        if (page && !*walkedOn)
             cl_fAdresFormDestoryed(page);
     });
     connect(form, &_cl_adresform4::cl_fFormReShape, this, [this, page] {

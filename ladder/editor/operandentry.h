@@ -32,7 +32,8 @@ public:
     void cl_fKomutDblClick(_cl_layer *layer, int objeindex, int propindex);
     // The pop-up closed with this operand (null: cancelled or nothing written).
     void cl_fAdresGiris(_cl_layer *layer, _cl_operandDataDeger *SonucOperand);
-    // The pop-up is gone: the keyboard walk goes on, or the view takes the focus.
+    // The pop-up closed (or went without closing, with an edit of the page):
+    // the keyboard walk goes on, or the view takes the focus.
     void cl_fAdresFormDestoryed(_cl_layer *layer);
     // Puts the pop-up over the slot, inside the view.
     void cl_fAdresFormRehapeandRePos(_cl_layer *layer);

@@ -23,6 +23,8 @@
 #include <QDebug>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsView>
+#include <QGuiApplication>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
 #include <QUndoStack>
@@ -678,8 +680,18 @@ void _cl_layer::cl_fEndMacro()
 
 void _cl_layer::cl_fCloseAdresForm()
 {
-    if (cl_vAdresForm)
-        cl_vAdresForm->deleteLater();
+    if (QWidget *form = cl_vAdresForm) {
+        // Its lists are windows of their own, to which the window system
+        // may still be sending keys typed a moment ago (a list's window
+        // holds the keyboard while it is open): those are delivered first,
+        // while the pop-up can still hand them on; a window gone by then
+        // would drop them.
+        QTimer::singleShot(0, form, [form = QPointer<QWidget>(form)] {
+            QGuiApplication::sync();
+            if (form)
+                form->deleteLater();
+        });
+    }
     cl_vAdresForm = nullptr;
 }
 

@@ -34,6 +34,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScrollBar>
@@ -509,7 +510,8 @@ private slots:
         QCOMPARE(name->text(), QStringLiteral("-10"));
         QCOMPARE(name->property("textOK").toBool(), true);
         pressKey(Qt::Key_Return);
-        QTRY_VERIFY(!p.form());
+        // Taken: the walk is on the command's next slot.
+        QTRY_COMPARE(p.page->cl_vEditSlot, 2);
         QVERIFY(object->cl_fOperand(0));
         QCOMPARE(object->cl_fOperand(0)->cl_vName, QStringLiteral("-10"));
         QCOMPARE(object->cl_fOperand(0)->cl_vDataType, QStringLiteral("Sbt"));
@@ -579,7 +581,8 @@ private slots:
         QCOMPARE(powerOn->property("textOK").toBool(), true);
         QTRY_COMPARE(_cl_refusalNote::cl_fShown(powerOn), QString());
         QTest::mouseClick(p.form()->cl_oOkButton, Qt::LeftButton);
-        QTRY_VERIFY(!p.form());
+        // Taken: the walk is on the command's next slot.
+        QTRY_COMPARE(p.page->cl_vEditSlot, 2);
         _cl_operandDataDeger *flow = p.project.cl_vOperands->cl_fFindOperand(QStringLiteral("Flow"));
         QVERIFY(flow);
         QCOMPARE(object->cl_fOperand(0), flow);
@@ -849,6 +852,50 @@ private slots:
         QVERIFY(!project.cl_vOperands->cl_fFindOperand(QStringLiteral("Speed")));
     }
 
+    // The form's window is not the active one for a while (the user is in
+    // another program; a window system also hands the activation to the
+    // window of a list that has just closed): the form waits with what was
+    // typed. When the window is active again, the keyboard is back in the
+    // field and the entry goes on; when the keyboard then lands on another
+    // widget, the user has left the form.
+    void theFormWaitsWhileTheKeyboardIsNowhere_data()
+    {
+        QTest::addColumn<bool>("backToTheForm");
+        QTest::newRow("the window is active again") << true;
+        QTest::newRow("another widget takes the keyboard") << false;
+    }
+    void theFormWaitsWhileTheKeyboardIsNowhere()
+    {
+        QFETCH(bool, backToTheForm);
+        EditorProject project;
+        FormHost host(project.cl_vOperands, {"Word"}, false, true, nullptr, {"Speed_1"});
+        QVERIFY(host.active());
+        host.typeName(QStringLiteral("Sp"));
+        QTRY_VERIFY(host.form->cl_oCompleter->popup()->isVisible());
+        typeKeys(QStringLiteral("x")); // no name begins so: the list closes
+        QTRY_VERIFY(!host.form->cl_oCompleter->popup()->isVisible());
+        QApplication::setActiveWindow(nullptr);
+        QCOMPARE(QApplication::focusWidget(), nullptr);
+        QCOMPARE(host.esc->count() + host.ok->count(), 0);
+        QVERIFY(host.form->isVisible());
+        if (backToTheForm) {
+            QApplication::setActiveWindow(&host.window);
+            QCOMPARE(QApplication::focusWidget(), host.form->cl_oNameField);
+            typeKeys(QStringLiteral("2"));
+            pressKey(Qt::Key_Return);
+            QCOMPARE(host.esc->count(), 0);
+            QCOMPARE(host.ok->count(), 1);
+            QVERIFY(host.accepted());
+            QCOMPARE(QString(host.accepted()->cl_vName), QStringLiteral("Spx2"));
+        } else {
+            QApplication::setActiveWindow(&host.window);
+            host.other->setFocus();
+            QCOMPARE(host.esc->count(), 1);
+            QCOMPARE(host.ok->count(), 0);
+            QVERIFY(!project.cl_vOperands->cl_fFindOperand(QStringLiteral("Spx")));
+        }
+    }
+
     // ---- The page side -----------------------------------------------------------------
 
     // Return on a command walks through its visible slots, cancelled ones
@@ -889,6 +936,90 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(p.editor));
         if (command == 4)
             QVERIFY(p.project.warned(QStringLiteral("Bu operandı burada değiştiremezsiniz!"), 1));
+    }
+
+    // The entry of a slot ends while the user types on: keys typed after the
+    // key that ended it still come to the pop-up that has ended (in the same
+    // burst of keys, or through the window of one of its lists). The walk is
+    // on the next slot at once, and those keys go there; the keystroke that
+    // ended the entry acts once.
+    void keysTypedOnGoToTheNextSlot_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("ending"); // how the first slot's entry ends
+        QTest::addColumn<QString>("first");  // what the first slot then holds
+        QTest::newRow("Return in the name field") << 2 << "return"
+                                                  << "Speed_2";
+        QTest::newRow("a name taken from the completion list") << 2 << "completion"
+                                                               << "Speed_1";
+        QTest::newRow("Escape") << 2 << "escape"
+                                << "";
+        QTest::newRow("Return on a choice in the list") << 123 << "choice"
+                                                        << "Basinc";
+    }
+    void keysTypedOnGoToTheNextSlot()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, ending);
+        QFETCH(QString, first);
+        Project p;
+        declare(p.project.cl_vOperands, "Speed_1", "Word");
+        _cl_pid_main_widget *pids = p.editor->cl_fPidPanel();
+        pids->cl_fAddPIDTab(true)->cl_fSetName(QStringLiteral("Isi"));
+        pids->cl_fAddPIDTab(true)->cl_fSetName(QStringLiteral("Basinc"));
+        p.editor->cl_fUpdatePIDComboList();
+        QVERIFY(p.active());
+        _cl_object *object = p.place(command, 1, 1);
+        QVERIFY(object);
+        p.editor->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(p.editor, Qt::Key_Return);
+        QTRY_VERIFY(p.form() && p.form()->isVisible());
+        const QPointer<_cl_adresform4> ended = p.form();
+        QPointer<QWidget> late; // where the keys typed on still come
+        if (ending == QLatin1String("return")) {
+            typeKeys(QStringLiteral("Speed_2"));
+            late = ended->cl_oNameField;
+            pressKey(Qt::Key_Return);
+        } else if (ending == QLatin1String("completion")) {
+            typeKeys(QStringLiteral("Spe"));
+            late = ended->cl_oCompleter->popup();
+            QTRY_VERIFY(late->isVisible());
+            QTest::keyClick(late, Qt::Key_Down);
+            QTest::keyClick(late, Qt::Key_Return);
+        } else if (ending == QLatin1String("escape")) {
+            late = ended->cl_oKeyCatcher;
+            pressKey(Qt::Key_Escape);
+        } else {
+            pressKey(Qt::Key_Return); // opens the list
+            late = ended->cl_oChoiceCombo->view();
+            QTRY_VERIFY(late->isVisible());
+            QTest::keyClick(late, Qt::Key_Down);
+            QTest::keyClick(late, Qt::Key_Return);
+        }
+        // On the next slot at once, whose pop-up has the keyboard; the one
+        // that ended is out of sight.
+        QVERIFY(p.form() && p.form() != ended);
+        QCOMPARE(p.page->cl_vEditSlot, 2);
+        QCOMPARE(QApplication::focusWidget(), p.form()->cl_fFirstFocus());
+        QVERIFY(ended && !ended->isVisible());
+        QVERIFY(late);
+        for (const char key : {'L', 'i', 'm', 'i', 't'})
+            QTest::keyClick(late, key);
+        QCOMPARE(p.form()->cl_oNameField->text(), QStringLiteral("Limit"));
+        QTest::keyClick(late, Qt::Key_Return);
+        QVERIFY(object->cl_fOperand(2));
+        QCOMPARE(object->cl_fOperand(2)->cl_vName, QStringLiteral("Limit"));
+        QVERIFY(p.form());
+        QCOMPARE(p.page->cl_vEditSlot, 3);
+        settle();
+        QVERIFY(!ended);
+        _cl_operandDataDeger *held = object->cl_fOperand(0);
+        if (first.isEmpty())
+            QVERIFY(!held);
+        else if (command == 123)
+            QCOMPARE(held ? held->cl_vPowerOnValue : QString(), first);
+        else
+            QCOMPARE(held ? QString(held->cl_vName) : QString(), first);
     }
 
     // A slot whose operand is disabled opens nothing; in a walk it is passed.
@@ -970,8 +1101,11 @@ private slots:
                 return QStringList{QStringLiteral("no choice form")};
             for (int i = 0; i < p.form()->cl_oChoiceCombo->count(); ++i)
                 items << p.form()->cl_oChoiceCombo->itemText(i);
-            pressKey(Qt::Key_Escape);
-            settle();
+            // Escape passes each slot of the walk.
+            for (int slot = 0; p.form() && slot < 10; ++slot) {
+                pressKey(Qt::Key_Escape);
+                settle();
+            }
             return items;
         };
         QCOMPARE(offered(), QStringList{QStringLiteral("PID0")});
