@@ -194,6 +194,9 @@ void _cl_operandEntry::cl_fKomutDblClick(_cl_layer *layer, int objeindex, int pr
     // "Ok": nothing may lie over it.
     cl_fMarkOverlay(form);
     cl_fMarkQuestion(form);
+    // In its place as it shows, and again once shown, when its fields have
+    // taken their sizes.
+    cl_fAdresFormRehapeandRePos(layer);
     form->show();
     if (QWidget *first = form->cl_fFirstFocus())
         first->setFocus(Qt::OtherFocusReason);
@@ -292,7 +295,8 @@ void _cl_operandEntry::cl_fAdresFormRehapeandRePos(_cl_layer *layer)
             placed = true;
         }
     }
-    form->move(at);
+    // The places are the view's; the pop-up lies on the view's frame.
+    form->move(cl_oEditor->viewport()->mapToParent(at));
     cl_oEditor->cl_fKeepInSight(form);
 }
 
