@@ -2,9 +2,11 @@
 
 #include "tests/support/sessiondisplay.h"
 
+#include <QEventLoop>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 
 #include <memory>
 
@@ -78,6 +80,27 @@ QString VirtualScreen::xdotool(const QStringList &arguments) const
         return QString();
     // Empty (not null) when the tool said nothing.
     return QStringLiteral("") + QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+bool VirtualScreen::xdotoolWhileRunning(const QStringList &arguments) const
+{
+    QProcess tool;
+    tool.setProcessEnvironment(
+        SessionDisplay::inEnvironment(QProcessEnvironment::systemEnvironment(), cl_vDisplay));
+    QEventLoop loop;
+    QObject::connect(&tool, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop,
+                     &QEventLoop::quit);
+    QObject::connect(&tool, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
+    QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+    tool.start(QStringLiteral("xdotool"), arguments);
+    if (tool.state() != QProcess::NotRunning)
+        loop.exec();
+    if (tool.state() != QProcess::NotRunning) {
+        tool.kill();
+        tool.waitForFinished();
+        return false;
+    }
+    return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
 }
 
 QStringList VirtualScreen::windowsOf(qint64 pid, int count) const

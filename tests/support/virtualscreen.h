@@ -28,6 +28,10 @@ public:
 
     // xdotool on this screen; its output, or a null text when it failed.
     QString xdotool(const QStringList &arguments) const;
+    // xdotool on this screen while the program goes on taking its events,
+    // as a user types into a program that answers every key as it comes;
+    // false when it failed.
+    bool xdotoolWhileRunning(const QStringList &arguments) const;
 
     // The shown windows of a process, once it shows at least `count`.
     QStringList windowsOf(qint64 pid, int count) const;

@@ -1,8 +1,12 @@
 // The editor on an X server of its own without a window manager, driven
 // through the server as a user drives it (xdotool): what the server does with
-// the keyboard between the page's window and the favourites palette's, which
-// the tests on the offscreen platform never meet.
+// the keyboard between the page's window, the favourites palette's and the
+// lists of the operand pop-up, which the tests on the offscreen platform
+// never meet.
 #include "core/globalenv.h"
+#include "core/operandmanager.h"
+#include "core/shippeddata.h"
+#include "ladder/editor/adresform4.h"
 #include "ladder/editor/editor.h"
 #include "ladder/editor/komutpaleti.h"
 #include "ladder/editor/toolbuton.h"
@@ -10,6 +14,7 @@
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
 #include "tests/ladder/editor/editorfixture.h"
+#include "tests/support/paintedtext.h"
 #include "tests/support/testenvironment.h"
 #include "tests/support/virtualscreen.h"
 
@@ -18,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QScrollBar>
 #include <QSettings>
+#include <QUndoStack>
 
 using namespace lumera;
 using namespace lumera::test;
@@ -37,6 +43,8 @@ private slots:
     void thePaletteStepsOutOfTheWayOfWhatComesOverThePage_data();
     void thePaletteStepsOutOfTheWayOfWhatComesOverThePage();
     void clicksLeaveTheViewWhereItIs();
+    void theSlotWalkKeepsEveryKey_data();
+    void theSlotWalkKeepsEveryKey();
 
 private:
     static bool click(const QPoint &global)
@@ -49,6 +57,17 @@ private:
     static bool key(const QString &name)
     {
         return !sharedScreen()->xdotool({QStringLiteral("key"), name}).isNull();
+    }
+    // What the page shows in a slot of a command, as it draws it ("??" for
+    // an empty one); empty where nothing is drawn there.
+    static QString shownIn(_cl_editor *editor, _cl_object *object, int slot)
+    {
+        const QRectF box =
+            editor->mapFromScene(object->mapToScene(object->cl_fLabelBox(slot))).boundingRect();
+        for (const PaintedText &painted : textsPaintedIn(editor))
+            if (painted.item == object && box.contains(painted.extent.center()))
+                return painted.text;
+        return QString();
     }
     // Where the X server has a window of the program, on the screen: a click
     // lands where the server has it, which may lag behind where the program
@@ -269,6 +288,247 @@ void TestOnScreen::clicksLeaveTheViewWhereItIs()
     QTRY_VERIFY(down->value() > top);
     const QRect cursorInView = editor->mapFromScene(page->cl_vCursor->sceneBoundingRect()).boundingRect();
     QVERIFY(shown.contains(cursorInView));
+}
+
+void TestOnScreen::theSlotWalkKeepsEveryKey_data()
+{
+    QTest::addColumn<QString>("letters"); // the command's two letters, typed on the page
+    QTest::addColumn<bool>("bottom");     // on the rung at the view's lower edge, else at its top
+    QTest::addColumn<QString>("prefix");  // of the names typed
+    QTest::addColumn<QString>("preset");  // typed into the preset: a name or a constant
+    QTest::newRow("off-delay timer at the top") << "zb" << false << "T1"
+                                                << "T1PT";
+    QTest::newRow("off-delay timer at the bottom") << "zb" << true << "T2"
+                                                   << "T2PT";
+    QTest::newRow("pulse timer at the top") << "zd" << false << "P1"
+                                            << "2000";
+    QTest::newRow("pulse timer at the bottom") << "zd" << true << "P2"
+                                               << "P2PT";
+    QTest::newRow("on-delay timer at the bottom") << "zr" << true << "Jam"
+                                                  << "1500";
+}
+
+// A user places a timer from its letters and walks its slots with Return,
+// typing as fast as a practised hand (10 ms a key) without waiting for the
+// pop-up: a name for the output, the preset, the time base from its list, a
+// name for the elapsed time and the counter; then, on the next cell, a coil
+// whose name is taken from the completion list, and an arrow key. Names of
+// the project that begin as the typed ones open the completion list on the
+// first key and close it a key later, and the pop-up widens and moves beside,
+// above or below the box as it does: every key lands in the slot whose
+// pop-up was open, each slot's pop-up opens once, in the slots' order, and
+// the project gains the operands typed and nothing else; what was there
+// keeps its name and type.
+void TestOnScreen::theSlotWalkKeepsEveryKey()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server of its own (Xvfb and xdotool, scripts/install-deps.sh installs them)");
+    QFETCH(QString, letters);
+    QFETCH(bool, bottom);
+    QFETCH(QString, prefix);
+    QFETCH(QString, preset);
+    const QString data = cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData");
+    QVERIFY(ShippedData::cl_fInstallMissing(ShippedData::cl_fShippedFolder(), data) >= 0);
+    EditorProject project(true, ShippedData::cl_fShippedFolder() + QStringLiteral("/clib_genel.xml"));
+    _cl_editor *editor = project.cl_vEditor;
+    _cl_operandManager *operands = project.cl_vOperands;
+    // A controller with timers, whose group its configuration enables.
+    operands->cl_vEnabledTags << QStringLiteral("Timer1");
+    QWidget window;
+    auto *layout = new QHBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(editor->cl_fContentArea());
+    // About the room a window of 1024×700 leaves the page.
+    window.setGeometry(40, 40, 760, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(editor->cl_fYeniProje(project.path(QStringLiteral("Zaman.zpr"))));
+    editor->cl_fKomutKutusuYap();
+    _cl_layer *page = editor->cl_oAktifLayer;
+    QVERIFY(page && page->cl_vCursor);
+
+    // Names the project has, which the completion list offers as the
+    // typed names begin.
+    QMap<_cl_operandDataDeger *, QPair<QString, QString>> before;
+    for (const auto &[name, type] :
+         {qMakePair(prefix + QStringLiteral("Start"), QStringLiteral("Bit")),
+          qMakePair(prefix + QStringLiteral("Limit"), QStringLiteral("Integer"))}) {
+        _cl_operandDataDeger *operand = operands->cl_fGetOrCreateOperand(name);
+        operand->cl_vDataType = type;
+    }
+    QStringList namesBefore;
+    for (_cl_operandDataDeger *operand : project.cl_vSlots)
+        if (operand) {
+            before.insert(operand, qMakePair(QString(operand->cl_vName), QString(operand->cl_vDataType)));
+            namesBefore.append(operand->cl_vName);
+        }
+
+    // The rung: the first one of the page, or one at the view's lower edge
+    // on a long page scrolled down.
+    const int rung = bottom ? 12 : 0;
+    if (bottom) {
+        for (int row = 0; row < 24; ++row) {
+            page->cl_vCursor->setPos(_cl_layer::cl_cFirstColumnX, 50 + _cl_layer::cl_cRowPitch * row);
+            page->cl_fAddCommand(0);
+        }
+        QScrollBar *down = editor->verticalScrollBar();
+        const int scrolled =
+            int(50 + _cl_layer::cl_cRowPitch * (rung + 1)) + 20 - editor->viewport()->height();
+        QTRY_VERIFY(down->maximum() > scrolled);
+        down->setValue(scrolled);
+        QTRY_COMPARE(down->value(), scrolled);
+    }
+    // The middle of the page, where the widened pop-up has no room beside
+    // the box and goes above or below it.
+    const int columns = int((editor->viewport()->width() - _cl_layer::cl_cFirstColumnX) / 90);
+    const QPointF cell(_cl_layer::cl_cFirstColumnX + 90 * qMax(1, columns / 2 - 1),
+                       50 + _cl_layer::cl_cRowPitch * rung);
+    const auto onScreen = [editor](const QPointF &scene) {
+        return editor->viewport()->mapToGlobal(editor->mapFromScene(scene));
+    };
+    QTRY_COMPARE(placed(&window), window.geometry());
+    const int top = editor->verticalScrollBar()->value();
+    QVERIFY(click(onScreen(cell + QPointF(45, 55))));
+    QTRY_COMPARE(page->cl_vCursor->pos(), cell);
+    QTRY_VERIFY(window.isActiveWindow());
+    QCOMPARE(editor->verticalScrollBar()->value(), top);
+
+    // The timer from its letters.
+    const int objects = page->cl_fObjectCount();
+    QVERIFY(sharedScreen()->xdotoolWhileRunning(
+        {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("10"), letters}));
+    QTRY_COMPARE(page->cl_fObjectCount(), objects + 1);
+    _cl_object *timer = page->cl_vCursor->cl_vCurrentObject;
+    QVERIFY(timer);
+    QList<int> shown; // the visible slots, in order
+    for (int slot = 0; slot < timer->cl_fSlotCount(); ++slot)
+        if (timer->cl_vCommandDef->cl_vOperandDefs.at(slot).cl_vVisible)
+            shown.append(slot);
+    QCOMPARE(shown, (QList<int>{0, 1, 2, 3, 5}));
+    for (int slot : shown)
+        QCOMPARE(shownIn(editor, timer, slot), QStringLiteral("??"));
+
+    // Every pop-up as it opens: the command and the slot it was opened for;
+    // and each time it is drawn, whether it is whole in the view.
+    QStringList opened;
+    QStringList outOfSight;
+    struct Watch : QObject
+    {
+        _cl_editor *editor;
+        _cl_layer *page;
+        QStringList *opened;
+        QStringList *outOfSight;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (watched == editor && event->type() == QEvent::ChildAdded) {
+                if (auto *form = qobject_cast<_cl_adresform4 *>(static_cast<QChildEvent *>(event)->child())) {
+                    opened->append(QStringLiteral("%1:%2").arg(page->cl_vEditObject).arg(page->cl_vEditSlot));
+                    form->installEventFilter(this);
+                }
+            }
+            auto *form = qobject_cast<_cl_adresform4 *>(watched);
+            if (form && event->type() == QEvent::Paint &&
+                !editor->viewport()->geometry().contains(form->geometry()))
+                outOfSight->append(QStringLiteral("%1 at %2,%3 %4×%5")
+                                       .arg(opened->constLast())
+                                       .arg(form->x())
+                                       .arg(form->y())
+                                       .arg(form->width())
+                                       .arg(form->height()));
+            return QObject::eventFilter(watched, event);
+        }
+    } watch;
+    watch.editor = editor;
+    watch.page = page;
+    watch.opened = &opened;
+    watch.outOfSight = &outOfSight;
+    editor->installEventFilter(&watch);
+    // What each slot holds after each entry, as the entries come.
+    QStringList entered;
+    QVector<_cl_operandDataDeger *> held(timer->cl_fSlotCount());
+    QObject listening;
+    connect(page->cl_vUndoStack, &QUndoStack::indexChanged, &listening, [&] {
+        for (int slot = 0; slot < held.size(); ++slot) {
+            _cl_operandDataDeger *now = timer->cl_fOperand(slot);
+            if (now != held.at(slot) && now)
+                entered.append(QStringLiteral("%1=%2").arg(slot).arg(
+                    now->cl_vDataType == QLatin1String("Combo") ? now->cl_vPowerOnValue : now->cl_vName));
+            held[slot] = now;
+        }
+    });
+
+    // The walk, typed without a pause, one key every 10 ms (the letters as
+    // keys of their own, with Return, Down and Right among them); then the
+    // coil on the next cell.
+    const QString q = prefix + QStringLiteral("Q");
+    const QString et = prefix + QStringLiteral("ET");
+    const QString c = prefix + QStringLiteral("C");
+    const QString start = prefix + QStringLiteral("Start");
+    QStringList keys{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("10")};
+    const auto typeIn = [&keys](const QString &text) {
+        for (const QChar letter : text)
+            keys.append(QString(letter));
+    };
+    const QString enter = QStringLiteral("Return");
+    keys << enter;
+    typeIn(q);
+    keys << enter;
+    typeIn(preset);
+    keys << enter << enter << QStringLiteral("Down") << enter;
+    typeIn(et);
+    keys << enter;
+    typeIn(c);
+    keys << enter << QStringLiteral("Right");
+    typeIn(QStringLiteral("bo"));
+    keys << enter;
+    typeIn(prefix + QLatin1Char('S'));
+    keys << QStringLiteral("Down") << enter << QStringLiteral("Right");
+    QVERIFY(sharedScreen()->xdotoolWhileRunning(keys));
+    // Each Return (and the choice in the time base's list) entered what was
+    // typed into the slot whose pop-up was open, in the slots' order.
+    QTRY_COMPARE(entered, (QStringList{QStringLiteral("0=") + q, QStringLiteral("1=") + preset,
+                                       QStringLiteral("2=10 ms"), QStringLiteral("3=") + et,
+                                       QStringLiteral("5=") + c}));
+    // The last keys reached the coil's pop-up and then the page.
+    QTRY_COMPARE(page->cl_vCursor->pos(), cell + QPointF(180, 0));
+    QTRY_VERIFY(!page->cl_vAdresForm);
+    _cl_object *coil = nullptr;
+    for (int i = 0; i < _cl_layer::cl_cTableSize && !coil; ++i)
+        if (_cl_object *object = page->cl_fObject(i);
+            object && object != timer && object->sceneBoundingRect().contains(cell + QPointF(90 + 45, 55)))
+            coil = object;
+    QVERIFY(coil && coil != timer);
+    const QString timerNo = QString::number(timer->cl_vItemNo) + QLatin1Char(':');
+    QCOMPARE(opened, (QStringList{timerNo + '0', timerNo + '1', timerNo + '2', timerNo + '3', timerNo + '5',
+                                  QString::number(coil->cl_vItemNo) + QStringLiteral(":0")}));
+    QCOMPARE(outOfSight, QStringList());
+
+    // What the page shows.
+    const QStringList expected{q, preset, QStringLiteral("10 ms"), et, c};
+    for (int i = 0; i < shown.size(); ++i)
+        QTRY_COMPARE(shownIn(editor, timer, shown.at(i)), expected.at(i));
+    QCOMPARE(coil->cl_fOperand(0), operands->cl_fFindOperand(start));
+    QTRY_COMPARE(shownIn(editor, coil, 0), start);
+
+    // The operands typed, the time base's choice, and nothing else; what was
+    // there is as it was.
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        QCOMPARE(QString(it.key()->cl_vName), it.value().first);
+        QCOMPARE(QString(it.key()->cl_vDataType), it.value().second);
+    }
+    QStringList made;
+    for (_cl_operandDataDeger *operand : project.cl_vSlots)
+        if (operand && !namesBefore.contains(operand->cl_vName))
+            made.append(operand->cl_vName.startsWith(QLatin1String("_Combo_")) ? QStringLiteral("_Combo_")
+                                                                               : QString(operand->cl_vName));
+    made.sort();
+    QStringList typed{q, preset, et, c, QStringLiteral("_Combo_")};
+    typed.sort();
+    QCOMPARE(made, typed);
+    QCOMPARE(operands->cl_fFindOperand(q)->cl_vDataType, QStringLiteral("Bit"));
+    QCOMPARE(operands->cl_fFindOperand(et)->cl_vDataType, QStringLiteral("Integer"));
+    QCOMPARE(operands->cl_fFindOperand(c)->cl_vDataType, QStringLiteral("Integer"));
+    editor->removeEventFilter(&watch);
 }
 
 LUMERA_TEST_MAIN_ON_SCREEN(TestOnScreen)
