@@ -582,7 +582,8 @@ void SimController::cl_fCycle()
         return;
     const QByteArray before = cl_vOutputs;
     QString reason;
-    if (!cl_oModule->cl_fCycle(cl_oClock.cl_fMs(), &reason)) {
+    if (!cl_oModule->cl_fCycle(cl_oClock.cl_fMs(), &reason,
+                               cl_oClock.cl_fStepped() ? -1 : cl_cMostWorkPerCycleMs)) {
         // A module that faults stops, as the firmware stops a broken program.
         cl_fLog(QStringLiteral("module fault %1").arg(reason));
         cl_oModule.reset();

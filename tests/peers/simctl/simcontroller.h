@@ -204,6 +204,10 @@ private:
     void cl_fCycle();
     void cl_fUpdateCycling();
 
+    // The most real time one cycle of a running module spends on its scans
+    // before the console's requests are served again.
+    static constexpr qint64 cl_cMostWorkPerCycleMs = 20;
+
     QByteArray cl_vProgram;
     std::unique_ptr<SimModule> cl_oModule;
     SimClock cl_oClock;

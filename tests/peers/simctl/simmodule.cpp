@@ -3,6 +3,7 @@
 #include "tests/peers/moduleemulator/moduleemulator.h"
 #include "tests/peers/simctl/simcontroller.h"
 
+#include <QElapsedTimer>
 #include <QtEndian>
 
 namespace lumera::sim {
@@ -128,21 +129,26 @@ void SimModule::cl_fResume(qint64 nowMs)
     cl_vTickMs = nowMs;
 }
 
-bool SimModule::cl_fCycle(qint64 nowMs, QString *reason)
+bool SimModule::cl_fCycle(qint64 nowMs, QString *reason, qint64 workMs)
 {
-    qint64 owed = nowMs - cl_vTickMs;
-    if (owed <= 0)
-        return true;
-    cl_vTickMs = nowMs;
-    if (owed > cl_cMostCatchUpMs) {
-        SimController::cl_fLog(QStringLiteral("clock skipped %1").arg(owed - cl_cMostCatchUpMs));
-        owed = cl_cMostCatchUpMs;
+    if (nowMs - cl_vTickMs > cl_cMostCatchUpMs) {
+        SimController::cl_fLog(QStringLiteral("clock skipped %1").arg(nowMs - cl_vTickMs - cl_cMostCatchUpMs));
+        cl_vTickMs = nowMs - cl_cMostCatchUpMs;
     }
     // One scan per millisecond, each with the calendar of its millisecond.
+    // Where the scans cost more than the time they make up (a slow or busy
+    // machine), the cycle stops after `workMs` so that the console answers
+    // between them; the rest is owed to the next cycle.
+    QElapsedTimer spent;
+    spent.start();
     const QDateTime last = cl_oController->cl_fClock();
-    for (qint64 ms = owed - 1; ms >= 0; --ms)
-        if (!cl_fScan(last, ms, reason))
+    while (cl_vTickMs < nowMs) {
+        if (workMs >= 0 && spent.elapsed() >= workMs)
+            break;
+        ++cl_vTickMs;
+        if (!cl_fScan(last, nowMs - cl_vTickMs, reason))
             return false;
+    }
     // The output driver: the module's output image out.
     if (cl_vOutputImage != 0 && cl_vOutputCount > 0)
         cl_oController->cl_vOutputs = cl_oEmulator->cl_fRead(cl_vOutputImage, cl_vOutputCount);

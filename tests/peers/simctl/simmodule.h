@@ -45,9 +45,9 @@ public:
     // time it stood still before (stopped, loading) is not made up.
     void cl_fResume(qint64 nowMs);
     // The scans of the milliseconds that passed since the last cycle up to
-    // `nowMs` of the controller's tick; false with the reason when the
-    // module faults.
-    bool cl_fCycle(qint64 nowMs, QString *reason);
+    // `nowMs` of the controller's tick, for at most `workMs` of real time
+    // (-1: all of them); false with the reason when the module faults.
+    bool cl_fCycle(qint64 nowMs, QString *reason, qint64 workMs = -1);
     void cl_fExit();
 
     // The most milliseconds one cycle makes up. A longer gap (a process that
