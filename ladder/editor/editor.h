@@ -893,6 +893,10 @@ public slots:
     void cl_fUpdateSimulatorWidget();
     void cl_fUpdateKumeComboNames();
     void cl_fUpdateMesajComboNames();
+    // As a build begins: this computer's settings the program depends on are
+    // read once, and what the project makes of them (the message command's
+    // code) is made again from that reading.
+    void cl_fReadBuildSettings();
     void cl_fUpdateMesajEditorKumeNames();
     void cl_fUpdatePIDComboList();
     void cl_fUpdateSCADAPLCCPUList();

@@ -2,6 +2,7 @@
 // that follow the project's items, the link state and the link timers.
 #include "ladder/editor/editor.h"
 
+#include "build/buildsources.h"
 #include "core/commandindex.h"
 #include "core/commandlibraryreader.h"
 #include "core/globalenv.h"
@@ -263,6 +264,18 @@ void _cl_editor::cl_fUpdateKumeComboNames()
         cl_fSetChoices(command, 1, all, QStringList(), allTexts);
         cl_fSetChoices(command, 2, all, QStringList(), allTexts);
     }
+}
+
+void _cl_editor::cl_fReadBuildSettings()
+{
+    // The messages take their one reading of the relay, and the message
+    // command's code is made from it again: what the build checks is what
+    // it writes. Nothing of the project changes.
+    if (_cl_messageSource *messages = cl_fMessageSource())
+        messages->cl_fReadSettings();
+    const bool modified = cl_vDegisiklikVar;
+    cl_fUpdateMesajComboNames();
+    cl_vDegisiklikVar = modified;
 }
 
 void _cl_editor::cl_fUpdateMesajComboNames()
