@@ -560,6 +560,8 @@ bool _cl_editor::cl_fProjeOku(const QString &fileName, const QString &projectFil
     cl_oKonfig->cl_fOperandDatalarUpdtae();
     cl_fEditorHMIinit();
     cl_fTreeUpdate();
+    // A project read with web pages serves them; one without says nothing.
+    cl_fUpdateValueServer();
     emit cl_vOperandManager->cl_sUpdateStyleSheets();
     // What saves killed in this folder left behind goes now, as at a save.
     _cl_checkedDataFile::cl_fRemoveEndedSaves(QFileInfo(fileName).absolutePath(), fileName);
