@@ -267,6 +267,7 @@ void MainWindow::cl_fGenelOzelliklerFarkveKaydet()
 
 void MainWindow::cl_fLoadTranslation()
 {
+    // The run speaks the selected language from here to its end.
     const _cl_languageRecord language = cl_oGlobalEnv->cl_fCurrentLanguage();
     cl_oGlobalEnv->cl_vLngIndex = language.cl_vLangIndex;
     // Qt's own dialogs and buttons speak the program's language too (Qt's

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "build/buildsources.h"
+
 #include <QList>
 #include <QString>
 
@@ -8,7 +10,6 @@ namespace lumera {
 class _cl_kume_widget;
 class _cl_layer;
 class _cl_logtab;
-class _cl_messageSource;
 class _cl_oTumKonfig;
 class _cl_operandManager;
 class _cl_panelTableSource;
@@ -40,6 +41,15 @@ public:
     // An open C sub-program's unsaved text goes into its record first, so
     // that what the user sees is what is built.
     virtual void cl_fStoreOpenCProgram() = 0;
+    // The settings of this computer the program depends on are read once,
+    // as a build begins: its checks and the code it writes go by this one
+    // reading, whatever changes in the settings while it runs. By default
+    // the messages read theirs.
+    virtual void cl_fReadSettings()
+    {
+        if (_cl_messageSource *messages = cl_fMessages())
+            messages->cl_fReadSettings();
+    }
 
     // The find list: the pass empties it; findings are entries (page index
     // in cl_fBuildPages or -1, item number or -1, text, kind: 0 an object of

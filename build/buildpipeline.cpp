@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 namespace lumera {
 
@@ -106,6 +107,23 @@ QString _cl_buildPipeline::cl_fToolPath(const QString &name)
 {
     const QString local = cl_fCompilerFolder() + QStringLiteral("gnu/bin/") + name;
     return QFileInfo(local).isExecutable() ? local : name;
+}
+
+QString _cl_buildPipeline::cl_fBuildTool(const QString &name)
+{
+    auto found = cl_vBuildTools.constFind(name);
+    if (found == cl_vBuildTools.constEnd()) {
+        // A tool of the PATH is taken where the PATH has it now, not looked
+        // for again at each step.
+        QString path = cl_fToolPath(name);
+        if (QFileInfo(path).isRelative()) {
+            const QString onPath = QStandardPaths::findExecutable(path);
+            if (!onPath.isEmpty())
+                path = onPath;
+        }
+        found = cl_vBuildTools.insert(name, path);
+    }
+    return found.value();
 }
 
 QStringList _cl_buildPipeline::cl_fStepArguments(Step step, int cpuType)
@@ -455,7 +473,7 @@ bool _cl_buildPipeline::cl_fRunStep(Step step, int cpuType)
                          : step == Step::Size  ? QStringLiteral("arm-none-eabi-size")
                                                : QStringLiteral("arm-none-eabi-gcc");
     cl_fToolRunStarts();
-    return cl_oRunner->cl_fRunTool(cl_fToolPath(tool), cl_fStepArguments(step, cpuType),
+    return cl_oRunner->cl_fRunTool(cl_fBuildTool(tool), cl_fStepArguments(step, cpuType),
                                    cl_fCompilerFolder());
 }
 

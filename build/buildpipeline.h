@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QProcess>
@@ -70,6 +71,12 @@ public:
     // The program of a tool: compiler/gnu/bin/<name> when it lies there,
     // else the name, found on the PATH when it is started.
     static QString cl_fToolPath(const QString &name);
+    // The program of a tool for the build under way: looked for (as
+    // cl_fToolPath does) the first time the build asks, and the same for
+    // every later step and check of that build, so one build never mixes
+    // the tools of two toolchains (one laid into the compiler folder while
+    // it runs serves from the next build on).
+    QString cl_fBuildTool(const QString &name);
     // The argument list of a step (the link script depends on the CPU type).
     static QStringList cl_fStepArguments(Step step, int cpuType = 0);
     // The firmware version an image is built for, by CPU type (0 for others).
@@ -188,6 +195,9 @@ private:
         explicit RunningEntry(_cl_buildPipeline &pipeline)
             : cl_vCount(pipeline.cl_vRunning), cl_vClaim(&pipeline, pipeline.cl_fProjectName())
         {
+            // A build of its own looks for its tools afresh.
+            if (cl_vCount == 0)
+                pipeline.cl_vBuildTools.clear();
             ++cl_vCount;
         }
         ~RunningEntry() { --cl_vCount; }
@@ -250,6 +260,8 @@ private:
     // names a line again for each fault on it (a constant twice on a line,
     // the columns apart), the list once.
     QSet<QString> cl_vCompilerLinesShown;
+    // The tools of the build under way, by name (cl_fBuildTool).
+    QHash<QString, QString> cl_vBuildTools;
     _cl_codeGenerator *cl_vGen;
     _cl_buildHost *cl_vBuild;
     _cl_pipelineHost *cl_vHost;

@@ -64,14 +64,14 @@ void _cl_buildPipeline::cl_fSimulatorFailure(const QString &text)
 bool _cl_buildPipeline::cl_fSimCompile()
 {
     cl_fToolRunStarts();
-    return cl_oRunner->cl_fRunTool(cl_fToolPath(QStringLiteral("gcc")), simulatorCompileArguments(),
+    return cl_oRunner->cl_fRunTool(cl_fBuildTool(QStringLiteral("gcc")), simulatorCompileArguments(),
                                    cl_fCompilerFolder());
 }
 
 bool _cl_buildPipeline::cl_fSimLink()
 {
     cl_fToolRunStarts();
-    return cl_oRunner->cl_fRunTool(cl_fToolPath(QStringLiteral("gcc")), simulatorLinkArguments(),
+    return cl_oRunner->cl_fRunTool(cl_fBuildTool(QStringLiteral("gcc")), simulatorLinkArguments(),
                                    cl_fCompilerFolder());
 }
 
@@ -112,7 +112,7 @@ bool _cl_buildPipeline::cl_fCompileSimulator()
     cl_vHost->cl_fWaitMs(1);
     if (!cl_vGen->cl_fValidateProgram())
         return cl_fStop(tr("Hata var, lütfen listeyi kontrol ediniz."), true, true);
-    const QString compiler = cl_fToolPath(QStringLiteral("gcc"));
+    const QString compiler = cl_fBuildTool(QStringLiteral("gcc"));
     if (QFileInfo(compiler).isRelative() && QStandardPaths::findExecutable(compiler).isEmpty())
         return cl_fStop(tr("Simülatör derlenemedi: bilgisayarda PC derleyicisi (gcc) bulunamadı. "
                            "Çevrimdışı simülasyon için gcc kurulu olmalıdır."),

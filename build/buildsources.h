@@ -43,6 +43,10 @@ class _cl_messageSource
 {
 public:
     virtual ~_cl_messageSource() = default;
+    // Reads the settings of this computer the messages depend on (the mail
+    // relay) once, as a build begins: the build's checks, notes, buffer
+    // size and code all go by this one reading.
+    virtual void cl_fReadSettings() {}
     // The largest message buffer any message page needs, at least 1.
     virtual int cl_fMessageBufferSize() const = 0;
     // The validation errors of all message pages, page by page.

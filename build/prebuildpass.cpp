@@ -45,6 +45,8 @@ void _cl_codeGenerator::cl_fPreBuildPass(int mode)
 {
     cl_vEksikParametre = false;
     cl_vHost->cl_fStoreOpenCProgram();
+    // One reading of this computer's settings for the whole build.
+    cl_vHost->cl_fReadSettings();
 
     if (_cl_operandManager *manager = cl_vHost->cl_fBuildOperandManager())
         manager->cl_vCodeNames.clear();

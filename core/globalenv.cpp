@@ -45,6 +45,18 @@ QString _cl_globalEnv::cl_fGeneralSettingsPath() const
     return cl_vAppDataPath + QStringLiteral("PLCData/kybgnrl1.dat");
 }
 
+QString _cl_globalEnv::cl_fLanguageInEffectName() const
+{
+    const auto selected = cl_vLanguages.constFind(cl_vLanguageName);
+    if (selected != cl_vLanguages.constEnd() && selected->cl_vLangIndex == cl_vLngIndex)
+        return cl_vLanguageName;
+    for (auto it = cl_vLanguages.cbegin(); it != cl_vLanguages.cend(); ++it) {
+        if (it->cl_vLangIndex == cl_vLngIndex)
+            return it.key();
+    }
+    return cl_vLanguageName;
+}
+
 int _cl_globalEnv::cl_fKnownLanguageCount() const
 {
     return qMax(int(cl_vLanguages.size()), int(cl_cDefaultLngPacketCount));

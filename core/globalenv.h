@@ -81,6 +81,19 @@ public:
     // The record of the selected language (cl_vLanguageName); an empty record
     // with index 0 when the general settings do not name it.
     _cl_languageRecord cl_fCurrentLanguage() const { return cl_vLanguages.value(cl_vLanguageName); }
+    // The language this run speaks: the one whose texts it reads
+    // (cl_vLngIndex, set from the selected language when the translation is
+    // loaded at start). A language chosen under "Ayarlar" is the selected
+    // one from then on, for the next start; what the run reads and writes in
+    // its language (a project's command library, the language a project file
+    // is stamped with) keeps the one in effect. The selected language's name
+    // when it is that one, else the first of the table with that index, else
+    // the selected name.
+    QString cl_fLanguageInEffectName() const;
+    _cl_languageRecord cl_fLanguageInEffect() const
+    {
+        return cl_vLanguages.value(cl_fLanguageInEffectName());
+    }
 
     // Data types
     QStringList cl_fDataTypeNames() const;

@@ -36,23 +36,6 @@ QHttpPart formPart(const char *name, const QByteArray &value)
     return part;
 }
 
-QUrl relayBase()
-{
-    // The address may have been set in the settings file since it was read.
-    _cl_relaySetting::cl_fRefresh();
-    QString address = cl_oGlobalEnv->cl_vMailRelayAddress.trimmed();
-    if (address.isEmpty())
-        return QUrl();
-    if (!address.contains(QLatin1String("://")))
-        address.prepend(QStringLiteral("https://"));
-    const QUrl url(address, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty() ||
-        (scheme != QLatin1String("https") && scheme != QLatin1String("http")))
-        return QUrl();
-    return url;
-}
-
 // The relay's answers: the code a reply holds, whether it means success, and
 // what the user is told.
 struct ResultCode
@@ -83,16 +66,7 @@ cl_CallApi::~cl_CallApi() = default;
 
 QUrl cl_CallApi::cl_fRelayUrl()
 {
-    QUrl url = relayBase();
-    if (!url.isValid())
-        return url;
-    QString path = url.path();
-    while (path.endsWith(QLatin1Char('/')))
-        path.chop(1);
-    url.setPath(path + QStringLiteral("/sendmail"));
-    url.setQuery(QString());
-    url.setFragment(QString());
-    return url;
+    return _cl_relaySetting::cl_fRead().cl_fSendUrl();
 }
 
 QString cl_CallApi::cl_fRelayMissingText()
@@ -104,15 +78,7 @@ QString cl_CallApi::cl_fRelayMissingText()
 
 QString cl_CallApi::cl_fRelayHost()
 {
-    const QUrl url = relayBase();
-    if (!url.isValid())
-        return QString();
-    QString host = url.host(QUrl::FullyEncoded);
-    if (host.contains(QLatin1Char(':')))
-        host = QLatin1Char('[') + host + QLatin1Char(']'); // an IPv6 address
-    if (url.port() != -1)
-        host += QLatin1Char(':') + QString::number(url.port());
-    return host;
+    return _cl_relaySetting::cl_fRead().cl_fHost();
 }
 
 void cl_CallApi::cl_fSetSslConfiguration(const QSslConfiguration &configuration)
@@ -127,7 +93,12 @@ void cl_CallApi::cl_fResetSslConfiguration()
 
 bool cl_CallApi::cl_fPost()
 {
-    const QUrl url = cl_fRelayUrl();
+    return cl_fPost(_cl_relaySetting::cl_fRead());
+}
+
+bool cl_CallApi::cl_fPost(const _cl_relayReading &relay)
+{
+    const QUrl url = relay.cl_fSendUrl();
     if (!url.isValid() || cl_vPosting || !cl_oMailObject)
         return false;
     QNetworkRequest request(url);
@@ -139,8 +110,9 @@ bool cl_CallApi::cl_fPost()
     // The relay has no retry: a request it may already have acted on is not
     // sent again by the network layer.
     QHttpPart settings = formPart("D1", QByteArray());
-    SingleSendBody::cl_fSetBody(settings,
-                                cl_oMailObject->cl_fEncode(false, cl_mailObject::cl_cEmail).toLatin1(), body);
+    SingleSendBody::cl_fSetBody(
+        settings, cl_oMailObject->cl_fEncode(false, cl_mailObject::cl_cEmail, relay.cl_vKey).toLatin1(),
+        body);
     body->append(settings);
     body->append(formPart("D2", cl_oMailObject->cl_vSubject.toLatin1()));
     body->append(formPart("D3", cl_oMailObject->cl_vText.toLatin1()));

@@ -16,6 +16,7 @@ class QSslConfiguration;
 namespace lumera {
 
 class cl_mailObject;
+struct _cl_relayReading;
 
 // The program's own client of the mail relay: posts one message of a mail
 // object (D1, D2, D3 as a multipart form) to "/sendmail" of the relay named
@@ -41,8 +42,8 @@ public:
     explicit cl_CallApi(cl_mailObject *mail);
     ~cl_CallApi() override;
 
-    // The relay's "/sendmail" address from the general settings; invalid when
-    // no relay is set or its address cannot be used.
+    // The relay's "/sendmail" address as the general settings give it now;
+    // invalid when no relay is set or its address cannot be used.
     static QUrl cl_fRelayUrl();
     // Why nothing goes to the relay while its address is missing, and where
     // the user sets it (the general settings file, which "Ayarlar" does not
@@ -59,8 +60,11 @@ public:
     // user is told.
     static QList<QPair<bool, QString>> cl_fResultsOf(const QString &text);
 
-    // Sends the request and returns when its reply has finished. False when
-    // nothing could be sent (no relay address).
+    // Sends the request to the relay of one reading of the setting (its
+    // address and the key of D1), and returns when its reply has finished.
+    // False when nothing could be sent (no relay address). Without a reading
+    // the setting in effect now is read.
+    bool cl_fPost(const _cl_relayReading &relay);
     bool cl_fPost();
     // Ends a running request at once; no result is reported for it.
     void cl_fAbort();

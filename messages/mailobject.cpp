@@ -27,10 +27,13 @@ QString cl_mailObject::cl_fCompose(int kind) const
 
 QString cl_mailObject::cl_fEncode(bool escape, int kind) const
 {
-    _cl_relaySetting::cl_fRefresh();
-    QString key = cl_oGlobalEnv->cl_vMailRelayKey;
-    if (key.isEmpty())
-        key = QString::fromLatin1(_cl_globalEnv::cl_cDefaultMailRelayKey);
+    return cl_fEncode(escape, kind, _cl_relaySetting::cl_fRead().cl_vKey);
+}
+
+QString cl_mailObject::cl_fEncode(bool escape, int kind, const QString &relayKey) const
+{
+    const QString key =
+        relayKey.isEmpty() ? QString::fromLatin1(_cl_globalEnv::cl_cDefaultMailRelayKey) : relayKey;
     const QByteArray enciphered = cl_fRc4(key.toLatin1(), cl_fCompose(kind).toLatin1());
     QString text = QString::fromLatin1(enciphered.toBase64());
     if (escape) {

@@ -33,6 +33,9 @@ public:
     // relay key of the general settings, in base64; with `escape` "+" and "/"
     // become "%2B" and "%2F", as D1 stands in a form-encoded body.
     QString cl_fEncode(bool escape, int kind) const;
+    // The same under the key of a reading of the relay setting (an empty
+    // key: the shipped one).
+    QString cl_fEncode(bool escape, int kind, const QString &relayKey) const;
 
     // The RC4 stream cipher: the key scheduled over a 256-byte state, the
     // keystream XORed onto the data. An empty key leaves the data unchanged.

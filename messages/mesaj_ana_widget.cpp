@@ -12,7 +12,8 @@
 namespace lumera {
 
 _cl_mesaj_ana_widget::_cl_mesaj_ana_widget(_cl_operandManager *manager, QWidget *parent)
-    : QWidget(parent), cl_oOperandManager(manager), ui(new Ui::_cl_mesaj_ana_widget)
+    : QWidget(parent), cl_oOperandManager(manager), cl_vRelay(_cl_relaySetting::cl_fRead()),
+      ui(new Ui::_cl_mesaj_ana_widget)
 {
     ui->setupUi(this);
 }
@@ -110,11 +111,16 @@ bool _cl_mesaj_ana_widget::cl_fShowPage(int index)
     return true;
 }
 
+void _cl_mesaj_ana_widget::cl_fReadSettings()
+{
+    cl_vRelay = _cl_relaySetting::cl_fRead();
+}
+
 QStringList _cl_mesaj_ana_widget::cl_fCheckMessages()
 {
     QStringList checks;
     for (_cl_mesaj_page *page : qAsConst(cl_vPages))
-        checks << page->cl_fPageChecks();
+        checks << page->cl_fPageChecks(cl_vRelay);
     return checks;
 }
 
@@ -130,7 +136,7 @@ int _cl_mesaj_ana_widget::cl_fMessageBufferSize()
 {
     int size = 1;
     for (_cl_mesaj_page *page : qAsConst(cl_vPages))
-        size = qMax(size, page->cl_fBufferNeed());
+        size = qMax(size, page->cl_fBufferNeed(cl_vRelay));
     return size;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "messages/relaysetting.h"
+
 #include <QList>
 #include <QStringList>
 #include <QWidget>
@@ -19,7 +21,9 @@ class _cl_operandManager;
 // with buttons to add and delete them. It keeps the message section of the
 // project stream, refuses a page name another page has, and answers the
 // build: the pages' check texts, whether a message goes to the serial
-// printer and the largest message buffer any page needs.
+// printer and the largest message buffer any page needs. What it says and
+// makes about the mail relay comes from one reading of the relay setting,
+// taken as a build begins (cl_fReadSettings).
 //
 // Section: int32 version (1), int32 next page number, int32 page count, the
 // page records in page order.
@@ -41,6 +45,9 @@ public:
     // version this program does not know. Either way the project cannot be
     // read on.
     Read cl_fLoad(QDataStream &stream);
+    // Takes the relay setting in effect now as the one the pages' checks,
+    // notes, buffer needs and code go by, until the next reading.
+    void cl_fReadSettings();
     QStringList cl_fCheckMessages();
     bool cl_fHasPrinterMessage() const;
     int cl_fMessageBufferSize();
@@ -56,6 +63,8 @@ public:
     bool cl_vEmailAvailable = true;
     bool cl_vTelegramAvailable = true;
     int cl_vCurrentIndex = 0;
+    // The reading of the relay setting the pages go by.
+    _cl_relayReading cl_vRelay;
     Ui::_cl_mesaj_ana_widget *ui;
 
 signals:

@@ -12,6 +12,7 @@
 #include "messages/mesajwidget.h"
 #include "messages/messagecode.h"
 #include "messages/messagesresources.h"
+#include "messages/relaysetting.h"
 #include "messages/satr.h"
 #include "messages/smtpsetting.h"
 #include "messages/widgetmesaj.h"
@@ -595,6 +596,11 @@ int _cl_mesaj_page::cl_fTextBound(int lineBreakBytes)
 
 int _cl_mesaj_page::cl_fRequestBodyBound()
 {
+    return cl_fRequestBodyBound(_cl_relaySetting::cl_fRead());
+}
+
+int _cl_mesaj_page::cl_fRequestBodyBound(const _cl_relayReading &relay)
+{
     if (!_cl_messageCode::cl_fIsSerialRoute(cl_vChannel, cl_oMailObject->cl_vUseKybServer))
         return 0;
     _cl_messageCode::Input input;
@@ -603,19 +609,24 @@ int _cl_mesaj_page::cl_fRequestBodyBound()
     cl_oMailObject->cl_vRecipients = cl_vRecipients;
     if (cl_vChannel == 4)
         cl_oMailObject->cl_vSubject = cl_vSubject;
-    input.cl_vD1 = cl_oMailObject->cl_fEncode(true, cl_vChannel == 4 ? cl_mailObject::cl_cTelegram
-                                                                     : cl_mailObject::cl_cEmail);
+    input.cl_vD1 = cl_oMailObject->cl_fEncode(
+        true, cl_vChannel == 4 ? cl_mailObject::cl_cTelegram : cl_mailObject::cl_cEmail, relay.cl_vKey);
     return _cl_messageCode::cl_fFormText(input).toLatin1().size() + cl_fTextBound(3);
 }
 
 int _cl_mesaj_page::cl_fBufferNeed()
 {
+    return cl_fBufferNeed(_cl_relaySetting::cl_fRead());
+}
+
+int _cl_mesaj_page::cl_fBufferNeed(const _cl_relayReading &relay)
+{
     // The items count as they are written for this message's channel.
     cl_fComposer()->cl_vChannel = cl_vChannel;
     int need = 0;
     if (_cl_messageCode::cl_fIsSerialRoute(cl_vChannel, cl_oMailObject->cl_vUseKybServer)) {
-        need = _cl_messageCode::cl_cRequestHeadBytes + cl_CallApi::cl_fRelayHost().toUtf8().size() +
-               cl_fRequestBodyBound() + 1;
+        need = _cl_messageCode::cl_cRequestHeadBytes + relay.cl_fHost().toUtf8().size() +
+               cl_fRequestBodyBound(relay) + 1;
     } else {
         _cl_messageCode::Input input;
         input.cl_vChannel = cl_vChannel;
@@ -633,6 +644,11 @@ int _cl_mesaj_page::cl_fBufferNeed()
 }
 
 QStringList _cl_mesaj_page::cl_fPageChecks()
+{
+    return cl_fPageChecks(_cl_relaySetting::cl_fRead());
+}
+
+QStringList _cl_mesaj_page::cl_fPageChecks(const _cl_relayReading &relay)
 {
     QStringList checks;
     if (cl_vChannel == 0 || cl_vChannel == 1) {
@@ -659,7 +675,7 @@ QStringList _cl_mesaj_page::cl_fPageChecks()
 
     // What the controller's request and buffer can hold.
     if (_cl_messageCode::cl_fIsSerialRoute(cl_vChannel, cl_oMailObject->cl_vUseKybServer)) {
-        const int body = cl_fRequestBodyBound();
+        const int body = cl_fRequestBodyBound(relay);
         if (body > _cl_messageCode::cl_cMaxRequestBody)
             checks
                 << tr("\"%1\" mesajı: istek gövdesi %2 bayta kadar çıkabilir; en çok %3 bayt gönderilebilir.")
@@ -667,7 +683,7 @@ QStringList _cl_mesaj_page::cl_fPageChecks()
                        .arg(body)
                        .arg(_cl_messageCode::cl_cMaxRequestBody);
     }
-    const int need = cl_fBufferNeed();
+    const int need = cl_fBufferNeed(relay);
     if (need > cl_cControllerBuffer)
         checks
             << tr("\"%1\" mesajı denetleyicinin mesaj alanına sığmayabilir: %2 bayt gerekebilir, en çok %3.")
@@ -679,20 +695,25 @@ QStringList _cl_mesaj_page::cl_fPageChecks()
 
 QStringList _cl_mesaj_page::cl_fPageNotes()
 {
+    return cl_fPageNotes(_cl_relaySetting::cl_fRead());
+}
+
+QStringList _cl_mesaj_page::cl_fPageNotes(const _cl_relayReading &relay)
+{
     // The relay is a setting of this computer, not of the project: the
     // program is built without it, and the user learns where it is set.
     if (_cl_messageCode::cl_fIsSerialRoute(cl_vChannel, cl_oMailObject->cl_vUseKybServer) &&
-        !cl_CallApi::cl_fRelayUrl().isValid())
+        !relay.cl_fIsSet())
         return {tr("\"%1\" mesajı: %2").arg(cl_vName, cl_CallApi::cl_fRelayMissingText())};
     return {};
 }
 
 QString _cl_mesaj_page::cl_fCCode()
 {
-    return cl_fGenerateCode();
+    return cl_fCCode(_cl_relaySetting::cl_fRead());
 }
 
-QString _cl_mesaj_page::cl_fGenerateCode()
+QString _cl_mesaj_page::cl_fCCode(const _cl_relayReading &relay)
 {
     // The items are written for this message's channel.
     cl_fComposer()->cl_vChannel = cl_vChannel;
@@ -707,9 +728,9 @@ QString _cl_mesaj_page::cl_fGenerateCode()
         cl_oMailObject->cl_vRecipients = cl_vRecipients;
         if (cl_vChannel == 4)
             cl_oMailObject->cl_vSubject = cl_vSubject;
-        input.cl_vD1 = cl_oMailObject->cl_fEncode(true, cl_vChannel == 4 ? cl_mailObject::cl_cTelegram
-                                                                         : cl_mailObject::cl_cEmail);
-        input.cl_vRelayHost = cl_CallApi::cl_fRelayHost();
+        input.cl_vD1 = cl_oMailObject->cl_fEncode(
+            true, cl_vChannel == 4 ? cl_mailObject::cl_cTelegram : cl_mailObject::cl_cEmail, relay.cl_vKey);
+        input.cl_vRelayHost = relay.cl_fHost();
     }
     _cl_mesajWidget *composer = cl_fComposer();
     input.cl_vExtraCode = composer->cl_fExtraCode();
@@ -717,7 +738,7 @@ QString _cl_mesaj_page::cl_fGenerateCode()
     input.cl_vCheckCode = composer->cl_fCheckCode();
     // A request the length field cannot state is not made at all; the page
     // check names the message for the build.
-    if (serial && cl_fRequestBodyBound() > _cl_messageCode::cl_cMaxRequestBody)
+    if (serial && cl_fRequestBodyBound(relay) > _cl_messageCode::cl_cMaxRequestBody)
         return QString();
     return _cl_messageCode::cl_fFragment(input);
 }

@@ -18,6 +18,7 @@ class _cl_WidgetMesaj;
 class _cl_mesajWidget;
 class _cl_operandManager;
 class cl_mailObject;
+struct _cl_relayReading;
 
 // One notification message of a project: its name, channel (0 SMS, 1 e-mail,
 // 2 database, 3 RS-232 printer, 4 Telegram), five recipients, subject, mail
@@ -55,15 +56,23 @@ public:
     // that cannot be, or a version below 1; Newer: a version this program
     // does not know. Nothing after such a record could be found.
     Read cl_fLoad(QDataStream &stream);
+    // What is decided about the mail relay (the request's host and D1, the
+    // buffer it needs, whether it can be sent at all) is decided from one
+    // reading of the relay setting: a build hands in the one it took at its
+    // start, so that its checks, its notes and its code agree. The forms
+    // without a reading read the setting in effect now.
+    //
     // What keeps the build from taking this message (each text names it
     // where needed).
+    QStringList cl_fPageChecks(const _cl_relayReading &relay);
     QStringList cl_fPageChecks();
     // What the build goes on past but the user should know of this message:
     // a route through the mail relay while no relay address is set (the
     // message cannot be sent until it is).
+    QStringList cl_fPageNotes(const _cl_relayReading &relay);
     QStringList cl_fPageNotes();
+    QString cl_fCCode(const _cl_relayReading &relay);
     QString cl_fCCode();
-    QString cl_fGenerateCode();
     void cl_fUpdateUi();
     void cl_fSetEmailAvailable(bool available);
     void cl_fSetTelegramAvailable(bool available);
@@ -73,9 +82,11 @@ public:
     void cl_fUpdateEnvelopeLength();
     // The bytes of the controller's buffer the message may fill, every
     // route's fixed parts and a terminating zero included.
+    int cl_fBufferNeed(const _cl_relayReading &relay);
     int cl_fBufferNeed();
     // The most bytes the request body of a serial route may take (the form
     // fields and the text); 0 on the service route.
+    int cl_fRequestBodyBound(const _cl_relayReading &relay);
     int cl_fRequestBodyBound();
     _cl_mesajWidget *cl_fComposer() const;
     // The page's form, built now if it was not yet.

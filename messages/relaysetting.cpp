@@ -50,6 +50,60 @@ void _cl_relaySetting::cl_fTake(const QString &path, const QString &address, con
     remember(path);
 }
 
+QUrl _cl_relayReading::cl_fBase() const
+{
+    QString address = cl_vAddress.trimmed();
+    if (address.isEmpty())
+        return QUrl();
+    if (!address.contains(QLatin1String("://")))
+        address.prepend(QStringLiteral("https://"));
+    const QUrl url(address, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() ||
+        (scheme != QLatin1String("https") && scheme != QLatin1String("http")))
+        return QUrl();
+    return url;
+}
+
+QUrl _cl_relayReading::cl_fSendUrl() const
+{
+    QUrl url = cl_fBase();
+    if (!url.isValid())
+        return url;
+    QString path = url.path();
+    while (path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    url.setPath(path + QStringLiteral("/sendmail"));
+    url.setQuery(QString());
+    url.setFragment(QString());
+    return url;
+}
+
+QString _cl_relayReading::cl_fHost() const
+{
+    const QUrl url = cl_fBase();
+    if (!url.isValid())
+        return QString();
+    QString host = url.host(QUrl::FullyEncoded);
+    if (host.contains(QLatin1Char(':')))
+        host = QLatin1Char('[') + host + QLatin1Char(']'); // an IPv6 address
+    if (url.port() != -1)
+        host += QLatin1Char(':') + QString::number(url.port());
+    return host;
+}
+
+_cl_relayReading _cl_relaySetting::cl_fRead()
+{
+    cl_fRefresh();
+    _cl_relayReading reading;
+    reading.cl_vAddress = cl_oGlobalEnv->cl_vMailRelayAddress.trimmed();
+    reading.cl_vKey = cl_oGlobalEnv->cl_vMailRelayKey;
+    // An empty key would encipher nothing: the relay's own key stands then.
+    if (reading.cl_vKey.isEmpty())
+        reading.cl_vKey = QString::fromLatin1(_cl_globalEnv::cl_cDefaultMailRelayKey);
+    return reading;
+}
+
 void _cl_relaySetting::cl_fRefresh()
 {
     ReadState &state = readState();

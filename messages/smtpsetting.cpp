@@ -3,6 +3,7 @@
 #include "messages/callapi.h"
 #include "messages/mailmessagebox.h"
 #include "messages/mailobject.h"
+#include "messages/relaysetting.h"
 #include "messages/smtptestprogress.h"
 #include "ui_smtpsetting.h"
 
@@ -148,7 +149,10 @@ void smtpsetting::on_pushButton_clicked()
         ui->lineEdit_testmailaddress->setFocus();
         return;
     }
-    if (!cl_CallApi::cl_fRelayUrl().isValid()) {
+    // One reading of the relay for the whole test: where it goes and how D1
+    // is enciphered.
+    const _cl_relayReading relay = _cl_relaySetting::cl_fRead();
+    if (!relay.cl_fIsSet()) {
         cl_fWarn(tr("Test maili gönderilemez: %1").arg(cl_CallApi::cl_fRelayMissingText()));
         return;
     }
@@ -170,7 +174,7 @@ void smtpsetting::on_pushButton_clicked()
     connect(client, &cl_CallApi::cl_sSonuc, this, &smtpsetting::cl_fSonuc);
     // A reply without a code (an unreachable relay) reports nothing: the
     // progress then runs on to its time-out.
-    client->cl_fPost();
+    client->cl_fPost(relay);
 }
 
 void smtpsetting::cl_fMailSendFinishAndCancel()

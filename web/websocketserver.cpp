@@ -102,9 +102,9 @@ bool _cl_websocket_server::cl_fListen()
     connect(cl_oIo, &ValueServerIo::cl_sSlowReader, this, &_cl_websocket_server::cl_fSlowReader);
     cl_oIoThread->start();
 
-    const QHostAddress address = WebSettings::cl_fValueServerAllAddresses()
-                                     ? QHostAddress(QHostAddress::Any)
-                                     : QHostAddress(QHostAddress::LocalHost);
+    const bool allAddresses = WebSettings::cl_fValueServerAllAddresses();
+    const QHostAddress address =
+        allAddresses ? QHostAddress(QHostAddress::Any) : QHostAddress(QHostAddress::LocalHost);
     bool listening = false;
     quint16 bound = 0;
     QString error;
@@ -113,6 +113,7 @@ bool _cl_websocket_server::cl_fListen()
         Qt::BlockingQueuedConnection);
     if (listening) {
         cl_vPort = bound;
+        cl_vAllAddresses = allAddresses;
         cl_vListenError.clear();
         return true;
     }

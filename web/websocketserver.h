@@ -148,6 +148,9 @@ public:
     QString cl_fListenError() const { return cl_vListenError; }
     // The port it was made for (0: any free one).
     quint16 cl_fRequestedPort() const { return cl_vRequestedPort; }
+    // Whether it listens on every address of the computer (the setting as
+    // it was read when it took its port); false while it does not serve.
+    bool cl_fServesAllAddresses() const { return cl_fIsListening() && cl_vAllAddresses; }
     // Binds the port again when it does not serve (the port may have been let
     // go since); true when it serves now.
     bool cl_fTryListen();
@@ -239,6 +242,7 @@ private:
     ValueServerIo *cl_oIo = nullptr; // lives in cl_oIoThread
     QThread *cl_oIoThread = nullptr;
     quint16 cl_vPort = 0;
+    bool cl_vAllAddresses = false;
     QList<quint64> cl_oClients;
     std::unordered_map<quint64, ClientState> cl_vStates;
     QTimer *cl_oStepTimer = nullptr;

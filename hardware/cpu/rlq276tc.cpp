@@ -136,7 +136,7 @@ void _rlq276tc::cl_fVarsayilanBolum()
     cl_oCerceve.cl_fIlkBolum();
     // A sensor type chosen under one user-interface language reads back in
     // the words of the current one.
-    const bool turkish = cl_oGlobalEnv->cl_fCurrentLanguage().cl_vLangIndex == 0;
+    const bool turkish = cl_oGlobalEnv->cl_vLngIndex == 0;
     const int first = cl_oCerceve.cl_fTablo(cl_cSensorTablosu);
     for (int channel = 0; channel < 2; ++channel) {
         _cl_tagitem *type = cl_oCerceve.cl_fSatirAl(first + channel, 0);

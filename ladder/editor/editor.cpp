@@ -40,10 +40,6 @@
 #include "tables/logtab.h"
 #include "tables/oprtablowidget.h"
 #include "tables/parametrewidget.h"
-#include "web/webpagekey.h"
-#include "web/webpagemaps.h"
-#include "web/websettings.h"
-#include "web/websocketserver.h"
 
 #include <QDebug>
 #include <QEventLoop>
@@ -186,28 +182,8 @@ _cl_editor::_cl_editor(int formatVersion, _cl_operandManager *operands, QWidget 
     cl_oSimBlock.cl_fSetBlock(cl_vSimulatorMemory, cl_vSimulatorMemory ? cl_cSimulatorMemorySize : 0);
     cl_oPlcInfo = new _cl_plcinfo();
     connect(this, &_cl_editor::cl_sStatusLog, cl_oPlcInfo.data(), &_cl_plcinfo::cl_fLogMessage);
-    // The web pages read this project's values from here. With several
-    // projects open only the first editor gets the port; the others say so
-    // in their status log and serve nothing until that project lets it go.
-    const quint16 valuePort = WebSettings::cl_fValueServerPort();
-    cl_oWebSocketServer = new _cl_websocket_server(cl_vOperandManager, valuePort, this);
-    cl_oWebSocketServer->cl_fSetNameSource([this] { return cl_oProjeKunyesi.cl_vProjeAdi; });
-    connect(cl_oWebSocketServer, &_cl_websocket_server::cl_sListening, this, [this](quint16 port) {
-        emit cl_sStatusLog(
-            tr("Web değer sunucusu %1 portunu açtı; web sayfaları bu projenin değerlerini okuyabilir.")
-                .arg(port));
-    });
-    // Only this project's exported pages get in: they bring its page key.
-    cl_oWebSocketServer->cl_fSetKeySource(
-        [this] { return WebPageKey::cl_fRead(cl_oProjeKunyesi.cl_vDosyaYolu); });
-    // A page writes only what its own table names, into the simulation.
-    cl_oWebSocketServer->cl_fSetPageSlotSource(
-        [this](const QString &page) { return WebPageMaps::cl_fSlots(cl_oProjeKunyesi.cl_vDosyaYolu, page); });
-    cl_oWebSocketServer->cl_fSetWriteSink([this](int slot, const QString &value, QString *reason) {
-        return cl_fWebPageWrite(slot, value, reason);
-    });
-    if (!cl_oWebSocketServer->cl_fIsListening())
-        emit cl_sStatusLog(cl_fValueServerRefusal());
+    // The web value server comes with the project's first web page
+    // (cl_fUpdateValueServer).
 
     // The watch tables keep their own block.
     cl_oWatchPanel = new _cl_oprwatch_tablo(cl_vOperandManager);
@@ -432,6 +408,7 @@ void _cl_editor::cl_fDeletePages()
     const QList<_cl_layer *> pages = cl_oLayerList;
     cl_oLayerList.clear();
     qDeleteAll(pages);
+    cl_fUpdateValueServer();
     if (cl_oAgacModeli)
         cl_oAgacModeli->removeRows(0, cl_oAgacModeli->rowCount());
 }

@@ -395,7 +395,11 @@ public:
     // The watch tables of the project (made with the editor, no parent,
     // deleted with it); the window of the project shows them.
     _cl_oprwatch_tablo *cl_fWatchPanel() const { return cl_oWatchPanel; }
+    // The web value server; null while the project has no web page.
     _cl_websocket_server *cl_fWebSocketServer() const { return cl_oWebSocketServer; }
+    // Whether a page of the project is a web page (a SCADA or a SCADA
+    // configuration page).
+    bool cl_fHasWebPages() const;
     // The status panel of the linked controller (made with the editor, no
     // parent; the window of the project shows it).
     _cl_plcinfo *cl_fStatusPanel() const;
@@ -893,6 +897,10 @@ public slots:
     void cl_fUpdateSimulatorWidget();
     void cl_fUpdateKumeComboNames();
     void cl_fUpdateMesajComboNames();
+    // As a build begins: this computer's settings the program depends on are
+    // read once, and what the project makes of them (the message command's
+    // code) is made again from that reading.
+    void cl_fReadBuildSettings();
     void cl_fUpdateMesajEditorKumeNames();
     void cl_fUpdatePIDComboList();
     void cl_fUpdateSCADAPLCCPUList();
@@ -1062,6 +1070,10 @@ private:
     // Why this project's web value server serves no pages: its port and who
     // has it (another project's server, or the system's reason).
     QString cl_fValueServerRefusal() const;
+    // Opens the value server when the project has a web page and has none,
+    // closes it when it has one and the project has no web page left; called
+    // wherever pages come and go (a page added or deleted, a project read).
+    void cl_fUpdateValueServer();
     void cl_fSlideOverView(QWidget *frame);
     // Where a small frame rests in its host (the content area).
     QPoint cl_fFrameRest(const QWidget *frame) const;

@@ -43,6 +43,11 @@ void _cl_editorBuildHost::cl_fStoreOpenCProgram()
     cl_oEditor->cl_fCProgramKaydet();
 }
 
+void _cl_editorBuildHost::cl_fReadSettings()
+{
+    cl_oEditor->cl_fReadBuildSettings();
+}
+
 void _cl_editorBuildHost::cl_fClearFindList()
 {
     cl_vFindings.clear();

@@ -38,6 +38,7 @@ public:
     _cl_oTumKonfig *cl_fBuildKonfig() const override;
     bool cl_fLinkedRevision(QString *revision) const override;
     void cl_fStoreOpenCProgram() override;
+    void cl_fReadSettings() override;
     void cl_fClearFindList() override;
     void cl_fAddFindEntry(int page, int item, const QString &text, int kind) override;
     void cl_fShowFindList() override;

@@ -2,6 +2,7 @@
 // that follow the project's items, the link state and the link timers.
 #include "ladder/editor/editor.h"
 
+#include "build/buildsources.h"
 #include "core/commandindex.h"
 #include "core/commandlibraryreader.h"
 #include "core/globalenv.h"
@@ -27,11 +28,13 @@ namespace {
 
 void setReaderLanguage(_cl_commandLibraryReader &reader)
 {
-    // The general settings name the current language; until they are read
-    // the reader keeps its own code and the environment's index.
-    if (!cl_oGlobalEnv->cl_vLanguages.contains(cl_oGlobalEnv->cl_vLanguageName))
+    // The library speaks the language the run speaks (one chosen under
+    // "Ayarlar" since the start is for the next start); until the general
+    // settings are read the reader keeps its own code and the environment's
+    // index.
+    if (!cl_oGlobalEnv->cl_vLanguages.contains(cl_oGlobalEnv->cl_fLanguageInEffectName()))
         return;
-    const _cl_languageRecord language = cl_oGlobalEnv->cl_fCurrentLanguage();
+    const _cl_languageRecord language = cl_oGlobalEnv->cl_fLanguageInEffect();
     reader.cl_vLanguageIndex = language.cl_vLangIndex;
     if (!language.cl_vLangCode.isEmpty())
         reader.cl_vLanguageCode = language.cl_vLangCode;
@@ -192,7 +195,7 @@ void _cl_editor::cl_fUpdateSubProgramList()
                                              type != _cl_layer::PagePowerOn))) {
             callNames.append(name);
             callValues.append(QStringLiteral("altprog") + QString::number(it.key()) + QStringLiteral("()"));
-            callTexts.append(QStringList{name});
+            callTexts.append(oncePerLanguage(name));
         }
         if (item->cl_vTur == _cl_projeOgesi::Scada || item->cl_vTur == _cl_projeOgesi::ScadaKonfig ||
             item->cl_vTur == _cl_projeOgesi::Ekran)
@@ -263,6 +266,18 @@ void _cl_editor::cl_fUpdateKumeComboNames()
         cl_fSetChoices(command, 1, all, QStringList(), allTexts);
         cl_fSetChoices(command, 2, all, QStringList(), allTexts);
     }
+}
+
+void _cl_editor::cl_fReadBuildSettings()
+{
+    // The messages take their one reading of the relay, and the message
+    // command's code is made from it again: what the build checks is what
+    // it writes. Nothing of the project changes.
+    if (_cl_messageSource *messages = cl_fMessageSource())
+        messages->cl_fReadSettings();
+    const bool modified = cl_vDegisiklikVar;
+    cl_fUpdateMesajComboNames();
+    cl_vDegisiklikVar = modified;
 }
 
 void _cl_editor::cl_fUpdateMesajComboNames()

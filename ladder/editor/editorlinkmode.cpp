@@ -39,21 +39,12 @@ void _cl_editor::cl_fSetLinkState(quint8 state)
     if (!cl_oWebSocketServer)
         return;
     cl_oWebSocketServer->cl_fSetLinkActive(state);
-    // The simulation is what the web pages show: when this project's server
-    // has no port (another project's has it), it tries again, and the user
-    // is told where they look when the pages still get no values.
+    // The simulation is what the web pages show: when this project (which has
+    // web pages, or it has no server) has no port (another project's has
+    // it), it tries again, and the user is told where they look when the
+    // pages still get no values.
     if (simulationStarts && !cl_oWebSocketServer->cl_fTryListen())
         emit cl_fUyar(cl_fValueServerRefusal(), 1);
-}
-
-QString _cl_editor::cl_fValueServerRefusal() const
-{
-    const QString holder = cl_oWebSocketServer->cl_fPortHolder();
-    const QString reason = holder.isEmpty() ? cl_oWebSocketServer->cl_fListenError()
-                                            : tr("\"%1\" projesinin sunucusu kullanıyor").arg(holder);
-    return tr("Web değer sunucusu %1 portunu açamadı (%2); web sayfaları bu projenin değerlerini okuyamaz.")
-        .arg(cl_oWebSocketServer->cl_fRequestedPort())
-        .arg(reason);
 }
 
 void _cl_editor::cl_fAnimateToolButton(const QString &tooltip, bool animated)

@@ -128,7 +128,8 @@ void _cl_editor::cl_fWriteProject(QDataStream &out, const _clLastProjectsitem &h
     out << qint32(cl_vProjeNo);
     cl_oLogSection->cl_fSave(out);
     cl_oGroupSection->cl_fSave(out);
-    out << cl_oGlobalEnv->cl_vLanguageName;
+    // The language the project's texts were made in: the run's.
+    out << cl_oGlobalEnv->cl_fLanguageInEffectName();
     cl_oMessageSection->cl_fSave(out);
     out << qint32(cl_vPanelTextMode);
 }
@@ -523,7 +524,7 @@ bool _cl_editor::cl_fProjeOku(const QString &fileName, const QString &projectFil
     cl_vOpenedStream.cl_vBytes = data;
     cl_vOpenedStream.cl_vDigest = streamDigest;
     cl_vOpenedStream.cl_vWrittenBack =
-        version == kNewestFormat && language == cl_oGlobalEnv->cl_vLanguageName;
+        version == kNewestFormat && language == cl_oGlobalEnv->cl_fLanguageInEffectName();
 
     cl_fSetScene(cl_oLayerList.value(0));
     cl_fTreeUpdate();
@@ -559,6 +560,8 @@ bool _cl_editor::cl_fProjeOku(const QString &fileName, const QString &projectFil
     cl_oKonfig->cl_fOperandDatalarUpdtae();
     cl_fEditorHMIinit();
     cl_fTreeUpdate();
+    // A project read with web pages serves them; one without says nothing.
+    cl_fUpdateValueServer();
     emit cl_vOperandManager->cl_sUpdateStyleSheets();
     // What saves killed in this folder left behind goes now, as at a save.
     _cl_checkedDataFile::cl_fRemoveEndedSaves(QFileInfo(fileName).absolutePath(), fileName);

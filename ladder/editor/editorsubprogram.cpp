@@ -281,6 +281,7 @@ void _cl_editor::cl_fDropImportedPage(_cl_projeOgesi *item, const QStringList &o
     cl_fSetScene(cl_oLayerList.value(0));
     delete page;
     delete item;
+    cl_fUpdateValueServer();
     for (const QString &name : operands)
         cl_vOperandManager->cl_fDeleteOperand(name);
     cl_vItemCounter = itemCounter;

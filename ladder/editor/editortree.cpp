@@ -388,6 +388,7 @@ _cl_layer *_cl_editor::cl_fNewPage(int pageType, const QRectF &sceneRect)
     }
     cl_oLayerList.append(page);
     connect(page, &_cl_layer::cl_fTreeRefresh, this, &_cl_editor::cl_fTreeUpdate);
+    cl_fUpdateValueServer();
     return page;
 }
 
@@ -1059,6 +1060,7 @@ void _cl_editor::cl_fDelButonClick()
     }
 
     cl_vDegisiklikVar = true;
+    cl_fUpdateValueServer();
     cl_fSetScene(cl_oLayerList.value(0));
     cl_fClearViewModes();
     cl_fLinkModeOff();

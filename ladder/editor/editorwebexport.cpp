@@ -235,9 +235,15 @@ void _cl_editor::cl_fHtmlCompile(bool server)
         return;
     }
     // The pages still go out: the address may be meant for a server opened
-    // to the network later, or for another computer's program.
+    // to the network later, or for another computer's program. What counts
+    // is what this project's value server listens on: the setting as it was
+    // read when the server took its port, or, while it serves none, as the
+    // server will read it.
     const QString serverAddress = cl_vOperandManager->cl_vServerIP;
-    if (!WebSettings::cl_fValueServerAllAddresses() && !cl_fIsLoopbackHost(serverAddress) && errors)
+    const bool allAddresses = cl_oWebSocketServer && cl_oWebSocketServer->cl_fIsListening()
+                                  ? cl_oWebSocketServer->cl_fServesAllAddresses()
+                                  : WebSettings::cl_fValueServerAllAddresses();
+    if (!allAddresses && !cl_fIsLoopbackHost(serverAddress) && errors)
         errors->cl_fAddFinding(
             -1, 0,
             tr("Server IP \"%1\" bu bilgisayarın kendi adresi (127.0.0.1, localhost) "
@@ -296,7 +302,10 @@ void _cl_editor::cl_fHtmlCompile(bool server)
     composer.cl_vLibraryServer = WebSettings::cl_fLibraryServer();
     composer.cl_vPageKey = pageKey;
     composer.cl_vLinkedMac = cl_oProjeKunyesi.cl_vBagliCihaz;
-    const QUrl portal(WebSettings::cl_fPortalAddress());
+    // One reading of the portal: the pictures the pages name lie on the
+    // portal the pages are uploaded to.
+    const QString portalAddress = WebSettings::cl_fPortalAddress();
+    const QUrl portal(portalAddress);
     composer.cl_vPortalStorage = portal.isValid() && !portal.host().isEmpty()
                                      ? portal
                                            .adjusted(QUrl::RemovePath | QUrl::RemoveQuery |
@@ -439,6 +448,7 @@ void _cl_editor::cl_fHtmlCompile(bool server)
     }
     // A portal export gets an uploader of its own; one still running goes on.
     QPointer<cl_cUploader> uploader = cl_oUploader = new cl_cUploader(this);
+    uploader->cl_vPortalAddress = portalAddress;
     if (cl_vUploaderSetup)
         cl_vUploaderSetup(uploader);
     if (!uploader)

@@ -42,7 +42,12 @@ QString _cl_messagePanelSection::cl_fMessageName(int position) const
 QString _cl_messagePanelSection::cl_fMessageCode(int position) const
 {
     _cl_mesaj_page *page = cl_oPanel->cl_vPages.value(position);
-    return page ? page->cl_fCCode() : QString();
+    return page ? page->cl_fCCode(cl_oPanel->cl_vRelay) : QString();
+}
+
+void _cl_messagePanelSection::cl_fReadSettings()
+{
+    cl_oPanel->cl_fReadSettings();
 }
 
 int _cl_messagePanelSection::cl_fMessageBufferSize() const
@@ -59,7 +64,7 @@ QList<_cl_messageSource::PageCheck> _cl_messagePanelSection::cl_fPageChecks() co
 {
     QList<PageCheck> checks;
     for (int i = 0; i < cl_oPanel->cl_vPages.size(); ++i)
-        for (const QString &text : cl_oPanel->cl_vPages.at(i)->cl_fPageChecks())
+        for (const QString &text : cl_oPanel->cl_vPages.at(i)->cl_fPageChecks(cl_oPanel->cl_vRelay))
             checks.append({i, text});
     return checks;
 }
@@ -68,7 +73,7 @@ QList<_cl_messageSource::PageCheck> _cl_messagePanelSection::cl_fPageNotes() con
 {
     QList<PageCheck> notes;
     for (int i = 0; i < cl_oPanel->cl_vPages.size(); ++i)
-        for (const QString &text : cl_oPanel->cl_vPages.at(i)->cl_fPageNotes())
+        for (const QString &text : cl_oPanel->cl_vPages.at(i)->cl_fPageNotes(cl_oPanel->cl_vRelay))
             notes.append({i, text});
     return notes;
 }

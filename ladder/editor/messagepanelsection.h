@@ -12,7 +12,8 @@ class _cl_mesaj_ana_widget;
 // The notification messages panel as the editor and the build see it: its
 // block of the project file, the pages the message command offers with
 // their C fragments, and what code generation asks of the messages (check
-// texts, the printer, the largest buffer).
+// texts, the printer, the largest buffer), all from the panel's one reading
+// of the mail relay setting.
 class _cl_messagePanelSection : public _cl_messageSection, public _cl_messageSource
 {
     Q_DECLARE_TR_FUNCTIONS(_cl_messagePanelSection)
@@ -28,6 +29,7 @@ public:
     QString cl_fMessageName(int position) const override;
     QString cl_fMessageCode(int position) const override;
 
+    void cl_fReadSettings() override;
     int cl_fMessageBufferSize() const override;
     QStringList cl_fRecipientList() const override;
     QList<PageCheck> cl_fPageChecks() const override;

@@ -2485,12 +2485,20 @@ void TestProjectOpening::onlyWhatTheUserChangedAsksTheSaveQuestion()
     cpusiniflari::kaydet(); // as the program does at start
     MainWindowFixture f(QSize(1024, 700));
     const QString language = cl_oGlobalEnv->cl_vLanguageName;
-    const auto restore = qScopeGuard([language] { cl_oGlobalEnv->cl_vLanguageName = language; });
-    if (file == QLatin1String("english"))
+    const int index = cl_oGlobalEnv->cl_vLngIndex;
+    const auto restore = qScopeGuard([language, index] {
+        cl_oGlobalEnv->cl_vLanguageName = language;
+        cl_oGlobalEnv->cl_vLngIndex = index;
+    });
+    // Saved by a program running in English.
+    if (file == QLatin1String("english")) {
         cl_oGlobalEnv->cl_vLanguageName = QStringLiteral("English");
+        cl_oGlobalEnv->cl_vLngIndex = 1;
+    }
     QByteArray bytes = saveControllerProject(f, QStringLiteral("Hat"), holds);
     QVERIFY(!bytes.isEmpty());
     cl_oGlobalEnv->cl_vLanguageName = language;
+    cl_oGlobalEnv->cl_vLngIndex = index;
     QString path = f.projectPath(QStringLiteral("Hat"));
     if (file == QLatin1String("moved")) {
         const QString moved = f.projects.path() + QStringLiteral("/Tasinan.zpr");

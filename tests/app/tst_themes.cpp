@@ -10,6 +10,9 @@
 #include "app/widgets/botonformitem.h"
 #include "app/widgets/frmtaban.h"
 #include "core/commanddef.h"
+#include "core/commandindex.h"
+#include "core/commandoperanddef.h"
+#include "core/languagetext.h"
 #include "hardware/cpu/cpusiniflari.h"
 #include "hardware/otumkonfig.h"
 #include "ladder/editor/editor.h"
@@ -26,6 +29,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDataStream>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -718,6 +722,27 @@ void TestThemes::everyLanguageIsOfferedAndEnglishTakesEffect()
         finishSide(start);
         QVERIFY(f.window->cl_fWarningLabel()->text().contains(
             QStringLiteral("The new language and theme take effect the next time the program starts.")));
+        // Until then the program goes on in Turkish: a project made now reads
+        // its commands in Turkish, and its file says they are.
+        _cl_LadderProjeTabItem *now = f.newQuietProject(QStringLiteral("Simdi"));
+        QVERIFY(now);
+        _cl_editor *nowEditor = now->cl_fEditor();
+        cpusiniflari::kaydet();
+        QCOMPARE(nowEditor->cl_oKonfig->cl_fModulEkle(QStringLiteral("RLQ-164R"), 25), 0);
+        nowEditor->cl_fKonfigKomutlarYukle();
+        QCOMPARE(nowEditor->cl_oKutuphane.cl_fEntry(22)->cl_fNameText(),
+                 QStringLiteral("Çekme gecikmeli zaman rölesi"));
+        QCOMPARE(cl_oGlobalEnv->cl_vLngIndex, 0);
+        QVERIFY(nowEditor->cl_fProjeKaydetDosya(nowEditor->cl_oProjeKunyesi.cl_vDosyaYolu));
+        const QByteArray saved = fileBytes(nowEditor->cl_oProjeKunyesi.cl_vDosyaYolu);
+        const auto streamed = [](const QString &text) {
+            QByteArray bytes;
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            out << text;
+            return bytes;
+        };
+        QVERIFY(saved.contains(streamed(QStringLiteral("Türkçe"))));
+        QVERIFY(!saved.contains(streamed(QStringLiteral("English"))));
     }
     // The program starts again.
     cl_oGlobalEnv->cl_vLanguageName = QStringLiteral("Türkçe");
@@ -740,6 +765,19 @@ void TestThemes::everyLanguageIsOfferedAndEnglishTakesEffect()
     for (int i = 0; i < editor->cl_oAltProgramCombo->count(); ++i)
         kinds << editor->cl_oAltProgramCombo->itemText(i);
     QVERIFY2(kinds.contains(QStringLiteral("Sub-programs")), qPrintable(kinds.join(", ")));
+    // A sub-program is offered to the call commands by its name in English
+    // as in Turkish: the build finds the sub-program a call names.
+    QComboBox *groups = editor->cl_oAltProgramCombo;
+    groups->setCurrentIndex(groups->findData(1));
+    emit groups->activated(groups->currentIndex());
+    editor->cl_oDetayCombo->setCurrentIndex(editor->cl_oDetayCombo->findData(0));
+    QVERIFY(editor->cl_fAddLayer(QStringLiteral("Dolum"), QString()));
+    for (int command : {cl_cCallCommand, cl_cCallWithParametersCommand}) {
+        const _cl_commandOperandDef &called = editor->cl_oKutuphane.cl_fEntry(command)->cl_vOperandDefs.at(0);
+        const int position = called.cl_vItemNames.indexOf(QStringLiteral("Dolum"));
+        QVERIFY(position >= 0);
+        QCOMPARE(cl_fInCurrentLanguage(called.cl_vItemTexts.value(position)), QStringLiteral("Dolum"));
+    }
     // The program's own texts: the side menu's buttons.
     QVERIFY(startItem(again.window.get(), QStringLiteral("Settings")));
     QVERIFY(!startItem(again.window.get(), QStringLiteral("Ayarlar")));

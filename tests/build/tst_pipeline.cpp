@@ -20,7 +20,9 @@
 #include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -584,6 +586,67 @@ private slots:
             for (const BuildProject::Finding &finding : qAsConst(p.cl_vFindings))
                 QVERIFY2(!finding.text.contains(QLatin1String("error")), qPrintable(finding.text));
         }
+    }
+
+    // The tools of the PATH build the program; while the compile step runs,
+    // a toolchain is laid into the compiler folder (a user copying one in).
+    // The build under way ends with the tools it started with, the next build
+    // takes the folder's: no build mixes the tools of two toolchains.
+    void aBuildKeepsTheToolsItStartedWith_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("compiler");
+        QTest::newRow("controller build") << "controller"
+                                          << "arm-none-eabi-gcc";
+        QTest::newRow("package's rebuild") << "quiet"
+                                           << "arm-none-eabi-gcc";
+        QTest::newRow("simulator") << "simulator"
+                                   << "gcc";
+    }
+
+    void aBuildKeepsTheToolsItStartedWith()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, compiler);
+        QTemporaryDir path;
+        const QString calls = compilerFolder() + QStringLiteral("calls");
+        const QString laid = compilerFolder() + QStringLiteral("gnu/bin/") + compiler;
+        // The PATH's compiler logs its steps and lays the other toolchain's
+        // while it compiles; that one logs its steps too.
+        QVERIFY(writeScript(path.filePath(compiler),
+                            QStringLiteral("echo \"path $*\" >> '%1'\n"
+                                           "case \" $* \" in *\" -c \"*)\n"
+                                           "  mkdir -p '%2'\n"
+                                           "  printf '#!/bin/sh\\necho \"folder $*\" >> %1\\n' > '%3'\n"
+                                           "  chmod 700 '%3';;\n"
+                                           "esac")
+                                .arg(calls, QFileInfo(laid).path(), laid)));
+        QVERIFY(writeScript(path.filePath(QStringLiteral("arm-none-eabi-objcopy")),
+                            QStringLiteral("printf x > ladder.bin")));
+        QVERIFY(writeScript(path.filePath(QStringLiteral("arm-none-eabi-size")), QStringLiteral("exit 0")));
+        const QByteArray savedPath = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(path.path()) + ':' + savedPath);
+        const auto restorePath = qScopeGuard([savedPath] { qputenv("PATH", savedPath); });
+        PipelineProject p;
+        p.smallProgram(0);
+        const auto build = [&] {
+            QFile::remove(calls);
+            quint32 checksum = 0;
+            if (entry == QLatin1String("controller"))
+                p.cl_vPipeline.cl_fLadderBinYap();
+            else if (entry == QLatin1String("quiet"))
+                p.cl_vPipeline.cl_fQuietRebuild(&checksum);
+            else
+                p.cl_vPipeline.cl_fCompileSimulator();
+            QStringList steps;
+            for (const QString &line : QString::fromUtf8(readAll(calls)).split('\n', Qt::SkipEmptyParts))
+                steps << line.section(QLatin1Char(' '), 0, 0) +
+                             (line.contains(QLatin1String(" -c ")) ? " compile" : " link");
+            return steps;
+        };
+        QCOMPARE(build(), (QStringList{"path compile", "path link"}));
+        QVERIFY(QFileInfo(laid).isExecutable());
+        QCOMPARE(build(), (QStringList{"folder compile", "folder link"}));
     }
 
     void checkOnlyRunsThePassAlone_data()

@@ -189,12 +189,23 @@ private slots:
     void aCopyTheControllerDidNotStoreIsTold();
     void liveValuesWhereverTheLinkWasSwitchedOn();
     void eachProjectsBuildTableAndServerHoldItsOwn();
+    void onlyAProjectWithWebPagesTakesTheValueServersPort();
 
 private:
     // A new project of the CPU model given whose one rung drives the output
     // given from the first input.
     _cl_LadderProjeTabItem *controllerProject(MainWindowFixture &f, const QString &name, const QString &model,
                                               int output);
+    // A new project made with the start page's "Yeni", its file named in the
+    // dialog; its tab.
+    _cl_LadderProjeTabItem *startPageNew(MainWindowFixture &f, const QString &name);
+    // The CPU model given placed in the project, and its one rung driving
+    // the output given from the first input; the tab, or null.
+    _cl_LadderProjeTabItem *configureController(_cl_LadderProjeTabItem *tab, const QString &model,
+                                                int output);
+    // A web page added to the project in its tree window ("Seçili alt
+    // programı ekle" with the web page kind chosen); the page, or null.
+    _cl_layer *addWebPage(MainWindowFixture &f, _cl_LadderProjeTabItem *tab);
     void showTab(MainWindowFixture &f, _cl_LadderProjeTabItem *tab);
     // The project's own "Cihazlar", the card of the controller, its password
     // and "Bağlan".
@@ -222,8 +233,8 @@ private:
     // The tab's close button, and "Hayır" when it asks to save: nothing to keep.
     void closeTab(MainWindowFixture &f, _cl_LadderProjeTabItem *tab);
     // A new project of an RLQ-164R with a rung, a panel screen showing the
-    // picture "logo.png" of its folder (drawn in the colour given) and a
-    // sub-program with the parameters given (inputs).
+    // picture "logo.png" of its folder (drawn in the colour given), a
+    // sub-program with the parameters given (inputs) and a web page.
     _cl_LadderProjeTabItem *panelProject(MainWindowFixture &f, const QString &name, const QColor &colour,
                                          const QString &subProgram, const QStringList &parameters);
     // A row of the project tree clicked, the tree shown first.
@@ -247,7 +258,30 @@ void TestProjectsApart::cleanup()
 _cl_LadderProjeTabItem *TestProjectsApart::controllerProject(MainWindowFixture &f, const QString &name,
                                                              const QString &model, int output)
 {
-    _cl_LadderProjeTabItem *tab = f.newQuietProject(name);
+    return configureController(f.newQuietProject(name), model, output);
+}
+
+_cl_LadderProjeTabItem *TestProjectsApart::startPageNew(MainWindowFixture &f, const QString &name)
+{
+    f.window->cl_vNewDialog = [&f, name](const QString &, const QString &) {
+        return f.projects.path() + QLatin1Char('/') + name + QStringLiteral(".zpr");
+    };
+    QTabBar *bar = f.window->cl_fTabs()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(0).center());
+    finishSlides();
+    const int before = f.window->cl_fTabItems().size();
+    click(f.window->cl_fStartPage()->cl_fItems().at(0)->cl_oButon); // "Yeni"
+    if (f.window->cl_fTabItems().size() != before + 1)
+        return nullptr;
+    _cl_LadderProjeTabItem *tab = f.window->cl_fTabItems().last();
+    // The configuration window would come by itself half a second later.
+    tab->cl_fKonfigTimer()->stop();
+    return tab;
+}
+
+_cl_LadderProjeTabItem *TestProjectsApart::configureController(_cl_LadderProjeTabItem *tab,
+                                                               const QString &model, int output)
+{
     if (!tab)
         return nullptr;
     _cl_editor *editor = tab->cl_fEditor();
@@ -1171,8 +1205,47 @@ _cl_LadderProjeTabItem *TestProjectsApart::panelProject(MainWindowFixture &f, co
         record->cl_vOwner = subItem->cl_oLayer->cl_vCIdentifier;
         record->cl_vParamKind = 0;
     }
+    // A web page, whose values the project's value server gives.
+    choose(2, 0);
+    _cl_projeOgesi *webItem = editor->cl_fAddLayer(QString(), QString());
+    if (!webItem || !webItem->cl_oLayer || !editor->cl_fWebSocketServer())
+        return nullptr;
     editor->cl_fOpenProjectItem(editor->cl_fItemOfLayer(main));
     return editor->cl_fProjeKaydetDosya(editor->cl_oProjeKunyesi.cl_vDosyaYolu) ? tab : nullptr;
+}
+
+_cl_layer *TestProjectsApart::addWebPage(MainWindowFixture &f, _cl_LadderProjeTabItem *tab)
+{
+    showTab(f, tab);
+    _cl_editor *editor = tab->cl_fEditor();
+    QToolButton *add = nullptr;
+    for (QToolButton *button : editor->cl_oAltProgramPenceresi->findChildren<QToolButton *>())
+        if (button->toolTip() == QStringLiteral("Seçili alt programı ekle"))
+            add = button;
+    if (!add)
+        return nullptr;
+    // The project tree's window, unless it is out already (while another
+    // tool window of the project is out, the first click takes that one in).
+    for (int click = 0; click < 2 && !add->isVisible(); ++click)
+        clickButton(editor->cl_oSayfaButonu->cl_oButon);
+    if (!add->isVisible())
+        return nullptr;
+    // The web pages' group, then its first kind: a SCADA page.
+    QComboBox *groups = editor->cl_oAltProgramCombo;
+    const int web = groups->findData(2);
+    if (web < 0)
+        return nullptr;
+    groups->setCurrentIndex(web);
+    emit groups->activated(web);
+    QComboBox *kinds = editor->cl_oDetayCombo;
+    kinds->setCurrentIndex(kinds->findData(0));
+    const int pages = editor->cl_oLayerList.size();
+    clickButton(add);
+    finishSlides();
+    if (editor->cl_oLayerList.size() != pages + 1)
+        return nullptr;
+    _cl_layer *page = editor->cl_oLayerList.last();
+    return page->cl_vPageType == _cl_layer::PageWeb ? page : nullptr;
 }
 
 void TestProjectsApart::clickTreeRow(_cl_editor *editor, const QString &text)
@@ -1364,6 +1437,131 @@ void TestProjectsApart::eachProjectsBuildTableAndServerHoldItsOwn()
     QTRY_COMPARE(theirs->cl_vLiveValue, QStringLiteral("0"));
     QCOMPARE(ask(port, key, QStringLiteral("rdmem %1").arg(theirs->cl_vSlot)), QStringLiteral("RdMemRp 0 "));
     clickButton(toolButton(second, QStringLiteral("Çevrimdışı simülasyon")));
+}
+
+// A project without web pages has nothing a page could read: it never takes
+// the value server's port and says nothing about it. Two new projects
+// without web pages ("Yeni" with an RLQ-2118R, then with an RZV-196R) say
+// nothing; the RZV project's first web page opens its server on the port; a
+// project brought back from the controller by the start page's upload,
+// without web pages, says nothing while the port is taken; another RZV
+// project's first web page gets the message about the taken port, and the
+// port once the first one's last web page is deleted.
+void TestProjectsApart::onlyAProjectWithWebPagesTakesTheValueServersPort()
+{
+    const quint16 port = freePort();
+    QVERIFY(port != 0);
+    const QByteArray savedPort = qgetenv("LUMERA_WS_PORT");
+    qputenv("LUMERA_WS_PORT", QByteArray::number(port));
+    const auto restorePort = qScopeGuard([savedPort] { qputenv("LUMERA_WS_PORT", savedPort); });
+    LinkSettings::cl_fSetTimeScale(0.5);
+    QFile::remove(_cl_deviceListFile::cl_fPath());
+    NetworkedController controller;
+    QVERIFY(controller.start());
+
+    MainWindowFixture f(QSize(1280, 800));
+    f.window->cl_vBannerTimeMs = 3600000;
+    const auto toldOfTheServer = [&f](_cl_editor *editor) {
+        return editor->cl_fStatusPanel()->cl_vLogHtml.contains(QStringLiteral("değer sunucusu")) ||
+               plainBanner(f).contains(QStringLiteral("değer sunucusu"));
+    };
+    // "Yeni", and the CPU placed in the configuration window, which offers
+    // the page kinds of that CPU as it closes.
+    const auto made = [&](const QString &name, const QString &model, int output) -> _cl_editor * {
+        _cl_LadderProjeTabItem *tab = configureController(startPageNew(f, name), model, output);
+        if (!tab)
+            return nullptr;
+        tab->cl_fEditor()->cl_fEditorHMIinit();
+        return tab->cl_fEditor();
+    };
+    const auto tabOf = [&f](const _cl_editor *editor) {
+        for (_cl_LadderProjeTabItem *tab : f.window->cl_fTabItems())
+            if (tab->cl_fEditor() == editor)
+                return tab;
+        return static_cast<_cl_LadderProjeTabItem *>(nullptr);
+    };
+
+    _cl_editor *web1 = made(QStringLiteral("Web1"), QStringLiteral("RLQ-2118R"), 0);
+    QVERIFY(web1);
+    _cl_editor *web2 = made(QStringLiteral("Web2"), QStringLiteral("RZV-196R"), 1);
+    QVERIFY(web2);
+    f.finishBanner();
+    for (_cl_editor *editor : {web1, web2}) {
+        QVERIFY(!editor->cl_fWebSocketServer());
+        QVERIFY2(!toldOfTheServer(editor),
+                 qPrintable(editor->cl_fStatusPanel()->cl_vLogHtml + plainBanner(f)));
+    }
+
+    // The RZV project goes to the controller as it is, without web pages.
+    linkThroughCard(f, tabOf(web2), controller.device);
+    if (QTest::currentTestFailed())
+        return;
+    const QString password = web2->cl_oProjeKunyesi.cl_vGeriYuklemeSifresi;
+    QVERIFY(web2->cl_oProjeKunyesi.cl_vGeriYuklemeAktif);
+    downloadFrom(f, tabOf(web2));
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !controller.peer.cl_fLinesStartingWith(QStringLiteral("file ladderfile.dat")).isEmpty(), 30000);
+
+    // Its first web page: its server serves the port.
+    QVERIFY(addWebPage(f, tabOf(web2)));
+    QVERIFY(web2->cl_fWebSocketServer());
+    QVERIFY2(web2->cl_fWebSocketServer()->cl_fIsListening(),
+             qPrintable(web2->cl_fWebSocketServer()->cl_fListenError()));
+    QCOMPARE(web2->cl_fWebSocketServer()->cl_fPort(), port);
+    QVERIFY(!web1->cl_fWebSocketServer());
+    QVERIFY(!toldOfTheServer(web1));
+
+    // The copy the controller holds, brought back by the start page's
+    // upload and opened in a tab of its own: it has no web page, and says
+    // nothing of the port the other project holds.
+    QTemporaryDir restored;
+    const QString back = restored.filePath(QStringLiteral("Geri.zpr"));
+    const int tabs = f.window->cl_fTabItems().size();
+    startPageUpload(f, password, back);
+    QTRY_COMPARE_WITH_TIMEOUT(f.window->cl_fTabItems().size(), tabs + 1, 30000);
+    _cl_editor *uploaded = f.window->cl_fTabItems().last()->cl_fEditor();
+    QCOMPARE(uploaded->cl_oProjeKunyesi.cl_vDosyaYolu, back);
+    QVERIFY(!uploaded->cl_fHasWebPages());
+    QVERIFY(!uploaded->cl_fWebSocketServer());
+    f.finishBanner();
+    QVERIFY2(!toldOfTheServer(uploaded),
+             qPrintable(uploaded->cl_fStatusPanel()->cl_vLogHtml + plainBanner(f)));
+
+    // Another project's first web page: the port is taken, and it says so
+    // where it logs.
+    _cl_editor *web3 = made(QStringLiteral("Web3"), QStringLiteral("RZV-196R"), 0);
+    QVERIFY(web3);
+    QVERIFY(!toldOfTheServer(web3));
+    QVERIFY(addWebPage(f, tabOf(web3)));
+    QVERIFY(web3->cl_fWebSocketServer());
+    QVERIFY(!web3->cl_fWebSocketServer()->cl_fIsListening());
+    const QString taken =
+        QStringLiteral("Web değer sunucusu %1 portunu açamadı (&quot;Web2&quot; projesinin sunucusu "
+                       "kullanıyor); web sayfaları bu projenin değerlerini okuyamaz.")
+            .arg(port);
+    QVERIFY2(web3->cl_fStatusPanel()->cl_vLogHtml.contains(taken),
+             qPrintable(web3->cl_fStatusPanel()->cl_vLogHtml));
+
+    // The first one's web page deleted in its tree: its server goes, and
+    // the port is the other's.
+    showTab(f, tabOf(web2));
+    clickTreeRow(web2, web2->cl_oLayerList.last()->cl_vName);
+    QToolButton *remove = nullptr;
+    for (QToolButton *button : web2->cl_oAltProgramPenceresi->findChildren<QToolButton *>())
+        if (button->toolTip() == QStringLiteral("Sil"))
+            remove = button;
+    QVERIFY(remove);
+    clickButton(remove);
+    f.finishBanner();
+    QVERIFY(!web2->cl_fHasWebPages());
+    QVERIFY(!web2->cl_fWebSocketServer());
+    QTRY_VERIFY_WITH_TIMEOUT(web3->cl_fWebSocketServer()->cl_fIsListening(), 10000);
+    QCOMPARE(web3->cl_fWebSocketServer()->cl_fPort(), port);
+    QVERIFY2(web3->cl_fStatusPanel()->cl_vLogHtml.contains(
+                 QStringLiteral("Web değer sunucusu %1 portunu açtı").arg(port)),
+             qPrintable(web3->cl_fStatusPanel()->cl_vLogHtml));
 }
 
 LUMERA_TEST_MAIN(TestProjectsApart)

@@ -41,6 +41,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QWebSocket>
@@ -666,24 +667,37 @@ void TestExport::hostileTexts()
 void TestExport::serverAddressOutsideThisComputerIsWarnedOf_data()
 {
     QTest::addColumn<QString>("address");
-    QTest::addColumn<bool>("allAddresses");
+    QTest::addColumn<bool>("allAddresses"); // as the project's server opened
+    QTest::addColumn<bool>("changedSince"); // the setting turned over since
     QTest::addColumn<bool>("warned");
-    QTest::newRow("loopback") << "127.0.0.1" << false << false;
-    QTest::newRow("other loopback") << "127.0.0.5" << false << false;
-    QTest::newRow("localhost") << "localhost" << false << false;
-    QTest::newRow("loopback v6") << "::1" << false << false;
-    QTest::newRow("network address") << "192.168.1.10" << false << true;
-    QTest::newRow("host name") << "kazan.example" << false << true;
-    QTest::newRow("network address, server open") << "192.168.1.10" << true << false;
+    QTest::newRow("loopback") << "127.0.0.1" << false << false << false;
+    QTest::newRow("other loopback") << "127.0.0.5" << false << false << false;
+    QTest::newRow("localhost") << "localhost" << false << false << false;
+    QTest::newRow("loopback v6") << "::1" << false << false << false;
+    QTest::newRow("network address") << "192.168.1.10" << false << false << true;
+    QTest::newRow("host name") << "kazan.example" << false << false << true;
+    QTest::newRow("network address, server open") << "192.168.1.10" << true << false << false;
+    // What counts is what the running server listens on.
+    QTest::newRow("network address, opened since the server listens")
+        << "192.168.1.10" << false << true << true;
+    QTest::newRow("network address, closed since the server listens")
+        << "192.168.1.10" << true << true << false;
 }
 
 void TestExport::serverAddressOutsideThisComputerIsWarnedOf()
 {
     QFETCH(QString, address);
     QFETCH(bool, allAddresses);
+    QFETCH(bool, changedSince);
     QFETCH(bool, warned);
     WebSettings::cl_fSetValueServerAllAddresses(allAddresses);
     Tesis t;
+    _cl_websocket_server *server = t.project.cl_oEditor->cl_fWebSocketServer();
+    QVERIFY(server);
+    QVERIFY2(server->cl_fIsListening(), qPrintable(server->cl_fListenError()));
+    if (changedSince)
+        WebSettings::cl_fSetValueServerAllAddresses(!allAddresses);
+    const auto restore = qScopeGuard([] { WebSettings::cl_fSetValueServerAllAddresses(false); });
     for (int n = 0; n < _cl_layer::cl_cTableSize; ++n)
         if (_cl_object *object = t.config->cl_fObject(n))
             if (object->cl_vProperties->cl_vBagInt == 16)

@@ -641,7 +641,11 @@ private slots:
     {
         const QByteArray saved = qgetenv("LUMERA_WS_PORT");
         EditorProject first;
+        first.cl_vEditor->cl_fYeniProje(first.path(QStringLiteral("Birinci.zpr")));
+        // Each project has a web page, and so a server of its own.
+        QVERIFY(first.add(2, 0));
         _cl_websocket_server *serving = first.cl_vEditor->cl_fWebSocketServer();
+        QVERIFY(serving);
         QVERIFY2(serving->cl_fIsListening(), qPrintable(serving->cl_fListenError()));
         const quint16 port = serving->cl_fPort();
         first.cl_vEditor->cl_oProjeKunyesi.cl_vDosyaYolu = first.path(QStringLiteral("Birinci.zpr"));
@@ -653,8 +657,12 @@ private slots:
         // editor of the program is when nothing overrides the port.
         qputenv("LUMERA_WS_PORT", QByteArray::number(port));
         EditorProject second;
+        second.cl_vEditor->cl_fYeniProje(second.path(QStringLiteral("Ikinci.zpr")));
+        QVERIFY(!second.cl_vEditor->cl_fWebSocketServer());
+        QVERIFY(second.add(2, 0));
         qputenv("LUMERA_WS_PORT", saved);
         _cl_websocket_server *silent = second.cl_vEditor->cl_fWebSocketServer();
+        QVERIFY(silent);
         QVERIFY(!silent->cl_fIsListening());
         _cl_operandDataDeger *theirs = second.cl_vOperands->cl_fGetOrCreateOperand(QStringLiteral("Seviye"));
         theirs->cl_vLiveValue = QStringLiteral("99");
@@ -662,6 +670,8 @@ private slots:
 
         // Said in the second project's status log, not as a warning.
         const QString log = second.cl_vEditor->cl_fStatusPanel()->cl_vLogHtml;
+        // (The first project's server took any free port, so it is not
+        // named: the system's reason is given.)
         QVERIFY2(log.contains(unavailable(port, silent->cl_fListenError()).toHtmlEscaped()), qPrintable(log));
         QCOMPARE(second.cl_vWarnings, (QList<QPair<QString, int>>{}));
         QVERIFY(!first.cl_vEditor->cl_fStatusPanel()->cl_vLogHtml.contains(QStringLiteral("değer sunucusu")));
@@ -694,6 +704,10 @@ private slots:
         QApplication::setActiveWindow(&tab);
         const QString path = project.path(QStringLiteral("Kazan.zpr"));
         QVERIFY(editor->cl_fYeniProje(path));
+        // A web page, whose values the server gives; the main program shown again.
+        QVERIFY(project.add(2, 0));
+        project.choose(0, 0);
+        editor->cl_fOpenProjectItem(editor->cl_fItemOfLayer(editor->cl_oLayerList.first()));
         const QString key = WebPageKey::cl_fEnsure(path);
         QVERIFY(WebPageKey::cl_fIsKey(key));
         _cl_operandDataDeger *seviye = project.cl_vOperands->cl_fGetOrCreateOperand(QStringLiteral("Seviye"));

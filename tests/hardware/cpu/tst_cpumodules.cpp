@@ -708,19 +708,17 @@ void TestCpuModules::sensorTypeFollowsLanguage()
     QFETCH(int, languageIndex);
     QFETCH(QString, stored);
     QFETCH(QString, shown);
-    _cl_languageRecord language;
-    language.cl_vName = QStringLiteral("Test");
-    language.cl_vLangIndex = languageIndex;
-    const QString previous = cl_oGlobalEnv->cl_vLanguageName;
-    cl_oGlobalEnv->cl_vLanguages.insert(language.cl_vName, language);
-    cl_oGlobalEnv->cl_vLanguageName = language.cl_vName;
+    // The language the program runs in (one chosen under "Ayarlar" since
+    // the start is for the next start).
+    const int previous = cl_oGlobalEnv->cl_vLngIndex;
+    cl_oGlobalEnv->cl_vLngIndex = languageIndex;
 
     CpuProject p;
     auto *cpu = p.add<_rlq276tc>(QStringLiteral("RLQ-276TC"));
     rowNamed(cpu, QStringLiteral("Sen0_Type"))->cl_vDeger = stored;
     rowNamed(cpu, QStringLiteral("Sen1_Type"))->cl_vDeger = stored;
     cpu->cl_fVarsayilanBolum();
-    cl_oGlobalEnv->cl_vLanguageName = previous;
+    cl_oGlobalEnv->cl_vLngIndex = previous;
     QCOMPARE(rowNamed(cpu, QStringLiteral("Sen0_Type"))->cl_vDeger, shown);
     QCOMPARE(rowNamed(cpu, QStringLiteral("Sen1_Type"))->cl_vDeger, shown);
 }

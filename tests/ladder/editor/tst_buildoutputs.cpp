@@ -13,6 +13,7 @@
 #include "app/widgets/butonformitem.h"
 #include "app/widgets/frmtoppanel.h"
 #include "build/buildpipeline.h"
+#include "core/commandindex.h"
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
 #include "core/shippeddata.h"
@@ -45,14 +46,15 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QCompleter>
-#include <QLineEdit>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMap>
 #include <QPlainTextEdit>
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
@@ -725,6 +727,158 @@ private slots:
         QCOMPARE(cl_oGlobalEnv->cl_vMailRelayAddress, QStringLiteral("https://relay.example.invalid:8443"));
         QTest::mouseClick(simulation, Qt::LeftButton);
         QTRY_COMPARE(editor->cl_vLinkModu, quint8(0));
+    }
+
+    // The relay of the settings file, written there while the program runs,
+    // reaches what the build writes as it reaches the build's check: a
+    // message the main page sends through the relay gets the relay's host in
+    // its request and its D1 enciphered under the relay's key, from the same
+    // reading of the file that decides the note, whether the user starts the
+    // simulation or asks for the compiled-file package.
+    void theSettingsABuildCheckIsWhatItWrites_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("simulation") << QStringLiteral("Çevrimdışı simülasyon");
+        QTest::newRow("package") << QStringLiteral("Derlenmiş dosya üret");
+    }
+
+    void theSettingsABuildCheckIsWhatItWrites()
+    {
+        QFETCH(QString, button);
+        // The shipped library, which has the message command.
+        BuildWindow window(QCoreApplication::applicationDirPath() +
+                           QStringLiteral("/PLCData/clib_genel.xml"));
+        _cl_editor *editor = window.editor;
+        const QString settings = cl_oGlobalEnv->cl_fGeneralSettingsPath();
+        QVERIFY(QDir().mkpath(QFileInfo(settings).absolutePath()));
+        const auto settingsWith = [](const char *address, const char *key) {
+            return "<?xml version=\"1.0\"?>\n<Settings>\n    <MailRelay address=\"" + QByteArray(address) +
+                   "\" key=\"" + QByteArray(key) + "\"/>\n</Settings>\n";
+        };
+        QVERIFY(SafeSaveFile::cl_fWriteWhole(settings, settingsWith("", "Vab5870")));
+        // What the program's start read.
+        _cl_relaySetting::cl_fTake(settings, QString(), QStringLiteral("Vab5870"));
+        const RefusedPlace place = makeRefusal(editor, Refusal::NoRelay);
+        // The main page sends the message when its contact closes.
+        _cl_layer *main = editor->cl_oLayerList.first();
+        _cl_operandManager *operands = editor->cl_vOperandManager;
+        _cl_object *contact = main->cl_fCreateObject(0, QPointF(31.2, 160));
+        contact->cl_fSetOperand(0, variable(operands, "Gonder", "Bit"));
+        _cl_object *send = main->cl_fCreateObject(cl_cMessageCommand, QPointF(131.2, 160));
+        QVERIFY(send);
+        const QStringList offered =
+            editor->cl_oKutuphane.cl_fEntry(cl_cMessageCommand)->cl_vOperandDefs.at(0).cl_vItemNames;
+        QVERIFY(offered.contains(place.page->cl_vName));
+        _cl_operandDataDeger *chosen = variable(operands, "kybcombo_mesaj", "Combo");
+        chosen->cl_vPowerOnValue = place.page->cl_vName;
+        chosen->cl_vText = QString::number(offered.indexOf(place.page->cl_vName));
+        chosen->cl_vHidden = true;
+        send->cl_fSetOperand(0, chosen);
+        main->cl_fConnectToRail(contact->cl_vItemNo, true);
+        main->cl_fConnectCommands(contact->cl_vItemNo, send->cl_vItemNo);
+        const QString note =
+            QStringLiteral("\"%1\" mesajı: mail rölesinin adresi tanımlı değil. Adres, genel ayarlar "
+                           "dosyasındaki <MailRelay address=\"https://...\"/> öğesine yazılır: %2")
+                .arg(place.page->cl_vName, QDir::toNativeSeparators(settings));
+        editor->cl_vPackageFileQuestion = [&](const QString &) { return window.project.path("Hat.lin"); };
+
+        // What the build's find list says of the relay, and what the user
+        // gets of the program: the program text of the simulation, with its
+        // message buffer, or the package with the program's image, whose
+        // strings hold the request's line breaks as bytes.
+        const bool simulation = button == QStringLiteral("Çevrimdışı simülasyon");
+        struct Built
+        {
+            bool noted = false;
+            QString program;
+            int buffer = -1;
+        };
+        const auto build = [&](Built *built) {
+            const QString output = simulation
+                                       ? cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("compiler/ladder.c")
+                                       : window.project.path("Hat.lin");
+            QFile::remove(output);
+            window.project.cl_vWarnings.clear();
+            QTest::mouseClick(toolButton(editor, button), Qt::LeftButton);
+            if (simulation) {
+                QVERIFY2(editor->cl_vLinkModu == 1, qPrintable(window.project.cl_vWarnings.value(0).first));
+                QTest::mouseClick(toolButton(editor, button), Qt::LeftButton);
+                QTRY_COMPARE(editor->cl_vLinkModu, quint8(0));
+            } else {
+                QVERIFY2(window.project.warned(QStringLiteral("Dosya seçilen dizine kaydedildi.")),
+                         qPrintable(window.project.cl_vWarnings.value(0).first));
+            }
+            for (int i = 0; i < editor->cl_oFindList->listWidget->count(); ++i)
+                built->noted = built->noted || editor->cl_oFindList->listWidget->item(i)->text() == note;
+            QFile file(output);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray bytes = file.readAll();
+            built->program = QString::fromLatin1(bytes.constData(), bytes.size());
+            static const QRegularExpression buffer(QStringLiteral("static char mesaj\\[(\\d+)\\];"));
+            built->buffer = buffer.match(built->program).captured(1).toInt();
+        };
+        const auto hostLine = [simulation](const QString &host) {
+            return QStringLiteral("Host: ") + host +
+                   (simulation ? QStringLiteral("\\r\\n") : QStringLiteral("\r\n"));
+        };
+        // The D1 field of the program's request, read back under a key.
+        const auto d1Under = [](const QString &program, const QByteArray &key) {
+            static const QRegularExpression field(QStringLiteral("D1=([A-Za-z0-9%=]+)&D2="));
+            QString text = field.match(program).captured(1);
+            text.replace(QStringLiteral("%2B"), QStringLiteral("+"))
+                .replace(QStringLiteral("%2F"), QStringLiteral("/"));
+            return QString::fromLatin1(cl_mailObject::cl_fRc4(key, QByteArray::fromBase64(text.toLatin1())));
+        };
+
+        // What the user writes into the settings file before each build.
+        struct Step
+        {
+            const char *address;
+            const char *key;
+            QString host;
+        };
+        const QList<Step> steps{
+            {"", "Vab5870", QString()},
+            {"https://relay.example.invalid:8443", "Vab5870", QStringLiteral("relay.example.invalid:8443")},
+            {"https://mail.example.invalid", "Vab5870", QStringLiteral("mail.example.invalid")},
+            {"https://mail.example.invalid", "Anahtar42", QStringLiteral("mail.example.invalid")},
+            {"", "Anahtar42", QString()},
+        };
+        int unsetBuffer = -1;
+        for (int i = 0; i < steps.size(); ++i) {
+            const Step &step = steps.at(i);
+            const QByteArray settingsText = settingsWith(step.address, step.key);
+            // The first as the program's start read it.
+            if (i > 0)
+                QVERIFY(SafeSaveFile::cl_fWriteWhole(settings, settingsText));
+            Built built;
+            build(&built);
+            if (QTest::currentTestFailed())
+                return;
+            const QString at = QString::fromLatin1(settingsText);
+            // The note while, and only while, no relay is set.
+            QVERIFY2(built.noted == step.host.isEmpty(), qPrintable(at));
+            // The request names the relay of the same reading.
+            QVERIFY2(built.program.contains(hostLine(step.host)),
+                     qPrintable(at + built.program.mid(built.program.indexOf(QStringLiteral("Host:")), 40)));
+            for (const Step &other : steps)
+                if (!other.host.isEmpty() && other.host != step.host)
+                    QVERIFY2(!built.program.contains(hostLine(other.host)), qPrintable(at));
+            // D1 is enciphered under the key of that reading.
+            QVERIFY2(d1Under(built.program, step.key).contains(QStringLiteral("bakim@example.com")),
+                     qPrintable(at));
+            if (qstrcmp(step.key, "Vab5870") != 0) {
+                QVERIFY2(!d1Under(built.program, "Vab5870").contains(QStringLiteral("bakim@example.com")),
+                         qPrintable(at));
+            } else if (simulation) {
+                // The buffer the program declares holds the request with
+                // that host (the same D1 under the same key).
+                QVERIFY(built.buffer > 0);
+                if (unsetBuffer < 0)
+                    unsetBuffer = built.buffer;
+                QVERIFY2(built.buffer - unsetBuffer == step.host.size(), qPrintable(at));
+            }
+        }
     }
 
     void listeleRunsTheCheckOnly()

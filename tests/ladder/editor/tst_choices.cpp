@@ -130,7 +130,13 @@ private slots:
             QCOMPARE(choice.cl_vItemValues,
                      (QStringList{"altprog105()", "altprog109()",
                                   QStringLiteral("altprog%1()").arg(sub->cl_oLayer->cl_vPageNumber)}));
-            QCOMPARE(choice.cl_vItemTexts.value(0), QStringList{names.at(0)});
+            // The name in every language: the build finds a call's
+            // sub-program by its text in the language the program runs in.
+            QStringList everyLanguage;
+            for (int i = 0; i < cl_oGlobalEnv->cl_vLngPacketCount; ++i)
+                everyLanguage << names.at(0);
+            QVERIFY(everyLanguage.size() > 1);
+            QCOMPARE(choice.cl_vItemTexts.value(0), everyLanguage);
             QCOMPARE(choice.cl_vItemTexts.size(), 3);
         }
         // Every item knows its position in the item map.

@@ -114,6 +114,16 @@ struct OnlineProject
     }
 
     bool warnedAnything() const { return !project.cl_vWarnings.isEmpty(); }
+    // A web page in the project, which gives it a value server; the main
+    // program shown again. False when the project has no server then.
+    bool addWebPage()
+    {
+        if (!project.add(2, 0))
+            return false;
+        project.choose(0, 0);
+        editor->cl_fOpenProjectItem(editor->cl_fItemOfLayer(editor->cl_oLayerList.first()));
+        return editor->cl_fWebSocketServer() != nullptr;
+    }
     // The editor's area on screen at that size, as its tab shows it; false
     // when it did not come on screen.
     bool show(int width, int height)
@@ -806,6 +816,7 @@ private slots:
     {
         OnlineProject online;
         _cl_editor *editor = online.editor;
+        QVERIFY(online.addWebPage());
         QVERIFY(online.show(1000, 700));
         BoundDevice bound(editor);
         editor->cl_fStatusPanel()->cl_fSetState(1, QString());
@@ -931,6 +942,7 @@ private slots:
     {
         OnlineProject online;
         _cl_editor *editor = online.editor;
+        QVERIFY(online.addWebPage());
         _cl_operandManager *operands = editor->cl_vOperandManager;
         QVERIFY(editor->cl_vSimulatorMemory);
         const int n = 32; // CPU type 1
