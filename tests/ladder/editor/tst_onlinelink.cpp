@@ -1182,6 +1182,12 @@ private slots:
                                                     << "jump"
                                                     << "Etiket bulunamadı! %1 / Etikete atla 7"
                                                     << "Derleme hatası, hata listesini kontrol ediniz!";
+        // Every template of the coil meets the missing operand: one line.
+        QTest::newRow("a coil without its operand")
+            << "127.0.0.242"
+            << "operand"
+            << "Eksik parametre! %1 / Bobin"
+            << "Eksik parametre girişi, hata listesini kontrol ediniz!!";
         QTest::newRow("more retentive operands than the CPU keeps") << "127.0.0.211"
                                                                     << "retentive"
                                                                     << "Kalıcı operand adedi :"
@@ -1208,6 +1214,7 @@ private slots:
         _cl_editor *editor = p.editor;
         _cl_layer *main = editor->cl_oLayerList.first();
         _cl_object *jumpBox = nullptr;
+        _cl_object *coil = nullptr;
         _cl_mesaj_page *page = nullptr;
         std::unique_ptr<_cl_compilerFolderClaim> otherBuild;
         const QString tool =
@@ -1223,6 +1230,13 @@ private slots:
             jumpBox = main->cl_fCreateObject(36, QPointF(131.2, 270));
             jumpBox->cl_fSetOperand(0, label);
             main->cl_fConnectCommands(contact->cl_vItemNo, jumpBox->cl_vItemNo);
+            finding = finding.arg(main->cl_vName);
+        } else if (cause == QLatin1String("operand")) {
+            _cl_object *contact = main->cl_fCreateObject(0, QPointF(31.2, 270));
+            contact->cl_fSetOperand(0, p.input);
+            main->cl_fConnectToRail(contact->cl_vItemNo, true);
+            coil = main->cl_fCreateObject(6, QPointF(131.2, 270));
+            main->cl_fConnectCommands(contact->cl_vItemNo, coil->cl_vItemNo);
             finding = finding.arg(main->cl_vName);
         } else if (cause == QLatin1String("subject")) {
             _cl_mesaj_ana_widget *panel = editor->cl_fMesajWidget();
@@ -1283,16 +1297,23 @@ private slots:
         QListWidget *list = findList->listWidget;
         QStringList shown;
         int row = -1;
+        int lines = 0;
         for (int i = 0; i < list->count(); ++i) {
             shown << list->item(i)->text();
-            if (list->item(i)->text().startsWith(finding))
+            if (list->item(i)->text().startsWith(finding)) {
                 row = i;
+                ++lines;
+            }
         }
         QVERIFY2(row >= 0, qPrintable(shown.join('|')));
+        // Each finding is listed once.
+        QVERIFY2(lines == 1, qPrintable(shown.join('|')));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(list->item(row)).center());
         if (jumpBox) {
             QVERIFY(jumpBox->isSelected());
+        } else if (coil) {
+            QVERIFY(coil->isSelected());
         } else if (page) {
             auto *tabs = editor->cl_fMesajWidget()->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
             QVERIFY(tabs);
