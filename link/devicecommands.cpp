@@ -75,9 +75,13 @@ void _cl_DeviceObject::cl_fReadNetSettings()
 {
     if (!cl_oTCPTelnet)
         return;
+    cl_fBeginCommand();
     const QString reply = cl_fConsoleCommand(QStringLiteral("ifconfig\r\n"));
-    if (!reply.contains(QLatin1String("IP")))
+    if (!reply.contains(QLatin1String("IP"))) {
+        // No event: whoever asked tells the reason.
+        cl_fCommandFailed(reply);
         return;
+    }
     const QStringList parts = reply.split(QLatin1Char(' '));
     if (parts.size() == 10) {
         cl_vNetIp = addressFromHex(parts.at(1));
@@ -96,6 +100,7 @@ void _cl_DeviceObject::cl_fWriteNetSettings()
     const QString mask = addressToHex(cl_vNetMask);
     const QString gateway = addressToHex(cl_vNetGateway);
     const QString dns = addressToHex(cl_vDnsDefault ? QStringLiteral("008.008.008.008") : cl_vNetDns);
+    cl_fBeginCommand();
     if (ip.isEmpty() || mask.isEmpty() || gateway.isEmpty() || dns.isEmpty()) {
         cl_fEmit(cl_eNetSettingsNotWritten);
         return;
@@ -103,14 +108,18 @@ void _cl_DeviceObject::cl_fWriteNetSettings()
     const QString reply =
         cl_fConsoleCommand(QStringLiteral("ifconfig ") + ip + QLatin1Char(' ') + mask + QLatin1Char(' ') +
                            gateway + QLatin1Char(' ') + dns + QStringLiteral("\r\n"));
-    cl_fEmit(reply.contains(QLatin1String("ifconfig is OK!")) ? cl_eNetSettingsWritten
-                                                              : cl_eNetSettingsNotWritten);
+    if (reply.contains(QLatin1String("ifconfig is OK!"))) {
+        cl_fEmit(cl_eNetSettingsWritten);
+        return;
+    }
+    cl_fFailCommand(reply, cl_eNetSettingsNotWritten);
 }
 
 void _cl_DeviceObject::cl_fSetLabel(const QString &name)
 {
     if (!cl_oTCPTelnet || !cl_oTCPTelnet->cl_vLoggedIn)
         return;
+    cl_fBeginCommand();
     if (!ConsoleText::cl_fIsSafe(name)) {
         cl_fEmit(cl_eNameNotWritten);
         return;
@@ -118,7 +127,11 @@ void _cl_DeviceObject::cl_fSetLabel(const QString &name)
     QString label = name;
     label.replace(QLatin1Char(' '), QLatin1Char('_'));
     const QString reply = cl_fConsoleCommand(QStringLiteral("label ") + label + QStringLiteral("\r\n"));
-    cl_fEmit(reply.contains(QLatin1String("Label:")) ? cl_eNameWritten : cl_eNameNotWritten);
+    if (reply.contains(QLatin1String("Label:"))) {
+        cl_fEmit(cl_eNameWritten);
+        return;
+    }
+    cl_fFailCommand(reply, cl_eNameNotWritten);
 }
 
 void _cl_DeviceObject::cl_fSetPassword(const QString &password)
@@ -126,6 +139,7 @@ void _cl_DeviceObject::cl_fSetPassword(const QString &password)
     if (!cl_oTCPTelnet || !cl_oTCPTelnet->cl_vLoggedIn)
         return;
     const QString trimmed = password.trimmed();
+    cl_fBeginCommand();
     if (!ConsoleText::cl_fIsSafe(trimmed)) {
         cl_fEmit(cl_ePasswordNotChanged);
         return;
@@ -133,7 +147,7 @@ void _cl_DeviceObject::cl_fSetPassword(const QString &password)
     const QString command = cl_vLinkType == 3 ? QStringLiteral("passwd -d ") : QStringLiteral("passwd ");
     const QString reply = cl_fConsoleCommand(command + trimmed + QStringLiteral("\r\n"));
     if (!reply.contains(QLatin1String("Password successfully"))) {
-        cl_fEmit(cl_ePasswordNotChanged);
+        cl_fFailCommand(reply, cl_ePasswordNotChanged);
         return;
     }
     // The controller takes only the new password from now on: every later

@@ -112,12 +112,18 @@ public:
     _cl_panelResources cl_vPackagePanel;
     QString cl_vFirmwareFile;
     // Why the last program or package download, update or upload stopped,
-    // where this computer can tell: a panel image that could not be unpacked
-    // or read (with the system's reason), a data port that refused the
-    // password, the connection lost, no answer, or the controller's own
-    // refusal; empty otherwise. The card and the editor show it with the
-    // failure event.
+    // or the last console command (run, stop, clock, memory reset, name,
+    // password, network settings) failed, where this computer can tell: a
+    // panel image that could not be unpacked or read (with the system's
+    // reason), a data port that refused the password, the connection lost,
+    // no answer, or the controller's own refusal; empty otherwise. The card
+    // and the editor show it with the failure event.
     QString cl_vFailureReason;
+    // The last console command got no answer at all: the connection went
+    // under it, or the controller said nothing in time. Its failure event
+    // then tells nothing of the controller's state (a run that got no answer
+    // is no hardware mismatch), only cl_vFailureReason why it failed.
+    bool cl_vNoAnswer = false;
     // The reason given when a data port refuses the link's password.
     static QString cl_fWrongPasswordText();
     // The reason given when the controller's project copy does not unpack.
@@ -383,6 +389,14 @@ private:
     // One message (line) of the project data port while the copy is stored.
     void cl_fDataPortMessage(const QByteArray &message);
     bool cl_fCommandTimedOut() const;
+    // A console command starts: no failure of an earlier one is its own.
+    void cl_fBeginCommand();
+    // A console command's reply lacks its word: why is noted (the
+    // controller's refusal, its silence, the connection lost), and a loss of
+    // the console on its way is taken in before the failure is told.
+    void cl_fCommandFailed(const QString &reply);
+    // The same, then the command's failure event.
+    void cl_fFailCommand(const QString &reply, DeviceStatus outcome);
 
     // The query list holds records of the operand manager: every record the
     // manager deletes, and all of them when the manager goes, leave the list

@@ -1,34 +1,66 @@
 // The small console commands of _cl_DeviceObject: run, stop, reboot, memory
 // reset and the controller's clock. Each is one line and one reply; a reply
-// that lacks its word, or never came, is the command's failure.
+// that lacks its word, or never came, is the command's failure, and the
+// failure says why: the controller's own refusal, its silence or the
+// connection lost under the command (cl_vFailureReason, cl_vNoAnswer).
 
 #include "link/consoletext.h"
 #include "link/deviceobject.h"
 #include "link/plccomm.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 
 namespace lumera {
+
+void _cl_DeviceObject::cl_fBeginCommand()
+{
+    cl_vFailureReason.clear();
+    cl_vNoAnswer = false;
+    cl_vConnectionLost = false;
+}
+
+void _cl_DeviceObject::cl_fCommandFailed(const QString &reply)
+{
+    cl_vNoAnswer = cl_fCommandTimedOut() || reply.trimmed().isEmpty();
+    cl_fNoteExchangeFailure(cl_oTCPTelnet, reply);
+    // A controller that went is told gone (event 0) before the failure.
+    cl_fLetLossesArrive();
+}
+
+void _cl_DeviceObject::cl_fFailCommand(const QString &reply, DeviceStatus outcome)
+{
+    QPointer<_cl_DeviceObject> alive(this);
+    cl_fCommandFailed(reply);
+    if (alive)
+        cl_fEmit(outcome);
+}
 
 void _cl_DeviceObject::cl_fRun()
 {
     if (!cl_vConnected)
         return;
+    cl_fBeginCommand();
+    QPointer<_cl_DeviceObject> alive(this);
     const QString reply = cl_fConsoleCommand(QStringLiteral("run\r\n"));
     const bool ran = reply.contains(QLatin1String("OK!"));
     if (ran && cl_vLinkType >= 1 && cl_vLinkType <= 3)
         cl_vRunState = QStringLiteral("3");
+    if (!ran)
+        cl_fCommandFailed(reply);
     QCoreApplication::processEvents();
-    cl_fEmit(ran ? cl_eRunning : cl_eCannotRun);
+    if (alive)
+        cl_fEmit(ran ? cl_eRunning : cl_eCannotRun);
 }
 
 void _cl_DeviceObject::cl_fStop()
 {
     if (!cl_vConnected)
         return;
+    cl_fBeginCommand();
     const QString reply = cl_fConsoleCommand(QStringLiteral("stop\r\n"));
     if (!reply.contains(QLatin1String("stopped"))) {
-        cl_fEmit(cl_eStopRefused);
+        cl_fFailCommand(reply, cl_eStopRefused);
         return;
     }
     if (cl_vLinkType >= 1 && cl_vLinkType <= 3)
@@ -47,6 +79,10 @@ bool _cl_DeviceObject::cl_fMemoryReset(bool reboot)
 {
     if (!cl_vConnected)
         return false;
+    // The reset after a download keeps the download's reason: its own
+    // failure goes into cl_vMemoryNotReset.
+    if (reboot)
+        cl_fBeginCommand();
     const QString reply = cl_fConsoleCommand(QStringLiteral("plcmemrst\r\n"));
     const bool reset = reply.contains(QLatin1String("OK!")) && !cl_fCommandTimedOut();
     if (!reboot) {
@@ -58,7 +94,7 @@ bool _cl_DeviceObject::cl_fMemoryReset(bool reboot)
         cl_fEmit(cl_eMemoryReset);
         cl_fReboot();
     } else {
-        cl_fEmit(cl_eMemoryNotReset);
+        cl_fFailCommand(reply, cl_eMemoryNotReset);
     }
     return reset;
 }
@@ -69,9 +105,10 @@ void _cl_DeviceObject::cl_fReadClock()
 {
     if (!cl_vConnected)
         return;
+    cl_fBeginCommand();
     const QString reply = cl_fConsoleCommand(QStringLiteral("time\r\n"));
     if (reply.isEmpty() || cl_fCommandTimedOut() || reply.contains(QLatin1String("FAIL"))) {
-        cl_fEmit(cl_eClockNotRead);
+        cl_fFailCommand(reply, cl_eClockNotRead);
         return;
     }
     // The card shows the controller's text: readable, never raw bytes.
@@ -83,13 +120,14 @@ void _cl_DeviceObject::cl_fSetClock(const QString &clockText)
 {
     if (!cl_vConnected)
         return;
+    cl_fBeginCommand();
     if (!ConsoleText::cl_fIsSafe(clockText)) {
         cl_fEmit(cl_eClockNotSet);
         return;
     }
     const QString reply = cl_fConsoleCommand(QStringLiteral("settime ") + clockText + QStringLiteral("\r\n"));
     if (reply.isEmpty() || cl_fCommandTimedOut() || reply.contains(QLatin1String("FAIL"))) {
-        cl_fEmit(cl_eClockNotSet);
+        cl_fFailCommand(reply, cl_eClockNotSet);
         return;
     }
     // The card shows the controller's text: readable, never raw bytes.

@@ -3926,11 +3926,11 @@ used</translation>
     </message>
     <message>
         <source>PLC duruyor..</source>
-        <translation>PLC stopping..</translation>
+        <translation>PLC stopped..</translation>
     </message>
     <message>
         <source>PLC duruyor.</source>
-        <translation>PLC stopping.</translation>
+        <translation>PLC stopped.</translation>
     </message>
     <message>
         <source>PLC durdu..</source>
@@ -3954,7 +3954,7 @@ used</translation>
     </message>
     <message>
         <source>Donanım eşleşme hatası. PLC duruyor.</source>
-        <translation>Hardware mismatch error. The PLC is stopping.</translation>
+        <translation>Hardware mismatch error. The PLC is stopped.</translation>
     </message>
     <message>
         <source>Donanım eşleşme hatası!</source>
@@ -4807,6 +4807,22 @@ used</translation>
     <message>
         <source>Dosya oluşturuldu; PLC&apos;deki programın sağlaması okunamadı (0 yazıldı).</source>
         <translation>The file was created; the checksum of the program in the PLC could not be read (0 written).</translation>
+    </message>
+    <message>
+        <source>Çevrimiçi bağlantı açılamadı: %1</source>
+        <translation>The online link could not be started: %1</translation>
+    </message>
+    <message>
+        <source>PLC çalıştırılamadı: %1</source>
+        <translation>The PLC could not be run: %1</translation>
+    </message>
+    <message>
+        <source>PLC durdurulamadı: %1</source>
+        <translation>The PLC could not be stopped: %1</translation>
+    </message>
+    <message>
+        <source>Program PLC&apos;deki ile karşılaştırılamadı: %1</source>
+        <translation>The program could not be compared with the one in the PLC: %1</translation>
     </message>
 </context>
 <context>
@@ -7123,6 +7139,22 @@ program</translation>
     <message>
         <source>Proje kopyası PLC&apos;ye yazılamadı!</source>
         <translation>The project copy could not be written to the PLC!</translation>
+    </message>
+    <message>
+        <source>PLC çalıştırılamadı!</source>
+        <translation>The PLC could not be run!</translation>
+    </message>
+    <message>
+        <source>PLC durdurulamadı!</source>
+        <translation>The PLC could not be stopped!</translation>
+    </message>
+    <message>
+        <source>IP Konfigürasyonu set edilemedi!</source>
+        <translation>The IP configuration could not be set!</translation>
+    </message>
+    <message>
+        <source>IP ayarları okunamadı!</source>
+        <translation>The IP settings could not be read!</translation>
     </message>
 </context>
 <context>

@@ -648,9 +648,21 @@ public:
     // controller; the object checks then require the firmware the commands need.
     bool cl_vDownloadBuild = false;
     // The controller (its MAC) the status panel's memory lines describe: the
-    // one the last build was downloaded to; empty when the build went to
-    // none. Another controller shown in the panel shows no memory lines.
+    // one that took the program downloaded last; empty when none did.
+    // Another controller shown in the panel shows no memory lines.
     QString cl_vMemoryFiguresFor;
+    // What the last build takes of a controller's memory. The status panel
+    // shows it once a controller has taken that program (the download's
+    // "logic loaded"): a build that was stopped, refused or not sent leaves
+    // the panel with what the controller holds.
+    struct BuiltFigures
+    {
+        int cl_vCpuType = -1;
+        int cl_vBlockBytes = 0;
+        int cl_vProgramBytes = 0;
+        bool cl_vKnown = false;
+    };
+    BuiltFigures cl_vBuiltFigures;
     // The generators of the controller program's C, with their code lists.
     _cl_codeGenerator *cl_fCodeGenerator() const { return cl_oCodeGen.get(); }
     // The build driver: the tools, the simulator, the package, the USB stick.
@@ -717,10 +729,19 @@ public:
     // When the user called the download off: it ends (the controller given
     // back, the PLC window and the message bar tell the user's stop) and true.
     bool cl_fEndIfCalledOff();
-    // True, with the busy refusal in the message bar, while other work holds
-    // the controller (another project's download from its press on, a
-    // card's procedure): a press on the PLC window waits its turn.
+    // True, with the busy refusal in the message bar and the status panel's
+    // log, while other work holds the controller (another project's download
+    // from its press on, a card's procedure): a press on the PLC window waits
+    // its turn.
     bool cl_fRefusedAsBusy(const _cl_DeviceObject *device);
+    // True, told in the message bar and the status panel's log, when the
+    // bound controller no longer answers (its console link lost or closed):
+    // `notDone` says what the press would have done, with the reason as %1.
+    // Nothing is sent.
+    bool cl_fRefusedAsGone(const _cl_DeviceObject *device, const QString &notDone);
+    // Tells how a step on the controller ended, once where the user looks
+    // for it: the message bar (red) and the status panel's log.
+    void cl_fTellLinkStep(const QString &text);
     bool cl_vLinkToggleBusy = false;
     int cl_vSimTickCount = 0;
     // The I/O image size of the project's controller (the offset of its

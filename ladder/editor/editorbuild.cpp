@@ -106,16 +106,18 @@ int _cl_editorBuildHost::cl_fFindEntryCount() const
 
 void _cl_editorBuildHost::cl_fStatusCPUType(int cpuType)
 {
-    if (_cl_plcinfo *panel = cl_oEditor->cl_fStatusPanel())
-        panel->cl_fSetCPUType(cpuType);
+    // The status panel shows the memory of the program a controller holds:
+    // a build's figures wait until a controller has taken its program.
+    cl_oEditor->cl_vBuiltFigures = _cl_editor::BuiltFigures();
+    cl_oEditor->cl_vBuiltFigures.cl_vCpuType = cpuType;
 }
 
 void _cl_editorBuildHost::cl_fStatusMemoryUsage(int blockBytes, int programBytes)
 {
-    // The figures are of no controller until the download takes them there.
-    cl_oEditor->cl_vMemoryFiguresFor.clear();
-    if (_cl_plcinfo *panel = cl_oEditor->cl_fStatusPanel())
-        panel->cl_fSetBlockUsage(blockBytes, programBytes);
+    _cl_editor::BuiltFigures &figures = cl_oEditor->cl_vBuiltFigures;
+    figures.cl_vBlockBytes = blockBytes;
+    figures.cl_vProgramBytes = programBytes;
+    figures.cl_vKnown = true;
 }
 
 int _cl_editorBuildHost::cl_fLinkMode() const

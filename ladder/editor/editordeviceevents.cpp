@@ -117,8 +117,10 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
         if (panel)
             panel->cl_fLogMessage(text);
     };
-    const auto panelState = [panel, device](int state, const QString &text) {
-        if (!panel)
+    // The panel names and shows the state only of a controller still linked:
+    // one that went tells nothing more, whatever comes after its loss.
+    const auto panelState = [this, panel, device](int state, const QString &text) {
+        if (!panel || !cl_fControllerStillLinked())
             return;
         panel->cl_fSetState(state, text);
         if (device)
@@ -227,7 +229,10 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
             panel->cl_fSetScanFrequency(device->cl_vCpuFreq);
         break;
     case cl_eCannotRun:
-        if (busy)
+        // A run that got no answer (the controller went under it, or fell
+        // silent) tells nothing of the controller: no hardware mismatch, and
+        // the panel keeps what the link told. Whoever pressed run says why.
+        if (busy || (device && device->cl_vNoAnswer))
             break;
         runLabel(kPurple, tr("Donanım eşleşme hata!"));
         panelState(2, tr("Donanım eşleşme hatası. PLC duruyor."));
@@ -236,6 +241,13 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
     case cl_eLogicLoaded:
         status(tr("Lojik yüklendi.."));
         log(tr("Program yüklendi."));
+        // The controller holds the program built last: the panel shows what
+        // it takes of the controller's memory.
+        if (panel && device && cl_vBuiltFigures.cl_vKnown) {
+            panel->cl_fSetCPUType(cl_vBuiltFigures.cl_vCpuType);
+            panel->cl_fSetBlockUsage(cl_vBuiltFigures.cl_vBlockBytes, cl_vBuiltFigures.cl_vProgramBytes);
+            cl_vMemoryFiguresFor = device->cl_vMac;
+        }
         break;
     case cl_eProgramNotLoaded: {
         cl_vOwnDownload = OwnDownload::None;

@@ -97,8 +97,10 @@ bool _cl_editor::cl_fOnlineLinkToggle()
         cl_vLinkToggleBusy = false;
         return false;
     }
-    // The poll would take turns with the work that has the controller.
-    if (cl_fRefusedAsBusy(cl_fDeviceObject(false))) {
+    // The poll would take turns with the work that has the controller; a
+    // controller that went is neither stopped nor running another program.
+    if (cl_fRefusedAsBusy(cl_fDeviceObject(false)) ||
+        cl_fRefusedAsGone(cl_fDeviceObject(false), tr("Çevrimiçi bağlantı açılamadı: %1"))) {
         cl_vLinkToggleBusy = false;
         return false;
     }

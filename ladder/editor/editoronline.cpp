@@ -235,8 +235,6 @@ void _cl_editor::cl_fDownloadClicked()
         cl_fDownloadNotBuilt();
         return;
     }
-    if (cl_oTakenDevice)
-        cl_vMemoryFiguresFor = cl_oTakenDevice->cl_vMac;
     cl_fProgramDownload();
     if (alive)
         cl_fGiveBackController();
@@ -253,8 +251,24 @@ bool _cl_editor::cl_fRefusedAsBusy(const _cl_DeviceObject *device)
 {
     if (!device || !device->cl_vBusy)
         return false;
-    emit cl_fUyar(tr("PLC başka bir işlemle meşgul; işlem bitince tekrar deneyiniz."), 1);
+    cl_fTellLinkStep(tr("PLC başka bir işlemle meşgul; işlem bitince tekrar deneyiniz."));
     return true;
+}
+
+bool _cl_editor::cl_fRefusedAsGone(const _cl_DeviceObject *device, const QString &notDone)
+{
+    if (!device || cl_fControllerStillLinked())
+        return false;
+    cl_fTellLinkStep(notDone.arg(_cl_DeviceObject::cl_fNoConsoleText()));
+    return true;
+}
+
+void _cl_editor::cl_fTellLinkStep(const QString &text)
+{
+    if (cl_oPlcInfo)
+        cl_oPlcInfo->cl_fLogMessage(text);
+    // The reason may quote the controller: shown as text, never as markup.
+    emit cl_fUyar(text.toHtmlEscaped(), 1);
 }
 
 bool _cl_editor::cl_fEndIfCalledOff()
@@ -482,15 +496,15 @@ void _cl_editor::cl_fRunClicked()
         return;
     }
     // The question would only lead to a refusal while other work has the
-    // controller.
-    if (cl_fRefusedAsBusy(device))
+    // controller, or when the controller went.
+    if (cl_fRefusedAsBusy(device) || cl_fRefusedAsGone(device, tr("PLC çalıştırılamadı: %1")))
         return;
     cl_fSlideOverView(cl_oRunFrame);
 }
 
 void _cl_editor::cl_fPLCRUN()
 {
-    _cl_DeviceObject *device = cl_fDeviceObject(false);
+    QPointer<_cl_DeviceObject> device = cl_fDeviceObject(false);
     if (!device) {
         emit cl_fUyar(tr("PLC'ye bağlantı yapınız.."), 1);
         return;
@@ -499,9 +513,20 @@ void _cl_editor::cl_fPLCRUN()
     // download mid-transfer, a card's upload): the question stays for later.
     if (cl_fRefusedAsBusy(device))
         return;
+    // A controller that went runs nothing: the question has nothing left to
+    // ask, and the user is told why nothing ran.
+    if (cl_fRefusedAsGone(device, tr("PLC çalıştırılamadı: %1"))) {
+        cl_fRunQuestionAway();
+        return;
+    }
     QPointer<_cl_editor> alive(this);
     device->cl_fRun();
-    if (!alive || !cl_fDeviceObject(false))
+    if (!alive || !device)
+        return;
+    // The controller refused, fell silent or went under the command.
+    if (!device->cl_vFailureReason.isEmpty())
+        cl_fTellLinkStep(tr("PLC çalıştırılamadı: %1").arg(device->cl_vFailureReason));
+    if (!cl_fDeviceObject(false))
         return;
     if (cl_oRunFrame)
         cl_fSmallWindowSlideOut(cl_oRunFrame);
@@ -534,9 +559,14 @@ void _cl_editor::cl_fStopClicked()
     }
     // Another's work (a project's download, a card's procedure) goes on: a
     // stop command now would stop the controller under it.
-    if (cl_fRefusedAsBusy(device))
+    if (cl_fRefusedAsBusy(device) || cl_fRefusedAsGone(device, tr("PLC durdurulamadı: %1")))
         return;
+    QPointer<_cl_DeviceObject> stopped(device);
+    QPointer<_cl_editor> alive(this);
     device->cl_fStop();
+    // The controller refused, fell silent or went under the command.
+    if (alive && stopped && !stopped->cl_vFailureReason.isEmpty())
+        cl_fTellLinkStep(tr("PLC durdurulamadı: %1").arg(stopped->cl_vFailureReason));
 }
 
 bool _cl_editor::cl_fProgramMatchesPLC()
@@ -558,7 +588,9 @@ void _cl_editor::cl_fVerifyClicked()
 {
     if (cl_oGlobalEnv->cl_vOnlineChksumKontrol && cl_oPipeline->cl_fRefuseWhileRunning())
         return;
-    if (cl_oGlobalEnv->cl_vOnlineChksumKontrol && cl_fRefusedAsBusy(cl_fDeviceObject(false)))
+    if (cl_oGlobalEnv->cl_vOnlineChksumKontrol &&
+        (cl_fRefusedAsBusy(cl_fDeviceObject(false)) ||
+         cl_fRefusedAsGone(cl_fDeviceObject(false), tr("Program PLC'deki ile karşılaştırılamadı: %1"))))
         return;
     if (!cl_oGlobalEnv->cl_vOnlineChksumKontrol || (cl_fDeviceObject(true) && cl_fProgramMatchesPLC()))
         emit cl_fUyar(tr("Program PLC'de çalışan ile uyuşuyor.."), 0);

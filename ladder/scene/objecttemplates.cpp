@@ -155,10 +155,15 @@ QString _cl_object::cl_fLadderSonu(int n, int mode)
 
 void _cl_object::cl_fReportMissingOperand()
 {
+    // Every template of the command (its code, its millisecond part, its
+    // start-up and definition parts...) meets the same missing operand: the
+    // object is listed once per build, not once per template.
+    const bool told = cl_vHataVar;
     cl_vHataVar = true;
     if (_cl_layerHost *host = cl_vLayer->cl_fHost())
         host->cl_fSetGenHata();
-    cl_fTellCompilerError();
+    if (!told)
+        cl_fTellCompilerError();
 }
 
 void _cl_object::cl_fTellCompilerError()

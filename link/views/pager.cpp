@@ -4,6 +4,7 @@
 #include "link/linksettings.h"
 #include "link/views/linkviewresources.h"
 
+#include <QCoreApplication>
 #include <QEasingCurve>
 #include <QEvent>
 #include <QFrame>
@@ -137,8 +138,11 @@ void _cl_pager::cl_fGoToRoot()
 
 void _cl_pager::cl_fFinishSlide()
 {
-    if (cl_oAnimation)
-        cl_oAnimation->setCurrentTime(cl_oAnimation->totalDuration());
+    if (!cl_oAnimation)
+        return;
+    cl_oAnimation->setCurrentTime(cl_oAnimation->totalDuration());
+    // The end of the slide is taken now too.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
 void _cl_pager::cl_fShowNotice(const QString &firstLine, int kind, const QString &secondLine)
@@ -251,7 +255,13 @@ void _cl_pager::cl_fSlideIn(QWidget *page)
     cl_oAnimation->setStartValue(page->pos());
     cl_oAnimation->setEndValue(QPoint(0, page->pos().y()));
     cl_oAnimation->setEasingCurve(QEasingCurve::OutCubic);
-    connect(cl_oAnimation, &QPropertyAnimation::finished, this, &_cl_pager::cl_fpenceresolageldi);
+    // What the page's arrival starts (an upload, a package download) may wait
+    // for the controller in an event loop of its own. Qt moves no animation
+    // of the program on while the one that finished is still telling so: the
+    // arrival is taken after the animation's step has returned, so that the
+    // windows, banners and questions meanwhile keep sliding.
+    connect(cl_oAnimation, &QPropertyAnimation::finished, this, &_cl_pager::cl_fpenceresolageldi,
+            Qt::QueuedConnection);
     cl_oAnimation->start();
 }
 
@@ -265,7 +275,8 @@ void _cl_pager::cl_fSlideOut(QWidget *page)
     cl_oAnimation->setStartValue(page->pos());
     cl_oAnimation->setEndValue(QPoint(body.width(), page->pos().y()));
     cl_oAnimation->setEasingCurve(QEasingCurve::OutCubic);
-    connect(cl_oAnimation, &QPropertyAnimation::finished, this, &_cl_pager::cl_fpenceresagageldi);
+    connect(cl_oAnimation, &QPropertyAnimation::finished, this, &_cl_pager::cl_fpenceresagageldi,
+            Qt::QueuedConnection);
     cl_oAnimation->start();
 }
 

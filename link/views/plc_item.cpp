@@ -429,6 +429,8 @@ void _plc_item::cl_sEditorCihazStatusChanged(DeviceStatus status)
     const auto red = [this](const QString &text) {
         return [this, text] { cl_oPager->cl_fShowNotice(text, 1); };
     };
+    // Why the command failed, as the notice's second line.
+    const auto reason = [device] { return device ? device->cl_vFailureReason.toHtmlEscaped() : QString(); };
     switch (status) {
     case cl_eLinkClosed:
         cl_fSetControlsEnabled(false);
@@ -467,9 +469,17 @@ void _plc_item::cl_sEditorCihazStatusChanged(DeviceStatus status)
         }
         break;
     case cl_eCannotRun:
+        // A run that got no answer says so, and why: the controller is not
+        // known to be unable to run.
         if (cl_vRunRequest || mine)
-            cl_fRed(tr("PLC çalışamıyor"));
+            cl_fRed(device && device->cl_vNoAnswer ? tr("PLC çalıştırılamadı!") : tr("PLC çalışamıyor"),
+                    reason());
         cl_vRunRequest = 0;
+        break;
+    case cl_eStopRefused:
+        if (cl_vStopRequest || mine)
+            cl_fRed(tr("PLC durdurulamadı!"), reason());
+        cl_vStopRequest = 0;
         break;
     case cl_eLogicLoaded:
     case cl_eDownloadFinished:
@@ -555,7 +565,7 @@ void _plc_item::cl_sEditorCihazStatusChanged(DeviceStatus status)
         break;
     case cl_eClockNotRead:
         if (mine)
-            cl_fRed(tr("PLC RTC Okunamadı!"));
+            cl_fRed(tr("PLC RTC Okunamadı!"), reason());
         break;
     case cl_eClockSet:
         if (mine)
@@ -563,7 +573,7 @@ void _plc_item::cl_sEditorCihazStatusChanged(DeviceStatus status)
         break;
     case cl_eClockNotSet:
         if (mine)
-            cl_fRed(tr("RTC Set edilemedi!"));
+            cl_fRed(tr("RTC Set edilemedi!"), reason());
         break;
     case cl_eNetSettingsRead:
         if (mine)
@@ -574,8 +584,12 @@ void _plc_item::cl_sEditorCihazStatusChanged(DeviceStatus status)
             back(2, green(tr("IP Konfigürasyonu set edildi")));
         break;
     case cl_eNetSettingsNotWritten:
+        // Addresses the command cannot carry are the user's to mend; a
+        // controller that did not take them says why.
         if (mine)
-            cl_fRed(tr("Adresleri tekrar kontrol ediniz!"));
+            cl_fRed(device && device->cl_vNoAnswer ? tr("IP Konfigürasyonu set edilemedi!")
+                                                   : tr("Adresleri tekrar kontrol ediniz!"),
+                    reason());
         break;
     case cl_ePasswordChanged:
         if (mine)
@@ -583,7 +597,7 @@ void _plc_item::cl_sEditorCihazStatusChanged(DeviceStatus status)
         break;
     case cl_ePasswordNotChanged:
         if (mine)
-            cl_fRed(tr("PLC şifresi değiştirilemedi!"));
+            cl_fRed(tr("PLC şifresi değiştirilemedi!"), reason());
         break;
     case cl_eFirmwareLoaded:
         if (mine)
@@ -604,7 +618,7 @@ void _plc_item::cl_sEditorCihazStatusChanged(DeviceStatus status)
         break;
     case cl_eNameNotWritten:
         if (mine)
-            cl_fRed(tr("PLC Adı yazılamadı!"));
+            cl_fRed(tr("PLC Adı yazılamadı!"), reason());
         break;
     case cl_eBootloaderNotLoaded:
         if (mine)
@@ -620,7 +634,7 @@ void _plc_item::cl_sEditorCihazStatusChanged(DeviceStatus status)
         break;
     case cl_eMemoryNotReset:
         if (mine)
-            cl_fRed(tr("PLC Hafıza sıfırlanamadı!"));
+            cl_fRed(tr("PLC Hafıza sıfırlanamadı!"), reason());
         break;
     case cl_eRestorePasswordWrong:
         if (myUpload) {

@@ -220,8 +220,22 @@ void _plc_item::cl_fNetworkApply()
 
 void _plc_item::cl_fReadNetSettings()
 {
-    if (_cl_DeviceObject *device = cl_oDevice)
-        cl_fRunOperation([device] { device->cl_fReadNetSettings(); });
+    _cl_DeviceObject *device = cl_oDevice;
+    if (!device)
+        return;
+    // A controller that does not give its settings reports nothing of its
+    // own: the card says that, and why. The card may go with its list while
+    // the controller is asked.
+    const QPointer<_plc_item> alive(this);
+    const QPointer<_cl_DeviceObject> asked(device);
+    QString failed;
+    const bool ran = cl_fRunOperation([asked, &failed] {
+        asked->cl_fReadNetSettings();
+        if (asked)
+            failed = asked->cl_vFailureReason;
+    });
+    if (alive && ran && !failed.isEmpty())
+        cl_fRed(tr("IP ayarları okunamadı!"), failed.toHtmlEscaped());
 }
 
 // Fixed address and remote access.

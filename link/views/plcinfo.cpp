@@ -260,9 +260,16 @@ void _cl_plcinfo::cl_fRefresh()
                            QString::number(cl_vProgSize) + QStringLiteral(" Byte  %") +
                            QString::number(cl_vProgPercent));
     }
-    f.label_4->setText(cl_vMACText + QStringLiteral(" - ") + cl_vIPText);
+    // A line says what the controller told: without its name or its
+    // addresses (none linked, or gone) the line is empty, not a caption.
+    if (cl_vMACText.isEmpty() && cl_vIPText.isEmpty())
+        f.label_4->clear();
+    else
+        f.label_4->setText(cl_vMACText + QStringLiteral(" - ") + cl_vIPText);
     if (cl_vLoaderText == QLatin1String("0"))
         f.label_2->setText(tr("PLC'ye bootloader dosyasını yükleyiniz!"));
+    else if (cl_vPLCName.isEmpty())
+        f.label_2->clear();
     else
         f.label_2->setText(tr("PLC Adı: ") + cl_vPLCName);
     if (cl_vFirmwareText.isEmpty() && cl_vLoaderText.isEmpty())
@@ -281,7 +288,8 @@ void _cl_plcinfo::cl_fRefresh()
             f.label_6->setText(tr("Firmware güncel"));
         }
     }
-    if (cl_vCPUType != 0)
+    // A controller that is gone tells nothing of its server link either.
+    if (cl_vCPUType != 0 || cl_vState == 3)
         f.label_7->clear();
     else if (cl_vRemoteConnected)
         f.label_7->setText(tr("WQD Server: ") + cl_vRemoteHost + tr("  / Bağlı."));

@@ -11,6 +11,7 @@
 #include "app/widgets/botonformitem.h"
 #include "app/widgets/butonformitem.h"
 #include "app/widgets/frmtaban.h"
+#include "app/widgets/frmtoppanel.h"
 #include "core/globalenv.h"
 #include "core/objeproperties.h"
 #include "core/operandmanager.h"
@@ -848,9 +849,12 @@ void TestProjectsApart::aCardsHangingUploadKeepsTheController()
     }
 
     // The project's presses come while the upload waits for its answer (as a
-    // user's click does, from the event loop the wait turns).
+    // user's click does, from the event loop the wait turns). The PLC window
+    // and the banners slide by themselves meanwhile: no slide is hurried on.
     QSignalSpy told(editor, &_cl_editor::cl_fUyar);
     bool pressed = false;
+    bool windowOut = false;
+    bool bannerIn = false;
     bool busyThen = false;
     bool sameConsole = false;
     QString pageThen;
@@ -863,10 +867,20 @@ void TestProjectsApart::aCardsHangingUploadKeepsTheController()
         pressed = true;
         watch.stop();
         showTab(f, tab);
+        QTest::mouseClick(toolButton(editor, QStringLiteral("Cihaz")), Qt::LeftButton);
+        windowOut = cl_fWaitUntil(
+            [&] { return !editor->cl_oUstPanel->cl_fAnimation() && editor->cl_oPLCYukleButonu->isVisible(); },
+            10000);
         for (QAbstractButton *button :
              {editor->cl_oPLCYukleButonu, editor->cl_oPLCDurButonu, editor->cl_oPLCCalisButonu})
-            plcWindowClick(editor, button);
-        f.finishBanner();
+            if (windowOut && button->isEnabled())
+                QTest::mouseClick(button, Qt::LeftButton);
+        bannerIn = cl_fWaitUntil(
+            [&] {
+                return told.size() == 3 && !f.window->cl_fBannerAnimation() &&
+                       f.window->cl_fWarningBanner()->isVisible();
+            },
+            10000);
         warning = f.window->cl_fWarningLabel()->text();
         // The upload goes on as it was: the controller busy with it over the
         // console it started on, the card on its progress page.
@@ -880,6 +894,8 @@ void TestProjectsApart::aCardsHangingUploadKeepsTheController()
     QTRY_VERIFY_WITH_TIMEOUT(!device->cl_vBusy, 60000);
 
     const QString busy = QStringLiteral("PLC başka bir işlemle meşgul; işlem bitince tekrar deneyiniz.");
+    QVERIFY(windowOut);
+    QVERIFY(bannerIn);
     QVERIFY2(warning.contains(busy), qPrintable(warning));
     QCOMPARE(told.size(), 3);
     for (const QVariantList &message : qAsConst(told))

@@ -396,11 +396,12 @@ private slots:
         QVERIFY(!editor->cl_oPLCCalisButonu->isEnabled());
     }
 
-    // The memory lines tell what the program downloaded last takes of the
-    // controller it went to: "Program yükle" in the PLC window builds it and
-    // the status panel shows them. Another controller linked to the project
-    // since holds a program of its own: the panel shows no lines for it.
-    void theMemoryLinesAreThoseOfTheControllerDownloadedTo()
+    // The memory lines tell what the program a controller took uses of it:
+    // "Program yükle" in the PLC window builds the program, but a download
+    // that finds nobody leaves the panel without memory lines under the
+    // controller's name, however far the build got. (A download the
+    // controller takes shows them: tst_onlinelink.)
+    void theMemoryLinesAreThoseOfAProgramTheControllerTook()
     {
         OnlineProject online(QStringLiteral("RZV-196R"));
         _cl_editor *editor = online.editor;
@@ -416,26 +417,22 @@ private slots:
         const auto memoryShown = [panel] {
             const QLabel *variables = panel->findChild<QLabel *>(QStringLiteral("label"));
             const QLabel *program = panel->findChild<QLabel *>(QStringLiteral("label_3"));
-            return variables && program && variables->isVisibleTo(panel) && program->isVisibleTo(panel) &&
-                   variables->text().contains(QLatin1String("Byte")) &&
-                   program->text().contains(QLatin1String("Byte"));
+            return variables && program &&
+                   (!variables->text().isEmpty() || !program->text().isEmpty() ||
+                    variables->isVisibleTo(panel) || program->isVisibleTo(panel));
         };
         QVERIFY(!memoryShown());
         QTest::mouseClick(toolButton(editor, QStringLiteral("Cihaz")), Qt::LeftButton);
         finishSlide(editor);
         QVERIFY(editor->cl_oPLCYukleButonu->isVisible());
         QTest::mouseClick(editor->cl_oPLCYukleButonu, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(memoryShown(), 120000);
-        QTRY_VERIFY_WITH_TIMEOUT(!editor->cl_vBusy, 60000);
-        QVERIFY(memoryShown());
-
-        BoundDevice second(editor, LinkSettings::cl_fMacVendorPrefix() + QStringLiteral("00:00:92"));
-        second.device->cl_vName = QStringLiteral("Hat2");
-        second.device->cl_vRunState = QStringLiteral("3");
-        second.emitStatus(cl_eConnected);
-        second.emitStatus(cl_eRunning);
-        QCOMPARE(panel->cl_vPLCName, QStringLiteral("Hat2"));
+        QTRY_VERIFY_WITH_TIMEOUT(!editor->cl_vBusy, 120000);
+        QTRY_VERIFY_WITH_TIMEOUT(editor->cl_oDurumEtiketi->text() == QStringLiteral("Program yüklenemedi!!"),
+                                 60000);
+        // The build was made: its figures are known, and not shown.
+        QVERIFY(editor->cl_vBuiltFigures.cl_vKnown);
         QVERIFY(!memoryShown());
+        QCOMPARE(panel->cl_vPLCName, QStringLiteral("Hat1"));
     }
 
     void downloadRefusedBelowTheVersionMinimums_data()

@@ -30,6 +30,7 @@
 #include "link/linksettings.h"
 #include "link/pid/pid_main_widget.h"
 #include "link/pid/wpidtab.h"
+#include "link/views/pager.h"
 #include "link/views/plc_item.h"
 #include "link/views/plcinfo.h"
 #include "link/watch/editbuton.h"
@@ -44,6 +45,7 @@
 #include "tables/oprtablowidget.h"
 #include "tests/ladder/editor/editorfixture.h"
 #include "tests/link/linkpeers.h"
+#include "tests/support/catalogue.h"
 #include "tests/support/testenvironment.h"
 #include "tests/support/typedvaluecases.h"
 
@@ -220,6 +222,21 @@ struct ControllerProject
             finishSlide(editor);
         }
         QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    // The project's window becomes the active one, as a user's click makes it.
+    bool activate()
+    {
+        QApplication::setActiveWindow(area);
+        return QTest::qWaitForWindowActive(area);
+    }
+
+    // The run question at rest in sight (it rests past the right edge of the
+    // content area once it slid away).
+    bool questionInSight() const
+    {
+        const QWidget *question = editor->cl_fRunFrame();
+        return question->isVisible() && question->x() < question->parentWidget()->width();
     }
 
     // Downloads the program from the PLC window and runs it from the run
@@ -1081,9 +1098,7 @@ private slots:
                                           "<br>PLC Stop konumunda!"),
                            1));
         // Out of sight (it rests past the right edge once it slid away).
-        const auto inSight = [question] {
-            return question->isVisible() && question->x() < question->parentWidget()->width();
-        };
+        const auto inSight = [&p] { return p.questionInSight(); };
         QVERIFY(!inSight());
         QCOMPARE(editor->cl_oStopEtiketi->text(), QStringLiteral("STOP"));
         QCOMPARE(editor->cl_fStatusPanel()->cl_fState(), 0);
@@ -1093,6 +1108,216 @@ private slots:
         QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("rx tcp chks"), 5000).isEmpty());
         QCOMPARE(p.peer().cl_fCount(QStringLiteral("rx tcp run")), 0);
         QVERIFY(!inSight());
+    }
+
+    // The controller has gone (simctl ended; the status panel shows it
+    // offline): every press that would reach it says, once, in the message
+    // bar and in the status panel's log, that nothing was done and that the
+    // controller is not linked. Nothing speaks of a stopped controller or of
+    // another program, and the run question has nothing left to ask.
+    void aPressOnAControllerThatWentSaysSo_data()
+    {
+        QTest::addColumn<QString>("press");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("Devam of the run question") << "run question"
+                                                   << "PLC çalıştırılamadı: PLC'ye bağlantı yok.";
+        QTest::newRow("Ctrl+R") << "run key"
+                                << "PLC çalıştırılamadı: PLC'ye bağlantı yok.";
+        QTest::newRow("Ctrl+H") << "stop key"
+                                << "PLC durdurulamadı: PLC'ye bağlantı yok.";
+        QTest::newRow("Ctrl+F1, the program check off")
+            << "link key"
+            << "Çevrimiçi bağlantı açılamadı: PLC'ye bağlantı yok.";
+        QTest::newRow("Ctrl+F1, the program check on")
+            << "link key, checked"
+            << "Çevrimiçi bağlantı açılamadı: PLC'ye bağlantı yok.";
+    }
+
+    void aPressOnAControllerThatWentSaysSo()
+    {
+        QFETCH(QString, press);
+        QFETCH(QString, told);
+        ControllerProject p(QStringLiteral("127.0.0.243"));
+        QVERIFY(p.ready);
+        _cl_editor *editor = p.editor;
+        QWidget *page = editor->viewport();
+        QVERIFY(p.activate());
+        cl_oGlobalEnv->cl_vOnlineChksumKontrol = press.endsWith(QLatin1String("checked"));
+        const auto resetCheck = qScopeGuard([] { cl_oGlobalEnv->cl_vOnlineChksumKontrol = false; });
+        _cl_plcrunframe *question = editor->cl_fRunFrame();
+        const auto inSight = [&p] { return p.questionInSight(); };
+        if (press == QLatin1String("run question")) {
+            p.plcButton(editor->cl_oPLCCalisButonu);
+            QTRY_VERIFY(inSight());
+            finishSlide(editor);
+        }
+        p.peer().cl_fControl(QStringLiteral("quit"));
+        QTRY_COMPARE_WITH_TIMEOUT(editor->cl_fStatusPanel()->cl_fState(), 3, 20000);
+        p.project.cl_vWarnings.clear();
+
+        if (press == QLatin1String("run question")) {
+            QTest::mouseClick(question->findChild<QPushButton *>(QStringLiteral("pushButton_2")),
+                              Qt::LeftButton);
+        } else {
+            const Qt::Key key = press == QLatin1String("run key")    ? Qt::Key_R
+                                : press == QLatin1String("stop key") ? Qt::Key_H
+                                                                     : Qt::Key_F1;
+            editor->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(page, key, Qt::ControlModifier);
+        }
+        QCOMPARE(p.project.cl_vWarnings, (QList<QPair<QString, int>>{{told, 1}}));
+        const QString log = editor->cl_fStatusPanel()->cl_vLogHtml;
+        QCOMPARE(log.count(told.toHtmlEscaped()), 1);
+        for (const char *misleading : {"Donanım eşleşme", "Stop konumunda", "uyuşmuyor"})
+            QVERIFY2(!log.contains(QLatin1String(misleading)), qPrintable(log));
+        QTRY_VERIFY(!inSight());
+        QCOMPARE(int(editor->cl_vLinkModu), 0);
+        QCOMPARE(editor->cl_fStatusPanel()->cl_fState(), 3);
+        QCOMPARE(editor->cl_oStopEtiketi->text().trimmed(), QString());
+    }
+
+    // A run or a stop pressed in this project that did not happen says why,
+    // once, in the message bar and the status panel's log: the controller
+    // went under the command (simctl ends once the command reached it), or
+    // it did not answer in time. A run without an answer is no hardware
+    // mismatch; a controller that went leaves the panel without its name,
+    // its numbers and the memory lines of the program it held, and the PLC
+    // window without a run state.
+    void aRunOrStopWithoutAnAnswerSaysWhy_data()
+    {
+        QTest::addColumn<QString>("press");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("Devam, the controller lost under the run") << "run question"
+                                                                  << "lost"
+                                                                  << "PLC çalıştırılamadı: Bağlantı koptu";
+        QTest::newRow("Devam, the controller silent") << "run question"
+                                                      << "silent"
+                                                      << "PLC çalıştırılamadı: PLC cevap vermedi.";
+        QTest::newRow("PLC Program dur, the controller lost under the stop")
+            << "stop button"
+            << "lost"
+            << "PLC durdurulamadı: Bağlantı koptu";
+        QTest::newRow("PLC Program dur, the controller silent") << "stop button"
+                                                                << "silent"
+                                                                << "PLC durdurulamadı: PLC cevap vermedi.";
+    }
+
+    void aRunOrStopWithoutAnAnswerSaysWhy()
+    {
+        QFETCH(QString, press);
+        QFETCH(QString, fault);
+        QFETCH(QString, told);
+        ControllerProject p(QStringLiteral("127.0.0.244"));
+        QVERIFY(p.ready);
+        _cl_editor *editor = p.editor;
+        _cl_plcinfo *panel = editor->cl_fStatusPanel();
+        const auto line = [panel](const char *name) {
+            return panel->findChild<QLabel *>(QLatin1String(name));
+        };
+        _cl_plcrunframe *question = editor->cl_fRunFrame();
+        const auto inSight = [&p] { return p.questionInSight(); };
+        // The program downloaded: the panel shows what it takes of the
+        // controller, under its name.
+        if (press == QLatin1String("run question")) {
+            p.plcButton(editor->cl_oPLCYukleButonu);
+            QTRY_VERIFY_WITH_TIMEOUT(inSight(), 60000);
+            finishSlide(editor);
+        }
+        const QString name = p.device->cl_vName;
+        QVERIFY(!name.isEmpty());
+        QCOMPARE(line("label_2")->text(), QStringLiteral("PLC Adı: ") + name);
+        const bool downloaded = press == QLatin1String("run question");
+        if (downloaded) {
+            QVERIFY(line("label")->text().contains(QLatin1String("Byte")));
+            QVERIFY(line("label_3")->text().contains(QLatin1String("Byte")));
+        }
+        const QString runLabel = editor->cl_oStopEtiketi->text();
+
+        p.peer().cl_fControl(QStringLiteral("mute 1"));
+        QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("ok mute")).isEmpty());
+        const QString heard = press == QLatin1String("run question") ? QStringLiteral("rx tcp run")
+                                                                     : QStringLiteral("rx tcp stop");
+        QTimer watch;
+        watch.setInterval(0);
+        if (fault == QLatin1String("lost")) {
+            QObject::connect(&watch, &QTimer::timeout, [&] {
+                if (p.peer().cl_fCount(heard) == 0)
+                    return;
+                watch.stop();
+                p.peer().cl_fControl(QStringLiteral("quit"));
+            });
+            watch.start();
+        } else {
+            // The controller's silence is waited out on a shorter clock.
+            LinkSettings::cl_fSetTimeScale(0.1);
+        }
+        const auto resetScale = qScopeGuard([] { LinkSettings::cl_fSetTimeScale(1.0); });
+        p.project.cl_vWarnings.clear();
+        if (press == QLatin1String("run question"))
+            QTest::mouseClick(question->findChild<QPushButton *>(QStringLiteral("pushButton_2")),
+                              Qt::LeftButton);
+        else
+            p.plcButton(editor->cl_oPLCDurButonu);
+        QTRY_VERIFY_WITH_TIMEOUT(!p.project.cl_vWarnings.isEmpty(), 20000);
+        QCOMPARE(p.project.cl_vWarnings.size(), 1);
+        QVERIFY2(p.project.cl_vWarnings.first().first.startsWith(told.toHtmlEscaped()),
+                 qPrintable(p.project.cl_vWarnings.first().first));
+        QCOMPARE(p.project.cl_vWarnings.first().second, 1);
+        const QString log = panel->cl_vLogHtml;
+        QCOMPARE(log.count(told.toHtmlEscaped()), 1);
+        QVERIFY2(!log.contains(QLatin1String("Donanım eşleşme")), qPrintable(log));
+        QVERIFY(!editor->cl_oStopEtiketi->text().contains(QLatin1String("Donanım")));
+        QTRY_VERIFY(!inSight());
+        if (fault == QLatin1String("lost")) {
+            QCOMPARE(panel->cl_fState(), 3);
+            QCOMPARE(editor->cl_oStopEtiketi->text().trimmed(), QString());
+            for (const char *gone : {"label", "label_2", "label_3", "label_4", "label_5"}) {
+                QCOMPARE(line(gone)->text(), QString());
+                QVERIFY(line(gone)->isHidden());
+            }
+        } else {
+            // Still linked, in the state it told last.
+            QCOMPARE(editor->cl_oStopEtiketi->text(), runLabel);
+            QCOMPARE(line("label_2")->text(), QStringLiteral("PLC Adı: ") + name);
+            QCOMPARE(line("label_3")->text().contains(QLatin1String("Byte")), downloaded);
+        }
+    }
+
+    // "PLC Program dur" in the PLC window: once the controller has stopped,
+    // the window's state field beside "STOP" and the status panel say that
+    // it stands stopped, in either language, not that a stop is under way.
+    void theStateFieldTellsTheStoppedController_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("state");
+        QTest::newRow("Türkçe") << false << "PLC duruyor.."
+                                << "PLC duruyor.";
+        QTest::newRow("English") << true << "PLC stopped.."
+                                 << "PLC stopped.";
+    }
+
+    void theStateFieldTellsTheStoppedController()
+    {
+        QFETCH(bool, english);
+        QFETCH(QString, field);
+        QFETCH(QString, state);
+        ControllerProject p(QStringLiteral("127.0.0.245"));
+        QVERIFY(p.ready);
+        _cl_editor *editor = p.editor;
+        std::unique_ptr<test::EnglishInstalled> language;
+        if (english) {
+            language = std::make_unique<test::EnglishInstalled>();
+            QVERIFY(language->isLoaded());
+        }
+        p.plcButton(editor->cl_oPLCDurButonu);
+        QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("rx tcp stop")).isEmpty());
+        QTRY_COMPARE(editor->cl_fStatusPanel()->cl_fState(), 0);
+        QCOMPARE(editor->cl_oStopEtiketi->text(), QStringLiteral("STOP"));
+        QCOMPARE(editor->cl_oDurumEtiketi->text(), field);
+        QCOMPARE(editor->cl_fStatusPanel()->findChild<QToolButton *>(QStringLiteral("toolButton"))->toolTip(),
+                 state);
     }
 
     // The controller goes away in the middle of the download (simctl ends):
@@ -1182,6 +1407,12 @@ private slots:
                                                     << "jump"
                                                     << "Etiket bulunamadı! %1 / Etikete atla 7"
                                                     << "Derleme hatası, hata listesini kontrol ediniz!";
+        // Every template of the coil meets the missing operand: one line.
+        QTest::newRow("a coil without its operand")
+            << "127.0.0.242"
+            << "operand"
+            << "Eksik parametre! %1 / Bobin"
+            << "Eksik parametre girişi, hata listesini kontrol ediniz!!";
         QTest::newRow("more retentive operands than the CPU keeps") << "127.0.0.211"
                                                                     << "retentive"
                                                                     << "Kalıcı operand adedi :"
@@ -1208,6 +1439,7 @@ private slots:
         _cl_editor *editor = p.editor;
         _cl_layer *main = editor->cl_oLayerList.first();
         _cl_object *jumpBox = nullptr;
+        _cl_object *coil = nullptr;
         _cl_mesaj_page *page = nullptr;
         std::unique_ptr<_cl_compilerFolderClaim> otherBuild;
         const QString tool =
@@ -1223,6 +1455,13 @@ private slots:
             jumpBox = main->cl_fCreateObject(36, QPointF(131.2, 270));
             jumpBox->cl_fSetOperand(0, label);
             main->cl_fConnectCommands(contact->cl_vItemNo, jumpBox->cl_vItemNo);
+            finding = finding.arg(main->cl_vName);
+        } else if (cause == QLatin1String("operand")) {
+            _cl_object *contact = main->cl_fCreateObject(0, QPointF(31.2, 270));
+            contact->cl_fSetOperand(0, p.input);
+            main->cl_fConnectToRail(contact->cl_vItemNo, true);
+            coil = main->cl_fCreateObject(6, QPointF(131.2, 270));
+            main->cl_fConnectCommands(contact->cl_vItemNo, coil->cl_vItemNo);
             finding = finding.arg(main->cl_vName);
         } else if (cause == QLatin1String("subject")) {
             _cl_mesaj_ana_widget *panel = editor->cl_fMesajWidget();
@@ -1283,16 +1522,23 @@ private slots:
         QListWidget *list = findList->listWidget;
         QStringList shown;
         int row = -1;
+        int lines = 0;
         for (int i = 0; i < list->count(); ++i) {
             shown << list->item(i)->text();
-            if (list->item(i)->text().startsWith(finding))
+            if (list->item(i)->text().startsWith(finding)) {
                 row = i;
+                ++lines;
+            }
         }
         QVERIFY2(row >= 0, qPrintable(shown.join('|')));
+        // Each finding is listed once.
+        QVERIFY2(lines == 1, qPrintable(shown.join('|')));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(list->item(row)).center());
         if (jumpBox) {
             QVERIFY(jumpBox->isSelected());
+        } else if (coil) {
+            QVERIFY(coil->isSelected());
         } else if (page) {
             auto *tabs = editor->cl_fMesajWidget()->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
             QVERIFY(tabs);
@@ -1351,12 +1597,9 @@ private slots:
         cl_oGlobalEnv->cl_vOnlineChksumKontrol = press == QLatin1String("verify");
         const auto resetCheck = qScopeGuard([] { cl_oGlobalEnv->cl_vOnlineChksumKontrol = false; });
         QWidget *page = editor->viewport();
-        QApplication::setActiveWindow(p.area);
-        QVERIFY(QTest::qWaitForWindowActive(p.area));
+        QVERIFY(p.activate());
         _cl_plcrunframe *question = editor->cl_fRunFrame();
-        const auto inSight = [question] {
-            return question->isVisible() && question->x() < question->parentWidget()->width();
-        };
+        const auto inSight = [&p] { return p.questionInSight(); };
         const auto doPress = [&] {
             if (press == QLatin1String("stop button")) {
                 p.plcButton(editor->cl_oPLCDurButonu);
@@ -1425,6 +1668,105 @@ private slots:
         editor->cl_fLinkStop();
     }
 
+    // The start page's card uploads from the controller, which takes the
+    // command and answers nothing. Meanwhile the project's PLC window slides
+    // out by itself when its toolbar button is pressed, and a download
+    // pressed there or with its key is refused as busy in the message bar
+    // and in the status panel's log; the controller hears nothing of it.
+    // The presses come from the event loop the upload's wait turns, as a
+    // user's do; no slide is hurried on.
+    void aDownloadPressedWhileTheCardUploadsIsRefusedAtOnce_data()
+    {
+        QTest::addColumn<QString>("press");
+        QTest::newRow("Program yükle in the PLC window") << "button";
+        QTest::newRow("Ctrl+D on the page") << "key";
+    }
+
+    void aDownloadPressedWhileTheCardUploadsIsRefusedAtOnce()
+    {
+        QFETCH(QString, press);
+        ControllerProject p(QStringLiteral("127.0.0.241"));
+        QVERIFY(p.ready);
+        _cl_editor *editor = p.editor;
+        QWidget *page = editor->viewport();
+        QWidget cardWindow;
+        cardWindow.resize(340, 340);
+        auto *card = new _plc_item(false, &cardWindow);
+        card->resize(340, card->maximumHeight());
+        card->cl_fSetDevice(p.device);
+        card->cl_fUpdateFromDevice(true);
+        cardWindow.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&cardWindow));
+        const auto settle = [card] { QTRY_VERIFY(!card->cl_fPager()->cl_fBusy()); };
+        p.peer().cl_fControl(QStringLiteral("mute 1"));
+        QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("ok mute")).isEmpty());
+        QTest::mouseClick(card->findChild<QAbstractButton *>(QStringLiteral("push_ayarlar")), Qt::LeftButton);
+        settle();
+        QTest::mouseClick(card->findChild<QAbstractButton *>(QStringLiteral("toolButton_3")), Qt::LeftButton);
+        settle();
+        card->findChild<QLineEdit *>(QStringLiteral("lineEdit_16"))->setText(QStringLiteral("9382"));
+        card->findChild<QLineEdit *>(QStringLiteral("lineEdit_17"))->setText(p.project.path("Geri.zpr"));
+        const int linesBefore = p.peer().cl_fLines().size();
+
+        bool pressed = false;
+        bool windowOut = false;
+        bool busyThen = false;
+        QList<QPair<QString, int>> told;
+        QString logged;
+        QTimer watch;
+        watch.setInterval(0);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (pressed || p.peer().cl_fCount(QStringLiteral("rx tcp upload")) == 0)
+                return;
+            pressed = true;
+            watch.stop();
+            QApplication::setActiveWindow(p.area);
+            p.project.cl_vWarnings.clear();
+            if (press == QLatin1String("button")) {
+                QTest::mouseClick(toolButton(editor, QStringLiteral("Cihaz")), Qt::LeftButton);
+                windowOut = cl_fWaitUntil(
+                    [&] {
+                        return !editor->cl_oUstPanel->cl_fAnimation() &&
+                               editor->cl_oPLCYukleButonu->isVisible();
+                    },
+                    10000);
+                if (windowOut)
+                    QTest::mouseClick(editor->cl_oPLCYukleButonu, Qt::LeftButton);
+            } else {
+                windowOut = true;
+                editor->setFocus(Qt::OtherFocusReason);
+                QTest::keyClick(page, Qt::Key_D, Qt::ControlModifier);
+            }
+            told = p.project.cl_vWarnings;
+            logged = editor->cl_fStatusPanel()->cl_vLogHtml;
+            busyThen = p.device->cl_vBusy;
+            // The user gives up waiting for the upload.
+            QTest::mouseClick(card->findChild<QAbstractButton *>(QStringLiteral("pushButton_uploadiptal")),
+                              Qt::LeftButton);
+        });
+        watch.start();
+        QTest::mouseClick(card->findChild<QAbstractButton *>(QStringLiteral("pushButton_6")), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(pressed && !p.device->cl_vBusy, 60000);
+
+        const QString busy = QStringLiteral("PLC başka bir işlemle meşgul; işlem bitince tekrar deneyiniz.");
+        QVERIFY(windowOut);
+        QVERIFY(busyThen);
+        QCOMPARE(told, (QList<QPair<QString, int>>{{busy, 1}}));
+        QCOMPARE(logged.count(busy), 1);
+        p.peer().cl_fControl(QStringLiteral("mute 0"));
+        QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("ok mute")).isEmpty());
+        p.peer().cl_fControl(QStringLiteral("get 0 1")); // what it received before is logged by now
+        QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("mem "), 5000).isEmpty());
+        QStringList received;
+        for (const QString &line : p.peer().cl_fLines().mid(linesBefore))
+            if (line.startsWith(QLatin1String("rx ")))
+                received << line;
+        // The upload's command only: nothing of the refused download.
+        QCOMPARE(received.size(), 1);
+        QVERIFY2(received.first().startsWith(QLatin1String("rx tcp upload ")), qPrintable(received.first()));
+        QVERIFY(!editor->cl_vBusy);
+    }
+
     // "PLC Program dur", or its key on the page, while the download's program
     // is being built, and once it is built before it goes out: the download
     // ends there, as a stop of its transfer ends it. Nothing more is built
@@ -1453,8 +1795,7 @@ private slots:
         QVERIFY(p.ready);
         _cl_editor *editor = p.editor;
         QWidget *page = editor->viewport();
-        QApplication::setActiveWindow(p.area);
-        QVERIFY(QTest::qWaitForWindowActive(p.area));
+        QVERIFY(p.activate());
         const int linesBefore = p.peer().cl_fLines().size();
         p.project.cl_vWarnings.clear();
 
@@ -1512,9 +1853,37 @@ private slots:
         QVERIFY(!editor->cl_fRunFrame()->isVisible());
         QVERIFY(editor->cl_oPLCYukleButonu->isEnabled());
         QVERIFY(editor->cl_oPLCCalisButonu->isEnabled());
+        // Under the controller's name the panel shows no memory use of a
+        // program it never got.
+        _cl_plcinfo *panel = editor->cl_fStatusPanel();
+        const auto memoryShown = [panel] {
+            return !panel->findChild<QLabel *>(QStringLiteral("label"))->text().isEmpty() ||
+                   !panel->findChild<QLabel *>(QStringLiteral("label_3"))->text().isEmpty();
+        };
+        QCOMPARE(panel->findChild<QLabel *>(QStringLiteral("label_2"))->text(),
+                 QStringLiteral("PLC Adı: ") + p.device->cl_vName);
+        QVERIFY(!memoryShown());
 
-        // The controller is free: the next press downloads.
+        // The controller is free: the next press downloads, and the panel
+        // shows what the program it took uses.
         QVERIFY(p.downloadAndRun());
+        QVERIFY(panel->findChild<QLabel *>(QStringLiteral("label_3"))
+                    ->text()
+                    .startsWith(QStringLiteral("Program boyutu :")));
+        QVERIFY(memoryShown());
+
+        // Another controller linked to the project since holds a program of
+        // its own: the panel shows no memory use for it.
+        _cl_DeviceObject other;
+        other.cl_vMac = QStringLiteral("02:00:00:3d:4e:60");
+        cl_oDeviceMap.insert(other.cl_vMac, &other);
+        const auto forget = qScopeGuard([&other] { cl_oDeviceMap.remove(other.cl_vMac); });
+        _plc_item otherCard(true);
+        otherCard.cl_fSetDevice(&other);
+        editor->cl_fCihazBaglan(&otherCard);
+        QCOMPARE(editor->cl_fDeviceObject(false), &other);
+        QVERIFY(!memoryShown());
+        editor->cl_fPLCBaglantisiniKes();
     }
 
     // A message sent through the mail relay while this computer has no relay

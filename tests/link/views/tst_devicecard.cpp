@@ -46,6 +46,7 @@ const QString joinAddress = QStringLiteral("127.0.0.162");
 const QString takenAddress = QStringLiteral("127.0.0.155");
 const QString stepsAddress = QStringLiteral("127.0.0.154");
 const QString joinBroker = QStringLiteral("127.0.0.163");
+const QString silentAddress = QStringLiteral("127.0.0.246");
 
 // A card on screen in a window of its own.
 struct CardWindow
@@ -228,11 +229,14 @@ private slots:
     void packageFirmwareIsCheckedLikeAChosenOne();
     void everyCommandWaitsWhileTheControllerIsTaken_data();
     void everyCommandWaitsWhileTheControllerIsTaken();
+    void aCommandTheControllerDoesNotAnswerSaysWhy_data();
+    void aCommandTheControllerDoesNotAnswerSaysWhy();
 
 private:
     void waitIdle(_plc_item *card);
     // Opens the settings menu with a click and waits for it.
     void openSettings(_plc_item *card);
+    QAbstractButton *commandButton(_plc_item *card, const QString &command, const QString &uploadTarget);
 
     QScopedPointer<LinkedController> cl_oController;
 };
@@ -266,6 +270,91 @@ void TestDeviceCard::openSettings(_plc_item *card)
     QTest::mouseClick(card->cl_fForm()->push_ayarlar, Qt::LeftButton);
     waitIdle(card);
     QCOMPARE(card->cl_fPager()->cl_fHistory().last(), QStringLiteral("Ayarlar"));
+}
+
+// The user's way to a command of the card: its page opened and the fields
+// before its button filled in; the button that sends it, or null.
+QAbstractButton *TestDeviceCard::commandButton(_plc_item *card, const QString &command,
+                                               const QString &uploadTarget)
+{
+    Ui::_plc_item &f = *card->cl_fForm();
+    const auto click = [this, card](QAbstractButton *button) {
+        waitIdle(card);
+        QVERIFY(button->isVisible() && button->isEnabled());
+        QTest::mouseClick(button, Qt::LeftButton);
+    };
+    const auto type = [](QLineEdit *edit, const QString &text) {
+        QTest::mouseClick(edit, Qt::LeftButton);
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    };
+    if (command == QLatin1String("connect")) {
+        type(f.lineEdit_2, QStringLiteral("1234"));
+        return f.push_baglan;
+    }
+    if (command == QLatin1String("name")) {
+        f.lineEdit->clear();
+        QTest::keyClicks(f.lineEdit, QStringLiteral("Hat_2"));
+        return f.push_set;
+    }
+    openSettings(card);
+    if (command == QLatin1String("stop"))
+        return f.toolButton_7;
+    if (command == QLatin1String("run question"))
+        return f.toolButton_6;
+    if (command == QLatin1String("run")) {
+        click(f.toolButton_6);
+        return f.pushButton_5;
+    }
+    if (command == QLatin1String("memory reset"))
+        return f.toolButton_4;
+    if (command == QLatin1String("network read"))
+        return f.toolButton_5;
+    if (command == QLatin1String("network write")) {
+        click(f.toolButton_5);
+        if (!test::cl_fWaitUntil([card] { return card->cl_fPager()->cl_fHistory().last() == "IPAyar"; },
+                                 5000))
+            return nullptr;
+        return f.pushButton;
+    }
+    if (command == QLatin1String("clock read"))
+        return f.toolButton_8;
+    if (command == QLatin1String("clock set")) {
+        click(f.toolButton_8);
+        if (!test::cl_fWaitUntil([card] { return card->cl_fPager()->cl_fHistory().last() == "RTC"; }, 5000))
+            return nullptr;
+        click(f.pushButton_4);
+        return f.pushButton_3;
+    }
+    if (command == QLatin1String("password")) {
+        type(f.lineEdit_3, QStringLiteral("5678"));
+        return f.pushButton_9;
+    }
+    if (command == QLatin1String("firmware")) {
+        click(f.toolButton_9);
+        return f.toolButton_10;
+    }
+    if (command == QLatin1String("package")) {
+        click(f.toolButton);
+        click(f.pushButton_14);
+        return f.pushButton_15;
+    }
+    if (command == QLatin1String("package firmware")) {
+        click(f.toolButton);
+        click(f.pushButton_14);
+        click(f.pushButton_15);
+        if (!test::cl_fWaitUntil(
+                [card] { return card->cl_fPager()->cl_fHistory().last() == "Firmware update"; }, 5000))
+            return nullptr;
+        return f.pushButton_16;
+    }
+    if (command == QLatin1String("upload")) {
+        click(f.toolButton_3);
+        type(f.lineEdit_16, QStringLiteral("9382"));
+        type(f.lineEdit_17, uploadTarget);
+        return f.pushButton_6;
+    }
+    return nullptr;
 }
 
 void TestDeviceCard::pagesShowTheirWidgets_data()
@@ -493,6 +582,12 @@ void TestDeviceCard::events_data()
         << 8 << false << "" << 0 << "PLC çalışamıyor" << 1 << 1 << 0 << true << true;
     // Another card's run, or the editor's: this card shows nothing.
     QTest::newRow("8 of another's run") << 8 << false << "" << 0 << none << -1 << 1 << 0 << true << false;
+    // A stop that did not happen is told on the card that asked for it.
+    QTest::newRow("6 asked for") << 6 << false << "stop" << 0 << "PLC durdurulamadı!" << 1 << 1 << 0 << true
+                                 << false;
+    QTest::newRow("6 of this card's stop")
+        << 6 << true << "" << 0 << "PLC durdurulamadı!" << 1 << 1 << 0 << true << true;
+    QTest::newRow("6 of another's stop") << 6 << false << "" << 0 << none << -1 << 1 << 0 << true << false;
     QTest::newRow("10 package pending")
         << 10 << false << "" << 3 << "Program yüklenemedi!!" << 1 << 3 << 0 << true << false;
     QTest::newRow("10 from the editor") << 10 << true << "" << 0 << none << -1 << 1 << 0 << true << false;
@@ -552,7 +647,6 @@ void TestDeviceCard::events_data()
         << false;
     // Codes that show nothing on a card.
     QTest::newRow("4") << 4 << false << "connect" << 0 << none << -1 << 1 << 0 << false << false;
-    QTest::newRow("6") << 6 << false << "stop" << 0 << none << -1 << 1 << 0 << false << false;
     QTest::newRow("11") << 11 << false << "" << 3 << none << -1 << 1 << 3 << true << false;
     QTest::newRow("29") << 29 << false << "" << 0 << none << -1 << 1 << 0 << true << false;
     QTest::newRow("40 never reported") << 40 << false << "" << 0 << none << -1 << 1 << 0 << true << false;
@@ -2608,61 +2702,7 @@ void TestDeviceCard::everyCommandWaitsWhileTheControllerIsTaken()
     };
 
     // The user comes to the page of the command while the controller is free.
-    QAbstractButton *press = nullptr;
-    if (command == QLatin1String("connect")) {
-        type(f.lineEdit_2, QStringLiteral("1234"));
-        press = f.push_baglan;
-    } else if (command == QLatin1String("name")) {
-        f.lineEdit->clear();
-        QTest::keyClicks(f.lineEdit, QStringLiteral("Hat_2"));
-        press = f.push_set;
-    } else {
-        openSettings(card);
-    }
-    if (command == QLatin1String("stop")) {
-        press = f.toolButton_7;
-    } else if (command == QLatin1String("run question")) {
-        press = f.toolButton_6;
-    } else if (command == QLatin1String("run")) {
-        click(f.toolButton_6);
-        press = f.pushButton_5;
-    } else if (command == QLatin1String("memory reset")) {
-        press = f.toolButton_4;
-    } else if (command == QLatin1String("network read")) {
-        press = f.toolButton_5;
-    } else if (command == QLatin1String("network write")) {
-        click(f.toolButton_5);
-        QTRY_COMPARE(card->cl_fPager()->cl_fHistory().last(), QStringLiteral("IPAyar"));
-        press = f.pushButton;
-    } else if (command == QLatin1String("clock read")) {
-        press = f.toolButton_8;
-    } else if (command == QLatin1String("clock set")) {
-        click(f.toolButton_8);
-        QTRY_COMPARE(card->cl_fPager()->cl_fHistory().last(), QStringLiteral("RTC"));
-        click(f.pushButton_4);
-        press = f.pushButton_3;
-    } else if (command == QLatin1String("password")) {
-        type(f.lineEdit_3, QStringLiteral("5678"));
-        press = f.pushButton_9;
-    } else if (command == QLatin1String("firmware")) {
-        click(f.toolButton_9);
-        press = f.toolButton_10;
-    } else if (command == QLatin1String("package")) {
-        click(f.toolButton);
-        click(f.pushButton_14);
-        press = f.pushButton_15;
-    } else if (command == QLatin1String("package firmware")) {
-        click(f.toolButton);
-        click(f.pushButton_14);
-        click(f.pushButton_15);
-        QTRY_COMPARE(card->cl_fPager()->cl_fHistory().last(), QStringLiteral("Firmware update"));
-        press = f.pushButton_16;
-    } else if (command == QLatin1String("upload")) {
-        click(f.toolButton_3);
-        type(f.lineEdit_16, QStringLiteral("9382"));
-        type(f.lineEdit_17, folder.path() + QStringLiteral("/geri.zpr"));
-        press = f.pushButton_6;
-    }
+    QAbstractButton *press = commandButton(card, command, folder.path() + QStringLiteral("/geri.zpr"));
     QVERIFY(press);
     if (QTest::currentTestFailed())
         return;
@@ -2704,6 +2744,67 @@ void TestDeviceCard::everyCommandWaitsWhileTheControllerIsTaken()
     click(press);
     QVERIFY2(test::cl_fWaitUntil([&] { return peer.cl_fCount(heard) > before; }, 30000),
              qPrintable(peer.cl_fLines().mid(linesBefore).join(QLatin1Char('\n'))));
+}
+
+void TestDeviceCard::aCommandTheControllerDoesNotAnswerSaysWhy_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("headline");
+    QTest::newRow("PLC Dur") << "stop"
+                             << "PLC durdurulamadı!";
+    QTest::newRow("Devam of the run question") << "run"
+                                               << "PLC çalıştırılamadı!";
+    QTest::newRow("Sıfırla") << "memory reset"
+                             << "PLC Hafıza sıfırlanamadı!";
+    QTest::newRow("the name's Set") << "name"
+                                    << "PLC Adı yazılamadı!";
+    QTest::newRow("IP Ayarları") << "network read"
+                                 << "IP ayarları okunamadı!";
+    QTest::newRow("the network form's Uygula") << "network write"
+                                               << "IP Konfigürasyonu set edilemedi!";
+    QTest::newRow("RTC") << "clock read"
+                         << "PLC RTC Okunamadı!";
+    QTest::newRow("the clock's Set") << "clock set"
+                                     << "RTC Set edilemedi!";
+    QTest::newRow("the password's Set") << "password"
+                                        << "PLC şifresi değiştirilemedi!";
+}
+
+// A command pressed on the card that the controller takes and never
+// answers: the card's notice says what did not happen and, as its second
+// line, that the controller did not answer; it says nothing the controller
+// did not tell (no "cannot run", no "check the addresses").
+void TestDeviceCard::aCommandTheControllerDoesNotAnswerSaysWhy()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, headline);
+    LinkedController controller(0, silentAddress);
+    // A model with a clock the card offers.
+    QVERIFY(controller.cl_fStart({QStringLiteral("--plc-model"), QStringLiteral("36"),
+                                  QStringLiteral("--name"), QStringLiteral("Pompa1")}));
+    _cl_DeviceObject &device = controller.device();
+    SimctlPeer &peer = controller.peer();
+    CardWindow shown(false, device);
+    _plc_item *card = shown.card;
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+    QAbstractButton *press = commandButton(card, command, QString());
+    QVERIFY(press);
+    if (QTest::currentTestFailed())
+        return;
+
+    peer.cl_fControl(QStringLiteral("mute 1"));
+    QVERIFY(!peer.cl_fWaitFor(QStringLiteral("ok mute")).isEmpty());
+    waitIdle(card);
+    QVERIFY(press->isVisible() && press->isEnabled());
+    QTest::mouseClick(press, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(card->cl_fPager()->cl_fHistory().last(), QStringLiteral("Uyar"), 20000);
+    QCOMPARE(plainNotice(card).simplified(), headline + QStringLiteral(" PLC cevap vermedi."));
+    QVERIFY(device.cl_vNoAnswer);
+    QCOMPARE(card->cl_vStopRequest, quint8(0));
+    QCOMPARE(card->cl_vRunRequest, quint8(0));
+    // The card's outcome fits it.
+    waitIdle(card);
+    QCOMPARE(layoutProblemsOf(&shown.window, QStringLiteral("pagerNoticeText")), QStringList());
 }
 
 LUMERA_TEST_MAIN(TestDeviceCard)

@@ -188,14 +188,12 @@ void TestPlcInfo::nameAndServerLines()
     QCOMPARE(f.label_6->text(), QStringLiteral("PLC Firmware Eski! Güncelleyiniz.."));
     QCOMPARE(f.label_8->text(), QStringLiteral("Tarama hızı:250.000000 ms"));
 
-    // Losing the controller forgets who it was and what it said: its
-    // numbers, the verdict on them and its scan rate are not shown as if
-    // they still held.
+    // Losing the controller forgets who it was and what it said: its name,
+    // addresses, numbers, the verdict on them, its server link and its scan
+    // rate are not shown as if they still held, nor their captions alone.
     panel.cl_fSetState(3, QStringLiteral("PLC çevrimdışı"));
-    QCOMPARE(f.label_4->text(), QStringLiteral(" - "));
     QVERIFY(!panel.cl_vRemoteConnected);
-    QCOMPARE(f.label_2->text(), QStringLiteral("PLC Adı: "));
-    for (QLabel *gone : {f.label_5, f.label_6, f.label_8}) {
+    for (QLabel *gone : {f.label_2, f.label_4, f.label_5, f.label_6, f.label_7, f.label_8}) {
         QCOMPARE(gone->text(), QString());
         QVERIFY(gone->isHidden());
     }
