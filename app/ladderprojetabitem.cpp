@@ -454,8 +454,13 @@ void _cl_LadderProjeTabItem::cl_fTabDuzenle(int secilenlayertipid)
 void _cl_LadderProjeTabItem::cl_fOpenUyarTab(const QString &text, int level)
 {
     Q_UNUSED(text)
-    // A failure or a warning may name its causes in the find list.
-    if (level == cl_cBannerError || level == cl_cBannerWarning)
+    // A failure or a warning may name its causes in the find list: it comes
+    // forward when lines came to it that the user has not seen. A refusal
+    // told only in the banner (a command with no room, a value the pop-up
+    // does not take) leaves the panel the user works in where it is.
+    const auto *findings = qobject_cast<const _cl_findlist *>(cl_oFindList.data());
+    if ((level == cl_cBannerError || level == cl_cBannerWarning) && findings &&
+        findings->cl_fHasUnseenLines())
         cl_fBulTabAc();
 }
 

@@ -3,6 +3,7 @@
 #include "core/colourcontrast.h"
 #include "core/darkfacepicture.h"
 #include "core/layoutmarks.h"
+#include "core/refusalnote.h"
 #include "tests/support/buttonstatecontrast.h"
 #include "tests/support/indicatorcontrast.h"
 #include "tests/support/middlecolour.h"
@@ -1344,7 +1345,8 @@ QStringList bannerProblems(QWidget *window)
 
 // A window of its own that floats beside the main window (a palette) lies
 // over the window's questions on screen: the user cannot reach their buttons;
-// or over a list the user picks from: a part of it cannot be read.
+// over a list the user picks from, a banner, or the note that says why an
+// entry was refused: a part of it cannot be read.
 QStringList floatingWindowProblems(QWidget *window)
 {
     QStringList problems;
@@ -1353,20 +1355,24 @@ QStringList floatingWindowProblems(QWidget *window)
             top->windowType() == Qt::Popup || top->isAncestorOf(window))
             continue;
         const QRect floating = top->frameGeometry();
-        for (const QWidget *question : window->findChildren<QWidget *>()) {
-            const bool isQuestion = question->property(cl_cQuestionProperty).toBool();
-            if (!question->isVisible() ||
-                !(isQuestion || question->property(cl_cPickListProperty).toBool()) ||
-                top->isAncestorOf(question))
+        for (const QWidget *under : window->findChildren<QWidget *>()) {
+            QString what;
+            if (under->property(cl_cQuestionProperty).toBool())
+                what = QStringLiteral("the question");
+            else if (under->property(cl_cPickListProperty).toBool())
+                what = QStringLiteral("the list");
+            else if (under->property(cl_cBannerProperty).toBool())
+                what = QStringLiteral("the banner");
+            else if (_cl_refusalNote::cl_fIsNote(under))
+                what = QStringLiteral("the refusal note");
+            if (what.isEmpty() || !under->isVisible() || top->isAncestorOf(under))
                 continue;
-            const QRect shown = shownRect(question);
-            const QRect common = floating & QRect(question->mapToGlobal(shown.topLeft()), shown.size());
+            const QRect shown = shownRect(under);
+            const QRect common = floating & QRect(under->mapToGlobal(shown.topLeft()), shown.size());
             if (common.width() <= kSlack || common.height() <= kSlack)
                 continue;
             problems.append(QString::fromLatin1(top->metaObject()->className()) +
-                            (isQuestion ? QStringLiteral(" lies over the question ")
-                                        : QStringLiteral(" lies over the list ")) +
-                            pathOf(question) +
+                            QStringLiteral(" lies over ") + what + QLatin1Char(' ') + pathOf(under) +
                             QStringLiteral(" by %1×%2").arg(common.width()).arg(common.height()));
         }
     }

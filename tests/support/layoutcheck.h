@@ -16,8 +16,8 @@ namespace lumera::test {
 // whole, a text elided with "…" without such a tooltip, and two visible
 // sibling widgets that lie over one another, and a banner lying over a
 // question the user must answer (compared on screen, whatever their parents),
-// or a window of its own (a floating palette) lying over such a question or
-// over a list the user picks from; a text (a label, a button, each run of a
+// or a window of its own (a floating palette) lying over such a question,
+// over a list the user picks from, a banner or a refusal note; a text (a label, a button, each run of a
 // rich text) that is hard to read on what lies behind it (below 4.5:1, bold
 // text below 3:1), a push button's text in each state the user meets (as
 // it stands, under the mouse, held down, the default button, disabled); a
