@@ -73,6 +73,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTabBar>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QTreeView>
@@ -1314,7 +1315,9 @@ void TestProjectOpening::theOtherPagesAreBuiltWhileTheUserWorks()
 
 // A project uploaded from a controller through a card of the start page's
 // device list was saved under a name the user chose: the tab and the project
-// take that file's name, not the one stored inside.
+// take that file's name, not the one stored inside, and so does "Son
+// Projeler", where the copy and its original are told apart by the folders
+// their files lie in.
 void TestProjectOpening::anUploadedProjectIsNamedAfterItsFile()
 {
     MainWindowFixture f;
@@ -1330,6 +1333,40 @@ void TestProjectOpening::anUploadedProjectIsNamedAfterItsFile()
     QCOMPARE(editor->cl_oProjeKunyesi.cl_vDosyaYolu, uploaded);
     QCOMPARE(editor->cl_oProjeKunyesi.cl_vProjeAdi, QStringLiteral("Uploaded_1"));
     QCOMPARE(f.tabTexts().last(), QStringLiteral("Uploaded_1"));
+
+    // "Son Projeler" opened from the start page, as the user reads it: the
+    // copy under its own name, the original once, each with its folder.
+    f.window->cl_fTabs()->setCurrentIndex(0);
+    _cl_frmTaban *start = f.window->cl_fStartPage();
+    click(start->cl_fItems().at(2)->cl_oButon);
+    finishAnimation(start->cl_fAnimation());
+    flushDeletes();
+    QLabel *list = f.window->cl_fRecentProjects()->cl_fListe()->cl_fLabel();
+    QVERIFY(list->isVisible());
+    QTextDocument shown;
+    shown.setHtml(list->text());
+    QStringList titles;
+    QStringList folders;
+    for (QTextBlock block = shown.begin(); block.isValid(); block = block.next()) {
+        const QString line = block.text().trimmed();
+        if (line.startsWith(QStringLiteral("Klasör :")))
+            folders << line.mid(8).section(QChar::LineSeparator, 0, 0).trimmed();
+        else if (!line.isEmpty() && !line.contains(QLatin1Char(':')))
+            titles << line;
+    }
+    QCOMPARE(titles, (QStringList{QStringLiteral("Uploaded_1"), QStringLiteral("Pump")}));
+    QCOMPARE(
+        folders,
+        (QStringList{QDir::toNativeSeparators(f.projects.path()),
+                     QDir::toNativeSeparators(QFileInfo(f.projectPath(QStringLiteral("Pump"))).path())}));
+    // The copy's title opens the copy.
+    f.window->on_anatabFrame_tabCloseRequested(1);
+    flushDeletes();
+    const QVector<QPoint> links = linkPoints(list);
+    QCOMPARE(links.size(), 2);
+    QTest::mouseClick(list, Qt::LeftButton, Qt::NoModifier, links.at(0));
+    QCOMPARE(f.window->cl_fTabItems().size(), 1);
+    QCOMPARE(f.window->cl_fTabItems().first()->cl_fProjectPath(), uploaded);
 
     // A project opened afterwards keeps the name stored inside it.
     QVERIFY(
