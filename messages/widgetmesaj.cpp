@@ -1,6 +1,7 @@
 #include "messages/widgetmesaj.h"
 
 #include "core/globalenv.h"
+#include "core/layoutmarks.h"
 #include "core/logcategories.h"
 #include "core/operandmanager.h"
 #include "hmi/propertygrid/lmdproperty.h"
@@ -14,6 +15,7 @@
 #include "messages/recyclebin.h"
 #include "messages/satr.h"
 #include "tables/grid/lmd_grid.h"
+#include "tables/grid/lmd_tableview.h"
 #include "tables/grid/tablecol.h"
 
 #include "ui_widgetmesaj.h"
@@ -65,6 +67,8 @@ _cl_WidgetMesaj::_cl_WidgetMesaj(_cl_operandManager *owner, _cl_mesajWidget *com
     cl_oPropertyGrid = new _cl_lmdproperty(owner, cl_oUi->frame_properties);
     cl_oPropertyGrid->cl_oTable->cl_fSetRowHeight(int(cl_oGlobalEnv->cl_fScaleX(6)));
     cl_oPropertyGrid->show();
+    // Its names and values read whole (cl_fFitPropertiesFrame).
+    cl_fMarkShowsCellsWhole(cl_oPropertyGrid->cl_oTable->cl_oView);
 
     if (composer)
         composer->setParent(cl_oUi->frame_display);

@@ -1098,9 +1098,11 @@ private:
 
     // A column the user cannot widen (its header hidden, or fixed) shows
     // each of its cells on view whole, as the table's delegate draws it, or
-    // holds the whole text in the cell's tooltip.
+    // holds the whole text in the cell's tooltip; a table marked to show its
+    // cells whole does so in every column, tooltip or not.
     void checkFixedColumns(QTableView *table)
     {
+        const bool whole = table->property(cl_cShowsCellsWholeProperty).toBool();
         QAbstractItemModel *model = table->model();
         if (!model)
             return;
@@ -1113,14 +1115,28 @@ private:
         option.textElideMode = table->textElideMode();
         for (int column = 0; column < model->columnCount(); ++column) {
             if (table->isColumnHidden(column) ||
-                (header->isVisible() && header->sectionResizeMode(column) != QHeaderView::Fixed))
+                (!whole && header->isVisible() && header->sectionResizeMode(column) != QHeaderView::Fixed))
                 continue;
             for (int row = 0; row < model->rowCount() && row < 500; ++row) {
                 const QModelIndex index = model->index(row, column);
                 const QRect cell = table->visualRect(index);
                 const QString text = index.data(Qt::DisplayRole).toString();
+                // A row in view whose cell reaches past the view's side.
+                if (whole && !table->isRowHidden(row) && cell.isValid() && !text.trimmed().isEmpty() &&
+                    cell.top() >= viewport.top() && cell.bottom() <= viewport.bottom() &&
+                    (cell.left() < viewport.left() || cell.right() > viewport.right())) {
+                    report(table, text,
+                           QStringLiteral("cell %1,%2 reaches past the view's side (%3 px of %4 shown), and its "
+                                          "table is to show its cells whole")
+                               .arg(row)
+                               .arg(column)
+                               .arg((cell & viewport).width())
+                               .arg(cell.width()));
+                    continue;
+                }
                 if (table->isRowHidden(row) || !cell.isValid() || !viewport.contains(cell) ||
-                    text.trimmed().isEmpty() || !index.data(Qt::ToolTipRole).toString().trimmed().isEmpty())
+                    text.trimmed().isEmpty() ||
+                    (!whole && !index.data(Qt::ToolTipRole).toString().trimmed().isEmpty()))
                     continue;
                 option.rect = cell;
                 QString shown;
@@ -1131,11 +1147,13 @@ private:
                 }
                 if (cut || (!shown.isEmpty() && shown.simplified() != text.simplified()))
                     report(table, text,
-                           QStringLiteral("cell %1,%2 shows \"%3\"%4 in %5 px, and its column cannot be widened")
+                           QStringLiteral("cell %1,%2 shows \"%3\"%4 in %5 px, %6")
                                .arg(row)
                                .arg(column)
                                .arg(shown, cut ? QStringLiteral(", cut") : QString())
-                               .arg(cell.width()));
+                               .arg(cell.width())
+                               .arg(whole ? QStringLiteral("and its table is to show its cells whole")
+                                          : QStringLiteral("and its column cannot be widened")));
             }
         }
     }

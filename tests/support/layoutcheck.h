@@ -13,7 +13,8 @@ namespace lumera::test {
 // combo box as the style draws it, and each entry of the list it opens, at
 // the width it opens with), an
 // entry of a list or tree cut at its edge without a tooltip that shows it
-// whole, a text elided with "…" without such a tooltip, and two visible
+// whole, a cell of a column the user cannot widen (or of a table marked to
+// show its cells whole) cut or elided, a text elided with "…" without such a tooltip, and two visible
 // sibling widgets that lie over one another, and a banner lying over a
 // question the user must answer (compared on screen, whatever their parents),
 // or a window of its own (a floating palette) lying over such a question,
