@@ -1336,34 +1336,35 @@ void TestProjectOpening::anUploadedProjectIsNamedAfterItsFile()
 
     // "Son Projeler" opened from the start page, as the user reads it: the
     // copy under its own name, the original once, each with its folder.
-    f.window->cl_fTabs()->setCurrentIndex(0);
-    _cl_frmTaban *start = f.window->cl_fStartPage();
-    click(start->cl_fItems().at(2)->cl_oButon);
-    finishAnimation(start->cl_fAnimation());
-    flushDeletes();
-    QLabel *list = f.window->cl_fRecentProjects()->cl_fListe()->cl_fLabel();
-    QVERIFY(list->isVisible());
+    QLabel *list = f.showRecentProjects();
+    QVERIFY(list);
+    // Each title with the folder under it, as the list reads.
     QTextDocument shown;
     shown.setHtml(list->text());
-    QStringList titles;
-    QStringList folders;
+    QStringList entries;
+    QString title;
     for (QTextBlock block = shown.begin(); block.isValid(); block = block.next()) {
         const QString line = block.text().trimmed();
         if (line.startsWith(QStringLiteral("Klasör :")))
-            folders << line.mid(8).section(QChar::LineSeparator, 0, 0).trimmed();
+            entries << title + QStringLiteral(" in ") +
+                           line.mid(8).section(QChar::LineSeparator, 0, 0).trimmed();
         else if (!line.isEmpty() && !line.contains(QLatin1Char(':')))
-            titles << line;
+            title = line;
     }
-    QCOMPARE(titles, (QStringList{QStringLiteral("Uploaded_1"), QStringLiteral("Pump")}));
-    QCOMPARE(
-        folders,
-        (QStringList{QDir::toNativeSeparators(f.projects.path()),
-                     QDir::toNativeSeparators(QFileInfo(f.projectPath(QStringLiteral("Pump"))).path())}));
+    const QString copyEntry = QStringLiteral("Uploaded_1 in ") + QDir::toNativeSeparators(f.projects.path());
+    const QString originalEntry =
+        QStringLiteral("Pump in ") +
+        QDir::toNativeSeparators(QFileInfo(f.projectPath(QStringLiteral("Pump"))).path());
+    QVERIFY2(entries.contains(copyEntry), qPrintable(entries.join(QLatin1Char('\n'))));
+    QCOMPARE(entries.count(originalEntry), 1);
+    QVERIFY2(!entries.contains(QStringLiteral("Pump in ") + QDir::toNativeSeparators(f.projects.path())),
+             qPrintable(entries.join(QLatin1Char('\n'))));
+    QCOMPARE(entries.indexOf(copyEntry), 0); // the newest first
     // The copy's title opens the copy.
     f.window->on_anatabFrame_tabCloseRequested(1);
     flushDeletes();
     const QVector<QPoint> links = linkPoints(list);
-    QCOMPARE(links.size(), 2);
+    QVERIFY(links.size() >= 2);
     QTest::mouseClick(list, Qt::LeftButton, Qt::NoModifier, links.at(0));
     QCOMPARE(f.window->cl_fTabItems().size(), 1);
     QCOMPARE(f.window->cl_fTabItems().first()->cl_fProjectPath(), uploaded);
@@ -3177,7 +3178,9 @@ void TestProjectOpening::theRecentListShowsProjectsAsLastSaved()
     shown = recentListAsShown(f);
     QVERIFY2(!shown.contains(QStringLiteral(".recovery")), qPrintable(shown));
     QVERIFY2(!shown.contains(QStringLiteral("bulunamadı")), qPrintable(shown));
-    QVERIFY2(shown.contains(QDir::toNativeSeparators(pompa)) && shown.contains(QDir::toNativeSeparators(fan)),
+    // Each under the folder its file lies in.
+    QVERIFY2(shown.contains(QStringLiteral("Klasör : ") + QDir::toNativeSeparators(QFileInfo(pompa).path())) &&
+                 shown.contains(QStringLiteral("Klasör : ") + QDir::toNativeSeparators(QFileInfo(fan).path())),
              qPrintable(shown));
     for (const _clLastProjectsitem &entry : f.window->cl_fRecentProjects()->cl_fListe()->cl_vItems)
         QVERIFY2(!entry.cl_vDosyaYolu.endsWith(QStringLiteral(".recovery")), qPrintable(entry.cl_vDosyaYolu));

@@ -2789,9 +2789,7 @@ void TestProjectTab::theFavouritesStayThroughARefusal()
 // it.
 void TestProjectTab::theFavouritesKeepClearOfTheBannerThePopupAndItsReason_data()
 {
-    QTest::addColumn<QString>("theme");
-    QTest::newRow("dark") << "dark";
-    QTest::newRow("light") << "light";
+    picturesAndTheShortcutListStandOut_data(); // both themes
 }
 
 void TestProjectTab::theFavouritesKeepClearOfTheBannerThePopupAndItsReason()

@@ -681,12 +681,8 @@ void TestStartPage::recentProjectsOpenByAClick()
     flushDeletes();
     QCOMPARE(f.window->cl_fTabs()->count(), 1);
 
-    _cl_frmTaban *start = f.window->cl_fStartPage();
-    click(start->cl_fItems().at(2)->cl_oButon);
-    finishAnimation(start->cl_fAnimation());
-    flushDeletes();
-    QLabel *list = f.window->cl_fRecentProjects()->cl_fListe()->cl_fLabel();
-    QVERIFY(list->isVisible());
+    QLabel *list = f.showRecentProjects();
+    QVERIFY(list);
     QVERIFY(list->text().contains(QStringLiteral("Pompa")));
     const QVector<QPoint> links = linkPoints(list);
     QVERIFY(links.size() >= 2);
