@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/generalsettings.h"
+#include "app/ladderprojetabitem.h"
 #include "app/lastprojeler.h"
 #include "app/lastprojelist.h"
-#include "app/ladderprojetabitem.h"
 #include "app/mainwindow.h"
 #include "app/widgets/botonformitem.h"
 #include "app/widgets/frmtaban.h"

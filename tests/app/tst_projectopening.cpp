@@ -3179,9 +3179,10 @@ void TestProjectOpening::theRecentListShowsProjectsAsLastSaved()
     QVERIFY2(!shown.contains(QStringLiteral(".recovery")), qPrintable(shown));
     QVERIFY2(!shown.contains(QStringLiteral("bulunamadı")), qPrintable(shown));
     // Each under the folder its file lies in.
-    QVERIFY2(shown.contains(QStringLiteral("Klasör : ") + QDir::toNativeSeparators(QFileInfo(pompa).path())) &&
-                 shown.contains(QStringLiteral("Klasör : ") + QDir::toNativeSeparators(QFileInfo(fan).path())),
-             qPrintable(shown));
+    QVERIFY2(
+        shown.contains(QStringLiteral("Klasör : ") + QDir::toNativeSeparators(QFileInfo(pompa).path())) &&
+            shown.contains(QStringLiteral("Klasör : ") + QDir::toNativeSeparators(QFileInfo(fan).path())),
+        qPrintable(shown));
     for (const _clLastProjectsitem &entry : f.window->cl_fRecentProjects()->cl_fListe()->cl_vItems)
         QVERIFY2(!entry.cl_vDosyaYolu.endsWith(QStringLiteral(".recovery")), qPrintable(entry.cl_vDosyaYolu));
 }

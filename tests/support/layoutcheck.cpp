@@ -1125,13 +1125,14 @@ private:
                 if (whole && !table->isRowHidden(row) && cell.isValid() && !text.trimmed().isEmpty() &&
                     cell.top() >= viewport.top() && cell.bottom() <= viewport.bottom() &&
                     (cell.left() < viewport.left() || cell.right() > viewport.right())) {
-                    report(table, text,
-                           QStringLiteral("cell %1,%2 reaches past the view's side (%3 px of %4 shown), and its "
-                                          "table is to show its cells whole")
-                               .arg(row)
-                               .arg(column)
-                               .arg((cell & viewport).width())
-                               .arg(cell.width()));
+                    report(
+                        table, text,
+                        QStringLiteral("cell %1,%2 reaches past the view's side (%3 px of %4 shown), and its "
+                                       "table is to show its cells whole")
+                            .arg(row)
+                            .arg(column)
+                            .arg((cell & viewport).width())
+                            .arg(cell.width()));
                     continue;
                 }
                 if (table->isRowHidden(row) || !cell.isValid() || !viewport.contains(cell) ||
