@@ -297,8 +297,15 @@ int _cl_generalSettings::cl_fAddMissingLanguages(const QString &path)
         if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("Language"))
             continue;
         const _cl_languageRecord language = languageOf(xml.attributes());
-        if (language.cl_vName.isEmpty() || cl_oGlobalEnv->cl_vLanguages.contains(language.cl_vName))
+        if (language.cl_vName.isEmpty())
             continue;
+        const auto known = cl_oGlobalEnv->cl_vLanguages.find(language.cl_vName);
+        if (known != cl_oGlobalEnv->cl_vLanguages.end()) {
+            // A copy from before the program shipped its guides names none.
+            if (known->cl_vHelpFile.isEmpty())
+                known->cl_vHelpFile = language.cl_vHelpFile;
+            continue;
+        }
         cl_oGlobalEnv->cl_vLanguages.insert(language.cl_vName, language);
         ++added;
     }

@@ -37,7 +37,10 @@ public:
     // Adds the languages of another general settings file (the one shipped
     // beside the program) that the environment's table lacks: a data folder
     // keeps the copy it got at its first start, and a language shipped
-    // later must still be offered. Returns how many were added.
+    // later must still be offered. A language of the table that names no
+    // help file takes the one the other file names for it, so that "Yardım"
+    // opens the guide even where the shipped part could not be brought into
+    // the data folder's copy. Returns how many languages were added.
     static int cl_fAddMissingLanguages(const QString &path);
 
     // Brings the general settings shipped beside the program (`shipped`)

@@ -243,13 +243,13 @@ void _cl_LadderProjeTabItem::cl_fTabKur(bool existing, int formatVersion)
     cl_oContentGrid->addWidget(cl_oStatusPanel, 2, 2);
 
     // 9.
-    // The tabs below have dark faces under either theme: their pictures are
-    // those drawn for dark faces.
-    cl_vWatchIcon = _cl_pictureCache::cl_fDarkFaceIcon(QStringLiteral(":/editorikons/img/watch.png"));
-    cl_vPropertyIcon = _cl_pictureCache::cl_fDarkFaceIcon(QStringLiteral(":/editorikons/img/property.png"));
+    // The tabs' faces are the theme's (its "app.css"), and so are their
+    // pictures.
+    cl_vWatchIcon = _cl_pictureCache::cl_fButtonIcon(QStringLiteral(":/editorikons/img/watch.png"));
+    cl_vPropertyIcon = _cl_pictureCache::cl_fButtonIcon(QStringLiteral(":/editorikons/img/property.png"));
     cl_oRightTabs->addTab(cl_oWatchTable, cl_vWatchIcon, tr("İzleme"));
     cl_oRightTabs->addTab(cl_oFindList,
-                          _cl_pictureCache::cl_fDarkFaceIcon(QStringLiteral(":/editorikons/img/arabul.png")),
+                          _cl_pictureCache::cl_fButtonIcon(QStringLiteral(":/editorikons/img/arabul.png")),
                           tr("Bul"));
     cl_oRightTabs->setTabsClosable(false);
     // Each tab as wide as the longest of the tabs' texts needs beside its
@@ -266,17 +266,15 @@ void _cl_LadderProjeTabItem::cl_fTabKur(bool existing, int formatVersion)
         QStringLiteral("QTabWidget#sagtab > QTabBar::tab { height: ") + QString::number(vscale(10)) +
         QStringLiteral("px; width: ") + QString::number(tabWidth) +
         QStringLiteral("px; border: 0px solid #C4C4C3;border-top-left-radius: 4px;border-top-right-radius: "
-                       "4px;padding: 2px;color :rgba(230, 230, 230, 255);") +
+                       "4px;padding: 2px;") +
         QStringLiteral(" }") +
         QStringLiteral("QTabWidget#sagtab > QTabBar::tab:selected {margin: 1px; margin-top:5px; padding: 0; "
-                       "min-width : 56px;font: 11px \"Arial\";background-color: qlineargradient(spread:pad, "
-                       "x1:1, y1:0, x2:0, y2:1, stop:0 rgba(40, 40, 40, 255), stop:1 rgba(40, 40, 40, 255));}") +
+                       "min-width : 56px;font: 11px \"Arial\";}") +
         QStringLiteral("QTabWidget#sagtab > QTabBar::tab:!selected {margin: 1px; margin-top:5px; padding: 0; "
-                       "min-width : 56px;font: 11px \"Arial\";background-color: qlineargradient(spread:pad, "
-                       "x1:1, y1:0, x2:0, y2:1, stop:0 rgba(70, 70, 70, 255), stop:1 rgba(70, 70, 70, 255));"
-                       "margin-top: 2px;}") +
-        QStringLiteral("QTabWidget#sagtab > QTabBar::tab:disabled { width: 0; height: 0; margin: 0; padding: 0; "
-                       "border: none; image: url(:/images/spindown.png);}") +
+                       "min-width : 56px;font: 11px \"Arial\";margin-top: 2px;}") +
+        QStringLiteral(
+            "QTabWidget#sagtab > QTabBar::tab:disabled { width: 0; height: 0; margin: 0; padding: 0; "
+            "border: none; image: url(:/images/spindown.png);}") +
         QStringLiteral("QTabWidget#sagtab::pane {margin: 0px,0px,0px,0px;padding: 0px;}"));
     cl_oRightTabs->setMinimumWidth(cl_vRightPanelWidth);
     cl_oRightTabs->setMaximumWidth(cl_vRightPanelWidth);
@@ -389,7 +387,7 @@ void _cl_LadderProjeTabItem::cl_fKomutTabGoster()
             commands->setStyleSheet(QString());
             cl_oRightTabs->insertTab(
                 0, commands,
-                _cl_pictureCache::cl_fDarkFaceIcon(QStringLiteral(":/editorikons/img/komutlar.png")),
+                _cl_pictureCache::cl_fButtonIcon(QStringLiteral(":/editorikons/img/komutlar.png")),
                 tr("Komut"));
             commands->setStyleSheet(sheet);
         }
@@ -456,8 +454,13 @@ void _cl_LadderProjeTabItem::cl_fTabDuzenle(int secilenlayertipid)
 void _cl_LadderProjeTabItem::cl_fOpenUyarTab(const QString &text, int level)
 {
     Q_UNUSED(text)
-    // A failure or a warning may name its causes in the find list.
-    if (level == cl_cBannerError || level == cl_cBannerWarning)
+    // A failure or a warning may name its causes in the find list: it comes
+    // forward when lines came to it that the user has not seen. A refusal
+    // told only in the banner (a command with no room, a value the pop-up
+    // does not take) leaves the panel the user works in where it is.
+    const auto *findings = qobject_cast<const _cl_findlist *>(cl_oFindList.data());
+    if ((level == cl_cBannerError || level == cl_cBannerWarning) && findings &&
+        findings->cl_fHasUnseenLines())
         cl_fBulTabAc();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/safesavefile.h"
 
 #include <QDataStream>
+#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -111,9 +112,9 @@ void _cl_lastprojelist::cl_fListeyeEkle(const _clLastProjectsitem &item)
     if (cl_fIsRecoveryCopy(item.cl_vDosyaYolu))
         return;
     int found = -1;
+    const QString file = QDir::cleanPath(item.cl_vDosyaYolu);
     for (int i = 0; i < cl_vItems.size(); ++i) {
-        if (cl_vItems.at(i).cl_vProjeAdi == item.cl_vProjeAdi &&
-            cl_vItems.at(i).cl_vDosyaYolu == item.cl_vDosyaYolu) {
+        if (QDir::cleanPath(cl_vItems.at(i).cl_vDosyaYolu) == file) {
             found = i;
             break;
         }
@@ -191,8 +192,11 @@ QString _cl_lastprojelist::cl_fListeMetni() const
                     .arg(exists ? cl_fAdRengi() : cl_fKayipRengi()) +
                 entry.cl_vProjeAdi.toHtmlEscaped() +
                 (exists ? tr("</span></a><br /></p>") : tr(" !Dosya bulunamadı!</span></a><br /></p>"));
+        // The folder the project's file lies in: two projects of one name
+        // (a copy uploaded from a controller beside its original) are told
+        // apart by it.
         html += detailOpening + tr("Klasör :</span><span style=' color:%1;'> ").arg(ink) +
-                entry.cl_vDosyaYolu.toHtmlEscaped() +
+                QDir::toNativeSeparators(QFileInfo(entry.cl_vDosyaYolu).absolutePath()).toHtmlEscaped() +
                 tr("<br /></span><span style=' font-weight:600; color:%1;'>Oluşturma tarihi "
                    ":</span><span style=' color:%1;'> ")
                     .arg(ink) +

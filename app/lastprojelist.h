@@ -41,9 +41,11 @@ public:
     // and told by cl_sListNotSaved, when it cannot be written (the previous
     // list then stays as it was).
     bool cl_fListeYaz(QString *error = nullptr);
-    // Records a used project (an entry of the same name and path moves to the
-    // end, taking the record given: its latest revision and date), renders
-    // and saves. A recovery copy is never listed.
+    // Records a used project (an entry of the same file moves to the end,
+    // taking the record given: its latest name, revision and date), renders
+    // and saves. A recovery copy is never listed. One file is one entry: a
+    // project renamed, or opened under its file's name (an uploaded copy),
+    // is listed under the name it has now, not also under its old one.
     void cl_fListeyeEkle(const _clLastProjectsitem &item);
     static bool cl_fIsRecoveryCopy(const QString &path);
     void cl_fListeCiz();

@@ -21,9 +21,11 @@
 #include "app/widgets/botonformitem.h"
 #include "app/widgets/frmtaban.h"
 #include "app/widgets/frmtoppanel.h"
+#include "core/bannerkind.h"
 #include "core/commandlibraryfile.h"
 #include "core/commandlibraryreader.h"
 #include "core/globalenv.h"
+#include "core/helpfile.h"
 #include "core/layoutmarks.h"
 #include "core/logcategories.h"
 #include "core/savefiledialog.h"
@@ -32,7 +34,6 @@
 #include "link/deviceobject.h"
 #include "link/views/devicelist.h"
 #include "link/views/plc_item.h"
-#include "platform/helpviewer.h"
 #include "platform/settingsstore.h"
 #include "platform/singleinstancesegment.h"
 #include "platform/stylesheetapply.h"
@@ -525,9 +526,9 @@ void MainWindow::cl_fDebugMesajYaz(QString mesaj)
 
 void MainWindow::cl_fHelpClicked()
 {
-    const QString helpFile = cl_oGlobalEnv->cl_fCurrentLanguage().cl_vHelpFile;
-    HelpViewer::cl_fInstance()->cl_fOpen(cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData/"),
-                                         helpFile);
+    QString reason;
+    if (!_cl_helpFile::cl_fOpen(&reason))
+        cl_fUyar(reason, cl_cBannerError);
 }
 
 bool MainWindow::cl_fReadStyleTexts()

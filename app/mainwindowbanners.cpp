@@ -216,6 +216,8 @@ void MainWindow::cl_fUyarAc()
         // and still comes to rest on the window's bottom edge.
         frame_uyar->resize(frame_uyar->width(), cl_fBannerHeight(frame_uyar->width()));
         cl_oBannerAnimation->setEndValue(QPoint(frame_uyar->x(), height() - frame_uyar->height()));
+        cl_fPalettesClearOf(
+            frame_uyar, QRect(QPoint(frame_uyar->x(), height() - frame_uyar->height()), frame_uyar->size()));
         return;
     }
     if (cl_oBannerAnimation) {

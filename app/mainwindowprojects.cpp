@@ -302,6 +302,10 @@ void MainWindow::cl_fProjeAc(const QString &path, int mode)
         cl_vRenameOnOpen = false;
         editor->cl_oProjeKunyesi.cl_vProjeAdi = QFileInfo(file).baseName();
         anatabFrame->setTabText(anatabFrame->currentIndex(), editor->cl_oProjeKunyesi.cl_vProjeAdi);
+        // The recent projects name the copy as its tab does: the reading
+        // listed it under the name of the project it was copied from.
+        if (editor->cl_vRecoveredFrom.isEmpty())
+            cl_oRecentProjects->cl_fListe()->cl_fListeyeEkle(editor->cl_oProjeKunyesi);
     }
     cl_fResizeSistem();
     if (editor->cl_vRecoveredFrom.isEmpty()) {

@@ -57,6 +57,16 @@ inline void cl_fMarkPickList(QWidget *widget)
     widget->setProperty(cl_cPickListProperty, true);
 }
 
+// The table is given the room to show each of its cells whole (the names
+// and values of a settings grid): a cell cut or elided is a fault even where
+// the user could widen its column or its tooltip holds the whole text.
+constexpr const char *cl_cShowsCellsWholeProperty = "lumeraShowsCellsWhole";
+
+inline void cl_fMarkShowsCellsWhole(QWidget *table)
+{
+    table->setProperty(cl_cShowsCellsWholeProperty, true);
+}
+
 // The top of the band along the bottom of the window that a banner of the
 // window's takes when it comes, in the coordinates of `widget` (whether or not
 // a banner shows now: it may come at any time); INT_MAX when the window has no

@@ -161,14 +161,6 @@ QIcon _cl_pictureCache::cl_fIcon(const QPixmap &picture)
     return QIcon(QPixmap::fromImage(_cl_darkFacePicture::cl_fFor(picture.toImage())));
 }
 
-QIcon _cl_pictureCache::cl_fDarkFaceIcon(const QString &path)
-{
-    const QPixmap picture = path.startsWith(QLatin1Char(':')) ? QPixmap(path) : cl_fPixmap(path);
-    if (picture.isNull())
-        return QIcon();
-    return QIcon(QPixmap::fromImage(_cl_darkFacePicture::cl_fFor(picture.toImage())));
-}
-
 void _cl_pictureCache::cl_fSetIconsForDarkFaces(bool dark)
 {
     cache().iconsForDarkFaces = dark;

@@ -32,10 +32,6 @@ public:
     static QIcon cl_fButtonIcon(const QString &path);
     // An icon of a picture already read, for the theme's buttons as above.
     static QIcon cl_fIcon(const QPixmap &picture);
-    // The icon of a button's picture (as cl_fButtonIcon) for a face that is
-    // dark whatever the theme (a panel with colours of its own): as a dark
-    // face shows the picture under either theme.
-    static QIcon cl_fDarkFaceIcon(const QString &path);
     // Whether the icons made from now on are for the buttons of a dark theme.
     static void cl_fSetIconsForDarkFaces(bool dark);
     // Forgets every picture read.

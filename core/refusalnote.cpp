@@ -1,5 +1,6 @@
 #include "core/refusalnote.h"
 
+#include "core/layoutmarks.h"
 #include "core/numbertext.h"
 
 #include <QGraphicsProxyWidget>
@@ -59,8 +60,12 @@ void showNote(QWidget *host, const QRect &place, const QString &reason)
     if (!note) {
         note = new QLabel(host);
         note->setObjectName(QLatin1String(kNoteName));
+        // Laid over the window below the field, on purpose.
+        cl_fMarkOverlay(note);
         note->setWordWrap(true);
         note->setMargin(4);
+        // The margin is the room around the text; the frame adds no indent.
+        note->setIndent(0);
         note->setAutoFillBackground(true);
         // The system's tool tip colours, which every theme keeps readable.
         QPalette colours = note->palette();
@@ -79,7 +84,9 @@ void showNote(QWidget *host, const QRect &place, const QString &reason)
     note->setText(reason);
     const int width = qMin(qMax(200, place.width()), qMax(120, host->width() - 8));
     note->setFixedWidth(width);
-    note->adjustSize();
+    // As high as its wrapped lines at that width, in the font it shows them in.
+    note->ensurePolished();
+    note->resize(width, note->heightForWidth(width));
     // Below the place; above it where the window ends first.
     int y = place.bottom() + 2;
     if (y + note->height() > host->height())
@@ -145,6 +152,11 @@ QString _cl_refusalNote::cl_fShown(const QWidget *anyInWindow)
     QRect place = anyInWindow->rect();
     const QLabel *note = noteOf(hostOf(const_cast<QWidget *>(anyInWindow), &place));
     return note && note->isVisible() ? note->text() : QString();
+}
+
+bool _cl_refusalNote::cl_fIsNote(const QObject *object)
+{
+    return object && object->isWidgetType() && object->objectName() == QLatin1String(kNoteName);
 }
 
 } // namespace lumera

@@ -3,6 +3,7 @@
 #include <QRect>
 #include <QString>
 
+class QObject;
 class QWidget;
 
 namespace lumera {
@@ -28,6 +29,8 @@ public:
     static void cl_fTellAsTyped(QWidget *field, const QString &text, const QString &reason, bool leaving);
     // The text of the note the window of the widget shows; empty when none.
     static QString cl_fShown(const QWidget *anyInWindow);
+    // Whether the object is a window's note (a direct child of the window).
+    static bool cl_fIsNote(const QObject *object);
 
     static constexpr int cl_cShownMs = 8000;
 };

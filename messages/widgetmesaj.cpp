@@ -1,6 +1,7 @@
 #include "messages/widgetmesaj.h"
 
 #include "core/globalenv.h"
+#include "core/layoutmarks.h"
 #include "core/logcategories.h"
 #include "core/operandmanager.h"
 #include "hmi/propertygrid/lmdproperty.h"
@@ -14,6 +15,8 @@
 #include "messages/recyclebin.h"
 #include "messages/satr.h"
 #include "tables/grid/lmd_grid.h"
+#include "tables/grid/lmd_tableview.h"
+#include "tables/grid/tablecol.h"
 
 #include "ui_widgetmesaj.h"
 
@@ -64,6 +67,8 @@ _cl_WidgetMesaj::_cl_WidgetMesaj(_cl_operandManager *owner, _cl_mesajWidget *com
     cl_oPropertyGrid = new _cl_lmdproperty(owner, cl_oUi->frame_properties);
     cl_oPropertyGrid->cl_oTable->cl_fSetRowHeight(int(cl_oGlobalEnv->cl_fScaleX(6)));
     cl_oPropertyGrid->show();
+    // Its names and values read whole (cl_fFitPropertiesFrame).
+    cl_fMarkShowsCellsWhole(cl_oPropertyGrid->cl_oTable->cl_oView);
 
     if (composer)
         composer->setParent(cl_oUi->frame_display);
@@ -104,10 +109,35 @@ void _cl_WidgetMesaj::cl_fPrintBufferCapasity(QString mesaj)
     cl_oUi->label_mesajKapasite->setText(mesaj);
 }
 
+void _cl_WidgetMesaj::cl_fFitPropertiesFrame()
+{
+    // Measured in the font the grid shows its rows in, which follows the
+    // program's font.
+    const QFont font = _cl_TableCol::cl_fGridFont(false);
+    if (cl_vPropertiesWidth > 0 && font == cl_vPropertiesFont)
+        return;
+    cl_vPropertiesFont = font;
+    int names = 0;
+    int values = 0;
+    for (int kind = statikText; kind <= kumeText; ++kind) {
+        _cl_ObjeProperties bag;
+        _commItem::cl_fBuildProperties(bag, kind);
+        const QPair<int, int> widths = cl_oPropertyGrid->cl_fWholeWidths(bag);
+        names = qMax(names, widths.first);
+        values = qMax(values, widths.second);
+    }
+    cl_oPropertyGrid->cl_fSetNameColumnWidth(names);
+    cl_vPropertiesWidth = names + values + cl_oPropertyGrid->cl_fFrameWidth();
+    cl_oUi->frame_properties->setMinimumWidth(cl_vPropertiesWidth);
+}
+
 void _cl_WidgetMesaj::cl_fLayoutFrames()
 {
+    // The grid shows every name and value of every kind of item whole: its
+    // frame asks for the room they take, which the composer beside it gives.
+    cl_fFitPropertiesFrame();
     const int maxWidth = int(cl_oGlobalEnv->cl_fScaleX(200));
-    cl_oUi->frame_properties->setMaximumWidth(maxWidth);
+    cl_oUi->frame_properties->setMaximumWidth(qMax(maxWidth, cl_vPropertiesWidth));
     cl_oUi->frame_display->setMaximumWidth(maxWidth);
     const int h = cl_oUi->frame_recycle->height();
     cl_oRecycleBin->setGeometry(0, h - kBinHeight - 1, 48, kBinHeight);

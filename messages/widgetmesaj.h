@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -64,6 +65,12 @@ protected:
 
 private:
     void cl_fLayoutFrames();
+    void cl_fFitPropertiesFrame();
+
+    // The width the settings grid takes to show every item's names and
+    // values whole, and the font it was measured in.
+    int cl_vPropertiesWidth = 0;
+    QFont cl_vPropertiesFont;
 };
 
 } // namespace lumera

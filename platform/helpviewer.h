@@ -14,11 +14,22 @@ namespace lumera {
 class HelpViewer
 {
 public:
+    // What became of an opening.
+    enum class Outcome {
+        Opened,    // handed to the desktop
+        NoName,    // no file named
+        NotPlain,  // a name with a path in it, refused
+        Missing,   // no such file in the folder
+        NotOpened, // the desktop had nothing to open it with
+    };
+
     virtual ~HelpViewer() = default;
 
-    // Opens `fileName` of `folder`; false when the name is empty or not a plain
-    // file name, the file is missing, or the desktop could not open it.
-    bool cl_fOpen(const QString &folder, const QString &fileName);
+    // Opens `fileName` of `folder`.
+    Outcome cl_fOpen(const QString &folder, const QString &fileName);
+
+    // A file name without a path in it (and not "." or "..").
+    static bool cl_fIsPlainName(const QString &fileName);
 
     // The viewer the program uses; cl_fSetInstance(nullptr) restores the default.
     static HelpViewer *cl_fInstance();

@@ -4922,6 +4922,29 @@ used</translation>
     </message>
 </context>
 <context>
+    <name>lumera::_cl_helpFile</name>
+    <message>
+        <source>&quot;%1&quot; dili için yardım dosyası tanımlı değil (%2).</source>
+        <translation>No help file is named for the language &quot;%1&quot; (%2).</translation>
+    </message>
+    <message>
+        <source>Yardım dosyasının adı bir klasör içeriyor, açılmadı: %1 (%2).</source>
+        <translation>The help file&apos;s name holds a folder; it was not opened: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Yardım dosyası bulunamadı: %1</source>
+        <translation>Help file not found: %1</translation>
+    </message>
+    <message>
+        <source>Yardım dosyası açılamadı: masaüstünde HTML dosyalarını açan bir program yok (%1).</source>
+        <translation>The help file could not be opened: the desktop has no program that opens HTML files (%1).</translation>
+    </message>
+    <message>
+        <source>Yardım dosyası açılamadı: %1</source>
+        <translation>The help file could not be opened: %1</translation>
+    </message>
+</context>
+<context>
     <name>lumera::_cl_html_composer</name>
     <message>
         <source>Dosya bulunamadı!</source>

@@ -17,9 +17,11 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QScopedValueRollback>
+#include <QStyle>
 
 #include <cmath>
 #include <limits>
@@ -117,6 +119,43 @@ void _cl_lmdproperty::cl_fSetProjectPath(const QString &path)
 void _cl_lmdproperty::cl_fFitToParent()
 {
     cl_oTable->cl_fSetFixedWidth(parentWidget() ? parentWidget()->width() : 50);
+}
+
+QPair<int, int> _cl_lmdproperty::cl_fWholeWidths(const _cl_ObjeProperties &bag) const
+{
+    // The cells' own font.
+    const QFontMetrics metrics(_cl_TableCol::cl_fGridFont(false), cl_oTable->cl_oView);
+    // A cell draws its text inside a margin on either side.
+    const int margins = 2 * (cl_oTable->cl_oView->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 4;
+    int names = 0;
+    int values = 0;
+    for (const _cl_objeProperty *property : qAsConst(bag.cl_vPropertyMap)) {
+        if (property->cl_vHiddenText == QLatin1String("1") ||
+            property->cl_vHiddenText == QLatin1String("2") ||
+            property->cl_vKind == _cl_objeProperty::KindBool ||
+            property->cl_vKind == _cl_objeProperty::KindImage)
+            continue;
+        names = qMax(names, metrics.horizontalAdvance(property->cl_fLangTextC()));
+        values = qMax(values, metrics.horizontalAdvance(cl_fShownValue(*property)));
+        if (property->cl_vKind == _cl_objeProperty::KindCombo)
+            for (const QStringList &item : property->cl_vItemTexts)
+                values = qMax(values, metrics.horizontalAdvance(cl_fInCurrentLanguage(item)));
+    }
+    return {names + margins, values + margins};
+}
+
+void _cl_lmdproperty::cl_fSetNameColumnWidth(int width)
+{
+    cl_oTable->cl_fColumns().at(0)->cl_fSetWidth(width);
+    cl_oTable->cl_oView->setColumnWidth(0, width);
+}
+
+int _cl_lmdproperty::cl_fFrameWidth() const
+{
+    const QMargins margins = cl_oLayout->contentsMargins();
+    const QTableView *view = cl_oTable->cl_oView;
+    return margins.left() + margins.right() + 2 * view->frameWidth() +
+           view->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
 }
 
 void _cl_lmdproperty::resizeEvent(QResizeEvent *event)

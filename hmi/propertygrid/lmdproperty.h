@@ -2,6 +2,7 @@
 
 #include "core/objeproperties.h"
 
+#include <QPair>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -36,6 +37,13 @@ public:
     void cl_fSetProjectPath(const QString &path);
     // Keeps the table as wide as the parent (50 without one).
     void cl_fFitToParent();
+    // The room the bag's names and its values take in the grid's font to show
+    // whole (a list's every choice), as the rows the grid would show for it.
+    QPair<int, int> cl_fWholeWidths(const _cl_ObjeProperties &bag) const;
+    // The names' column takes `width`; the values take the rest.
+    void cl_fSetNameColumnWidth(int width);
+    // What the grid takes beside its columns (its frame, margins and scroll bar).
+    int cl_fFrameWidth() const;
     // Opens the value cell of the shown bag's property (its full name, as
     // "Server_IP") for editing; false when the table has no such row.
     bool cl_fEditValueOf(const QString &name);

@@ -4,7 +4,9 @@
 // linked device and the view events.
 #include "ladder/editor/editor.h"
 
+#include "core/bannerkind.h"
 #include "core/globalenv.h"
+#include "core/helpfile.h"
 #include "core/logcategories.h"
 #include "core/operandmanager.h"
 #include "hardware/otumkonfig.h"
@@ -20,7 +22,6 @@
 #include "ladder/scene/forcemenu.h"
 #include "ladder/scene/layer.h"
 #include "link/deviceobject.h"
-#include "platform/helpviewer.h"
 #include "platform/stylesheetapply.h"
 #include "tables/oprtablowidget.h"
 
@@ -231,10 +232,9 @@ void _cl_editor::cl_fDTagDataListePencereAcilacak()
 
 void _cl_editor::cl_fHelpClicked()
 {
-    const QString helpFile = cl_oGlobalEnv->cl_fCurrentLanguage().cl_vHelpFile;
-    if (!HelpViewer::cl_fInstance()->cl_fOpen(cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData"),
-                                              helpFile))
-        qCDebug(cl_vEditorLog).noquote() << "Yardım dosyası açılamadı:" << helpFile;
+    QString reason;
+    if (!_cl_helpFile::cl_fOpen(&reason))
+        emit cl_fUyar(reason, cl_cBannerError);
 }
 
 namespace {

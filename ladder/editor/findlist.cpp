@@ -232,6 +232,8 @@ void _cl_findlist::cl_fAddEntry(int first, int second, const QString &text, int 
     entry->cl_vItem = new QListWidgetItem(text, listWidget);
     entry->cl_vItem->setToolTip(text);
     cl_vEntries.append(entry);
+    if (!isVisible())
+        cl_vUnseenLines = true;
 }
 
 void _cl_findlist::cl_fAddFinding(int first, int second, const QString &text, int kind, Severity severity,
@@ -262,6 +264,7 @@ void _cl_findlist::cl_fClearitems()
     listWidget->clear();
     qDeleteAll(cl_vEntries);
     cl_vEntries.clear();
+    cl_vUnseenLines = false;
     emit cl_fSigListeTemizle();
 }
 
@@ -298,6 +301,7 @@ void _cl_findlist::cl_fRefillIfPending()
 void _cl_findlist::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    cl_vUnseenLines = false;
     cl_fRefillIfPending();
 }
 

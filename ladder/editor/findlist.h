@@ -52,6 +52,9 @@ public:
     void cl_fHatalarSekmesiAc();
 
     const QList<_cl_findEntry *> &cl_fEntries() const { return cl_vEntries; }
+    // Lines came while the panel was out of sight, and it has not been
+    // shown since: a failure told in the banner may name its causes there.
+    bool cl_fHasUnseenLines() const { return cl_vUnseenLines; }
 
     // The form's widgets, by the names they carry.
     QTabWidget *tabWidget = nullptr;
@@ -130,6 +133,7 @@ private:
     QList<_cl_findEntry *> cl_vEntries; // owned, in the order of the rows
     _cl_operandManager *cl_vOperandManager;
     bool cl_vRefillPending = false; // the operands changed since the fields were filled
+    bool cl_vUnseenLines = false;
 };
 
 } // namespace lumera

@@ -165,105 +165,25 @@ void _cl_komutpaleti::cl_fButonlariDiz()
 
 void _cl_komutpaleti::cl_fAc()
 {
-    // Aside for a list that is open: it comes back when that goes.
-    if (cl_vKenarda && cl_oYerVerilen && cl_oYerVerilen->isVisible())
+    // Aside for what stands over the page: it comes back when that goes.
+    if (cl_vKenarda) {
+        cl_fYerAyarla();
         return;
+    }
     cl_fKonumYukle();
     setFixedWidth(kWidth);
     show();
     raise();
     if (cl_vYerBekleniyor)
         cl_vBeklerkenYeri = pos();
-}
-
-void _cl_komutpaleti::cl_fStepAsideFor(QWidget *list, const QRect &where)
-{
-    // Closed by the user or off for this page: nothing to do. Hidden for the
-    // last list, it may be in the way of this one too.
-    if (!list || !(isVisible() || (cl_vKenarda && cl_vGizlendi)))
-        return;
-    const QRect shown = where.isEmpty() ? QRect(list->mapToGlobal(QPoint(0, 0)), list->size()) : where;
-    // Where it stands when no list is in the way.
-    const QRect home(cl_vKenarda ? cl_vYerindeyken : pos(), frameGeometry().size());
-    if (!home.intersects(shown)) {
-        // The last list it stood aside for is on its way out and this one
-        // leaves its place free: back there now.
-        if (cl_vKenarda)
-            cl_fGeriGel();
-        return;
-    }
-    cl_vYerindeyken = home.topLeft();
-    // A corner of the page view the list leaves free; moved, not hidden, so
-    // the keyboard stays where it is on every desktop.
-    QPoint aside;
-    bool free = false;
-    if (const QWidget *room = cl_fSayfaGorunumu()) {
-        const QRect view(room->mapToGlobal(QPoint(0, 0)), room->size());
-        constexpr int margin = 8;
-        const QRect inside = view.adjusted(margin, margin, -margin - home.width(), -margin - home.height());
-        for (const QPoint &corner :
-             {inside.topRight(), inside.bottomRight(), inside.topLeft(), inside.bottomLeft()}) {
-            if (!QRect(corner, home.size()).intersects(shown)) {
-                aside = corner;
-                free = true;
-                break;
-            }
-        }
-    }
-    cl_vKenarda = true;
-    cl_fWatchList(list);
-    if (free) {
-        move(aside);
-        cl_vKenardaYeri = aside;
-        if (cl_vGizlendi) {
-            cl_vGizlendi = false;
-            show();
-        }
-    } else {
-        cl_vGizlendi = true;
-        hide();
-    }
-}
-
-void _cl_komutpaleti::cl_fWatchList(QWidget *list)
-{
-    cl_fForgetList();
-    cl_oYerVerilen = list;
-    list->installEventFilter(this);
-    connect(list, &QObject::destroyed, this, &_cl_komutpaleti::cl_fGeriGel);
-}
-
-void _cl_komutpaleti::cl_fForgetList()
-{
-    if (cl_oYerVerilen) {
-        cl_oYerVerilen->removeEventFilter(this);
-        disconnect(cl_oYerVerilen, nullptr, this, nullptr);
-    }
-    cl_oYerVerilen = nullptr;
-}
-
-void _cl_komutpaleti::cl_fGeriGel()
-{
-    // The list has gone: the palette is back where it was.
-    cl_fForgetList();
-    if (!cl_vKenarda)
-        return;
-    cl_vKenarda = false;
-    // Moved by the user while aside: it stays where they put it.
-    if (cl_vGizlendi || pos() == cl_vKenardaYeri)
-        move(cl_vYerindeyken);
-    if (cl_vGizlendi) {
-        cl_vGizlendi = false;
-        if (!cl_vKullaniciKapatti && !cl_vButonlar.isEmpty())
-            show();
-    }
+    // A banner or a note may stand where it opens.
+    cl_fYerAyarla();
 }
 
 void _cl_komutpaleti::cl_fGizle()
 {
-    // Hidden for the page or by the user: it does not come back after a list
-    // (but it opens again where it was before it stepped aside).
-    cl_fForgetList();
+    // Hidden for the page or by the user: it does not come back after what
+    // it stepped aside for (but it opens again where it was before).
     if (cl_vKenarda && (cl_vGizlendi || pos() == cl_vKenardaYeri))
         move(cl_vYerindeyken);
     cl_vKenarda = false;
@@ -366,6 +286,9 @@ void _cl_komutpaleti::cl_fIlkKonum()
     cl_vIlkYerde = true;
     cl_vIlkYer = pos();
     room->installEventFilter(this);
+    // A banner or a note may stand there.
+    if (isVisible())
+        cl_fYerAyarla();
 }
 
 void _cl_komutpaleti::cl_fGizliKaydet(bool closed)
@@ -382,10 +305,8 @@ void _cl_komutpaleti::cl_fButonClicked(bool)
 
 bool _cl_komutpaleti::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == cl_oYerVerilen && event->type() == QEvent::Hide) {
-        cl_fGeriGel();
+    if (cl_fEngelOlayi(watched, event))
         return QDockWidget::eventFilter(watched, event);
-    }
     // The page view the palette waits for has shown: once it is laid out,
     // the palette takes its first place in it, unless the user has moved it.
     if (cl_vYerBekleniyor && watched == cl_fSayfaGorunumu() && event->type() == QEvent::Show)

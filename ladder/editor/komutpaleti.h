@@ -60,13 +60,19 @@ public:
     // editor.
     std::function<QRect()> cl_vKeepClear;
 
-    // A list the page opened by its cursor that the palette would lie over
-    // (no place beside it had room): the palette steps aside to a corner of
-    // the page view the list leaves free (hides where there is none) until
-    // the list has gone, so that every row of it can be read. `where` is the
-    // place on the screen the list is on its way to (a banner sliding in);
-    // empty: where it stands.
-    void cl_fStepAsideFor(QWidget *list, const QRect &where = QRect());
+    // Something that comes over the page view and must be read or used
+    // whole: a list the page opened by its cursor (no place beside the
+    // palette had room), the operand pop-up, a banner or a question of the
+    // main window. While it stands there, the palette keeps clear of it: it
+    // steps aside to a place of the page view that everything standing
+    // there leaves free (hides where there is none), and is back where it
+    // was once nothing is in its way there any more; what comes later never
+    // brings it back over what still stands. The window's refusal notes
+    // (the reason an entry was refused, said below its field) are kept
+    // clear of the same way, unasked. `where` is the place on the screen
+    // the widget is on its way to (a banner sliding in); empty: where it
+    // stands.
+    void cl_fStepAsideFor(QWidget *shown, const QRect &where = QRect());
 
 signals:
     void cl_sButonClicked(int commandNumber);
@@ -86,8 +92,15 @@ private:
     QWidget *cl_fSayfaGorunumu() const;
     void cl_fTitleBarYap();
     void cl_fKeysStayWithThePage();
-    void cl_fWatchList(QWidget *list);
-    void cl_fForgetList();
+    // Steps aside, or comes back, for what stands over the page view now.
+    void cl_fYerAyarla();
+    // The places on the screen the palette keeps clear of now.
+    QList<QRect> cl_fEngelYerleri();
+    // Watches the page view's window for its refusal notes.
+    void cl_fNotlariIzle();
+    // An event of something the palette keeps clear of (or of the window
+    // that shows the notes); true when the event was one of those.
+    bool cl_fEngelOlayi(QObject *watched, QEvent *event);
     void cl_fGeriGel();
 
     QFrame *cl_oCerceve;
@@ -100,8 +113,16 @@ private:
     QPoint cl_vBeklerkenYeri;       // where it opened while waiting for the view
     bool cl_vIlkYerde = false;      // at the first place it took, not moved by the user since
     QPoint cl_vIlkYer;              // that place
-    QPointer<QWidget> cl_oYerVerilen; // the list it stepped aside for
-    bool cl_vKenarda = false;         // aside for that list, to come back
+    // What stands over the page view that the palette keeps clear of, and
+    // the place on the screen it is on its way to (empty: where it stands).
+    struct _cl_engel
+    {
+        QPointer<QWidget> cl_oWidget;
+        QRect cl_vWhere;
+    };
+    QList<_cl_engel> cl_vEngeller;
+    QPointer<QWidget> cl_oNotPenceresi; // the window whose refusal notes are kept clear of
+    bool cl_vKenarda = false;           // aside for what stands there, to come back
     bool cl_vGizlendi = false;        // aside by hiding (no free corner)
     QPoint cl_vYerindeyken;           // where it comes back to
     QPoint cl_vKenardaYeri;           // where it stands aside

@@ -2,6 +2,8 @@
 
 #include "app/generalsettings.h"
 #include "app/ladderprojetabitem.h"
+#include "app/lastprojeler.h"
+#include "app/lastprojelist.h"
 #include "app/mainwindow.h"
 #include "app/widgets/botonformitem.h"
 #include "app/widgets/frmtaban.h"
@@ -13,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -135,6 +138,21 @@ struct MainWindowFixture
         if (!QFile::copy(QCoreApplication::applicationDirPath() + "/sample_projects/PanelOrnegi.zpr", path))
             return nullptr;
         return openThroughStartPage(path);
+    }
+
+    // "Son Projeler" clicked on the start page: the list's label as it shows,
+    // or null.
+    QLabel *showRecentProjects()
+    {
+        window->cl_fTabs()->setCurrentIndex(0);
+        _cl_frmTaban *start = window->cl_fStartPage();
+        if (start->cl_fItems().size() < 3)
+            return nullptr;
+        QTest::mouseClick(start->cl_fItems().at(2)->cl_oButon, Qt::LeftButton);
+        finishAnimation(start->cl_fAnimation());
+        flushDeletes();
+        QLabel *list = window->cl_fRecentProjects()->cl_fListe()->cl_fLabel();
+        return list && list->isVisible() ? list : nullptr;
     }
 
     QStringList tabTexts() const

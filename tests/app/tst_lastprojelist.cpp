@@ -42,7 +42,10 @@ QString touch(const QString &folder, const QString &name)
     return path;
 }
 
-// A hand-written record of an older version, as the Part lays it out.
+// A record of the list file written by hand in the layout of the given
+// version: the fields every version has, the portal's from version 2 on and
+// the environment flag from version 3 on, so that the reader is checked
+// against bytes its own writer did not make.
 void writeRecord(QDataStream &out, int version, const QString &name, const QString &path)
 {
     out << qint32(version) << name << path << QStringLiteral("author") << QStringLiteral("c")

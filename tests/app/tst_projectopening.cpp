@@ -73,6 +73,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTabBar>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QTreeView>
@@ -1314,7 +1315,9 @@ void TestProjectOpening::theOtherPagesAreBuiltWhileTheUserWorks()
 
 // A project uploaded from a controller through a card of the start page's
 // device list was saved under a name the user chose: the tab and the project
-// take that file's name, not the one stored inside.
+// take that file's name, not the one stored inside, and so does "Son
+// Projeler", where the copy and its original are told apart by the folders
+// their files lie in.
 void TestProjectOpening::anUploadedProjectIsNamedAfterItsFile()
 {
     MainWindowFixture f;
@@ -1330,6 +1333,41 @@ void TestProjectOpening::anUploadedProjectIsNamedAfterItsFile()
     QCOMPARE(editor->cl_oProjeKunyesi.cl_vDosyaYolu, uploaded);
     QCOMPARE(editor->cl_oProjeKunyesi.cl_vProjeAdi, QStringLiteral("Uploaded_1"));
     QCOMPARE(f.tabTexts().last(), QStringLiteral("Uploaded_1"));
+
+    // "Son Projeler" opened from the start page, as the user reads it: the
+    // copy under its own name, the original once, each with its folder.
+    QLabel *list = f.showRecentProjects();
+    QVERIFY(list);
+    // Each title with the folder under it, as the list reads.
+    QTextDocument shown;
+    shown.setHtml(list->text());
+    QStringList entries;
+    QString title;
+    for (QTextBlock block = shown.begin(); block.isValid(); block = block.next()) {
+        const QString line = block.text().trimmed();
+        if (line.startsWith(QStringLiteral("Klasör :")))
+            entries << title + QStringLiteral(" in ") +
+                           line.mid(8).section(QChar::LineSeparator, 0, 0).trimmed();
+        else if (!line.isEmpty() && !line.contains(QLatin1Char(':')))
+            title = line;
+    }
+    const QString copyEntry = QStringLiteral("Uploaded_1 in ") + QDir::toNativeSeparators(f.projects.path());
+    const QString originalEntry =
+        QStringLiteral("Pump in ") +
+        QDir::toNativeSeparators(QFileInfo(f.projectPath(QStringLiteral("Pump"))).path());
+    QVERIFY2(entries.contains(copyEntry), qPrintable(entries.join(QLatin1Char('\n'))));
+    QCOMPARE(entries.count(originalEntry), 1);
+    QVERIFY2(!entries.contains(QStringLiteral("Pump in ") + QDir::toNativeSeparators(f.projects.path())),
+             qPrintable(entries.join(QLatin1Char('\n'))));
+    QCOMPARE(entries.indexOf(copyEntry), 0); // the newest first
+    // The copy's title opens the copy.
+    f.window->on_anatabFrame_tabCloseRequested(1);
+    flushDeletes();
+    const QVector<QPoint> links = linkPoints(list);
+    QVERIFY(links.size() >= 2);
+    QTest::mouseClick(list, Qt::LeftButton, Qt::NoModifier, links.at(0));
+    QCOMPARE(f.window->cl_fTabItems().size(), 1);
+    QCOMPARE(f.window->cl_fTabItems().first()->cl_fProjectPath(), uploaded);
 
     // A project opened afterwards keeps the name stored inside it.
     QVERIFY(
@@ -3148,8 +3186,11 @@ void TestProjectOpening::theRecentListShowsProjectsAsLastSaved()
     shown = recentListAsShown(f);
     QVERIFY2(!shown.contains(QStringLiteral(".recovery")), qPrintable(shown));
     QVERIFY2(!shown.contains(QStringLiteral("bulunamadı")), qPrintable(shown));
-    QVERIFY2(shown.contains(QDir::toNativeSeparators(pompa)) && shown.contains(QDir::toNativeSeparators(fan)),
-             qPrintable(shown));
+    // Each under the folder its file lies in.
+    QVERIFY2(
+        shown.contains(QStringLiteral("Klasör : ") + QDir::toNativeSeparators(QFileInfo(pompa).path())) &&
+            shown.contains(QStringLiteral("Klasör : ") + QDir::toNativeSeparators(QFileInfo(fan).path())),
+        qPrintable(shown));
     for (const _clLastProjectsitem &entry : f.window->cl_fRecentProjects()->cl_fListe()->cl_vItems)
         QVERIFY2(!entry.cl_vDosyaYolu.endsWith(QStringLiteral(".recovery")), qPrintable(entry.cl_vDosyaYolu));
 }

@@ -27,6 +27,7 @@
 #include "hmi/propertygrid/lmdproperty.h"
 #include "hmi/scenewidget.h"
 #include "ladder/editor/adresform4.h"
+#include "ladder/editor/buton.h"
 #include "ladder/editor/editorbuildhost.h"
 #include "ladder/editor/editorbuton.h"
 #include "ladder/editor/editorwidget.h"
@@ -38,6 +39,7 @@
 #include "ladder/editor/projeogesi.h"
 #include "ladder/editor/toolbuton.h"
 #include "ladder/editor/widgetcombo.h"
+#include "ladder/editor/widgetlineedit.h"
 #include "ladder/scene/cursor.h"
 #include "ladder/scene/etiketedit.h"
 #include "ladder/scene/ladderetiket.h"
@@ -87,6 +89,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -302,6 +305,7 @@ private slots:
     void messageChannelsFollowTheCpu_data();
     void messageChannelsFollowTheCpu();
     void configurationWindowEndsTheSimulation();
+    void errorsShowTheFindList_data();
     void errorsShowTheFindList();
     void anOperandReadShowsItsErrorList();
     void aPartlyFailedReadIsAWarningNotASuccess_data();
@@ -340,6 +344,8 @@ private slots:
     void returnAnywhereOnALabelRowEditsTheLabel();
     void ctrlAloneShowsTheShortcutList();
     void theFavouritesStayThroughARefusal();
+    void theFavouritesKeepClearOfTheBannerThePopupAndItsReason_data();
+    void theFavouritesKeepClearOfTheBannerThePopupAndItsReason();
     void aPasteFromAnotherProjectIsOneStep();
     void picturesAndTheShortcutListStandOut_data();
     void picturesAndTheShortcutListStandOut();
@@ -740,21 +746,50 @@ void TestProjectTab::aPlacedObjectsSettingsReadWhole()
              qPrintable(QStringLiteral("the grid asks for %1 px").arg(grid->minimumSizeHint().width())));
 }
 
+void TestProjectTab::errorsShowTheFindList_data()
+{
+    QTest::addColumn<int>("kind");     // of the banner's message
+    QTest::addColumn<int>("lines");    // lines the find list got with it
+    QTest::addColumn<bool>("read");    // the user had the list in front since they came
+    QTest::addColumn<bool>("brought"); // the find list comes forward
+    QTest::newRow("a success") << 0 << 0 << false << false;
+    QTest::newRow("a failure with its causes listed") << 1 << 2 << false << true;
+    QTest::newRow("a warning with its causes listed") << 3 << 1 << false << true;
+    QTest::newRow("a refusal told only in the banner") << 1 << 0 << false << false;
+    QTest::newRow("a failure whose lines were read already") << 1 << 1 << true << false;
+}
+
+// A failure or a warning whose causes came to the find list brings the list
+// forward; one told only in the banner (a refusal of what the user just did)
+// leaves the panel the user works in as it is. "Bul" asked for brings the
+// list forward in any case.
 void TestProjectTab::errorsShowTheFindList()
 {
+    QFETCH(int, kind);
+    QFETCH(int, lines);
+    QFETCH(bool, read);
+    QFETCH(bool, brought);
     MainWindowFixture f;
     _cl_LadderProjeTabItem *tab = f.newQuietProject(QStringLiteral("Pump"));
     QTabWidget *right = tab->cl_fRightTabs();
+    auto *findList = qobject_cast<_cl_findlist *>(tab->cl_fFindList());
+    QVERIFY(findList);
     right->setCurrentIndex(0);
-    emit tab->cl_fEditor()->cl_fUyar(QStringLiteral("Kaydedildi"), 0);
-    QCOMPARE(right->currentIndex(), 0);
-    emit tab->cl_fEditor()->cl_fUyar(QStringLiteral("Eksik parametre!"), 1);
-    QCOMPARE(right->currentWidget(), tab->cl_fFindList());
+    QVERIFY(right->currentWidget() != findList);
+    for (int i = 0; i < lines; ++i)
+        findList->cl_fAddEntry(-1, 0, QStringLiteral("Eksik parametre! %1").arg(i), _cl_errorList::KindText);
+    if (read) {
+        right->tabBar()->setCurrentIndex(right->indexOf(findList));
+        QVERIFY(findList->isVisible());
+        right->tabBar()->setCurrentIndex(0);
+    }
+    emit tab->cl_fEditor()->cl_fUyar(QStringLiteral("Derleme hatası!"), kind);
+    QCOMPARE(right->currentWidget() == findList, brought);
+    // The message also reached the main window's banner.
+    QVERIFY(f.window->cl_fWarningLabel()->text().contains(QStringLiteral("Derleme hatası!")));
     right->setCurrentIndex(0);
     emit tab->cl_fEditor()->cl_sBulTabAC();
-    QCOMPARE(right->currentWidget(), tab->cl_fFindList());
-    // The message also reached the main window's banner.
-    QVERIFY(f.window->cl_fWarningLabel()->text().contains(QStringLiteral("Eksik parametre!")));
+    QCOMPARE(right->currentWidget(), findList);
 }
 
 // "Dosyadan Al" on the operand window with a workbook that has a refused
@@ -2741,6 +2776,126 @@ void TestProjectTab::theFavouritesStayThroughARefusal()
     QVERIFY(page->cl_vCursor->cl_vCurrentObject);
     QCOMPARE(page->cl_vCursor->cl_vCurrentObject->cl_vCommandIndex, second->cl_vKomutNo);
     QCOMPARE(page->cl_vCursor->cl_vCurrentObject->cl_fOwnCell(), free);
+}
+
+// The user has put the favourites palette at the bottom of the page, where
+// a banner comes to rest. A favourite clicked where the counter's box takes
+// the room is refused: the banner comes and the palette steps out of its
+// way. The operand pop-up of the counter's preset opens, and a power-on value
+// typed there is refused, with its reason under the field and in the banner:
+// the palette lies over none of them, and the right-hand panel stays with
+// the commands the user works from (a refusal lists nothing to find). Once
+// the pop-up and the banner have gone, the palette is back where the user put
+// it.
+void TestProjectTab::theFavouritesKeepClearOfTheBannerThePopupAndItsReason_data()
+{
+    picturesAndTheShortcutListStandOut_data(); // both themes
+}
+
+void TestProjectTab::theFavouritesKeepClearOfTheBannerThePopupAndItsReason()
+{
+    QFETCH(QString, theme);
+    QVERIFY(chooseShippedTheme(theme));
+    const auto darkAgain = qScopeGuard([] { chooseShippedTheme(QStringLiteral("dark")); });
+    MainWindowFixture f(QSize(1024, 700));
+    // The banner stands until the test lets it go.
+    f.window->cl_vBannerTimeMs = 600000;
+    _cl_editor *editor = pageWithTheKeyboard(f);
+    QVERIFY(editor);
+    _cl_LadderProjeTabItem *tab = f.window->cl_fTabItems().first();
+    QTabWidget *right = tab->cl_fRightTabs();
+    QWidget *commands = right->currentWidget();
+    QVERIFY(commands && commands != tab->cl_fFindList());
+    _cl_layer *page = editor->cl_oAktifLayer;
+    _cl_komutpaleti *palette = editor->cl_oKomutPaleti;
+    QTRY_VERIFY(palette->isVisible());
+    const auto onScreen = [](const QWidget *widget) {
+        return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    };
+    const QRect view = onScreen(editor->viewport());
+    const QPoint home(view.center().x() - palette->width() / 2,
+                      view.bottom() - palette->frameGeometry().height() - 4);
+    palette->move(home);
+    // Where a banner of the window rests.
+    const int bannerWidth = MainWindow::cl_fBannerWidth(f.window->width());
+    const QRect band(
+        f.window->mapToGlobal(QPoint((f.window->width() - bannerWidth) / 2, f.window->height() - 90)),
+        QSize(bannerWidth, 90));
+    QVERIFY(palette->frameGeometry().intersects(band));
+
+    // Rung 1: a contact and a counter, whose box reaches into rung 2; a
+    // favourite clicked under it.
+    press(Qt::Key_Home, Qt::ControlModifier);
+    typeAtTheKeyboard(QStringLiteral("na"));
+    typeAtTheKeyboard(QStringLiteral("sy"));
+    _cl_object *counter = page->cl_vCursor->cl_vCurrentObject;
+    QVERIFY(counter);
+    QCOMPARE(counter->cl_vCommandIndex, 27);
+    press(Qt::Key_Down);
+    click(palette->cl_fButtons().at(0));
+    QFrame *banner = f.window->cl_fWarningBanner();
+    QVERIFY(banner->isVisible());
+    QVERIFY(f.window->cl_fWarningLabel()->text().contains(QStringLiteral("Komut bu alana sığmıyor!")));
+    f.finishBanner();
+    QVERIFY(palette->isVisible());
+    QVERIFY2(!palette->frameGeometry().intersects(onScreen(banner)), "the palette lies over the banner");
+    QCOMPARE(right->currentWidget(), commands);
+
+    // The counter's preset: its operand pop-up, by a double click on its box.
+    const QPoint at = editor->mapFromScene(counter->mapToScene(counter->cl_fLabelBox(1).center()));
+    QTest::mouseClick(editor->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(editor->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTRY_VERIFY(page->cl_vAdresForm && page->cl_vAdresForm->isVisible());
+    auto *form = qobject_cast<_cl_adresform4 *>(page->cl_vAdresForm.data());
+    QVERIFY(form);
+    QCOMPARE(page->cl_vEditSlot, 1);
+    const auto clear = [&](const QString &when) {
+        QVERIFY2(palette->isVisible(), qPrintable(when + QStringLiteral(": the palette is gone")));
+        const QRect floating = palette->frameGeometry();
+        QVERIFY2(!floating.intersects(onScreen(banner)),
+                 qPrintable(when + QStringLiteral(": over the banner")));
+        QVERIFY2(!floating.intersects(onScreen(form)),
+                 qPrintable(when + QStringLiteral(": over the pop-up")));
+        QVERIFY2(view.contains(floating), qPrintable(when + QStringLiteral(": off the page")));
+    };
+    clear(QStringLiteral("the pop-up opened"));
+    if (QTest::currentTestFailed())
+        return;
+    // A new operand with a power-on value the pop-up refuses.
+    typeAtTheKeyboard(QStringLiteral("Hedef"));
+    _cl_widgetLineEdit *powerOn = form->cl_oPowerOnField;
+    QTRY_VERIFY(powerOn->isVisible());
+    QTest::mouseClick(powerOn, Qt::LeftButton);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(powerOn));
+    QTest::keyClick(powerOn, Qt::Key_A, Qt::ControlModifier);
+    typeAtTheKeyboard(QStringLiteral("010"));
+    QTest::mouseClick(form->cl_oOkButton, Qt::LeftButton);
+    const QString reason = QStringLiteral("sayıyı baştaki sıfırlar olmadan yazınız: 010 değil 10");
+    QTRY_COMPARE(_cl_refusalNote::cl_fShown(powerOn), reason);
+    QTRY_VERIFY(f.window->cl_fWarningLabel()->text().contains(reason));
+    f.finishBanner();
+    clear(QStringLiteral("the power-on value refused"));
+    if (QTest::currentTestFailed())
+        return;
+    auto *note = f.window->findChild<QLabel *>(QStringLiteral("lumeraRefusalNote"));
+    QVERIFY(note && note->isVisible());
+    QVERIFY2(!palette->frameGeometry().intersects(onScreen(note)), "the palette lies over the reason");
+    QVERIFY2(!palette->frameGeometry().intersects(onScreen(powerOn)), "the palette lies over the field");
+    QCOMPARE(right->currentWidget(), commands);
+
+    // A power-on value the pop-up takes, the banner gone: back where the
+    // user put it.
+    QTest::keyClick(powerOn, Qt::Key_A, Qt::ControlModifier);
+    typeAtTheKeyboard(QStringLiteral("7"));
+    QTest::mouseClick(form->cl_oOkButton, Qt::LeftButton);
+    QTRY_VERIFY(!page->cl_vAdresForm);
+    QVERIFY(counter->cl_fOperand(1));
+    QCOMPARE(counter->cl_fOperand(1)->cl_vName, QStringLiteral("Hedef"));
+    f.window->cl_fUyarKapat();
+    f.finishBanner();
+    QVERIFY(!banner->isVisible());
+    QTRY_VERIFY(palette->isVisible());
+    QCOMPARE(palette->pos(), home);
 }
 
 LUMERA_TEST_MAIN(TestProjectTab)

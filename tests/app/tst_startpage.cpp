@@ -1,14 +1,17 @@
 // The start page and the maker's services, against loopback stand-ins: the
 // version check (replies, time-out, installation id), what the window shows of
-// its answer, the web start page (language, content-server probe, links) and
-// the recent projects opened from the start page.
+// its answer, the web start page (language, content-server probe, links), the
+// recent projects opened from the start page and the help "Yardım" opens.
 #include "app/appsettings.h"
 #include "app/lastprojeler.h"
 #include "app/lastprojelist.h"
 #include "app/panels/about.h"
 #include "app/versionoku.h"
 #include "app/widgets/botonformitem.h"
+#include "app/widgets/butonformitem.h"
 #include "app/widgets/frmtaban.h"
+#include "app/widgets/frmtoppanel.h"
+#include "platform/helpviewer.h"
 #include "platform/startpageview.h"
 #include "tests/app/applinks.h"
 #include "tests/app/httpstub.h"
@@ -22,6 +25,8 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QToolButton>
 #include <QUrlQuery>
 
 using namespace lumera;
@@ -81,6 +86,46 @@ struct LocalPage
     ~LocalPage() { writeFile(path, old); }
 };
 
+// The desktop's help layer as the tests see it: what would have been
+// opened, and whether the desktop could open it.
+class RecordingViewer : public HelpViewer
+{
+public:
+    QList<QUrl> cl_vOpened;
+    bool cl_vDesktopOpens = true;
+
+    RecordingViewer() { HelpViewer::cl_fSetInstance(this); }
+    ~RecordingViewer() override { HelpViewer::cl_fSetInstance(nullptr); }
+
+protected:
+    bool cl_fOpenUrl(const QUrl &url) override
+    {
+        cl_vOpened.append(url);
+        return cl_vDesktopOpens;
+    }
+};
+
+// The "Yardım" button of the start page, or of the project's toolbar.
+QToolButton *helpButton(MainWindowFixture &f, bool inProject)
+{
+    if (!inProject) {
+        f.window->cl_fTabs()->setCurrentIndex(0);
+        for (_botonformitem *item : f.window->cl_fStartPage()->cl_fItems())
+            if (item->cl_oButon &&
+                item->cl_oButon->text() == QCoreApplication::translate("lumera::MainWindow", "Yardım"))
+                return item->cl_oButon;
+        return nullptr;
+    }
+    _cl_LadderProjeTabItem *tab = f.newQuietProject(QStringLiteral("Yardim"));
+    if (!tab)
+        return nullptr;
+    for (_butonformitem *item : tab->cl_fEditor()->cl_oUstPanel->cl_fItems())
+        if (item->cl_oButon &&
+            item->cl_oButon->toolTip() == QCoreApplication::translate("lumera::_cl_editor", "Yardım"))
+            return item->cl_oButon;
+    return nullptr;
+}
+
 } // namespace
 
 class TestStartPage : public QObject
@@ -112,6 +157,10 @@ private slots:
     void linksOnTheStartPage_data();
     void linksOnTheStartPage();
     void recentProjectsOpenByAClick();
+    void helpOpensTheGuideOfTheLanguage_data();
+    void helpOpensTheGuideOfTheLanguage();
+    void helpThatCannotBeOpenedSaysWhy_data();
+    void helpThatCannotBeOpenedSaysWhy();
 };
 
 void TestStartPage::initTestCase()
@@ -632,18 +681,142 @@ void TestStartPage::recentProjectsOpenByAClick()
     flushDeletes();
     QCOMPARE(f.window->cl_fTabs()->count(), 1);
 
-    _cl_frmTaban *start = f.window->cl_fStartPage();
-    click(start->cl_fItems().at(2)->cl_oButon);
-    finishAnimation(start->cl_fAnimation());
-    flushDeletes();
-    QLabel *list = f.window->cl_fRecentProjects()->cl_fListe()->cl_fLabel();
-    QVERIFY(list->isVisible());
+    QLabel *list = f.showRecentProjects();
+    QVERIFY(list);
     QVERIFY(list->text().contains(QStringLiteral("Pompa")));
     const QVector<QPoint> links = linkPoints(list);
     QVERIFY(links.size() >= 2);
     QTest::mouseClick(list, Qt::LeftButton, Qt::NoModifier, links.at(1));
     QCOMPARE(f.window->cl_fTabs()->count(), 2);
     QCOMPARE(f.window->cl_fTabItems().first()->cl_fProjectPath(), f.projectPath(QStringLiteral("Pompa")));
+}
+
+void TestStartPage::helpOpensTheGuideOfTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("inProject");
+    QTest::addColumn<QString>("guide");
+    QTest::addColumn<QString>("heading"); // a heading the guide has in its language
+    for (const bool inProject : {false, true}) {
+        const QString where = inProject ? QStringLiteral("project toolbar") : QStringLiteral("start page");
+        QTest::newRow(qPrintable(QStringLiteral("Türkçe, ") + where))
+            << "Türkçe" << inProject << "yardim_tr.html"
+            << "İlk proje";
+        QTest::newRow(qPrintable(QStringLiteral("English, ") + where))
+            << "English" << inProject << "help_en.html"
+            << "A first project";
+    }
+}
+
+// "Yardım" clicked with the mouse opens, through the desktop, the guide the
+// language chosen under "Ayarlar" names in the shipped general settings: a
+// file laid into the data folder, written in that language. Nothing is said
+// in the banner, and each click opens it again.
+void TestStartPage::helpOpensTheGuideOfTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, inProject);
+    QFETCH(QString, guide);
+    QFETCH(QString, heading);
+    const QString settings = _cl_generalSettings::cl_fPath();
+    const LocalPage shipped(QStringLiteral("kybgnrl1.dat"),
+                            fileBytes(ShippedData::cl_fShippedFolder() + QStringLiteral("/kybgnrl1.dat")));
+    // Chosen as the settings panel stores it; in force from this start.
+    QString workPath;
+    QVERIFY(_cl_generalSettings::cl_fRead(settings, &workPath));
+    QVERIFY(_cl_generalSettings::cl_fWrite(settings, workPath, language, cl_oGlobalEnv->cl_vThemeName));
+    RecordingViewer viewer;
+    MainWindowFixture f;
+    const auto restore = qScopeGuard([] { cl_oGlobalEnv->cl_vLanguageName = QStringLiteral("Türkçe"); });
+    QCOMPARE(cl_oGlobalEnv->cl_vLanguageName, language);
+    QToolButton *help = helpButton(f, inProject);
+    QVERIFY(help);
+    click(help);
+    click(help);
+    const QString path = cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData/") + guide;
+    QCOMPARE(viewer.cl_vOpened, (QList<QUrl>{QUrl::fromLocalFile(path), QUrl::fromLocalFile(path)}));
+    QVERIFY(!f.window->cl_fWarningBanner()->isVisible());
+    // The guide the desktop gets is the program's, in the chosen language.
+    const QString text = QString::fromUtf8(fileBytes(path));
+    QCOMPARE(fileBytes(path), fileBytes(ShippedData::cl_fShippedFolder() + QLatin1Char('/') + guide));
+    QVERIFY2(text.contains(QStringLiteral("<h2 id=\"first-project\">") + heading), qPrintable(guide));
+}
+
+void TestStartPage::helpThatCannotBeOpenedSaysWhy_data()
+{
+    QTest::addColumn<QString>("language"); // the entry of the general settings
+    QTest::addColumn<bool>("desktopOpens");
+    QTest::addColumn<bool>("inProject");
+    QTest::addColumn<QString>("opened"); // the file handed to the desktop, if any
+    QTest::addColumn<QString>("told");   // what the banner says
+    const QString noGuide = QStringLiteral("<Language Name=\"Deutsch\" LangCode=\"de\" helpfile=\"\"/>");
+    for (const bool inProject : {false, true}) {
+        const QString where =
+            inProject ? QStringLiteral(", project toolbar") : QStringLiteral(", start page");
+        QTest::newRow(qPrintable(QStringLiteral("no guide named") + where))
+            << noGuide << true << inProject << ""
+            << "\"Deutsch\" dili için yardım dosyası tanımlı değil";
+        QTest::newRow(qPrintable(QStringLiteral("the guide missing") + where))
+            << "<Language Name=\"Deutsch\" LangCode=\"de\" helpfile=\"hilfe_de.html\"/>" << true << inProject
+            << ""
+            << "Yardım dosyası bulunamadı: " + QDir::toNativeSeparators(cl_oGlobalEnv->cl_vAppDataPath) +
+                   "PLCData/hilfe_de.html";
+        QTest::newRow(qPrintable(QStringLiteral("a name with a folder") + where))
+            << "<Language Name=\"Deutsch\" LangCode=\"de\" helpfile=\"../yardim_tr.html\"/>" << true
+            << inProject << ""
+            << "Yardım dosyasının adı bir klasör içeriyor, açılmadı: ../yardim_tr.html";
+        QTest::newRow(qPrintable(QStringLiteral("nothing on the desktop opens it") + where))
+            << "<Language Name=\"Deutsch\" LangCode=\"de\" helpfile=\"yardim_tr.html\"/>" << false
+            << inProject << "yardim_tr.html"
+            << "masaüstünde HTML dosyalarını açan bir program yok";
+    }
+    // A data folder whose settings come from before the program shipped
+    // its guides: the guide the program ships for the language all the same.
+    QTest::newRow("an earlier copy naming no guide for Türkçe")
+        << "<Language Name=\"Türkçe\" LangCode=\"tr\" helpfile=\"\"/>" << true << false << "yardim_tr.html"
+        << "";
+}
+
+// Where the help cannot be opened, the banner says why in red; nothing is
+// handed to the desktop that is not the guide of the data folder.
+void TestStartPage::helpThatCannotBeOpenedSaysWhy()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, desktopOpens);
+    QFETCH(bool, inProject);
+    QFETCH(QString, opened);
+    QFETCH(QString, told);
+    const QString name = language.section(QLatin1Char('"'), 1, 1);
+    const LocalPage settings(
+        QStringLiteral("kybgnrl1.dat"),
+        QStringLiteral("<KYBGeneral><Languages selected=\"%1\">%2</Languages></KYBGeneral>")
+            .arg(name, language)
+            .toUtf8());
+    RecordingViewer viewer;
+    viewer.cl_vDesktopOpens = desktopOpens;
+    MainWindowFixture f;
+    const auto restore = qScopeGuard([] {
+        cl_oGlobalEnv->cl_vLanguageName = QStringLiteral("Türkçe");
+        cl_oGlobalEnv->cl_vLanguages.remove(QStringLiteral("Deutsch"));
+    });
+    QToolButton *help = helpButton(f, inProject);
+    QVERIFY(help);
+    f.finishBanner();
+    click(help);
+    QCOMPARE(viewer.cl_vOpened, opened.isEmpty()
+                                    ? QList<QUrl>()
+                                    : QList<QUrl>{QUrl::fromLocalFile(cl_oGlobalEnv->cl_vAppDataPath +
+                                                                      QStringLiteral("PLCData/") + opened)});
+    if (told.isEmpty()) {
+        QVERIFY(!f.window->cl_fWarningBanner()->isVisible());
+        return;
+    }
+    QVERIFY(f.window->cl_fWarningBanner()->isVisible());
+    const QString banner =
+        QTextDocumentFragment::fromHtml(f.window->cl_fWarningLabel()->text()).toPlainText();
+    QVERIFY2(banner.contains(told), qPrintable(banner));
+    // In red: a failure.
+    QVERIFY(f.window->cl_fWarningBanner()->styleSheet().contains(QStringLiteral("rgba(156, 14, 19")));
 }
 
 LUMERA_TEST_MAIN(TestStartPage)

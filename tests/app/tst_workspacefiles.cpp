@@ -753,6 +753,13 @@ void TestWorkspaceFiles::shippedSettingsNameTheLanguagesAndThemes()
                           QStringLiteral("/commandimages"))
                     .isDir());
         QVERIFY(!l.cl_vWarningMessage.isEmpty());
+        // "Yardım" opens the guide the language names: shipped beside the
+        // program (and laid into the data folder), written in the language.
+        QVERIFY2(!l.cl_vHelpFile.isEmpty(), qPrintable(l.cl_vName));
+        QFile guide(ShippedData::cl_fShippedFolder() + QLatin1Char('/') + l.cl_vHelpFile);
+        QVERIFY2(guide.open(QIODevice::ReadOnly), qPrintable(guide.fileName()));
+        const QByteArray start = guide.read(200);
+        QVERIFY2(start.contains("<html lang=\"" + l.cl_vLangCode.toLatin1() + "\""), start.constData());
     }
     QCOMPARE(cl_oGlobalEnv->cl_vThemes.keys(),
              (QStringList{QStringLiteral("dark"), QStringLiteral("light")}));
@@ -810,8 +817,8 @@ const char *const shippedSettingsFile = R"(<?xml version="1.0" encoding="UTF-8"?
 <KYBGeneral>
     <DefaultSettings workpath=""/>
     <Languages selected="Türkçe">
-        <Language Name="Türkçe" LangCode="tr" Langindex="0" SourceFilepath="" WarningMessage="yeni"/>
-        <Language Name="English" LangCode="en" Langindex="1" SourceFilepath="lumera_en.qm" WarningMessage="new"/>
+        <Language Name="Türkçe" LangCode="tr" Langindex="0" SourceFilepath="" helpfile="yardim_tr.html" WarningMessage="yeni"/>
+        <Language Name="English" LangCode="en" Langindex="1" SourceFilepath="lumera_en.qm" helpfile="help_en.html" WarningMessage="new"/>
     </Languages>
     <Themes selected="dark">
         <Theme Name="dark" SourceFolderpath="styles/dark"/>
@@ -827,13 +834,15 @@ void TestWorkspaceFiles::generalSettingsTakeTheShippedPart_data()
     QTest::addColumn<QByteArray>("before"); // empty: no file
     QTest::addColumn<QByteArray>("after");
     const QByteArray shipped(shippedSettingsFile);
+    // An earlier version's file names no help files (or empty ones): the
+    // languages come with this version's guides, the choices stay the user's.
     QTest::newRow("an earlier version's: the user's part in the new lists")
         << QByteArray(R"(<?xml version="1.0" encoding="UTF-8"?>
 <KYBGeneral>
     <DefaultSettings workpath="/home/u/projeler"/>
     <Languages selected="English">
         <Language Name="Türkçe" LangCode="tr" Langindex="0" SourceFilepath="" WarningMessage="eski"/>
-        <Language Name="English" LangCode="en" Langindex="1" SourceFilepath="" WarningMessage="old"/>
+        <Language Name="English" LangCode="en" Langindex="1" SourceFilepath="" helpfile="" WarningMessage="old"/>
     </Languages>
     <Themes selected="mine">
         <Theme Name="dark" SourceFolderpath="styles/old-dark"/>
@@ -846,8 +855,8 @@ void TestWorkspaceFiles::generalSettingsTakeTheShippedPart_data()
 <KYBGeneral>
     <DefaultSettings workpath="/home/u/projeler"/>
     <Languages selected="English">
-        <Language Name="Türkçe" LangCode="tr" Langindex="0" SourceFilepath="" WarningMessage="yeni"/>
-        <Language Name="English" LangCode="en" Langindex="1" SourceFilepath="lumera_en.qm" WarningMessage="new"/>
+        <Language Name="Türkçe" LangCode="tr" Langindex="0" SourceFilepath="" helpfile="yardim_tr.html" WarningMessage="yeni"/>
+        <Language Name="English" LangCode="en" Langindex="1" SourceFilepath="lumera_en.qm" helpfile="help_en.html" WarningMessage="new"/>
     </Languages>
     <Themes selected="mine">
         <Theme Name="dark" SourceFolderpath="styles/dark"/>
@@ -866,8 +875,8 @@ void TestWorkspaceFiles::generalSettingsTakeTheShippedPart_data()
 <KYBGeneral>
     <DefaultSettings workpath=""/>
     <Languages selected="Türkçe">
-        <Language Name="Türkçe" LangCode="tr" Langindex="0" SourceFilepath="" WarningMessage="yeni"/>
-        <Language Name="English" LangCode="en" Langindex="1" SourceFilepath="lumera_en.qm" WarningMessage="new"/>
+        <Language Name="Türkçe" LangCode="tr" Langindex="0" SourceFilepath="" helpfile="yardim_tr.html" WarningMessage="yeni"/>
+        <Language Name="English" LangCode="en" Langindex="1" SourceFilepath="lumera_en.qm" helpfile="help_en.html" WarningMessage="new"/>
         <Language Name="Deutsch" LangCode="de"/>
     </Languages>
     <Themes selected="dark">

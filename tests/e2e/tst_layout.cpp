@@ -26,6 +26,7 @@
 #include "core/objeproperties.h"
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
+#include "core/refusalnote.h"
 #include "core/shippeddata.h"
 #include "hardware/cpu/cpusiniflari.h"
 #include "hardware/io/iosiniflari.h"
@@ -36,13 +37,16 @@
 #include "hardware/temperature/sicakliksiniflari.h"
 #include "hmi/element.h"
 #include "hmi/propertygrid/libraryview.h"
+#include "hmi/propertygrid/lmdproperty.h"
 #include "hmi/scene.h"
 #include "hmi/scenewidget.h"
 #include "hmi/toolitem.h"
+#include "ladder/editor/adresform4.h"
+#include "ladder/editor/buton.h"
+#include "ladder/editor/butonm.h"
 #include "ladder/editor/editor.h"
 #include "ladder/editor/editorbuton.h"
 #include "ladder/editor/findlist.h"
-#include "ladder/editor/butonm.h"
 #include "ladder/editor/komutpaleti.h"
 #include "ladder/editor/listwidget.h"
 #include "ladder/editor/lmdmodel.h"
@@ -50,6 +54,7 @@
 #include "ladder/editor/pagermitem.h"
 #include "ladder/editor/plcrunframe.h"
 #include "ladder/editor/projeogesi.h"
+#include "ladder/editor/widgetlineedit.h"
 #include "ladder/scene/cursor.h"
 #include "ladder/scene/forcemenu.h"
 #include "ladder/scene/layer.h"
@@ -63,11 +68,15 @@
 #include "link/views/pager.h"
 #include "link/views/plc_item.h"
 #include "link/views/plcinfo.h"
+#include "messages/commitem.h"
+#include "messages/dragrunner.h"
 #include "messages/mesaj_ana_widget.h"
 #include "messages/mesaj_page.h"
 #include "messages/mesajwidget.h"
 #include "messages/satr.h"
 #include "platform/settingsstore.h"
+#include "tables/grid/lmd_grid.h"
+#include "tables/grid/lmd_tableview.h"
 #include "tables/kumewidget.h"
 #include "tables/logtab.h"
 #include "tables/oprtablowidget.h"
@@ -80,25 +89,26 @@
 #include "web/websettings.h"
 
 #include <QComboBox>
-#include <QGraphicsProxyWidget>
-#include <QLabel>
 #include <QDir>
 #include <QFileInfo>
+#include <QGraphicsProxyWidget>
 #include <QGraphicsView>
 #include <QGridLayout>
+#include <QHash>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMovie>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStandardItemModel>
-#include <QScopeGuard>
 #include <QTabBar>
-#include <QTcpServer>
 #include <QTabWidget>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -207,6 +217,10 @@ private:
     // No tab the window shows has the picture of a toolbar button that does
     // something else: a user takes the one for the other.
     void picturesOfTheirOwn(const QString &view);
+    // The project's right-hand tabs have faces of the window's theme: light
+    // on a light window, dark on a dark one.
+    void rightTabsOfTheTheme(const QString &view);
+
     _cl_onlineForceMenu *forceMenu() const;
     static _cl_DeviceObject *networkController();
 
@@ -638,6 +652,7 @@ void TestLayout::editor()
     if (QTest::currentTestFailed())
         return;
     check(QStringLiteral("editor"));
+    rightTabsOfTheTheme(QStringLiteral("editor"));
     // Ctrl held on the page: the list of shortcuts over its bottom right.
     QTest::mouseClick(cl_oEditor->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 200));
     QTest::keyPress(cl_oEditor, Qt::Key_Control);
@@ -670,6 +685,33 @@ void TestLayout::editor()
         return;
     QTRY_VERIFY(cl_oEditor->cl_oProjeAgaci->isVisible());
     check(QStringLiteral("editor-tree"));
+}
+
+void TestLayout::rightTabsOfTheTheme(const QString &view)
+{
+    QTabBar *bar = cl_oTab->cl_fRightTabs()->tabBar();
+    QVERIFY(bar->count() >= 2);
+    // The window's own ground, where no panel of its own lies.
+    const bool darkWindow = cl_oWindow->palette().color(QPalette::Window).lightness() < 128;
+    const QImage shot = bar->grab().toImage();
+    for (int i = 0; i < bar->count(); ++i) {
+        // The face of the tab: the colour most of its pixels have.
+        const QRect tab = bar->tabRect(i).intersected(shot.rect());
+        QHash<QRgb, int> counts;
+        for (int y = tab.top(); y <= tab.bottom(); ++y)
+            for (int x = tab.left(); x <= tab.right(); ++x)
+                ++counts[shot.pixel(x, y) & 0xf0f0f0];
+        QRgb face = 0;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            if (it.value() > counts.value(face))
+                face = it.key();
+        QVERIFY2((QColor(face).lightness() < 128) == darkWindow,
+                 qPrintable(QStringLiteral("%1: the tab \"%2\" has a %3 face (%4) on a %5 window")
+                                .arg(view, bar->tabText(i),
+                                     darkWindow ? QStringLiteral("light") : QStringLiteral("dark"),
+                                     QColor(face).name(),
+                                     darkWindow ? QStringLiteral("dark") : QStringLiteral("light"))));
+    }
 }
 
 void TestLayout::picturesOfTheirOwn(const QString &view)
@@ -1255,6 +1297,24 @@ void TestLayout::quickSearchAndOperandPopup()
     QTest::mouseDClick(cl_oEditor->viewport(), Qt::LeftButton, Qt::NoModifier, slot);
     QTRY_VERIFY(page->cl_vAdresForm && page->cl_vAdresForm->isVisible());
     check(QStringLiteral("operand-popup"));
+    if (QTest::currentTestFailed())
+        return;
+
+    // A new operand whose power-on value is refused: its reason under the
+    // field and in the banner, and the favourites palette over none of them.
+    auto *form = qobject_cast<_cl_adresform4 *>(page->cl_vAdresForm.data());
+    QVERIFY(form);
+    form->cl_oNameField->setFocus(Qt::OtherFocusReason);
+    form->cl_oNameField->selectAll();
+    QTest::keyClicks(form->cl_oNameField, QStringLiteral("Dolu"));
+    QTRY_VERIFY(form->cl_oPowerOnField->isVisible());
+    QTest::mouseClick(form->cl_oPowerOnField, Qt::LeftButton);
+    form->cl_oPowerOnField->selectAll();
+    QTest::keyClicks(form->cl_oPowerOnField, QStringLiteral("07"));
+    QTest::mouseClick(form->cl_oOkButton, Qt::LeftButton);
+    QTRY_VERIFY(!_cl_refusalNote::cl_fShown(form->cl_oPowerOnField).isEmpty());
+    QTRY_VERIFY(cl_oWindow->cl_fWarningBanner()->isVisible());
+    check(QStringLiteral("operand-popup-refused"));
 }
 
 // Return on an empty cell of the main page: the command keyboard with its
@@ -1636,9 +1696,25 @@ void TestLayout::messages()
     QTRY_VERIFY((message = panel->findChild<_cl_mesaj_page *>()) && message->isVisible());
     _cl_mesajWidget *composer = message->cl_fComposer();
     composer->cl_fAddSatr()->cl_fAppendStaticText(QStringLiteral("Pompa arızası"));
-    composer->cl_fAddSatr()->cl_fAppendStaticText(QStringLiteral("Seviye yüksek, pompa durdu"));
+    _cl_satr *level = composer->cl_fAddSatr();
+    level->cl_fAppendStaticText(QStringLiteral("Seviye yüksek, pompa durdu"));
+    _commItem *value = level->cl_fAppendOperandItem(QStringLiteral("Seviye"));
+    QVERIFY(value);
     composer->cl_fFinishSlides();
     check(QStringLiteral("messages"));
+    if (QTest::currentTestFailed())
+        return;
+    // The number clicked (a click that drags nothing): the grid beside the
+    // message shows its settings, each name and value whole.
+    _cl_dragRunner::cl_fSetRunner([](QDrag *, Qt::DropAction) { return Qt::IgnoreAction; });
+    const auto noDrags = qScopeGuard([] { _cl_dragRunner::cl_fSetRunner({}); });
+    QTest::mouseClick(value, Qt::LeftButton, Qt::NoModifier, value->rect().center());
+    _cl_lmdproperty *grid = composer->cl_oPropertyGrid;
+    QVERIFY(grid && grid->isVisible());
+    QTRY_VERIFY(grid->cl_oTable->cl_fRowCount() > 3);
+    // The layout check holds the grid to show each name and value whole.
+    QVERIFY(grid->cl_oTable->cl_oView->property(cl_cShowsCellsWholeProperty).toBool());
+    check(QStringLiteral("messages-number"));
 }
 
 // The side menu's "Log ayarları" of an RZV-496R: its period and count spin

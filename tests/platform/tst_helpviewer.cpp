@@ -1,4 +1,5 @@
-// The help layer opens a plain file name of its folder and nothing else.
+// The help layer opens a plain file name of its folder and nothing else, and
+// says what became of each opening.
 #include "platform/helpviewer.h"
 #include "tests/support/testenvironment.h"
 
@@ -14,12 +15,13 @@ class RecordingViewer : public HelpViewer
 {
 public:
     QList<QUrl> cl_vOpened;
+    bool cl_vDesktopOpens = true;
 
 protected:
     bool cl_fOpenUrl(const QUrl &url) override
     {
         cl_vOpened.append(url);
-        return true;
+        return cl_vDesktopOpens;
     }
 };
 
@@ -33,20 +35,28 @@ private slots:
     void opensOnlyPlainNamesOfItsFolder_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("opened");
-        QTest::newRow("help file") << "yardim_tr.html" << true;
-        QTest::newRow("missing") << "yok.html" << false;
-        QTest::newRow("empty") << "" << false;
-        QTest::newRow("parent folder") << "../gizli.html" << false;
-        QTest::newRow("absolute") << "/etc/passwd" << false;
-        QTest::newRow("backslash") << "..\\gizli.html" << false;
-        QTest::newRow("dot dot") << ".." << false;
+        QTest::addColumn<bool>("desktopOpens");
+        QTest::addColumn<int>("outcome");
+        using O = HelpViewer::Outcome;
+        QTest::newRow("help file") << "yardim_tr.html" << true << int(O::Opened);
+        QTest::newRow("help file, nothing on the desktop opens it")
+            << "yardim_tr.html" << false << int(O::NotOpened);
+        QTest::newRow("missing") << "yok.html" << true << int(O::Missing);
+        QTest::newRow("empty") << "" << true << int(O::NoName);
+        QTest::newRow("parent folder") << "../gizli.html" << true << int(O::NotPlain);
+        QTest::newRow("absolute") << "/etc/passwd" << true << int(O::NotPlain);
+        QTest::newRow("backslash") << "..\\gizli.html" << true << int(O::NotPlain);
+        QTest::newRow("dot dot") << ".." << true << int(O::NotPlain);
+        QTest::newRow("dot") << "." << true << int(O::NotPlain);
     }
 
     void opensOnlyPlainNamesOfItsFolder()
     {
         QFETCH(QString, name);
-        QFETCH(bool, opened);
+        QFETCH(bool, desktopOpens);
+        QFETCH(int, outcome);
+        const bool opened =
+            outcome == int(HelpViewer::Outcome::Opened) || outcome == int(HelpViewer::Outcome::NotOpened);
         QTemporaryDir folder;
         const QString root = folder.path();
         QDir().mkpath(root + QStringLiteral("/PLCData"));
@@ -58,7 +68,8 @@ private slots:
         outside.close();
 
         RecordingViewer viewer;
-        QCOMPARE(viewer.cl_fOpen(root + QStringLiteral("/PLCData"), name), opened);
+        viewer.cl_vDesktopOpens = desktopOpens;
+        QCOMPARE(int(viewer.cl_fOpen(root + QStringLiteral("/PLCData"), name)), outcome);
         QCOMPARE(viewer.cl_vOpened.size(), opened ? 1 : 0);
         if (opened)
             QCOMPARE(viewer.cl_vOpened.first(), QUrl::fromLocalFile(help.fileName()));

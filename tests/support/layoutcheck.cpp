@@ -3,6 +3,7 @@
 #include "core/colourcontrast.h"
 #include "core/darkfacepicture.h"
 #include "core/layoutmarks.h"
+#include "core/refusalnote.h"
 #include "tests/support/buttonstatecontrast.h"
 #include "tests/support/indicatorcontrast.h"
 #include "tests/support/middlecolour.h"
@@ -1097,9 +1098,11 @@ private:
 
     // A column the user cannot widen (its header hidden, or fixed) shows
     // each of its cells on view whole, as the table's delegate draws it, or
-    // holds the whole text in the cell's tooltip.
+    // holds the whole text in the cell's tooltip; a table marked to show its
+    // cells whole does so in every column, tooltip or not.
     void checkFixedColumns(QTableView *table)
     {
+        const bool whole = table->property(cl_cShowsCellsWholeProperty).toBool();
         QAbstractItemModel *model = table->model();
         if (!model)
             return;
@@ -1112,14 +1115,29 @@ private:
         option.textElideMode = table->textElideMode();
         for (int column = 0; column < model->columnCount(); ++column) {
             if (table->isColumnHidden(column) ||
-                (header->isVisible() && header->sectionResizeMode(column) != QHeaderView::Fixed))
+                (!whole && header->isVisible() && header->sectionResizeMode(column) != QHeaderView::Fixed))
                 continue;
             for (int row = 0; row < model->rowCount() && row < 500; ++row) {
                 const QModelIndex index = model->index(row, column);
                 const QRect cell = table->visualRect(index);
                 const QString text = index.data(Qt::DisplayRole).toString();
+                // A row in view whose cell reaches past the view's side.
+                if (whole && !table->isRowHidden(row) && cell.isValid() && !text.trimmed().isEmpty() &&
+                    cell.top() >= viewport.top() && cell.bottom() <= viewport.bottom() &&
+                    (cell.left() < viewport.left() || cell.right() > viewport.right())) {
+                    report(
+                        table, text,
+                        QStringLiteral("cell %1,%2 reaches past the view's side (%3 px of %4 shown), and its "
+                                       "table is to show its cells whole")
+                            .arg(row)
+                            .arg(column)
+                            .arg((cell & viewport).width())
+                            .arg(cell.width()));
+                    continue;
+                }
                 if (table->isRowHidden(row) || !cell.isValid() || !viewport.contains(cell) ||
-                    text.trimmed().isEmpty() || !index.data(Qt::ToolTipRole).toString().trimmed().isEmpty())
+                    text.trimmed().isEmpty() ||
+                    (!whole && !index.data(Qt::ToolTipRole).toString().trimmed().isEmpty()))
                     continue;
                 option.rect = cell;
                 QString shown;
@@ -1130,11 +1148,13 @@ private:
                 }
                 if (cut || (!shown.isEmpty() && shown.simplified() != text.simplified()))
                     report(table, text,
-                           QStringLiteral("cell %1,%2 shows \"%3\"%4 in %5 px, and its column cannot be widened")
+                           QStringLiteral("cell %1,%2 shows \"%3\"%4 in %5 px, %6")
                                .arg(row)
                                .arg(column)
                                .arg(shown, cut ? QStringLiteral(", cut") : QString())
-                               .arg(cell.width()));
+                               .arg(cell.width())
+                               .arg(whole ? QStringLiteral("and its table is to show its cells whole")
+                                          : QStringLiteral("and its column cannot be widened")));
             }
         }
     }
@@ -1344,7 +1364,8 @@ QStringList bannerProblems(QWidget *window)
 
 // A window of its own that floats beside the main window (a palette) lies
 // over the window's questions on screen: the user cannot reach their buttons;
-// or over a list the user picks from: a part of it cannot be read.
+// over a list the user picks from, a banner, or the note that says why an
+// entry was refused: a part of it cannot be read.
 QStringList floatingWindowProblems(QWidget *window)
 {
     QStringList problems;
@@ -1353,20 +1374,24 @@ QStringList floatingWindowProblems(QWidget *window)
             top->windowType() == Qt::Popup || top->isAncestorOf(window))
             continue;
         const QRect floating = top->frameGeometry();
-        for (const QWidget *question : window->findChildren<QWidget *>()) {
-            const bool isQuestion = question->property(cl_cQuestionProperty).toBool();
-            if (!question->isVisible() ||
-                !(isQuestion || question->property(cl_cPickListProperty).toBool()) ||
-                top->isAncestorOf(question))
+        for (const QWidget *under : window->findChildren<QWidget *>()) {
+            QString what;
+            if (under->property(cl_cQuestionProperty).toBool())
+                what = QStringLiteral("the question");
+            else if (under->property(cl_cPickListProperty).toBool())
+                what = QStringLiteral("the list");
+            else if (under->property(cl_cBannerProperty).toBool())
+                what = QStringLiteral("the banner");
+            else if (_cl_refusalNote::cl_fIsNote(under))
+                what = QStringLiteral("the refusal note");
+            if (what.isEmpty() || !under->isVisible() || top->isAncestorOf(under))
                 continue;
-            const QRect shown = shownRect(question);
-            const QRect common = floating & QRect(question->mapToGlobal(shown.topLeft()), shown.size());
+            const QRect shown = shownRect(under);
+            const QRect common = floating & QRect(under->mapToGlobal(shown.topLeft()), shown.size());
             if (common.width() <= kSlack || common.height() <= kSlack)
                 continue;
             problems.append(QString::fromLatin1(top->metaObject()->className()) +
-                            (isQuestion ? QStringLiteral(" lies over the question ")
-                                        : QStringLiteral(" lies over the list ")) +
-                            pathOf(question) +
+                            QStringLiteral(" lies over ") + what + QLatin1Char(' ') + pathOf(under) +
                             QStringLiteral(" by %1×%2").arg(common.width()).arg(common.height()));
         }
     }

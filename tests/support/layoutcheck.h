@@ -13,11 +13,12 @@ namespace lumera::test {
 // combo box as the style draws it, and each entry of the list it opens, at
 // the width it opens with), an
 // entry of a list or tree cut at its edge without a tooltip that shows it
-// whole, a text elided with "…" without such a tooltip, and two visible
+// whole, a cell of a column the user cannot widen (or of a table marked to
+// show its cells whole) cut or elided, a text elided with "…" without such a tooltip, and two visible
 // sibling widgets that lie over one another, and a banner lying over a
 // question the user must answer (compared on screen, whatever their parents),
-// or a window of its own (a floating palette) lying over such a question or
-// over a list the user picks from; a text (a label, a button, each run of a
+// or a window of its own (a floating palette) lying over such a question,
+// over a list the user picks from, a banner or a refusal note; a text (a label, a button, each run of a
 // rich text) that is hard to read on what lies behind it (below 4.5:1, bold
 // text below 3:1), a push button's text in each state the user meets (as
 // it stands, under the mouse, held down, the default button, disabled); a

@@ -350,9 +350,14 @@ private slots:
 
         RecordingViewer viewer;
         HelpViewer::cl_fSetInstance(&viewer);
+        QSignalSpy told(project.cl_vEditor, &_cl_editor::cl_fUyar);
         project.cl_vEditor->cl_fHelpClicked();
         project.cl_vEditor->cl_fHelpClicked(); // each click opens the help again
         cl_oGlobalEnv->cl_vLanguageName = QStringLiteral("English");
+        project.cl_vEditor->cl_fHelpClicked();
+        QCOMPARE(told.count(), 0);
+        // A guide that is not there is said, in red.
+        QFile::remove(data + QStringLiteral("help_en.html"));
         project.cl_vEditor->cl_fHelpClicked();
         cl_oGlobalEnv->cl_vLanguageName = QStringLiteral("Türkçe");
         HelpViewer::cl_fSetInstance(nullptr);
@@ -362,6 +367,11 @@ private slots:
                  (QList<QUrl>{QUrl::fromLocalFile(data + QStringLiteral("yardim_tr.html")),
                               QUrl::fromLocalFile(data + QStringLiteral("yardim_tr.html")),
                               QUrl::fromLocalFile(data + QStringLiteral("help_en.html"))}));
+        QCOMPARE(told.count(), 1);
+        QCOMPARE(told.first().at(0).toString(),
+                 QStringLiteral("Yardım dosyası bulunamadı: ") +
+                     QDir::toNativeSeparators(data + QStringLiteral("help_en.html")));
+        QCOMPARE(told.first().at(1).toInt(), 1);
     }
 
     void theWheelScrollsUnlessTheOperandEntryIsOpen()

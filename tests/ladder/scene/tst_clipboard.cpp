@@ -21,7 +21,11 @@ using namespace lumera::test;
 
 namespace {
 
-// One operand entry of an object record, field by field as the Part lists them.
+// One operand entry of an object record in the clipboard text, one field a
+// line: slot, name, type, text, power-on value, array size, hidden,
+// description, array, stored number, fixed, Modbus address, system name,
+// retentive, copied text, owner. A paste reads the operand from it as text
+// from another project or program would bring it.
 QString operandFields(int slot, const QString &name, const QString &type,
                       const QString &systemName = QString(), bool hidden = false, bool fixed = false,
                       const QString &powerOn = QStringLiteral("0"))
