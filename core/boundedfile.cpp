@@ -1,6 +1,7 @@
 #include "core/boundedfile.h"
 
 #include "platform/regularfile.h"
+#include "platform/safesavefile.h"
 
 #include <QLocale>
 
@@ -115,13 +116,13 @@ bool BoundedFile::cl_fOpenWithin(const QString &path, qint64 bound, QIODevice::O
     case RegularFile::Found::Regular:
         break;
     case RegularFile::Found::Missing:
-        return cl_fRefuse(Refusal::Missing, tr("böyle bir dosya yok"));
+        return cl_fRefuse(Refusal::Missing, RegularFile::cl_fReason(opened));
     case RegularFile::Found::Folder:
-        return cl_fRefuse(Refusal::Folder, tr("bir klasör, dosya değil"));
+        return cl_fRefuse(Refusal::Folder, RegularFile::cl_fReason(opened));
     case RegularFile::Found::Other:
-        return cl_fRefuse(Refusal::NotAFile, tr("bir dosya değil: bir aygıt, boru ya da soket"));
+        return cl_fRefuse(Refusal::NotAFile, RegularFile::cl_fReason(opened));
     case RegularFile::Found::Unreadable:
-        return cl_fRefuse(Refusal::Unreadable, opened.cl_vSystemReason);
+        return cl_fRefuse(Refusal::Unreadable, RegularFile::cl_fReason(opened));
     }
     cl_vSize = opened.cl_vSize;
     if (cl_vSize > bound) {
@@ -141,6 +142,11 @@ bool BoundedFile::cl_fOpenWithin(const QString &path, qint64 bound, QIODevice::O
 QFile *BoundedFile::cl_fDevice() const
 {
     return cl_oDevice.get();
+}
+
+QFile *BoundedFile::cl_fRelease()
+{
+    return cl_oDevice.release();
 }
 
 bool BoundedFile::cl_fReadAll(QByteArray *bytes)
@@ -194,6 +200,13 @@ bool BoundedFile::cl_fRead(const QString &path, Kind kind, QByteArray *bytes, QS
     if (refusal)
         *refusal = file.cl_fRefusal();
     return read;
+}
+
+bool BoundedFile::cl_fCopy(const QString &source, const QString &target, Kind kind, QString *reason)
+{
+    QByteArray bytes;
+    return cl_fRead(source, kind, &bytes, reason) &&
+           SafeSaveFile::cl_fWriteWhole(target, bytes, reason, QFile::permissions(source));
 }
 
 QString BoundedFile::cl_fSizeText(qint64 bytes)

@@ -76,6 +76,10 @@ public:
     QFile *cl_fDevice() const;
     // The size of the opened file when it was opened.
     qint64 cl_fSize() const { return cl_vSize; }
+    // Hands the opened file to the caller (a body a request streams), who
+    // then owns it; its reads still stop at the bound. Null while nothing is
+    // open.
+    QFile *cl_fRelease();
     // Reads the rest of the opened file; false, with the reason kept, when
     // a read fails or passes the bound.
     bool cl_fReadAll(QByteArray *bytes);
@@ -90,6 +94,12 @@ public:
     // refusal) when the file is not one to read or could not be read.
     static bool cl_fRead(const QString &path, Kind kind, QByteArray *bytes, QString *reason = nullptr,
                          Refusal *refusal = nullptr);
+
+    // Copies a file within its kind's bound as the whole file at `target`
+    // (through a temporary file beside it, with the source's mode, as
+    // QFile::copy gives it); false, with the reason, when the source is none
+    // to read or the target could not be written.
+    static bool cl_fCopy(const QString &source, const QString &target, Kind kind, QString *reason = nullptr);
 
     // A byte count as the reasons show it ("50.0 MB").
     static QString cl_fSizeText(qint64 bytes);

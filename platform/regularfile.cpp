@@ -67,6 +67,23 @@ RegularFile::Opened RegularFile::cl_fOpen(const QString &path)
     return opened;
 }
 
+QString RegularFile::cl_fReason(const Opened &opened)
+{
+    switch (opened.cl_vFound) {
+    case Found::Regular:
+        return QString();
+    case Found::Missing:
+        return tr("böyle bir dosya yok");
+    case Found::Folder:
+        return tr("bir klasör, dosya değil");
+    case Found::Other:
+        return tr("bir dosya değil: bir aygıt, boru ya da soket");
+    case Found::Unreadable:
+        break;
+    }
+    return opened.cl_vSystemReason;
+}
+
 qint64 RegularFile::cl_fPosition(int handle)
 {
     return handle < 0 ? -1 : qint64(::lseek(handle, 0, SEEK_CUR));

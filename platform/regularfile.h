@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QtGlobal>
 
@@ -13,6 +14,8 @@ namespace lumera {
 // is refused too.
 class RegularFile
 {
+    Q_DECLARE_TR_FUNCTIONS(lumera::RegularFile)
+
 public:
     enum class Found {
         Regular,    // opened
@@ -31,6 +34,9 @@ public:
     };
 
     static Opened cl_fOpen(const QString &path);
+    // Why a file was not opened, to be shown after its name: the system's
+    // text where the system refused; empty for an opened one.
+    static QString cl_fReason(const Opened &opened);
     // Where the next read of a descriptor cl_fOpen() gave begins; -1 when
     // the system cannot tell.
     static qint64 cl_fPosition(int handle);
