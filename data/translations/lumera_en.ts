@@ -2838,10 +2838,6 @@ If you choose &apos;Later&apos;, you are asked again at the next start.</transla
         <source>Cihaz listesi okunamadı: %1 (%2)</source>
         <translation>The device list could not be read: %1 (%2)</translation>
     </message>
-    <message>
-        <source>Proje dosyası açılamadı: </source>
-        <translation>The project file could not be opened: </translation>
-    </message>
 </context>
 <context>
     <name>lumera::NumberProperty</name>
