@@ -26,8 +26,9 @@ public:
     // The same in brackets after a message: " (4 kayıt okundu, ...)".
     QString cl_fSuffix(Unit unit) const;
 
-    // What a read says of a chosen file it cannot open at all.
-    static QString cl_fCannotOpen(const QString &path);
+    // What a read says of a chosen file it cannot open at all; `reason`
+    // (why the file is none to read), when given, follows in brackets.
+    static QString cl_fCannotOpen(const QString &path, const QString &reason = QString());
 };
 
 } // namespace lumera

@@ -2454,10 +2454,6 @@ settings</translation>
         <source>Yazı tipi dosyası yüklenemedi: %1 (%2)</source>
         <translation>The font file could not be loaded: %1 (%2)</translation>
     </message>
-    <message>
-        <source>Yazı tipi dosyası yüklenemedi: %1</source>
-        <translation>The font file could not be loaded: %1</translation>
-    </message>
 </context>
 <context>
     <name>lumera::FontLibraryForm</name>
