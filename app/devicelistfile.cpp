@@ -2,6 +2,7 @@
 
 #include "core/boundedfile.h"
 #include "core/globalenv.h"
+#include "core/readcount.h"
 #include "link/deviceobject.h"
 #include "platform/filemode.h"
 #include "platform/safesavefile.h"
@@ -47,7 +48,7 @@ int _cl_deviceListFile::cl_fRead(const QString &path, int *version, QMap<QString
     if (in.status() != QDataStream::Ok || count < 0) {
         // The program never writes a list without its head.
         if (reason)
-            *reason = file.size() == 0 ? tr("dosya boş") : tr("dosya başı okunamıyor");
+            *reason = _cl_readCount::cl_fHeadless(file.size() == 0);
         return 0;
     }
     *version = fileVersion;
@@ -80,7 +81,7 @@ int _cl_deviceListFile::cl_fRead(const QString &path, int *version, QMap<QString
     if (reason && (records < count || bounded.cl_fRefusal() == BoundedFile::Refusal::TooLarge))
         *reason = bounded.cl_fRefusal() == BoundedFile::Refusal::TooLarge
                       ? bounded.cl_fReason()
-                      : tr("%1 kayıttan %2 tanesi okunabildi").arg(qMax(count, 0)).arg(records);
+                      : _cl_readCount::cl_fCutShort(count, records);
     return records;
 }
 

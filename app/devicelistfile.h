@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QCoreApplication>
 #include <QMap>
 #include <QString>
 
@@ -21,8 +20,6 @@ class _cl_DeviceObject;
 // file is written readable by its owner only.
 class _cl_deviceListFile
 {
-    Q_DECLARE_TR_FUNCTIONS(lumera::_cl_deviceListFile)
-
 public:
     // The file of the data folder.
     static QString cl_fPath();

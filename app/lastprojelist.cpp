@@ -2,6 +2,7 @@
 
 #include "app/recoverycopies.h"
 #include "core/boundedfile.h"
+#include "core/readcount.h"
 #include "platform/safesavefile.h"
 
 #include <QDataStream>
@@ -65,7 +66,7 @@ bool _cl_lastprojelist::cl_fListeOku(QString *reason)
     if (in.status() != QDataStream::Ok) {
         // The program never writes a list without its count.
         if (reason)
-            *reason = file.cl_fSize() == 0 ? tr("dosya boş") : tr("dosya başı okunamıyor");
+            *reason = _cl_readCount::cl_fHeadless(file.cl_fSize() == 0);
         cl_fListeCiz();
         return true;
     }
@@ -77,7 +78,7 @@ bool _cl_lastprojelist::cl_fListeOku(QString *reason)
             if (reason)
                 *reason = file.cl_fRefusal() == BoundedFile::Refusal::TooLarge
                               ? file.cl_fReason()
-                              : tr("%1 kayıttan %2 tanesi okunabildi").arg(count).arg(i);
+                              : _cl_readCount::cl_fCutShort(count, i);
             break;
         }
         cl_vEnvironmentFlag = item.cl_vOrtamBayragi;

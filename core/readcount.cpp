@@ -30,4 +30,14 @@ QString _cl_readCount::cl_fCannotOpen(const QString &path, const QString &reason
     return reason.isEmpty() ? text : QStringLiteral("%1 (%2)").arg(text, reason);
 }
 
+QString _cl_readCount::cl_fHeadless(bool empty)
+{
+    return empty ? tr("dosya boş") : tr("dosya başı okunamıyor");
+}
+
+QString _cl_readCount::cl_fCutShort(int announced, int read)
+{
+    return tr("%1 kayıttan %2 tanesi okunabildi").arg(announced).arg(read);
+}
+
 } // namespace lumera

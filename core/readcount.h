@@ -29,6 +29,11 @@ public:
     // What a read says of a chosen file it cannot open at all; `reason`
     // (why the file is none to read), when given, follows in brackets.
     static QString cl_fCannotOpen(const QString &path, const QString &reason = QString());
+    // Why a list of records the program writes itself (the device list,
+    // the recent projects) was not read whole: it is empty (`empty`) or has
+    // no head to read, or `read` of the `announced` records could be read.
+    static QString cl_fHeadless(bool empty);
+    static QString cl_fCutShort(int announced, int read);
 };
 
 } // namespace lumera

@@ -1796,6 +1796,18 @@ message</translation>
         <source>Dosya açılamadı!</source>
         <translation>The file could not be opened!</translation>
     </message>
+    <message>
+        <source>dosya boş</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>dosya başı okunamıyor</source>
+        <translation>the start of the file cannot be read</translation>
+    </message>
+    <message>
+        <source>%1 kayıttan %2 tanesi okunabildi</source>
+        <translation>%2 of %1 records could be read</translation>
+    </message>
 </context>
 <context>
     <name>_cl_statuslink</name>
@@ -3838,21 +3850,6 @@ used</translation>
     </message>
 </context>
 <context>
-    <name>lumera::_cl_deviceListFile</name>
-    <message>
-        <source>dosya boş</source>
-        <translation>the file is empty</translation>
-    </message>
-    <message>
-        <source>dosya başı okunamıyor</source>
-        <translation>the start of the file cannot be read</translation>
-    </message>
-    <message>
-        <source>%1 kayıttan %2 tanesi okunabildi</source>
-        <translation>%2 of %1 records could be read</translation>
-    </message>
-</context>
-<context>
     <name>lumera::_cl_devicelist</name>
     <message>
         <source>Cihaz Ekle</source>
@@ -5292,18 +5289,6 @@ address</translation>
     <message>
         <source>&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>dosya boş</source>
-        <translation>the file is empty</translation>
-    </message>
-    <message>
-        <source>dosya başı okunamıyor</source>
-        <translation>the start of the file cannot be read</translation>
-    </message>
-    <message>
-        <source>%1 kayıttan %2 tanesi okunabildi</source>
-        <translation>%2 of %1 records could be read</translation>
     </message>
 </context>
 <context>
