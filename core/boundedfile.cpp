@@ -43,7 +43,7 @@ protected:
         if (QFile::readData(&probe, 1) <= 0)
             return n;
         cl_vPassed = true;
-        setErrorString(BoundedFile::tr("çok büyük (bu tür bir dosya en çok %1 olur)")
+        setErrorString(BoundedFile::tr("çok büyük: bu tür bir dosya en çok %1 olur")
                            .arg(BoundedFile::cl_fSizeText(cl_vBound)));
         return n > 0 ? n : -1;
     }
@@ -224,7 +224,7 @@ bool BoundedFile::cl_fRefuse(Refusal refusal, const QString &reason)
 
 void BoundedFile::cl_fRefuseSize(qint64 size)
 {
-    cl_fRefuse(Refusal::TooLarge, tr("çok büyük (%1; bu tür bir dosya en çok %2 olur)")
+    cl_fRefuse(Refusal::TooLarge, tr("çok büyük: %1, bu tür bir dosya en çok %2 olur")
                                       .arg(cl_fSizeText(size), cl_fSizeText(cl_vBound)));
 }
 

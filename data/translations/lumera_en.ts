@@ -2410,16 +2410,16 @@ settings</translation>
 <context>
     <name>lumera::BoundedFile</name>
     <message>
-        <source>çok büyük (bu tür bir dosya en çok %1 olur)</source>
-        <translation>too large (a file of this kind holds at most %1)</translation>
+        <source>çok büyük: bu tür bir dosya en çok %1 olur</source>
+        <translation>too large: a file of this kind holds at most %1</translation>
     </message>
     <message>
         <source>açık değil</source>
         <translation>not open</translation>
     </message>
     <message>
-        <source>çok büyük (%1; bu tür bir dosya en çok %2 olur)</source>
-        <translation>too large (%1; a file of this kind holds at most %2)</translation>
+        <source>çok büyük: %1, bu tür bir dosya en çok %2 olur</source>
+        <translation>too large: %1, a file of this kind holds at most %2</translation>
     </message>
 </context>
 <context>

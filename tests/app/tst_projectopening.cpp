@@ -1424,8 +1424,8 @@ void TestProjectOpening::aFileThatCannotBeReadOpensNoTab_data()
     QTest::newRow("far beyond any project, with a valid head")
         << "large"
         << QStringLiteral(
-               "Proje dosyası açılamadı: .*/bozuk/Rastgele\\.zpr \\(çok büyük \\(%1; bu tür bir dosya "
-               "en çok %2 olur\\)\\)")
+               "Proje dosyası açılamadı: .*/bozuk/Rastgele\\.zpr \\(çok büyük: %1, bu tür bir dosya "
+               "en çok %2 olur\\)")
                .arg(QRegularExpression::escape(BoundedFile::cl_fSizeText(kLargeProject)),
                     QRegularExpression::escape(
                         BoundedFile::cl_fSizeText(BoundedFile::cl_fBound(BoundedFile::Kind::Project))));

@@ -260,7 +260,7 @@ void TestThemes::aSheetThatIsNoFileIsToldOnce_data()
     const qint64 large = BoundedFile::cl_fBound(BoundedFile::Kind::StyleSheet) * 10;
     QTest::newRow(test::cl_fHostileName(test::Hostile::Large))
         << test::Hostile::Large
-        << QStringLiteral("çok büyük (%1; bu tür bir dosya en çok %2 olur)")
+        << QStringLiteral("çok büyük: %1, bu tür bir dosya en çok %2 olur")
                .arg(BoundedFile::cl_fSizeText(large),
                     BoundedFile::cl_fSizeText(BoundedFile::cl_fBound(BoundedFile::Kind::StyleSheet)));
 }

@@ -128,7 +128,7 @@ QString refusalText(Hostile kind, qint64 size, BoundedFile::Kind fileKind)
     case Hostile::Folder:
         return QStringLiteral("bir klasör, dosya değil");
     case Hostile::Large:
-        return QStringLiteral("çok büyük (%1; bu tür bir dosya en çok %2 olur)")
+        return QStringLiteral("çok büyük: %1, bu tür bir dosya en çok %2 olur")
             .arg(BoundedFile::cl_fSizeText(size),
                  BoundedFile::cl_fSizeText(BoundedFile::cl_fBound(fileKind)));
     case Hostile::Garbage:

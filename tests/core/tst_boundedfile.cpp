@@ -93,16 +93,16 @@ void TestBoundedFile::opensOnlyARegularFileWithinItsBound_data()
         << "dangling" << BoundedFile::Refusal::Missing << 0 << "böyle bir dosya yok";
     QTest::newRow("one byte beyond the bound")
         << "beyond" << BoundedFile::Refusal::TooLarge << 0
-        << QStringLiteral("çok büyük (%1; bu tür bir dosya en çok %2 olur)")
+        << QStringLiteral("çok büyük: %1, bu tür bir dosya en çok %2 olur")
                .arg(BoundedFile::cl_fSizeText(kBound + 1), BoundedFile::cl_fSizeText(kBound));
     QTest::newRow(cl_fHostileName(Hostile::Large))
         << "large" << BoundedFile::Refusal::TooLarge << 0
-        << QStringLiteral("çok büyük (%1; bu tür bir dosya en çok %2 olur)")
+        << QStringLiteral("çok büyük: %1, bu tür bir dosya en çok %2 olur")
                .arg(BoundedFile::cl_fSizeText(50 * 1024 * 1024), BoundedFile::cl_fSizeText(kBound));
     // The system tells no size for it, and it holds more than the bound.
     QTest::newRow("a file of unknown size beyond the bound")
         << "/proc/self/smaps" << BoundedFile::Refusal::TooLarge << 0
-        << QStringLiteral("çok büyük (bu tür bir dosya en çok %1 olur)")
+        << QStringLiteral("çok büyük: bu tür bir dosya en çok %1 olur")
                .arg(BoundedFile::cl_fSizeText(kBound));
     QTest::newRow("no name") << "" << BoundedFile::Refusal::Missing << 0 << "böyle bir dosya yok";
 }
@@ -230,7 +230,7 @@ void TestBoundedFile::aReadStopsAtTheBound()
     }
     QCOMPARE(file.cl_fRefusal(), read ? BoundedFile::Refusal::None : BoundedFile::Refusal::TooLarge);
     QCOMPARE(file.cl_fReason(), read ? QString()
-                                     : QStringLiteral("çok büyük (bu tür bir dosya en çok %1 olur)")
+                                     : QStringLiteral("çok büyük: bu tür bir dosya en çok %1 olur")
                                            .arg(BoundedFile::cl_fSizeText(kBound)));
     file.cl_fClose();
     QCOMPARE(file.cl_fRefusal(), read ? BoundedFile::Refusal::None : BoundedFile::Refusal::TooLarge);

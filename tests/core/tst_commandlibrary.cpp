@@ -505,7 +505,7 @@ void TestCommandLibrary::onlyALibraryFileIsRead_data()
     QTest::newRow(test::cl_fHostileName(Hostile::Empty)) << Hostile::Empty << noTags;
     QTest::newRow(test::cl_fHostileName(Hostile::Large))
         << Hostile::Large
-        << QStringLiteral("çok büyük (%1; bu tür bir dosya en çok %2 olur)")
+        << QStringLiteral("çok büyük: %1, bu tür bir dosya en çok %2 olur")
                .arg(BoundedFile::cl_fSizeText(kLargeLibrary),
                     BoundedFile::cl_fSizeText(BoundedFile::cl_fBound(BoundedFile::Kind::CommandLibrary)));
 }
@@ -688,7 +688,7 @@ void TestCommandLibrary::onlyAPictureFileIsRead()
         break;
     case Hostile::Large:
         QCOMPARE(output,
-                 QStringLiteral("1 1 0|çok büyük (%1; bu tür bir dosya en çok %2 olur)")
+                 QStringLiteral("1 1 0|çok büyük: %1, bu tür bir dosya en çok %2 olur")
                      .arg(BoundedFile::cl_fSizeText(large),
                           BoundedFile::cl_fSizeText(BoundedFile::cl_fBound(BoundedFile::Kind::Picture))));
         break;

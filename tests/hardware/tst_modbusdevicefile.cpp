@@ -313,7 +313,7 @@ void TestModbusDeviceFile::onlyADeviceFileIsRead()
     case Hostile::Large:
         QCOMPARE(
             output,
-            QStringLiteral("0 rows|1 Dosya açılamadı! %1 (çok büyük (%2; bu tür bir dosya en çok %3 olur))")
+            QStringLiteral("0 rows|1 Dosya açılamadı! %1 (çok büyük: %2, bu tür bir dosya en çok %3 olur)")
                 .arg(path, BoundedFile::cl_fSizeText(large),
                      BoundedFile::cl_fSizeText(BoundedFile::cl_fBound(BoundedFile::Kind::DeviceFile))));
         break;

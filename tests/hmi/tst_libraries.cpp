@@ -168,7 +168,7 @@ private slots:
         QTest::newRow(cl_fHostileName(Hostile::Empty)) << "empty" << false << "yazı tipi değil";
         QTest::newRow(cl_fHostileName(Hostile::Large))
             << "large" << false
-            << QStringLiteral("çok büyük (%1; bu tür bir dosya en çok %2 olur)")
+            << QStringLiteral("çok büyük: %1, bu tür bir dosya en çok %2 olur")
                    .arg(BoundedFile::cl_fSizeText(kLargeFont),
                         BoundedFile::cl_fSizeText(BoundedFile::cl_fBound(BoundedFile::Kind::Font)));
         QTest::newRow("missing") << "/no/such/font.ttf" << false << "böyle bir dosya yok";

@@ -898,7 +898,7 @@ private slots:
             break;
         case test::Hostile::Large:
             reason =
-                data ? QStringLiteral("çok büyük (%1; bu tür bir dosya en çok %2 olur)")
+                data ? QStringLiteral("çok büyük: %1, bu tür bir dosya en çok %2 olur")
                            .arg(BoundedFile::cl_fSizeText(large),
                                 BoundedFile::cl_fSizeText(
                                     BoundedFile::cl_fBound(BoundedFile::Kind::OperandData)))

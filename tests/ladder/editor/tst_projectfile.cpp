@@ -965,10 +965,10 @@ private slots:
             told = QStringLiteral("Proje dosyası açılamadı: %1 (bir klasör, dosya değil)").arg(native);
             break;
         case Hostile::Large:
-            told = QStringLiteral(
-                       "Proje dosyası açılamadı: %1 (çok büyük (%2; bu tür bir dosya en çok %3 olur))")
-                       .arg(native, BoundedFile::cl_fSizeText(large),
-                            BoundedFile::cl_fSizeText(BoundedFile::cl_fBound(BoundedFile::Kind::Project)));
+            told =
+                QStringLiteral("Proje dosyası açılamadı: %1 (çok büyük: %2, bu tür bir dosya en çok %3 olur)")
+                    .arg(native, BoundedFile::cl_fSizeText(large),
+                         BoundedFile::cl_fSizeText(BoundedFile::cl_fBound(BoundedFile::Kind::Project)));
             break;
         case Hostile::Empty:
             told = QStringLiteral("Proje dosyası bozuk, açılamadı: \"dosya başı\" bölümü okunamıyor.");
