@@ -1,6 +1,8 @@
 #include "app/devicelistfile.h"
 
+#include "core/boundedfile.h"
 #include "core/globalenv.h"
+#include "core/readcount.h"
 #include "link/deviceobject.h"
 #include "platform/filemode.h"
 #include "platform/safesavefile.h"
@@ -29,17 +31,26 @@ QString _cl_deviceListFile::cl_fPath()
     return cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData/kybdevices.dat");
 }
 
-int _cl_deviceListFile::cl_fRead(const QString &path, int *version, QMap<QString, _cl_DeviceObject *> &map)
+int _cl_deviceListFile::cl_fRead(const QString &path, int *version, QMap<QString, _cl_DeviceObject *> &map,
+                                 QString *reason)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    BoundedFile bounded;
+    if (!bounded.cl_fOpen(path, BoundedFile::Kind::DeviceList)) {
+        if (reason && bounded.cl_fRefusal() != BoundedFile::Refusal::Missing)
+            *reason = bounded.cl_fReason();
         return -1;
+    }
+    QFile &file = *bounded.cl_fDevice();
     QDataStream in(&file);
     qint32 fileVersion = 0;
     qint32 count = 0;
     in >> fileVersion >> count;
-    if (in.status() != QDataStream::Ok)
+    if (in.status() != QDataStream::Ok || count < 0) {
+        // The program never writes a list without its head.
+        if (reason)
+            *reason = _cl_readCount::cl_fHeadless(file.size() == 0);
         return 0;
+    }
     *version = fileVersion;
 
     QSet<_cl_DeviceObject *> madeHere;
@@ -64,6 +75,13 @@ int _cl_deviceListFile::cl_fRead(const QString &path, int *version, QMap<QString
         map.insert(taken->cl_vMac, taken);
         ++records;
     }
+    // Records the list announces that could not be read are lost to it;
+    // the user learns the list was cut short (the next save writes the
+    // devices that were read).
+    if (reason && (records < count || bounded.cl_fRefusal() == BoundedFile::Refusal::TooLarge))
+        *reason = bounded.cl_fRefusal() == BoundedFile::Refusal::TooLarge
+                      ? bounded.cl_fReason()
+                      : _cl_readCount::cl_fCutShort(count, records);
     return records;
 }
 

@@ -27,8 +27,13 @@ public:
     // Reads the file into the map under each device's MAC text (a later record
     // with the same key replaces an earlier one) and its version into
     // `version`. Returns the number of records taken, -1 when the file cannot
-    // be opened (version and map then stay as they were).
-    static int cl_fRead(const QString &path, int *version, QMap<QString, _cl_DeviceObject *> &map);
+    // be opened or is no file to read (a device, a pipe, a folder, a file far
+    // beyond any device list; version and map then stay as they were).
+    // `reason` receives why the list was not read whole (refused, empty,
+    // without its head, cut short); it stays empty when the list was read
+    // whole or there is none.
+    static int cl_fRead(const QString &path, int *version, QMap<QString, _cl_DeviceObject *> &map,
+                        QString *reason = nullptr);
 
     // Writes the version and the records of the devices whose keep-in-list
     // flag is set, whole or not at all. False when the file cannot be

@@ -1,5 +1,6 @@
 #include "app/generalsettings.h"
 
+#include "core/boundedfile.h"
 #include "core/globalenv.h"
 #include "core/languagerecord.h"
 #include "core/shippeddata.h"
@@ -236,12 +237,16 @@ QString _cl_generalSettings::cl_fPath()
     return cl_oGlobalEnv->cl_fGeneralSettingsPath();
 }
 
-bool _cl_generalSettings::cl_fRead(const QString &path, QString *workPath)
+bool _cl_generalSettings::cl_fRead(const QString &path, QString *workPath, QString *reason)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    BoundedFile file;
+    if (!file.cl_fOpen(path, BoundedFile::Kind::GeneralSettings, QIODevice::Text)) {
+        // A missing file is no fault: the program keeps its defaults.
+        if (reason && file.cl_fRefusal() != BoundedFile::Refusal::Missing)
+            *reason = file.cl_fReason();
         return false;
-    QXmlStreamReader xml(&file);
+    }
+    QXmlStreamReader xml(file.cl_fDevice());
     _cl_languageRecord language;
     QString themeName;
     QString themeFolder;
@@ -288,10 +293,10 @@ bool _cl_generalSettings::cl_fRead(const QString &path, QString *workPath)
 
 int _cl_generalSettings::cl_fAddMissingLanguages(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    BoundedFile file;
+    if (!file.cl_fOpen(path, BoundedFile::Kind::GeneralSettings, QIODevice::Text))
         return 0;
-    QXmlStreamReader xml(&file);
+    QXmlStreamReader xml(file.cl_fDevice());
     int added = 0;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("Language"))
@@ -315,11 +320,16 @@ int _cl_generalSettings::cl_fAddMissingLanguages(const QString &path)
 bool _cl_generalSettings::cl_fWrite(const QString &path, const QString &workPath, const QString &language,
                                     const QString &theme, QString *error)
 {
-    QFile in(path);
-    if (!in.exists() || !in.open(QIODevice::ReadOnly))
+    QByteArray input;
+    QString reason;
+    BoundedFile::Refusal refusal = BoundedFile::Refusal::None;
+    if (!BoundedFile::cl_fRead(path, BoundedFile::Kind::GeneralSettings, &input, &reason, &refusal)) {
+        // A missing file is not made here; anything else in its place is
+        // told with its reason.
+        if (error && refusal != BoundedFile::Refusal::Missing)
+            *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason);
         return false;
-    const QByteArray input = in.readAll();
-    in.close();
+    }
     QHash<QString, Change> changes;
     changes[QStringLiteral("DefaultSettings")].attributes.append(
         QXmlStreamAttribute(QStringLiteral("workpath"), workPath));
@@ -336,25 +346,45 @@ bool _cl_generalSettings::cl_fWrite(const QString &path, const QString &workPath
 bool _cl_generalSettings::cl_fTakeShipped(const QString &shipped, const QString &path, QString *error,
                                           ShippedData::Outcome *outcome, const QString &dataFolder)
 {
-    QFile shippedFile(shipped);
-    if (!shippedFile.open(QIODevice::ReadOnly))
+    QByteArray shippedBytes;
+    if (!BoundedFile::cl_fRead(shipped, BoundedFile::Kind::GeneralSettings, &shippedBytes))
         return true; // nothing shipped to take
-    const QByteArray shippedBytes = shippedFile.readAll();
-    if (!QFileInfo::exists(path)) {
+    const QFileDevice::Permissions shippedMode = QFile::permissions(shipped);
+    const auto layShipped = [&] {
         if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
             *error = ShippedData::tr("klasör oluşturulamadı");
             return false;
         }
-        return SafeSaveFile::cl_fWriteWhole(path, shippedBytes, error, shippedFile.permissions());
+        return SafeSaveFile::cl_fWriteWhole(path, shippedBytes, error, shippedMode);
+    };
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
+        return layShipped();
+    QByteArray input;
+    QString reason;
+    BoundedFile::Refusal refusal = BoundedFile::Refusal::None;
+    if (!BoundedFile::cl_fRead(path, BoundedFile::Kind::GeneralSettings, &input, &reason, &refusal)) {
+        if (refusal == BoundedFile::Refusal::Unreadable) {
+            *error = reason;
+            return false;
+        }
+        // A link that leads nowhere, a device, a pipe, a folder or a file
+        // far beyond any settings file: nothing of it can be read. It is
+        // moved aside whole (a link as the link) and the shipped file laid
+        // in its place.
+        if (!outcome)
+            return true; // nowhere to keep it: left as it is for the reader
+        const QString name = QDir(dataFolder).relativeFilePath(path);
+        if (!outcome->cl_fMoveAside(dataFolder, name, error))
+            return false;
+        if (!layShipped()) {
+            outcome->cl_fMoveBack(dataFolder, name);
+            return false;
+        }
+        ++outcome->cl_vCopied;
+        outcome->cl_vRefused.insert(name, reason);
+        return true;
     }
-    QFile in(path);
-    if (!in.open(QIODevice::ReadOnly)) {
-        *error = in.errorString();
-        return false;
-    }
-    const QByteArray input = in.readAll();
-    const QFileDevice::Permissions mode = in.permissions();
-    in.close();
+    const QFileDevice::Permissions mode = QFile::permissions(path);
     QHash<QString, Change> changes;
     Entries own;
     Entries offered;

@@ -31,8 +31,10 @@ public:
     // the work path.
     // Elements are found at any depth; a missing attribute of an element that
     // is present reads as an empty text (Langindex as 0). False when the file
-    // cannot be opened: the environment then keeps its defaults.
-    static bool cl_fRead(const QString &path, QString *workPath);
+    // cannot be opened, or is no file a reader takes (a device, a pipe, a
+    // folder, a file far beyond any settings file; `reason` says which): the
+    // environment then keeps its defaults.
+    static bool cl_fRead(const QString &path, QString *workPath, QString *reason = nullptr);
 
     // Adds the languages of another general settings file (the one shipped
     // beside the program) that the environment's table lacks: a data folder
@@ -54,8 +56,12 @@ public:
     // (empty, not well-formed, or not a settings document) is kept aside
     // through `outcome` (below `dataFolder`, which holds `path`) and
     // replaced by the shipped one with whatever of the user's part could be
-    // read before the damage; the outcome names it among cl_vDamaged. Without
-    // an outcome a damaged file is left as it is for the reader. False, with
+    // read before the damage; the outcome names it among cl_vDamaged. What
+    // cannot be read at all (a link that leads nowhere or to a device, a
+    // pipe, a folder, a file far beyond any settings file) is moved aside
+    // whole and replaced by the shipped file; the outcome names it among
+    // cl_vRefused with the reason. Without an outcome a damaged or unreadable
+    // file is left as it is for the reader. False, with
     // the reason in `error`, when the file could not be kept aside or
     // written: it then stays whole.
     static bool cl_fTakeShipped(const QString &shipped, const QString &path, QString *error,
@@ -65,8 +71,9 @@ public:
     // "Languages" and selected of the first "Themes" element (a missing
     // element is skipped) and writes the file again as UTF-8. Nothing is
     // written, and false returned, when the file does not exist, cannot be
-    // read or parsed, or cannot be replaced; in the last case, and only
-    // then, the reason goes to `error` and the old file stays whole.
+    // read or parsed, or cannot be replaced; when it cannot be read (no
+    // file a reader takes) or replaced, and only then, the reason goes to
+    // `error` and the old file stays whole.
     static bool cl_fWrite(const QString &path, const QString &workPath, const QString &language,
                           const QString &theme, QString *error = nullptr);
 };

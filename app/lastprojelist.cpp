@@ -1,6 +1,8 @@
 #include "app/lastprojelist.h"
 
 #include "app/recoverycopies.h"
+#include "core/boundedfile.h"
+#include "core/readcount.h"
 #include "platform/safesavefile.h"
 
 #include <QDataStream>
@@ -51,19 +53,35 @@ void _cl_lastprojelist::cl_fEtiketKur(QFrame *host)
     connect(cl_oLabel, &QLabel::linkActivated, this, &_cl_lastprojelist::etiketclick);
 }
 
-bool _cl_lastprojelist::cl_fListeOku()
+bool _cl_lastprojelist::cl_fListeOku(QString *reason)
 {
-    QFile file(cl_fFileName());
-    if (!file.open(QIODevice::ReadOnly))
+    BoundedFile file;
+    if (!file.cl_fOpen(cl_fFileName(), BoundedFile::Kind::RecentProjects)) {
+        if (reason && file.cl_fRefusal() != BoundedFile::Refusal::Missing)
+            *reason = file.cl_fReason();
         return false;
-    QDataStream in(&file);
+    }
+    QDataStream in(file.cl_fDevice());
     qint16 stored = 0;
     in >> stored;
+    if (in.status() != QDataStream::Ok) {
+        // The program never writes a list without its count.
+        if (reason)
+            *reason = _cl_readCount::cl_fHeadless(file.cl_fSize() == 0);
+        cl_fListeCiz();
+        return true;
+    }
     const quint16 count = quint16(stored);
     for (quint16 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
         _clLastProjectsitem item;
-        if (!item.cl_fOku(in))
-            break; // the rest would be read from the wrong place
+        if (!item.cl_fOku(in)) {
+            // The rest would be read from the wrong place.
+            if (reason)
+                *reason = file.cl_fRefusal() == BoundedFile::Refusal::TooLarge
+                              ? file.cl_fReason()
+                              : _cl_readCount::cl_fCutShort(count, i);
+            break;
+        }
         cl_vEnvironmentFlag = item.cl_vOrtamBayragi;
         // An earlier version listed recovery copies it opened.
         if (!cl_fIsRecoveryCopy(item.cl_vDosyaYolu))

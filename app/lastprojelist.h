@@ -34,9 +34,13 @@ public:
     // Gives the host frame a grid with the label that shows the list.
     void cl_fEtiketKur(QFrame *host);
     // Loads the file (appending to what the list holds) and renders; false
-    // when the file cannot be opened. Reading stops at the first record that
-    // is damaged or of an unknown version; the records before it are kept.
-    bool cl_fListeOku();
+    // when the file cannot be opened or is no file to read (a device, a pipe,
+    // a folder, a file far beyond any list). Reading stops at the first
+    // record that is damaged or of an unknown version; the records before it
+    // are kept. `reason` receives why the list was not read whole (refused,
+    // empty, without its count, cut short); it stays empty when it was, or
+    // when there is no list yet.
+    bool cl_fListeOku(QString *reason = nullptr);
     // Writes the file whole or not at all; false, with the reason in `error`
     // and told by cl_sListNotSaved, when it cannot be written (the previous
     // list then stays as it was).

@@ -22,6 +22,7 @@
 #include "app/widgets/frmtaban.h"
 #include "app/widgets/frmtoppanel.h"
 #include "core/bannerkind.h"
+#include "core/boundedfile.h"
 #include "core/commandlibraryfile.h"
 #include "core/commandlibraryreader.h"
 #include "core/globalenv.h"
@@ -131,6 +132,8 @@ MainWindow::MainWindow(const QString &fileArgument, QWidget *parent,
     cl_oBannerTimer = new QTimer(this);
     cl_oBannerTimer->setSingleShot(true);
     connect(cl_oBannerTimer, &QTimer::timeout, this, &MainWindow::uyartimerok);
+    for (const QString &refusal : qAsConst(cl_vStartRefusals))
+        cl_fUyar(refusal, 1);
     // The settings store keeps its old file when a write fails; the user
     // learns that the change was not kept and why. Queued: the failure is
     // seen inside a QSettings write, on whichever thread made it.
@@ -222,7 +225,14 @@ MainWindow::~MainWindow()
 
 bool MainWindow::cl_fGenelAyarlarOku()
 {
-    const bool read = _cl_generalSettings::cl_fRead(_cl_generalSettings::cl_fPath(), &cl_vWorkPath);
+    // A file the start could not mend (it found no shipped one to lay, or
+    // could not move what lay there aside) leaves the program's defaults.
+    const QString path = _cl_generalSettings::cl_fPath();
+    QString reason;
+    const bool read = _cl_generalSettings::cl_fRead(path, &cl_vWorkPath, &reason);
+    if (!read && !reason.isEmpty())
+        cl_vStartRefusals
+            << tr("Genel ayarlar okunamadı: %1 (%2)").arg(QDir::toNativeSeparators(path), reason);
     // The data folder's copy is the one from its first start; every
     // language the program ships is offered all the same.
     _cl_generalSettings::cl_fAddMissingLanguages(ShippedData::cl_fShippedFolder() +
@@ -286,10 +296,20 @@ void MainWindow::cl_fLoadTranslation()
                            !name.contains(QLatin1Char('\\')) && name != QLatin1String("..");
     const QString file = ShippedData::cl_fReadPath(cl_oGlobalEnv->cl_vAppDataPath +
                                                    QStringLiteral("PLCData/languages/") + name);
-    if (plainName && cl_oTranslator.load(file)) {
+    // Read within a catalogue's bound; the translator points into the bytes,
+    // which the window keeps as long as it.
+    QString reason;
+    BoundedFile::Refusal refusal = BoundedFile::Refusal::Missing;
+    if (plainName &&
+        BoundedFile::cl_fRead(file, BoundedFile::Kind::Translation, &cl_vCatalogue, &reason, &refusal) &&
+        cl_oTranslator.load(reinterpret_cast<const uchar *>(cl_vCatalogue.constData()),
+                            cl_vCatalogue.size())) {
         QCoreApplication::installTranslator(&cl_oTranslator);
     } else {
         qCDebug(cl_vAppLog).noquote() << file << "Language file couldn't find!";
+        if (refusal != BoundedFile::Refusal::Missing && refusal != BoundedFile::Refusal::None)
+            cl_vStartRefusals
+                << tr("Dil dosyası okunamadı: %1 (%2)").arg(QDir::toNativeSeparators(file), reason);
     }
 }
 
@@ -441,7 +461,11 @@ void MainWindow::cl_fBaslangicSayfasiKur()
         cl_fUyar(tr("Son projeler listesi kaydedilemedi: %1").arg(error), 1);
     });
     recent->cl_vFolder = cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData/");
-    recent->cl_fListeOku();
+    QString unread;
+    recent->cl_fListeOku(&unread);
+    if (!unread.isEmpty())
+        cl_vStartRefusals << tr("Son projeler listesi okunamadı: %1 (%2)")
+                                 .arg(QDir::toNativeSeparators(recent->cl_fFileName()), unread);
     cl_oGlobalEnv->cl_vEnvironmentFlag = recent->cl_vEnvironmentFlag;
 
     cl_oDevicePanel = new _cl_formwatch();
@@ -533,8 +557,21 @@ void MainWindow::cl_fHelpClicked()
 
 bool MainWindow::cl_fReadStyleTexts()
 {
+    QStringList refused;
     const QStringList texts = _cl_styleSheets::cl_fRead(
-        _cl_styleSheets::cl_fThemeFolder(cl_oGlobalEnv->cl_vAppDataPath, cl_oGlobalEnv->cl_vThemeName));
+        _cl_styleSheets::cl_fThemeFolder(cl_oGlobalEnv->cl_vAppDataPath, cl_oGlobalEnv->cl_vThemeName),
+        &refused);
+    // The sheets are read at every opening: each refusal is told once.
+    for (const QString &sheet : qAsConst(refused)) {
+        if (cl_vToldStyleRefusals.contains(sheet))
+            continue;
+        cl_vToldStyleRefusals.insert(sheet);
+        const QString text = tr("Tema dosyası okunamadı: %1").arg(sheet);
+        if (cl_oBannerTimer)
+            cl_fUyar(text, 1);
+        else
+            cl_vStartRefusals << text;
+    }
     const bool changed = texts != cl_vStyleTexts;
     cl_vStyleTexts = texts;
     return changed;
@@ -599,9 +636,13 @@ void MainWindow::cl_fNoInternet()
 
 void MainWindow::cl_fCihazListesiOku()
 {
-    if (_cl_deviceListFile::cl_fRead(_cl_deviceListFile::cl_fPath(), &cl_oGlobalEnv->cl_vDeviceListVersion,
-                                     cl_oDeviceMap) < 0)
+    const QString path = _cl_deviceListFile::cl_fPath();
+    QString reason;
+    if (_cl_deviceListFile::cl_fRead(path, &cl_oGlobalEnv->cl_vDeviceListVersion, cl_oDeviceMap, &reason) < 0)
         qCDebug(cl_vAppLog) << "kybdevices.dat load edilemedi!";
+    if (!reason.isEmpty())
+        cl_vStartRefusals
+            << tr("Cihaz listesi okunamadı: %1 (%2)").arg(QDir::toNativeSeparators(path), reason);
 }
 
 void MainWindow::cl_fDeviceListKaydet()

@@ -100,10 +100,13 @@ public:
     // The warnings banner's height for its text at that width.
     int cl_fBannerHeight(int width) const;
 
-    // Loads the device list file into the device map (once, at start).
+    // Loads the device list file into the device map (once, at start). A
+    // list that could not be read whole is told in the banner with its
+    // reason once the window is up.
     void cl_fCihazListesiOku();
     // The general settings file: read into the environment and the work path
-    // (once, at start; false when it cannot be opened), and its work path and
+    // (once, at start; false when it cannot be opened, and what is no file
+    // to read is told in the banner with its reason), and its work path and
     // selected language and theme written back.
     bool cl_fGenelAyarlarOku();
     // Writes the work path and the chosen language and theme; false, told
@@ -308,10 +311,16 @@ private:
     QLineEdit *lineEdit_2 = nullptr;
     QListWidget *listWidget = nullptr;
 
+    QByteArray cl_vCatalogue; // what cl_oTranslator reads from
     QTranslator cl_oTranslator;
     QTranslator cl_oQtTranslator; // Qt's own texts: file dialogs, standard buttons
     QStringList cl_vStyleTexts;
     QString cl_vStartupFile;
+    // What the start could not read of the data folder's files (the general
+    // settings, the device list, the recent projects), each told in the
+    // banner as soon as it exists.
+    QStringList cl_vStartRefusals;
+    QSet<QString> cl_vToldStyleRefusals;          // the theme's files refused, told once each
     QList<_cl_LadderProjeTabItem *> cl_oTabItems; // tab index = list index + 1
     int cl_vOpenedFormat = cl_cProjectFormat;
     QTimer *cl_oStartupTimer = nullptr;

@@ -8,6 +8,7 @@
 #include "app/recoverycopies.h"
 #include "app/sharedmemmanager.h"
 #include "app/widgets/frmtaban.h"
+#include "core/boundedfile.h"
 #include "core/globalenv.h"
 #include "core/logcategories.h"
 #include "core/operandmanager.h"
@@ -45,10 +46,12 @@ const QString &kRecoverySuffix = _cl_recoveryCopies::cl_cSuffix;
 // the file cannot be read (the reader then reports the problem).
 int formatOf(const QString &path, int current)
 {
-    QFile probe(path);
-    if (!probe.open(QIODevice::ReadOnly))
+    // Only what the reader would take is looked into (a pipe would hold
+    // the open for ever); the reader tells why it refuses the rest.
+    BoundedFile probe;
+    if (!probe.cl_fOpen(path, BoundedFile::Kind::Project))
         return current;
-    QDataStream in(&probe);
+    QDataStream in(probe.cl_fDevice());
     qint32 version = current;
     in >> version;
     return in.status() == QDataStream::Ok ? version : current;
@@ -280,11 +283,8 @@ void MainWindow::cl_fProjeAc(const QString &path, int mode)
     } else if (!editor->cl_fProjeOku(file, project)) {
         // A project that cannot be read whole opens no tab: an empty project
         // in its place would only wait to be saved over something. The
-        // reader has told what it refused; a file it could not open at all
-        // is named here.
-        const QFileInfo info(file);
-        if (!info.isFile() || !info.isReadable())
-            cl_fUyar(tr("Proje dosyası açılamadı: ") + file, 1);
+        // reader has told what it refused and why, a file it could not open
+        // at all too.
         cl_fTabKapat(cl_oTabItems.indexOf(item));
         if (previousTab)
             anatabFrame->setCurrentWidget(previousTab);

@@ -1,4 +1,5 @@
 #include "app/stylesheets.h"
+#include "core/boundedfile.h"
 #include "core/shippeddata.h"
 
 #include <QDir>
@@ -46,13 +47,19 @@ QString _cl_styleSheets::cl_fThemeFolder(const QString &dataFolder, const QStrin
     return styles + QLatin1String(cl_cFallbackTheme) + QLatin1Char('/');
 }
 
-QStringList _cl_styleSheets::cl_fRead(const QString &folder)
+QStringList _cl_styleSheets::cl_fRead(const QString &folder, QStringList *refused)
 {
     QStringList texts;
     for (int i = 0; i < Count; ++i) {
         // A sheet the data folder could not be given is read from the program's own.
-        QFile file(ShippedData::cl_fReadPath(QDir(folder).filePath(cl_fFileName(i))));
-        texts << (file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString());
+        const QString path = ShippedData::cl_fReadPath(QDir(folder).filePath(cl_fFileName(i)));
+        QByteArray bytes;
+        QString reason;
+        BoundedFile::Refusal refusal = BoundedFile::Refusal::None;
+        if (!BoundedFile::cl_fRead(path, BoundedFile::Kind::StyleSheet, &bytes, &reason, &refusal) &&
+            refused && refusal != BoundedFile::Refusal::Missing)
+            *refused << QStringLiteral("%1 (%2)").arg(QDir::toNativeSeparators(path), reason);
+        texts << QString::fromUtf8(bytes);
     }
     return texts;
 }

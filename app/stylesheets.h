@@ -55,8 +55,10 @@ public:
     // own, so the files always come from below the data folder's "styles/".
     static QString cl_fThemeFolder(const QString &dataFolder, const QString &themeName);
 
-    // The 26 texts of a folder.
-    static QStringList cl_fRead(const QString &folder);
+    // The 26 texts of a folder. A text whose file is missing or no file to
+    // read (a device, a pipe, a folder, a file far beyond any style sheet) is
+    // empty; `refused` receives "<file> (<reason>)" for each of the latter.
+    static QStringList cl_fRead(const QString &folder, QStringList *refused = nullptr);
 
     // The main window's text: the program's own rules first, the theme's
     // after them (so a theme may still set the same properties otherwise);

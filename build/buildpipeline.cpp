@@ -8,6 +8,7 @@
 #include "build/cpuversions.h"
 #include "build/pipelinehost.h"
 #include "build/toolrunner.h"
+#include "core/boundedfile.h"
 #include "core/globalenv.h"
 #include "core/logcategories.h"
 #include "core/operandmanager.h"
@@ -558,11 +559,9 @@ void _cl_buildPipeline::cl_fDeleteBuildFiles()
 
 bool _cl_buildPipeline::cl_fReadFileBytes(const QString &path, QByteArray *bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    *bytes = file.readAll();
-    return true;
+    // What the compiler left, the firmware images, the panel's bitmaps: only
+    // a regular file within a program image's bound.
+    return BoundedFile::cl_fRead(path, BoundedFile::Kind::ProgramImage, bytes);
 }
 
 // ---- Quiet rebuild and check-only entry --------------------------------------------------

@@ -7,6 +7,7 @@
 #include "build/buildpipeline.h"
 #include "build/codegenerator.h"
 #include "build/pipelinehost.h"
+#include "core/boundedfile.h"
 #include "core/packagemarker.h"
 #include "core/panelimage.h"
 #include "platform/safesavefile.h"
@@ -40,9 +41,9 @@ void writeEntry(QDataStream &stream, const _cl_panelImageEntry &entry, bool with
 QByteArray _cl_buildPipeline::cl_fCompressProjectFile(const QString &projectFile)
 {
     QByteArray compressed;
-    QFile file(projectFile);
-    if (file.open(QIODevice::ReadOnly))
-        compressed = qCompress(file.readAll(), 9);
+    QByteArray project;
+    if (BoundedFile::cl_fRead(projectFile, BoundedFile::Kind::Project, &project))
+        compressed = qCompress(project, 9);
     // Up to the next multiple of four, and never without a zero byte.
     compressed.append(QByteArray(4 - compressed.size() % 4, '\0'));
     return compressed;

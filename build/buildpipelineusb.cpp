@@ -10,6 +10,7 @@
 #include "build/cpuversions.h"
 #include "build/pipelinehost.h"
 #include "build/toolrunner.h"
+#include "core/boundedfile.h"
 #include "core/globalenv.h"
 #include "core/logcategories.h"
 #include "core/panelimage.h"
@@ -85,17 +86,11 @@ QString _cl_buildPipeline::cl_fUSBFailure(const QString &reason)
 bool _cl_buildPipeline::cl_fUSBFileCopy(const QString &source, const QString &destination)
 {
     // Written whole, with every byte known to be on the stick, or not at all.
-    QFile from(source);
+    // Only a regular file within a program image's bound.
+    QByteArray bytes;
     QString reason;
-    if (!from.open(QIODevice::ReadOnly)) {
-        reason = from.errorString();
-    } else {
-        const QByteArray bytes = from.readAll();
-        if (bytes.size() != from.size())
-            reason = from.errorString();
-        else
-            SafeSaveFile::cl_fWriteWhole(destination, bytes, &reason);
-    }
+    if (BoundedFile::cl_fRead(source, BoundedFile::Kind::ProgramImage, &bytes, &reason))
+        SafeSaveFile::cl_fWriteWhole(destination, bytes, &reason);
     if (!reason.isEmpty()) {
         cl_fMessage(cl_fUSBFailure(reason), 1);
         return false;

@@ -1,5 +1,6 @@
 #include "core/anylanguage.h"
 
+#include "core/boundedfile.h"
 #include "core/globalenv.h"
 #include "core/shippeddata.h"
 
@@ -26,12 +27,18 @@ const QList<QTranslator *> &allCatalogues()
             for (const QString &name : dir.entryList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name)) {
                 if (names.contains(name))
                     continue;
+                // Read within a catalogue's bound; the translator keeps
+                // pointing into the bytes, which stay for the run as it does.
+                auto *bytes = new QByteArray;
                 auto *catalogue = new QTranslator;
-                if (catalogue->load(ShippedData::cl_fReadPath(dir.filePath(name)))) {
+                if (BoundedFile::cl_fRead(ShippedData::cl_fReadPath(dir.filePath(name)),
+                                          BoundedFile::Kind::Translation, bytes) &&
+                    catalogue->load(reinterpret_cast<const uchar *>(bytes->constData()), bytes->size())) {
                     names.insert(name);
                     loaded->append(catalogue);
                 } else {
                     delete catalogue;
+                    delete bytes;
                 }
             }
         }

@@ -1,11 +1,11 @@
 #include "core/commandlibraryfile.h"
 
+#include "core/boundedfile.h"
 #include "core/logcategories.h"
 #include "core/shippeddata.h"
 
 #include <QBuffer>
 #include <QDebug>
-#include <QFile>
 #include <QMutex>
 #include <QXmlStreamReader>
 
@@ -51,7 +51,8 @@ std::shared_ptr<const _cl_libraryElements> parseLibrary(const QByteArray &bytes)
 
 } // namespace
 
-std::shared_ptr<const _cl_libraryElements> _cl_commandLibraryFile::cl_fElements(const QString &path)
+std::shared_ptr<const _cl_libraryElements> _cl_commandLibraryFile::cl_fElements(const QString &path,
+                                                                                QString *reason)
 {
     static QMutex mutex;
     static CachedLibraryFile cache; // the file walked last: the program has one library
@@ -60,16 +61,26 @@ std::shared_ptr<const _cl_libraryElements> _cl_commandLibraryFile::cl_fElements(
     // The file is read every time (a few hundred kilobytes), and parsed
     // again whenever its bytes differ from those parsed before.
     // A library the data folder could not be given keeps the program's own.
-    QFile file(ShippedData::cl_fReadPath(path));
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    QString refused;
+    if (!BoundedFile::cl_fRead(ShippedData::cl_fReadPath(path), BoundedFile::Kind::CommandLibrary, &bytes,
+                               &refused)) {
         qCDebug(cl_vCoreLog).noquote() << QStringLiteral("dosya yok");
+        if (reason)
+            *reason = refused;
         return nullptr;
     }
-    const QByteArray bytes = file.readAll();
     if (!cache.cl_vElements || cache.cl_vPath != path || cache.cl_vBytes != bytes) {
         cache.cl_vPath = path;
         cache.cl_vBytes = bytes;
         cache.cl_vElements = parseLibrary(bytes);
+    }
+    // A file with no tag to read (empty, or no XML at all) is no library:
+    // every project would open without a command.
+    if (cache.cl_vElements->isEmpty()) {
+        if (reason)
+            *reason = tr("komut kütüphanesi değil: okunabilen bir öğesi yok");
+        return nullptr;
     }
     return cache.cl_vElements;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QVector>
 #include <QXmlStreamAttributes>
@@ -25,9 +26,14 @@ using _cl_libraryElements = QVector<_cl_libraryElement>;
 // off keeps the tags before the break, as a walk over the XML would see them.
 class _cl_commandLibraryFile
 {
+    Q_DECLARE_TR_FUNCTIONS(lumera::_cl_commandLibraryFile)
+
 public:
-    // Null when the file cannot be opened.
-    static std::shared_ptr<const _cl_libraryElements> cl_fElements(const QString &path);
+    // Null when the file cannot be opened, is no file to read (a device, a
+    // pipe, a folder, a file far beyond any library) or holds no tag at all
+    // (empty, no XML); `reason` then says which.
+    static std::shared_ptr<const _cl_libraryElements> cl_fElements(const QString &path,
+                                                                   QString *reason = nullptr);
 };
 
 } // namespace lumera

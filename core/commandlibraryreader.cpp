@@ -320,7 +320,8 @@ bool _cl_commandLibraryReader::cl_fKomutKutuphanesiAyarOku()
 {
     cl_oGlobalEnv->cl_vLngIndex = cl_vLanguageIndex;
     cl_vLibrary->cl_vAltProgramListesi.clear();
-    const auto elements = _cl_commandLibraryFile::cl_fElements(cl_vFilePath);
+    cl_vReadError.clear();
+    const auto elements = _cl_commandLibraryFile::cl_fElements(cl_vFilePath, &cl_vReadError);
     if (!elements)
         return false;
     _cl_pageKindGroup group;
@@ -373,7 +374,8 @@ bool _cl_commandLibraryReader::cl_fKomutKutuphanesiOku(_cl_operandManager *opera
     cl_vLibrary->cl_vKomutMap.clear();
     if (operands)
         operands->cl_vFamilyMap.clear();
-    const auto elements = _cl_commandLibraryFile::cl_fElements(cl_vFilePath);
+    cl_vReadError.clear();
+    const auto elements = _cl_commandLibraryFile::cl_fElements(cl_vFilePath, &cl_vReadError);
     if (!elements)
         return false;
     CommandPass pass(*cl_vLibrary, operands, formatVersion, favourites, cl_vLanguageCode);

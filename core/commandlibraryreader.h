@@ -38,6 +38,7 @@ public:
     static QStringList cl_fReadSeries(const QXmlStreamAttributes &attributes, const QString &prefix);
 
     QString cl_vFilePath;     // the data folder's "PLCData/clib_genel.xml" unless set
+    QString cl_vReadError;    // why the last pass found no file to read; empty when it read one
     QString cl_vLanguageCode; // folder of the command pictures and icons
     int cl_vLanguageIndex;    // the current language's index, given to the environment
 

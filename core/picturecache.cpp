@@ -1,5 +1,6 @@
 #include "core/picturecache.h"
 
+#include "core/boundedfile.h"
 #include "core/darkfacepicture.h"
 
 #include <QCoreApplication>
@@ -59,10 +60,10 @@ int svgLength(const QStringRef &text)
 // element alone; invalid when the file does not say them in pixels.
 QSize svgSize(const QString &file)
 {
-    QFile source(file);
-    if (!source.open(QIODevice::ReadOnly))
+    BoundedFile source;
+    if (!source.cl_fOpen(file, BoundedFile::Kind::Picture))
         return QSize();
-    QXmlStreamReader xml(&source);
+    QXmlStreamReader xml(source.cl_fDevice());
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
@@ -125,21 +126,25 @@ QSize _cl_pictureCache::cl_fSize(const QString &file)
     auto found = cache().pictures.constFind(file);
     if (found != cache().pictures.constEnd() && found->modified == info.lastModified() &&
         found->size == info.size())
-        return found->pixmap.size();
+        return found->pixmap.isNull() ? QSize() : found->pixmap.size();
     if (info.suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0) {
         const QSize size = svgSize(file);
         if (size.isValid())
             return size;
     } else {
         // Other formats say their size in their header.
-        QImageReader reader(file);
+        BoundedFile source;
+        if (!source.cl_fOpen(file, BoundedFile::Kind::Picture))
+            return QSize();
+        QImageReader reader(source.cl_fDevice(), QFileInfo(file).suffix().toLower().toLatin1());
         if (reader.canRead() && reader.supportsOption(QImageIOHandler::Size)) {
             const QSize size = reader.size();
             if (size.isValid())
                 return size;
         }
     }
-    return cl_fPixmap(file).size();
+    const QPixmap picture = cl_fPixmap(file);
+    return picture.isNull() ? QSize() : picture.size();
 }
 
 QIcon _cl_pictureCache::cl_fLazyIcon(const QString &file)
@@ -177,7 +182,7 @@ QPixmap _cl_pictureCache::cl_fPixmap(const QString &file)
     auto found = all.pictures.find(file);
     if (found != all.pictures.end() && found->modified == modified && found->size == size)
         return found->pixmap;
-    CachedPicture picture{modified, size, QPixmap(file)};
+    CachedPicture picture{modified, size, QPixmap::fromImage(cl_fReadImage(file))};
     ++all.decodes;
     if (!all.clearedAtExit) {
         qAddPostRoutine(clearAtExit);
@@ -185,6 +190,28 @@ QPixmap _cl_pictureCache::cl_fPixmap(const QString &file)
     }
     all.pictures.insert(file, picture);
     return picture.pixmap;
+}
+
+QImage _cl_pictureCache::cl_fReadImage(const QString &file, QString *reason)
+{
+    BoundedFile source;
+    if (!source.cl_fOpen(file, BoundedFile::Kind::Picture)) {
+        if (reason)
+            *reason = source.cl_fReason();
+        return QImage();
+    }
+    // The suffix names the format as it does for QImage(file); the content
+    // decides where it names none or another.
+    QImageReader reader(source.cl_fDevice(), QFileInfo(file).suffix().toLower().toLatin1());
+    QImage image = reader.read();
+    if (source.cl_fRefusal() != BoundedFile::Refusal::None) {
+        if (reason)
+            *reason = source.cl_fReason();
+        return QImage();
+    }
+    if (image.isNull() && reason)
+        *reason = reader.errorString();
+    return image;
 }
 
 void _cl_pictureCache::cl_fClear()

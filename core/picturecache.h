@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -34,6 +35,10 @@ public:
     static QIcon cl_fIcon(const QPixmap &picture);
     // Whether the icons made from now on are for the buttons of a dark theme.
     static void cl_fSetIconsForDarkFaces(bool dark);
+    // Reads the picture of a file (a bitmap or an SVG drawing) as QImage(file)
+    // does, but only from a regular file within a picture's bound: a null
+    // image, with the reason, for anything else or what holds no image.
+    static QImage cl_fReadImage(const QString &file, QString *reason = nullptr);
     // Forgets every picture read.
     static void cl_fClear();
     // How many files were decoded since the start (or the last clear).

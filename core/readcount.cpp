@@ -24,9 +24,20 @@ QString _cl_readCount::cl_fSuffix(Unit unit) const
     return QStringLiteral(" (") + cl_fText(unit) + QLatin1Char(')');
 }
 
-QString _cl_readCount::cl_fCannotOpen(const QString &path)
+QString _cl_readCount::cl_fCannotOpen(const QString &path, const QString &reason)
 {
-    return tr("Dosya açılamadı!") + QLatin1Char(' ') + path;
+    const QString text = tr("Dosya açılamadı!") + QLatin1Char(' ') + path;
+    return reason.isEmpty() ? text : QStringLiteral("%1 (%2)").arg(text, reason);
+}
+
+QString _cl_readCount::cl_fHeadless(bool empty)
+{
+    return empty ? tr("dosya boş") : tr("dosya başı okunamıyor");
+}
+
+QString _cl_readCount::cl_fCutShort(int announced, int read)
+{
+    return tr("%1 kayıttan %2 tanesi okunabildi").arg(announced).arg(read);
 }
 
 } // namespace lumera

@@ -26,8 +26,14 @@ public:
     // The same in brackets after a message: " (4 kayıt okundu, ...)".
     QString cl_fSuffix(Unit unit) const;
 
-    // What a read says of a chosen file it cannot open at all.
-    static QString cl_fCannotOpen(const QString &path);
+    // What a read says of a chosen file it cannot open at all; `reason`
+    // (why the file is none to read), when given, follows in brackets.
+    static QString cl_fCannotOpen(const QString &path, const QString &reason = QString());
+    // Why a list of records the program writes itself (the device list,
+    // the recent projects) was not read whole: it is empty (`empty`) or has
+    // no head to read, or `read` of the `announced` records could be read.
+    static QString cl_fHeadless(bool empty);
+    static QString cl_fCutShort(int announced, int read);
 };
 
 } // namespace lumera

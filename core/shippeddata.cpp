@@ -1,6 +1,7 @@
 #include "core/shippeddata.h"
 
 #include "core/bannerkind.h"
+#include "core/boundedfile.h"
 #include "platform/safesavefile.h"
 
 #include <QCryptographicHash>
@@ -15,6 +16,7 @@
 #include <QMutex>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 namespace lumera {
@@ -25,19 +27,13 @@ namespace {
 // put there.
 using Record = QMap<QString, QByteArray>;
 
-bool readWhole(const QString &path, QByteArray *bytes, QString *error)
+// Shipped files are of many kinds (the library, pictures, style sheets,
+// catalogues, the web pages' scripts); they are read within the largest of
+// their kinds' bounds.
+bool readWhole(const QString &path, QByteArray *bytes, QString *error,
+               BoundedFile::Refusal *refusal = nullptr)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = file.errorString();
-        return false;
-    }
-    *bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    return BoundedFile::cl_fRead(path, BoundedFile::Kind::PageAsset, bytes, error, refusal);
 }
 
 QByteArray checksum(const QByteArray &bytes)
@@ -52,7 +48,7 @@ Record readRecord(const QString &path)
     Record record;
     QByteArray text;
     QString ignored;
-    if (!readWhole(path, &text, &ignored))
+    if (!BoundedFile::cl_fRead(path, BoundedFile::Kind::Text, &text, &ignored))
         return record;
     for (const QByteArray &line : text.split('\n')) {
         const int gap = line.indexOf("  ");
@@ -192,8 +188,23 @@ private:
         bool kept = false;
         if (there.exists()) {
             QByteArray current;
-            if (there.isFile() && !readWhole(target, &current, error))
-                return false;
+            BoundedFile::Refusal refusal = BoundedFile::Refusal::None;
+            if (there.isFile() && !readWhole(target, &current, error, &refusal)) {
+                if (refusal != BoundedFile::Refusal::TooLarge)
+                    return false;
+                // Far beyond any file the program ships: not one of ours, and
+                // too large to copy aside; it is moved aside whole.
+                if (!cl_vOutcome.cl_fMoveAside(cl_vData, name, error))
+                    return false;
+                if (!SafeSaveFile::cl_fWriteWhole(target, shipped, error, QFile::permissions(file))) {
+                    cl_vOutcome.cl_fMoveBack(cl_vData, name);
+                    return false;
+                }
+                cl_vRecord.insert(name, checksum(shipped));
+                ++cl_vOutcome.cl_vCopied;
+                cl_vOutcome.cl_vKept << name;
+                return true;
+            }
             if (there.isFile() && current == shipped) {
                 // Every start reads the files; only a file new to the
                 // record costs a checksum.
@@ -242,11 +253,11 @@ void ShippedData::Outcome::cl_fAdd(const Outcome &other)
         cl_vChosenFolder = other.cl_vChosenFolder;
     cl_vFailures += other.cl_vFailures;
     cl_vDamaged += other.cl_vDamaged;
+    for (auto it = other.cl_vRefused.cbegin(); it != other.cl_vRefused.cend(); ++it)
+        cl_vRefused.insert(it.key(), it.value());
 }
 
-bool ShippedData::Outcome::cl_fKeepAside(const QString &dataFolder, const QString &name,
-                                         const QByteArray &bytes, QFileDevice::Permissions permissions,
-                                         QString *error)
+QString ShippedData::Outcome::cl_fChosenFolder(const QString &dataFolder)
 {
     if (cl_vChosenFolder.isEmpty()) {
         // One folder per start that keeps anything, named by its time.
@@ -257,7 +268,14 @@ bool ShippedData::Outcome::cl_fKeepAside(const QString &dataFolder, const QStrin
             folder = root + stamp + QLatin1Char('_') + QString::number(n);
         cl_vChosenFolder = folder + QLatin1Char('/');
     }
-    const QString copy = cl_vChosenFolder + name;
+    return cl_vChosenFolder;
+}
+
+bool ShippedData::Outcome::cl_fKeepAside(const QString &dataFolder, const QString &name,
+                                         const QByteArray &bytes, QFileDevice::Permissions permissions,
+                                         QString *error)
+{
+    const QString copy = cl_fChosenFolder(dataFolder) + name;
     if (!makeFolder(QFileInfo(copy).absolutePath(), error) ||
         !SafeSaveFile::cl_fWriteWhole(copy, bytes, error, permissions)) {
         cl_fTakeBack(name);
@@ -265,6 +283,30 @@ bool ShippedData::Outcome::cl_fKeepAside(const QString &dataFolder, const QStrin
     }
     cl_vKeptFolder = cl_vChosenFolder;
     return true;
+}
+
+bool ShippedData::Outcome::cl_fMoveAside(const QString &dataFolder, const QString &name, QString *error)
+{
+    const QString kept = cl_fChosenFolder(dataFolder) + name;
+    if (!makeFolder(QFileInfo(kept).absolutePath(), error))
+        return false;
+    const QByteArray from = QFile::encodeName(dataFolder + name);
+    if (::rename(from.constData(), QFile::encodeName(kept).constData()) != 0) {
+        *error = QString::fromLocal8Bit(std::strerror(errno));
+        cl_fTakeBack(name);
+        return false;
+    }
+    cl_vKeptFolder = cl_vChosenFolder;
+    return true;
+}
+
+void ShippedData::Outcome::cl_fMoveBack(const QString &dataFolder, const QString &name)
+{
+    if (cl_vChosenFolder.isEmpty())
+        return;
+    const QByteArray kept = QFile::encodeName(cl_vChosenFolder + name);
+    ::rename(kept.constData(), QFile::encodeName(dataFolder + name).constData());
+    cl_fTakeBack(name);
 }
 
 void ShippedData::Outcome::cl_fTakeBack(const QString &name)
@@ -304,6 +346,9 @@ QString ShippedData::Outcome::cl_fMessage() const
         parts << ShippedData::tr("%1 bozuktu: programınki kuruldu, okunabilen seçimleriniz korundu, "
                                  "bozuk dosya: %2")
                      .arg(QDir::toNativeSeparators(name), kept);
+    for (auto it = cl_vRefused.cbegin(); it != cl_vRefused.cend(); ++it)
+        parts << ShippedData::tr("%1 okunamadı (%2): programınki kuruldu, okunamayan dosya: %3")
+                     .arg(QDir::toNativeSeparators(it.key()), it.value(), kept);
     return parts.join(QLatin1Char(' '));
 }
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileDevice>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -54,6 +55,10 @@ public:
         QString cl_vKeptFolder;   // where (a full path), when any was kept
         QStringList cl_vFailures; // "<path> (<reason>)", left as they were
         QStringList cl_vDamaged;  // files found damaged, kept aside and replaced (not in cl_vKept)
+        // Files that could not be read at all (a device, a pipe, a folder, a
+        // file far beyond its kind's bound), by name with the reason: moved
+        // aside whole and replaced (in none of the lists above).
+        QMap<QString, QString> cl_vRefused;
 
         void cl_fAdd(const Outcome &other);
         // What the user is told: empty when everything went as planned
@@ -68,12 +73,23 @@ public:
         // with the system's reason in `error`, when it could not be kept.
         bool cl_fKeepAside(const QString &dataFolder, const QString &name, const QByteArray &bytes,
                            QFileDevice::Permissions permissions, QString *error);
+        // Moves the data folder's `name` itself (a link as the link, a folder
+        // with what it holds) into this outcome's folder of kept files, for
+        // what cannot be read to be copied; false, with the system's reason
+        // in `error`, when it could not be moved.
+        bool cl_fMoveAside(const QString &dataFolder, const QString &name, QString *error);
+        // Puts back what cl_fMoveAside() moved, when the file could not be
+        // replaced after all.
+        void cl_fMoveBack(const QString &dataFolder, const QString &name);
         // Takes back a copy cl_fKeepAside() made when the file it kept could
         // not be replaced after all: the copy and the folders it made go,
         // so that no empty folder of kept files stays behind.
         void cl_fTakeBack(const QString &name);
 
     private:
+        // This outcome's folder of kept files, chosen at its first use.
+        QString cl_fChosenFolder(const QString &dataFolder);
+
         QString cl_vChosenFolder; // this outcome's folder of kept files, once chosen
     };
 

@@ -1,5 +1,7 @@
 #include "core/texttemplate.h"
 
+#include "core/boundedfile.h"
+
 #include <QFile>
 
 namespace lumera {
@@ -43,10 +45,12 @@ QStringList splitLines(const QString &text)
 
 bool _cl_textTemplate::cl_fReadFile(const QString &path, QString *text)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // The program's own templates and those of the data folder: only a
+    // regular file within a text's bound.
+    QByteArray bytes;
+    if (!BoundedFile::cl_fRead(path, BoundedFile::Kind::Text, &bytes))
         return false;
-    *text = QString::fromUtf8(file.readAll());
+    *text = QString::fromUtf8(bytes);
     return true;
 }
 

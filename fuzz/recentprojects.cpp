@@ -4,6 +4,7 @@
 // written back, and the written file must read back as the same list (the
 // passwords, which the list never keeps, empty) and write the same bytes.
 #include "app/lastprojelist.h"
+#include "core/boundedfile.h"
 #include "fuzz/fuzzsupport.h"
 
 #include <QDir>
@@ -61,7 +62,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     input.write(reinterpret_cast<const char *>(data), qint64(size));
     input.close();
-    fuzz::cl_fRequire(list.cl_fListeOku());
+    // Only a list beyond its bound is refused whole.
+    const bool read = list.cl_fListeOku();
+    fuzz::cl_fRequire(read || qint64(size) > BoundedFile::cl_fBound(BoundedFile::Kind::RecentProjects));
+    if (!read)
+        return 0;
     fuzz::cl_fRequire(!list.cl_fListeMetni().isEmpty());
     for (int i = 0; i < list.cl_vItems.size(); ++i)
         list.etiketclick(QString::number(i));

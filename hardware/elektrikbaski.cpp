@@ -1,5 +1,6 @@
 #include "hardware/elektrikbaski.h"
 
+#include "core/boundedfile.h"
 #include "core/elektrikcizim.h"
 #include "core/logcategories.h"
 #include "core/sceneposition.h"
@@ -296,12 +297,14 @@ bool _cl_elektrikbaski::cl_fOzellikOku(const QXmlStreamAttributes &attributes, P
 
 void _cl_elektrikbaski::cl_fSayfaCiz(QPainter *painter, double x, double y, int index)
 {
-    QFile file(cl_fTemplatePath(index));
-    if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+    // A drawing template of the data folder: only a regular file within a
+    // picture's bound.
+    BoundedFile file;
+    if (!file.cl_fOpen(cl_fTemplatePath(index), BoundedFile::Kind::Picture, QIODevice::Text))
         return;
     const _cl_elektrikcizim *drawing = index >= 0 ? cl_vDrawings.value(index) : nullptr;
     PageState state;
-    QXmlStreamReader reader(&file);
+    QXmlStreamReader reader(file.cl_fDevice());
     while (!reader.atEnd()) {
         reader.readNext();
         if (!reader.isStartElement())

@@ -8,6 +8,7 @@
 #include "hardware/modulbase.h"
 
 #include "core/bannerkind.h"
+#include "core/boundedfile.h"
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
 #include "core/readcount.h"
@@ -95,14 +96,15 @@ void _clmodulbase::cl_fModbusCihazDosyasiYukle(const QString &path, const QStrin
 
     // A shipped device file the data folder could not be given is read from
     // the program's own.
-    QFile file(ShippedData::cl_fReadPath(path));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        emit cl_vHataMesaj(_cl_readCount::cl_fCannotOpen(path), 1);
+    // Only a regular file within a device file's bound is read.
+    BoundedFile file;
+    if (!file.cl_fOpen(ShippedData::cl_fReadPath(path), BoundedFile::Kind::DeviceFile, QIODevice::Text)) {
+        emit cl_vHataMesaj(_cl_readCount::cl_fCannotOpen(path, file.cl_fReason()), 1);
         return;
     }
     // The whole file first: a file that cannot be read to its end, or whose
     // tags would not fit into the table, adds no row.
-    QXmlStreamReader reader(&file);
+    QXmlStreamReader reader(file.cl_fDevice());
     QStringList refused;
     QList<_cl_modbusmastersatir> accepted;
     QSet<QString> names;
@@ -147,7 +149,7 @@ void _clmodulbase::cl_fModbusCihazDosyasiYukle(const QString &path, const QStrin
             accepted << pending;
         }
     }
-    file.close();
+    file.cl_fClose();
 
     if (reader.hasError()) {
         emit cl_vHataMesaj(tr("Modbus cihaz dosyası okunamadı, hiçbir etiket alınmadı! Satır %1: %2")

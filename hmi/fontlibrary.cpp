@@ -1,5 +1,6 @@
 #include "hmi/fontlibrary.h"
 
+#include "core/boundedfile.h"
 #include "core/storedtext.h"
 #include "hmi/hmidialogs.h"
 
@@ -18,13 +19,23 @@ FontLibrary::~FontLibrary()
         QFontDatabase::removeApplicationFont(id);
 }
 
-bool FontLibrary::loadFontFile(const QString &path)
+bool FontLibrary::loadFontFile(const QString &path, QString *reason)
 {
-    if (path.isEmpty() || !QFileInfo(path).isFile())
+    // Only a regular file within a font's bound is handed to the font
+    // database, which would read anything whole.
+    QByteArray bytes;
+    QString refused;
+    if (!BoundedFile::cl_fRead(path, BoundedFile::Kind::Font, &bytes, &refused)) {
+        if (reason)
+            *reason = refused;
         return false;
-    const int id = QFontDatabase::addApplicationFont(path);
-    if (id < 0)
+    }
+    const int id = QFontDatabase::addApplicationFontFromData(bytes);
+    if (id < 0) {
+        if (reason)
+            *reason = tr("yazı tipi değil");
         return false;
+    }
     cl_vRegistrations.append(id);
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     for (const QString &family : families) {
@@ -44,9 +55,11 @@ void FontLibrary::openFontFile(QWidget *parent, HmiDialogs &dialogs)
                                              QStringLiteral("FONT(*.fnt *.ttf *.otf)"));
     if (path.isEmpty())
         return;
-    if (!loadFontFile(path))
-        dialogs.showMessage(parent, tr("Yazı Tipi Kütüphanesi"),
-                            tr("Yazı tipi dosyası yüklenemedi: %1").arg(QDir::toNativeSeparators(path)));
+    QString reason;
+    if (!loadFontFile(path, &reason))
+        dialogs.showMessage(
+            parent, tr("Yazı Tipi Kütüphanesi"),
+            tr("Yazı tipi dosyası yüklenemedi: %1 (%2)").arg(QDir::toNativeSeparators(path), reason));
     emit fileLoaded();
 }
 

@@ -35,9 +35,11 @@ public:
     ~FontLibrary() override;
 
     // Registers the file with the application's font database and adds the
-    // families it brings that are not listed yet. Only regular files are
-    // read (a project must not make the program read a device or a pipe).
-    bool loadFontFile(const QString &path);
+    // families it brings that are not listed yet. Only regular files within
+    // a font's bound are read (a project must not make the program read a
+    // device, a pipe or gigabytes); false, with the reason, otherwise and for
+    // a file that holds no font.
+    bool loadFontFile(const QString &path, QString *reason = nullptr);
     // Asks for a font file and loads it; tells the user when it cannot be used.
     void openFontFile(QWidget *parent, HmiDialogs &dialogs);
 

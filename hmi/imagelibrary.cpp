@@ -1,5 +1,6 @@
 #include "hmi/imagelibrary.h"
 
+#include "core/picturecache.h"
 #include "core/storedtext.h"
 
 #include <QDataStream>
@@ -28,8 +29,9 @@ bool ImageLibrary::read(QDataStream &stream)
             return false;
         const QFileInfo info(path);
         HmiImageRecord record{info.fileName(), path, QPixmap()};
+        // Only a picture within its bound: a project may name anything.
         if (info.isFile())
-            record.pixmap.load(path);
+            record.pixmap = QPixmap::fromImage(_cl_pictureCache::cl_fReadImage(path));
         cl_vImageRecords.insert(record.fileName, record);
     }
     return true;

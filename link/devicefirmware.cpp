@@ -2,6 +2,7 @@
 // unpadded, announced on the console, moved like a program image, and the
 // update closed with "firmware disable" and a reboot.
 
+#include "core/boundedfile.h"
 #include "link/deviceobject.h"
 #include "link/deviceprocedureguard.h"
 #include "link/linklog.h"
@@ -58,14 +59,14 @@ void _cl_DeviceObject::cl_fUpdateRun(const QString &path, bool firmware, bool qu
     };
     const auto failed = [&fail, failedCode] { fail(failedCode); };
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Only a regular file within a program image's bound.
+    QByteArray image;
+    QString reason;
+    if (!BoundedFile::cl_fRead(path, BoundedFile::Kind::ProgramImage, &image, &reason)) {
         qCDebug(cl_vLinkLog) << "Firmware açılamadı!";
-        cl_vFailureReason = QFileInfo(path).fileName() + QStringLiteral(": ") + file.errorString();
+        cl_vFailureReason = QFileInfo(path).fileName() + QStringLiteral(": ") + reason;
         return failed();
     }
-    const QByteArray image = file.readAll();
-    file.close();
     const QString sizeAndCrc = QStringLiteral("%1 %2").arg(image.size()).arg(cl_fCrc32(image));
     const QString keyword = firmware ? QStringLiteral("firmware") : QStringLiteral("bootload");
 

@@ -3,6 +3,7 @@
 // firmware, its panel image files unpacked below "compiler/temp/", and its
 // program and project copy downloaded.
 
+#include "core/boundedfile.h"
 #include "core/globalenv.h"
 #include "core/packagemarker.h"
 #include "link/consoletext.h"
@@ -107,9 +108,11 @@ QString firmwareFileStart(int cpuType)
 void _cl_DeviceObject::cl_fDownloadPackage(const QString &path)
 {
     cl_vFailureReason.clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        cl_vFailureReason = QFileInfo(path).fileName() + QStringLiteral(": ") + file.errorString();
+    // A package holds an image and a project copy: only a regular file
+    // within a project's bound.
+    BoundedFile file;
+    if (!file.cl_fOpen(path, BoundedFile::Kind::Project)) {
+        cl_vFailureReason = QFileInfo(path).fileName() + QStringLiteral(": ") + file.cl_fReason();
         cl_fEmit(cl_ePackageFileMissing);
         return;
     }
@@ -117,7 +120,7 @@ void _cl_DeviceObject::cl_fDownloadPackage(const QString &path)
     const int controllerCpu = cl_oGlobalEnv->cl_fPlcModel(cl_vPlcModel).cl_vFirmwareFamily;
     const int controllerFirmware = cl_fFirmwareNumber();
 
-    QDataStream stream(&file);
+    QDataStream stream(file.cl_fDevice());
     stream.setVersion(QDataStream::Qt_5_15);
     qint32 stamp = 0;
     QByteArray project;

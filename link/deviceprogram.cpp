@@ -4,6 +4,7 @@
 // (which also carries the panel image files), and the memory reset when the
 // controller held another project's program.
 
+#include "core/boundedfile.h"
 #include "core/globalenv.h"
 #include "link/consoletext.h"
 #include "link/deviceobject.h"
@@ -21,17 +22,13 @@ namespace {
 // The whole file, or the reason it could not be read whole.
 bool readWholeFile(const QString &path, QByteArray *bytes, QString *reason)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *reason = file.errorString();
+    // Only a regular file within a program image's bound.
+    BoundedFile file;
+    if (!file.cl_fOpen(path, BoundedFile::Kind::ProgramImage) || !file.cl_fReadAll(bytes)) {
+        *reason = file.cl_fReason();
         return false;
     }
-    const qint64 size = file.size();
-    *bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        *reason = file.errorString();
-        return false;
-    }
+    const qint64 size = file.cl_fSize();
     // A file that changed size while it was read is not sent as it stood.
     if (bytes->size() != size) {
         *reason = _cl_DeviceObject::tr("okunurken boyu değişti (%1 / %2 bayt)").arg(bytes->size()).arg(size);
@@ -43,10 +40,10 @@ bool readWholeFile(const QString &path, QByteArray *bytes, QString *reason)
 // What the byte total counts for one file sent by XMODEM.
 qint64 countedSize(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    BoundedFile file;
+    if (!file.cl_fOpen(path, BoundedFile::Kind::ProgramImage))
         return -1;
-    return 128 + file.size() / 128 * 128;
+    return 128 + file.cl_fSize() / 128 * 128;
 }
 
 // A name that goes into the "xsendfile" line: a blank would split the line's

@@ -1,5 +1,6 @@
 #include "messages/relaysetting.h"
 
+#include "core/boundedfile.h"
 #include "core/globalenv.h"
 
 #include <QDateTime>
@@ -113,13 +114,13 @@ void _cl_relaySetting::cl_fRefresh()
     const qint64 size = info.exists() ? info.size() : -1;
     if (size == state.size && info.lastModified() == state.modified)
         return;
-    QFile file(state.path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        // Gone or unreadable for now: what was read stays.
+    BoundedFile file;
+    if (!file.cl_fOpen(state.path, BoundedFile::Kind::GeneralSettings, QIODevice::Text)) {
+        // Gone, unreadable or no settings file for now: what was read stays.
         remember(state.path);
         return;
     }
-    QXmlStreamReader xml(&file);
+    QXmlStreamReader xml(file.cl_fDevice());
     bool found = false;
     QString address;
     QString key;

@@ -1,6 +1,7 @@
 #include "platform/safesavefile.h"
 
 #include "platform/filemode.h"
+#include "platform/regularfile.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -192,10 +193,16 @@ bool SafeSaveFile::cl_fCopy(const QString &source, const QString &target, QStrin
 {
     QFile from(source);
     SafeSaveFile file(target);
-    bool copied = from.open(QIODevice::ReadOnly);
-    if (!copied)
-        file.cl_vError = from.errorString();
-    else
+    // Only a regular file is copied: a device would give bytes without end,
+    // a pipe would hold the copy for ever.
+    const RegularFile::Opened opened = RegularFile::cl_fOpen(source);
+    bool copied = opened.cl_vFound == RegularFile::Found::Regular &&
+                  from.open(opened.cl_vHandle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    if (!copied) {
+        RegularFile::cl_fClose(opened.cl_vHandle);
+        file.cl_vError = opened.cl_vFound == RegularFile::Found::Regular ? from.errorString()
+                                                                         : RegularFile::cl_fReason(opened);
+    } else
         copied = file.cl_fBegin(QIODevice::WriteOnly, FileMode::cl_fCreationMode(QString(), FileMode::Kind::Secret));
     if (copied) {
         // Before any byte is in it; a file system without modes (a FAT

@@ -1,5 +1,7 @@
 #include "platform/startpageview.h"
 
+#include "platform/regularfile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
@@ -61,8 +63,13 @@ void StartPageView::cl_fLoad(const QUrl &url)
         return;
     }
     if (scheme == QLatin1String("file")) {
+        // Only a regular file: a pipe would hold the window for ever, a
+        // device give bytes without end.
         QFile file(url.toLocalFile());
-        if (!file.open(QIODevice::ReadOnly)) {
+        const RegularFile::Opened opened = RegularFile::cl_fOpen(file.fileName());
+        if (opened.cl_vFound != RegularFile::Found::Regular ||
+            !file.open(opened.cl_vHandle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            RegularFile::cl_fClose(file.isOpen() ? -1 : opened.cl_vHandle);
             emit cl_sLoaded(url, false);
             return;
         }

@@ -1,5 +1,6 @@
 #include "tables/operandexchange.h"
 
+#include "core/boundedfile.h"
 #include "core/globalenv.h"
 #include "core/operandgrammar.h"
 #include "core/operandmanager.h"
@@ -79,15 +80,18 @@ bool _cl_operandExchange::cl_fWriteDataFile(const QString &path, QString *error)
 _cl_operandExchange::_cl_readResult _cl_operandExchange::cl_fReadDataFile(const QString &path)
 {
     _cl_readResult result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Only a regular file within the operand data's bound is read.
+    BoundedFile file;
+    if (!file.cl_fOpen(path, BoundedFile::Kind::OperandData)) {
+        result.cl_vReason = file.cl_fReason();
         return result;
+    }
     result.cl_vOpened = true;
 
     // The whole file first: records carry no length, so nothing after a
     // damaged one can be found, and a file read in part would leave the
     // project with some of its operands.
-    QDataStream stream(&file);
+    QDataStream stream(file.cl_fDevice());
     qint32 count = 0;
     stream >> count;
     if (stream.status() != QDataStream::Ok || count < 0) {

@@ -45,7 +45,7 @@ public:
         bool cl_vDamaged = false;     // the file cannot be read whole: nothing taken
         bool cl_vOverLimit = false;   // the file would pass the operand limit: nothing taken
         bool cl_vNoOperandSheet = false; // no sheet of the workbook holds the operand table
-        QString cl_vReason;           // why, for the three above
+        QString cl_vReason;              // why, for the three above, and why a file was not opened
         int cl_vCount = 0;            // records the file announces (data file)
         int cl_vRead = 0;             // records or rows read (blank rows not counted)
         int cl_vTaken = 0;            // operands made, updated or found as the file has them

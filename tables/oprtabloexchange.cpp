@@ -65,7 +65,7 @@ void _cl_OprTabloWidget::cl_fReadDataFile(const QString &path)
     _cl_operandExchange exchange(cl_oManager, _cl_operandChecks::cl_fRetentiveLimit(cl_vCpuType));
     const _cl_operandExchange::_cl_readResult result = exchange.cl_fReadDataFile(path);
     if (!result.cl_vOpened) {
-        emit cl_sUyarMesaj(_cl_readCount::cl_fCannotOpen(path), 1);
+        emit cl_sUyarMesaj(_cl_readCount::cl_fCannotOpen(path, result.cl_vReason), 1);
         return;
     }
     // A file that cannot be read whole, or would pass the limit, changes nothing.

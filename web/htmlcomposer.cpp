@@ -1,5 +1,6 @@
 #include "web/htmlcomposer.h"
 
+#include "core/boundedfile.h"
 #include "core/commanddef.h"
 #include "core/logcategories.h"
 #include "core/objeproperties.h"
@@ -316,8 +317,10 @@ QString _cl_html_composer::cl_fCopyImage(const QString &path)
     cl_vCopiedFiles.append(target);
     if (QFile::exists(target) && !QFile::remove(target))
         return tr("Var olan dosya üzerine kopyalanamadı!");
-    if (!QFile::copy(source.absoluteFilePath(), target))
-        return tr("Dosya kopyalanamadı!");
+    // Only a regular file within a picture's bound is copied.
+    QString reason;
+    if (!BoundedFile::cl_fCopy(source.absoluteFilePath(), target, BoundedFile::Kind::Picture, &reason))
+        return tr("Dosya kopyalanamadı!") + QStringLiteral(" (") + reason + QLatin1Char(')');
     return QString();
 }
 

@@ -1,5 +1,6 @@
 #include "web/uploader.h"
 
+#include "core/boundedfile.h"
 #include "core/logcategories.h"
 #include "platform/singlesendbody.h"
 #include "web/portalanswer.h"
@@ -154,13 +155,18 @@ QString cl_cUploader::cl_fRequest(const QString &command, const Entry *file)
     form->append(textPart("form-data; name=\"_lmdtoken\" ", timeCheck));
     form->append(textPart("form-data; name=\"title\"", QStringLiteral("test6")));
     if (file) {
-        auto *content = new QFile(file->cl_vPath, form);
-        if (!content->open(QIODevice::ReadOnly)) {
+        // A file the export wrote, sent only as a regular file within a
+        // page file's bound.
+        BoundedFile opened;
+        if (!opened.cl_fOpen(file->cl_vPath, BoundedFile::Kind::PageAsset)) {
             delete form;
             cl_oLoop = nullptr;
             return tr("Yüklenecek dosya okunamadı!") + QLatin1Char(' ') +
-                   QFileInfo(file->cl_vPath).fileName();
+                   QFileInfo(file->cl_vPath).fileName() + QStringLiteral(" (") + opened.cl_fReason() +
+                   QLatin1Char(')');
         }
+        QFile *content = opened.cl_fRelease();
+        content->setParent(form);
         QHttpPart filePart;
         const QString name = cl_fHeaderFileName(QFileInfo(file->cl_vPath).fileName());
         filePart.setRawHeader("Content-Disposition",

@@ -1,5 +1,6 @@
 #include "web/webpagekey.h"
 
+#include "core/boundedfile.h"
 #include "platform/filemode.h"
 #include "platform/safesavefile.h"
 
@@ -34,10 +35,13 @@ bool WebPageKey::cl_fIsKey(const QString &text)
 
 QString WebPageKey::cl_fRead(const QString &projectFile)
 {
-    QFile file(cl_fFileOf(projectFile));
-    if (projectFile.isEmpty() || !file.open(QIODevice::ReadOnly))
+    // Only a regular file is read, and only as much as a key file holds.
+    BoundedFile file;
+    QByteArray bytes;
+    if (projectFile.isEmpty() || !file.cl_fOpenWithin(cl_fFileOf(projectFile), largestKeyFile) ||
+        !file.cl_fReadAll(&bytes))
         return QString();
-    const QString text = QString::fromLatin1(file.read(largestKeyFile)).trimmed();
+    const QString text = QString::fromLatin1(bytes).trimmed();
     return cl_fIsKey(text) ? text : QString();
 }
 

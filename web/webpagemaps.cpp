@@ -1,5 +1,6 @@
 #include "web/webpagemaps.h"
 
+#include "core/boundedfile.h"
 #include "core/operanddatadeger.h"
 #include "platform/filemode.h"
 #include "platform/safesavefile.h"
@@ -16,7 +17,7 @@ namespace {
 
 // Far more than the tables of the largest project take (every one of a
 // page's 40000 objects reading four values, on many pages); a file larger
-// than this was not written by the export.
+// than this was not written by the export. Only a regular file is read.
 constexpr qint64 largestFile = 256 * 1024 * 1024;
 
 } // namespace
@@ -51,10 +52,12 @@ QSet<int> WebPageMaps::cl_fSlots(const QString &projectFile, const QString &page
     QSet<int> found;
     if (projectFile.isEmpty() || page.isEmpty())
         return found;
-    QFile file(cl_fFolderOf(projectFile) + QLatin1Char('/') + cl_fFileName());
-    if (!file.open(QIODevice::ReadOnly) || file.size() > largestFile)
+    BoundedFile file;
+    QByteArray bytes;
+    if (!file.cl_fOpenWithin(cl_fFolderOf(projectFile) + QLatin1Char('/') + cl_fFileName(), largestFile) ||
+        !file.cl_fReadAll(&bytes))
         return found;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    const QJsonDocument document = QJsonDocument::fromJson(bytes);
     const QJsonValue table = document.object().value(page);
     if (!table.isArray())
         return found;

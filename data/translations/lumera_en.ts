@@ -1796,6 +1796,18 @@ message</translation>
         <source>Dosya açılamadı!</source>
         <translation>The file could not be opened!</translation>
     </message>
+    <message>
+        <source>dosya boş</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>dosya başı okunamıyor</source>
+        <translation>the start of the file cannot be read</translation>
+    </message>
+    <message>
+        <source>%1 kayıttan %2 tanesi okunabildi</source>
+        <translation>%2 of %1 records could be read</translation>
+    </message>
 </context>
 <context>
     <name>_cl_statuslink</name>
@@ -2087,6 +2099,14 @@ message</translation>
     <message>
         <source>Çalışma sayfasında %1 satırdan fazlası dolu.</source>
         <translation>More than %1 rows of the sheet are filled.</translation>
+    </message>
+    <message>
+        <source>Dosya bir çalışma kitabı olarak açılamadı: %1</source>
+        <translation>The file could not be opened as a workbook: %1</translation>
+    </message>
+    <message>
+        <source>Dosya bir çalışma kitabı için çok büyük (%1 MB; en çok %2 MB olur).</source>
+        <translation>The file is too large for a workbook (%1 MB; at most %2 MB).</translation>
     </message>
 </context>
 <context>
@@ -2388,6 +2408,21 @@ settings</translation>
     </message>
 </context>
 <context>
+    <name>lumera::BoundedFile</name>
+    <message>
+        <source>çok büyük: bu tür bir dosya en çok %1 olur</source>
+        <translation>too large: a file of this kind holds at most %1</translation>
+    </message>
+    <message>
+        <source>açık değil</source>
+        <translation>not open</translation>
+    </message>
+    <message>
+        <source>çok büyük: %1, bu tür bir dosya en çok %2 olur</source>
+        <translation>too large: %1, a file of this kind holds at most %2</translation>
+    </message>
+</context>
+<context>
     <name>lumera::Element</name>
     <message>
         <source>Tamam</source>
@@ -2424,8 +2459,12 @@ settings</translation>
         <translation>Font library</translation>
     </message>
     <message>
-        <source>Yazı tipi dosyası yüklenemedi: %1</source>
-        <translation>The font file could not be loaded: %1</translation>
+        <source>yazı tipi değil</source>
+        <translation>not a font</translation>
+    </message>
+    <message>
+        <source>Yazı tipi dosyası yüklenemedi: %1 (%2)</source>
+        <translation>The font file could not be loaded: %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -2720,10 +2759,6 @@ If you choose &apos;Original project&apos;, the last saved version opens.</trans
         <translation>Delete recovery</translation>
     </message>
     <message>
-        <source>Proje dosyası açılamadı: </source>
-        <translation>The project file could not be opened: </translation>
-    </message>
-    <message>
         <source>KYB PLC dosyaları (*.zpr)</source>
         <translation>KYB PLC files (*.zpr)</translation>
     </message>
@@ -2791,6 +2826,26 @@ If you choose &apos;Later&apos;, you are asked again at the next start.</transla
         <source>%1 yok</source>
         <translation>%1 is missing</translation>
     </message>
+    <message>
+        <source>Genel ayarlar okunamadı: %1 (%2)</source>
+        <translation>The general settings could not be read: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Dil dosyası okunamadı: %1 (%2)</source>
+        <translation>The language file could not be read: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Son projeler listesi okunamadı: %1 (%2)</source>
+        <translation>The list of recent projects could not be read: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Tema dosyası okunamadı: %1</source>
+        <translation>A file of the theme could not be read: %1</translation>
+    </message>
+    <message>
+        <source>Cihaz listesi okunamadı: %1 (%2)</source>
+        <translation>The device list could not be read: %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>lumera::NumberProperty</name>
@@ -2850,6 +2905,21 @@ If you choose &apos;Later&apos;, you are asked again at the next start.</transla
     </message>
 </context>
 <context>
+    <name>lumera::RegularFile</name>
+    <message>
+        <source>böyle bir dosya yok</source>
+        <translation>no such file</translation>
+    </message>
+    <message>
+        <source>bir klasör, dosya değil</source>
+        <translation>a folder, not a file</translation>
+    </message>
+    <message>
+        <source>bir dosya değil: bir aygıt, boru ya da soket</source>
+        <translation>not a file: a device, pipe or socket</translation>
+    </message>
+</context>
+<context>
     <name>lumera::SceneWidget</name>
     <message>
         <source>Projenin ekran tasarımı, kullanmakta olduğunuz Lumera sürümünden daha yeni bir sürümle oluşturulmuş. Lütfen Lumera sürümünüzü güncelleyiniz.</source>
@@ -2885,6 +2955,10 @@ If you choose &apos;Later&apos;, you are asked again at the next start.</transla
     <message>
         <source>%1 bozuktu: programınki kuruldu, okunabilen seçimleriniz korundu, bozuk dosya: %2</source>
         <translation>%1 was damaged: the program&apos;s own was laid, the choices that could be read were kept, the damaged file: %2</translation>
+    </message>
+    <message>
+        <source>%1 okunamadı (%2): programınki kuruldu, okunamayan dosya: %3</source>
+        <translation>%1 could not be read (%2): the program&apos;s own was laid, the file that could not be read: %3</translation>
     </message>
 </context>
 <context>
@@ -3766,6 +3840,13 @@ used</translation>
     <message>
         <source>Hata var, lütfen listeyi kontrol ediniz.</source>
         <translation>There are errors, please check the list.</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_commandLibraryFile</name>
+    <message>
+        <source>komut kütüphanesi değil: okunabilen bir öğesi yok</source>
+        <translation>not a command library: it has no element that can be read</translation>
     </message>
 </context>
 <context>
@@ -4823,6 +4904,14 @@ used</translation>
     <message>
         <source>Program PLC&apos;deki ile karşılaştırılamadı: %1</source>
         <translation>The program could not be compared with the one in the PLC: %1</translation>
+    </message>
+    <message>
+        <source>Komut kütüphanesi okunamadı: %1 (%2)</source>
+        <translation>The command library could not be read: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Proje dosyası açılamadı: %1 (%2)</source>
+        <translation>The project file could not be opened: %1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -4,10 +4,12 @@
 #include "hmi/panel/hmicompiler.h"
 
 #include "build/codetemplates.h"
+#include "core/boundedfile.h"
 #include "core/commanddef.h"
 #include "core/globalenv.h"
 #include "core/objeproperties.h"
 #include "core/operandmanager.h"
+#include "core/picturecache.h"
 #include "core/shippeddata.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
@@ -226,7 +228,7 @@ bool _cl_hmicompiler::cl_fBitmapFromImage(const QString &source, const QString &
         return false;
     image.fill(background);
     // An image that cannot be read leaves the background alone.
-    const QImage picture(source);
+    const QImage picture = _cl_pictureCache::cl_fReadImage(source);
     if (!picture.isNull()) {
         QPainter painter(&image);
         painter.drawImage(QRect(QPoint(0, 0), size), picture);
@@ -241,7 +243,10 @@ bool _cl_hmicompiler::cl_fBitmapFromSvg(const QString &source, const QString &ta
     if (image.isNull())
         return false;
     image.fill(background);
-    QSvgRenderer renderer(source);
+    // A drawing the renderer can take: a regular file within a picture's bound.
+    QByteArray drawing;
+    BoundedFile::cl_fRead(source, BoundedFile::Kind::Picture, &drawing);
+    QSvgRenderer renderer(drawing);
     if (renderer.isValid()) {
         QPainter painter(&image);
         renderer.render(&painter);

@@ -3,6 +3,7 @@
 #include "core/commanddef.h"
 #include "core/objeproperties.h"
 #include "core/objeproperty.h"
+#include "core/picturecache.h"
 #include "hmi/panel/hmicompiler.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
@@ -69,7 +70,7 @@ bool makePicture(const QString &bitmap, const QString &target)
         return false;
     if (QFileInfo(target).suffix().toLower() == QLatin1String("bmp"))
         return SafeSaveFile::cl_fCopy(bitmap, target);
-    const QImage image(bitmap);
+    const QImage image = _cl_pictureCache::cl_fReadImage(bitmap);
     if (image.isNull())
         return false;
     QByteArray bytes;

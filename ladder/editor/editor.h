@@ -57,6 +57,7 @@ class _cl_frmtoppanel;
 class _cl_komutpaleti;
 class _cl_cProgram;
 class _cl_buildPipeline;
+class _cl_commandLibraryReader;
 class _cl_codeGenerator;
 class _cl_editorBuildHost;
 class _cl_editorClock;
@@ -264,6 +265,8 @@ public:
     // ---- Command library -------------------------------------------------------
     bool cl_fKomutKutuphanesiAyarOku();
     bool cl_fKomutKutuphanesiOku();
+    // Tells in the banner why a pass of the library reader found no file to read.
+    void cl_fTellLibraryRefused(const _cl_commandLibraryReader &reader);
     // The library file; the data folder's "PLCData/clib_genel.xml" when empty.
     QString cl_vLibraryPath;
 

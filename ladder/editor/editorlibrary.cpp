@@ -19,6 +19,7 @@
 #include "ladder/scene/object.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QShortcut>
 #include <QTimer>
 
@@ -48,7 +49,9 @@ bool _cl_editor::cl_fKomutKutuphanesiAyarOku()
     if (!cl_vLibraryPath.isEmpty())
         reader.cl_vFilePath = cl_vLibraryPath;
     setReaderLanguage(reader);
-    return reader.cl_fKomutKutuphanesiAyarOku();
+    const bool read = reader.cl_fKomutKutuphanesiAyarOku();
+    cl_fTellLibraryRefused(reader);
+    return read;
 }
 
 bool _cl_editor::cl_fKomutKutuphanesiOku()
@@ -57,7 +60,19 @@ bool _cl_editor::cl_fKomutKutuphanesiOku()
     if (!cl_vLibraryPath.isEmpty())
         reader.cl_vFilePath = cl_vLibraryPath;
     setReaderLanguage(reader);
-    return reader.cl_fKomutKutuphanesiOku(cl_vOperandManager, cl_vFormatVersion, this);
+    const bool read = reader.cl_fKomutKutuphanesiOku(cl_vOperandManager, cl_vFormatVersion, this);
+    cl_fTellLibraryRefused(reader);
+    return read;
+}
+
+void _cl_editor::cl_fTellLibraryRefused(const _cl_commandLibraryReader &reader)
+{
+    // Without its library a project has no commands to show or build: the
+    // user learns which file it is and why it was not read.
+    if (!reader.cl_vReadError.isEmpty())
+        emit cl_fUyar(tr("Komut kütüphanesi okunamadı: %1 (%2)")
+                          .arg(QDir::toNativeSeparators(reader.cl_vFilePath), reader.cl_vReadError),
+                      1);
 }
 
 void _cl_editor::cl_fKonfigKomutlarYukle()

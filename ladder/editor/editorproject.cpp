@@ -2,6 +2,7 @@
 // blocks in their fixed order, and the save commands.
 #include "ladder/editor/editor.h"
 
+#include "core/boundedfile.h"
 #include "core/checkeddatafile.h"
 #include "core/globalenv.h"
 #include "core/operanddatadeger.h"
@@ -454,14 +455,20 @@ bool _cl_editor::cl_fProjeOku(const QString &fileName, const QString &projectFil
     cl_vDegisiklikVar = false;
     // Panel files read from a project have not reached the controller yet.
     cl_fEditorAction(_cl_editorAction::PropertyGridChanged);
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
+    // Only a regular file within a project's bound is read: a device, a
+    // pipe, a folder or a file far beyond any project is refused with its
+    // reason before anything of it is taken.
     // The blocks are read from the data before the safe save's checksum
     // trailer, when the file ends with a trailer that matches; they must end
     // exactly there (a file without a trailer: at its end).
-    QByteArray data = file.readAll();
-    file.close();
+    QByteArray data;
+    QString reason;
+    if (!BoundedFile::cl_fRead(fileName, BoundedFile::Kind::Project, &data, &reason)) {
+        cl_vReadError =
+            tr("Proje dosyası açılamadı: %1 (%2)").arg(QDir::toNativeSeparators(fileName), reason);
+        emit cl_fUyar(cl_vReadError, 1);
+        return false;
+    }
     cl_vOpenedStream = OpenedStream();
     QByteArray streamDigest;
     if (data.size() >= _cl_checkedDataFile::cl_cTrailerSize) {

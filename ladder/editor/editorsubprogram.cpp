@@ -3,6 +3,7 @@
 #include "ladder/editor/editor.h"
 
 #include "core/bannerkind.h"
+#include "core/boundedfile.h"
 #include "core/operandgrammar.h"
 #include "core/operandmanager.h"
 #include "core/operandvalue.h"
@@ -122,10 +123,10 @@ bool _cl_editor::cl_fLadImportKontrol(const QString &fileName, _cl_ladFile *file
     };
     const QString damaged = tr("Alt program dosyası okunamadı, içeri aktarılmadı!");
     const QString tooLarge = tr("Alt program dosyası %1 MB sınırını aşıyor, içeri aktarılmadı!")
-                                 .arg(_cl_ladFile::cl_cLargestFile / (1024 * 1024));
+                                 .arg(BoundedFile::cl_fBound(BoundedFile::Kind::SubProgram) / (1024 * 1024));
     switch (file->cl_fReadHeader(fileName)) {
     case _cl_ladFile::CannotOpen:
-        return refuse(_cl_readCount::cl_fCannotOpen(fileName));
+        return refuse(_cl_readCount::cl_fCannotOpen(fileName, file->cl_vOpenRefusal));
     case _cl_ladFile::TooLarge:
         return refuse(tooLarge);
     case _cl_ladFile::UnknownVersion:
@@ -140,7 +141,7 @@ bool _cl_editor::cl_fLadImportKontrol(const QString &fileName, _cl_ladFile *file
 
     switch (file->cl_fRead(fileName, &cl_oKutuphane)) {
     case _cl_ladFile::CannotOpen:
-        return refuse(_cl_readCount::cl_fCannotOpen(fileName));
+        return refuse(_cl_readCount::cl_fCannotOpen(fileName, file->cl_vOpenRefusal));
     case _cl_ladFile::TooLarge:
         return refuse(tooLarge);
     case _cl_ladFile::UnknownVersion:

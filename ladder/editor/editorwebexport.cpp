@@ -4,6 +4,7 @@
 // portal HTML export; the composers write the pages (web/).
 #include "ladder/editor/editor.h"
 
+#include "core/boundedfile.h"
 #include "core/errorlist.h"
 #include "core/globalenv.h"
 #include "core/objeproperties.h"
@@ -159,7 +160,7 @@ bool copyPageScripts(const QString &from, const QString &to)
             continue;
         const QString target = to + QLatin1Char('/') + relative;
         if (!QDir().mkpath(QFileInfo(target).path()) ||
-            !QFile::copy(ShippedData::cl_fReadPath(source), target))
+            !BoundedFile::cl_fCopy(ShippedData::cl_fReadPath(source), target, BoundedFile::Kind::PageAsset))
             return false;
     }
     return true;

@@ -1,5 +1,7 @@
 #include "ladder/editor/ladfile.h"
 
+#include "core/boundedfile.h"
+
 #include "core/globalenv.h"
 #include "core/logcategories.h"
 #include "core/operandmanager.h"
@@ -32,14 +34,23 @@ _cl_ladFile::Result _cl_ladFile::cl_fFail(Result result, const QString &why)
     return result;
 }
 
+bool _cl_ladFile::cl_fOpen(const QString &fileName, BoundedFile *file)
+{
+    cl_vOpenRefusal.clear();
+    if (file->cl_fOpen(fileName, BoundedFile::Kind::SubProgram))
+        return true;
+    cl_vOpenRefusal = file->cl_fReason();
+    cl_fFail(CannotOpen, cl_vOpenRefusal);
+    return false;
+}
+
 _cl_ladFile::Result _cl_ladFile::cl_fReadHeader(const QString &fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return CannotOpen;
-    if (file.size() > cl_cLargestFile)
-        return cl_fFail(TooLarge, QStringLiteral("%1 bytes").arg(file.size()));
-    QDataStream in(&file);
+    // Only a regular file within a sub-program's bound is looked into.
+    BoundedFile file;
+    if (!cl_fOpen(fileName, &file))
+        return file.cl_fRefusal() == BoundedFile::Refusal::TooLarge ? TooLarge : CannotOpen;
+    QDataStream in(file.cl_fDevice());
     qint32 version = 0;
     in >> version;
     if (in.status() != QDataStream::Ok)
@@ -80,12 +91,10 @@ _cl_ladFile::Result _cl_ladFile::cl_fRead(const QString &fileName, const _cl_com
 
     // Read once into memory: the checks and the import see the same bytes
     // even when the file changes meanwhile.
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return CannotOpen;
-    if (file.size() > cl_cLargestFile)
-        return cl_fFail(TooLarge, QStringLiteral("%1 bytes").arg(file.size()));
-    QByteArray bytes = file.readAll();
+    BoundedFile file;
+    QByteArray bytes;
+    if (!cl_fOpen(fileName, &file) || !file.cl_fReadAll(&bytes))
+        return file.cl_fRefusal() == BoundedFile::Refusal::TooLarge ? TooLarge : CannotOpen;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QDataStream in(&buffer);

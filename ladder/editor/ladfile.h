@@ -10,6 +10,8 @@
 
 namespace lumera {
 
+class BoundedFile;
+
 class _cl_commandLibrary;
 
 // A sub-program exchange file (.lad) read and checked as a whole before any of
@@ -24,14 +26,13 @@ class _cl_ladFile
 public:
     enum Result {
         Read,           // everything checked
-        CannotOpen,     // the file cannot be opened
-        TooLarge,       // far larger than any page: not read at all
+        CannotOpen,     // the file cannot be opened, or is no file to read (cl_vOpenRefusal says why)
+        TooLarge,       // far larger than any page (the sub-program kind's bound): not read at all
         UnknownVersion, // a version this program does not know
         Damaged,        // cut short, or anything that fails a check
     };
 
     static constexpr qint32 cl_cVersion = 1;
-    static constexpr qint64 cl_cLargestFile = 64 * 1024 * 1024;
 
     // library: the project's command library, which the page record is read against.
     Result cl_fRead(const QString &fileName, const _cl_commandLibrary *library);
@@ -47,12 +48,17 @@ public:
     QByteArray cl_vPageRecord;
     // What made the file fail, for the debug output.
     QString cl_vWhy;
+    // Why the file could not be opened, for the user (a folder, a device, a
+    // pipe, the system's refusal).
+    QString cl_vOpenRefusal;
     // Why an operand of the file was refused, for the user: a number in it
     // the program does not take ("0x1G", a power-on value beyond its type).
     QString cl_vRefusal;
 
 private:
     Result cl_fFail(Result result, const QString &why);
+    // Opens the file as a sub-program file; false, with cl_vOpenRefusal, when it is none to read.
+    bool cl_fOpen(const QString &fileName, BoundedFile *file);
     bool cl_fOperandAcceptable(const _cl_operandDataDeger &operand);
     bool cl_fPageRecordReads(const _cl_commandLibrary *library);
 };

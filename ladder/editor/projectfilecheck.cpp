@@ -1,5 +1,6 @@
 #include "ladder/editor/projectfilecheck.h"
 
+#include "core/boundedfile.h"
 #include "platform/safesavefile.h"
 
 #include <QDataStream>
@@ -20,13 +21,13 @@ _cl_projectFileCheck::Result _cl_projectFileCheck::cl_fCheck(const QString &path
 {
     message->clear();
     *level = 0;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    BoundedFile file;
+    if (!file.cl_fOpen(path, BoundedFile::Kind::Project))
         return Result::Unreadable;
-    QDataStream in(&file);
+    QDataStream in(file.cl_fDevice());
     qint32 version = 0;
     in >> version;
-    file.close();
+    file.cl_fClose();
     if (in.status() != QDataStream::Ok || version < cl_cOldestFormat)
         return Result::Unreadable;
     if (version > currentVersion) {

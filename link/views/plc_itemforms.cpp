@@ -4,6 +4,7 @@
 // what was typed before anything reaches the device; a refused value ends in a
 // red notice that names the field.
 
+#include "core/boundedfile.h"
 #include "core/globalenv.h"
 #include "core/savefiledialog.h"
 #include "link/deviceobject.h"
@@ -463,13 +464,13 @@ _plc_item::UpdateFile _plc_item::cl_fCheckUpdateFile(const QString &path, bool f
     // The file as it is now must be a whole update image of the kind asked
     // for, of the version its name gives; a refusal says what is wrong.
     const auto imageRefused = [this, &path, &fileName, firmware, version] {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            cl_fRed(tr("Dosya okunamadı!"),
-                    (fileName + QStringLiteral(": ") + file.errorString()).toHtmlEscaped());
+        QByteArray image;
+        QString reason;
+        if (!BoundedFile::cl_fRead(path, BoundedFile::Kind::ProgramImage, &image, &reason)) {
+            cl_fRed(tr("Dosya okunamadı!"), (fileName + QStringLiteral(": ") + reason).toHtmlEscaped());
             return true;
         }
-        const QString problem = FirmwareImageCheck::cl_fImageProblem(file.readAll(), firmware, version);
+        const QString problem = FirmwareImageCheck::cl_fImageProblem(image, firmware, version);
         if (problem.isEmpty())
             return false;
         cl_fRed(firmware ? tr("Dosya bu cihazın firmware imajı değil!")

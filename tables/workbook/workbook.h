@@ -35,6 +35,9 @@ public:
     static constexpr int cl_vMaxColumns = 16384;
     // The longest text one cell can hold.
     static constexpr int cl_vMaxTextLength = 32767;
+    // The largest workbook file read (the bound of the workbook kind of
+    // files read from outside): only a regular file up to it is opened.
+    static constexpr qint64 cl_vMaxFileBytes = 64 * 1024 * 1024;
 
     // Replaces everything held with a sheet of the file (0 the first, in the
     // order the workbook lists its sheets). On failure the workbook is left

@@ -17,9 +17,14 @@
 
 #include <QFile>
 
+#include "platform/regularfile.h"
+
+#include <ioapi.h>
 #include <unzip.h>
 
 #include <cmath>
+#include <cstdio>
+#include <unistd.h>
 
 namespace lumera {
 
@@ -29,6 +34,19 @@ namespace {
 // to this size, and a sheet may hold only so many cells.
 constexpr qint64 maxPartBytes = 128 * 1024 * 1024;
 constexpr int maxCells = 4 * 1000 * 1000;
+
+// The zip library reads the workbook through the descriptor the workbook was
+// opened with (as a regular file, below), whatever name it is given.
+voidpf ZCALLBACK openOpenedWorkbook(voidpf opaque, const void *, int)
+{
+    const int fd = ::dup(*static_cast<const int *>(opaque));
+    if (fd < 0)
+        return nullptr;
+    FILE *file = ::fdopen(fd, "rb");
+    if (!file)
+        ::close(fd);
+    return file;
+}
 
 // Texts keep characters XML cannot carry as "_xHHHH_".
 QString unescapeText(QString text)
@@ -192,13 +210,29 @@ public:
     {
         if (cl_oZip)
             unzClose(cl_oZip);
+        RegularFile::cl_fClose(cl_vHandle);
     }
 
     // Reads the sheet at `sheet` (0 the first the workbook lists).
     bool cl_fRead(int sheet)
     {
+        // Only a regular file within a workbook's bound is opened: a pipe
+        // would hold the reading for ever, a device give bytes without end.
+        const RegularFile::Opened opened = RegularFile::cl_fOpen(cl_vPath);
+        if (opened.cl_vFound != RegularFile::Found::Regular)
+            return cl_fFail(
+                tr("Dosya bir çalışma kitabı olarak açılamadı: %1").arg(RegularFile::cl_fReason(opened)));
+        cl_vHandle = opened.cl_vHandle;
+        if (opened.cl_vSize > _cl_workbook::cl_vMaxFileBytes)
+            return cl_fFail(tr("Dosya bir çalışma kitabı için çok büyük (%1 MB; en çok %2 MB olur).")
+                                .arg(opened.cl_vSize / (1024 * 1024))
+                                .arg(_cl_workbook::cl_vMaxFileBytes / (1024 * 1024)));
+        zlib_filefunc64_def files;
+        fill_fopen64_filefunc(&files);
+        files.zopen64_file = &openOpenedWorkbook;
+        files.opaque = &cl_vHandle;
         const QByteArray name = QFile::encodeName(cl_vPath);
-        cl_oZip = unzOpen64(name.constData());
+        cl_oZip = unzOpen2_64(name.constData(), &files);
         if (!cl_oZip)
             return cl_fFail(tr("Dosya bir çalışma kitabı olarak açılamadı."));
         // Without a workbook part: the parts' usual names, one sheet.
@@ -592,6 +626,7 @@ private:
 
     QString cl_vPath;
     unzFile cl_oZip = nullptr;
+    int cl_vHandle = -1; // the workbook, opened as a regular file
     _cl_workbook &cl_oBook;
     int cl_vRowLimit;
     QSet<int> cl_vRowsRead;                // rows holding a cell read so far

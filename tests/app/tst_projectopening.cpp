@@ -13,6 +13,7 @@
 #include "app/widgets/butonformitem.h"
 #include "app/widgets/frmtaban.h"
 #include "app/widgets/frmtoppanel.h"
+#include "core/boundedfile.h"
 #include "core/checkeddatafile.h"
 #include "core/globalenv.h"
 #include "core/objeproperties.h"
@@ -53,6 +54,7 @@
 #include "tests/support/firstpaintwatcher.h"
 #include "tests/support/fullfilesystem.h"
 #include "tests/support/heldlock.h"
+#include "tests/support/hostilefiles.h"
 #include "tests/support/layoutcheck.h"
 #include "tests/support/messageboxuser.h"
 #include "tests/support/projectformat.h"
@@ -1428,6 +1430,11 @@ void TestProjectOpening::closingTheTabTakesItsPagesItems()
     QCOMPARE(tabs->tabText(1), QStringLiteral("Fan"));
 }
 
+namespace {
+// Far beyond a project's bound; laid as a hole, it costs no disk.
+const qint64 kLargeProject = BoundedFile::cl_fBound(BoundedFile::Kind::Project) + 64 * 1024 * 1024;
+} // namespace
+
 void TestProjectOpening::aFileThatCannotBeReadOpensNoTab_data()
 {
     QTest::addColumn<QString>("kind");
@@ -1443,8 +1450,23 @@ void TestProjectOpening::aFileThatCannotBeReadOpensNoTab_data()
                "Bu proje Lumera editör programının daha güncel bir versiyonu ile oluşturulmuş. "
                "Lütfen Lumera sürümünü güncelleyiniz."));
     QTest::newRow("an empty file") << "empty" << noFormat;
-    QTest::newRow("a folder named .zpr") << "folder"
-                                         << "Proje dosyası açılamadı: .*/bozuk/Rastgele\\.zpr";
+    QTest::newRow("a folder named .zpr")
+        << "folder"
+        << "Proje dosyası açılamadı: .*/bozuk/Rastgele\\.zpr \\(bir klasör, dosya değil\\)";
+    // What is no file is refused before a byte of it is read: the link is
+    // not followed into endless zeros, the pipe not waited on.
+    const QString notAFile = QStringLiteral("Proje dosyası açılamadı: .*/bozuk/Rastgele\\.zpr \\(bir dosya "
+                                            "değil: bir aygıt, boru ya da soket\\)");
+    QTest::newRow("a link to /dev/zero") << "device link" << notAFile;
+    QTest::newRow("a named pipe") << "pipe" << notAFile;
+    QTest::newRow("far beyond any project, with a valid head")
+        << "large"
+        << QStringLiteral(
+               "Proje dosyası açılamadı: .*/bozuk/Rastgele\\.zpr \\(çok büyük: %1, bu tür bir dosya "
+               "en çok %2 olur\\)")
+               .arg(QRegularExpression::escape(BoundedFile::cl_fSizeText(kLargeProject)),
+                    QRegularExpression::escape(
+                        BoundedFile::cl_fSizeText(BoundedFile::cl_fBound(BoundedFile::Kind::Project))));
 }
 
 // A file that cannot be read whole, opened with "Aç": the red banner says
@@ -1469,8 +1491,16 @@ void TestProjectOpening::aFileThatCannotBeReadOpensNoTab()
         bytes = QByteArray::fromHex("3a0c9e41d2b8f04d6a1c3397e15b2cfff96160a7");
     if (kind == QLatin1String("folder"))
         QVERIFY(QDir().mkdir(path));
+    else if (kind == QLatin1String("device link"))
+        QVERIFY(cl_fLayHostile(Hostile::DeviceLink, path));
+    else if (kind == QLatin1String("pipe"))
+        QVERIFY(cl_fLayHostile(Hostile::Pipe, path));
+    else if (kind == QLatin1String("large"))
+        QVERIFY(cl_fLayHostile(Hostile::Large, path, pump.left(64), kLargeProject));
     else
         QVERIFY(writeBytes(path, bytes));
+    const bool notAFile = kind == QLatin1String("folder") || kind == QLatin1String("device link") ||
+                          kind == QLatin1String("pipe");
     const QStringList before = entriesOf(folder);
 
     openWithTheOpenButton(f, path);
@@ -1485,7 +1515,9 @@ void TestProjectOpening::aFileThatCannotBeReadOpensNoTab()
              qPrintable(bannerPlainText(f.window.get())));
     flushDeletes();
     QCOMPARE(entriesOf(folder), before);
-    if (kind != QLatin1String("folder"))
+    if (kind == QLatin1String("large"))
+        QCOMPARE(QFileInfo(path).size(), kLargeProject);
+    else if (!notAFile)
         QCOMPARE(fileBytes(path), bytes);
     QCOMPARE(fileBytes(f.projectPath(QStringLiteral("Pump"))), pump);
 }

@@ -9,6 +9,7 @@
 #include "app/stylesheets.h"
 #include "app/widgets/botonformitem.h"
 #include "app/widgets/frmtaban.h"
+#include "core/boundedfile.h"
 #include "core/commanddef.h"
 #include "core/commandindex.h"
 #include "core/commandoperanddef.h"
@@ -24,7 +25,9 @@
 #include "platform/settingsstore.h"
 #include "tables/logtab.h"
 #include "tests/app/mainwindowfixture.h"
+#include "tests/support/boundedchild.h"
 #include "tests/support/fullfilesystem.h"
+#include "tests/support/hostilefiles.h"
 #include "tests/support/testenvironment.h"
 
 #include <QAbstractItemView>
@@ -132,6 +135,8 @@ private slots:
     void shippedThemesHaveEveryFile();
     void textsGoToTheirWindows();
     void missingFileGivesAnEmptyText();
+    void aSheetThatIsNoFileIsToldOnce_data();
+    void aSheetThatIsNoFileIsToldOnce();
     void laterProjectGetsTheTextsInMemory();
     void deviceCardsOfAProject();
     void settingsPanel_data();
@@ -245,6 +250,67 @@ void TestThemes::missingFileGivesAnEmptyText()
     f.window->cl_fUpdatestylesheet();
     QVERIFY(f.window->styleSheet().isEmpty());
     QVERIFY(!f.window->cl_fWarningBanner()->isVisible());
+}
+
+void TestThemes::aSheetThatIsNoFileIsToldOnce_data()
+{
+    QTest::addColumn<test::Hostile>("kind");
+    QTest::addColumn<QString>("reason");
+    const QString notAFile = QStringLiteral("bir dosya değil: bir aygıt, boru ya da soket");
+    QTest::newRow(test::cl_fHostileName(test::Hostile::DeviceLink)) << test::Hostile::DeviceLink << notAFile;
+    QTest::newRow(test::cl_fHostileName(test::Hostile::Pipe)) << test::Hostile::Pipe << notAFile;
+    QTest::newRow(test::cl_fHostileName(test::Hostile::Folder))
+        << test::Hostile::Folder << QStringLiteral("bir klasör, dosya değil");
+    const qint64 large = BoundedFile::cl_fBound(BoundedFile::Kind::StyleSheet) * 10;
+    QTest::newRow(test::cl_fHostileName(test::Hostile::Large))
+        << test::Hostile::Large
+        << QStringLiteral("çok büyük: %1, bu tür bir dosya en çok %2 olur")
+               .arg(BoundedFile::cl_fSizeText(large),
+                    BoundedFile::cl_fSizeText(BoundedFile::cl_fBound(BoundedFile::Kind::StyleSheet)));
+}
+
+// A theme's sheet that is no file to read (a link to /dev/zero, a named pipe,
+// a folder, a file far beyond any sheet) is refused, within a bounded time
+// and memory, and the window comes up without it: the banner names the file
+// and the reason once, however often the sheets are read again.
+void TestThemes::aSheetThatIsNoFileIsToldOnce()
+{
+    QFETCH(test::Hostile, kind);
+    QFETCH(QString, reason);
+    const QString sheet = stylesFolder() + QStringLiteral("dark/komutpalet.css");
+    QVERIFY(test::cl_fLayHostile(kind, sheet, "QWidget { }",
+                                 BoundedFile::cl_fBound(BoundedFile::Kind::StyleSheet) * 10));
+    const QString told =
+        QStringLiteral("Tema dosyası okunamadı: %1 (%2)").arg(QDir::toNativeSeparators(sheet), reason);
+    test::BoundedChild child(
+        [&] {
+            QStringList refused;
+            const QStringList texts =
+                _cl_styleSheets::cl_fRead(stylesFolder() + QStringLiteral("dark"), &refused);
+            return QStringLiteral("%1|%2")
+                .arg(texts.at(_cl_styleSheets::KomutPalet), refused.join(QLatin1Char('\n')))
+                .toUtf8();
+        },
+        256, 60);
+    QTRY_VERIFY_WITH_TIMEOUT(child.cl_fEnded(), 120000);
+    QVERIFY2(child.cl_fResult().cl_vFinished, qPrintable(child.cl_fResult().cl_fHowItEnded()));
+    QCOMPARE(QString::fromUtf8(child.cl_fResult().cl_vOutput),
+             QStringLiteral("|%1 (%2)").arg(QDir::toNativeSeparators(sheet), reason));
+
+    MainWindowFixture f(QSize(1024, 700));
+    f.finishBanner();
+    QVERIFY(f.window->cl_fWarningBanner()->isVisible());
+    QCOMPARE(plainText(f.window->cl_fWarningLabel()), told);
+    // The rest of the theme is in force.
+    QVERIFY(!f.window->styleSheet().isEmpty());
+    _cl_LadderProjeTabItem *item = f.newProject(QStringLiteral("Pump"));
+    QVERIFY(item);
+    QVERIFY(item->cl_fEditor()->cl_vPaletteStyle.isEmpty());
+    // Read again at every opening: told no more.
+    f.window->cl_fUyar(QStringLiteral("başka"), 0);
+    f.window->cl_fUpdatestylesheet();
+    f.finishBanner();
+    QCOMPARE(plainText(f.window->cl_fWarningLabel()), QStringLiteral("başka"));
 }
 
 void TestThemes::laterProjectGetsTheTextsInMemory()

@@ -4,8 +4,8 @@
 // The device list holds the controllers' passwords and is its owner's alone.
 #include "app/devicelistfile.h"
 #include "app/generalsettings.h"
-#include "app/layingprogress.h"
 #include "app/lastprojelist.h"
+#include "app/layingprogress.h"
 #include "app/mainwindow.h"
 #include "app/settings.h"
 #include "app/startup.h"
@@ -13,6 +13,7 @@
 #include "app/widgets/botonformitem.h"
 #include "app/widgets/frmtaban.h"
 #include "build/codegenerator.h"
+#include "core/boundedfile.h"
 #include "core/globalenv.h"
 #include "hardware/cpu/cpusiniflari.h"
 #include "link/deviceobject.h"
@@ -20,7 +21,9 @@
 #include "tests/app/mainwindowfixture.h"
 #include "tests/app/recentprojects.h"
 #include "tests/e2e/windowsteps.h"
+#include "tests/support/boundedchild.h"
 #include "tests/support/fullfilesystem.h"
+#include "tests/support/hostilefiles.h"
 #include "tests/support/testenvironment.h"
 #include "tests/support/umaskscope.h"
 
@@ -113,6 +116,48 @@ const char *const settingsFile = R"(<?xml version="1.0" encoding="UTF-8"?>
     <Text>a &lt; b <![CDATA[<raw>]]></Text>
 </Root>
 )";
+
+// What a refusal of BoundedFile says of a file of this kind (sizes as the
+// reasons give them).
+QString refusalText(Hostile kind, qint64 size, BoundedFile::Kind fileKind)
+{
+    switch (kind) {
+    case Hostile::DeviceLink:
+    case Hostile::Pipe:
+        return QStringLiteral("bir dosya değil: bir aygıt, boru ya da soket");
+    case Hostile::Folder:
+        return QStringLiteral("bir klasör, dosya değil");
+    case Hostile::Large:
+        return QStringLiteral("çok büyük: %1, bu tür bir dosya en çok %2 olur")
+            .arg(BoundedFile::cl_fSizeText(size),
+                 BoundedFile::cl_fSizeText(BoundedFile::cl_fBound(fileKind)));
+    case Hostile::Garbage:
+    case Hostile::Empty:
+        break;
+    }
+    return QString();
+}
+
+// Whether `path` is still of the hostile kind it was laid as (moved aside
+// whole, not copied or followed).
+bool stillOfKind(Hostile kind, const QString &path, qint64 size)
+{
+    const QFileInfo info(path);
+    switch (kind) {
+    case Hostile::DeviceLink:
+        return info.isSymLink() && info.symLinkTarget() == QLatin1String("/dev/zero");
+    case Hostile::Pipe:
+        return !info.isSymLink() && info.exists() && !info.isFile() && !info.isDir();
+    case Hostile::Folder:
+        return info.isDir() && QFileInfo::exists(path + QStringLiteral("/inside"));
+    case Hostile::Large:
+        return info.isFile() && info.size() == size;
+    case Hostile::Garbage:
+    case Hostile::Empty:
+        return info.isFile();
+    }
+    return false;
+}
 
 // A data folder of its own for one start of the program, as a user's is;
 // the test's own comes back at the end.
@@ -363,6 +408,10 @@ private slots:
     void aSettingsChoiceThatCannotBeStoredIsToldSo_data();
     void aSettingsChoiceThatCannotBeStoredIsToldSo();
     void theFirstStartShowsHowFarTheLayingHasCome();
+    void aStartReadsOnlyWorkspaceFilesThatAreFiles_data();
+    void aStartReadsOnlyWorkspaceFilesThatAreFiles();
+    void aShippedFileThatIsNoFileOfOursIsReplacedUnread_data();
+    void aShippedFileThatIsNoFileOfOursIsReplacedUnread();
     void cleanupTestCase() { cl_oEarlierStart.reset(); }
 
 private:
@@ -1305,6 +1354,183 @@ void TestWorkspaceFiles::theFirstStartShowsHowFarTheLayingHasCome()
     quiet.cl_fFinish();
     QCOMPARE(again.cl_vCopied, 0);
     QVERIFY(!everShown);
+}
+
+void TestWorkspaceFiles::aStartReadsOnlyWorkspaceFilesThatAreFiles_data()
+{
+    QTest::addColumn<QString>("name"); // below the data folder
+    QTest::addColumn<Hostile>("kind");
+    for (const char *name : {"PLCData/kybgnrl1.dat", "PLCData/kybdevices.dat", "PLCData/kybf.dat"}) {
+        for (Hostile kind : cl_fHostileKinds())
+            QTest::addRow("%s, %s", name, cl_fHostileName(kind)) << QString::fromLatin1(name) << kind;
+    }
+}
+
+// The files the start reads from the data folder (the general settings, the
+// device list, the recent projects) are read only when they are files a
+// reader takes. In their place a link to /dev/zero, a named pipe, a folder,
+// garbage, an empty file or a file far beyond its kind's bound with a valid
+// head ends in a refusal with its reason, at once and without the memory
+// growth: first in a child of bounded memory and time (which the test waits
+// for), then in the window, which comes up and says why in its banner. A
+// general settings file that cannot be read is moved aside whole and the
+// shipped one laid in its place, so the next start finds nothing to tell.
+void TestWorkspaceFiles::aStartReadsOnlyWorkspaceFilesThatAreFiles()
+{
+    QFETCH(QString, name);
+    QFETCH(Hostile, kind);
+    const bool settings = name.endsWith(QLatin1String("kybgnrl1.dat"));
+    // The general settings are mended by the start's laying of the shipped
+    // data, which a data folder of its own sees whole; the lists are read in
+    // the test's own, which loses the hostile file again at the end.
+    std::unique_ptr<DataFolderScope> scope(settings ? new DataFolderScope : nullptr);
+    const QString path = cl_oGlobalEnv->cl_vAppDataPath + name;
+    auto restore = qScopeGuard([&] {
+        resetEnvironment();
+        if (!settings)
+            cl_fLayHostile(Hostile::Empty, path) && QFile::remove(path);
+    });
+    const bool devices = name.endsWith(QLatin1String("kybdevices.dat"));
+    const BoundedFile::Kind fileKind = settings  ? BoundedFile::Kind::GeneralSettings
+                                       : devices ? BoundedFile::Kind::DeviceList
+                                                 : BoundedFile::Kind::RecentProjects;
+    const qint64 large = BoundedFile::cl_fBound(fileKind) * 50;
+    // A valid head: the shipped settings' first line, a device list's version
+    // and count, a recent list's count.
+    QByteArray head = fileBytes(shippedFile(QStringLiteral("PLCData/kybgnrl1.dat"))).left(40);
+    if (!settings) {
+        QDataStream out(&head, QIODevice::WriteOnly);
+        if (devices)
+            out << qint32(100) << qint32(1);
+        else
+            out << qint16(1);
+    }
+    const auto lay = [&] { return cl_fLayHostile(kind, path, head, large); };
+    QVERIFY(lay());
+
+    // The start's readers, before any window: a reader that followed the link
+    // would run out of the child's memory, one that waited on the pipe would
+    // never end.
+    BoundedChild child(
+        [&] {
+            // A first start into the folder: every shipped file laid.
+            const ShippedData::Outcome outcome =
+                settings ? _cl_startup::cl_fInstallShippedData() : ShippedData::Outcome();
+            QString workPath, settingsReason, deviceReason, recentReason;
+            _cl_generalSettings::cl_fRead(_cl_generalSettings::cl_fPath(), &workPath, &settingsReason);
+            QMap<QString, _cl_DeviceObject *> map;
+            int version = 100;
+            _cl_deviceListFile::cl_fRead(_cl_deviceListFile::cl_fPath(), &version, map, &deviceReason);
+            _cl_lastprojelist recent;
+            recent.cl_vFolder = plcData();
+            recent.cl_fListeOku(&recentReason);
+            return QStringList{outcome.cl_vRefused.value(name), outcome.cl_vDamaged.join(QLatin1Char(',')),
+                               settingsReason, deviceReason, recentReason}
+                .join(QLatin1Char('|'))
+                .toUtf8();
+        },
+        256, 60);
+    QTRY_VERIFY_WITH_TIMEOUT(child.cl_fEnded(), 120000);
+    QVERIFY2(child.cl_fResult().cl_vFinished, qPrintable(child.cl_fResult().cl_fHowItEnded()));
+    QString reason = refusalText(kind, large, fileKind);
+    if (!settings && (kind == Hostile::Empty || kind == Hostile::Garbage))
+        reason = kind == Hostile::Empty ? QStringLiteral("dosya boş")
+                 : devices              ? QStringLiteral("dosya başı okunamıyor")
+                                        : QStringLiteral("%1 kayıttan 0 tanesi okunabildi").arg(0x00ff);
+    const bool damaged = settings && (kind == Hostile::Empty || kind == Hostile::Garbage);
+    QStringList expected{settings ? reason : QString(), damaged ? name : QString(), QString(),
+                         devices ? reason : QString(), !settings && !devices ? reason : QString()};
+    QCOMPARE(QString::fromUtf8(child.cl_fResult().cl_vOutput), expected.join(QLatin1Char('|')));
+
+    // The same start with its window.
+    QVERIFY(lay());
+    resetEnvironment();
+    const ShippedData::Outcome outcome =
+        settings ? _cl_startup::cl_fInstallShippedData() : ShippedData::Outcome();
+    QVERIFY2(outcome.cl_vFailures.isEmpty(), qPrintable(outcome.cl_vFailures.join(QLatin1Char('\n'))));
+    QString told;
+    if (settings) {
+        const QString kept = QDir::toNativeSeparators(QDir::cleanPath(outcome.cl_vKeptFolder));
+        told = damaged
+                   ? QStringLiteral("%1 bozuktu: programınki kuruldu, okunabilen seçimleriniz korundu, bozuk "
+                                    "dosya: %2")
+                         .arg(QDir::toNativeSeparators(name), kept)
+                   : QStringLiteral("%1 okunamadı (%2): programınki kuruldu, okunamayan dosya: %3")
+                         .arg(QDir::toNativeSeparators(name), reason, kept);
+        // Moved aside whole; the shipped file in its place.
+        QVERIFY(stillOfKind(kind, outcome.cl_vKeptFolder + name, large));
+        QCOMPARE(fileBytes(path), fileBytes(shippedFile(name)));
+    } else {
+        told = QStringLiteral("%1 okunamadı: %2 (%3)")
+                   .arg(devices ? QStringLiteral("Cihaz listesi") : QStringLiteral("Son projeler listesi"),
+                        QDir::toNativeSeparators(path), reason);
+    }
+    MainWindowFixture f(QSize(1024, 700));
+    QVERIFY(f.window->isVisible());
+    f.window->cl_fTellShippedData(outcome);
+    f.finishBanner();
+    QTRY_VERIFY_WITH_TIMEOUT(f.window->cl_fWarningBanner()->isVisible(), 30000);
+    QCOMPARE(plainText(f.window->cl_fWarningLabel()), told);
+    // A settings file the start mended is a warning; a list lost is an error.
+    QCOMPARE(bannerColour(f.window.get()), settings ? QStringLiteral("amber") : QStringLiteral("red"));
+    // The banner holds the whole reason at the window's size.
+    QVERIFY(f.window->cl_fWarningBanner()->height() <= f.window->height() / 2 + 1);
+    if (settings) {
+        // The program's own languages and themes are offered all the same.
+        QVERIFY(cl_oGlobalEnv->cl_vLanguages.contains(QStringLiteral("English")));
+        // The next start finds the shipped file and tells nothing.
+        const ShippedData::Outcome again = _cl_startup::cl_fInstallShippedData();
+        QVERIFY(again.cl_fMessage().isEmpty());
+    }
+}
+
+void TestWorkspaceFiles::aShippedFileThatIsNoFileOfOursIsReplacedUnread_data()
+{
+    QTest::addColumn<Hostile>("kind");
+    QTest::newRow(cl_fHostileName(Hostile::Pipe)) << Hostile::Pipe;
+    QTest::newRow(cl_fHostileName(Hostile::Large)) << Hostile::Large;
+}
+
+// Where a shipped file lies in the data folder, a start finds a named pipe
+// or a file far larger than anything the program ships: neither is read (a
+// start that waited on the pipe or read the file whole would never show its
+// window). The pipe is replaced; the large file is moved aside whole, as any
+// file of the user's is kept, and the shipped one laid in its place.
+void TestWorkspaceFiles::aShippedFileThatIsNoFileOfOursIsReplacedUnread()
+{
+    QFETCH(Hostile, kind);
+    DataFolderScope scope;
+    auto restore = qScopeGuard([] { resetEnvironment(); });
+    const QString name = QStringLiteral("PLCData/clib_genel.xml");
+    const QString path = cl_oGlobalEnv->cl_vAppDataPath + name;
+    const QByteArray shipped = fileBytes(shippedFile(name));
+    const qint64 large = BoundedFile::cl_fBound(BoundedFile::Kind::PageAsset) + 8 * 1024 * 1024;
+    const auto lay = [&] { return cl_fLayHostile(kind, path, shipped.left(200), large); };
+    QVERIFY(lay());
+    BoundedChild child(
+        [&] {
+            const ShippedData::Outcome outcome = _cl_startup::cl_fInstallShippedData();
+            return QStringLiteral("%1|%2|%3")
+                .arg(outcome.cl_vFailures.join(QLatin1Char(',')), outcome.cl_vKept.join(QLatin1Char(',')))
+                .arg(fileBytes(path) == shipped)
+                .toUtf8();
+        },
+        256, 60);
+    QTRY_VERIFY_WITH_TIMEOUT(child.cl_fEnded(), 120000);
+    QVERIFY2(child.cl_fResult().cl_vFinished, qPrintable(child.cl_fResult().cl_fHowItEnded()));
+    QCOMPARE(QString::fromUtf8(child.cl_fResult().cl_vOutput),
+             QStringLiteral("|%1|1").arg(kind == Hostile::Large ? name : QString()));
+
+    QVERIFY(lay());
+    const ShippedData::Outcome outcome = _cl_startup::cl_fInstallShippedData();
+    QVERIFY(outcome.cl_vFailures.isEmpty());
+    QCOMPARE(fileBytes(path), shipped);
+    if (kind == Hostile::Large) {
+        QVERIFY(stillOfKind(kind, outcome.cl_vKeptFolder + name, large));
+        QVERIFY(outcome.cl_fMessage().contains(
+            QDir::toNativeSeparators(QDir::cleanPath(outcome.cl_vKeptFolder))));
+    }
+    QVERIFY(_cl_startup::cl_fInstallShippedData().cl_fMessage().isEmpty());
 }
 
 LUMERA_TEST_MAIN(TestWorkspaceFiles)

@@ -1,20 +1,24 @@
 // The command library reader: page kinds and suite settings, sections,
 // commands with their slots and templates, property templates, favourites,
 // tag filtering by format version, and damaged or missing files.
+#include "core/boundedfile.h"
+#include "core/colourcontrast.h"
 #include "core/commandindex.h"
 #include "core/commandlibraryreader.h"
-#include "core/colourcontrast.h"
 #include "core/darkfacepicture.h"
 #include "core/favouritesink.h"
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
 #include "core/picturecache.h"
 #include "tests/support/boundedchild.h"
+#include "tests/support/hostilefiles.h"
 #include "tests/support/testenvironment.h"
 
+#include <QBuffer>
 #include <QImage>
 
 using namespace lumera;
+using lumera::test::Hostile;
 
 namespace {
 
@@ -46,6 +50,9 @@ public:
     QList<Button> cl_vButtons;
     QMap<int, int> cl_vShortcuts;
 };
+
+// Far beyond a library's bound; laid as a hole, it costs no disk.
+const qint64 kLargeLibrary = BoundedFile::cl_fBound(BoundedFile::Kind::CommandLibrary) + 8 * 1024 * 1024;
 
 struct Project
 {
@@ -99,9 +106,13 @@ private slots:
     void tagFiltering();
     void truncatedFileKeepsWhatWasRead();
     void missingFile();
+    void onlyALibraryFileIsRead_data();
+    void onlyALibraryFileIsRead();
     void reloadKeepsEarlierEntriesAlive();
     void shippedLibraryIsValid();
     void picturesAreReadWhenFirstAskedForOncePerRun();
+    void onlyAPictureFileIsRead_data();
+    void onlyAPictureFileIsRead();
     void iconsForDarkButtons_data();
     void iconsForDarkButtons();
 
@@ -481,6 +492,56 @@ void TestCommandLibrary::missingFile()
     QVERIFY(cl_vLibrary.cl_vAltProgramListesi.isEmpty());
 }
 
+void TestCommandLibrary::onlyALibraryFileIsRead_data()
+{
+    QTest::addColumn<Hostile>("kind");
+    QTest::addColumn<QString>("reason");
+    const QString notAFile = QStringLiteral("bir dosya değil: bir aygıt, boru ya da soket");
+    const QString noTags = QStringLiteral("komut kütüphanesi değil: okunabilen bir öğesi yok");
+    QTest::newRow(test::cl_fHostileName(Hostile::DeviceLink)) << Hostile::DeviceLink << notAFile;
+    QTest::newRow(test::cl_fHostileName(Hostile::Pipe)) << Hostile::Pipe << notAFile;
+    QTest::newRow(test::cl_fHostileName(Hostile::Folder)) << Hostile::Folder << "bir klasör, dosya değil";
+    QTest::newRow(test::cl_fHostileName(Hostile::Garbage)) << Hostile::Garbage << noTags;
+    QTest::newRow(test::cl_fHostileName(Hostile::Empty)) << Hostile::Empty << noTags;
+    QTest::newRow(test::cl_fHostileName(Hostile::Large))
+        << Hostile::Large
+        << QStringLiteral("çok büyük: %1, bu tür bir dosya en çok %2 olur")
+               .arg(BoundedFile::cl_fSizeText(kLargeLibrary),
+                    BoundedFile::cl_fSizeText(BoundedFile::cl_fBound(BoundedFile::Kind::CommandLibrary)));
+}
+
+// A library the data folder holds in a link (the user's choice of library,
+// which the start leaves alone) is read only when it is a library file
+// within its bound: both passes refuse anything else with the reason, read
+// nothing and leave the library empty, in a child of bounded memory and
+// time the test waits for.
+void TestCommandLibrary::onlyALibraryFileIsRead()
+{
+    QFETCH(Hostile, kind);
+    QFETCH(QString, reason);
+    const QString path = cl_oGlobalEnv->cl_vAppDataPath + "PLCData/linked/clib_genel.xml";
+    QVERIFY(test::cl_fLayHostile(kind, path, fixtureBytes().left(4096), kLargeLibrary));
+    test::BoundedChild child(
+        [&] {
+            _cl_commandLibrary library;
+            _cl_commandLibraryReader reader(&library);
+            reader.cl_vFilePath = path;
+            const bool settings = reader.cl_fKomutKutuphanesiAyarOku();
+            const QString settingsReason = reader.cl_vReadError;
+            const bool commands = reader.cl_fKomutKutuphanesiOku(&cl_vProject.manager, 13, nullptr);
+            return QStringLiteral("%1 %2 %3|%4|%5")
+                .arg(settings)
+                .arg(commands)
+                .arg(library.cl_vKomutMap.size() + library.cl_vAltProgramListesi.size())
+                .arg(settingsReason, reader.cl_vReadError)
+                .toUtf8();
+        },
+        256, 60);
+    QTRY_VERIFY_WITH_TIMEOUT(child.cl_fEnded(), 120000);
+    QVERIFY2(child.cl_fResult().cl_vFinished, qPrintable(child.cl_fResult().cl_fHowItEnded()));
+    QCOMPARE(QString::fromUtf8(child.cl_fResult().cl_vOutput), QStringLiteral("0 0 0|%1|%1").arg(reason));
+}
+
 void TestCommandLibrary::reloadKeepsEarlierEntriesAlive()
 {
     _cl_commandLibraryReader reader(&cl_vLibrary);
@@ -575,6 +636,68 @@ void TestCommandLibrary::picturesAreReadWhenFirstAskedForOncePerRun()
     QCOMPARE(changed->cl_fPicture()->size(), QSize(50, 30));
     QCOMPARE(_cl_pictureCache::cl_fDecodeCount(), 3);
     writeImage(picture, 40, 30);
+}
+
+void TestCommandLibrary::onlyAPictureFileIsRead_data()
+{
+    QTest::addColumn<Hostile>("kind");
+    for (Hostile kind : test::cl_fHostileKinds())
+        QTest::newRow(test::cl_fHostileName(kind)) << kind;
+}
+
+// A picture a library or a page names is read only from a regular file
+// within a picture's bound: anything else gives no picture and its reason,
+// in a child of bounded memory and time the test waits for.
+void TestCommandLibrary::onlyAPictureFileIsRead()
+{
+    QFETCH(Hostile, kind);
+    const QString path = cl_oGlobalEnv->cl_vAppDataPath + "PLCData/linked/resim.png";
+    const qint64 large = BoundedFile::cl_fBound(BoundedFile::Kind::Picture) + 8 * 1024 * 1024;
+    QByteArray head;
+    {
+        QBuffer buffer(&head);
+        buffer.open(QIODevice::WriteOnly);
+        QImage image(40, 30, QImage::Format_ARGB32);
+        image.fill(Qt::blue);
+        QVERIFY(image.save(&buffer, "PNG"));
+    }
+    QVERIFY(test::cl_fLayHostile(kind, path, head, large));
+    _cl_pictureCache::cl_fClear();
+    test::BoundedChild child(
+        [&] {
+            QString reason;
+            const QImage image = _cl_pictureCache::cl_fReadImage(path, &reason);
+            return QStringLiteral("%1 %2 %3|%4")
+                .arg(image.isNull())
+                .arg(_cl_pictureCache::cl_fPixmap(path).isNull())
+                .arg(_cl_pictureCache::cl_fSize(path).isValid())
+                .arg(reason)
+                .toUtf8();
+        },
+        256, 60);
+    QTRY_VERIFY_WITH_TIMEOUT(child.cl_fEnded(), 120000);
+    QVERIFY2(child.cl_fResult().cl_vFinished, qPrintable(child.cl_fResult().cl_fHowItEnded()));
+    const QString output = QString::fromUtf8(child.cl_fResult().cl_vOutput);
+    switch (kind) {
+    case Hostile::DeviceLink:
+    case Hostile::Pipe:
+        QCOMPARE(output, QStringLiteral("1 1 0|bir dosya değil: bir aygıt, boru ya da soket"));
+        break;
+    case Hostile::Folder:
+        QCOMPARE(output, QStringLiteral("1 1 0|bir klasör, dosya değil"));
+        break;
+    case Hostile::Large:
+        QCOMPARE(output,
+                 QStringLiteral("1 1 0|çok büyük: %1, bu tür bir dosya en çok %2 olur")
+                     .arg(BoundedFile::cl_fSizeText(large),
+                          BoundedFile::cl_fSizeText(BoundedFile::cl_fBound(BoundedFile::Kind::Picture))));
+        break;
+    case Hostile::Garbage:
+    case Hostile::Empty:
+        // The image reader's own reason.
+        QVERIFY2(output.startsWith(QStringLiteral("1 1 0|")) && output.size() > 6, qPrintable(output));
+        break;
+    }
 }
 
 void TestCommandLibrary::iconsForDarkButtons_data()

@@ -4,10 +4,13 @@
 // files that cannot be read whole or would overfill the table taking nothing,
 // files that cannot be opened or hold no tag saying so, and every read
 // ending with the count of tags read, taken and left out.
+#include "core/boundedfile.h"
 #include "core/operandmanager.h"
 #include "hardware/filechooser.h"
 #include "tests/hardware/fakecpu.h"
 #include "tests/hardware/hardwaretestsupport.h"
+#include "tests/support/boundedchild.h"
+#include "tests/support/hostilefiles.h"
 #include "tests/support/testenvironment.h"
 
 #include <QDir>
@@ -77,6 +80,8 @@ private slots:
     void refusedTags_data();
     void refusedTags();
     void brokenFiles();
+    void onlyADeviceFileIsRead_data();
+    void onlyADeviceFileIsRead();
     void aFileThatOverfillsTheTableAddsNothing();
     void chosenFromDataFolder();
 };
@@ -247,7 +252,8 @@ void TestModbusDeviceFile::brokenFiles()
     import.cpu.cl_fModbusCihazDosyasiYukle(import.file("<D><Other/></D>"), "1", 0);
     QVERIFY(import.rows().isEmpty());
     QCOMPARE(import.messages.size(), 2);
-    QCOMPARE(import.messages.at(0).at(0).toString(), QStringLiteral("Dosya açılamadı! ") + missing);
+    QCOMPARE(import.messages.at(0).at(0).toString(),
+             QStringLiteral("Dosya açılamadı! %1 (böyle bir dosya yok)").arg(missing));
     QCOMPARE(import.messages.at(1).at(0).toString(),
              QStringLiteral("Modbus cihaz dosyasında etiket bulunamadı, hiçbir etiket alınmadı!"));
     QCOMPARE(import.messages.at(1).at(1).toInt(), 1);
@@ -257,6 +263,68 @@ void TestModbusDeviceFile::brokenFiles()
     import.cpu.cl_fModbusCihazDosyasiYukle(import.file(twoTags), "1", 5);
     QVERIFY(import.rows().isEmpty());
     QVERIFY(import.messages.isEmpty());
+}
+
+void TestModbusDeviceFile::onlyADeviceFileIsRead_data()
+{
+    QTest::addColumn<Hostile>("kind");
+    for (Hostile kind : cl_fHostileKinds())
+        QTest::newRow(cl_fHostileName(kind)) << kind;
+}
+
+// A device file chosen to import is read only when it is a regular file
+// within a device file's bound: a link to /dev/zero, a named pipe, a folder,
+// garbage, an empty file and a file far beyond the bound with a valid head
+// each add no row and end in one message with the reason, in a child of
+// bounded memory and time the test waits for.
+void TestModbusDeviceFile::onlyADeviceFileIsRead()
+{
+    QFETCH(Hostile, kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Cihaz.zwf"));
+    const qint64 large = BoundedFile::cl_fBound(BoundedFile::Kind::DeviceFile) * 10;
+    QVERIFY(cl_fLayHostile(kind, path, QByteArray(twoTags).left(80), large));
+    BoundedChild child(
+        [&] {
+            Import import;
+            import.cpu.cl_fModbusCihazDosyasiYukle(path, "1", 0);
+            QStringList told;
+            for (const QList<QVariant> &message : qAsConst(import.messages))
+                told << QStringLiteral("%1 %2").arg(message.at(1).toInt()).arg(message.at(0).toString());
+            return QStringLiteral("%1 rows|%2")
+                .arg(import.rows().size())
+                .arg(told.join(QLatin1Char('\n')))
+                .toUtf8();
+        },
+        256, 60);
+    QTRY_VERIFY_WITH_TIMEOUT(child.cl_fEnded(), 120000);
+    QVERIFY2(child.cl_fResult().cl_vFinished, qPrintable(child.cl_fResult().cl_fHowItEnded()));
+    const QString output = QString::fromUtf8(child.cl_fResult().cl_vOutput);
+    switch (kind) {
+    case Hostile::DeviceLink:
+    case Hostile::Pipe:
+        QCOMPARE(output,
+                 QStringLiteral("0 rows|1 Dosya açılamadı! %1 (bir dosya değil: bir aygıt, boru ya da soket)")
+                     .arg(path));
+        break;
+    case Hostile::Folder:
+        QCOMPARE(output, QStringLiteral("0 rows|1 Dosya açılamadı! %1 (bir klasör, dosya değil)").arg(path));
+        break;
+    case Hostile::Large:
+        QCOMPARE(
+            output,
+            QStringLiteral("0 rows|1 Dosya açılamadı! %1 (çok büyük: %2, bu tür bir dosya en çok %3 olur)")
+                .arg(path, BoundedFile::cl_fSizeText(large),
+                     BoundedFile::cl_fSizeText(BoundedFile::cl_fBound(BoundedFile::Kind::DeviceFile))));
+        break;
+    case Hostile::Garbage:
+    case Hostile::Empty:
+        QVERIFY2(output.startsWith(QStringLiteral(
+                     "0 rows|1 Modbus cihaz dosyası okunamadı, hiçbir etiket alınmadı! Satır 1:")),
+                 qPrintable(output));
+        QVERIFY(!output.contains(QLatin1Char('\n'))); // one message
+        break;
+    }
 }
 
 // Tags that would take the table past its rows add none of them; the message

@@ -2,6 +2,7 @@
 // and font files, the font window, the language window and its renumbering,
 // the name delegate, and the image records.
 
+#include "core/boundedfile.h"
 #include "hmi/combodelegate.h"
 #include "hmi/designerservices.h"
 #include "hmi/fontlibraryform.h"
@@ -9,19 +10,26 @@
 #include "hmi/languagelibraryform.h"
 #include "hmi/textdelegate.h"
 #include "tests/hmi/hmitestsupport.h"
+#include "tests/support/boundedchild.h"
+#include "tests/support/hostilefiles.h"
 
 #include <QComboBox>
 #include <QDataStream>
+#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 using namespace lumera;
 using namespace lumera::test;
 
 namespace {
+
+// Far beyond a font's bound; laid as a hole, it costs no disk.
+const qint64 kLargeFont = BoundedFile::cl_fBound(BoundedFile::Kind::Font) + 8 * 1024 * 1024;
 
 QByteArray streamOfFonts(const QList<HmiFontRecord> &records)
 {
@@ -147,22 +155,66 @@ private slots:
 
     void onlyRegularFontFilesAreRead_data()
     {
-        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("what");
         QTest::addColumn<bool>("loaded");
-        QTest::newRow("a font") << dejaVuSansFile() << true;
-        QTest::newRow("a device") << "/dev/zero" << false;
-        QTest::newRow("a folder") << "/usr/share/fonts" << false;
-        QTest::newRow("missing") << "/no/such/font.ttf" << false;
-        QTest::newRow("no font inside") << "/etc/hostname" << false;
+        QTest::addColumn<QString>("reason");
+        const QString notAFile = QStringLiteral("bir dosya değil: bir aygıt, boru ya da soket");
+        QTest::newRow("a font") << "font" << true << QString();
+        QTest::newRow("a device") << "/dev/zero" << false << notAFile;
+        QTest::newRow(cl_fHostileName(Hostile::DeviceLink)) << "device link" << false << notAFile;
+        QTest::newRow(cl_fHostileName(Hostile::Pipe)) << "pipe" << false << notAFile;
+        QTest::newRow(cl_fHostileName(Hostile::Folder)) << "folder" << false << "bir klasör, dosya değil";
+        QTest::newRow(cl_fHostileName(Hostile::Garbage)) << "garbage" << false << "yazı tipi değil";
+        QTest::newRow(cl_fHostileName(Hostile::Empty)) << "empty" << false << "yazı tipi değil";
+        QTest::newRow(cl_fHostileName(Hostile::Large))
+            << "large" << false
+            << QStringLiteral("çok büyük: %1, bu tür bir dosya en çok %2 olur")
+                   .arg(BoundedFile::cl_fSizeText(kLargeFont),
+                        BoundedFile::cl_fSizeText(BoundedFile::cl_fBound(BoundedFile::Kind::Font)));
+        QTest::newRow("missing") << "/no/such/font.ttf" << false << "böyle bir dosya yok";
+        QTest::newRow("no font inside") << "/etc/hostname" << false << "yazı tipi değil";
     }
 
+    // A font file is handed to the font database only as a regular file
+    // within a font's bound; anything else is refused with its reason, in a
+    // child of bounded memory and time the test waits for.
     void onlyRegularFontFilesAreRead()
     {
-        QFETCH(QString, path);
+        QFETCH(QString, what);
         QFETCH(bool, loaded);
-        FontLibrary fonts;
-        QCOMPARE(fonts.loadFontFile(path), loaded);
-        QCOMPARE(fonts.families().isEmpty(), !loaded);
+        QFETCH(QString, reason);
+        QTemporaryDir folder;
+        QString path = what;
+        const QMap<QString, Hostile> hostile{{QStringLiteral("device link"), Hostile::DeviceLink},
+                                             {QStringLiteral("pipe"), Hostile::Pipe},
+                                             {QStringLiteral("folder"), Hostile::Folder},
+                                             {QStringLiteral("garbage"), Hostile::Garbage},
+                                             {QStringLiteral("empty"), Hostile::Empty},
+                                             {QStringLiteral("large"), Hostile::Large}};
+        if (what == QLatin1String("font")) {
+            path = dejaVuSansFile();
+        } else if (hostile.contains(what)) {
+            path = folder.filePath(QStringLiteral("Yazi.ttf"));
+            QFile font(dejaVuSansFile());
+            QVERIFY(font.open(QIODevice::ReadOnly));
+            QVERIFY(cl_fLayHostile(hostile.value(what), path, font.read(4096), kLargeFont));
+        }
+        BoundedChild child(
+            [&] {
+                FontLibrary fonts;
+                QString why;
+                const bool read = fonts.loadFontFile(path, &why);
+                return QStringLiteral("%1|%2|%3")
+                    .arg(read)
+                    .arg(fonts.families().isEmpty() ? QStringLiteral("none") : QStringLiteral("families"),
+                         why)
+                    .toUtf8();
+            },
+            256, 60);
+        QTRY_VERIFY_WITH_TIMEOUT(child.cl_fEnded(), 120000);
+        QVERIFY2(child.cl_fResult().cl_vFinished, qPrintable(child.cl_fResult().cl_fHowItEnded()));
+        QCOMPARE(QString::fromUtf8(child.cl_fResult().cl_vOutput),
+                 QStringLiteral("%1|%2|%3").arg(loaded).arg(loaded ? "families" : "none", reason));
     }
 
     void fontWindow()

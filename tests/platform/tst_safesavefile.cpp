@@ -8,7 +8,9 @@
 // the same file, which keeps the file's mode; the same for copies, which get
 // their source's mode.
 #include "platform/safesavefile.h"
+#include "tests/support/boundedchild.h"
 #include "tests/support/fullfilesystem.h"
+#include "tests/support/hostilefiles.h"
 #include "tests/support/killedchild.h"
 #include "tests/support/testenvironment.h"
 #include "tests/support/umaskscope.h"
@@ -65,6 +67,8 @@ private slots:
     void missingFolderIsAnError();
     void copiesHaveTheSourcesMode_data();
     void copiesHaveTheSourcesMode();
+    void onlyARegularFileIsCopied_data();
+    void onlyARegularFileIsCopied();
     void killedWritesLeaveNoTemporaryForGood_data();
     void killedWritesLeaveNoTemporaryForGood();
 
@@ -280,6 +284,47 @@ void TestSafeSaveFile::copiesHaveTheSourcesMode()
     QVERIFY(!SafeSaveFile::cl_fCopy(cl_vDir->filePath(QStringLiteral("none.zpr")), target, &error));
     QVERIFY(!error.isEmpty());
     QVERIFY(readAll(target) == bytes);
+}
+
+void TestSafeSaveFile::onlyARegularFileIsCopied_data()
+{
+    QTest::addColumn<test::Hostile>("kind");
+    QTest::addColumn<QString>("reason");
+    const QString notAFile = QStringLiteral("bir dosya değil: bir aygıt, boru ya da soket");
+    QTest::newRow(test::cl_fHostileName(test::Hostile::DeviceLink)) << test::Hostile::DeviceLink << notAFile;
+    QTest::newRow(test::cl_fHostileName(test::Hostile::Pipe)) << test::Hostile::Pipe << notAFile;
+    QTest::newRow(test::cl_fHostileName(test::Hostile::Folder))
+        << test::Hostile::Folder << QStringLiteral("bir klasör, dosya değil");
+}
+
+// A copy (a version backup, a picture taken into a project) is made only of
+// a regular file: a device would give bytes without end, a pipe hold the
+// copy for ever. Each is refused with its reason in a child of bounded
+// memory and time the test waits for, and the target stays as it was.
+void TestSafeSaveFile::onlyARegularFileIsCopied()
+{
+    QFETCH(test::Hostile, kind);
+    QFETCH(QString, reason);
+    const QString source = cl_vDir->filePath(QStringLiteral("Kazan.zpr"));
+    const QString target = cl_vDir->filePath(QStringLiteral("Kazan_bck11.zpr"));
+    QVERIFY(test::cl_fLayHostile(kind, source));
+    QVERIFY(writeRaw(target, "an earlier backup"));
+    test::BoundedChild child(
+        [&] {
+            QString error;
+            const bool copied = SafeSaveFile::cl_fCopy(source, target, &error);
+            return QStringLiteral("%1|%2").arg(copied).arg(error).toUtf8();
+        },
+        64, 30);
+    QTRY_VERIFY_WITH_TIMEOUT(child.cl_fEnded(), 60000);
+    QVERIFY2(child.cl_fResult().cl_vFinished, qPrintable(child.cl_fResult().cl_fHowItEnded()));
+    QCOMPARE(QString::fromUtf8(child.cl_fResult().cl_vOutput), QStringLiteral("0|") + reason);
+    QCOMPARE(readAll(target), QByteArray("an earlier backup"));
+    // No temporary file of the copy is left beside them.
+    QCOMPARE(
+        QDir(cl_vDir->path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+        (QStringList{QStringLiteral("Kazan.zpr"), QStringLiteral("Kazan_bck11.zpr")}));
 }
 
 void TestSafeSaveFile::killedWritesLeaveNoTemporaryForGood_data()

@@ -2,12 +2,15 @@
 // table page's buttons, with openpyxl as the independent reader and writer of
 // workbooks, and the numbered copies of the "Çoğalt" button.
 
+#include "core/boundedfile.h"
 #include "core/operandmanager.h"
 #include "tables/grid/lmd_grid.h"
 #include "tables/grid/lmd_tableview.h"
 #include "tables/operandexchange.h"
 #include "tables/oprtablowidget.h"
+#include "tables/workbook/workbook.h"
 #include "tests/support/boundedchild.h"
+#include "tests/support/hostilefiles.h"
 #include "tests/support/testenvironment.h"
 #include "tests/tables/xlsxpeer.h"
 
@@ -830,6 +833,98 @@ private slots:
             24, 60);
         QVERIFY2(result.cl_vFinished, qPrintable(result.cl_fHowItEnded()));
         QCOMPARE(result.cl_vOutput, QByteArray("over the limit, 0 operands"));
+    }
+
+    void onlyAFileIsRead_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<test::Hostile>("kind");
+        for (const char *format : {"zdq", "xlsx"}) {
+            for (test::Hostile kind : test::cl_fHostileKinds())
+                QTest::addRow("%s, %s", format, test::cl_fHostileName(kind))
+                    << QString::fromLatin1(format) << kind;
+        }
+    }
+
+    // An operand data file or a workbook chosen to read is read only when it
+    // is a regular file within its kind's bound: a link to /dev/zero, a named
+    // pipe, a folder, garbage, an empty file and a file far beyond the bound
+    // with a valid head each end in a refusal with its reason and no operand
+    // taken, in a child of bounded memory and time the test waits for.
+    void onlyAFileIsRead()
+    {
+        QFETCH(QString, format);
+        QFETCH(test::Hostile, kind);
+        const bool data = format == QLatin1String("zdq");
+        const QString path = file(QStringLiteral("Yabanci.") + format);
+        QByteArray head;
+        if (data) {
+            QDataStream out(&head, QIODevice::WriteOnly);
+            out << qint32(1);
+        } else {
+            head = QByteArray("PK\x03\x04", 4);
+        }
+        const qint64 large =
+            (data ? BoundedFile::cl_fBound(BoundedFile::Kind::OperandData) : _cl_workbook::cl_vMaxFileBytes) +
+            8 * 1024 * 1024;
+        QVERIFY(test::cl_fLayHostile(kind, path, head, large));
+        test::BoundedChild child(
+            [&] {
+                std::unique_ptr<_cl_operandDataDeger *[]> slotArray(
+                    new _cl_operandDataDeger *[cl_vOperandSlotCount]());
+                _cl_operandManager manager(slotArray.get());
+                _cl_operandExchange exchange(&manager);
+                const _cl_operandExchange::_cl_readResult read =
+                    data ? exchange.cl_fReadDataFile(path) : exchange.cl_fReadWorkbook(path);
+                return QStringLiteral("%1|%2|%3 operands")
+                    .arg(read.cl_vOpened ? QStringLiteral("opened") : QStringLiteral("not opened"),
+                         read.cl_vReason.isEmpty() ? read.cl_vErrors.value(0) : read.cl_vReason)
+                    .arg(manager.cl_vUsedCount)
+                    .toUtf8();
+            },
+            256, 60);
+        QTRY_VERIFY_WITH_TIMEOUT(child.cl_fEnded(), 120000);
+        QVERIFY2(child.cl_fResult().cl_vFinished, qPrintable(child.cl_fResult().cl_fHowItEnded()));
+        QString reason;
+        bool opened = false;
+        const QString notAFile = QStringLiteral("bir dosya değil: bir aygıt, boru ya da soket");
+        switch (kind) {
+        case test::Hostile::DeviceLink:
+        case test::Hostile::Pipe:
+        case test::Hostile::Folder:
+            reason = kind == test::Hostile::Folder ? QStringLiteral("bir klasör, dosya değil") : notAFile;
+            if (!data)
+                reason = QStringLiteral("Dosya bir çalışma kitabı olarak açılamadı: ") + reason;
+            break;
+        case test::Hostile::Large:
+            reason =
+                data ? QStringLiteral("çok büyük: %1, bu tür bir dosya en çok %2 olur")
+                           .arg(BoundedFile::cl_fSizeText(large),
+                                BoundedFile::cl_fSizeText(
+                                    BoundedFile::cl_fBound(BoundedFile::Kind::OperandData)))
+                     : QStringLiteral("Dosya bir çalışma kitabı için çok büyük (%1 MB; en çok %2 MB olur).")
+                           .arg(large / (1024 * 1024))
+                           .arg(_cl_workbook::cl_vMaxFileBytes / (1024 * 1024));
+            break;
+        case test::Hostile::Garbage:
+            // Its first number announces far more records than a project holds.
+            opened = data;
+            reason =
+                data ? QStringLiteral("Operand sınırı aşılıyor: dosya %1 operand kaydı bildiriyor, bir proje "
+                                      "en fazla %2 operand alır. Hiçbir operand alınmadı.")
+                           .arg(0x00ff1320)
+                           .arg(cl_vOperandSlotCount)
+                     : QStringLiteral("Dosya bir çalışma kitabı olarak açılamadı.");
+            break;
+        case test::Hostile::Empty:
+            opened = data;
+            reason = data ? QStringLiteral("kayıt sayısı okunamadı")
+                          : QStringLiteral("Dosya bir çalışma kitabı olarak açılamadı.");
+            break;
+        }
+        QCOMPARE(QString::fromUtf8(child.cl_fResult().cl_vOutput),
+                 QStringLiteral("%1|%2|0 operands")
+                     .arg(opened ? QStringLiteral("opened") : QStringLiteral("not opened"), reason));
     }
 
     // A blank row is passed over; the read goes on to the last used row.

@@ -1,5 +1,6 @@
 #include "tools/launcher/mainwindow.h"
 
+#include "platform/regularfile.h"
 #include "platform/singleinstancesegment.h"
 #include "tools/launcher/launchersettings.h"
 #include "tools/launcher/processstarter.h"
@@ -94,12 +95,18 @@ QString MainWindow::cl_fProgramYolu(const QString &name) const
 
 QString MainWindow::cl_fVersiyonOku() const
 {
-    QFile file(cl_fProgramYolu(QStringLiteral("lumeraver.dat")));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    // Only a regular file, and only its first line up to a line's length.
+    QFile file;
+    const RegularFile::Opened opened =
+        RegularFile::cl_fOpen(cl_fProgramYolu(QStringLiteral("lumeraver.dat")));
+    if (opened.cl_vFound != RegularFile::Found::Regular ||
+        !file.open(opened.cl_vHandle, QIODevice::ReadOnly | QIODevice::Text, QFileDevice::AutoCloseHandle)) {
+        RegularFile::cl_fClose(opened.cl_vHandle);
         return QStringLiteral("Versiyon dosyası bulunamıyor!");
+    }
     QTextStream stream(&file);
     stream.setCodec("UTF-8");
-    return stream.readLine();
+    return stream.readLine(4096);
 }
 
 void MainWindow::cl_fLogEkle(const QString &text)

@@ -1,5 +1,6 @@
 // The project file: what the editor writes, which versions it reads with
 // which blocks, and what it refuses without touching the file.
+#include "core/boundedfile.h"
 #include "core/checkeddatafile.h"
 #include "core/globalenv.h"
 #include "core/lastprojectsitem.h"
@@ -17,6 +18,8 @@
 #include "tables/logtab.h"
 #include "tests/ladder/editor/editorfixture.h"
 #include "tests/ladder/editor/projectstream.h"
+#include "tests/support/boundedchild.h"
+#include "tests/support/hostilefiles.h"
 #include "tests/support/testenvironment.h"
 
 #include <QDataStream>
@@ -903,6 +906,85 @@ private slots:
             QVERIFY(message.isEmpty());
         }
         QCOMPARE(fileBytes(path), s.bytes);
+    }
+
+    // Whatever a name stands for, the reader takes only a project file within
+    // a project's bound, and the check before it (the format probe that
+    // copies an older project aside) does not look into anything else: a
+    // link to /dev/zero, a named pipe, a folder, garbage, an empty file and a
+    // file far beyond any project with a valid head each end in a refusal
+    // with its reason, in a child of bounded memory and time the test waits
+    // for, and leave the folder as it was.
+    void hostileFilesAreRefusedWithTheirReason_data()
+    {
+        QTest::addColumn<Hostile>("kind");
+        for (Hostile kind : cl_fHostileKinds())
+            QTest::newRow(cl_fHostileName(kind)) << kind;
+    }
+
+    void hostileFilesAreRefusedWithTheirReason()
+    {
+        QFETCH(Hostile, kind);
+        QTemporaryDir folder;
+        const QString path = folder.path() + QStringLiteral("/Pompa.zpr");
+        const qint64 large = BoundedFile::cl_fBound(BoundedFile::Kind::Project) + 64 * 1024 * 1024;
+        QVERIFY(cl_fLayHostile(kind, path, projectOf(13).bytes, large));
+        const QStringList before =
+            QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        BoundedChild child(
+            [&] {
+                QString message;
+                int level = 0;
+                const _cl_projectFileCheck::Result checked =
+                    _cl_projectFileCheck::cl_fCheck(path, 13, &message, &level);
+                EditorProject project;
+                const bool read = project.cl_vEditor->cl_fProjeOku(path);
+                QStringList told;
+                for (const auto &warning : qAsConst(project.cl_vWarnings))
+                    told << QStringLiteral("%1 %2").arg(warning.second).arg(warning.first);
+                return QStringLiteral("%1|%2|%3")
+                    .arg(int(checked))
+                    .arg(read ? QStringLiteral("read") : QStringLiteral("refused"),
+                         told.join(QLatin1Char('/')))
+                    .toUtf8();
+            },
+            512, 60);
+        QTRY_VERIFY_WITH_TIMEOUT(child.cl_fEnded(), 120000);
+        QVERIFY2(child.cl_fResult().cl_vFinished, qPrintable(child.cl_fResult().cl_fHowItEnded()));
+        const QString native = QDir::toNativeSeparators(path);
+        QString told;
+        _cl_projectFileCheck::Result checked = _cl_projectFileCheck::Result::Unreadable;
+        switch (kind) {
+        case Hostile::DeviceLink:
+        case Hostile::Pipe:
+            told =
+                QStringLiteral("Proje dosyası açılamadı: %1 (bir dosya değil: bir aygıt, boru ya da soket)")
+                    .arg(native);
+            break;
+        case Hostile::Folder:
+            told = QStringLiteral("Proje dosyası açılamadı: %1 (bir klasör, dosya değil)").arg(native);
+            break;
+        case Hostile::Large:
+            told =
+                QStringLiteral("Proje dosyası açılamadı: %1 (çok büyük: %2, bu tür bir dosya en çok %3 olur)")
+                    .arg(native, BoundedFile::cl_fSizeText(large),
+                         BoundedFile::cl_fSizeText(BoundedFile::cl_fBound(BoundedFile::Kind::Project)));
+            break;
+        case Hostile::Empty:
+            told = QStringLiteral("Proje dosyası bozuk, açılamadı: \"dosya başı\" bölümü okunamıyor.");
+            break;
+        case Hostile::Garbage:
+            // Its first number reads as a format far beyond this program's.
+            checked = _cl_projectFileCheck::Result::Newer;
+            told = QStringLiteral("Bu proje kullanmakta olduğunuz Lumera editör programının daha güncel bir "
+                                  "vesiyonu ile oluşturulmuş. Lütfen kullanmakta olduğunuz Lumera sürümünü "
+                                  "güncelleyiniz.");
+            break;
+        }
+        QCOMPARE(QString::fromUtf8(child.cl_fResult().cl_vOutput),
+                 QStringLiteral("%1|refused|1 %2").arg(int(checked)).arg(told));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 before);
     }
 
     // The main window tells the failure and opens the project all the same.

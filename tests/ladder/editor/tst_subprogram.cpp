@@ -6,6 +6,7 @@
 // list, entered in the real password dialog.
 #include "app/widgets/butonformitem.h"
 #include "app/widgets/frmtoppanel.h"
+#include "core/boundedfile.h"
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
 #include "core/shippeddata.h"
@@ -20,6 +21,7 @@
 #include "tests/ladder/editor/editorfixture.h"
 #include "tests/ladder/editor/projectstream.h"
 #include "tests/support/fullfilesystem.h"
+#include "tests/support/hostilefiles.h"
 #include "tests/support/testenvironment.h"
 
 #include <QDialogButtonBox>
@@ -702,10 +704,25 @@ void TestSubProgram::theImportButtonSaysWhatItRead_data()
                                   << "Alt program içeri aktarıldı (4 kayıt okundu, 4 alındı, 0 alınmadı)"
                                   << 0;
     QTest::newRow("a file gone since it was chosen") << "gone"
-                                                     << "Dosya açılamadı! %1" << 1;
+                                                     << "Dosya açılamadı! %1 (böyle bir dosya yok)" << 1;
     QTest::newRow("a file far larger than any page")
         << "huge"
         << "Alt program dosyası 64 MB sınırını aşıyor, içeri aktarılmadı!" << 1;
+    // What is no file is refused before a byte of it is read.
+    QTest::newRow(cl_fHostileName(Hostile::DeviceLink))
+        << "device link"
+        << "Dosya açılamadı! %1 (bir dosya değil: bir aygıt, boru ya da soket)" << 1;
+    QTest::newRow(cl_fHostileName(Hostile::Pipe))
+        << "pipe"
+        << "Dosya açılamadı! %1 (bir dosya değil: bir aygıt, boru ya da soket)" << 1;
+    QTest::newRow(cl_fHostileName(Hostile::Folder)) << "folder"
+                                                    << "Dosya açılamadı! %1 (bir klasör, dosya değil)" << 1;
+    QTest::newRow(cl_fHostileName(Hostile::Garbage))
+        << "garbage"
+        << "Alt program dosyasının sürümü bu programca bilinmiyor, içeri aktarılmadı!" << 1;
+    QTest::newRow(cl_fHostileName(Hostile::Empty))
+        << "empty"
+        << "Alt program dosyası okunamadı, içeri aktarılmadı!" << 1;
 }
 
 // The toolbar's import button, as the user clicks it: a file that cannot be
@@ -725,7 +742,16 @@ void TestSubProgram::theImportButtonSaysWhatItRead()
         // A sound header followed by far more than any page holds; the file
         // is sparse, so it costs no disk.
         QFile file(path);
-        QVERIFY(file.resize(_cl_ladFile::cl_cLargestFile + 1));
+        QVERIFY(file.resize(BoundedFile::cl_fBound(BoundedFile::Kind::SubProgram) + 1));
+    } else if (kind != QLatin1String("sound")) {
+        path = a.project.path(QStringLiteral("Baska.lad"));
+        const Hostile hostile = kind == QLatin1String("device link") ? Hostile::DeviceLink
+                                : kind == QLatin1String("pipe")      ? Hostile::Pipe
+                                : kind == QLatin1String("folder")    ? Hostile::Folder
+                                : kind == QLatin1String("garbage")   ? Hostile::Garbage
+                                                                     : Hostile::Empty;
+        QVERIFY(cl_fLayHostile(hostile, path));
+        message = message.arg(path);
     }
     ProjectB b;
     QWidget *area = b.editor->cl_fContentArea();

@@ -1,5 +1,6 @@
 #include "tools/launcher/update/updateprogram.h"
 
+#include "platform/regularfile.h"
 #include "platform/safesavefile.h"
 #include "platform/settingsstore.h"
 #include "tools/launcher/update/packageinstaller.h"
@@ -83,10 +84,16 @@ UpdateProgram::Fetched UpdateProgram::fetchManifest(UpdateManifest &manifest)
 
 bool UpdateProgram::isNewer(const UpdateManifest &manifest) const
 {
-    QFile file(versionFile(cl_vProgramFolder));
+    // Only a regular file, and only its first line up to a line's length:
+    // a version file is one short line.
+    QFile file;
+    const RegularFile::Opened opened = RegularFile::cl_fOpen(versionFile(cl_vProgramFolder));
     QVersionNumber installed;
-    if (file.open(QIODevice::ReadOnly | QIODevice::Text))
-        installed = UpdateManifest::cl_fVersionOfLine(QString::fromUtf8(file.readLine()));
+    if (opened.cl_vFound == RegularFile::Found::Regular &&
+        file.open(opened.cl_vHandle, QIODevice::ReadOnly | QIODevice::Text, QFileDevice::AutoCloseHandle))
+        installed = UpdateManifest::cl_fVersionOfLine(QString::fromUtf8(file.readLine(4096)));
+    else
+        RegularFile::cl_fClose(opened.cl_vHandle);
     return QVersionNumber::compare(manifest.cl_fVersion(), installed) > 0;
 }
 
