@@ -2388,6 +2388,33 @@ settings</translation>
     </message>
 </context>
 <context>
+    <name>lumera::BoundedFile</name>
+    <message>
+        <source>çok büyük (bu tür bir dosya en çok %1 olur)</source>
+        <translation>too large (a file of this kind holds at most %1)</translation>
+    </message>
+    <message>
+        <source>böyle bir dosya yok</source>
+        <translation>no such file</translation>
+    </message>
+    <message>
+        <source>bir klasör, dosya değil</source>
+        <translation>a folder, not a file</translation>
+    </message>
+    <message>
+        <source>bir dosya değil: bir aygıt, boru ya da soket</source>
+        <translation>not a file: a device, pipe or socket</translation>
+    </message>
+    <message>
+        <source>açık değil</source>
+        <translation>not open</translation>
+    </message>
+    <message>
+        <source>çok büyük (%1; bu tür bir dosya en çok %2 olur)</source>
+        <translation>too large (%1; a file of this kind holds at most %2)</translation>
+    </message>
+</context>
+<context>
     <name>lumera::Element</name>
     <message>
         <source>Tamam</source>

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <new>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -53,18 +54,20 @@ void writeAll(int fd, const QByteArray &bytes)
 
 } // namespace
 
-BoundedChildResult cl_fRunBounded(const std::function<QByteArray()> &body, int headroomMiB, int cpuSeconds)
+BoundedChild::BoundedChild(const std::function<QByteArray()> &body, int headroomMiB, int cpuSeconds)
 {
-    BoundedChildResult result;
     int fds[2];
-    if (::pipe(fds) != 0)
-        return result;
+    if (::pipe(fds) != 0) {
+        cl_vEnded = true;
+        return;
+    }
     const rlim_t limit = currentAddressSpace() + rlim_t(headroomMiB) * 1024 * 1024;
     const pid_t pid = ::fork();
     if (pid < 0) {
         ::close(fds[0]);
         ::close(fds[1]);
-        return result;
+        cl_vEnded = true;
+        return;
     }
     if (pid == 0) {
         ::close(fds[0]);
@@ -96,23 +99,79 @@ BoundedChildResult cl_fRunBounded(const std::function<QByteArray()> &body, int h
         ::_exit(code);
     }
     ::close(fds[1]);
+    cl_vPid = pid;
+    cl_vPipe = fds[0];
+    ::fcntl(cl_vPipe, F_SETFL, ::fcntl(cl_vPipe, F_GETFL) | O_NONBLOCK);
+}
+
+BoundedChild::~BoundedChild()
+{
+    if (!cl_vEnded && cl_vPid > 0) {
+        ::kill(cl_vPid, SIGKILL);
+        while (::waitpid(cl_vPid, nullptr, 0) < 0 && errno == EINTR) {
+        }
+    }
+    if (cl_vPipe >= 0)
+        ::close(cl_vPipe);
+}
+
+void BoundedChild::cl_fDrain()
+{
     char chunk[4096];
     for (;;) {
-        const ssize_t n = ::read(fds[0], chunk, sizeof chunk);
+        const ssize_t n = ::read(cl_vPipe, chunk, sizeof chunk);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
-            break;
-        result.cl_vOutput.append(chunk, int(n));
+            return;
+        cl_vResult.cl_vOutput.append(chunk, int(n));
     }
-    ::close(fds[0]);
+}
+
+bool BoundedChild::cl_fEnded()
+{
+    if (cl_vEnded)
+        return true;
+    cl_fDrain();
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    pid_t ended = 0;
+    while ((ended = ::waitpid(cl_vPid, &status, WNOHANG)) < 0 && errno == EINTR) {
     }
-    result.cl_vFinished = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    result.cl_vExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.cl_vSignal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
-    return result;
+    if (ended == 0)
+        return false;
+    cl_vEnded = true;
+    // What the child wrote before it ended is all in the pipe by now.
+    cl_fDrain();
+    if (ended < 0)
+        return true;
+    cl_vResult.cl_vFinished = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    cl_vResult.cl_vExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    cl_vResult.cl_vSignal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    return true;
+}
+
+void BoundedChild::cl_fWait()
+{
+    if (cl_vEnded)
+        return;
+    // Blocking: the output as it comes (so the child never waits on a full
+    // pipe) until the child closes it, then its end.
+    ::fcntl(cl_vPipe, F_SETFL, ::fcntl(cl_vPipe, F_GETFL) & ~O_NONBLOCK);
+    cl_fDrain();
+    int status = 0;
+    while (::waitpid(cl_vPid, &status, 0) < 0 && errno == EINTR) {
+    }
+    cl_vEnded = true;
+    cl_vResult.cl_vFinished = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    cl_vResult.cl_vExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    cl_vResult.cl_vSignal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+}
+
+BoundedChildResult cl_fRunBounded(const std::function<QByteArray()> &body, int headroomMiB, int cpuSeconds)
+{
+    BoundedChild child(body, headroomMiB, cpuSeconds);
+    child.cl_fWait();
+    return child.cl_fResult();
 }
 
 QString BoundedChildResult::cl_fHowItEnded() const

@@ -36,4 +36,34 @@ struct BoundedChildResult
 BoundedChildResult cl_fRunBounded(const std::function<QByteArray()> &body, int headroomMiB = 512,
                                   int cpuSeconds = 120);
 
+// The same child, started without waiting for it: the test waits for
+// cl_fEnded() with QTRY_VERIFY_WITH_TIMEOUT, so a reader that hangs without
+// using the processor (an open or a read that waits on a pipe for ever)
+// fails the test instead of holding it. A child still running when this
+// object goes is killed.
+class BoundedChild
+{
+public:
+    explicit BoundedChild(const std::function<QByteArray()> &body, int headroomMiB = 512,
+                          int cpuSeconds = 120);
+    ~BoundedChild();
+    BoundedChild(const BoundedChild &) = delete;
+    BoundedChild &operator=(const BoundedChild &) = delete;
+
+    // Takes what the child wrote so far; true once it has ended.
+    bool cl_fEnded();
+    // Waits for the child's end, however long it takes.
+    void cl_fWait();
+    // How it ended; meaningful once cl_fEnded() said so.
+    const BoundedChildResult &cl_fResult() const { return cl_vResult; }
+
+private:
+    void cl_fDrain();
+
+    int cl_vPid = -1;
+    int cl_vPipe = -1;
+    bool cl_vEnded = false;
+    BoundedChildResult cl_vResult;
+};
+
 } // namespace lumera::test
