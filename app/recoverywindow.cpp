@@ -76,10 +76,9 @@ _cl_recoveryWindow::_cl_recoveryWindow(const QList<CopyInfo> &copies, const QStr
                          "kaydeder. \"Sonra\": kopya kalır, proje kendi dosyasından açılır. \"Sil\": kopya "
                          "silinir.");
     } else {
-        heading =
-            tr("Kaydedilmemiş değişiklikleri tutan %1 kurtarma dosyası bulundu.\nProgram son kullanımda "
-               "beklenmedik şekilde kapanmış olabilir.")
-                .arg(count);
+        heading = tr("Önceki çalışmalardan kalan %1 kurtarma dosyası bulundu.\nProgram son kullanımda "
+                     "beklenmedik şekilde kapanmış olabilir.")
+                      .arg(count);
         explanation = tr("\"Kurtar\": kopya projesinin sekmesinde açılır; \"Kaydet\" onu projenin dosyasına "
                          "kaydeder. \"Sonra\": kopya kalır ve yeniden sorulur. \"Sil\": kopya silinir.");
     }
@@ -108,6 +107,7 @@ _cl_recoveryWindow::_cl_recoveryWindow(const QList<CopyInfo> &copies, const QStr
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     scroll->setWidget(rows);
     layout->addWidget(scroll, 1);
 
@@ -143,7 +143,9 @@ _cl_recoveryWindow::_cl_recoveryWindow(const QList<CopyInfo> &copies, const QStr
     // is made for (1024 x 700), the others a scroll away.
     const QRect screen = (parent ? parent->screen() : QGuiApplication::primaryScreen())->availableGeometry();
     const int width = qMin(820, screen.width() - 40);
-    const int wanted = sizeHint().height() - scroll->sizeHint().height() + rows->sizeHint().height() + 4;
+    resize(width, height());
+    layout->activate();
+    const int wanted = layout->hasHeightForWidth() ? layout->totalHeightForWidth(width) : sizeHint().height();
     resize(width, qMin(wanted, qMin(600, screen.height() - 60)));
 }
 

@@ -16,6 +16,8 @@ constexpr int kTrailerSize = 20; // the safe save's: 00 00 00 10 and 16 digest b
 // The end of a copy's record: its length, then these eight bytes.
 const QByteArray kRecordMark = QByteArrayLiteral("LMRKOPYA");
 constexpr qint32 kRecordVersion = 1;
+// Records of versions up to this one are read (their first fields).
+constexpr qint32 kMaxRecordVersion = 1000;
 constexpr int kRecordTail = 4 + 8;
 
 } // namespace
@@ -135,7 +137,8 @@ bool _cl_projectFileState::cl_fTakeCopyRecord(QByteArray *data, _cl_projectFileS
     _cl_projectFileState state;
     in >> version >> kind;
     // A later version's record adds to the end of this one.
-    if (in.status() != QDataStream::Ok || version < 1 || kind < int(Kind::Unknown) || kind > int(Kind::File))
+    if (in.status() != QDataStream::Ok || version < 1 || version > kMaxRecordVersion ||
+        kind < int(Kind::Unknown) || kind > int(Kind::File))
         return false;
     in >> state.cl_vDigest >> state.cl_vSavedAt >> state.cl_vRevision;
     if (in.status() != QDataStream::Ok)

@@ -6115,9 +6115,9 @@ The program may have ended unexpectedly when it was last used.</translation>
         <translation>&quot;Recover&quot;: the copy opens in the project&apos;s tab; &quot;Save&quot; saves it into the project&apos;s file. &quot;Later&quot;: the copy stays, the project opens from its own file. &quot;Delete&quot;: the copy is deleted.</translation>
     </message>
     <message>
-        <source>Kaydedilmemiş değişiklikleri tutan %1 kurtarma dosyası bulundu.
+        <source>Önceki çalışmalardan kalan %1 kurtarma dosyası bulundu.
 Program son kullanımda beklenmedik şekilde kapanmış olabilir.</source>
-        <translation>%1 recovery files holding unsaved changes were found.
+        <translation>%1 recovery files left by earlier runs were found.
 The program may have ended unexpectedly when it was last used.</translation>
     </message>
     <message>

@@ -2395,7 +2395,7 @@ void TestProjectOpening::aCopyLeftForLaterIsNeverReplaced_data()
 
 // "Pompa" changed (a rung label) and the program ended by Ctrl+C: its copy
 // lies beside it. The next run opens the project, and the question about
-// the copy is answered "Orijinal Proje" (the copy stays for later): the
+// the copies are answered "Sonra" (the copy stays for later): the
 // project opens as saved, is changed another way (two labels), and the
 // program ends again. The copy left for later still holds its own work; the
 // new work lies in the data folder, and the next start offers it by its
@@ -2505,7 +2505,7 @@ void TestProjectOpening::aRecoveredProjectSavesIntoItsOwnFile_data()
 }
 
 // "Pompa", saved twice (so its backup holds the first save), has a recovery
-// copy with a change beside it. Opened with "Kurtarma Dosyasi", the tab is
+// copy with a change beside it. Opened with "Kurtar", the tab is
 // the project, and its save goes into the project's own file: the file it
 // replaces becomes the project's backup, as at every save, the banner names
 // the file, and the copy, whose work the save holds, goes. The next opening

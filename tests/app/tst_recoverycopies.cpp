@@ -305,7 +305,7 @@ void TestRecoveryCopies::theCopiesWindowAsShown()
     QCOMPARE(heading, opening
                           ? QStringLiteral("Bu proje icin bir kurtarma dosyasi bulundu.\nProgram son "
                                            "kullanimda beklenmedik sekilde kapanmis olabilir.")
-                          : QStringLiteral("Kaydedilmemiş değişiklikleri tutan 6 kurtarma dosyası bulundu.\n"
+                          : QStringLiteral("Önceki çalışmalardan kalan 6 kurtarma dosyası bulundu.\n"
                                            "Program son kullanımda beklenmedik şekilde kapanmış olabilir."));
     // It fits the screen, and everything in it fits its place.
     const QRect screen = f.window->screen()->availableGeometry();
