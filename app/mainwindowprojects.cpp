@@ -120,8 +120,9 @@ void MainWindow::cl_fOpen(const QString &path, int mode, bool offerCopies)
         // A copy that cannot be read is never taken for work: the project's
         // own file opens in its place.
         if (!info.cl_fTakeable()) {
-            cl_fUyar(tr("Kurtarma dosyası açılamadı: %1 (%2)").arg(QDir::toNativeSeparators(path), info.reason),
-                     1);
+            cl_fUyar(
+                tr("Kurtarma dosyası açılamadı: %1 (%2)").arg(QDir::toNativeSeparators(path), info.reason),
+                1);
             if (!project.isEmpty() && QFileInfo(project).isFile())
                 cl_fOpen(project, 1, false);
             return;

@@ -3,8 +3,8 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QHash>
-#include <QLockFile>
 #include <QList>
+#include <QLockFile>
 #include <QString>
 #include <QStringList>
 

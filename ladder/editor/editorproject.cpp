@@ -371,7 +371,7 @@ _cl_editor::SaveResult _cl_editor::cl_fSaveToOwnFile()
             cl_vBase.cl_fTakeStamp(target);
         } else if (now.cl_vKind == _cl_projectFileState::Kind::File) {
             if (!_cl_saveFileDialog::cl_fAskReplace(this, {QDir::toNativeSeparators(target)},
-                                                   cl_fReplaceNote(target, now)))
+                                                    cl_fReplaceNote(target, now)))
                 return SaveResult::NotSaved;
             if (cl_vKeepReplaced) {
                 QString error;
@@ -396,20 +396,24 @@ QString _cl_editor::cl_fReplaceNote(const QString &target, const _cl_projectFile
 {
     QString note;
     if (cl_vBase.cl_vKind == _cl_projectFileState::Kind::Unknown)
-        note = tr("Bu kurtarma dosyasının projenin hangi kaydından yapıldığı bilinmiyor; proje dosyasının son "
-                  "kaydı: %1.")
-                   .arg(now.cl_vSavedAt);
+        note =
+            tr("Bu kurtarma dosyasının projenin hangi kaydından yapıldığı bilinmiyor; proje dosyasının son "
+               "kaydı: %1.")
+                .arg(now.cl_vSavedAt);
     else if (!cl_vRecoveredFrom.isEmpty())
         note = tr("Proje dosyası bu kopyadan sonra kaydedildi: %1 (kopya: %2).")
                    .arg(now.cl_vSavedAt, cl_oProjeKunyesi.cl_vRevizyonTarihi);
     else
-        note = tr("Proje dosyası bu proje açıldıktan sonra başka bir yerde kaydedildi: %1 (açılan kayıt: %2).")
-                   .arg(now.cl_vSavedAt,
-                        cl_vBase.cl_vKind == _cl_projectFileState::Kind::File ? cl_vBase.cl_vSavedAt : tr("yok"));
+        note =
+            tr("Proje dosyası bu proje açıldıktan sonra başka bir yerde kaydedildi: %1 (açılan kayıt: %2).")
+                .arg(now.cl_vSavedAt, cl_vBase.cl_vKind == _cl_projectFileState::Kind::File
+                                          ? cl_vBase.cl_vSavedAt
+                                          : tr("yok"));
     const QString backup = QFileInfo(_cl_checkedDataFile::cl_fBackupName(target)).fileName();
     if (cl_vKeepReplaced)
         note += QLatin1Char('\n') +
-                tr("Dosyanın şimdiki hali %1 yedeği olur ve bir kurtarma dosyası olarak da saklanır.").arg(backup);
+                tr("Dosyanın şimdiki hali %1 yedeği olur ve bir kurtarma dosyası olarak da saklanır.")
+                    .arg(backup);
     else
         note += QLatin1Char('\n') + tr("Dosyanın şimdiki hali %1 yedeği olur.").arg(backup);
     return note;
@@ -535,7 +539,8 @@ bool _cl_editor::cl_fProjeOku(const QString &fileName, const QString &projectFil
         if (!BoundedFile::cl_fRead(fileName, BoundedFile::Kind::Project, &data, &why) || data.isEmpty()) {
             if (why.isEmpty())
                 why = tr("boş");
-            cl_vReadError = tr("Kurtarma dosyası açılamadı: %1 (%2)").arg(QDir::toNativeSeparators(fileName), why);
+            cl_vReadError =
+                tr("Kurtarma dosyası açılamadı: %1 (%2)").arg(QDir::toNativeSeparators(fileName), why);
             emit cl_fUyar(cl_vReadError, 1);
             return false;
         }
@@ -553,7 +558,8 @@ bool _cl_editor::cl_fProjeOku(const QString &fileName, const QString &projectFil
     QByteArray streamDigest;
     if (data.size() >= _cl_checkedDataFile::cl_cTrailerSize) {
         const int dataSize = data.size() - _cl_checkedDataFile::cl_cTrailerSize;
-        if (data.mid(dataSize, 4) == QByteArray::fromHex("00000010") && data.mid(dataSize + 4) == contentDigest) {
+        if (data.mid(dataSize, 4) == QByteArray::fromHex("00000010") &&
+            data.mid(dataSize + 4) == contentDigest) {
             data.truncate(dataSize);
             streamDigest = contentDigest;
         }

@@ -2470,10 +2470,11 @@ void TestProjectOpening::aCopyLeftForLaterIsNeverReplaced()
         QCOMPARE(user.cl_vSeen, 1);
         QCOMPARE(user.cl_vRows.size(), 1);
         QCOMPARE(user.cl_vRows.first().path, QDir::toNativeSeparators(pompa));
-        QVERIFY2(QRegularExpression(QStringLiteral("^Yazıldığı an: \\d\\d:\\d\\d:\\d\\d \\d\\d/\\d\\d/\\d\\d "))
-                     .match(user.cl_vRows.first().written)
-                     .hasMatch(),
-                 qPrintable(user.cl_vRows.first().written));
+        QVERIFY2(
+            QRegularExpression(QStringLiteral("^Yazıldığı an: \\d\\d:\\d\\d:\\d\\d \\d\\d/\\d\\d/\\d\\d "))
+                .match(user.cl_vRows.first().written)
+                .hasMatch(),
+            qPrintable(user.cl_vRows.first().written));
     }
     QCOMPARE(third.tabTexts(), (QStringList{QStringLiteral("Projeler"), QStringLiteral("Pompa")}));
     _cl_LadderProjeTabItem *recovered = third.window->cl_fTabItems().first();
@@ -2727,8 +2728,8 @@ void TestProjectOpening::aProjectRecoveredFromTheDataFolderSavesWhereItBelongs()
         QCOMPARE(fileBytes(backup), backupBytes);
         QVERIFY(!QFileInfo::exists(pompa + QStringLiteral(".recovery")));
         // The copy, and the lock of the tab that holds it.
-        QCOMPARE(inFolder,
-                 (QStringList{QStringLiteral(".Pompa.zpr.recovery.lock"), QStringLiteral("Pompa.zpr.recovery")}));
+        QCOMPARE(inFolder, (QStringList{QStringLiteral(".Pompa.zpr.recovery.lock"),
+                                        QStringLiteral("Pompa.zpr.recovery")}));
         QCOMPARE(fileBytes(copy), copyBytes);
         QVERIFY(editor->cl_fHasUnsavedChanges());
         return;
@@ -2762,7 +2763,8 @@ void TestProjectOpening::aProjectRecoveredFromTheDataFolderSavesWhereItBelongs()
     after.window->cl_fStartupDosyaAc();
     QCOMPARE(after.leftCopiesOffered, QStringList());
     {
-        RecoveryWindowUser user(QStringLiteral("Sonra"), situation == QStringLiteral("saved since") ? 5000 : 300);
+        RecoveryWindowUser user(QStringLiteral("Sonra"),
+                                situation == QStringLiteral("saved since") ? 5000 : 300);
         QVERIFY(after.openThroughStartPage(target));
         QCOMPARE(user.cl_vSeen, situation == QStringLiteral("saved since") ? 1 : 0);
         if (user.cl_vSeen) {

@@ -1444,7 +1444,8 @@ void TestLayout::questionsAndDialogs()
             if (button->text() == ok)
                 QTest::mouseClick(button, Qt::LeftButton);
     };
-    checkWhileOpen(QStringLiteral("recovery-question"), [open] { clickButton(open); }, leaveForLater);
+    checkWhileOpen(
+        QStringLiteral("recovery-question"), [open] { clickButton(open); }, leaveForLater);
     if (QTest::currentTestFailed())
         return;
     QTRY_COMPARE(cl_oWindow->cl_fTabItems().size(), 1);
@@ -1487,8 +1488,8 @@ void TestLayout::questionsAndDialogs()
     const bool copied = cl_oEditor->cl_fKopyaKaydet(folder + QStringLiteral("Yeni.zpr.recovery"));
     cl_oEditor->cl_oProjeKunyesi.cl_vDosyaYolu = ownFile;
     QVERIFY(copied);
-    checkWhileOpen(QStringLiteral("left-copy-question"), [this] { cl_oWindow->cl_fStartupDosyaAc(); },
-                   leaveForLater);
+    checkWhileOpen(
+        QStringLiteral("left-copy-question"), [this] { cl_oWindow->cl_fStartupDosyaAc(); }, leaveForLater);
     QCOMPARE(cl_oWindow->cl_fTabItems().size(), 1);
 }
 
