@@ -100,8 +100,7 @@ MainWindow::MainWindow(const QString &fileArgument, QWidget *parent,
     cl_vWorkPath.clear();
     cl_vQuit = [] { QCoreApplication::quit(); };
     cl_vOpenExternal = [](const QUrl &url) { QDesktopServices::openUrl(url); };
-    cl_vRecoveryQuestion = &MainWindow::cl_fAskRecovery;
-    cl_vLeftCopyQuestion = &MainWindow::cl_fAskLeftCopy;
+    cl_vCopiesQuestion = &MainWindow::cl_fAskCopies;
     cl_oRecoveryCopies =
         std::make_unique<_cl_recoveryCopies>(cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("Recovery/"));
 
@@ -508,14 +507,6 @@ void MainWindow::cl_fBaslangicSayfasiKur()
     connect(aboutText, &QTextBrowser::anchorClicked, this, &MainWindow::cl_fOpenExternally);
 
     cl_fWebdeskKur();
-}
-
-void MainWindow::cl_fStartupDosyaAc()
-{
-    if (!cl_vStartupFile.isEmpty())
-        cl_fProjeAc(cl_vStartupFile, 1);
-    // The work an earlier run could not keep beside its project.
-    cl_fOfferLeftCopies();
 }
 
 void MainWindow::on_anatabFrame_currentChanged(int index)

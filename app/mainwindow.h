@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/recoverycopies.h"
 #include "app/versionoku.h"
 #include "core/lastprojectsitem.h"
 #include "core/shippeddata.h"
@@ -41,7 +42,6 @@ class _cl_formwatch;
 class _cl_frmTaban;
 class _cl_lastprojeler;
 class _cl_operandManager;
-class _cl_recoveryCopies;
 class _cl_settings;
 class _cl_sharedMemManager;
 class StartPageView;
@@ -165,24 +165,16 @@ public:
     // The files to open (empty: cancelled) and the new project's file.
     std::function<QStringList(const QString &folder, const QStringList &filters)> cl_vOpenDialog;
     std::function<QString(const QString &folder, const QString &filter)> cl_vNewDialog;
-    // The answer to the offer of a recovery copy found beside a project.
-    enum class RecoveryChoice { RecoveryFile, Original, DeleteRecovery };
-    // Asks about the recovery copy of that project (by default
-    // cl_fAskRecovery: the modal message box of cl_fRecoveryBox()).
-    std::function<RecoveryChoice(const QString &projectPath)> cl_vRecoveryQuestion;
-    // The recovery offer as shown, and what a click on its buttons means.
-    static std::unique_ptr<QMessageBox> cl_fRecoveryBox();
-    static RecoveryChoice cl_fRecoveryChoiceOf(QMessageBox *box);
-    static RecoveryChoice cl_fAskRecovery(const QString &projectPath);
-    // Asks at start about a recovery copy an earlier run left in the data
-    // folder (a project with no file, a copy that could not lie beside it or
-    // would have replaced one kept there), naming its project and when it
-    // was written: open it, ask again at the next start
-    // (RecoveryChoice::Original), or delete it. By default cl_fAskLeftCopy:
-    // the modal box of cl_fLeftCopyBox().
-    std::function<RecoveryChoice(const QString &projectPath, const QString &writtenAt)> cl_vLeftCopyQuestion;
-    static std::unique_ptr<QMessageBox> cl_fLeftCopyBox(const QString &projectPath, const QString &writtenAt);
-    static RecoveryChoice cl_fAskLeftCopy(const QString &projectPath, const QString &writtenAt);
+    // What becomes of each recovery copy offered, in the order offered: the
+    // copies that wait for the project being opened (`project`), however it
+    // is opened, or at start every copy the start finds (`project` empty).
+    // By default the modal window _cl_recoveryWindow (cl_fAskCopies); tests
+    // answer in its place or drive that window.
+    std::function<QList<_cl_recoveryCopies::Choice>(const QList<_cl_recoveryCopies::CopyInfo> &copies,
+                                                    const QString &project)>
+        cl_vCopiesQuestion;
+    static QList<_cl_recoveryCopies::Choice> cl_fAskCopies(const QList<_cl_recoveryCopies::CopyInfo> &copies,
+                                                           const QString &project);
     // The folder of those copies.
     QString cl_fRecoveryFolder() const;
     // How long the warnings banner shows a message before the next one
@@ -372,8 +364,16 @@ private:
     bool cl_fCopyInUse(const QString &copy) const;
     // Every tab's project file and the copy it was opened from.
     QStringList cl_fOpenFiles() const;
-    // At start: the copies earlier runs left in the data folder, each offered.
-    void cl_fOfferLeftCopies();
+    // Opens a project as cl_fProjeAc does; `offerCopies`: its waiting
+    // recovery copies are offered first (not when they were just offered).
+    void cl_fOpen(const QString &path, int mode, bool offerCopies);
+    // The copies waiting for the project that may be offered: those no tab
+    // of any window holds. `held` gets those another window's tab holds.
+    QList<_cl_recoveryCopies::CopyInfo> cl_fWaitingCopies(const QString &project, QStringList *held) const;
+    // Offers the copies in one window and does what the user chose for each
+    // (deletes, sets aside; what cannot be done is told); gives the copies
+    // to recover, at most one of each project.
+    QStringList cl_fOfferCopies(const QList<_cl_recoveryCopies::CopyInfo> &copies, const QString &project);
     QTimer *cl_oNoInternetTimer = nullptr;
 
     // Start page.

@@ -62,74 +62,10 @@ int formatOf(const QString &path, int current)
 // absolute path.
 QString projectKey(const QString &path)
 {
-    const QFileInfo info(path);
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+    return _cl_recoveryCopies::cl_fFileKey(path);
 }
 
 } // namespace
-
-std::unique_ptr<QMessageBox> MainWindow::cl_fRecoveryBox()
-{
-    auto box = std::make_unique<QMessageBox>();
-    box->setIcon(QMessageBox::Question);
-    box->setWindowTitle(tr("Kurtarma Dosyasi Bulundu"));
-    box->setText(tr("Bu proje icin bir kurtarma dosyasi bulundu.\nProgram son kullanimda beklenmedik sekilde "
-                    "kapanmis olabilir.\n\nKurtarma dosyasini acmak ister misiniz?"));
-    box->setInformativeText(tr("'Kurtarma Dosyasi' secerseniz son kaydedilmemis degisiklikler geri "
-                               "yuklenebilir.\n'Orijinal Proje' secerseniz en son kaydedilen surum acilir."));
-    QPushButton *recovery = box->addButton(tr("Kurtarma Dosyasi"), QMessageBox::AcceptRole);
-    box->addButton(tr("Orijinal Proje"), QMessageBox::RejectRole);
-    box->addButton(tr("Kurtarmayi Sil"), QMessageBox::DestructiveRole);
-    box->setDefaultButton(recovery);
-    return box;
-}
-
-std::unique_ptr<QMessageBox> MainWindow::cl_fLeftCopyBox(const QString &projectPath, const QString &writtenAt)
-{
-    auto box = std::make_unique<QMessageBox>();
-    box->setIcon(QMessageBox::Question);
-    box->setWindowTitle(tr("Kurtarma Dosyasi Bulundu"));
-    box->setText(tr("Kaydedilmemiş değişiklikleri tutan bir kurtarma dosyası bulundu:\n%1\nYazıldığı an: "
-                    "%2\nProgram son kullanımda beklenmedik şekilde kapanmış olabilir.\n\nKurtarma dosyası "
-                    "açılsın mı?")
-                     .arg(QDir::toNativeSeparators(projectPath), writtenAt));
-    box->setInformativeText(tr("'Kurtarma Dosyasi' seçerseniz değişiklikler projenin sekmesinde açılır; "
-                               "\"Kaydet\" onları projenin dosyasına kaydeder.\n'Sonra' seçerseniz bir "
-                               "sonraki açılışta yeniden sorulur."));
-    QPushButton *recovery = box->addButton(tr("Kurtarma Dosyasi"), QMessageBox::AcceptRole);
-    box->addButton(tr("Sonra"), QMessageBox::RejectRole);
-    box->addButton(tr("Kurtarmayi Sil"), QMessageBox::DestructiveRole);
-    box->setDefaultButton(recovery);
-    return box;
-}
-
-MainWindow::RecoveryChoice MainWindow::cl_fAskRecovery(const QString &)
-{
-    std::unique_ptr<QMessageBox> box = cl_fRecoveryBox();
-    box->exec();
-    return cl_fRecoveryChoiceOf(box.get());
-}
-
-MainWindow::RecoveryChoice MainWindow::cl_fAskLeftCopy(const QString &projectPath, const QString &writtenAt)
-{
-    std::unique_ptr<QMessageBox> box = cl_fLeftCopyBox(projectPath, writtenAt);
-    box->exec();
-    return cl_fRecoveryChoiceOf(box.get());
-}
-
-MainWindow::RecoveryChoice MainWindow::cl_fRecoveryChoiceOf(QMessageBox *box)
-{
-    QAbstractButton *clicked = box->clickedButton();
-    switch (clicked ? box->buttonRole(clicked) : QMessageBox::InvalidRole) {
-    case QMessageBox::AcceptRole:
-        return RecoveryChoice::RecoveryFile;
-    case QMessageBox::DestructiveRole:
-        return RecoveryChoice::DeleteRecovery;
-    default:
-        return RecoveryChoice::Original;
-    }
-}
 
 int MainWindow::cl_fTabOfProject(const QString &path) const
 {
@@ -157,36 +93,57 @@ bool MainWindow::cl_fShowOpenProject(const QString &path)
 
 void MainWindow::cl_fProjeAc(const QString &path, int mode)
 {
+    cl_fOpen(path, mode, true);
+}
+
+void MainWindow::cl_fOpen(const QString &path, int mode, bool offerCopies)
+{
     // A project open already comes to the front instead of being read into a
     // second tab, whose saves would write over the first one's work.
     if (mode == 1 && cl_fShowOpenProject(path))
         return;
-    // The file to load: the project, or the recovery copy a crash left of it
-    // when the user takes that. A copy is never a project of its own: opened
-    // itself or taken at the offer, it opens as its project, recovered, and
-    // its project's file is where the project saves.
+    // The file to load: the project, or a recovery copy of it the user
+    // takes. A copy is never a project of its own: opened itself or taken
+    // at the offer, it opens as its project, recovered, and its project's
+    // file is where the project saves.
     QString file = path;
     QString project;
-    const QString recovery = path + kRecoverySuffix;
     if (mode == 1 && path.endsWith(kRecoverySuffix)) {
-        project = cl_oRecoveryCopies->cl_fCopyInfo(path).project;
+        const _cl_recoveryCopies::CopyInfo info = cl_oRecoveryCopies->cl_fCopyInfo(path);
+        project = info.project;
+        if (!project.isEmpty() && cl_fShowOpenProject(project))
+            return;
+        // A tab of another window holds it: its work is open there.
+        if (cl_oRecoveryCopies->cl_fHeld(path)) {
+            cl_fUyar(tr("Bu kurtarma dosyası başka bir Lumera penceresinde açık: %1")
+                         .arg(QDir::toNativeSeparators(path)),
+                     1);
+            return;
+        }
+        // A copy that cannot be read is never taken for work: the project's
+        // own file opens in its place.
+        if (!info.cl_fTakeable()) {
+            cl_fUyar(
+                tr("Kurtarma dosyası açılamadı: %1 (%2)").arg(QDir::toNativeSeparators(path), info.reason),
+                1);
+            if (!project.isEmpty() && QFileInfo(project).isFile())
+                cl_fOpen(project, 1, false);
+            return;
+        }
         if (project.isEmpty())
             project = path; // a copy whose project cannot be told saves where the user names
-        else if (cl_fShowOpenProject(project))
-            return;
-    } else if (mode == 1 && QFileInfo::exists(recovery)) {
-        switch (cl_vRecoveryQuestion ? cl_vRecoveryQuestion(path) : RecoveryChoice::Original) {
-        case RecoveryChoice::RecoveryFile:
-            file = recovery;
+    } else if (mode == 1 && offerCopies) {
+        // Every copy that waits for the project is named before it opens.
+        QStringList held;
+        const QList<_cl_recoveryCopies::CopyInfo> waiting = cl_fWaitingCopies(path, &held);
+        for (const QString &copy : qAsConst(held))
+            cl_fUyar(tr("Bu projenin bir kurtarma dosyası başka bir Lumera penceresinde açık: %1")
+                         .arg(QDir::toNativeSeparators(copy)),
+                     1);
+        const QStringList recover = waiting.isEmpty() ? QStringList() : cl_fOfferCopies(waiting, path);
+        if (!recover.isEmpty()) {
+            file = recover.first();
             project = path;
-            break;
-        case RecoveryChoice::DeleteRecovery:
-            // A file a tab holds is never deleted under it.
-            if (!cl_fCopyInUse(recovery))
-                QFile::remove(recovery);
-            break;
-        case RecoveryChoice::Original:
-            break;
         }
     }
 
@@ -196,11 +153,13 @@ void MainWindow::cl_fProjeAc(const QString &path, int mode)
         // loaded. One of an older format is copied aside first (the project
         // file itself, which holds the old format even when its recovery
         // copy is loaded), unless it is such a copy already.
-        const int version = formatOf(path, cl_cProjectFormat);
-        const int loaded = file == path ? version : formatOf(file, cl_cProjectFormat);
+        // The project's own file, also when a copy of it was opened itself.
+        const QString own = project.isEmpty() || !QFileInfo(project).isFile() ? path : project;
+        const int version = formatOf(own, cl_cProjectFormat);
+        const int loaded = file == own ? version : formatOf(file, cl_cProjectFormat);
         QString message;
         int level = 0;
-        for (const QString &candidate : {path, file}) {
+        for (const QString &candidate : {own, file}) {
             if (formatOf(candidate, cl_cProjectFormat) > cl_cProjectFormat &&
                 _cl_projectFileCheck::cl_fCheck(candidate, cl_cProjectFormat, &message, &level) ==
                     _cl_projectFileCheck::Result::Newer) {
@@ -213,8 +172,8 @@ void MainWindow::cl_fProjeAc(const QString &path, int mode)
         // A first number below the oldest format is no format at all:
         // nothing is copied, and the reader refuses the file as damaged.
         if (version >= _cl_projectFileCheck::cl_cOldestFormat && version < cl_cProjectFormat &&
-            !path.contains(QStringLiteral("_bck") + QString::number(version))) {
-            _cl_projectFileCheck::cl_fCheck(path, cl_cProjectFormat, &message, &level);
+            !own.contains(QStringLiteral("_bck") + QString::number(version))) {
+            _cl_projectFileCheck::cl_fCheck(own, cl_cProjectFormat, &message, &level);
             if (!message.isEmpty())
                 cl_fUyar(message, level);
         }
@@ -264,6 +223,12 @@ void MainWindow::cl_fProjeAc(const QString &path, int mode)
     connect(editor, &_cl_editor::cl_sProjectSaved, this, [this, editor](const QString &recoveredFrom) {
         cl_oRecoveryCopies->cl_fSaved(editor, recoveredFrom);
     });
+    // A save that replaces a file whose state the work does not build on
+    // keeps that state as a copy, offered with the project's others.
+    editor->cl_vKeepReplaced = [this](const QString &projectFile, const QByteArray &bytes, QString *keptAt,
+                                      QString *error) {
+        return cl_oRecoveryCopies->cl_fKeepFileState(projectFile, bytes, cl_fOpenFiles(), keptAt, error);
+    };
     connect(editor, &_cl_editor::cl_sDeviceListKaydet, this, &MainWindow::cl_fDeviceListKaydet);
     connect(editor, &_cl_editor::cl_fCreateHMI, item, &_cl_LadderProjeTabItem::cl_fCreateHMIEditor);
     connect(editor, &_cl_editor::cl_fHMILoaded, item, &_cl_LadderProjeTabItem::cl_fHMILoad);
@@ -288,6 +253,9 @@ void MainWindow::cl_fProjeAc(const QString &path, int mode)
         cl_fTabKapat(cl_oTabItems.indexOf(item));
         if (previousTab)
             anatabFrame->setCurrentWidget(previousTab);
+        // A copy that could not be read leaves the project to its own file.
+        if (!project.isEmpty() && project != file && QFileInfo(project).isFile())
+            cl_fOpen(project, 1, false);
         return;
     }
 
@@ -315,9 +283,8 @@ void MainWindow::cl_fProjeAc(const QString &path, int mode)
     } else {
         // A recovered project holds work its file does not: it is unsaved
         // until the project is saved, and asks at its close as any change.
-        // A copy found in the data folder, away from its project, asks
-        // before its first save replaces the project's file.
-        editor->cl_vAskBeforeReplacing = cl_oRecoveryCopies->cl_fInFolder(file);
+        // Its tab holds the copy: no window deletes it meanwhile.
+        cl_oRecoveryCopies->cl_fHold(editor, file);
         editor->cl_vOpenedStream = _cl_editor::OpenedStream();
         editor->cl_vSavedDigest.clear();
         editor->cl_vDegisiklikVar = true;
@@ -569,10 +536,10 @@ bool MainWindow::cl_fProjeyiKaydet(_cl_LadderProjeTabItem *item)
     const bool recovered = !editor->cl_vRecoveredFrom.isEmpty();
     switch (editor->cl_fSaveToOwnFile()) {
     case _cl_editor::SaveResult::Saved:
-        if (recovered)
-            cl_fUyar(_cl_editor::tr("Kaydedildi: %1")
-                         .arg(QDir::toNativeSeparators(editor->cl_oProjeKunyesi.cl_vDosyaYolu)),
-                     0);
+        // A save that kept the file's earlier state as a copy names it.
+        if (recovered || !editor->cl_vReplacedKeptAt.isEmpty())
+            cl_fUyar(editor->cl_fSavedText(editor->cl_oProjeKunyesi.cl_vDosyaYolu),
+                     editor->cl_vTagListError.isEmpty() ? 0 : 1);
         return true;
     case _cl_editor::SaveResult::NotSaved:
         return false;
@@ -653,91 +620,6 @@ void MainWindow::on_buton_4_clicked()
 {
     cl_fSoruKapat();
     cl_fTabQuestionAnswered(false);
-}
-
-void MainWindow::onCrashDetected()
-{
-    // In the crash handler: the modified flag as it stands, no digest.
-    QList<_cl_editor *> modified;
-    for (_cl_LadderProjeTabItem *item : qAsConst(cl_oTabItems)) {
-        _cl_editor *editor = item->cl_fEditor();
-        if (editor && editor->cl_vDegisiklikVar)
-            modified << editor;
-    }
-    cl_oRecoveryCopies->cl_fWrite(modified, cl_fOpenFiles(), false);
-}
-
-void MainWindow::cl_fWriteRecoveryCopies(bool programGoesOn)
-{
-    QList<_cl_editor *> changed;
-    for (_cl_LadderProjeTabItem *item : qAsConst(cl_oTabItems)) {
-        _cl_editor *editor = item->cl_fEditor();
-        if (editor && editor->cl_fHasUnsavedChanges())
-            changed << editor;
-    }
-    cl_oRecoveryCopies->cl_fWrite(changed, cl_fOpenFiles(), programGoesOn);
-}
-
-void MainWindow::cl_fDropOwnRecoveryCopy(const _cl_editor *editor)
-{
-    if (editor)
-        cl_oRecoveryCopies->cl_fClosed(editor);
-}
-
-bool MainWindow::cl_fCopyInUse(const QString &copy) const
-{
-    const QString key = projectKey(copy);
-    for (const _cl_LadderProjeTabItem *item : cl_oTabItems) {
-        const _cl_editor *editor = item->cl_fEditor();
-        if (!editor)
-            continue;
-        for (const QString &file : {editor->cl_oProjeKunyesi.cl_vDosyaYolu, editor->cl_vRecoveredFrom})
-            if (!file.isEmpty() && projectKey(file) == key)
-                return true;
-    }
-    return false;
-}
-
-QStringList MainWindow::cl_fOpenFiles() const
-{
-    QStringList files;
-    for (const _cl_LadderProjeTabItem *item : cl_oTabItems) {
-        if (const _cl_editor *editor = item->cl_fEditor())
-            files << editor->cl_oProjeKunyesi.cl_vDosyaYolu << editor->cl_vRecoveredFrom;
-    }
-    return files;
-}
-
-QString MainWindow::cl_fRecoveryFolder() const
-{
-    return cl_oRecoveryCopies->cl_fFolder();
-}
-
-void MainWindow::cl_fOfferLeftCopies()
-{
-    for (const QString &copy : cl_oRecoveryCopies->cl_fLeftCopies()) {
-        // Open already (a hand-over came first): nothing to ask.
-        if (cl_fCopyInUse(copy))
-            continue;
-        const _cl_recoveryCopies::CopyInfo info = cl_oRecoveryCopies->cl_fCopyInfo(copy);
-        // Its project open in a tab already: a second tab would save over
-        // the first one's work. The copy waits for a start without it.
-        if (!info.project.isEmpty() && cl_fTabOfProject(info.project) >= 0)
-            continue;
-        const QString named = info.project.isEmpty() ? copy : info.project;
-        switch (cl_vLeftCopyQuestion ? cl_vLeftCopyQuestion(named, info.writtenAt)
-                                     : RecoveryChoice::Original) {
-        case RecoveryChoice::RecoveryFile:
-            cl_fProjeAc(copy, 1);
-            break;
-        case RecoveryChoice::DeleteRecovery:
-            if (!cl_fCopyInUse(copy))
-                QFile::remove(copy);
-            break;
-        case RecoveryChoice::Original:
-            break;
-        }
-    }
 }
 
 } // namespace lumera

@@ -1,16 +1,26 @@
 #include "app/recoverycopies.h"
 
+#include "core/boundedfile.h"
 #include "core/lastprojectsitem.h"
 #include "core/logcategories.h"
+#include "core/projectfilestate.h"
 #include "ladder/editor/editor.h"
+#include "ladder/editor/projectfilecheck.h"
 #include "platform/safesavefile.h"
 
+#include <QCryptographicHash>
 #include <QDataStream>
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
+
+#include <cerrno>
+#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace lumera {
 
@@ -42,9 +52,47 @@ bool takenName(const QString &path)
     return QFileInfo::exists(path) || QFileInfo(path).isSymLink();
 }
 
+// A name for a copy in the folder, after its project, that no file and no
+// copy of this pass has: copies of earlier runs are offered at the next
+// start, each keeps its own.
+QString freeFolderName(const QString &folder, QString name, const QStringList &taken)
+{
+    if (name.isEmpty())
+        name = QStringLiteral("Proje");
+    for (int n = 1;; ++n) {
+        const QString candidate = folder + name + (n > 1 ? QStringLiteral("-%1").arg(n) : QString()) +
+                                  QStringLiteral(".zpr") + _cl_recoveryCopies::cl_cSuffix;
+        if (!takenName(candidate) && !containsFile(taken, candidate))
+            return candidate;
+    }
+}
+
+// The lock beside a copy that a tab holding it keeps: hidden, named after it.
+QString lockName(const QString &copy)
+{
+    const QFileInfo info(copy);
+    return info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".lock");
+}
+
+std::unique_ptr<QLockFile> lockOf(const QString &copy)
+{
+    auto lock = std::make_unique<QLockFile>(lockName(copy));
+    // Held for as long as a tab holds the copy: never taken for stale by
+    // its age, only when the process that made it is gone.
+    lock->setStaleLockTime(0);
+    return lock;
+}
+
+constexpr int kTrailerSize = 20;
+
 } // namespace
 
 _cl_recoveryCopies::_cl_recoveryCopies(const QString &folder) : cl_vFolder(folder) {}
+
+QString _cl_recoveryCopies::cl_fFileKey(const QString &path)
+{
+    return fileKey(path);
+}
 
 bool _cl_recoveryCopies::cl_fWroteFor(const _cl_editor *editor, const QString &copy) const
 {
@@ -84,17 +132,9 @@ QString _cl_recoveryCopies::cl_fFolderTarget(const _cl_editor *editor, const QSt
     QString name = QFileInfo(editor->cl_oProjeKunyesi.cl_vDosyaYolu).baseName();
     if (name.isEmpty())
         name = editor->cl_oProjeKunyesi.cl_vProjeAdi;
-    if (name.isEmpty())
-        name = QStringLiteral("Proje");
-    // Copies of earlier runs are offered at the next start: each keeps its own.
-    for (int n = 1;; ++n) {
-        const QString candidate = cl_vFolder + name + (n > 1 ? QStringLiteral("-%1").arg(n) : QString()) +
-                                  QStringLiteral(".zpr") + cl_cSuffix;
-        if (!takenName(candidate) && !containsFile(taken, candidate)) {
-            cl_vFolderNames.insert(editor, candidate);
-            return candidate;
-        }
-    }
+    const QString candidate = freeFolderName(cl_vFolder, name, taken);
+    cl_vFolderNames.insert(editor, candidate);
+    return candidate;
 }
 
 bool _cl_recoveryCopies::cl_fWriteCopy(_cl_editor *editor, const QString &target, bool goesOn)
@@ -129,8 +169,11 @@ bool _cl_recoveryCopies::cl_fWriteCopy(_cl_editor *editor, const QString &target
     } else if (goesOn) {
         written->goesOn = true;
     }
-    if (editor->cl_fKopyaKaydet(target))
+    if (editor->cl_fKopyaKaydet(target)) {
+        // The copy is this tab's while the program runs.
+        cl_fHold(editor, target);
         return true;
+    }
     if (recorded)
         cl_vWritten.remove(editor);
     return false;
@@ -173,11 +216,13 @@ void _cl_recoveryCopies::cl_fSaved(const _cl_editor *editor, const QString &reco
     }
     if (!recoveredFrom.isEmpty() && !QFile::remove(recoveredFrom) && QFileInfo::exists(recoveredFrom))
         qCDebug(cl_vAppLog).noquote() << "Kurtarma dosyası silinemedi:" << recoveredFrom;
+    cl_fLetGo(editor);
 }
 
 void _cl_recoveryCopies::cl_fClosed(const _cl_editor *editor)
 {
     cl_vFolderNames.remove(editor);
+    const auto letGo = qScopeGuard([this, editor] { cl_fLetGo(editor); });
     const auto written = cl_vWritten.find(editor);
     if (written == cl_vWritten.end())
         return;
@@ -200,9 +245,12 @@ void _cl_recoveryCopies::cl_fPutBack(const Replaced &replaced)
 
 QStringList _cl_recoveryCopies::cl_fLeftCopies() const
 {
+    // Every entry of a copy's name, whatever it is: one that is not a file
+    // is offered as damaged, never passed over as if it were not there.
     const QFileInfoList found =
         QDir(cl_vFolder)
-            .entryInfoList({QStringLiteral("*") + cl_cSuffix}, QDir::Files, QDir::Time | QDir::Reversed);
+            .entryInfoList({QStringLiteral("*") + cl_cSuffix},
+                           QDir::Files | QDir::Dirs | QDir::System | QDir::NoDotAndDotDot, QDir::Time);
     QStringList copies;
     for (const QFileInfo &copy : found)
         copies << copy.absoluteFilePath();
@@ -217,32 +265,212 @@ bool _cl_recoveryCopies::cl_fInFolder(const QString &copy) const
 _cl_recoveryCopies::CopyInfo _cl_recoveryCopies::cl_fCopyInfo(const QString &copy) const
 {
     CopyInfo info;
-    _clLastProjectsitem header;
-    bool read = false;
-    QFile file(copy);
-    if (file.open(QIODevice::ReadOnly)) {
-        QDataStream in(&file);
-        qint32 format = 0;
-        in >> format;
-        read = in.status() == QDataStream::Ok && header.cl_fOku(in);
-    }
-    info.writtenAt = read && !header.cl_vRevizyonTarihi.isEmpty()
-                         ? header.cl_vRevizyonTarihi
-                         : QFileInfo(copy).lastModified().toString(QStringLiteral("hh:mm:ss dd/MM/yy"));
-    if (!cl_fInFolder(copy)) {
-        if (copy.endsWith(cl_cSuffix))
-            info.project = copy.left(copy.size() - cl_cSuffix.size());
+    info.copy = copy;
+    info.inFolder = cl_fInFolder(copy);
+    if (!info.inFolder && copy.endsWith(cl_cSuffix))
+        info.project = copy.left(copy.size() - cl_cSuffix.size());
+    const auto damaged = [&info](const QString &reason) {
+        info.standing = CopyInfo::Standing::Damaged;
+        info.reason = reason;
         return info;
+    };
+    // A copy is only ever a file the program wrote, whole, within a
+    // project's bound: anything else is read no further.
+    QByteArray bytes;
+    QString why;
+    if (!BoundedFile::cl_fRead(copy, BoundedFile::Kind::Project, &bytes, &why))
+        return damaged(why);
+    if (bytes.isEmpty())
+        return damaged(tr("boş"));
+    info.writtenAt = QFileInfo(copy).lastModified().toString(QStringLiteral("hh:mm:ss dd/MM/yy"));
+    // Every copy the program wrote ends with the safe save's trailer.
+    if (!_cl_projectFileState::cl_fEndsWithTrailer(bytes))
+        return damaged(tr("yarım kalmış ya da değişmiş (sağlaması tutmuyor)"));
+    QByteArray data = bytes.left(bytes.size() - kTrailerSize);
+    _cl_projectFileState base;
+    const bool hasRecord = _cl_projectFileState::cl_fTakeCopyRecord(&data, &base);
+    QDataStream in(data);
+    qint32 format = 0;
+    in >> format;
+    _clLastProjectsitem header;
+    if (in.status() != QDataStream::Ok || format < _cl_projectFileCheck::cl_cOldestFormat ||
+        !header.cl_fOku(in))
+        return damaged(tr("bir proje dosyası değil"));
+    if (format > _cl_recoveryCopies::cl_cNewestFormat)
+        return damaged(tr("daha yeni bir Lumera sürümüyle yazılmış"));
+    if (!header.cl_vRevizyonTarihi.isEmpty())
+        info.writtenAt = header.cl_vRevizyonTarihi;
+    if (info.inFolder) {
+        QString project = header.cl_vDosyaYolu;
+        // Copies of an earlier version name the file their tab was read from:
+        // a copy beside its project names that project; one in this folder
+        // names no project at all.
+        if (project.endsWith(cl_cSuffix))
+            project = cl_fInFolder(project) ? QString() : project.left(project.size() - cl_cSuffix.size());
+        info.project = project;
     }
-    QString project = read ? header.cl_vDosyaYolu : QString();
-    // Copies of an earlier version name the file their tab was read from:
-    // a copy beside its project names that project; one in this folder
-    // names no project at all.
-    if (project.endsWith(cl_cSuffix)) {
-        project = cl_fInFolder(project) ? QString() : project.left(project.size() - cl_cSuffix.size());
+    if (info.project.isEmpty())
+        return info; // which file it belongs to is not known: its base neither
+    QString unreadable;
+    const _cl_projectFileState now = _cl_projectFileState::cl_fOfFile(info.project, nullptr, &unreadable);
+    // A copy of an earlier version that is its project's file byte for byte
+    // builds on that file.
+    if (!hasRecord && now.cl_vKind == _cl_projectFileState::Kind::File &&
+        now.cl_vDigest == _cl_projectFileState::cl_fContentDigest(bytes))
+        base = now;
+    if (now.cl_vKind == _cl_projectFileState::Kind::NoFile) {
+        info.standing = CopyInfo::Standing::NoFile;
+    } else if (now.cl_vKind == _cl_projectFileState::Kind::Unknown) {
+        info.standing = CopyInfo::Standing::BaseUnknown;
+        info.reason = unreadable;
+    } else if (base.cl_fSameSave(now)) {
+        info.standing = CopyInfo::Standing::Builds;
+    } else {
+        const bool known = base.cl_vKind == _cl_projectFileState::Kind::NoFile ||
+                           base.cl_vKind == _cl_projectFileState::Kind::File;
+        info.standing = known ? CopyInfo::Standing::FileNewer : CopyInfo::Standing::BaseUnknown;
+        info.fileSavedAt =
+            now.cl_vSavedAt.isEmpty()
+                ? QFileInfo(info.project).lastModified().toString(QStringLiteral("hh:mm:ss dd/MM/yy"))
+                : now.cl_vSavedAt;
     }
-    info.project = project;
     return info;
+}
+
+QList<_cl_recoveryCopies::CopyInfo> _cl_recoveryCopies::cl_fCopiesOf(const QString &project) const
+{
+    QList<CopyInfo> copies;
+    const QString beside = project + cl_cSuffix;
+    if (takenName(beside))
+        copies << cl_fCopyInfo(beside);
+    const QString key = fileKey(project);
+    for (const QString &left : cl_fLeftCopies()) {
+        const CopyInfo info = cl_fCopyInfo(left);
+        if (!info.project.isEmpty() && fileKey(info.project) == key)
+            copies << info;
+    }
+    return copies;
+}
+
+bool _cl_recoveryCopies::cl_fHold(const _cl_editor *editor, const QString &copy)
+{
+    const QString key = fileKey(copy);
+    auto &held = cl_vHeld[editor];
+    if (held.contains(key))
+        return true;
+    std::shared_ptr<QLockFile> lock = lockOf(copy);
+    if (!lock->tryLock(0)) {
+        qCDebug(cl_vAppLog).noquote() << "Kurtarma dosyasının kilidi alınamadı:" << copy << lock->error();
+        return false;
+    }
+    held.insert(key, lock);
+    return true;
+}
+
+void _cl_recoveryCopies::cl_fLetGo(const _cl_editor *editor, const QString &copy)
+{
+    const auto held = cl_vHeld.find(editor);
+    if (held == cl_vHeld.end())
+        return;
+    if (copy.isEmpty())
+        cl_vHeld.erase(held); // the locks go with their objects
+    else
+        held->remove(fileKey(copy));
+}
+
+bool _cl_recoveryCopies::cl_fHeld(const QString &copy) const
+{
+    const std::unique_ptr<QLockFile> probe = lockOf(copy);
+    if (probe->tryLock(0)) {
+        probe->unlock();
+        return false;
+    }
+    // A folder that takes no lock file holds none either.
+    return probe->error() == QLockFile::LockFailedError;
+}
+
+bool _cl_recoveryCopies::cl_fRemove(const QString &copy, QString *error) const
+{
+    // Taken while the copy goes, so no tab of another window opens it meanwhile.
+    const std::unique_ptr<QLockFile> lock = lockOf(copy);
+    if (!lock->tryLock(0) && lock->error() == QLockFile::LockFailedError) {
+        *error = tr("bir sekme onu açık tutuyor");
+        return false;
+    }
+    const QByteArray name = QFile::encodeName(copy);
+    struct stat entry;
+    if (::lstat(name.constData(), &entry) != 0) {
+        if (errno == ENOENT)
+            return true;
+        *error = qt_error_string(errno);
+        return false;
+    }
+    // The name goes, never what a link names; a folder only when it holds nothing.
+    const int done = S_ISDIR(entry.st_mode) ? ::rmdir(name.constData()) : ::unlink(name.constData());
+    const int failure = errno;
+    if (done != 0) {
+        *error = failure == ENOTEMPTY || failure == EEXIST ? tr("boş olmayan bir klasör")
+                                                           : qt_error_string(failure);
+        return false;
+    }
+    return true;
+}
+
+bool _cl_recoveryCopies::cl_fSetAside(const QString &copy, QString *keptAs, QString *error) const
+{
+    const std::unique_ptr<QLockFile> lock = lockOf(copy);
+    if (!lock->tryLock(0) && lock->error() == QLockFile::LockFailedError) {
+        *error = tr("bir sekme onu açık tutuyor");
+        return false;
+    }
+    for (int n = 1; n < 1000; ++n) {
+        const QString target =
+            copy + QStringLiteral(".bozuk") + (n > 1 ? QStringLiteral("-%1").arg(n) : QString());
+        if (takenName(target))
+            continue;
+        // The entry itself is renamed, whatever it is (a link, a pipe, a folder).
+        if (std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(target).constData()) != 0) {
+            *error = qt_error_string(errno);
+            return false;
+        }
+        *keptAs = target;
+        return true;
+    }
+    *error = tr("boş bir ad bulunamadı");
+    return false;
+}
+
+bool _cl_recoveryCopies::cl_fKeepFileState(const QString &project, const QByteArray &bytes,
+                                           const QStringList &open, QString *keptAt, QString *error)
+{
+    // The file's stream, then the record naming the state it is itself, in
+    // a safe save's trailer of its own.
+    QByteArray data = bytes;
+    if (_cl_projectFileState::cl_fEndsWithTrailer(bytes))
+        data.chop(kTrailerSize);
+    _cl_projectFileState state = _cl_projectFileState::cl_fOfBytes(bytes);
+    data += state.cl_fCopyRecord();
+    QByteArray trailer;
+    {
+        QDataStream out(&trailer, QIODevice::WriteOnly);
+        out << QCryptographicHash::hash(data, QCryptographicHash::Md5);
+    }
+    data += trailer;
+
+    QStringList openKeys;
+    for (const QString &file : open)
+        if (!file.isEmpty())
+            openKeys << fileKey(file);
+    QString target = project + cl_cSuffix;
+    if (takenName(target) || containsFile(openKeys, target) ||
+        !QFileInfo(QFileInfo(project).absolutePath()).isWritable()) {
+        QDir().mkpath(cl_vFolder);
+        target = freeFolderName(cl_vFolder, QFileInfo(project).baseName(), openKeys);
+    }
+    if (!SafeSaveFile::cl_fWriteWhole(target, data, error))
+        return false;
+    *keptAt = target;
+    return true;
 }
 
 } // namespace lumera

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QHash>
 #include <QList>
+#include <QLockFile>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 namespace lumera {
 
@@ -21,13 +25,22 @@ class _cl_editor;
 // name of its own first and then renamed over it, so the copy it came from
 // stays until the new one is complete. A copy already beside the project
 // that this run did not write is work of another time, one the user left
-// for later ("Orijinal Proje") or another run's: it is never replaced, and
+// for later ("Sonra") or another run's: it is never replaced, and
 // the copy goes to the data folder's "Recovery" folder instead, as does the
 // copy of a project that has no file (a new project whose first save failed,
 // a file removed since) or whose copy cannot lie beside it (the folder takes
 // no file, or that name belongs to another open tab). The next start offers
 // the copies of that folder, each named by its project and the time it was
 // written. A copy never touches the project's file or the project's backup.
+// Each copy carries the saved state of its project's file its work builds
+// on (the editor's base), so that its offer tells whether the file was
+// saved after it.
+//
+// What it tells of a copy (cl_fCopyInfo) is read only from a regular file
+// within a project's bound that the safe save sealed: anything else is a
+// damaged copy, never work. A copy a tab holds is locked beside it (a lock
+// file every window of the program sees, in this process or another), and
+// no window offers or deletes it while the lock is held.
 //
 // Each copy remembers what its name held before it (nothing, or the copy its
 // project came from). Once its project is saved the copy is stale, and so
@@ -38,8 +51,12 @@ class _cl_editor;
 // what its copy replaced.
 class _cl_recoveryCopies
 {
+    Q_DECLARE_TR_FUNCTIONS(_cl_recoveryCopies)
+
 public:
     static inline const QString cl_cSuffix = QStringLiteral(".recovery");
+    // The newest project format a copy may hold (this program's).
+    static constexpr int cl_cNewestFormat = 13;
 
     // `folder`: where the copies go that cannot lie beside their project.
     explicit _cl_recoveryCopies(const QString &folder);
@@ -61,26 +78,83 @@ public:
     // stays, for the next start.
     void cl_fClosed(const _cl_editor *editor);
 
-    // The copies in the folder (left by earlier runs), oldest first.
+    // The copies in the folder (left by earlier runs), newest first: every
+    // entry of a copy's name, whatever it is (cl_fCopyInfo tells).
     QStringList cl_fLeftCopies() const;
     // Whether a copy lies in the folder rather than beside its project.
     bool cl_fInFolder(const QString &copy) const;
 
-    // What a copy holds, as its header says.
+    // What a copy holds and what it can be taken for, as read from it (a
+    // regular file within a project's bound only) and from its project's
+    // file as that is now.
     struct CopyInfo
     {
+        QString copy;
         // The file of the project it is a copy of, where its saves go; empty
-        // when no file can be told (an unreadable copy, or one of an earlier
-        // version that names only itself).
+        // when no file can be told (a damaged copy in the folder, or one of an
+        // earlier version that names only itself).
         QString project;
         // When it was written ("hh:mm:ss dd/MM/yy", the program's form).
         QString writtenAt;
+        bool inFolder = false;
+        enum class Standing {
+            Builds,      // the project's file holds the state the copy's work builds on
+            FileNewer,   // the file was saved after that state
+            BaseUnknown, // a copy of an earlier version: which state it builds on is not known
+            NoFile,      // the project has no file (now)
+            Damaged      // cannot be taken: not a regular file, empty, too large, cut short, no project
+        };
+        Standing standing = Standing::BaseUnknown;
+        // The project file's last save, where it is not the copy's base.
+        QString fileSavedAt;
+        // Why the copy cannot be taken (Damaged), or why the project's file
+        // cannot be read (BaseUnknown).
+        QString reason;
+
+        bool cl_fTakeable() const { return standing != Standing::Damaged; }
     };
     // A copy beside a project is that project's ("Pump.zpr.recovery" of
     // "Pump.zpr"); one in the folder names its project in its header.
     CopyInfo cl_fCopyInfo(const QString &copy) const;
+    // The copies that wait for the project at `project`: the one beside it
+    // (whatever lies there under the copy's name) and those in the folder
+    // that name it, newest first.
+    QList<CopyInfo> cl_fCopiesOf(const QString &project) const;
+
+    // What the user may choose for a copy offered.
+    enum class Choice {
+        Recover, // open it as its project
+        Later,   // leave it where it is, to be offered again
+        Delete,  // remove it
+        SetAside // a damaged copy: keep it under another name, no longer offered
+    };
+
+    // A tab holds the copy (its project was opened from it, or this run
+    // wrote it): a lock beside the copy tells every window of the program,
+    // in this process or another, that it is in use. False when the lock
+    // could not be made (a folder that takes no file).
+    bool cl_fHold(const _cl_editor *editor, const QString &copy);
+    // The tab lets go of the copy (saved, closed); empty: of every copy it holds.
+    void cl_fLetGo(const _cl_editor *editor, const QString &copy = QString());
+    // Whether a tab of any window of the program holds the copy.
+    bool cl_fHeld(const QString &copy) const;
+    // Removes a copy no tab holds (a link, a pipe or a file by its name; a
+    // folder only when empty); false with the reason in `error`.
+    bool cl_fRemove(const QString &copy, QString *error) const;
+    // Keeps a damaged copy under a name of its own beside it ("<copy>.bozuk"),
+    // where it is no longer offered; false with the reason in `error`.
+    bool cl_fSetAside(const QString &copy, QString *keptAs, QString *error) const;
+    // Keeps the bytes of a project's file as a copy of that project, made
+    // from the state they hold (so that its offer tells when the file was
+    // saved after it): beside the file when that name is free and no tab
+    // holds it, else in the folder. `open`: the files the tabs hold.
+    bool cl_fKeepFileState(const QString &project, const QByteArray &bytes, const QStringList &open,
+                           QString *keptAt, QString *error);
 
     QString cl_fFolder() const { return cl_vFolder; }
+    // A file as one file however its path is written: its canonical path
+    // while it exists, else the cleaned absolute path.
+    static QString cl_fFileKey(const QString &path);
 
 private:
     // Where the editor's copy goes outside the folder: the copy its project
@@ -108,6 +182,8 @@ private:
     QString cl_vFolder;
     QHash<const _cl_editor *, Replaced> cl_vWritten;
     QHash<const _cl_editor *, QString> cl_vFolderNames;
+    // The locks of the copies each tab holds, by the copy's file.
+    QHash<const _cl_editor *, QHash<QString, std::shared_ptr<QLockFile>>> cl_vHeld;
 };
 
 } // namespace lumera

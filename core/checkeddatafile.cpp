@@ -239,6 +239,7 @@ bool _cl_checkedDataFile::cl_fWriteTrailer()
         return false;
     }
     cl_vStream << digest;
+    cl_vDigest = digest;
     QString error;
     if (cl_vStream.status() != QDataStream::Ok || !syncFile(cl_vFile, &error)) {
         cl_fFail(failed, error.isEmpty() ? shortWriteReason(cl_vFile) : error);

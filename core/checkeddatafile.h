@@ -61,6 +61,9 @@ public:
     // Why the last open or commit failed: the system's own text where it
     // gave one, else what could not be done. Empty after a success.
     QString cl_fErrorString() const { return cl_vError; }
+    // The digest the file's trailer holds (of everything before it), once
+    // it is written: the saved state's name (_cl_projectFileState).
+    QByteArray cl_fDigest() const { return cl_vDigest; }
 
     // The pattern of the temporary file's name in the project's folder: the
     // X's become letters or digits that no file of the folder has yet. It
@@ -103,6 +106,7 @@ private:
     // removed.
     HeldTemporary cl_vHeld;
     QString cl_vError;
+    QByteArray cl_vDigest;
 };
 
 } // namespace lumera

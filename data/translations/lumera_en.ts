@@ -1810,6 +1810,37 @@ message</translation>
     </message>
 </context>
 <context>
+    <name>_cl_recoveryCopies</name>
+    <message>
+        <source>boş</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>yarım kalmış ya da değişmiş (sağlaması tutmuyor)</source>
+        <translation>cut short or changed (its checksum does not match)</translation>
+    </message>
+    <message>
+        <source>bir proje dosyası değil</source>
+        <translation>not a project file</translation>
+    </message>
+    <message>
+        <source>daha yeni bir Lumera sürümüyle yazılmış</source>
+        <translation>written by a newer version of Lumera</translation>
+    </message>
+    <message>
+        <source>bir sekme onu açık tutuyor</source>
+        <translation>a tab holds it open</translation>
+    </message>
+    <message>
+        <source>boş olmayan bir klasör</source>
+        <translation>a folder that is not empty</translation>
+    </message>
+    <message>
+        <source>boş bir ad bulunamadı</source>
+        <translation>no free name was found</translation>
+    </message>
+</context>
+<context>
     <name>_cl_statuslink</name>
     <message>
         <source>Link</source>
@@ -2414,12 +2445,32 @@ settings</translation>
         <translation>too large: a file of this kind holds at most %1</translation>
     </message>
     <message>
+        <source>çok büyük (bu tür bir dosya en çok %1 olur)</source>
+        <translation>too large (a file of this kind holds at most %1)</translation>
+    </message>
+    <message>
+        <source>böyle bir dosya yok</source>
+        <translation>no such file</translation>
+    </message>
+    <message>
+        <source>bir klasör, dosya değil</source>
+        <translation>a folder, not a file</translation>
+    </message>
+    <message>
+        <source>bir dosya değil: bir aygıt, boru ya da soket</source>
+        <translation>not a file: a device, pipe or socket</translation>
+    </message>
+    <message>
         <source>açık değil</source>
         <translation>not open</translation>
     </message>
     <message>
         <source>çok büyük: %1, bu tür bir dosya en çok %2 olur</source>
         <translation>too large: %1, a file of this kind holds at most %2</translation>
+    </message>
+    <message>
+        <source>çok büyük (%1; bu tür bir dosya en çok %2 olur)</source>
+        <translation>too large (%1; a file of this kind holds at most %2)</translation>
     </message>
 </context>
 <context>
@@ -2759,6 +2810,10 @@ If you choose &apos;Original project&apos;, the last saved version opens.</trans
         <translation>Delete recovery</translation>
     </message>
     <message>
+        <source>Proje dosyası açılamadı: </source>
+        <translation>The project file could not be opened: </translation>
+    </message>
+    <message>
         <source>KYB PLC dosyaları (*.zpr)</source>
         <translation>KYB PLC files (*.zpr)</translation>
     </message>
@@ -2795,30 +2850,6 @@ If you choose &apos;Original project&apos;, the last saved version opens.</trans
         <translation>Project &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>Sonra</source>
-        <translation>Later</translation>
-    </message>
-    <message>
-        <source>Kaydedilmemiş değişiklikleri tutan bir kurtarma dosyası bulundu:
-%1
-Yazıldığı an: %2
-Program son kullanımda beklenmedik şekilde kapanmış olabilir.
-
-Kurtarma dosyası açılsın mı?</source>
-        <translation>A recovery file holding unsaved changes was found:
-%1
-Written: %2
-The program may have closed unexpectedly last time.
-
-Open the recovery file?</translation>
-    </message>
-    <message>
-        <source>&apos;Kurtarma Dosyasi&apos; seçerseniz değişiklikler projenin sekmesinde açılır; &quot;Kaydet&quot; onları projenin dosyasına kaydeder.
-&apos;Sonra&apos; seçerseniz bir sonraki açılışta yeniden sorulur.</source>
-        <translation>If you choose &apos;Recovery file&apos;, the changes open in the project&apos;s tab; &quot;Save&quot; saves them into the project&apos;s file.
-If you choose &apos;Later&apos;, you are asked again at the next start.</translation>
-    </message>
-    <message>
         <source>%1 bozuk</source>
         <translation>%1 is damaged</translation>
     </message>
@@ -2845,6 +2876,26 @@ If you choose &apos;Later&apos;, you are asked again at the next start.</transla
     <message>
         <source>Cihaz listesi okunamadı: %1 (%2)</source>
         <translation>The device list could not be read: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Bu kurtarma dosyası başka bir Lumera penceresinde açık: %1</source>
+        <translation>This recovery file is open in another Lumera window: %1</translation>
+    </message>
+    <message>
+        <source>Kurtarma dosyası açılamadı: %1 (%2)</source>
+        <translation>The recovery file could not be opened: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Bu projenin bir kurtarma dosyası başka bir Lumera penceresinde açık: %1</source>
+        <translation>A recovery file of this project is open in another Lumera window: %1</translation>
+    </message>
+    <message>
+        <source>bir sekme onu açık tutuyor</source>
+        <translation>a tab holds it open</translation>
+    </message>
+    <message>
+        <source>Kurtarma dosyası silinemedi: %1</source>
+        <translation>The recovery file could not be deleted: %1</translation>
     </message>
 </context>
 <context>
@@ -4854,10 +4905,6 @@ used</translation>
         <translation>Saved: %1</translation>
     </message>
     <message>
-        <source>Kurtarılan proje bu dosyanın yerine kaydedilir; dosyanın şimdiki hali %1 yedeği olur.</source>
-        <translation>The recovered project is saved in place of this file; the file as it is now becomes the backup %1.</translation>
-    </message>
-    <message>
         <source>Kaydedildi: %1; adres listesi yazılamadı: %2</source>
         <translation>Saved: %1; the address list could not be written: %2</translation>
     </message>
@@ -4912,6 +4959,46 @@ used</translation>
     <message>
         <source>Proje dosyası açılamadı: %1 (%2)</source>
         <translation>The project file could not be opened: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>dosyanın şimdiki hali saklanamadı: %1</source>
+        <translation>the file as it is now could not be kept: %1</translation>
+    </message>
+    <message>
+        <source>Bu kurtarma dosyasının projenin hangi kaydından yapıldığı bilinmiyor; proje dosyasının son kaydı: %1.</source>
+        <translation>It is not known from which save of the project this recovery file was made; the project file was last saved: %1.</translation>
+    </message>
+    <message>
+        <source>Proje dosyası bu kopyadan sonra kaydedildi: %1 (kopya: %2).</source>
+        <translation>The project file was saved after this copy: %1 (copy: %2).</translation>
+    </message>
+    <message>
+        <source>Proje dosyası bu proje açıldıktan sonra başka bir yerde kaydedildi: %1 (açılan kayıt: %2).</source>
+        <translation>The project file was saved elsewhere after this project was opened: %1 (save opened: %2).</translation>
+    </message>
+    <message>
+        <source>yok</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Dosyanın şimdiki hali %1 yedeği olur ve bir kurtarma dosyası olarak da saklanır.</source>
+        <translation>The file as it is now becomes the backup %1 and is also kept as a recovery file.</translation>
+    </message>
+    <message>
+        <source>Dosyanın şimdiki hali %1 yedeği olur.</source>
+        <translation>The file as it is now becomes the backup %1.</translation>
+    </message>
+    <message>
+        <source>dosyanın önceki hali saklandı: %1</source>
+        <translation>the file as it was before is kept: %1</translation>
+    </message>
+    <message>
+        <source>boş</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>Kurtarma dosyası açılamadı: %1 (%2)</source>
+        <translation>The recovery file could not be opened: %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -6159,6 +6246,127 @@ input/output</translation>
     </message>
 </context>
 <context>
+    <name>lumera::_cl_recoveryWindow</name>
+    <message>
+        <source>Kurtarma Dosyasi Bulundu</source>
+        <translation>Recovery file found</translation>
+    </message>
+    <message>
+        <source>Kurtarma Dosyaları Bulundu</source>
+        <translation>Recovery files found</translation>
+    </message>
+    <message>
+        <source>Bu proje icin bir kurtarma dosyasi bulundu.
+Program son kullanimda beklenmedik sekilde kapanmis olabilir.</source>
+        <translation>A recovery file was found for this project.
+The program may have ended unexpectedly when it was last used.</translation>
+    </message>
+    <message>
+        <source>Bu proje için %1 kurtarma dosyası bulundu.
+Program son kullanımda beklenmedik şekilde kapanmış olabilir.</source>
+        <translation>%1 recovery files of this project were found.
+The program may have ended unexpectedly when it was last used.</translation>
+    </message>
+    <message>
+        <source>&quot;Kurtar&quot;: kopya projenin sekmesinde açılır; &quot;Kaydet&quot; onu projenin dosyasına kaydeder. &quot;Sonra&quot;: kopya kalır, proje kendi dosyasından açılır. &quot;Sil&quot;: kopya silinir.</source>
+        <translation>&quot;Recover&quot;: the copy opens in the project&apos;s tab; &quot;Save&quot; saves it into the project&apos;s file. &quot;Later&quot;: the copy stays, the project opens from its own file. &quot;Delete&quot;: the copy is deleted.</translation>
+    </message>
+    <message>
+        <source>Önceki çalışmalardan kalan %1 kurtarma dosyası bulundu.
+Program son kullanımda beklenmedik şekilde kapanmış olabilir.</source>
+        <translation>%1 recovery files left by earlier runs were found.
+The program may have ended unexpectedly when it was last used.</translation>
+    </message>
+    <message>
+        <source>&quot;Kurtar&quot;: kopya projesinin sekmesinde açılır; &quot;Kaydet&quot; onu projenin dosyasına kaydeder. &quot;Sonra&quot;: kopya kalır ve yeniden sorulur. &quot;Sil&quot;: kopya silinir.</source>
+        <translation>&quot;Recover&quot;: the copy opens in its project&apos;s tab; &quot;Save&quot; saves it into the project&apos;s file. &quot;Later&quot;: the copy stays and is offered again. &quot;Delete&quot;: the copy is deleted.</translation>
+    </message>
+    <message>
+        <source>Açılamayan bozuk bir kopya &quot;Kenara al&quot; ile yeni bir adla saklanır.</source>
+        <translation>&quot;Set aside&quot; keeps a damaged copy that cannot be opened under a new name.</translation>
+    </message>
+    <message>
+        <source>Tümünü kurtar</source>
+        <translation>Recover all</translation>
+    </message>
+    <message>
+        <source>Tümü sonra</source>
+        <translation>All later</translation>
+    </message>
+    <message>
+        <source>Tümünü sil</source>
+        <translation>Delete all</translation>
+    </message>
+    <message>
+        <source>Tamam</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Kopya: %1</source>
+        <translation>Copy: %1</translation>
+    </message>
+    <message>
+        <source>bilinmiyor</source>
+        <translation>not known</translation>
+    </message>
+    <message>
+        <source>Yazıldığı an: %1</source>
+        <translation>Written: %1</translation>
+    </message>
+    <message>
+        <source>veri klasöründe</source>
+        <translation>in the data folder</translation>
+    </message>
+    <message>
+        <source>projenin yanında</source>
+        <translation>beside the project</translation>
+    </message>
+    <message>
+        <source>Kurtar</source>
+        <translation>Recover</translation>
+    </message>
+    <message>
+        <source>Kenara al</source>
+        <translation>Set aside</translation>
+    </message>
+    <message>
+        <source>Sonra</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>Sil</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Proje dosyası bu kopyanın yapıldığı kayıtta; kopya ondan sonraki değişiklikleri tutar.</source>
+        <translation>The project file holds the save this copy was made from; the copy holds the changes made after it.</translation>
+    </message>
+    <message>
+        <source>Proje dosyası bu kopyadan sonra kaydedildi: %1. Kurtarılırsa ilk kayıt dosyanın yerine geçmeden önce sorar ve dosyanın şimdiki halini saklar.</source>
+        <translation>The project file was saved after this copy: %1. If it is recovered, its first save asks before it replaces the file, and keeps the file as it is now.</translation>
+    </message>
+    <message>
+        <source>Bu kopyanın projesi bilinmiyor; kurtarılırsa nereye kaydedileceği sorulur.</source>
+        <translation>The project of this copy is not known; if it is recovered, you are asked where to save it.</translation>
+    </message>
+    <message>
+        <source>Proje dosyası okunamıyor (%1).</source>
+        <translation>The project file cannot be read (%1).</translation>
+    </message>
+    <message>
+        <source>Bu kopyanın projenin hangi kaydından yapıldığı bilinmiyor; proje dosyasının son kaydı: %1. Kurtarılırsa ilk kayıt dosyanın yerine geçmeden önce sorar.</source>
+        <translation>It is not known from which save of the project this copy was made; the project file was last saved: %1. If it is recovered, its first save asks before it replaces the file.</translation>
+    </message>
+    <message>
+        <source>Projenin dosyası yok; kurtarılırsa ilk kayıtta yazılır.</source>
+        <translation>The project has no file; if it is recovered, its first save writes it.</translation>
+    </message>
+    <message>
+        <source>Bozuk kopya, açılamaz: %1.</source>
+        <translation>Damaged copy, cannot be opened: %1.</translation>
+    </message>
+</context>
+<context>
     <name>lumera::_cl_recyclebin</name>
     <message>
         <source>Silinecek etiket veya satırları buraya sürükleyiniz.</source>
@@ -6327,10 +6535,6 @@ input/output</translation>
     <message>
         <source>Girilmiş değişken adı hatalı!</source>
         <translation>The variable name entered is wrong!</translation>
-    </message>
-    <message>
-        <source>Girilen değer numerik olmalıdır!</source>
-        <translation>The value entered must be numeric!</translation>
     </message>
     <message>
         <source>Hata</source>

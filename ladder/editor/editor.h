@@ -5,6 +5,7 @@
 #include "core/commandlibrary.h"
 #include "core/favouritesink.h"
 #include "core/lastprojectsitem.h"
+#include "core/projectfilestate.h"
 #include "hmi/scenewidget.h"
 #include "ladder/editor/commandsearchlist.h"
 #include "ladder/scene/layerhost.h"
@@ -186,14 +187,29 @@ public:
     QString cl_fSaveFailedText() const;
     // How a save that may ask the user ended.
     enum class SaveResult { Saved, NotSaved, Failed };
-    // Saves the project where it belongs: its own file. A project recovered
-    // from a copy in the data folder asks the usual question before its
-    // first save replaces that file ("No": not saved); one whose file's
-    // folder is gone, or whose file is not known, is saved as the user names
-    // it ("Farklı kaydet"; cancelled: not saved). Failed: the reason is in
-    // cl_vSaveError.
+    // Saves the project where it belongs: its own file. Where that file no
+    // longer holds the saved state the project's work builds on (cl_vBase:
+    // saved since, by another window or from another copy's work, or a copy
+    // of an earlier version that cannot tell), the save asks before it
+    // replaces the file ("No": not saved), naming the file's save time, the
+    // backup it becomes and the copy that keeps its state
+    // (cl_vKeepReplaced), so that no saved work ends in no file. A recovered
+    // project whose file's folder is gone, or whose file is not known, is
+    // saved as the user names it ("Farklı kaydet"; cancelled: not saved).
+    // Failed: the reason is in cl_vSaveError.
     SaveResult cl_fSaveToOwnFile();
     void cl_fTellSaveResult(SaveResult result, bool recovered);
+    // What a save tells: "Kaydedildi" (with the file when `where` is given),
+    // the tag list that could not be written, and the copy that keeps the
+    // file's state the save replaced.
+    QString cl_fSavedText(const QString &where = QString()) const;
+    // The copy that keeps the state the last save replaced (the work did not
+    // build on it); empty when the save replaced the state it built on.
+    QString cl_vReplacedKeptAt;
+    // The note of the question before a save replaces a file that does not
+    // hold the state the work builds on: what is known of both, and what
+    // becomes of the file's state.
+    QString cl_fReplaceNote(const QString &target, const _cl_projectFileState &now) const;
     // "Farklı kaydet" without its messages: the file asked for, and the
     // project saved there under its name. NotSaved when cancelled, and when
     // the file is another tab's project (told).
@@ -211,9 +227,20 @@ public:
     // from its own file or made new. Its work is the project's until the
     // first save, which makes the copy stale (cl_sProjectSaved).
     QString cl_vRecoveredFrom;
-    // The copy lay in the data folder, away from its project: the first
-    // save asks before it replaces the project's file.
-    bool cl_vAskBeforeReplacing = false;
+    // The saved state of the project's file the work of this project builds
+    // on: the file as it was read or last saved here; for a project read
+    // from a recovery copy, the state that copy was made from (Unknown for
+    // a copy of an earlier version); NoFile for a new project not saved yet.
+    // A recovery copy written of the project carries it.
+    _cl_projectFileState cl_vBase;
+    // Keeps the state the project's file holds (its bytes) before a save
+    // replaces it with work that does not build on it: the main window
+    // keeps it as a recovery copy, offered with the project's other copies.
+    // `keptAt` names the copy; false, with the reason in `error`, when it
+    // could not be kept (the save then does not happen). Unset: nothing is
+    // kept beyond the safe save's backup.
+    std::function<bool(const QString &projectFile, const QByteArray &bytes, QString *keptAt, QString *error)>
+        cl_vKeepReplaced;
     // A project read from a controller's copy: the pictures of its panel
     // screens missing on this computer are made from the bitmaps the upload
     // wrote beside it (the files named); the message bar says which, and

@@ -240,6 +240,13 @@ bool _cl_editor::cl_fProjeKaydetDosya(const QString &fileName)
     }
     cl_vDegisiklikVar = false;
     cl_fRememberSavedState();
+    // The project's work builds on this file from now on.
+    cl_vBase = _cl_projectFileState();
+    cl_vBase.cl_vKind = _cl_projectFileState::Kind::File;
+    cl_vBase.cl_vDigest = file.cl_fDigest();
+    cl_vBase.cl_vSavedAt = cl_oProjeKunyesi.cl_vRevizyonTarihi;
+    cl_vBase.cl_vRevision = cl_oProjeKunyesi.cl_vRevizyonNo;
+    cl_vBase.cl_fTakeStamp(fileName);
     // The tag list describes the project file beside it: it is written only
     // once that file is in place, so a failed save leaves both as they were.
     QString tagListError;
@@ -252,7 +259,6 @@ bool _cl_editor::cl_fProjeKaydetDosya(const QString &fileName)
     emit cl_sLastProjeListeyeKaydet(cl_oProjeKunyesi);
     // The copy the project was recovered from is stale now.
     const QString recoveredFrom = std::exchange(cl_vRecoveredFrom, QString());
-    cl_vAskBeforeReplacing = false;
     emit cl_sProjectSaved(recoveredFrom);
     return true;
 }
@@ -276,6 +282,10 @@ bool _cl_editor::cl_fKopyaKaydet(const QString &fileName)
         return false;
     }
     cl_fWriteProject(file.cl_vStream, header);
+    // Which saved state of the project's file the copy's work builds on:
+    // whoever takes the copy learns whether the file was saved since.
+    const QByteArray record = cl_vBase.cl_fCopyRecord();
+    file.cl_vStream.writeRawData(record.constData(), record.size());
     if (!file.cl_fCommit(fileName, _cl_checkedDataFile::Backup::None)) {
         cl_vSaveError = file.cl_fErrorString();
         return false;
@@ -320,7 +330,8 @@ void _cl_editor::cl_fProjeKaydet()
     // A recovered project's save names the file it went into: not the copy
     // the project was opened from.
     const bool recovered = !cl_vRecoveredFrom.isEmpty();
-    cl_fTellSaveResult(cl_fSaveToOwnFile(), recovered);
+    const SaveResult result = cl_fSaveToOwnFile();
+    cl_fTellSaveResult(result, recovered || !cl_vReplacedKeptAt.isEmpty());
     cl_vKayitMesgul = false;
 }
 
@@ -337,6 +348,7 @@ void _cl_editor::cl_fTellSaveResult(SaveResult result, bool recovered)
 _cl_editor::SaveResult _cl_editor::cl_fSaveToOwnFile()
 {
     const QString target = cl_oProjeKunyesi.cl_vDosyaYolu;
+    cl_vReplacedKeptAt.clear();
     if (!cl_vRecoveredFrom.isEmpty()) {
         // A project recovered from a copy whose project is not known, or
         // whose project's folder is gone, is saved where the user names it.
@@ -344,18 +356,68 @@ _cl_editor::SaveResult _cl_editor::cl_fSaveToOwnFile()
         if (target.isEmpty() || own.absoluteFilePath() == QFileInfo(cl_vRecoveredFrom).absoluteFilePath() ||
             !own.absoluteDir().exists())
             return cl_fSaveAs();
-        // A copy from the data folder was found at start, away from its
-        // project, whose file may have been saved since: replacing that file
-        // is asked first, as a save-as asks. The file replaced is kept as
-        // the project's backup, as at every save.
-        if (cl_vAskBeforeReplacing && own.exists() &&
-            !_cl_saveFileDialog::cl_fAskReplace(
-                this, {QDir::toNativeSeparators(own.absoluteFilePath())},
-                tr("Kurtarılan proje bu dosyanın yerine kaydedilir; dosyanın şimdiki hali %1 yedeği olur.")
-                    .arg(QFileInfo(_cl_checkedDataFile::cl_fBackupName(target)).fileName())))
-            return SaveResult::NotSaved;
     }
-    return cl_fProjeKaydetDosya(target) ? SaveResult::Saved : SaveResult::Failed;
+    // The file must still hold the state this work builds on: one saved
+    // since (from another copy's work, by another window), or one a copy of
+    // an earlier version cannot tell, is replaced only when the user says
+    // so, and its state is kept as a copy first, so that no saved work ends
+    // in no file once the backup is replaced by the next save.
+    QString keptAt;
+    if (cl_vBase.cl_fTaken() && !cl_vBase.cl_fLooksUnchanged(target)) {
+        QByteArray bytes;
+        const _cl_projectFileState now = _cl_projectFileState::cl_fOfFile(target, &bytes);
+        // Something that is no project file in its place (a folder, a
+        // device) holds no saved work: the safe save meets it and says why.
+        if (cl_vBase.cl_fSameSave(now)) {
+            cl_vBase.cl_fTakeStamp(target);
+        } else if (now.cl_vKind == _cl_projectFileState::Kind::File) {
+            if (!_cl_saveFileDialog::cl_fAskReplace(this, {QDir::toNativeSeparators(target)},
+                                                    cl_fReplaceNote(target, now)))
+                return SaveResult::NotSaved;
+            if (cl_vKeepReplaced) {
+                QString error;
+                if (!cl_vKeepReplaced(target, bytes, &keptAt, &error)) {
+                    cl_vSaveError = tr("dosyanın şimdiki hali saklanamadı: %1").arg(error);
+                    return SaveResult::Failed;
+                }
+            }
+        }
+    }
+    if (cl_fProjeKaydetDosya(target)) {
+        cl_vReplacedKeptAt = keptAt;
+        return SaveResult::Saved;
+    }
+    // The file still holds its state: a copy of it is not needed.
+    if (!keptAt.isEmpty())
+        QFile::remove(keptAt);
+    return SaveResult::Failed;
+}
+
+QString _cl_editor::cl_fReplaceNote(const QString &target, const _cl_projectFileState &now) const
+{
+    QString note;
+    if (cl_vBase.cl_vKind == _cl_projectFileState::Kind::Unknown)
+        note =
+            tr("Bu kurtarma dosyasının projenin hangi kaydından yapıldığı bilinmiyor; proje dosyasının son "
+               "kaydı: %1.")
+                .arg(now.cl_vSavedAt);
+    else if (!cl_vRecoveredFrom.isEmpty())
+        note = tr("Proje dosyası bu kopyadan sonra kaydedildi: %1 (kopya: %2).")
+                   .arg(now.cl_vSavedAt, cl_oProjeKunyesi.cl_vRevizyonTarihi);
+    else
+        note =
+            tr("Proje dosyası bu proje açıldıktan sonra başka bir yerde kaydedildi: %1 (açılan kayıt: %2).")
+                .arg(now.cl_vSavedAt, cl_vBase.cl_vKind == _cl_projectFileState::Kind::File
+                                          ? cl_vBase.cl_vSavedAt
+                                          : tr("yok"));
+    const QString backup = QFileInfo(_cl_checkedDataFile::cl_fBackupName(target)).fileName();
+    if (cl_vKeepReplaced)
+        note += QLatin1Char('\n') +
+                tr("Dosyanın şimdiki hali %1 yedeği olur ve bir kurtarma dosyası olarak da saklanır.")
+                    .arg(backup);
+    else
+        note += QLatin1Char('\n') + tr("Dosyanın şimdiki hali %1 yedeği olur.").arg(backup);
+    return note;
 }
 
 void _cl_editor::cl_fProjeFarkliKaydet()
@@ -370,6 +432,7 @@ void _cl_editor::cl_fProjeFarkliKaydet()
 
 _cl_editor::SaveResult _cl_editor::cl_fSaveAs()
 {
+    cl_vReplacedKeptAt.clear();
     // The dialog opens in the project's folder. A recovered project whose
     // folder is gone starts from the nearest folder above it that is there,
     // one whose file is not known from the home folder: never among the
@@ -413,13 +476,24 @@ _cl_editor::SaveResult _cl_editor::cl_fSaveAs()
 // A saved project whose tag list could not be written says both.
 void _cl_editor::cl_fTellSaved(const QString &where)
 {
+    emit cl_fUyar(cl_fSavedText(where), cl_vTagListError.isEmpty() ? 0 : 1);
+}
+
+QString _cl_editor::cl_fSavedText(const QString &where) const
+{
     const QString file = QDir::toNativeSeparators(where);
+    QString text;
     if (cl_vTagListError.isEmpty())
-        emit cl_fUyar(where.isEmpty() ? tr("Kaydedildi") : tr("Kaydedildi: %1").arg(file), 0);
+        text = where.isEmpty() ? tr("Kaydedildi") : tr("Kaydedildi: %1").arg(file);
     else if (where.isEmpty())
-        emit cl_fUyar(tr("Kaydedildi; adres listesi yazılamadı: %1").arg(cl_vTagListError), 1);
+        text = tr("Kaydedildi; adres listesi yazılamadı: %1").arg(cl_vTagListError);
     else
-        emit cl_fUyar(tr("Kaydedildi: %1; adres listesi yazılamadı: %2").arg(file, cl_vTagListError), 1);
+        text = tr("Kaydedildi: %1; adres listesi yazılamadı: %2").arg(file, cl_vTagListError);
+    // The file's state before this save, which the work did not build on.
+    if (!cl_vReplacedKeptAt.isEmpty())
+        text += QStringLiteral("; ") +
+                tr("dosyanın önceki hali saklandı: %1").arg(QDir::toNativeSeparators(cl_vReplacedKeptAt));
+    return text;
 }
 
 bool _cl_editor::cl_fYeniProje(const QString &fileName)
@@ -433,6 +507,7 @@ bool _cl_editor::cl_fYeniProje(const QString &fileName)
     const QDateTime now = cl_vClock->cl_fNow();
     cl_vProjeNo = qint32((now.toMSecsSinceEpoch() / 10000) & 0xFFFF);
     cl_oProjeKunyesi.cl_vOlusturmaTarihi = timeText(now);
+    cl_vBase = _cl_projectFileState::cl_fNoFile();
     return cl_fProjeKaydetDosya(fileName);
 }
 
@@ -457,29 +532,41 @@ bool _cl_editor::cl_fProjeOku(const QString &fileName, const QString &projectFil
     cl_fEditorAction(_cl_editorAction::PropertyGridChanged);
     // Only a regular file within a project's bound is read: a device, a
     // pipe, a folder or a file far beyond any project is refused with its
-    // reason before anything of it is taken.
-    // The blocks are read from the data before the safe save's checksum
-    // trailer, when the file ends with a trailer that matches; they must end
-    // exactly there (a file without a trailer: at its end).
+    // reason before anything of it is taken. A recovery copy is only ever a
+    // file the program wrote, so an empty one is refused too.
+    const bool fromCopy = !projectFile.isEmpty();
     QByteArray data;
-    QString reason;
-    if (!BoundedFile::cl_fRead(fileName, BoundedFile::Kind::Project, &data, &reason)) {
-        cl_vReadError =
-            tr("Proje dosyası açılamadı: %1 (%2)").arg(QDir::toNativeSeparators(fileName), reason);
+    QString why;
+    if (!BoundedFile::cl_fRead(fileName, BoundedFile::Kind::Project, &data, &why) ||
+        (fromCopy && data.isEmpty())) {
+        if (why.isEmpty())
+            why = tr("boş");
+        cl_vReadError = (fromCopy ? tr("Kurtarma dosyası açılamadı: %1 (%2)")
+                                  : tr("Proje dosyası açılamadı: %1 (%2)"))
+                            .arg(QDir::toNativeSeparators(fileName), why);
         emit cl_fUyar(cl_vReadError, 1);
         return false;
     }
+    // The blocks are read from the data before the safe save's checksum
+    // trailer, when the file ends with a trailer that matches; they must end
+    // exactly there (a file without a trailer: at its end).
     cl_vOpenedStream = OpenedStream();
+    const QByteArray contentDigest = _cl_projectFileState::cl_fContentDigest(data);
     QByteArray streamDigest;
     if (data.size() >= _cl_checkedDataFile::cl_cTrailerSize) {
         const int dataSize = data.size() - _cl_checkedDataFile::cl_cTrailerSize;
-        const QByteArray digest = QCryptographicHash::hash(
-            QByteArray::fromRawData(data.constData(), dataSize), QCryptographicHash::Md5);
-        if (data.mid(dataSize, 4) == QByteArray::fromHex("00000010") && data.mid(dataSize + 4) == digest) {
+        if (data.mid(dataSize, 4) == QByteArray::fromHex("00000010") &&
+            data.mid(dataSize + 4) == contentDigest) {
             data.truncate(dataSize);
-            streamDigest = digest;
+            streamDigest = contentDigest;
         }
     }
+    // A copy names the saved state of its project's file its work builds
+    // on after its project stream; a copy of an earlier version does not.
+    _cl_projectFileState copyBase;
+    const bool hasRecord = fromCopy && _cl_projectFileState::cl_fTakeCopyRecord(&data, &copyBase);
+    if (hasRecord)
+        streamDigest.clear(); // no digest of the stream alone
     QDataStream in(data);
     qint32 version = 0;
     in >> version;
@@ -533,6 +620,26 @@ bool _cl_editor::cl_fProjeOku(const QString &fileName, const QString &projectFil
     cl_vOpenedStream.cl_vWrittenBack =
         version == kNewestFormat && language == cl_oGlobalEnv->cl_fLanguageInEffectName();
 
+    // The saved state the work read builds on: the file itself, or the one
+    // the copy names. A copy of an earlier version names none; one that is
+    // the project's file byte for byte builds on that file.
+    if (!fromCopy) {
+        cl_vBase = _cl_projectFileState();
+        cl_vBase.cl_vKind = _cl_projectFileState::Kind::File;
+        cl_vBase.cl_vDigest = contentDigest;
+        cl_vBase.cl_vSavedAt = cl_oProjeKunyesi.cl_vRevizyonTarihi;
+        cl_vBase.cl_vRevision = cl_oProjeKunyesi.cl_vRevizyonNo;
+        cl_vBase.cl_fTakeStamp(fileName);
+    } else if (hasRecord) {
+        cl_vBase = copyBase;
+    } else {
+        const _cl_projectFileState own = _cl_projectFileState::cl_fOfFile(projectFile);
+        cl_vBase = own;
+        if (own.cl_vKind != _cl_projectFileState::Kind::File || own.cl_vDigest != contentDigest) {
+            cl_vBase = _cl_projectFileState();
+            cl_vBase.cl_vKind = _cl_projectFileState::Kind::Unknown;
+        }
+    }
     cl_fSetScene(cl_oLayerList.value(0));
     cl_fTreeUpdate();
     cl_oProjeKunyesi.cl_vDosyaYolu = ownFile;

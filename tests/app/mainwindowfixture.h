@@ -23,6 +23,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 namespace lumera::test {
 
@@ -61,23 +62,46 @@ struct MainWindowFixture
     QTemporaryDir projects;
     std::unique_ptr<MainWindow> window;
     int quits = 0;
-    // The projects whose recovery copies, left by an earlier run in the data
-    // folder, the start offered, and the answer given.
+    using Choice = _cl_recoveryCopies::Choice;
+    // The projects of the recovery copies the start offered (a copy's own
+    // path where its project is not known), and the answer given for each.
     QStringList leftCopiesOffered;
-    MainWindow::RecoveryChoice leftCopyAnswer = MainWindow::RecoveryChoice::Original;
+    Choice leftCopyAnswer = Choice::Later;
+    // The copies offered as a project opened, by that project, and the
+    // answer given for each; unset: the real window asks (a test drives it
+    // with RecoveryWindowUser).
+    QStringList openingOffered;
+    QList<QList<_cl_recoveryCopies::CopyInfo>> openingCopies;
+    std::optional<Choice> openingAnswer;
 
-    explicit MainWindowFixture(QSize size = QSize(1000, 700))
+    // `fileArgument`: the project the program was started with (opened when
+    // the test runs the start-up step, cl_fStartupDosyaAc).
+    explicit MainWindowFixture(QSize size = QSize(1000, 700), const QString &fileArgument = QString())
     {
-        window = std::make_unique<MainWindow>(QString());
+        window = std::make_unique<MainWindow>(fileArgument);
         window->cl_vQuit = [this] { ++quits; };
-        // No file to open at start: what the start-up step would still do is
-        // offer copies an earlier window left, which a test asks for itself
-        // (cl_fStartupDosyaAc) when it means to, never at a moment of the
-        // event loop's choosing.
+        // The start-up step (the file argument opened, the copies an earlier
+        // window left offered) runs when a test asks for it
+        // (cl_fStartupDosyaAc), never at a moment of the event loop's
+        // choosing. The start's offer of copies is recorded and answered
+        // here with leftCopyAnswer; a project's copies, offered as it
+        // opens, by the real window unless openingAnswer is set.
         window->cl_fStartupTimer()->stop();
-        window->cl_vLeftCopyQuestion = [this](const QString &project, const QString &) {
-            leftCopiesOffered << project;
-            return leftCopyAnswer;
+        window->cl_vCopiesQuestion = [this](const QList<_cl_recoveryCopies::CopyInfo> &copies,
+                                            const QString &project) {
+            if (!project.isEmpty() && !openingAnswer)
+                return MainWindow::cl_fAskCopies(copies, project);
+            if (!project.isEmpty()) {
+                openingOffered << project;
+                openingCopies << copies;
+            }
+            QList<Choice> answers;
+            for (const _cl_recoveryCopies::CopyInfo &info : copies) {
+                if (project.isEmpty())
+                    leftCopiesOffered << (info.project.isEmpty() ? info.copy : info.project);
+                answers << (project.isEmpty() ? leftCopyAnswer : *openingAnswer);
+            }
+            return answers;
         };
         window->resize(size);
         window->show();

@@ -6,8 +6,9 @@
 // writes the connection drawings into the PDF file, as its toolbar's PDF
 // button does. Exit 0 when the files were written.
 //   projectmaker --objects <project file>
-// reads a project with the program's editor and prints, a line per page,
-// the page's name and the number of objects on it (exit 0 when it was read).
+// reads a project (or a recovery copy of one) with the program's editor and
+// prints, a line per page, the page's name and the number of objects on it
+// (exit 0 when it was read).
 #include "core/globalenv.h"
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
@@ -51,7 +52,13 @@ int main(int argc, char *argv[])
         std::array<_cl_operandDataDeger *, cl_vOperandSlotCount> operandSlots{};
         _cl_operandManager operands(operandSlots.data());
         _cl_editor editor(13, &operands);
-        if (!editor.cl_fProjeOku(QFileInfo(args.at(1)).absoluteFilePath()))
+        // A recovery copy is read as the program reads one: as a copy of
+        // the project it lies beside (it carries the saved state it was
+        // made from after its stream).
+        const QString file = QFileInfo(args.at(1)).absoluteFilePath();
+        const QString suffix = QStringLiteral(".recovery");
+        const QString project = file.endsWith(suffix) ? file.left(file.size() - suffix.size()) : QString();
+        if (!editor.cl_fProjeOku(file, project))
             return 1;
         for (_cl_layer *page : editor.cl_oLayerList)
             std::cout << page->cl_vName.toStdString() << ' ' << page->cl_fObjectCount() << std::endl;

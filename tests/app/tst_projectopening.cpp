@@ -49,6 +49,8 @@
 #include "tables/kumewidget.h"
 #include "tests/app/applinks.h"
 #include "tests/app/mainwindowfixture.h"
+#include "tests/app/projectopeninghelpers.h"
+#include "tests/app/recoverywindowuser.h"
 #include "tests/link/linkpeers.h"
 #include "tests/support/editorpages.h"
 #include "tests/support/firstpaintwatcher.h"
@@ -93,20 +95,6 @@ namespace {
 // The simulated controller of the upload test listens here.
 const QString kUploadAddress = QStringLiteral("127.0.0.176");
 
-// The user clicks the button of this text on the box, shown as the user sees it.
-void clickShownBoxButton(QMessageBox *box, const QString &text)
-{
-    box->show();
-    QVERIFY(QTest::qWaitForWindowExposed(box));
-    QAbstractButton *target = nullptr;
-    for (QAbstractButton *b : box->buttons()) {
-        if (b->text() == text)
-            target = b;
-    }
-    QVERIFY(target);
-    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
-}
-
 // The positions among the project tabs of those whose project is the file
 // at `path`, however either path names it.
 QList<int> tabsOn(const MainWindowFixture &f, const QString &path)
@@ -121,91 +109,10 @@ QList<int> tabsOn(const MainWindowFixture &f, const QString &path)
     return found;
 }
 
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
-// Changes the project as a user does: Ctrl+E puts a rung label on the page shown.
-void editProject(_cl_LadderProjeTabItem *item)
-{
-    _cl_editor *editor = item->cl_fEditor();
-    editor->setFocus();
-    const int labels = editor->cl_oAktifLayer->cl_fLabelCount();
-    QTest::keyClick(editor->viewport(), Qt::Key_E, Qt::ControlModifier);
-    if (editor->cl_oAktifLayer->cl_fLabelCount() == labels)
-        QTest::keyClick(editor, Qt::Key_E, Qt::ControlModifier);
-    QCOMPARE(editor->cl_oAktifLayer->cl_fLabelCount(), labels + 1);
-    QVERIFY(editor->cl_vDegisiklikVar);
-}
-
-QString bannerText(MainWindow *window)
-{
-    return window->cl_fWarningLabel()->text();
-}
-
-bool bannerIsRed(MainWindow *window)
-{
-    return window->cl_fWarningBanner()->styleSheet().contains(QStringLiteral("rgba(156, 14, 19"));
-}
-
 // What the banner says of a project cut short: the block the reader could
 // not read, by name, or the configuration's own refusal.
 const QString kCutShort = QStringLiteral("Proje dosyası bozuk, açılamadı: \"[^\"]+\" bölümü okunamıyor\\.|"
                                          "Proje açılamadı: donanım konfigürasyonu okunamadı\\.");
-
-// The banner's text as the user reads it.
-QString bannerPlainText(MainWindow *window)
-{
-    QTextDocument document;
-    document.setHtml(window->cl_fWarningLabel()->text());
-    return document.toPlainText();
-}
-
-// Every entry of a folder, hidden ones too.
-QStringList entriesOf(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                  QDir::Name);
-}
-
-// The user goes to the start page and opens `path` with "Aç".
-void openWithTheOpenButton(MainWindowFixture &f, const QString &path)
-{
-    f.window->cl_vOpenDialog = [path](const QString &, const QStringList &) { return QStringList{path}; };
-    QTabBar *bar = f.window->cl_fTabs()->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(0).center());
-    QCOMPARE(f.window->cl_fTabs()->currentIndex(), 0);
-    QToolButton *open = nullptr;
-    for (_botonformitem *item : f.window->cl_fStartPage()->cl_fItems()) {
-        if (item->cl_oButon && item->cl_oButon->text() == QStringLiteral("Aç"))
-            open = item->cl_oButon;
-    }
-    QVERIFY(open);
-    click(open);
-}
-
-// The user closes every project tab with its cross and answers "Evet" when
-// asked whether to save.
-void closeEveryTabSaying(MainWindowFixture &f, int answer)
-{
-    QTabWidget *tabs = f.window->cl_fTabs();
-    for (int guard = 0; tabs->count() > 1 && guard < 10; ++guard) {
-        f.finishBanner(); // the user waits until a message has slid into place
-        QWidget *cross = tabs->tabBar()->tabButton(tabs->count() - 1, QTabBar::RightSide);
-        QVERIFY(cross);
-        QTest::mouseClick(cross, Qt::LeftButton, Qt::NoModifier, cross->rect().center());
-        if (f.window->cl_fQuestionBanner()->isVisible()) {
-            QVERIFY(f.window->cl_fQuestionLabel()->text().contains(QStringLiteral("Proje kaydedilsin mi?")));
-            f.finishBanner();
-            click(f.window->cl_fQuestionButton(answer));
-            f.finishBanner();
-        }
-        flushDeletes();
-    }
-    QCOMPARE(tabs->count(), 1);
-}
 
 // The controller keeps the project's bytes as its copy, under the restore
 // password, as a download with the copy leaves it.
@@ -343,38 +250,6 @@ int replaceOpenProject(MainWindowFixture &f, _plc_item *card)
     return 1;
 }
 
-// The number of rung labels on the page the project shows.
-int labelsOf(_cl_LadderProjeTabItem *tab)
-{
-    return tab && tab->cl_fEditor()->cl_oAktifLayer ? tab->cl_fEditor()->cl_oAktifLayer->cl_fLabelCount()
-                                                    : -1;
-}
-
-// The user presses Ctrl+S on the project's page.
-void pressSave(_cl_LadderProjeTabItem *tab)
-{
-    _cl_editor *editor = tab->cl_fEditor();
-    editor->setFocus();
-    QTest::keyClick(editor->viewport(), Qt::Key_S, Qt::ControlModifier);
-}
-
-// The user closes the project's tab with its cross and answers the save
-// question with the button given (1 "Evet", 2 "Hayır").
-void closeTabAnswering(MainWindowFixture &f, _cl_LadderProjeTabItem *tab, int answer)
-{
-    QTabWidget *tabs = f.window->cl_fTabs();
-    f.finishBanner();
-    QWidget *cross = tabs->tabBar()->tabButton(tabs->indexOf(tab), QTabBar::RightSide);
-    QVERIFY(cross);
-    QTest::mouseClick(cross, Qt::LeftButton, Qt::NoModifier, cross->rect().center());
-    QVERIFY(f.window->cl_fQuestionBanner()->isVisible());
-    QVERIFY(f.window->cl_fQuestionLabel()->text().contains(QStringLiteral("Proje kaydedilsin mi?")));
-    f.finishBanner();
-    click(f.window->cl_fQuestionButton(answer));
-    f.finishBanner();
-    flushDeletes();
-}
-
 // What "Son Projeler" on the start page shows, as the user reads it.
 QString recentListAsShown(MainWindowFixture &f)
 {
@@ -429,10 +304,6 @@ private slots:
     void recoveryOffer_data();
     void recoveryOffer();
     void recoveryCopyOfAnOlderProject();
-    void recoveryBoxAsShown_data();
-    void recoveryBoxAsShown();
-    void leftCopyBoxAsShown_data();
-    void leftCopyBoxAsShown();
     void everyOpeningKeepsItsWork_data();
     void everyOpeningKeepsItsWork();
     void aRecoveredProjectSavedAfterTheSessionAskedKeepsItsSave();
@@ -571,16 +442,15 @@ void TestProjectOpening::formats()
 void TestProjectOpening::recoveryOffer_data()
 {
     QTest::addColumn<bool>("openCopyItself"); // the .recovery file is what the user opens
-    QTest::addColumn<int>("answer");          // MainWindow::RecoveryChoice
+    QTest::addColumn<int>("answer");          // _cl_recoveryCopies::Choice
     QTest::addColumn<bool>("asked");
     QTest::addColumn<bool>("loadsCopy");
     QTest::addColumn<bool>("copyStays");
-    using C = MainWindow::RecoveryChoice;
-    QTest::newRow("Kurtarma Dosyasi") << false << int(C::RecoveryFile) << true << true << true;
-    QTest::newRow("Orijinal Proje") << false << int(C::Original) << true << false << true;
-    QTest::newRow("Kurtarmayi Sil") << false << int(C::DeleteRecovery) << true << false << false;
-    QTest::newRow("the copy opened itself is not offered")
-        << true << int(C::Original) << false << true << true;
+    using C = _cl_recoveryCopies::Choice;
+    QTest::newRow("Kurtar") << false << int(C::Recover) << true << true << true;
+    QTest::newRow("Sonra") << false << int(C::Later) << true << false << true;
+    QTest::newRow("Sil") << false << int(C::Delete) << true << false << false;
+    QTest::newRow("the copy opened itself is not offered") << true << int(C::Later) << false << true << true;
 }
 
 void TestProjectOpening::recoveryOffer()
@@ -605,13 +475,19 @@ void TestProjectOpening::recoveryOffer()
     f.window->on_anatabFrame_tabCloseRequested(1);
     flushDeletes();
 
-    QStringList askedFor;
-    f.window->cl_vRecoveryQuestion = [&](const QString &path) {
-        askedFor << path;
-        return MainWindow::RecoveryChoice(answer);
-    };
+    f.openingAnswer = _cl_recoveryCopies::Choice(answer);
     f.window->cl_fProjeAc(openCopyItself ? copy : project, 1);
-    QCOMPARE(askedFor, asked ? QStringList{project} : QStringList());
+    QCOMPARE(f.openingOffered, asked ? QStringList{project} : QStringList());
+    if (asked) {
+        // The copy as the window shows it: the project's, made from the
+        // file's state as it is.
+        QCOMPARE(f.openingCopies.first().size(), 1);
+        const _cl_recoveryCopies::CopyInfo &shown = f.openingCopies.first().first();
+        QCOMPARE(shown.copy, copy);
+        QCOMPARE(shown.project, project);
+        QVERIFY(!shown.inFolder);
+        QCOMPARE(int(shown.standing), int(_cl_recoveryCopies::CopyInfo::Standing::Builds));
+    }
     QCOMPARE(f.window->cl_fTabs()->count(), 2);
     QCOMPARE(f.window->cl_fTabs()->tabText(1), QStringLiteral("Pump"));
     _cl_editor *editor = f.window->cl_fTabItems().last()->cl_fEditor();
@@ -649,7 +525,7 @@ void TestProjectOpening::recoveryCopyOfAnOlderProject()
     const QByteArray old = withFormat(fileBytes(project), 11);
     QVERIFY(writeBytes(project, old));
 
-    f.window->cl_vRecoveryQuestion = [](const QString &) { return MainWindow::RecoveryChoice::RecoveryFile; };
+    f.openingAnswer = _cl_recoveryCopies::Choice::Recover;
     f.window->cl_fProjeAc(project, 1);
     const QString backup = QFileInfo(project).absolutePath() + QStringLiteral("/Pump_bck11.zpr");
     QCOMPARE(fileBytes(backup), old);
@@ -657,86 +533,6 @@ void TestProjectOpening::recoveryCopyOfAnOlderProject()
     QCOMPARE(editor->cl_oProjeKunyesi.cl_vDosyaYolu, project);
     QCOMPARE(editor->cl_vRecoveredFrom, project + QStringLiteral(".recovery"));
     QCOMPARE(editor->cl_vLoadedFormatVersion, 13);
-}
-
-void TestProjectOpening::recoveryBoxAsShown_data()
-{
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<int>("choice");
-    using C = MainWindow::RecoveryChoice;
-    QTest::newRow("Kurtarma Dosyasi") << "Kurtarma Dosyasi" << int(C::RecoveryFile);
-    QTest::newRow("Orijinal Proje") << "Orijinal Proje" << int(C::Original);
-    QTest::newRow("Kurtarmayi Sil") << "Kurtarmayi Sil" << int(C::DeleteRecovery);
-}
-
-void TestProjectOpening::recoveryBoxAsShown()
-{
-    QFETCH(QString, button);
-    QFETCH(int, choice);
-    std::unique_ptr<QMessageBox> box = MainWindow::cl_fRecoveryBox();
-    QVERIFY(!box->parent());
-    QCOMPARE(box->windowTitle(), QStringLiteral("Kurtarma Dosyasi Bulundu"));
-    QCOMPARE(box->text(),
-             QStringLiteral("Bu proje icin bir kurtarma dosyasi bulundu.\nProgram son kullanimda "
-                            "beklenmedik sekilde kapanmis olabilir.\n\nKurtarma dosyasini acmak ister "
-                            "misiniz?"));
-    QCOMPARE(
-        box->informativeText(),
-        QStringLiteral("'Kurtarma Dosyasi' secerseniz son kaydedilmemis degisiklikler geri yuklenebilir.\n"
-                       "'Orijinal Proje' secerseniz en son kaydedilen surum acilir."));
-    QStringList texts;
-    for (QAbstractButton *b : box->buttons())
-        texts << b->text();
-    texts.sort();
-    QCOMPARE(texts, (QStringList{QStringLiteral("Kurtarma Dosyasi"), QStringLiteral("Kurtarmayi Sil"),
-                                 QStringLiteral("Orijinal Proje")}));
-    QCOMPARE(box->defaultButton()->text(), QStringLiteral("Kurtarma Dosyasi"));
-    clickShownBoxButton(box.get(), button);
-    if (QTest::currentTestFailed())
-        return;
-    QCOMPARE(int(MainWindow::cl_fRecoveryChoiceOf(box.get())), choice);
-    QVERIFY(!box->isVisible());
-}
-
-void TestProjectOpening::leftCopyBoxAsShown_data()
-{
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<int>("choice");
-    using C = MainWindow::RecoveryChoice;
-    QTest::newRow("Kurtarma Dosyasi") << "Kurtarma Dosyasi" << int(C::RecoveryFile);
-    QTest::newRow("Sonra") << "Sonra" << int(C::Original);
-    QTest::newRow("Kurtarmayi Sil") << "Kurtarmayi Sil" << int(C::DeleteRecovery);
-}
-
-// The question at start about a copy an earlier run left in the data folder
-// names the project it holds; its buttons open the copy, leave it for the
-// next start, or delete it.
-void TestProjectOpening::leftCopyBoxAsShown()
-{
-    QFETCH(QString, button);
-    QFETCH(int, choice);
-    const QString project = QStringLiteral("/home/u/Projeler/Yeni/Yeni.zpr");
-    std::unique_ptr<QMessageBox> box =
-        MainWindow::cl_fLeftCopyBox(project, QStringLiteral("14:05:09 12/03/26"));
-    QVERIFY(!box->parent());
-    QCOMPARE(box->windowTitle(), QStringLiteral("Kurtarma Dosyasi Bulundu"));
-    QCOMPARE(
-        box->text(),
-        QStringLiteral("Kaydedilmemiş değişiklikleri tutan bir kurtarma dosyası bulundu:\n") + project +
-            QStringLiteral("\nYazıldığı an: 14:05:09 12/03/26\nProgram son kullanımda beklenmedik şekilde "
-                           "kapanmış olabilir.\n\nKurtarma dosyası açılsın mı?"));
-    QStringList texts;
-    for (QAbstractButton *b : box->buttons())
-        texts << b->text();
-    texts.sort();
-    QCOMPARE(texts, (QStringList{QStringLiteral("Kurtarma Dosyasi"), QStringLiteral("Kurtarmayi Sil"),
-                                 QStringLiteral("Sonra")}));
-    QCOMPARE(box->defaultButton()->text(), QStringLiteral("Kurtarma Dosyasi"));
-    clickShownBoxButton(box.get(), button);
-    if (QTest::currentTestFailed())
-        return;
-    QCOMPARE(int(MainWindow::cl_fRecoveryChoiceOf(box.get())), choice);
-    QVERIFY(!box->isVisible());
 }
 
 void TestProjectOpening::everyOpeningKeepsItsWork_data()
@@ -810,11 +606,7 @@ void TestProjectOpening::everyOpeningKeepsItsWork()
     QVERIFY(QFileInfo::exists(backup));
     const QString pumpFolder = QFileInfo(pump).absolutePath();
     const QString besideCopy = pump + QStringLiteral(".recovery");
-    QStringList offered;
-    f->window->cl_vRecoveryQuestion = [&offered](const QString &path) {
-        offered << path;
-        return MainWindow::RecoveryChoice::Original;
-    };
+    f->openingAnswer = _cl_recoveryCopies::Choice::Later;
     const auto openTab = [&f](const QString &path) -> _cl_LadderProjeTabItem * {
         openWithTheOpenButton(*f, path);
         const QList<int> found = tabsOn(*f, path);
@@ -834,13 +626,11 @@ void TestProjectOpening::everyOpeningKeepsItsWork()
     } else if (opening == QStringLiteral("its file, a copy kept beside it for later")) {
         QVERIFY(QFile::copy(pump, besideCopy));
         keptBytes = fileBytes(besideCopy);
-        tab = openTab(pump); // "Orijinal Proje"
-        QCOMPARE(offered, QStringList{pump});
+        tab = openTab(pump); // "Sonra"
+        QCOMPARE(f->openingOffered, QStringList{pump});
     } else if (opening == QStringLiteral("its recovery copy")) {
         QVERIFY(QFile::copy(pump, besideCopy));
-        f->window->cl_vRecoveryQuestion = [](const QString &) {
-            return MainWindow::RecoveryChoice::RecoveryFile;
-        };
+        f->openingAnswer = _cl_recoveryCopies::Choice::Recover;
         openWithTheOpenButton(*f, pump);
         source = besideCopy;
         tab = f->window->cl_fTabItems().value(0);
@@ -941,12 +731,9 @@ void TestProjectOpening::everyOpeningKeepsItsWork()
     f->window.reset();
     flushDeletes();
     MainWindowFixture next;
-    next.leftCopyAnswer = MainWindow::RecoveryChoice::RecoveryFile;
-    QStringList asked;
-    next.window->cl_vRecoveryQuestion = [&asked](const QString &project) {
-        asked << project;
-        return MainWindow::RecoveryChoice::RecoveryFile;
-    };
+    next.leftCopyAnswer = _cl_recoveryCopies::Choice::Recover;
+    next.openingAnswer = _cl_recoveryCopies::Choice::Recover;
+    QStringList &asked = next.openingOffered;
     next.window->cl_fStartupDosyaAc(); // what the start runs
     if (copyAt == QStringLiteral("folder")) {
         QCOMPARE(next.leftCopiesOffered, QStringList{path});
@@ -985,7 +772,7 @@ void TestProjectOpening::aRecoveredProjectSavedAfterTheSessionAskedKeepsItsSave(
     const QString pump = f.projectPath(QStringLiteral("Pump"));
     const QString copy = pump + QStringLiteral(".recovery");
     QVERIFY(QFile::copy(pump, copy));
-    f.window->cl_vRecoveryQuestion = [](const QString &) { return MainWindow::RecoveryChoice::RecoveryFile; };
+    f.openingAnswer = _cl_recoveryCopies::Choice::Recover;
     openWithTheOpenButton(f, pump);
     QCOMPARE(f.window->cl_fTabItems().size(), 1);
     _cl_editor *editor = f.window->cl_fTabItems().first()->cl_fEditor();
@@ -1766,31 +1553,9 @@ void TestProjectOpening::anOpenProjectComesToTheFront()
         QCOMPARE(SingleInstanceSegment().handOver(path), SingleInstanceSegment::HandOverResult::Delivered);
         f.window->cl_fMailbox()->cl_fTimerOK();
     } else if (how == QLatin1String("dropped")) {
-        QMimeData mime;
-        mime.setUrls({QUrl::fromLocalFile(path)});
-        QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(f.window.get(), &enter);
-        QVERIFY(enter.isAccepted());
-        QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(f.window.get(), &drop);
+        dropOnTheWindow(f, path);
     } else {
-        // The start page, "Son Projeler", and the line of S1 in the list.
-        QTabBar *bar = f.window->cl_fTabs()->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(0).center());
-        _cl_frmTaban *start = f.window->cl_fStartPage();
-        click(start->cl_fItems().at(2)->cl_oButon);
-        finishAnimation(start->cl_fAnimation());
-        flushDeletes();
-        _cl_lastprojelist *list = f.window->cl_fRecentProjects()->cl_fListe();
-        QVERIFY(list->cl_fLabel()->isVisible());
-        QStringList shown; // newest on top
-        for (const _clLastProjectsitem &item : list->cl_vItems)
-            shown.prepend(QFileInfo(item.cl_vDosyaYolu).canonicalFilePath());
-        const int line = shown.indexOf(QFileInfo(path).canonicalFilePath());
-        QVERIFY(line >= 0);
-        const QVector<QPoint> links = linkPoints(list->cl_fLabel());
-        QCOMPARE(links.size(), shown.size());
-        QTest::mouseClick(list->cl_fLabel(), Qt::LeftButton, Qt::NoModifier, links.at(line));
+        openFromTheRecentList(f, path);
     }
     QCOMPARE(f.tabTexts(), tabs);
     QCOMPARE(f.window->cl_fTabItems().size(), 2);
@@ -2708,7 +2473,7 @@ void TestProjectOpening::aCopyLeftForLaterIsNeverReplaced_data()
 
 // "Pompa" changed (a rung label) and the program ended by Ctrl+C: its copy
 // lies beside it. The next run opens the project, and the question about
-// the copy is answered "Orijinal Proje" (the copy stays for later): the
+// the copies are answered "Sonra" (the copy stays for later): the
 // project opens as saved, is changed another way (two labels), and the
 // program ends again. The copy left for later still holds its own work; the
 // new work lies in the data folder, and the next start offers it by its
@@ -2747,7 +2512,7 @@ void TestProjectOpening::aCopyLeftForLaterIsNeverReplaced()
         _cl_programEnd end(second.window.get(), [&codes](int code) { codes << code; });
         QVERIFY(end.cl_fInstall());
         {
-            MessageBoxUser user(QStringLiteral("Orijinal Proje"));
+            RecoveryWindowUser user(QStringLiteral("Sonra"));
             openWithTheOpenButton(second, pompa);
             QCOMPARE(user.cl_vSeen, 1);
             QCOMPARE(user.cl_vTitle, QStringLiteral("Kurtarma Dosyasi Bulundu"));
@@ -2776,19 +2541,18 @@ void TestProjectOpening::aCopyLeftForLaterIsNeverReplaced()
 
     // The next start: the copy in the data folder, by its project and time.
     MainWindowFixture third;
-    third.window->cl_vLeftCopyQuestion = &MainWindow::cl_fAskLeftCopy;
+    third.window->cl_vCopiesQuestion = &MainWindow::cl_fAskCopies;
     {
-        MessageBoxUser user(QStringLiteral("Kurtarma Dosyasi"));
+        RecoveryWindowUser user(QStringLiteral("Kurtar"));
         third.window->cl_fStartupDosyaAc();
         QCOMPARE(user.cl_vSeen, 1);
+        QCOMPARE(user.cl_vRows.size(), 1);
+        QCOMPARE(user.cl_vRows.first().path, QDir::toNativeSeparators(pompa));
         QVERIFY2(
-            user.cl_vText.contains(QLatin1Char('\n') + QDir::toNativeSeparators(pompa) + QLatin1Char('\n')),
-            qPrintable(user.cl_vText));
-        QVERIFY2(
-            QRegularExpression(QStringLiteral("\nYazıldığı an: \\d\\d:\\d\\d:\\d\\d \\d\\d/\\d\\d/\\d\\d\n"))
-                .match(user.cl_vText)
+            QRegularExpression(QStringLiteral("^Yazıldığı an: \\d\\d:\\d\\d:\\d\\d \\d\\d/\\d\\d/\\d\\d "))
+                .match(user.cl_vRows.first().written)
                 .hasMatch(),
-            qPrintable(user.cl_vText));
+            qPrintable(user.cl_vRows.first().written));
     }
     QCOMPARE(third.tabTexts(), (QStringList{QStringLiteral("Projeler"), QStringLiteral("Pompa")}));
     _cl_LadderProjeTabItem *recovered = third.window->cl_fTabItems().first();
@@ -2799,9 +2563,13 @@ void TestProjectOpening::aCopyLeftForLaterIsNeverReplaced()
     closeTabAnswering(third, recovered, 2);
     QVERIFY(QFileInfo::exists(newer));
     {
-        MessageBoxUser user(QStringLiteral("Kurtarma Dosyasi"));
+        // Both copies wait for the project: the one left for later is taken.
+        RecoveryWindowUser user(QString(), 5000, {{kept, QStringLiteral("Kurtar")}});
         openWithTheOpenButton(third, pompa);
         QCOMPARE(user.cl_vSeen, 1);
+        QCOMPARE(user.cl_vRows.size(), 2);
+        QCOMPARE(user.cl_vRows.at(0).copy, kept);
+        QCOMPARE(user.cl_vRows.at(1).copy, newer);
     }
     QCOMPARE(third.window->cl_fTabItems().size(), 1);
     QCOMPARE(labelsOf(third.window->cl_fTabItems().first()), saved + 1);
@@ -2816,7 +2584,7 @@ void TestProjectOpening::aRecoveredProjectSavesIntoItsOwnFile_data()
 }
 
 // "Pompa", saved twice (so its backup holds the first save), has a recovery
-// copy with a change beside it. Opened with "Kurtarma Dosyasi", the tab is
+// copy with a change beside it. Opened with "Kurtar", the tab is
 // the project, and its save goes into the project's own file: the file it
 // replaces becomes the project's backup, as at every save, the banner names
 // the file, and the copy, whose work the save holds, goes. The next opening
@@ -2848,7 +2616,7 @@ void TestProjectOpening::aRecoveredProjectSavesIntoItsOwnFile()
     const QByteArray copyBytes = fileBytes(copy);
 
     {
-        MessageBoxUser user(QStringLiteral("Kurtarma Dosyasi"));
+        RecoveryWindowUser user(QStringLiteral("Kurtar"));
         openWithTheOpenButton(f, pompa);
         QCOMPARE(user.cl_vSeen, 1);
     }
@@ -2882,7 +2650,7 @@ void TestProjectOpening::aRecoveredProjectSavesIntoItsOwnFile()
     if (how == QStringLiteral("Ctrl+S"))
         closeEveryTabSaying(f, 2);
     {
-        MessageBoxUser user(QStringLiteral("Orijinal Proje"), 300);
+        RecoveryWindowUser user(QStringLiteral("Sonra"), 300);
         openWithTheOpenButton(f, pompa);
         QCOMPARE(user.cl_vSeen, 0);
     }
@@ -2894,22 +2662,25 @@ void TestProjectOpening::aProjectRecoveredFromTheDataFolderSavesWhereItBelongs_d
 {
     QTest::addColumn<QString>("situation");
     QTest::addColumn<QString>("answer"); // to the question before replacing the project's file; "" none
-    QTest::newRow("its file there, Evet") << QStringLiteral("file") << QStringLiteral("Yes");
-    QTest::newRow("its file there, Hayır") << QStringLiteral("file") << QStringLiteral("No");
+    QTest::newRow("its file as the copy left it") << QStringLiteral("file") << QString();
+    QTest::newRow("its file saved since, Evet") << QStringLiteral("saved since") << QStringLiteral("Yes");
+    QTest::newRow("its file saved since, Hayır") << QStringLiteral("saved since") << QStringLiteral("No");
     QTest::newRow("a new project that had no file") << QStringLiteral("no file") << QString();
     QTest::newRow("its folder gone: Farklı kaydet") << QStringLiteral("folder gone") << QString();
     QTest::newRow("ended again before a save") << QStringLiteral("ended again") << QString();
 }
 
 // An earlier run left the work on "Pompa" in the data folder's copies. The
-// next start offers it, naming the project and the time; "Kurtarma Dosyasi"
-// opens the project. Its save goes where the project belongs: its own file,
-// after the usual question when that file is there (which keeps the file as
-// the project's backup), or where "Farklı kaydet" names when the project's
-// folder is gone; the banner names the file, and the data folder keeps
-// nothing of it (no copy, tag list or backup). "Hayır" writes nothing and
-// keeps the copy. A program that ends again before a save leaves the copy
-// naming the project, not the data folder.
+// next start offers it, naming the project and the time; "Kurtar" opens the
+// project. Its save goes where the project belongs: its own file, keeping
+// the file it replaces as the project's backup (and asking first when the
+// file was saved after the copy's state: the file's state is then also kept
+// as a copy beside it, which the next opening offers), or where "Farklı
+// kaydet" names when the project's folder is gone; the banner names the
+// file, and the data folder keeps nothing of it (no copy, tag list or
+// backup). "Hayır" writes nothing and keeps the copy. A program that ends
+// again before a save leaves the copy naming the project, not the data
+// folder.
 void TestProjectOpening::aProjectRecoveredFromTheDataFolderSavesWhereItBelongs()
 {
     QFETCH(QString, situation);
@@ -2930,6 +2701,12 @@ void TestProjectOpening::aProjectRecoveredFromTheDataFolderSavesWhereItBelongs()
         QVERIFY(QDir().mkpath(folder));
         // What the program writes there when the copy cannot lie beside it.
         QVERIFY(made->cl_fEditor()->cl_fKopyaKaydet(copy));
+        // Other work saved into the file after the copy was written.
+        if (situation == QStringLiteral("saved since")) {
+            editProject(made);
+            editProject(made);
+            made->cl_fEditor()->cl_fProjeKaydet();
+        }
         made->cl_fEditor()->cl_vDegisiklikVar = false;
         f.window->on_anatabFrame_tabCloseRequested(1);
         flushDeletes();
@@ -2940,6 +2717,7 @@ void TestProjectOpening::aProjectRecoveredFromTheDataFolderSavesWhereItBelongs()
     if (situation == QStringLiteral("folder gone"))
         QVERIFY(QDir(QFileInfo(pompa).absolutePath()).removeRecursively());
     const QByteArray projectBytes = fileBytes(pompa);
+    const QByteArray backupBytes = fileBytes(backup);
     const QByteArray copyBytes = fileBytes(copy);
     f.window.reset();
     flushDeletes();
@@ -2948,15 +2726,24 @@ void TestProjectOpening::aProjectRecoveredFromTheDataFolderSavesWhereItBelongs()
     QList<int> codes;
     _cl_programEnd end(next.window.get(), [&codes](int code) { codes << code; });
     QVERIFY(end.cl_fInstall());
-    next.window->cl_vLeftCopyQuestion = &MainWindow::cl_fAskLeftCopy;
+    next.window->cl_vCopiesQuestion = &MainWindow::cl_fAskCopies;
     {
-        MessageBoxUser user(QStringLiteral("Kurtarma Dosyasi"));
+        RecoveryWindowUser user(QStringLiteral("Kurtar"));
         next.window->cl_fStartupDosyaAc();
         QCOMPARE(user.cl_vSeen, 1);
-        QVERIFY2(
-            user.cl_vText.contains(QLatin1Char('\n') + QDir::toNativeSeparators(pompa) + QLatin1Char('\n')),
-            qPrintable(user.cl_vText));
-        QVERIFY(user.cl_vText.contains(QStringLiteral("Yazıldığı an: ")));
+        QCOMPARE(user.cl_vRows.size(), 1);
+        QCOMPARE(user.cl_vRows.first().path, QDir::toNativeSeparators(pompa));
+        QVERIFY(user.cl_vRows.first().written.startsWith(QStringLiteral("Yazıldığı an: ")));
+        // Whether the project's file was saved after the copy's state.
+        const QString standing = user.cl_vRows.first().standing;
+        if (situation == QStringLiteral("saved since"))
+            QVERIFY2(standing.startsWith(QStringLiteral("Proje dosyası bu kopyadan sonra kaydedildi: ")),
+                     qPrintable(standing));
+        else if (situation == QStringLiteral("no file") || situation == QStringLiteral("folder gone"))
+            QVERIFY2(standing.startsWith(QStringLiteral("Projenin dosyası yok")), qPrintable(standing));
+        else
+            QVERIFY2(standing.startsWith(QStringLiteral("Proje dosyası bu kopyanın yapıldığı kayıtta")),
+                     qPrintable(standing));
     }
     QCOMPARE(next.tabTexts(), (QStringList{QStringLiteral("Projeler"), QStringLiteral("Pompa")}));
     _cl_LadderProjeTabItem *tab = next.window->cl_fTabItems().first();
@@ -2974,14 +2761,13 @@ void TestProjectOpening::aProjectRecoveredFromTheDataFolderSavesWhereItBelongs()
         next.window.reset();
         flushDeletes();
         MainWindowFixture again;
-        again.window->cl_vLeftCopyQuestion = &MainWindow::cl_fAskLeftCopy;
-        MessageBoxUser user(QStringLiteral("Sonra"));
+        again.window->cl_vCopiesQuestion = &MainWindow::cl_fAskCopies;
+        RecoveryWindowUser user(QStringLiteral("Sonra"));
         again.window->cl_fStartupDosyaAc();
         QCOMPARE(user.cl_vSeen, 1);
-        QVERIFY2(
-            user.cl_vText.contains(QLatin1Char('\n') + QDir::toNativeSeparators(pompa) + QLatin1Char('\n')),
-            qPrintable(user.cl_vText));
-        QVERIFY2(!user.cl_vText.contains(QDir::toNativeSeparators(folder)), qPrintable(user.cl_vText));
+        QCOMPARE(user.cl_vRows.size(), 1);
+        QCOMPARE(user.cl_vRows.first().path, QDir::toNativeSeparators(pompa));
+        QCOMPARE(user.cl_vRows.first().project, QStringLiteral("Pompa.zpr"));
         return;
     }
 
@@ -3000,9 +2786,11 @@ void TestProjectOpening::aProjectRecoveredFromTheDataFolderSavesWhereItBelongs()
     } else {
         MessageBoxUser user(answer == QStringLiteral("No") ? QMessageBox::No : QMessageBox::Yes, 2000);
         pressSave(tab);
-        if (situation == QStringLiteral("file")) {
+        if (situation == QStringLiteral("saved since")) {
             QCOMPARE(user.cl_vSeen, 1);
             QVERIFY2(user.cl_vText.contains(QDir::toNativeSeparators(pompa)), qPrintable(user.cl_vText));
+            QVERIFY2(user.cl_vText.contains(QStringLiteral("Proje dosyası bu kopyadan sonra kaydedildi: ")),
+                     qPrintable(user.cl_vText));
             QVERIFY2(user.cl_vText.contains(QStringLiteral("Pompa_bck.zvb")), qPrintable(user.cl_vText));
         } else {
             QCOMPARE(user.cl_vSeen, 0);
@@ -3015,34 +2803,56 @@ void TestProjectOpening::aProjectRecoveredFromTheDataFolderSavesWhereItBelongs()
         QVERIFY(!next.window->cl_fWarningBanner()->isVisible() ||
                 !bannerPlainText(next.window.get()).startsWith(QStringLiteral("Kaydedildi")));
         QCOMPARE(fileBytes(pompa), projectBytes);
-        QVERIFY(!QFileInfo::exists(backup));
-        QCOMPARE(inFolder, QStringList{QStringLiteral("Pompa.zpr.recovery")});
+        QCOMPARE(fileBytes(backup), backupBytes);
+        QVERIFY(!QFileInfo::exists(pompa + QStringLiteral(".recovery")));
+        // The copy, and the lock of the tab that holds it.
+        QCOMPARE(inFolder, (QStringList{QStringLiteral(".Pompa.zpr.recovery.lock"),
+                                        QStringLiteral("Pompa.zpr.recovery")}));
         QCOMPARE(fileBytes(copy), copyBytes);
         QVERIFY(editor->cl_fHasUnsavedChanges());
         return;
     }
     QVERIFY(next.window->cl_fWarningBanner()->isVisible());
     QVERIFY(!bannerIsRed(next.window.get()));
+    const QString kept = pompa + QStringLiteral(".recovery");
     QCOMPARE(bannerPlainText(next.window.get()),
-             QStringLiteral("Kaydedildi: ") + QDir::toNativeSeparators(target));
+             QStringLiteral("Kaydedildi: ") + QDir::toNativeSeparators(target) +
+                 (situation == QStringLiteral("saved since")
+                      ? QStringLiteral("; dosyanın önceki hali saklandı: ") + QDir::toNativeSeparators(kept)
+                      : QString()));
     QVERIFY(_cl_checkedDataFile::cl_fVerify(target));
     QCOMPARE(editor->cl_oProjeKunyesi.cl_vDosyaYolu, target);
     QVERIFY(!editor->cl_fHasUnsavedChanges());
-    if (situation == QStringLiteral("file"))
+    if (situation == QStringLiteral("file") || situation == QStringLiteral("saved since"))
         QCOMPARE(fileBytes(backup), projectBytes); // the project's own file as it was
     else
         QVERIFY(!QFileInfo::exists(_cl_checkedDataFile::cl_fBackupName(target)));
     QCOMPARE(inFolder, QStringList());
     QVERIFY(QFileInfo::exists(target + QStringLiteral(".csv")));
+    // The state the save replaced lies beside the project as a copy of its own.
+    QCOMPARE(QFileInfo::exists(kept), situation == QStringLiteral("saved since"));
 
-    // The next start offers nothing; the project opens with its work.
+    // The next start offers nothing; the project opens with its work (and
+    // offers the file's earlier state it kept, as saved after by now).
     closeEveryTabSaying(next, 2);
     next.window.reset();
     flushDeletes();
     MainWindowFixture after;
     after.window->cl_fStartupDosyaAc();
     QCOMPARE(after.leftCopiesOffered, QStringList());
-    QVERIFY(after.openThroughStartPage(target));
+    {
+        RecoveryWindowUser user(QStringLiteral("Sonra"),
+                                situation == QStringLiteral("saved since") ? 5000 : 300);
+        QVERIFY(after.openThroughStartPage(target));
+        QCOMPARE(user.cl_vSeen, situation == QStringLiteral("saved since") ? 1 : 0);
+        if (user.cl_vSeen) {
+            QCOMPARE(user.cl_vRows.size(), 1);
+            QCOMPARE(user.cl_vRows.first().copy, kept);
+            QVERIFY2(user.cl_vRows.first().standing.startsWith(
+                         QStringLiteral("Proje dosyası bu kopyadan sonra kaydedildi: ")),
+                     qPrintable(user.cl_vRows.first().standing));
+        }
+    }
     QCOMPARE(labelsOf(after.window->cl_fTabItems().first()), saved + 1);
 }
 
@@ -3071,7 +2881,7 @@ void TestProjectOpening::aCopyATabHoldsIsNeverDeleted()
     _cl_LadderProjeTabItem *fromCopy = f.window->cl_fTabItems().first();
     f.window->cl_fTabs()->setCurrentIndex(0);
     {
-        MessageBoxUser user(QStringLiteral("Kurtarmayi Sil"), 500);
+        RecoveryWindowUser user(QStringLiteral("Sil"), 500);
         openWithTheOpenButton(f, pompa);
         QVERIFY(QFileInfo::exists(beside));
         QCOMPARE(user.cl_vSeen, 0);
@@ -3083,7 +2893,7 @@ void TestProjectOpening::aCopyATabHoldsIsNeverDeleted()
     // The copy in the data folder opened itself, then the start's question.
     f.window->cl_fProjeAc(left, 1);
     QCOMPARE(f.window->cl_fTabItems().size(), 2);
-    f.leftCopyAnswer = MainWindow::RecoveryChoice::DeleteRecovery;
+    f.leftCopyAnswer = _cl_recoveryCopies::Choice::Delete;
     f.window->cl_fStartupDosyaAc();
     QCOMPARE(f.leftCopiesOffered, QStringList());
     QVERIFY(QFileInfo::exists(left));
@@ -3162,7 +2972,7 @@ void TestProjectOpening::aSignalAroundASaveLeavesNoStaleCopy()
     flushDeletes();
     MainWindowFixture next;
     {
-        MessageBoxUser user(QStringLiteral("Kurtarma Dosyasi"), saveWorks ? 500 : 5000);
+        RecoveryWindowUser user(QStringLiteral("Kurtar"), saveWorks ? 500 : 5000);
         openWithTheOpenButton(next, pompa);
         QCOMPARE(user.cl_vSeen, saveWorks ? 0 : 1);
     }
@@ -3206,11 +3016,11 @@ void TestProjectOpening::theRecentListShowsProjectsAsLastSaved()
     QVERIFY(QDir().mkpath(folder));
     QVERIFY(QFile::copy(fan, folder + QStringLiteral("Fan.zpr.recovery")));
     {
-        MessageBoxUser user(QStringLiteral("Kurtarma Dosyasi"));
+        RecoveryWindowUser user(QStringLiteral("Kurtar"));
         openWithTheOpenButton(f, pompa);
         QCOMPARE(user.cl_vSeen, 1);
     }
-    f.leftCopyAnswer = MainWindow::RecoveryChoice::RecoveryFile;
+    f.leftCopyAnswer = _cl_recoveryCopies::Choice::Recover;
     f.window->cl_fStartupDosyaAc();
     QCOMPARE(f.window->cl_fTabItems().size(), 2);
     closeEveryTabSaying(f, 2);

@@ -1,8 +1,11 @@
 // Safe save: the trailer, the backup, the temporary file, a failure injected
 // into every step with its reason, large projects, a child process killed
 // while it saves, and the temporary files killed saves leave, which later
-// saves remove while they leave every other file alone.
+// saves remove while they leave every other file alone. The saved state a
+// save leaves, by the digest its trailer holds, and the record of that
+// state a recovery copy carries.
 #include "core/checkeddatafile.h"
+#include "core/projectfilestate.h"
 #include "tests/core/savepayload.h"
 #include "tests/support/fullfilesystem.h"
 #include "tests/support/heldlock.h"
@@ -97,6 +100,9 @@ private slots:
     void aSaveInProgressKeepsItsTemporaryFile();
     void aFailedOpenTellsTheSystemsReason_data();
     void aFailedOpenTellsTheSystemsReason();
+    void aSavedStateIsNamedByItsDigest();
+    void aCopysRecordReadsBack_data();
+    void aCopysRecordReadsBack();
 
 private:
     QString cl_fPath(const QString &name) const { return cl_vDir->filePath(name); }
@@ -581,6 +587,96 @@ void TestCheckedDataFile::aFailedOpenTellsTheSystemsReason()
     QVERIFY(!save(cl_fPath(project), "data", {}, &error));
     QCOMPARE(error, reason);
     QCOMPARE(temporariesIn(cl_vDir->path()), QStringList());
+}
+
+// A save's state is the digest its trailer holds, whoever reads it: the
+// file as it lies, read anew; a file without a trailer is named by the MD5
+// of all its bytes; a file that is not there has no file's state, and one
+// that is no file cannot be told.
+void TestCheckedDataFile::aSavedStateIsNamedByItsDigest()
+{
+    const QString project = cl_fPath(QStringLiteral("Pompa.zpr"));
+    const QByteArray data = QByteArrayLiteral("a project's stream, whatever it holds");
+    _cl_checkedDataFile file;
+    QVERIFY(file.cl_fOpen(project));
+    file.cl_vStream.writeRawData(data.constData(), data.size());
+    QVERIFY(file.cl_fCommit(project));
+    QCOMPARE(file.cl_fDigest(), QCryptographicHash::hash(data, QCryptographicHash::Md5));
+    QByteArray bytes;
+    const _cl_projectFileState state = _cl_projectFileState::cl_fOfFile(project, &bytes);
+    QCOMPARE(int(state.cl_vKind), int(_cl_projectFileState::Kind::File));
+    QCOMPARE(state.cl_vDigest, file.cl_fDigest());
+    QCOMPARE(bytes, withTrailer(data));
+    QVERIFY(_cl_projectFileState::cl_fEndsWithTrailer(bytes));
+    QVERIFY(state.cl_fLooksUnchanged(project));
+
+    const QString plain = cl_fPath(QStringLiteral("Eski.zpr"));
+    QVERIFY(writeFile(plain, data));
+    QVERIFY(!_cl_projectFileState::cl_fEndsWithTrailer(data));
+    QCOMPARE(_cl_projectFileState::cl_fOfFile(plain).cl_vDigest,
+             QCryptographicHash::hash(data, QCryptographicHash::Md5));
+    // Changed in place (the same size): another state.
+    QByteArray changed = withTrailer(data);
+    changed[0] = 'A';
+    QVERIFY(writeFile(project, changed));
+    QVERIFY(!state.cl_fSameSave(_cl_projectFileState::cl_fOfFile(project)));
+
+    QCOMPARE(int(_cl_projectFileState::cl_fOfFile(cl_fPath(QStringLiteral("Yok.zpr"))).cl_vKind),
+             int(_cl_projectFileState::Kind::NoFile));
+    QVERIFY(QDir().mkdir(cl_fPath(QStringLiteral("Klasor.zpr"))));
+    QString why;
+    const _cl_projectFileState folder =
+        _cl_projectFileState::cl_fOfFile(cl_fPath(QStringLiteral("Klasor.zpr")), nullptr, &why);
+    QCOMPARE(int(folder.cl_vKind), int(_cl_projectFileState::Kind::Unknown));
+    QVERIFY(!why.isEmpty());
+    QVERIFY(!folder.cl_fSameSave(folder));
+}
+
+void TestCheckedDataFile::aCopysRecordReadsBack_data()
+{
+    QTest::addColumn<int>("kind");   // _cl_projectFileState::Kind of the base
+    QTest::addColumn<int>("stored"); // the kind read back
+    using K = _cl_projectFileState::Kind;
+    QTest::newRow("made from a saved file") << int(K::File) << int(K::File);
+    QTest::newRow("of a project that had no file") << int(K::NoFile) << int(K::NoFile);
+    QTest::newRow("from a copy that could not tell") << int(K::Unknown) << int(K::Unknown);
+    QTest::newRow("of a project never read or saved") << int(K::None) << int(K::Unknown);
+}
+
+// A copy's stream carries the state it was made from after it; whoever
+// reads the copy takes it off and finds the stream as written. A stream
+// without it (an earlier version's copy) stays as it is, and so does one
+// whose end only looks like a record.
+void TestCheckedDataFile::aCopysRecordReadsBack()
+{
+    QFETCH(int, kind);
+    QFETCH(int, stored);
+    const QByteArray stream = QByteArrayLiteral("\x00\x00\x00\x0d a project's stream");
+    _cl_projectFileState base;
+    base.cl_vKind = _cl_projectFileState::Kind(kind);
+    if (base.cl_vKind == _cl_projectFileState::Kind::File)
+        base.cl_vDigest = QCryptographicHash::hash(QByteArrayLiteral("the file"), QCryptographicHash::Md5);
+    base.cl_vSavedAt = QStringLiteral("10:05:40 02/03/26");
+    base.cl_vRevision = 7;
+    QByteArray data = stream + base.cl_fCopyRecord();
+    _cl_projectFileState read;
+    QVERIFY(_cl_projectFileState::cl_fTakeCopyRecord(&data, &read));
+    QCOMPARE(data, stream);
+    QCOMPARE(int(read.cl_vKind), stored);
+    QCOMPARE(read.cl_vDigest, base.cl_vDigest);
+    QCOMPARE(read.cl_vSavedAt, base.cl_vSavedAt);
+    QCOMPARE(read.cl_vRevision, 7);
+    QCOMPARE(read.cl_fSameSave(base), base.cl_vKind == _cl_projectFileState::Kind::File ||
+                                          base.cl_vKind == _cl_projectFileState::Kind::NoFile);
+
+    // No record, or one cut short: nothing taken, the data as it was.
+    for (QByteArray other : {stream, stream + base.cl_fCopyRecord().mid(3), QByteArray("LMRKOPYA"),
+                             QByteArray(4, '\xff') + QByteArray("LMRKOPYA")}) {
+        const QByteArray before = other;
+        _cl_projectFileState none;
+        QVERIFY(!_cl_projectFileState::cl_fTakeCopyRecord(&other, &none));
+        QCOMPARE(other, before);
+    }
 }
 
 LUMERA_TEST_MAIN_CORE(TestCheckedDataFile)

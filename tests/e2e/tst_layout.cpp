@@ -101,6 +101,7 @@
 #include <QMovie>
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScrollBar>
@@ -1469,10 +1470,10 @@ void TestLayout::checkWhileOpen(const QString &view, const std::function<void()>
 
 // The windows and questions that come over the main window, each read in
 // every state of its buttons: the file dialog of the start page's "Aç" (its
-// arrangement is Qt's: only what can be read in it is held), the question
-// about a recovery copy left beside the project, the question whether to
-// save a changed project when its tab is closed, and the question at start
-// about a copy left in the data folder.
+// arrangement is Qt's: only what can be read in it is held), the window of
+// recovery copies as a project with a copy beside it opens, the question
+// whether to save a changed project when its tab is closed, and the window
+// of recovery copies at start for a copy left in the data folder.
 void TestLayout::questionsAndDialogs()
 {
     showWindow();
@@ -1492,14 +1493,19 @@ void TestLayout::questionsAndDialogs()
     const auto noCopy = qScopeGuard([copy] { QFile::remove(copy); });
     const QString path = cl_vControllerProject;
     cl_oWindow->cl_vOpenDialog = [path](const QString &, const QStringList &) { return QStringList{path}; };
-    const QString original = shown(QStringLiteral("Orijinal Proje"));
+    // Every copy left for later ("Sonra"), then "Tamam".
+    const QString later = shown(QStringLiteral("Sonra"));
+    const QString ok = shown(QStringLiteral("Tamam"));
+    const auto leaveForLater = [later, ok](QWidget *window) {
+        for (QRadioButton *choice : window->findChildren<QRadioButton *>())
+            if (choice->text() == later)
+                QTest::mouseClick(choice, Qt::LeftButton, Qt::NoModifier, QPoint(6, choice->height() / 2));
+        for (QPushButton *button : window->findChildren<QPushButton *>())
+            if (button->text() == ok)
+                QTest::mouseClick(button, Qt::LeftButton);
+    };
     checkWhileOpen(
-        QStringLiteral("recovery-question"), [open] { clickButton(open); },
-        [original](QWidget *box) {
-            for (QPushButton *button : box->findChildren<QPushButton *>())
-                if (button->text() == original)
-                    QTest::mouseClick(button, Qt::LeftButton);
-        });
+        QStringLiteral("recovery-question"), [open] { clickButton(open); }, leaveForLater);
     if (QTest::currentTestFailed())
         return;
     QTRY_COMPARE(cl_oWindow->cl_fTabItems().size(), 1);
@@ -1542,14 +1548,8 @@ void TestLayout::questionsAndDialogs()
     const bool copied = cl_oEditor->cl_fKopyaKaydet(folder + QStringLiteral("Yeni.zpr.recovery"));
     cl_oEditor->cl_oProjeKunyesi.cl_vDosyaYolu = ownFile;
     QVERIFY(copied);
-    const QString later = shown(QStringLiteral("Sonra"));
     checkWhileOpen(
-        QStringLiteral("left-copy-question"), [this] { cl_oWindow->cl_fStartupDosyaAc(); },
-        [later](QWidget *box) {
-            for (QPushButton *button : box->findChildren<QPushButton *>())
-                if (button->text() == later)
-                    QTest::mouseClick(button, Qt::LeftButton);
-        });
+        QStringLiteral("left-copy-question"), [this] { cl_oWindow->cl_fStartupDosyaAc(); }, leaveForLater);
     QCOMPARE(cl_oWindow->cl_fTabItems().size(), 1);
 }
 

@@ -24,7 +24,7 @@ public:
         QTimer::singleShot(0, this, [this] { look(); });
     }
     // Clicks the button that shows this text (the program's own questions
-    // name their buttons: "Kurtarma Dosyasi", "Orijinal Proje"...).
+    // name their buttons).
     explicit MessageBoxUser(const QString &buttonText, int patienceMs = 5000)
         : cl_vAnswer(QMessageBox::NoButton), cl_vAnswerByText(buttonText),
           cl_vMaxTries(qMax(1, patienceMs / 10))

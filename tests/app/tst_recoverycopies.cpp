@@ -1,0 +1,1070 @@
+// Recovery copies as the user meets them: the one window that offers them,
+// at start and as a project opens however it is opened, with what it tells
+// of each copy (its project, when it was written, whether its project's
+// file was saved after it, or why it cannot be taken); a save that asks
+// before the work of an older copy replaces a newer save, and keeps that
+// save, so that no saved work ends in no file; copies a tab of any window of
+// the program holds, which no window deletes; and copies that are no
+// regular file, or garbage, empty or far too large, offered as damaged and
+// never read beyond their bound, the project's own file opening instead.
+#include "app/lastprojeler.h"
+#include "app/lastprojelist.h"
+#include "app/programend.h"
+#include "app/recoverycopies.h"
+#include "app/recoverywindow.h"
+#include "app/sharedmemmanager.h"
+#include "core/boundedfile.h"
+#include "core/checkeddatafile.h"
+#include "core/globalenv.h"
+#include "core/lastprojectsitem.h"
+#include "core/projectfilestate.h"
+#include "ladder/editor/editor.h"
+#include "ladder/scene/ladderetiket.h"
+#include "ladder/scene/layer.h"
+#include "platform/singleinstancesegment.h"
+#include "tests/app/applinks.h"
+#include "tests/app/mainwindowfixture.h"
+#include "tests/app/projectopeninghelpers.h"
+#include "tests/app/recoverywindowuser.h"
+#include "tests/support/hostilefiles.h"
+#include "tests/support/layoutcheck.h"
+#include "tests/support/messageboxuser.h"
+#include "tests/support/testenvironment.h"
+
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QGraphicsProxyWidget>
+#include <QMimeData>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QScreen>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+using namespace lumera;
+using namespace lumera::test;
+
+namespace {
+
+using Choice = _cl_recoveryCopies::Choice;
+using CopyInfo = _cl_recoveryCopies::CopyInfo;
+using Standing = CopyInfo::Standing;
+
+// The texts of the rung labels on the page a project shows.
+QStringList labelTexts(_cl_LadderProjeTabItem *tab)
+{
+    QStringList texts;
+    const _cl_layer *page = tab->cl_fEditor()->cl_oAktifLayer;
+    for (int n = 0; page && n < page->cl_fTableExtent(); ++n)
+        if (const _cl_ladderetiket *label = page->cl_fLabel(n))
+            texts << label->cl_vText;
+    return texts;
+}
+
+// The user names a piece of work on the page shown: a rung label (Ctrl+E),
+// its text typed into the label's editor (Home, Return, the name, Escape).
+void addNamedWork(MainWindowFixture &f, _cl_LadderProjeTabItem *tab, const QString &name)
+{
+    _cl_editor *editor = tab->cl_fEditor();
+    f.window->cl_fTabs()->setCurrentWidget(tab);
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    editor->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(editor));
+    _cl_layer *page = editor->cl_oAktifLayer;
+    const int labels = page->cl_fLabelCount();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::ControlModifier);
+    QCOMPARE(page->cl_fLabelCount(), labels + 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(page->cl_vLabelEditorProxy && page->cl_vLabelEditorProxy->isVisible());
+    QTest::keyClicks(QApplication::focusWidget(), name);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(labelTexts(tab).contains(name));
+}
+
+// Whether a file holds a piece of work by its name (a text of the stream:
+// UTF-16, big-endian).
+bool holds(const QByteArray &bytes, const QString &name)
+{
+    QByteArray text;
+    for (const QChar c : name)
+        text.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xff));
+    return bytes.contains(text);
+}
+
+// Every file a project's saved work may lie in: its file, its backup, and
+// every copy beside it or in the data folder.
+QStringList filesOfWork(const QString &project, const QString &folder)
+{
+    QStringList files{project, _cl_checkedDataFile::cl_fBackupName(project)};
+    for (const QString &name :
+         QDir(QFileInfo(project).absolutePath()).entryList({QStringLiteral("*.recovery")}, QDir::Files))
+        files << QFileInfo(project).absolutePath() + QLatin1Char('/') + name;
+    for (const QString &name : QDir(folder).entryList({QStringLiteral("*.recovery")}, QDir::Files))
+        files << folder + name;
+    return files;
+}
+
+// The names of the work no file holds.
+QStringList workInNoFile(const QStringList &work, const QString &project, const QString &folder)
+{
+    QStringList lost;
+    const QStringList files = filesOfWork(project, folder);
+    for (const QString &name : work) {
+        bool kept = false;
+        for (const QString &file : files)
+            kept = kept || holds(fileBytes(file), name);
+        if (!kept)
+            lost << name;
+    }
+    return lost;
+}
+
+// The user presses Ctrl+S on the project's page, its window in front.
+void saveWithKeys(MainWindowFixture &f, _cl_LadderProjeTabItem *tab)
+{
+    f.window->cl_fTabs()->setCurrentWidget(tab);
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    pressSave(tab);
+}
+
+// The program ends by SIGTERM while the window has a project with unsaved
+// work: it writes the recovery copies, and ends.
+void endBySignal(MainWindowFixture &f)
+{
+    QList<int> codes;
+    _cl_programEnd end(f.window.get(), [&codes](int code) { codes << code; });
+    QVERIFY(end.cl_fInstall());
+    QVERIFY(::raise(SIGTERM) == 0);
+    QTRY_COMPARE(codes, QList<int>{128 + SIGTERM});
+}
+
+// Opens the project with "Aç" (the offer of its copies answered by whoever
+// waits for it); the project's tab.
+_cl_LadderProjeTabItem *openProject(MainWindowFixture &f, const QString &project)
+{
+    openWithTheOpenButton(f, project);
+    const QList<_cl_LadderProjeTabItem *> &tabs = f.window->cl_fTabItems();
+    _cl_LadderProjeTabItem *tab = tabs.isEmpty() ? nullptr : tabs.last();
+    if (tab)
+        tab->cl_fKonfigTimer()->stop(); // a project without a CPU: no configuration window comes
+    return tab;
+}
+
+// A new project at `path` (its folder made), as "Yeni" makes it; its tab.
+_cl_LadderProjeTabItem *newProjectAt(MainWindowFixture &f, const QString &path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    f.window->cl_fProjeAc(path, 0);
+    const QList<_cl_LadderProjeTabItem *> &tabs = f.window->cl_fTabItems();
+    _cl_LadderProjeTabItem *tab = tabs.isEmpty() ? nullptr : tabs.last();
+    if (tab)
+        tab->cl_fKonfigTimer()->stop();
+    return tab;
+}
+
+// A copy in the data folder written as the program writes one there: the
+// project's work with one named piece more.
+QString folderCopyWith(MainWindowFixture &f, const QString &project, const QString &name, const QString &copy)
+{
+    _cl_LadderProjeTabItem *tab = f.openThroughStartPage(project);
+    if (!tab)
+        return QString();
+    tab->cl_fKonfigTimer()->stop();
+    addNamedWork(f, tab, name);
+    QDir().mkpath(QFileInfo(copy).absolutePath());
+    if (!tab->cl_fEditor()->cl_fKopyaKaydet(copy))
+        return QString();
+    closeEveryTabSaying(f, 2);
+    return copy;
+}
+
+// The peak memory the test process has used so far, in kilobytes.
+long peakKilobytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// A copy as an earlier version of the program wrote it: the same stream,
+// sealed, without the record of the state it was made from.
+QByteArray asEarlierVersion(const QByteArray &copy)
+{
+    QByteArray data = copy.left(copy.size() - _cl_checkedDataFile::cl_cTrailerSize);
+    _cl_projectFileState base;
+    if (!_cl_projectFileState::cl_fTakeCopyRecord(&data, &base))
+        return QByteArray();
+    QByteArray trailer;
+    QDataStream out(&trailer, QIODevice::WriteOnly);
+    out << QCryptographicHash::hash(data, QCryptographicHash::Md5);
+    return data + trailer;
+}
+
+} // namespace
+
+class TestRecoveryCopies : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void theCopiesWindowAsShown_data();
+    void theCopiesWindowAsShown();
+    void anOlderCopyNeverReplacesANewerSave_data();
+    void anOlderCopyNeverReplacesANewerSave();
+    void aCopyOfAnEarlierVersionIsOfferedAndAsks();
+    void theStartOffersEveryCopyInOneWindow();
+    void openingAProjectNamesTheCopiesThatWaitForIt_data();
+    void openingAProjectNamesTheCopiesThatWaitForIt();
+    void noWindowDeletesACopyATabOfAnotherHolds();
+    void aCopyThatCannotBeReadIsOfferedAsDamaged_data();
+    void aCopyThatCannotBeReadIsOfferedAsDamaged();
+
+private:
+    QString cl_vFolder;
+};
+
+void TestRecoveryCopies::initTestCase()
+{
+    installShippedData();
+    // The windows as the program shows them: in its shipped theme.
+    QVERIFY(chooseShippedTheme(QStringLiteral("dark")));
+    cl_vFolder = cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("Recovery/");
+}
+
+void TestRecoveryCopies::cleanup()
+{
+    // Each test starts without copies an earlier one left in the data folder.
+    QDir(cl_vFolder).removeRecursively();
+}
+
+void TestRecoveryCopies::theCopiesWindowAsShown_data()
+{
+    QTest::addColumn<QString>("theme");
+    QTest::addColumn<bool>("opening"); // a project's copies as it opens, else the start's
+    for (const QString &theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
+        QTest::newRow(qPrintable(theme + QStringLiteral(", one copy as its project opens"))) << theme << true;
+        QTest::newRow(qPrintable(theme + QStringLiteral(", every copy the start finds"))) << theme << false;
+    }
+}
+
+// The window as the user sees it on the smallest screen the program is made
+// for, in either theme: a row for each copy with its project, the time it
+// was written and what is known of it; the newest copy of a project whose
+// file holds the copy's state is to be recovered, every other copy waits, a
+// damaged one offers no "Kurtar". The choices for each copy and for all set
+// the rows; "Tamam" carries them out, closing the window leaves every copy.
+void TestRecoveryCopies::theCopiesWindowAsShown()
+{
+    QFETCH(QString, theme);
+    QFETCH(bool, opening);
+    QVERIFY(chooseShippedTheme(theme));
+    const auto shippedTheme = qScopeGuard([] { chooseShippedTheme(QStringLiteral("dark")); });
+    MainWindowFixture f(QSize(1024, 700));
+    const QString deep = QStringLiteral("/home/kullanici/Belgeler/Otomasyon/Fabrika Hattı 3/Pompa İstasyonu/"
+                                        "Yedekler ve Denemeler/Pompa/Pompa.zpr");
+    const auto copy = [](const QString &project, const QString &copyPath, Standing standing,
+                         const QString &reason = QString()) {
+        CopyInfo info;
+        info.copy = copyPath;
+        info.project = project;
+        info.inFolder = copyPath.startsWith(QStringLiteral("/d/Recovery/"));
+        info.writtenAt = QStringLiteral("09:55:12 02/03/26");
+        info.standing = standing;
+        info.fileSavedAt = QStringLiteral("10:05:40 02/03/26");
+        info.reason = reason;
+        return info;
+    };
+    QList<CopyInfo> copies;
+    if (opening) {
+        copies << copy(deep, deep + QStringLiteral(".recovery"), Standing::Builds);
+    } else {
+        copies << copy(deep, QStringLiteral("/d/Recovery/Pompa.zpr.recovery"), Standing::Builds)
+               << copy(deep, QStringLiteral("/d/Recovery/Pompa-2.zpr.recovery"), Standing::Builds)
+               << copy(QStringLiteral("/p/Fan/Fan.zpr"), QStringLiteral("/d/Recovery/Fan.zpr.recovery"),
+                       Standing::FileNewer)
+               << copy(QStringLiteral("/p/Eski/Eski.zpr"), QStringLiteral("/d/Recovery/Eski.zpr.recovery"),
+                       Standing::BaseUnknown)
+               << copy(QStringLiteral("/p/Yeni/Yeni.zpr"), QStringLiteral("/d/Recovery/Yeni.zpr.recovery"),
+                       Standing::NoFile)
+               << copy(QString(), QStringLiteral("/d/Recovery/Bilinmez.zpr.recovery"), Standing::Damaged,
+                       QStringLiteral("normal bir dosya değil, adlandırılmış bir boru"));
+    }
+    _cl_recoveryWindow window(copies, opening ? deep : QString(), f.window.get());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.windowTitle(), opening ? QStringLiteral("Kurtarma Dosyasi Bulundu")
+                                           : QStringLiteral("Kurtarma Dosyaları Bulundu"));
+    const QString heading = window.findChild<QLabel *>(QStringLiteral("recoveryHeading"))->text();
+    QCOMPARE(heading, opening
+                          ? QStringLiteral("Bu proje icin bir kurtarma dosyasi bulundu.\nProgram son "
+                                           "kullanimda beklenmedik sekilde kapanmis olabilir.")
+                          : QStringLiteral("Önceki çalışmalardan kalan 6 kurtarma dosyası bulundu.\n"
+                                           "Program son kullanımda beklenmedik şekilde kapanmış olabilir."));
+    // It fits the screen, and everything in it fits its place.
+    const QRect screen = f.window->screen()->availableGeometry();
+    QVERIFY2(window.frameGeometry().width() <= 1024 && window.frameGeometry().height() <= 700,
+             qPrintable(QStringLiteral("%1x%2")
+                            .arg(window.frameGeometry().width())
+                            .arg(window.frameGeometry().height())));
+    QVERIFY(screen.width() >= window.width());
+    LUMERA_VERIFY_LAYOUT(&window, theme);
+    LUMERA_VERIFY_CONTRAST(&window, theme);
+
+    const QList<QFrame *> rows = window.findChildren<QFrame *>(QStringLiteral("recoveryCopy"));
+    QCOMPARE(rows.size(), copies.size());
+    const auto radio = [&rows](int row, const QString &name) {
+        return rows.at(row)->findChild<QRadioButton *>(name);
+    };
+    const auto standing = [&rows](int row) {
+        return rows.at(row)->findChild<QLabel *>(QStringLiteral("copyStanding"))->text();
+    };
+    QCOMPARE(rows.at(0)->findChild<QLabel *>(QStringLiteral("copyProject"))->text(),
+             QStringLiteral("Pompa.zpr"));
+    QCOMPARE(rows.at(0)->findChild<QLabel *>(QStringLiteral("copyWritten"))->text(),
+             opening ? QStringLiteral("Yazıldığı an: 09:55:12 02/03/26 · projenin yanında")
+                     : QStringLiteral("Yazıldığı an: 09:55:12 02/03/26 · veri klasöründe"));
+    QVERIFY(rows.at(0)->findChild<QLabel *>(QStringLiteral("copyPath"))->toolTip().startsWith(deep));
+    QVERIFY(radio(0, QStringLiteral("recover"))->isChecked());
+    if (opening) {
+        QVERIFY(!window.findChild<QPushButton *>(QStringLiteral("allDelete")));
+        QTest::mouseClick(radio(0, QStringLiteral("later")), Qt::LeftButton, {}, QPoint(6, 6));
+        QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("ok")), Qt::LeftButton);
+        QCOMPARE(window.cl_fChoices(), QList<Choice>{Choice::Later});
+        return;
+    }
+    // Two copies of one project: only the newest is to be recovered.
+    QVERIFY(radio(1, QStringLiteral("later"))->isChecked());
+    QVERIFY2(standing(2).startsWith(
+                 QStringLiteral("Proje dosyası bu kopyadan sonra kaydedildi: 10:05:40 02/03/26")),
+             qPrintable(standing(2)));
+    QVERIFY(radio(2, QStringLiteral("later"))->isChecked());
+    QVERIFY2(standing(3).contains(QStringLiteral("hangi kaydından yapıldığı bilinmiyor")),
+             qPrintable(standing(3)));
+    QVERIFY(radio(3, QStringLiteral("later"))->isChecked());
+    QVERIFY(radio(4, QStringLiteral("recover"))->isChecked());
+    QCOMPARE(standing(5),
+             QStringLiteral("Bozuk kopya, açılamaz: normal bir dosya değil, adlandırılmış bir boru."));
+    QVERIFY(!radio(5, QStringLiteral("recover")));
+    QVERIFY(radio(5, QStringLiteral("setAside")));
+    QCOMPARE(rows.at(5)->findChild<QLabel *>(QStringLiteral("copyProject"))->text(),
+             QStringLiteral("Bilinmez.zpr.recovery"));
+
+    // The user takes the older copy of the project: the newer one waits.
+    QTest::mouseClick(radio(1, QStringLiteral("recover")), Qt::LeftButton, {}, QPoint(6, 6));
+    QVERIFY(radio(0, QStringLiteral("later"))->isChecked());
+    QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("allDelete")), Qt::LeftButton);
+    for (int row = 0; row < rows.size(); ++row)
+        QVERIFY(radio(row, QStringLiteral("delete"))->isChecked());
+    QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("allRecover")), Qt::LeftButton);
+    QVERIFY(radio(0, QStringLiteral("recover"))->isChecked());
+    QVERIFY(radio(1, QStringLiteral("later"))->isChecked());
+    QVERIFY(radio(2, QStringLiteral("recover"))->isChecked());
+    QVERIFY(radio(5, QStringLiteral("delete"))->isChecked()); // a damaged copy is never recovered
+    QTest::mouseClick(radio(5, QStringLiteral("setAside")), Qt::LeftButton, {}, QPoint(6, 6));
+    QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("ok")), Qt::LeftButton);
+    QCOMPARE(window.cl_fChoices(), (QList<Choice>{Choice::Recover, Choice::Later, Choice::Recover,
+                                                  Choice::Recover, Choice::Recover, Choice::SetAside}));
+
+    // Closed without "Tamam": every copy stays.
+    _cl_recoveryWindow closed(copies, QString(), f.window.get());
+    closed.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&closed));
+    QTest::mouseClick(closed.findChild<QPushButton *>(QStringLiteral("allDelete")), Qt::LeftButton);
+    QTest::keyClick(&closed, Qt::Key_Escape);
+    for (const Choice choice : closed.cl_fChoices())
+        QCOMPARE(int(choice), int(Choice::Later));
+    QCOMPARE(closed.cl_fChoices().size(), copies.size());
+}
+
+void TestRecoveryCopies::anOlderCopyNeverReplacesANewerSave_data()
+{
+    // Which copy is recovered first; "" when there is only the one beside.
+    QTest::addColumn<QString>("first");
+    QTest::newRow("a copy beside the project") << QString();
+    QTest::newRow("two copies in turn, the one beside first") << QStringLiteral("beside");
+    QTest::newRow("two copies in turn, the one in the data folder first") << QStringLiteral("folder");
+}
+
+// "Pompa": "Motor10" saved; "Motor11" added, SIGTERM: its copy lies beside
+// the project, made from the file as saved. The next run opens the project;
+// the window tells the file holds what the copy was made from; "Sonra":
+// the file opens, "Motor12" is added and saved. Opened again, the window
+// says the file was saved after the copy, with the file's time (and the
+// copy's); "Kurtar", Ctrl+S: asked first, naming the backup; "Evet". One
+// more change, Ctrl+S. Motor10, Motor11 and Motor12 each lie in some file:
+// the project, its backup, or the copy that keeps the state the save
+// replaced, which the next opening offers. With two copies (the second run
+// also ended by a signal, after "Motor12": its copy goes to the data folder,
+// the place beside being taken), recovered one after the other: the second
+// one's save asks, and keeps the first one's work.
+void TestRecoveryCopies::anOlderCopyNeverReplacesANewerSave()
+{
+    QFETCH(QString, first);
+    const bool two = !first.isEmpty();
+    QTemporaryDir projects;
+    const QString pompa = projects.path() + QStringLiteral("/Pompa/Pompa.zpr");
+    const QString beside = pompa + QStringLiteral(".recovery");
+    {
+        MainWindowFixture f;
+        _cl_LadderProjeTabItem *made = newProjectAt(f, pompa);
+        QVERIFY(made);
+        addNamedWork(f, made, QStringLiteral("Motor10"));
+        saveWithKeys(f, made);
+        QVERIFY(!made->cl_fEditor()->cl_vDegisiklikVar);
+        addNamedWork(f, made, QStringLiteral("Motor11"));
+        endBySignal(f);
+    }
+    QVERIFY(_cl_checkedDataFile::cl_fVerify(beside));
+    QVERIFY(holds(fileBytes(beside), QStringLiteral("Motor11")));
+    QString folderCopy;
+
+    // The next run: the copy is left for later, other work saved (or, with
+    // two copies, kept by a second signal).
+    {
+        MainWindowFixture second;
+        _cl_LadderProjeTabItem *tab = nullptr;
+        {
+            RecoveryWindowUser user(QStringLiteral("Sonra"));
+            tab = openProject(second, pompa);
+            QCOMPARE(user.cl_vSeen, 1);
+            QCOMPARE(user.cl_vRows.size(), 1);
+            QVERIFY2(user.cl_vRows.first().standing.startsWith(
+                         QStringLiteral("Proje dosyası bu kopyanın yapıldığı kayıtta")),
+                     qPrintable(user.cl_vRows.first().standing));
+            QCOMPARE(user.cl_vRows.first().preselected, QStringLiteral("Kurtar"));
+        }
+        QVERIFY(tab);
+        QVERIFY(tab->cl_fEditor()->cl_vRecoveredFrom.isEmpty());
+        QVERIFY(!labelTexts(tab).contains(QStringLiteral("Motor11")));
+        addNamedWork(second, tab, QStringLiteral("Motor12"));
+        if (two) {
+            endBySignal(second);
+            const QStringList left = QDir(cl_vFolder).entryList({QStringLiteral("*.recovery")}, QDir::Files);
+            QCOMPARE(left, QStringList{QStringLiteral("Pompa.zpr.recovery")});
+            folderCopy = cl_vFolder + left.first();
+        } else {
+            saveWithKeys(second, tab);
+            QVERIFY(!tab->cl_fEditor()->cl_vDegisiklikVar);
+            closeEveryTabSaying(second, 2);
+        }
+    }
+
+    MainWindowFixture third;
+    _cl_LadderProjeTabItem *tab = nullptr;
+    const auto recoverAndSave = [&](const QString &copy, bool asked) {
+        {
+            RecoveryWindowUser user(QString(), 5000, {{copy, QStringLiteral("Kurtar")}});
+            _cl_LadderProjeTabItem *tab = openProject(third, pompa);
+            QCOMPARE(user.cl_vSeen, 1);
+            QVERIFY(tab);
+            QCOMPARE(tab->cl_fEditor()->cl_vRecoveredFrom, copy);
+            int row = -1;
+            for (int r = 0; r < user.cl_vRows.size(); ++r)
+                if (user.cl_vRows.at(r).copy == copy)
+                    row = r;
+            QVERIFY(row >= 0);
+            const QString standing = user.cl_vRows.at(row).standing;
+            if (asked) {
+                // The file's save time, and the copy's own in its row.
+                const QString fileTime = _cl_projectFileState::cl_fOfFile(pompa).cl_vSavedAt;
+                QVERIFY2(standing.startsWith(QStringLiteral("Proje dosyası bu kopyadan sonra kaydedildi: ") +
+                                             fileTime),
+                         qPrintable(standing));
+                QVERIFY(user.cl_vRows.at(row).written.startsWith(QStringLiteral("Yazıldığı an: ")));
+                QCOMPARE(user.cl_vRows.at(row).preselected, QStringLiteral("Sonra"));
+            } else {
+                QVERIFY2(standing.startsWith(QStringLiteral("Proje dosyası bu kopyanın yapıldığı kayıtta")),
+                         qPrintable(standing));
+            }
+        }
+        tab = third.window->cl_fTabItems().last();
+        third.finishBanner();
+        const QByteArray before = fileBytes(pompa);
+        {
+            MessageBoxUser user(QMessageBox::Yes, asked ? 5000 : 300);
+            saveWithKeys(third, tab);
+            QCOMPARE(user.cl_vSeen, asked ? 1 : 0);
+            if (asked) {
+                QVERIFY2(
+                    user.cl_vText.contains(QStringLiteral("Proje dosyası bu kopyadan sonra kaydedildi: ")),
+                    qPrintable(user.cl_vText));
+                QVERIFY2(user.cl_vText.contains(QStringLiteral("Pompa_bck.zvb")), qPrintable(user.cl_vText));
+            }
+        }
+        QVERIFY(!tab->cl_fEditor()->cl_vDegisiklikVar);
+        QVERIFY(!bannerIsRed(third.window.get()));
+        const QString banner = bannerPlainText(third.window.get());
+        QVERIFY2(banner.startsWith(QStringLiteral("Kaydedildi: ") + QDir::toNativeSeparators(pompa)),
+                 qPrintable(banner));
+        QCOMPARE(banner.contains(QStringLiteral("dosyanın önceki hali saklandı: ")), asked);
+        QCOMPARE(fileBytes(_cl_checkedDataFile::cl_fBackupName(pompa)), before);
+    };
+
+    if (!two) {
+        recoverAndSave(beside, true);
+    } else {
+        // Both copies wait for the project; the first recovered builds on
+        // the file, the second no longer does.
+        const QString firstCopy = first == QStringLiteral("beside") ? beside : folderCopy;
+        const QString secondCopy = first == QStringLiteral("beside") ? folderCopy : beside;
+        recoverAndSave(firstCopy, false);
+        if (QTest::currentTestFailed())
+            return;
+        closeEveryTabSaying(third, 2);
+        QVERIFY(!QFileInfo::exists(firstCopy));
+        recoverAndSave(secondCopy, true);
+    }
+    if (QTest::currentTestFailed())
+        return;
+    // One more change and Ctrl+S: the backup takes the state before it.
+    addNamedWork(third, tab, QStringLiteral("Motor13"));
+    saveWithKeys(third, tab);
+    QVERIFY(!tab->cl_fEditor()->cl_vDegisiklikVar);
+    const QStringList work{QStringLiteral("Motor10"), QStringLiteral("Motor11"), QStringLiteral("Motor12"),
+                           QStringLiteral("Motor13")};
+    const QStringList lost = workInNoFile(work, pompa, cl_vFolder);
+    QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QStringLiteral(", "))));
+
+    // The state the recovered copy's save replaced waits for the project.
+    closeEveryTabSaying(third, 2);
+    {
+        RecoveryWindowUser user(QStringLiteral("Sonra"));
+        openProject(third, pompa);
+        QCOMPARE(user.cl_vSeen, 1);
+        QCOMPARE(user.cl_vRows.size(), 1);
+        QVERIFY2(user.cl_vRows.first().standing.startsWith(
+                     QStringLiteral("Proje dosyası bu kopyadan sonra kaydedildi: ")),
+                 qPrintable(user.cl_vRows.first().standing));
+    }
+}
+
+// A copy an earlier version wrote (no record of the state it was made from)
+// is still offered, as one whose state is not known: it is not preselected,
+// and its first save asks before it replaces the project's file.
+void TestRecoveryCopies::aCopyOfAnEarlierVersionIsOfferedAndAsks()
+{
+    MainWindowFixture f;
+    const QString pompa = f.projectPath(QStringLiteral("Pompa"));
+    const QString beside = pompa + QStringLiteral(".recovery");
+    {
+        _cl_LadderProjeTabItem *made = newProjectAt(f, pompa);
+        QVERIFY(made);
+        addNamedWork(f, made, QStringLiteral("Motor11"));
+        QVERIFY(made->cl_fEditor()->cl_fKopyaKaydet(beside));
+        closeEveryTabSaying(f, 2);
+    }
+    const QByteArray earlier = asEarlierVersion(fileBytes(beside));
+    QVERIFY(!earlier.isEmpty());
+    QVERIFY(writeBytes(beside, earlier));
+    QVERIFY(_cl_checkedDataFile::cl_fVerify(beside));
+    {
+        RecoveryWindowUser user(QStringLiteral("Kurtar"));
+        openProject(f, pompa);
+        QCOMPARE(user.cl_vSeen, 1);
+        QVERIFY2(
+            user.cl_vRows.first().standing.contains(QStringLiteral("hangi kaydından yapıldığı bilinmiyor")),
+            qPrintable(user.cl_vRows.first().standing));
+        QCOMPARE(user.cl_vRows.first().preselected, QStringLiteral("Sonra"));
+    }
+    _cl_LadderProjeTabItem *tab = f.window->cl_fTabItems().last();
+    QCOMPARE(tab->cl_fEditor()->cl_vRecoveredFrom, beside);
+    QVERIFY(labelTexts(tab).contains(QStringLiteral("Motor11")));
+    const QByteArray before = fileBytes(pompa);
+    f.finishBanner();
+    {
+        MessageBoxUser user(QMessageBox::No);
+        saveWithKeys(f, tab);
+        QCOMPARE(user.cl_vSeen, 1);
+        QVERIFY2(user.cl_vText.contains(QStringLiteral("hangi kaydından yapıldığı bilinmiyor")),
+                 qPrintable(user.cl_vText));
+    }
+    QCOMPARE(fileBytes(pompa), before);
+    QVERIFY(tab->cl_fEditor()->cl_fHasUnsavedChanges());
+    {
+        MessageBoxUser user(QMessageBox::Yes);
+        saveWithKeys(f, tab);
+        QCOMPARE(user.cl_vSeen, 1);
+    }
+    QVERIFY(!tab->cl_fEditor()->cl_vDegisiklikVar);
+    QVERIFY(holds(fileBytes(pompa), QStringLiteral("Motor11")));
+    // What the file held is kept: in its backup, and as a copy in the data
+    // folder (the place beside it was the copy's until the save).
+    QCOMPARE(fileBytes(_cl_checkedDataFile::cl_fBackupName(pompa)), before);
+    QVERIFY(!QFileInfo::exists(beside));
+    const QStringList kept = QDir(cl_vFolder).entryList({QStringLiteral("*.recovery")}, QDir::Files);
+    QCOMPARE(kept, QStringList{QStringLiteral("Pompa.zpr.recovery")});
+    const QByteArray keptBytes = fileBytes(cl_vFolder + kept.first());
+    QVERIFY(_cl_checkedDataFile::cl_fVerify(cl_vFolder + kept.first()));
+    QByteArray data = keptBytes.left(keptBytes.size() - _cl_checkedDataFile::cl_cTrailerSize);
+    _cl_projectFileState base;
+    QVERIFY(_cl_projectFileState::cl_fTakeCopyRecord(&data, &base));
+    QCOMPARE(base.cl_vDigest, _cl_projectFileState::cl_fContentDigest(before));
+    QCOMPARE(data, before.left(before.size() - _cl_checkedDataFile::cl_cTrailerSize));
+}
+
+// Six endings by a signal of one modified project, the copies left for
+// later in between: one copy beside it and five in the data folder. The
+// next start shows the five in one window (its project and time each), and
+// "Tümü sonra" keeps them. Opening the project shows all six in one window:
+// one is recovered, two deleted, the rest wait; once the tab is closed
+// unsaved, the next opening shows the four left, and "Tümünü sil" removes
+// them all.
+void TestRecoveryCopies::theStartOffersEveryCopyInOneWindow()
+{
+    QString pompa;
+    QTemporaryDir projects;
+    for (int run = 0; run < 6; ++run) {
+        MainWindowFixture f;
+        f.openingAnswer = Choice::Later;
+        pompa = projects.path() + QStringLiteral("/Pompa/Pompa.zpr");
+        _cl_LadderProjeTabItem *tab = nullptr;
+        if (run == 0) {
+            QVERIFY(QDir().mkpath(QFileInfo(pompa).absolutePath()));
+            f.window->cl_fProjeAc(pompa, 0);
+            tab = f.window->cl_fTabItems().value(0);
+        } else {
+            openWithTheOpenButton(f, pompa);
+            tab = f.window->cl_fTabItems().value(0);
+            QCOMPARE(f.openingOffered, QStringList{pompa});
+            QCOMPARE(f.openingCopies.first().size(), run);
+        }
+        QVERIFY(tab);
+        tab->cl_fKonfigTimer()->stop();
+        addNamedWork(f, tab, QStringLiteral("Motor%1").arg(20 + run));
+        endBySignal(f);
+    }
+    QVERIFY(QFileInfo::exists(pompa + QStringLiteral(".recovery")));
+    QCOMPARE(QDir(cl_vFolder).entryList({QStringLiteral("*.recovery")}, QDir::Files).size(), 5);
+
+    MainWindowFixture f;
+    f.window->cl_vCopiesQuestion = &MainWindow::cl_fAskCopies;
+    {
+        RecoveryWindowUser user(QString(), 5000, {}, QStringLiteral("Tümü sonra"));
+        user.cl_vCheckLayout = true;
+        f.window->cl_fStartupDosyaAc();
+        QCOMPARE(user.cl_vSeen, 1);
+        QCOMPARE(user.cl_vTitle, QStringLiteral("Kurtarma Dosyaları Bulundu"));
+        QCOMPARE(user.cl_vRows.size(), 5);
+        for (const RecoveryWindowUser::Row &row : user.cl_vRows) {
+            QCOMPARE(row.path, QDir::toNativeSeparators(pompa));
+            QVERIFY2(QRegularExpression(
+                         QStringLiteral(
+                             "^Yazıldığı an: \\d\\d:\\d\\d:\\d\\d \\d\\d/\\d\\d/\\d\\d · veri klasöründe$"))
+                         .match(row.written)
+                         .hasMatch(),
+                     qPrintable(row.written));
+            QVERIFY2(row.standing.startsWith(QStringLiteral("Proje dosyası bu kopyanın yapıldığı kayıtta")),
+                     qPrintable(row.standing));
+        }
+        QCOMPARE(user.cl_vAllButtons,
+                 (QStringList{QStringLiteral("Tümünü kurtar"), QStringLiteral("Tümü sonra"),
+                              QStringLiteral("Tümünü sil")}));
+        LUMERA_VERIFY_NO_PROBLEMS(user.cl_vProblems, QStringLiteral("start"), "layout problems");
+    }
+    QCOMPARE(f.window->cl_fTabItems().size(), 0);
+    QCOMPARE(QDir(cl_vFolder).entryList({QStringLiteral("*.recovery")}, QDir::Files).size(), 5);
+
+    // Opening the project: all six, in one window.
+    QStringList six;
+    {
+        RecoveryWindowUser probe(QString(), 5000, {}, QString(), false);
+        openWithTheOpenButton(f, pompa);
+        QCOMPARE(probe.cl_vSeen, 1);
+        for (const RecoveryWindowUser::Row &row : probe.cl_vRows)
+            six << row.copy;
+    }
+    QCOMPARE(six.size(), 6);
+    QCOMPARE(six.first(), pompa + QStringLiteral(".recovery"));
+    QCOMPARE(f.window->cl_fTabItems().size(), 1); // closed unanswered: its own file opened
+    QVERIFY(f.window->cl_fTabItems().first()->cl_fEditor()->cl_vRecoveredFrom.isEmpty());
+    closeEveryTabSaying(f, 2);
+    {
+        RecoveryWindowUser user(QStringLiteral("Sonra"), 5000,
+                                {{six.at(2), QStringLiteral("Kurtar")},
+                                 {six.at(0), QStringLiteral("Sil")},
+                                 {six.at(1), QStringLiteral("Sil")}});
+        openWithTheOpenButton(f, pompa);
+        QCOMPARE(user.cl_vSeen, 1);
+    }
+    QCOMPARE(f.window->cl_fTabItems().size(), 1);
+    _cl_LadderProjeTabItem *tab = f.window->cl_fTabItems().first();
+    QCOMPARE(tab->cl_fEditor()->cl_vRecoveredFrom, six.at(2));
+    QVERIFY(!QFileInfo::exists(six.at(0)));
+    QVERIFY(!QFileInfo::exists(six.at(1)));
+    for (int i = 2; i < 6; ++i)
+        QVERIFY(QFileInfo::exists(six.at(i)));
+    closeEveryTabSaying(f, 2);
+    {
+        RecoveryWindowUser user(QString(), 5000, {}, QStringLiteral("Tümünü sil"));
+        openWithTheOpenButton(f, pompa);
+        QCOMPARE(user.cl_vSeen, 1);
+        QCOMPARE(user.cl_vRows.size(), 4);
+    }
+    for (const QString &copy : qAsConst(six))
+        QVERIFY2(!QFileInfo::exists(copy), qPrintable(copy));
+    QCOMPARE(f.window->cl_fTabItems().size(), 1);
+    QVERIFY(f.window->cl_fTabItems().first()->cl_fEditor()->cl_vRecoveredFrom.isEmpty());
+}
+
+void TestRecoveryCopies::openingAProjectNamesTheCopiesThatWaitForIt_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Aç") << QStringLiteral("Aç");
+    QTest::newRow("Son Projeler") << QStringLiteral("Son Projeler");
+    QTest::newRow("its file on the command line") << QStringLiteral("command line");
+    QTest::newRow("handed over by a second start") << QStringLiteral("handed over");
+    QTest::newRow("dropped on the window") << QStringLiteral("dropped");
+}
+
+// "Pompa" has a copy beside it and two in the data folder; "Fan" one in the
+// data folder. However "Pompa" is opened, one window names its three copies
+// (and, at a start with its file, "Fan"'s too, in the same window); the one
+// the user takes opens as the project.
+void TestRecoveryCopies::openingAProjectNamesTheCopiesThatWaitForIt()
+{
+    QFETCH(QString, how);
+    QTemporaryDir projects;
+    const QString pompa = projects.path() + QStringLiteral("/Pompa/Pompa.zpr");
+    const QString fan = projects.path() + QStringLiteral("/Fan/Fan.zpr");
+    const QString beside = pompa + QStringLiteral(".recovery");
+    const QString first = cl_vFolder + QStringLiteral("Pompa.zpr.recovery");
+    const QString second = cl_vFolder + QStringLiteral("Pompa-2.zpr.recovery");
+    const QString fanCopy = cl_vFolder + QStringLiteral("Fan.zpr.recovery");
+    {
+        MainWindowFixture f;
+        for (const QString &project : {pompa, fan}) {
+            QVERIFY(QDir().mkpath(QFileInfo(project).absolutePath()));
+            f.window->cl_fProjeAc(project, 0);
+            closeEveryTabSaying(f, 2);
+        }
+        f.openingAnswer = Choice::Later;
+        QVERIFY(!folderCopyWith(f, pompa, QStringLiteral("Motor31"), beside).isEmpty());
+        QVERIFY(!folderCopyWith(f, pompa, QStringLiteral("Motor32"), first).isEmpty());
+        QVERIFY(!folderCopyWith(f, pompa, QStringLiteral("Motor33"), second).isEmpty());
+        QVERIFY(!folderCopyWith(f, fan, QStringLiteral("Fan34"), fanCopy).isEmpty());
+    }
+
+    std::unique_ptr<MainWindowFixture> f = std::make_unique<MainWindowFixture>(
+        QSize(1000, 700), how == QStringLiteral("command line") ? pompa : QString());
+    f->window->cl_vCopiesQuestion = &MainWindow::cl_fAskCopies;
+    RecoveryWindowUser user(QStringLiteral("Sonra"), 5000, {{first, QStringLiteral("Kurtar")}});
+    if (how == QStringLiteral("Aç")) {
+        openWithTheOpenButton(*f, pompa);
+    } else if (how == QStringLiteral("command line")) {
+        f->window->cl_fStartupDosyaAc();
+    } else if (how == QStringLiteral("handed over")) {
+        QCOMPARE(SingleInstanceSegment().handOver(pompa), SingleInstanceSegment::HandOverResult::Delivered);
+        f->window->cl_fMailbox()->cl_fTimerOK();
+    } else if (how == QStringLiteral("dropped")) {
+        dropOnTheWindow(*f, pompa);
+    } else {
+        openFromTheRecentList(*f, pompa);
+    }
+    QTRY_COMPARE(user.cl_vSeen, 1);
+    QStringList named;
+    for (const RecoveryWindowUser::Row &row : user.cl_vRows)
+        named << row.copy;
+    QStringList expected{beside, second, first};
+    if (how == QStringLiteral("command line"))
+        expected << fanCopy;
+    QStringList sortedNamed = named;
+    sortedNamed.sort();
+    expected.sort();
+    QCOMPARE(sortedNamed, expected);
+    QCOMPARE(named.first(), beside);
+    QCOMPARE(user.cl_vTitle, QStringLiteral("Kurtarma Dosyaları Bulundu"));
+    QTRY_COMPARE(f->window->cl_fTabItems().size(), 1);
+    _cl_editor *editor = f->window->cl_fTabItems().first()->cl_fEditor();
+    QCOMPARE(editor->cl_oProjeKunyesi.cl_vDosyaYolu, pompa);
+    QCOMPARE(editor->cl_vRecoveredFrom, first);
+    QVERIFY(labelTexts(f->window->cl_fTabItems().first()).contains(QStringLiteral("Motor32")));
+    f->window->cl_fTabItems().first()->cl_fKonfigTimer()->stop();
+    QVERIFY(QFileInfo::exists(beside) && QFileInfo::exists(second) && QFileInfo::exists(fanCopy));
+}
+
+// Two windows of the program. The first opens "Pompa" from its copy in the
+// data folder; the second's start had shown that copy already, and "Sil"
+// comes after the first took it: the copy stays, and the second says why.
+// The second window opens "Pompa": the copy is another window's and is not
+// offered (the second says so), nor opened when asked for itself. Once the
+// first saves, the second's save of its own "Pompa" asks before it
+// replaces the file the other window saved ("Hayır": nothing written).
+void TestRecoveryCopies::noWindowDeletesACopyATabOfAnotherHolds()
+{
+    MainWindowFixture f;
+    const QString pompa = f.projectPath(QStringLiteral("Pompa"));
+    QVERIFY(QDir().mkpath(QFileInfo(pompa).absolutePath()));
+    f.window->cl_fProjeAc(pompa, 0);
+    closeEveryTabSaying(f, 2);
+    const QString copy = folderCopyWith(f, pompa, QStringLiteral("Motor41"),
+                                        cl_vFolder + QStringLiteral("Pompa.zpr.recovery"));
+    QVERIFY(!copy.isEmpty());
+
+    MainWindowFixture g;
+    g.window->cl_vCopiesQuestion = [&f, &copy](const QList<CopyInfo> &copies, const QString &project) {
+        // While the second window asks, the first window's user takes the copy.
+        f.window->cl_fProjeAc(copy, 1);
+        return MainWindow::cl_fAskCopies(copies, project);
+    };
+    {
+        RecoveryWindowUser user(QStringLiteral("Sil"));
+        g.window->cl_fStartupDosyaAc();
+        QCOMPARE(user.cl_vSeen, 1);
+        QCOMPARE(user.cl_vRows.size(), 1);
+    }
+    QCOMPARE(f.window->cl_fTabItems().size(), 1);
+    _cl_LadderProjeTabItem *held = f.window->cl_fTabItems().first();
+    held->cl_fKonfigTimer()->stop();
+    QCOMPARE(held->cl_fEditor()->cl_vRecoveredFrom, copy);
+    QVERIFY(QFileInfo::exists(copy));
+    QVERIFY(bannerIsRed(g.window.get()));
+    QVERIFY2(
+        bannerPlainText(g.window.get())
+            .startsWith(QStringLiteral("Kurtarma dosyası silinemedi: ") + QDir::toNativeSeparators(copy)),
+        qPrintable(bannerPlainText(g.window.get())));
+
+    g.window->cl_vCopiesQuestion = &MainWindow::cl_fAskCopies;
+    g.finishBanner();
+    {
+        RecoveryWindowUser user(QStringLiteral("Sil"), 300);
+        openWithTheOpenButton(g, pompa);
+        QCOMPARE(user.cl_vSeen, 0);
+    }
+    QVERIFY2(bannerPlainText(g.window.get()).contains(QStringLiteral("başka bir Lumera penceresinde açık")),
+             qPrintable(bannerPlainText(g.window.get())));
+    QCOMPARE(g.window->cl_fTabItems().size(), 1);
+    _cl_LadderProjeTabItem *other = g.window->cl_fTabItems().first();
+    other->cl_fKonfigTimer()->stop();
+    QVERIFY(other->cl_fEditor()->cl_vRecoveredFrom.isEmpty());
+    g.window->cl_fProjeAc(copy, 1);
+    QCOMPARE(g.window->cl_fTabItems().size(), 1);
+    QVERIFY(QFileInfo::exists(copy));
+
+    // The first window saves its recovered project: the copy goes.
+    f.finishBanner();
+    saveWithKeys(f, held);
+    QVERIFY(!held->cl_fEditor()->cl_vDegisiklikVar);
+    QVERIFY(!QFileInfo::exists(copy));
+    const QByteArray saved = fileBytes(pompa);
+    QVERIFY(holds(saved, QStringLiteral("Motor41")));
+    // The second window's project was read before that save.
+    addNamedWork(g, other, QStringLiteral("Motor42"));
+    g.finishBanner();
+    {
+        MessageBoxUser user(QMessageBox::No);
+        saveWithKeys(g, other);
+        QCOMPARE(user.cl_vSeen, 1);
+        QVERIFY2(
+            user.cl_vText.contains(QStringLiteral("Proje dosyası bu proje açıldıktan sonra başka bir yerde "
+                                                  "kaydedildi: ")),
+            qPrintable(user.cl_vText));
+    }
+    QCOMPARE(fileBytes(pompa), saved);
+}
+
+void TestRecoveryCopies::aCopyThatCannotBeReadIsOfferedAsDamaged_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("where");  // "beside", "beside, opened itself", "data folder"
+    QTest::addColumn<QString>("answer"); // the row's choice
+    QTest::addColumn<QString>("reason"); // what the row says, as a pattern
+    // Each hostile kind (tests/support/hostilefiles.h), and a file sealed as
+    // a copy that holds no project.
+    QList<QStringList> kinds;
+    const QMap<Hostile, QString> reasons{
+        {Hostile::DeviceLink, QStringLiteral("bir dosya değil: bir aygıt, boru ya da soket")},
+        {Hostile::Pipe, QStringLiteral("bir dosya değil: bir aygıt, boru ya da soket")},
+        {Hostile::Folder, QStringLiteral("bir klasör, dosya değil")},
+        {Hostile::Garbage, QStringLiteral("yarım kalmış ya da değişmiş \\(sağlaması tutmuyor\\)")},
+        {Hostile::Empty, QStringLiteral("boş")},
+        {Hostile::Large, QStringLiteral("çok büyük \\(.*; bu tür bir dosya en çok .* olur\\)")},
+    };
+    for (const Hostile hostile : cl_fHostileKinds())
+        kinds << QStringList{QString::fromLatin1(cl_fHostileName(hostile)), reasons.value(hostile)};
+    kinds << QStringList{QStringLiteral("sealed, of no project"), QStringLiteral("bir proje dosyası değil")};
+    const QStringList answers{QStringLiteral("Sil"), QStringLiteral("Kenara al"), QStringLiteral("Sonra")};
+    int n = 0;
+    for (const QStringList &kind : kinds) {
+        for (const QString &where : {QStringLiteral("beside"), QStringLiteral("beside, opened itself"),
+                                     QStringLiteral("data folder")}) {
+            const QString answer = answers.at(n++ % answers.size());
+            QTest::newRow(
+                qPrintable(kind.at(0) + QStringLiteral(", ") + where + QStringLiteral(", ") + answer))
+                << kind.at(0) << where << answer << kind.at(1);
+        }
+    }
+    // Sealed and a project to its header, cut short after it: taken, the
+    // reader refuses it, and the project's own file opens.
+    QTest::newRow("cut short behind a whole header, beside, Kurtar")
+        << QStringLiteral("cut short") << QStringLiteral("beside") << QStringLiteral("Kurtar") << QString();
+}
+
+// A copy beside "Pompa" or in the data folder that is no regular file, or
+// garbage, empty, far too large or of no project: the window shows it as
+// damaged (no "Kurtar"; "Kenara al" keeps it under another name, "Sil"
+// removes the name alone, "Sonra" leaves it), the project's own file opens,
+// and nothing costs more than a project's bound in memory. Opened itself,
+// it is refused with its reason and the project's own file opens.
+void TestRecoveryCopies::aCopyThatCannotBeReadIsOfferedAsDamaged()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, where);
+    QFETCH(QString, answer);
+    QFETCH(QString, reason);
+    MainWindowFixture f;
+    const QString pompa = f.projectPath(QStringLiteral("Pompa"));
+    QVERIFY(QDir().mkpath(QFileInfo(pompa).absolutePath()));
+    {
+        f.window->cl_fProjeAc(pompa, 0);
+        _cl_LadderProjeTabItem *made = f.window->cl_fTabItems().value(0);
+        QVERIFY(made);
+        made->cl_fKonfigTimer()->stop();
+        addNamedWork(f, made, QStringLiteral("Motor51"));
+        saveWithKeys(f, made);
+        closeEveryTabSaying(f, 2);
+    }
+    const QByteArray project = fileBytes(pompa);
+    const QString copy = where == QStringLiteral("data folder")
+                             ? cl_vFolder + QStringLiteral("Pompa.zpr.recovery")
+                             : pompa + QStringLiteral(".recovery");
+    QVERIFY(QDir().mkpath(QFileInfo(copy).absolutePath()));
+    const QByteArray name = QFile::encodeName(copy);
+    bool laid = false;
+    for (const Hostile hostile : cl_fHostileKinds()) {
+        if (kind == QLatin1String(cl_fHostileName(hostile))) {
+            // A large one: the project's head, then far more than a project may hold.
+            QVERIFY(cl_fLayHostile(hostile, copy, project,
+                                   BoundedFile::cl_fBound(BoundedFile::Kind::Project) + 1));
+            laid = true;
+        }
+    }
+    if (!laid) {
+        // A stream sealed as a copy: of no project at all, or a project's
+        // header with nothing whole after it.
+        QByteArray data = kind == QStringLiteral("cut short")
+                              ? project.left((project.size() - _cl_checkedDataFile::cl_cTrailerSize) / 2)
+                              : QByteArray("kein Projekt, nur Text, aber versiegelt");
+        QByteArray trailer;
+        QDataStream out(&trailer, QIODevice::WriteOnly);
+        out << QCryptographicHash::hash(data, QCryptographicHash::Md5);
+        QVERIFY(writeBytes(copy, data + trailer));
+    }
+    struct stat before
+    {
+    };
+    QCOMPARE(::lstat(name.constData(), &before), 0);
+    const long peak = peakKilobytes();
+
+    f.window->cl_vCopiesQuestion = &MainWindow::cl_fAskCopies;
+    RecoveryWindowUser user(answer, where == QStringLiteral("beside, opened itself") ? 300 : 5000);
+    if (where == QStringLiteral("data folder"))
+        f.window->cl_fStartupDosyaAc();
+    else if (where == QStringLiteral("beside"))
+        openWithTheOpenButton(f, pompa);
+    else
+        f.window->cl_fProjeAc(copy, 1);
+    QVERIFY2(peakKilobytes() - peak < 150 * 1024, qPrintable(QString::number(peakKilobytes() - peak)));
+
+    if (where == QStringLiteral("beside, opened itself")) {
+        QCOMPARE(user.cl_vSeen, 0);
+        QVERIFY(bannerIsRed(f.window.get()));
+        QVERIFY2(QRegularExpression(QStringLiteral("^Kurtarma dosyası açılamadı: ") +
+                                    QRegularExpression::escape(QDir::toNativeSeparators(copy)) +
+                                    QStringLiteral(" \\((") + reason + QStringLiteral(")\\)$"))
+                     .match(bannerPlainText(f.window.get()))
+                     .hasMatch(),
+                 qPrintable(bannerPlainText(f.window.get())));
+    } else {
+        QCOMPARE(user.cl_vSeen, 1);
+        QCOMPARE(user.cl_vRows.size(), 1);
+        const RecoveryWindowUser::Row row = user.cl_vRows.first();
+        if (kind == QStringLiteral("cut short")) {
+            QCOMPARE(row.choices,
+                     (QStringList{QStringLiteral("Kurtar"), QStringLiteral("Sonra"), QStringLiteral("Sil")}));
+        } else {
+            QVERIFY2(QRegularExpression(QStringLiteral("^Bozuk kopya, açılamaz: (") + reason +
+                                        QStringLiteral(")\\.$"))
+                         .match(row.standing)
+                         .hasMatch(),
+                     qPrintable(row.standing));
+            QCOMPARE(row.choices, (QStringList{QStringLiteral("Kenara al"), QStringLiteral("Sonra"),
+                                               QStringLiteral("Sil")}));
+            QCOMPARE(row.preselected, QStringLiteral("Sonra"));
+            // Never named as a project of its own.
+            QCOMPARE(row.project, where == QStringLiteral("data folder")
+                                      ? QStringLiteral("Pompa.zpr.recovery")
+                                      : QStringLiteral("Pompa.zpr"));
+        }
+    }
+    // What opened: the project's own file (a copy in the data folder that
+    // names no project opens nothing).
+    if (where == QStringLiteral("data folder")) {
+        QCOMPARE(f.window->cl_fTabItems().size(), 0);
+    } else {
+        QTRY_COMPARE(f.window->cl_fTabItems().size(), 1);
+        _cl_LadderProjeTabItem *tab = f.window->cl_fTabItems().first();
+        tab->cl_fKonfigTimer()->stop();
+        QCOMPARE(tab->cl_fEditor()->cl_oProjeKunyesi.cl_vDosyaYolu, pompa);
+        QVERIFY(tab->cl_fEditor()->cl_vRecoveredFrom.isEmpty());
+        QVERIFY(labelTexts(tab).contains(QStringLiteral("Motor51")));
+        if (kind == QStringLiteral("cut short"))
+            QVERIFY(bannerIsRed(f.window.get()));
+        f.finishBanner();
+    }
+    QCOMPARE(fileBytes(pompa), project);
+    // What became of the copy, by the answer: nothing it points to is touched.
+    struct stat after
+    {
+    };
+    const bool there = ::lstat(name.constData(), &after) == 0;
+    const QString asideName = copy + QStringLiteral(".bozuk");
+    // A folder that holds something is never deleted: the user is told.
+    const bool heldBack = kind == QStringLiteral("a folder") && answer == QStringLiteral("Sil");
+    if (heldBack && where != QStringLiteral("beside, opened itself")) {
+        QVERIFY(there);
+        QVERIFY(bannerIsRed(f.window.get()));
+        QCOMPARE(bannerPlainText(f.window.get()),
+                 QStringLiteral("Kurtarma dosyası silinemedi: %1 (boş olmayan bir klasör)")
+                     .arg(QDir::toNativeSeparators(copy)));
+    } else if (answer == QStringLiteral("Sil") && where != QStringLiteral("beside, opened itself")) {
+        QVERIFY(!there);
+    } else if (answer == QStringLiteral("Kenara al") && where != QStringLiteral("beside, opened itself")) {
+        QVERIFY(!there);
+        struct stat aside
+        {
+        };
+        QCOMPARE(::lstat(QFile::encodeName(asideName).constData(), &aside), 0);
+        QCOMPARE(aside.st_ino, before.st_ino);
+        QCOMPARE(aside.st_mode, before.st_mode);
+    } else {
+        QVERIFY(there);
+        QCOMPARE(after.st_ino, before.st_ino);
+    }
+    if (kind == QStringLiteral("a link to the project"))
+        QCOMPARE(fileBytes(pompa), project);
+    // Offered again only while it stays under its name.
+    closeEveryTabSaying(f, 2);
+    f.finishBanner();
+    RecoveryWindowUser again(QStringLiteral("Sonra"), 300);
+    if (where == QStringLiteral("data folder"))
+        f.window->cl_fStartupDosyaAc();
+    else
+        openWithTheOpenButton(f, pompa);
+    QCOMPARE(again.cl_vSeen, there ? 1 : 0);
+    for (const QString &left : {copy, asideName}) {
+        if (QFileInfo(left).isDir() && !QFileInfo(left).isSymLink())
+            QDir(left).removeRecursively();
+        else
+            QFile::remove(left);
+    }
+}
+
+LUMERA_TEST_MAIN(TestRecoveryCopies)
+#include "tst_recoverycopies.moc"
