@@ -9,6 +9,7 @@
 #include "ladder/editor/commandsearchlist.h"
 #include "ladder/scene/layerhost.h"
 #include "link/devicestatus.h"
+#include "link/programchecksum.h"
 #include "link/simulationblock.h"
 #include "platform/sharedmemory.h"
 
@@ -367,9 +368,13 @@ public:
     // After a build: the checks of the controller's loader and firmware, then
     // the download of compiler/ladder.bin with the project stamp.
     void cl_fProgramDownload();
-    // Whether the controller runs this project's program (always true with
-    // the online checksum check off).
-    bool cl_fProgramMatchesPLC();
+    // Whether the controller runs this project's program: its checksum read,
+    // then this project's program built again and compared (always a match
+    // with the online checksum check off). Unknown when either checksum
+    // could not be had, `why` then saying which and why: never taken for a
+    // match or a difference.
+    enum class ProgramMatch { Matches, Differs, Unknown };
+    ProgramMatch cl_fProgramMatchesPLC(QString *why = nullptr);
     // After a download (or a package): the memory reset it asked for, then
     // the question whether the program is to start. A step of the download
     // that did not happen though the program went in (the project copy not
@@ -678,9 +683,12 @@ public:
     // The value workbook to write (save true) or to read, asked in the
     // project's folder; empty: cancelled.
     std::function<QString(bool save, const QString &folder)> cl_vValueFileQuestion;
-    // Whether a workbook read from a controller whose program had another
-    // checksum may still be written into this one (true: go on).
-    std::function<bool(quint32 fileChecksum, quint32 controllerChecksum)> cl_vChecksumMismatchQuestion;
+    // Whether the values of a workbook may still be written into the
+    // controller when it is not known to come from the program the
+    // controller runs (another program's checksum in it, none, or the
+    // controller's unreadable); `question` is the text the user is asked
+    // (true: go on).
+    std::function<bool(const QString &question)> cl_vChecksumMismatchQuestion;
 
     // The project file cl_fProjeOku is reading (the project's own file when
     // it reads a recovery copy of it): until it is read whole, the header
@@ -784,10 +792,10 @@ signals:
 public slots:
     // The build (the build driver's, see build/buildpipeline.h): the module
     // image for the configured controller, true when compiler/ladder.bin was
-    // built; the quiet rebuild's image checksum, 0 on failure; the PC
+    // built; the quiet rebuild's image checksum, unknown on failure; the PC
     // simulator built and started, true when it runs.
     bool cl_fLadderBinYap();
-    quint32 cl_fChkSumCalCulate();
+    _cl_programChecksum cl_fChkSumCalCulate();
     bool cl_fCompileSimulator();
 
     // Project file commands: they report through cl_fUyar.

@@ -41,7 +41,7 @@ bool _cl_editor::cl_fLadderBinYap()
     return cl_oPipeline->cl_fLadderBinYap();
 }
 
-quint32 _cl_editor::cl_fChkSumCalCulate()
+_cl_programChecksum _cl_editor::cl_fChkSumCalCulate()
 {
     return cl_oPipeline->cl_fChkSumCalCulate();
 }

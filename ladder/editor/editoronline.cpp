@@ -539,19 +539,34 @@ void _cl_editor::cl_fStopClicked()
     device->cl_fStop();
 }
 
-bool _cl_editor::cl_fProgramMatchesPLC()
+_cl_editor::ProgramMatch _cl_editor::cl_fProgramMatchesPLC(QString *why)
 {
     if (!cl_oGlobalEnv->cl_vOnlineChksumKontrol)
-        return true;
+        return ProgramMatch::Matches;
     _cl_DeviceObject *device = cl_fDeviceObject(true);
-    if (!device)
-        return false;
-    const quint32 controller = device->cl_fGetPLCProgramChksum();
-    if (controller == 0)
-        return false; // not read: nothing is known to match
-    // A rebuild that failed gives 0 as well, never a match.
-    const quint32 own = cl_fChkSumCalCulate();
-    return own != 0 && controller == own;
+    if (!device) {
+        if (why)
+            *why = _cl_DeviceObject::cl_fNoConsoleText();
+        return ProgramMatch::Unknown;
+    }
+    QPointer<_cl_editor> alive(this);
+    const _cl_programChecksum controller = device->cl_fGetPLCProgramChksum();
+    if (!alive)
+        return ProgramMatch::Unknown;
+    // A checksum not read is no number: nothing is known to match or not,
+    // and nothing is built for the comparison.
+    if (!controller.cl_fIsKnown()) {
+        if (why)
+            *why = controller.cl_fUnreadableText();
+        return ProgramMatch::Unknown;
+    }
+    const _cl_programChecksum own = cl_fChkSumCalCulate();
+    if (!own.cl_fIsKnown()) {
+        if (why)
+            *why = own.cl_fReason();
+        return ProgramMatch::Unknown;
+    }
+    return controller.cl_fMatches(own) ? ProgramMatch::Matches : ProgramMatch::Differs;
 }
 
 void _cl_editor::cl_fVerifyClicked()
@@ -560,10 +575,20 @@ void _cl_editor::cl_fVerifyClicked()
         return;
     if (cl_oGlobalEnv->cl_vOnlineChksumKontrol && cl_fRefusedAsBusy(cl_fDeviceObject(false)))
         return;
-    if (!cl_oGlobalEnv->cl_vOnlineChksumKontrol || (cl_fDeviceObject(true) && cl_fProgramMatchesPLC()))
+    QString why;
+    switch (cl_fProgramMatchesPLC(&why)) {
+    case ProgramMatch::Matches:
         emit cl_fUyar(tr("Program PLC'de çalışan ile uyuşuyor.."), 0);
-    else
+        break;
+    case ProgramMatch::Differs:
         emit cl_fUyar(tr("Program PLC'de çalışan ile uyuşmuyor!"), 1);
+        break;
+    case ProgramMatch::Unknown:
+        // Neither a match nor a difference: the user is told what could not
+        // be had.
+        emit cl_fUyar(tr("Program doğrulanamadı!") + QLatin1Char(' ') + why, 1);
+        break;
+    }
 }
 
 // ---- Dropping the link --------------------------------------------------------------------

@@ -1595,8 +1595,9 @@ private slots:
         QVERIFY(p.ready);
         _cl_editor *editor = p.editor;
         QVERIFY(p.downloadAndRun());
-        const QString chks = QString::number(p.device->cl_fGetPLCProgramChksum());
-        QVERIFY(chks != QLatin1String("0"));
+        const _cl_programChecksum running = p.device->cl_fGetPLCProgramChksum();
+        QVERIFY(running.cl_fIsKnown());
+        const QString chks = running.cl_fText();
         QTRY_VERIFY(editor->cl_oPLCLinkButonu->isEnabled());
 
         // Values in the controller: 4660, 3.25, 4000000000.
@@ -1694,11 +1695,11 @@ private slots:
                             .arg(i + 2)
                             .arg(p.kept[i]->cl_vName)
                             .arg(i + 1);
-            QVERIFY(writeValueWorkbook(path, QString::number(p.device->cl_fGetPLCProgramChksum()), rows));
+            QVERIFY(writeValueWorkbook(path, p.device->cl_fGetPLCProgramChksum().cl_fText(), rows));
         }
         editor->cl_vValueFileQuestion = [&](bool, const QString &) { return path; };
         // The program's checksum goes unread as well: the values are written all the same.
-        editor->cl_vChecksumMismatchQuestion = [](quint32, quint32) { return true; };
+        editor->cl_vChecksumMismatchQuestion = [](const QString &) { return true; };
         QToolButton *button =
             p.valueFileButton(toWorkbook ? QStringLiteral("Değişken değerlerini dosyaya yaz.")
                                          : QStringLiteral("Değişken değerlerini dosyadan oku."));
@@ -1827,7 +1828,7 @@ private slots:
         QProcess python;
         python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, path});
         QVERIFY(python.waitForFinished(30000) && python.exitCode() == 0);
-        editor->cl_vChecksumMismatchQuestion = [](quint32, quint32) { return true; };
+        editor->cl_vChecksumMismatchQuestion = [](const QString &) { return true; };
         p.project.cl_vWarnings.clear();
         QTest::mouseClick(fromFile, Qt::LeftButton);
         // Rows written and a row refused: a warning.
@@ -1972,15 +1973,16 @@ private slots:
             QStringLiteral("set %1 %2").arg(ControllerProject::address(p.counter), le(1, 2)));
         QVERIFY(!p.memory(p.counter, 2).isEmpty());
 
-        QList<QPair<quint32, quint32>> asked;
+        QStringList asked;
         editor->cl_vValueFileQuestion = [&](bool, const QString &) { return path; };
-        editor->cl_vChecksumMismatchQuestion = [&](quint32 file, quint32 controller) {
-            asked.append(qMakePair(file, controller));
+        editor->cl_vChecksumMismatchQuestion = [&](const QString &question) {
+            asked.append(question);
             return confirm;
         };
         p.project.cl_vWarnings.clear();
         editor->cl_fFileToMem(false);
-        QCOMPARE(asked, (QList<QPair<quint32, quint32>>{qMakePair(99u, 1234567u)}));
+        QCOMPARE(asked, QStringList{QStringLiteral("Dosyadaki değerler başka bir programdan okunmuş (program "
+                                                   "sağlaması 99, PLC'deki 1234567). Değerler yine de yazılsın mı?")});
         if (confirm) {
             QTRY_VERIFY_WITH_TIMEOUT(
                 p.project.warned(
@@ -2000,36 +2002,144 @@ private slots:
         }
     }
 
-    // A controller whose program checksum cannot be read: the values still go
-    // into the workbook, and the user is told that the program they belong
-    // to is not in it (amber, not the green success).
-    void aWorkbookWithoutTheProgramsChecksumSaysSo()
+    void anUnreadableChecksumIsNoNumber_data()
     {
-        ControllerProject p(QStringLiteral("127.0.0.94"), {QStringLiteral("--chks"), QStringLiteral("fail")});
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("spoil");
+        QTest::addColumn<QString>("mend");
+        QTest::addColumn<QString>("reason");
+        // "fail" is the controller's own answer; silence and noise come
+        // before each press (noise only for the next reply, which only the
+        // presses that ask "chks" first can be sure of).
+        QTest::newRow("fail") << QStringList{QStringLiteral("--chks"), QStringLiteral("fail")} << QString()
+                              << QString() << QStringLiteral("PLC işlemi kabul etmedi: > fail");
+        QTest::newRow("no reply") << QStringList() << QStringLiteral("mute 1") << QStringLiteral("mute 0")
+                                  << QStringLiteral("PLC cevap vermedi.");
+        QTest::newRow("noise") << QStringList() << QStringLiteral("garbage 1") << QString()
+                               << QStringLiteral("PLC'nin cevabı anlaşılamadı: \\x1B[?%#@ ~~ 0xZZ");
+    }
+
+    // A controller whose program checksum cannot be read, pressed through
+    // the PLC window and the value workbook window: the verify says it could
+    // not verify and why, never that the programs match or differ; a
+    // workbook read back always asks, naming the unreadable checksum, and a
+    // 0 in the workbook (what earlier versions wrote for it) never matches;
+    // a workbook written meanwhile records in words that the checksum was
+    // not read (amber), and, read back once the controller answers again,
+    // still asks.
+    void anUnreadableChecksumIsNoNumber()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QString, spoil);
+        QFETCH(QString, mend);
+        QFETCH(QString, reason);
+        ControllerProject p(QStringLiteral("127.0.0.94"), options);
         QVERIFY(p.ready);
         _cl_editor *editor = p.editor;
-        QCOMPARE(p.device->cl_fGetPLCProgramChksum(), 0u);
         editor->cl_fLinkModeOn(true); // lays the operands out
         editor->cl_fLinkModeOff();
         QTRY_VERIFY(editor->cl_oPLCLinkButonu->isEnabled());
+        // A silent controller is waited for a short while, not the link's
+        // real time.
+        const auto realTime = qScopeGuard([] { LinkSettings::cl_fSetTimeScale(1.0); });
+        LinkSettings::cl_fSetTimeScale(0.1);
+        const auto spoilNext = [&] {
+            if (spoil.isEmpty())
+                return;
+            p.peer().cl_fControl(spoil);
+            QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("ok ") + spoil.section(QLatin1Char(' '), 0, 0))
+                         .isEmpty());
+        };
+        const QString unreadable = QStringLiteral("PLC'deki programın sağlaması okunamadı: ") + reason;
+
+        // "PLC program doğrula".
+        cl_oGlobalEnv->cl_vOnlineChksumKontrol = true;
+        const auto checkOff = qScopeGuard([] { cl_oGlobalEnv->cl_vOnlineChksumKontrol = false; });
+        spoilNext();
+        p.project.cl_vWarnings.clear();
+        p.plcButton(editor->cl_oPLCDogrulaButonu);
+        QTRY_VERIFY_WITH_TIMEOUT(!p.project.cl_vWarnings.isEmpty(), 30000);
+        QCOMPARE(p.project.cl_vWarnings,
+                 (QList<QPair<QString, int>>{{QStringLiteral("Program doğrulanamadı! ") + unreadable, 1}}));
+        cl_oGlobalEnv->cl_vOnlineChksumKontrol = false;
+        if (!mend.isEmpty()) {
+            p.peer().cl_fControl(mend);
+            QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("ok ") + mend.section(QLatin1Char(' '), 0, 0))
+                         .isEmpty());
+        }
+
+        // "Değişken değerlerini dosyadan oku." with a workbook holding 0 as
+        // its checksum: asked, and "Hayır" writes nothing.
         p.peer().cl_fControl(
             QStringLiteral("set %1 %2").arg(ControllerProject::address(p.kept[0]), le(4660, 2)));
-        const QString path = p.project.path(QStringLiteral("Sagsiz.xlsx"));
-        editor->cl_vValueFileQuestion = [&](bool, const QString &) { return path; };
+        const QString zero = p.project.path(QStringLiteral("Sifir.xlsx"));
+        QVERIFY(writeValueWorkbook(zero, QStringLiteral("0"), QStringLiteral("sheet['A2'] = 'KalanAdet'\n"
+                                                                             "sheet['B2'] = 77\n")));
+        QStringList asked;
+        editor->cl_vChecksumMismatchQuestion = [&](const QString &question) {
+            asked << question;
+            return false;
+        };
+        editor->cl_vValueFileQuestion = [&](bool, const QString &) { return zero; };
+        QToolButton *fromFile = p.valueFileButton(QStringLiteral("Değişken değerlerini dosyadan oku."));
+        QVERIFY(fromFile);
+        spoilNext();
+        p.project.cl_vWarnings.clear();
+        QTest::mouseClick(fromFile, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(p.project.warned(QStringLiteral("Değerler PLC'ye yazılmadı."), 1), 30000);
+        QCOMPARE(asked, QStringList{unreadable + QStringLiteral("\nDosyadaki değerlerin PLC'deki programdan "
+                                                                "okunduğu bilinmiyor. Değerler yine de "
+                                                                "yazılsın mı?")});
+        QCOMPARE(p.peer().cl_fCount(QStringLiteral("rx tcp wrmem")), 0);
+        QCOMPARE(p.memory(p.kept[0], 2), le(4660, 2));
+        if (!mend.isEmpty()) {
+            p.peer().cl_fControl(mend);
+            QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("ok ") + mend.section(QLatin1Char(' '), 0, 0))
+                         .isEmpty());
+        }
+        if (spoil == QLatin1String("garbage 1"))
+            return; // the next reply is not the checksum's for sure
+
+        // "Değişken değerlerini dosyaya yaz.": the values go in, the
+        // checksum in words.
+        const QString written = p.project.path(QStringLiteral("Sagsiz.xlsx"));
+        editor->cl_vValueFileQuestion = [&](bool, const QString &) { return written; };
         QToolButton *toFile = p.valueFileButton(QStringLiteral("Değişken değerlerini dosyaya yaz."));
         QVERIFY(toFile);
+        // Silence comes once the values are read: the link's reads are
+        // answered, the checksum after them is not.
+        if (!spoil.isEmpty()) {
+            p.peer().cl_fControl(spoil);
+            QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("ok mute")).isEmpty());
+        }
         p.project.cl_vWarnings.clear();
         QTest::mouseClick(toFile, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!p.project.cl_vWarnings.isEmpty(), 30000);
         QCOMPARE(p.project.cl_vWarnings.last(),
-                 qMakePair(
-                     QStringLiteral("Dosya oluşturuldu; PLC'deki programın sağlaması okunamadı (0 yazıldı)."),
-                     int(cl_cBannerWarning)));
-        const QList<QStringList> cells = readWithOpenpyxl(path);
+                 qMakePair(QStringLiteral("Dosya oluşturuldu; dosyada programın sağlaması yok.<br>") + unreadable,
+                           int(cl_cBannerWarning)));
+        const QList<QStringList> cells = readWithOpenpyxl(written);
         QVERIFY(cells.size() >= 2);
         QCOMPARE(cells.first(),
-                 (QStringList{QStringLiteral("'Yan hücreyi değiştirmeyiniz!'"), QStringLiteral("0")}));
+                 (QStringList{QStringLiteral("'Yan hücreyi değiştirmeyiniz!'"), QStringLiteral("'okunamadı'")}));
         QVERIFY(cells.contains(QStringList{QStringLiteral("'KalanAdet'"), QStringLiteral("4660")}));
+        if (mend.isEmpty())
+            return;
+
+        // Read back once the controller answers again: still asked.
+        p.peer().cl_fControl(mend);
+        QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("ok mute")).isEmpty());
+        const _cl_programChecksum running = p.device->cl_fGetPLCProgramChksum();
+        QVERIFY(running.cl_fIsKnown());
+        asked.clear();
+        editor->cl_vValueFileQuestion = [&](bool, const QString &) { return written; };
+        p.project.cl_vWarnings.clear();
+        QTest::mouseClick(fromFile, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(p.project.warned(QStringLiteral("Değerler PLC'ye yazılmadı."), 1), 30000);
+        QCOMPARE(asked, QStringList{QStringLiteral("Dosyada değerlerin okunduğu programın sağlaması yok (PLC'deki "
+                                                   "%1). Değerler yine de yazılsın mı?")
+                                        .arg(running.cl_fValue())});
+        QCOMPARE(p.peer().cl_fCount(QStringLiteral("rx tcp wrmem")), 0);
     }
 
     // A value workbook holds the checksum row and at most one row for each
@@ -2056,7 +2166,7 @@ private slots:
 
         int asked = 0;
         editor->cl_vValueFileQuestion = [&](bool, const QString &) { return path; };
-        editor->cl_vChecksumMismatchQuestion = [&](quint32, quint32) { return ++asked > 0; };
+        editor->cl_vChecksumMismatchQuestion = [&](const QString &) { return ++asked > 0; };
         QToolButton *fromFile = p.valueFileButton(QStringLiteral("Değişken değerlerini dosyadan oku."));
         QVERIFY(fromFile && fromFile->isEnabled());
         p.project.cl_vWarnings.clear();
@@ -2083,7 +2193,7 @@ private slots:
         QTRY_VERIFY(editor->cl_oPLCLinkButonu->isEnabled());
         editor->cl_fLinkModeOn(true); // lays the operands out
         editor->cl_fLinkModeOff();
-        const QString chks = QString::number(p.device->cl_fGetPLCProgramChksum());
+        const QString chks = p.device->cl_fGetPLCProgramChksum().cl_fText();
 
         const QString path = p.project.path(QStringLiteral("Eklenmis.xlsx"));
         const QString script = QStringLiteral("import sys, openpyxl\n"
@@ -2245,7 +2355,7 @@ private slots:
         QTRY_VERIFY(editor->cl_oPLCLinkButonu->isEnabled());
         editor->cl_fLinkModeOn(true); // lays the operands out
         editor->cl_fLinkModeOff();
-        const QString chks = QString::number(p.device->cl_fGetPLCProgramChksum());
+        const QString chks = p.device->cl_fGetPLCProgramChksum().cl_fText();
 
         // Each operand holds 7 before.
         const auto hexOf = [](const QString &type, const QString &value) {
