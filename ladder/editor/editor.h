@@ -174,6 +174,10 @@ public:
     // be written (a flag raised by looking is cleared). Without a remembered
     // state the flag alone answers.
     bool cl_fHasUnsavedChanges();
+    // Whether the project's own file holds the project as it is (no unsaved
+    // change, not recovered from a copy, the file there): a copy of that
+    // file is a copy of the project.
+    bool cl_fFileHoldsProject();
     // Remembers the project as it stands as the one on disk (after a save).
     void cl_fRememberSavedState();
     // The same at the end of an open, taken from the stream the open read
@@ -713,6 +717,14 @@ public:
     // A download whose build stopped: the PLC window and its log say that
     // nothing was loaded and why, and its buttons come back.
     void cl_fDownloadNotBuilt();
+    // The download's save of the project. False when the download ends
+    // there: a save it needs (the project holds what its file does not)
+    // that could not be made ends it before anything goes to the controller,
+    // told as a build stop is (message bar, find list, PLC window, log). A
+    // save the user declined lets the program go without its project copy,
+    // which cl_vCopyNotSaved then says.
+    bool cl_fSaveForDownload();
+    QString cl_vCopyNotSaved;
     // "PLC Program dur" (its button or its key) while this project's download
     // holds the controller before its procedure does (its build, the save,
     // the server settings): the download ends at its next step, before

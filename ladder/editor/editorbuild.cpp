@@ -164,6 +164,22 @@ bool _cl_editorBuildHost::cl_fRestorePassword(QString *password) const
     return true;
 }
 
+_cl_pipelineHost::CopySave _cl_editorBuildHost::cl_fSaveForCopy(QString *reason)
+{
+    if (cl_oEditor->cl_fFileHoldsProject())
+        return CopySave::Ready;
+    switch (cl_oEditor->cl_fSaveToOwnFile()) {
+    case _cl_editor::SaveResult::Saved:
+        return CopySave::Ready;
+    case _cl_editor::SaveResult::NotSaved:
+        return CopySave::Declined;
+    case _cl_editor::SaveResult::Failed:
+        break;
+    }
+    *reason = cl_oEditor->cl_fSaveFailedText();
+    return CopySave::Failed;
+}
+
 QString _cl_editorBuildHost::cl_fAskPackageFile(const QString &folder)
 {
     return _cl_saveFileDialog::cl_fConfirmed(

@@ -14,6 +14,7 @@
 #include "hardware/otumkonfig.h"
 #include "hmi/propertygrid/lmdproperty.h"
 #include "ladder/editor/cornerframe.h"
+#include "ladder/editor/editorbuildhost.h"
 #include "ladder/editor/editorcontent.h"
 #include "ladder/editor/findlist.h"
 #include "ladder/editor/plconlinebuttons.h"
@@ -320,9 +321,9 @@ void _cl_editor::cl_fProgramDownload()
     if (!alive || cl_fEndIfCalledOff())
         return;
     // Saved where a save command saves it (a recovered project into its own
-    // file, asking as the command asks).
-    cl_fSaveToOwnFile();
-    if (!alive)
+    // file, asking as the command asks): the project copy that follows the
+    // program is that file.
+    if (!cl_fSaveForDownload())
         return;
 
     // The image this project's build made: another project may have built in
@@ -361,7 +362,10 @@ void _cl_editor::cl_fProgramDownload()
 
     const quint16 stamp = static_cast<quint16>(cl_vProjeNo);
     if (!cl_oPanelDesigner) {
-        cl_oCompressedProject = _cl_buildPipeline::cl_fCompressProjectFile(cl_oProjeKunyesi.cl_vDosyaYolu);
+        // A project the user did not save has no copy to go with its program.
+        cl_oCompressedProject = cl_vCopyNotSaved.isEmpty() ? _cl_buildPipeline::cl_fCompressProjectFile(
+                                                                 cl_oProjeKunyesi.cl_vDosyaYolu)
+                                                           : QByteArray();
         device->cl_fSetServer(cl_oKonfig->cl_fCPUSeciliAd(), cl_oKonfig->cl_fCPUSeciliAd2(),
                               cl_oKonfig->cl_fCPUEkranVarmi());
         if (!alive || cl_fEndIfCalledOff())
@@ -402,6 +406,57 @@ void _cl_editor::cl_fProgramDownload()
         // Only this download's own failure is answered with the run question.
         cl_vStoppedForDownload = false;
     }
+}
+
+bool _cl_editor::cl_fSaveForDownload()
+{
+    cl_vCopyNotSaved.clear();
+    // What the project holds beyond its file: the save is what puts it
+    // there. A project whose file holds it all needs no save to go.
+    const bool needed = !cl_fFileHoldsProject();
+    QPointer<_cl_editor> alive(this);
+    const SaveResult saved = cl_fSaveToOwnFile();
+    if (!alive)
+        return false;
+    if (cl_fEndIfCalledOff())
+        return false;
+    switch (saved) {
+    case SaveResult::Saved:
+        return true;
+    case SaveResult::NotSaved:
+        // The user's no: the program goes, and no copy of a file that does
+        // not hold it. The controller then holds no copy of this program.
+        if (cl_oProjeKunyesi.cl_vGeriYuklemeAktif)
+            cl_vCopyNotSaved = tr("Proje kaydedilmedi; proje kopyası PLC'ye gönderilmedi.");
+        return true;
+    case SaveResult::Failed:
+        break;
+    }
+    if (!needed) {
+        // The file holds the project as it is: its copy is this program's.
+        if (cl_oPlcInfo)
+            cl_oPlcInfo->cl_fLogMessage(cl_fSaveFailedText());
+        return true;
+    }
+    // Nothing has gone to the controller: the download ends as a build that
+    // stops ends it, with the save's reason where the user looks.
+    const QString reason = cl_fSaveFailedText();
+    cl_fGiveBackController();
+    cl_vBusy = false;
+    cl_vOwnDownload = OwnDownload::None;
+    if (cl_oBuildHost) {
+        cl_oBuildHost->cl_fAddFindEntry(-1, 0, reason, -1);
+        cl_oBuildHost->cl_fShowFindList();
+    }
+    if (cl_oDurumEtiketi)
+        cl_oDurumEtiketi->setText(tr("Program yüklenemedi!!"));
+    if (cl_oPlcInfo) {
+        cl_oPlcInfo->cl_fLogMessage(tr("Program yüklenemedi!!"));
+        cl_oPlcInfo->cl_fLogMessage(reason);
+    }
+    cl_fsetEnablePLCButonlar();
+    emit cl_fUyar(tr("Program yüklenemedi!!") + QLatin1Char(' ') + reason, 1);
+    return false;
 }
 
 void _cl_editor::cl_fProgramImageDownload()

@@ -13,6 +13,7 @@
 #include "core/globalenv.h"
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
+#include "core/packagemarker.h"
 #include "core/shippeddata.h"
 #include "hardware/cpu/cpusiniflari.h"
 #include "hardware/cpu/vrc386r.h"
@@ -21,6 +22,7 @@
 #include "hardware/tagtablo.h"
 #include "ladder/editor/editorbuildhost.h"
 #include "ladder/editor/editorwidget.h"
+#include "ladder/editor/findentry.h"
 #include "ladder/editor/findlist.h"
 #include "ladder/editor/plconlinebuttons.h"
 #include "ladder/editor/plcrunframe.h"
@@ -44,11 +46,14 @@
 #include "tables/oprtablowidget.h"
 #include "tests/ladder/editor/editorfixture.h"
 #include "tests/link/linkpeers.h"
+#include "tests/support/fullfilesystem.h"
+#include "tests/support/messageboxuser.h"
 #include "tests/support/testenvironment.h"
 #include "tests/support/typedvaluecases.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -67,6 +72,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+
+#include <memory>
 
 using namespace lumera;
 using namespace lumera::test;
@@ -90,6 +97,12 @@ bool writeValueWorkbook(const QString &path, const QString &checksum, const QStr
     QProcess python;
     python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, path});
     return python.waitForFinished(30000) && python.exitCode() == 0;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QString le(quint32 value, int bytes)
@@ -1093,6 +1106,235 @@ private slots:
         QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("rx tcp chks"), 5000).isEmpty());
         QCOMPARE(p.peer().cl_fCount(QStringLiteral("rx tcp run")), 0);
         QVERIFY(!inSight());
+    }
+
+    void aDownloadSendsOnlyWhatItSaved_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::newRow("the project's folder read-only") << QStringLiteral("read-only");
+        QTest::newRow("the project's folder gone, a file in its place") << QStringLiteral("not a folder");
+        QTest::newRow("the replace question answered Hayır") << QStringLiteral("declined");
+    }
+
+    // A project that keeps its copy in the controller, downloaded once; a
+    // rung added, not saved; "Program yükle". When the project's folder
+    // takes no file (a medium or share gone read-only; the folder gone, a
+    // file in its place), the save the download needs fails: nothing goes
+    // to the controller, neither the program nor the copy of the file as it
+    // was, and the user is told why as a build stop is told (message bar,
+    // find list, the PLC window's line, its log). When the user declines the
+    // save (a project recovered from a data-folder copy, "Hayır" on whether
+    // it replaces its file), the program goes without a copy, and the result
+    // says so.
+    void aDownloadSendsOnlyWhatItSaved()
+    {
+        QFETCH(QString, situation);
+        ControllerProject p(QStringLiteral("127.0.0.97"));
+        QVERIFY(p.ready);
+        _cl_editor *editor = p.editor;
+        editor->cl_oProjeKunyesi.cl_vGeriYuklemeAktif = true;
+        // The project in a folder of its own, through "Farklı kaydet".
+        const QString folder = p.project.path(QStringLiteral("Pompa"));
+        const QString file = folder + QStringLiteral("/Pompa.zpr");
+        QVERIFY(QDir().mkpath(folder));
+        editor->cl_vSaveAsQuestion = [&file](const QString &) { return file; };
+        editor->cl_fProjeFarkliKaydet();
+        QCOMPARE(editor->cl_oProjeKunyesi.cl_vDosyaYolu, file);
+        QVERIFY(p.downloadAndRun());
+        QTRY_COMPARE_WITH_TIMEOUT(p.peer().cl_fLinesStartingWith(QStringLiteral("file ladderfile.dat")).size(), 1,
+                                  30000);
+        QVERIFY(p.peer().cl_fLinesStartingWith(QStringLiteral("file ladderfile.dat")).first().endsWith(" ok"));
+        const QByteArray savedBytes = fileBytes(file);
+        QCOMPARE(qUncompress(fileBytes(p.peer().cl_fOutDir() + QStringLiteral("/ladderfile.dat"))), savedBytes);
+        const QByteArray firstProgram = fileBytes(p.peer().cl_fOutDir() + QStringLiteral("/program.bin"));
+
+        // A second rung: the first input drives the second output.
+        _cl_operandDataDeger *second = nullptr;
+        for (int slot = 0; slot < cl_vOperandSlotCount && !second; ++slot) {
+            _cl_operandDataDeger *record = editor->cl_vOperandManager->cl_vSlots[slot];
+            if (record && record->cl_vDataType == QLatin1String("Bit") &&
+                record->cl_vSystemName.contains(QLatin1String("QP[1]")))
+                second = record;
+        }
+        QVERIFY(second);
+        _cl_layer *page = editor->cl_oLayerList.value(0);
+        _cl_object *contact = page->cl_fCreateObject(0, QPointF(31.2, 260));
+        contact->cl_fSetOperand(0, p.input);
+        page->cl_fConnectToRail(contact->cl_vItemNo, true);
+        _cl_object *coil = page->cl_fCreateObject(6, QPointF(131.2, 260));
+        coil->cl_fSetOperand(0, second);
+        page->cl_fConnectCommands(contact->cl_vItemNo, coil->cl_vItemNo);
+        editor->cl_vDegisiklikVar = true;
+        QVERIFY(editor->cl_fHasUnsavedChanges());
+
+        std::unique_ptr<MessageBoxUser> user;
+        std::unique_ptr<MountedFolder> readOnly;
+        if (situation == QLatin1String("read-only")) {
+            // The folder mounted again read-only for this thread, its file
+            // still there to read.
+            readOnly = std::make_unique<MountedFolder>(folder, MountedFolder::Kind::ReadOnly);
+            if (!readOnly->cl_fActive())
+                QSKIP(qPrintable(QStringLiteral("no file system of its own: ") + readOnly->cl_fError()));
+            QCOMPARE(fileBytes(file), savedBytes);
+        } else if (situation == QLatin1String("not a folder")) {
+            // The folder gone, a file of its name in its place: nothing can
+            // be written there, whoever runs the program.
+            QVERIFY(QDir().rename(folder, folder + QStringLiteral(".yedek")));
+            QFile blocker(folder);
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+            blocker.close();
+        } else {
+            // As the main window opens a copy the data folder kept of the
+            // project: recovered, asking before its save replaces the file.
+            editor->cl_vRecoveredFrom = p.project.path(QStringLiteral("Recovery/Pompa.zpr.recovery"));
+            editor->cl_vAskBeforeReplacing = true;
+            user = std::make_unique<MessageBoxUser>(QMessageBox::No, 120000);
+        }
+        const auto announced = [&p](const char *what) {
+            return p.peer().cl_fCount(QStringLiteral("rx tcp ") + QLatin1String(what));
+        };
+        const int programs = announced("program enable");
+        const int copies = announced("filecopy enable");
+        const int settings = announced("cfgsrv");
+        p.project.cl_vWarnings.clear();
+        editor->cl_oDurumEtiketi->clear();
+        editor->cl_oFindList->cl_fClearitems();
+        p.plcButton(editor->cl_oPLCYukleButonu);
+
+        if (situation != QLatin1String("declined")) {
+            QTRY_COMPARE_WITH_TIMEOUT(editor->cl_oDurumEtiketi->text(), QStringLiteral("Program yüklenemedi!!"),
+                                      60000);
+            const QString reason = editor->cl_fSaveFailedText();
+            QVERIFY2(reason.startsWith(QStringLiteral("Proje kaydedilemedi! (")), qPrintable(reason));
+            QCOMPARE(p.project.cl_vWarnings.last(), qMakePair(QStringLiteral("Program yüklenemedi!! ") + reason, 1));
+            QStringList listed;
+            for (const _cl_findEntry *entry : editor->cl_oFindList->cl_fEntries())
+                listed << entry->cl_vText;
+            QVERIFY2(listed.contains(reason), qPrintable(listed.join(QLatin1Char('|'))));
+            const QString log = editor->cl_fStatusPanel()->cl_vLogHtml;
+            QVERIFY2(log.contains(QStringLiteral("Program yüklenemedi!!")) && log.contains(reason.toHtmlEscaped()),
+                     qPrintable(log));
+            QTRY_VERIFY(editor->cl_oPLCYukleButonu->isEnabled());
+            QVERIFY(!editor->cl_fRunFrame()->isVisible() ||
+                    editor->cl_fRunFrame()->x() >= editor->cl_fRunFrame()->parentWidget()->width());
+            // Nothing went to the controller: its program and copy are the
+            // first download's.
+            QCOMPARE(announced("program enable"), programs);
+            QCOMPARE(announced("filecopy enable"), copies);
+            QCOMPARE(announced("cfgsrv"), settings);
+            QCOMPARE(fileBytes(p.peer().cl_fOutDir() + QStringLiteral("/program.bin")), firstProgram);
+            QCOMPARE(qUncompress(fileBytes(p.peer().cl_fOutDir() + QStringLiteral("/ladderfile.dat"))),
+                     savedBytes);
+            QVERIFY(editor->cl_fHasUnsavedChanges());
+            if (readOnly)
+                QCOMPARE(fileBytes(file), savedBytes);
+            return;
+        }
+
+        // "Hayır": the program goes, its copy does not, and the result says so.
+        QVERIFY(cl_fWaitUntil([&] { return editor->cl_fRunFrame()->isVisible(); }, 120000));
+        finishSlide(editor);
+        QCOMPARE(user->cl_vSeen, 1);
+        QVERIFY2(user->cl_vText.contains(QDir::toNativeSeparators(file)), qPrintable(user->cl_vText));
+        QCOMPARE(announced("program enable"), programs + 1);
+        QVERIFY(fileBytes(p.peer().cl_fOutDir() + QStringLiteral("/program.bin")) != firstProgram);
+        QCOMPARE(announced("filecopy enable"), copies);
+        QCOMPARE(fileBytes(file), savedBytes);
+        QCOMPARE(qUncompress(fileBytes(p.peer().cl_fOutDir() + QStringLiteral("/ladderfile.dat"))), savedBytes);
+        QCOMPARE(p.project.cl_vWarnings.last(),
+                 qMakePair(QStringLiteral("Program yüklendi..<br>Proje kaydedilmedi; proje kopyası PLC'ye "
+                                          "gönderilmedi.<br>PLC'de bu programın proje kopyası yok; geri yükleme "
+                                          "bu programı getirmez.<br>PLC Stop konumunda!"),
+                           int(cl_cBannerWarning)));
+        const QString log = editor->cl_fStatusPanel()->cl_vLogHtml;
+        QVERIFY2(log.contains(QStringLiteral("Proje kaydedilmedi; proje kopyası PLC'ye gönderilmedi.")),
+                 qPrintable(log));
+        QVERIFY(editor->cl_fHasUnsavedChanges());
+    }
+
+    void aPackageCarriesTheProjectAsItStands_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::newRow("saved first") << QStringLiteral("writable");
+        QTest::newRow("the project's folder read-only") << QStringLiteral("read-only");
+        QTest::newRow("the replace question answered Hayır") << QStringLiteral("declined");
+    }
+
+    // "Derlenmiş dosya üret" in a project with a change not in its file: the
+    // package's copy is the project's file, so the project is saved first,
+    // as a download saves it, and the package (read by a reader of its own)
+    // carries that file. A save that fails writes no package and says why;
+    // one the user declines writes the package without a copy, and says so.
+    void aPackageCarriesTheProjectAsItStands()
+    {
+        QFETCH(QString, situation);
+        ControllerProject p(QStringLiteral("127.0.0.98"));
+        QVERIFY(p.ready);
+        _cl_editor *editor = p.editor;
+        editor->cl_oProjeKunyesi.cl_vGeriYuklemeAktif = true;
+        const QString folder = p.project.path(QStringLiteral("Pompa"));
+        const QString file = folder + QStringLiteral("/Pompa.zpr");
+        QVERIFY(QDir().mkpath(folder));
+        editor->cl_vSaveAsQuestion = [&file](const QString &) { return file; };
+        editor->cl_fProjeFarkliKaydet();
+        QCOMPARE(editor->cl_oProjeKunyesi.cl_vDosyaYolu, file);
+        const QByteArray before = fileBytes(file);
+        p.declare(QStringLiteral("Yeni"), QStringLiteral("Word"), true);
+        editor->cl_vDegisiklikVar = true;
+        QVERIFY(editor->cl_fHasUnsavedChanges());
+        const QString package = p.project.path(QStringLiteral("Pompa.lin"));
+        editor->cl_vPackageFileQuestion = [&package](const QString &) { return package; };
+
+        std::unique_ptr<MountedFolder> readOnly;
+        std::unique_ptr<MessageBoxUser> user;
+        if (situation == QLatin1String("read-only")) {
+            readOnly = std::make_unique<MountedFolder>(folder, MountedFolder::Kind::ReadOnly);
+            if (!readOnly->cl_fActive())
+                QSKIP(qPrintable(QStringLiteral("no file system of its own: ") + readOnly->cl_fError()));
+        } else if (situation == QLatin1String("declined")) {
+            // As the main window opens a copy the data folder kept of the
+            // project: recovered, asking before its save replaces the file.
+            editor->cl_vRecoveredFrom = p.project.path(QStringLiteral("Recovery/Pompa.zpr.recovery"));
+            editor->cl_vAskBeforeReplacing = true;
+            user = std::make_unique<MessageBoxUser>(QMessageBox::No, 20000);
+        }
+        p.project.cl_vWarnings.clear();
+        QTest::mouseClick(toolButton(editor, QStringLiteral("Derlenmiş dosya üret")), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!p.project.cl_vWarnings.isEmpty(), 120000);
+
+        if (situation == QLatin1String("read-only")) {
+            QCOMPARE(p.project.cl_vWarnings.last(),
+                     qMakePair(QStringLiteral("Derlenmiş dosya yazılmadı: ") + editor->cl_fSaveFailedText(), 1));
+            QVERIFY2(editor->cl_fSaveFailedText().startsWith(QStringLiteral("Proje kaydedilemedi! (")),
+                     qPrintable(editor->cl_fSaveFailedText()));
+            QVERIFY(!QFileInfo::exists(package));
+            QCOMPARE(fileBytes(file), before);
+            return;
+        }
+        QProcess reader;
+        reader.start(QStringLiteral("python3"), {fixturePath(QStringLiteral("build/linreader.py")), package});
+        QVERIFY(reader.waitForFinished(30000) && reader.exitCode() == 0);
+        const QJsonObject read = QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
+        if (situation == QLatin1String("declined")) {
+            QCOMPARE(user->cl_vSeen, 1);
+            QCOMPARE(p.project.cl_vWarnings.last(),
+                     qMakePair(QStringLiteral("Dosya seçilen dizine kaydedildi.<br>Proje kaydedilmedi; pakette "
+                                              "proje kopyası yok."),
+                               int(cl_cBannerWarning)));
+            QCOMPARE(read.value(QStringLiteral("identity")).toString(), QLatin1String(cl_cPackageMarker));
+            QCOMPARE(read.value(QStringLiteral("project_stored_length")).toInt(), 0);
+            QCOMPARE(fileBytes(file), before);
+            return;
+        }
+        QCOMPARE(p.project.cl_vWarnings.last(), qMakePair(QStringLiteral("Dosya seçilen dizine kaydedildi."), 0));
+        const QByteArray saved = fileBytes(file);
+        QVERIFY(saved != before);
+        QVERIFY(!editor->cl_fHasUnsavedChanges());
+        const QJsonObject project = read.value(QStringLiteral("project")).toObject();
+        QCOMPARE(project.value(QStringLiteral("sha256")).toString(),
+                 QString::fromLatin1(QCryptographicHash::hash(saved, QCryptographicHash::Sha256).toHex()));
+        QCOMPARE(read.value(QStringLiteral("identity")).toString(),
+                 editor->cl_oProjeKunyesi.cl_vGeriYuklemeSifresi);
     }
 
     // The controller goes away in the middle of the download (simctl ends):
