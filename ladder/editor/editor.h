@@ -223,6 +223,10 @@ public:
     // wrote beside it (the files named); the message bar says which, and
     // which are still missing.
     void cl_fTakeUploadedPictures(const QStringList &files);
+    // A project read from a controller's copy that is not known to be the
+    // program the controller runs: said on its tab (message bar, find list,
+    // status panel log) before it is taken for that program.
+    void cl_fTellUploadedCopy(const QString &text);
     // A new project: the first page, the project number and the creation time,
     // then the first save. False when that save failed.
     bool cl_fYeniProje(const QString &fileName);

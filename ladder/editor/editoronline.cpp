@@ -8,6 +8,7 @@
 #include "build/buildpipeline.h"
 #include "build/codegenerator.h"
 #include "core/bannerkind.h"
+#include "core/errorlist.h"
 #include "core/globalenv.h"
 #include "core/layoutmarks.h"
 #include "core/plcmodel.h"
@@ -644,6 +645,15 @@ void _cl_editor::cl_fVerifyClicked()
         emit cl_fUyar(tr("Program doğrulanamadı!") + QLatin1Char(' ') + why, 1);
         break;
     }
+}
+
+void _cl_editor::cl_fTellUploadedCopy(const QString &text)
+{
+    if (_cl_errorList *errors = cl_fErrorList())
+        errors->cl_fAddFinding(-1, 0, text, _cl_errorList::KindText, _cl_errorList::SeverityWarning, QString());
+    if (cl_oPlcInfo)
+        cl_oPlcInfo->cl_fLogMessage(text);
+    emit cl_fUyar(text, cl_cBannerWarning);
 }
 
 // ---- Dropping the link --------------------------------------------------------------------
