@@ -737,6 +737,10 @@ public:
     // When the user called the download off: it ends (the controller given
     // back, the PLC window and the message bar tell the user's stop) and true.
     bool cl_fEndIfCalledOff();
+    // A download that ends before anything went to the controller: the
+    // controller given back, the PLC window, its log and the message bar
+    // say "Program yüklenemedi!!" and the reason, the buttons come back.
+    void cl_fDownloadEndedBefore(const QString &reason);
     // True, with the busy refusal in the message bar, while other work holds
     // the controller (another project's download from its press on, a
     // card's procedure): a press on the PLC window waits its turn.

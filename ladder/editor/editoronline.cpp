@@ -264,11 +264,16 @@ bool _cl_editor::cl_fEndIfCalledOff()
     if (!cl_vDownloadCalledOff)
         return false;
     cl_vDownloadCalledOff = false;
+    // Nothing went to the controller: it stands as it stood.
+    cl_fDownloadEndedBefore(_cl_DeviceObject::cl_fStoppedText());
+    return true;
+}
+
+void _cl_editor::cl_fDownloadEndedBefore(const QString &reason)
+{
     cl_fGiveBackController();
     cl_vBusy = false;
     cl_vOwnDownload = OwnDownload::None;
-    // Nothing went to the controller: it stands as it stood.
-    const QString reason = _cl_DeviceObject::cl_fStoppedText();
     if (cl_oDurumEtiketi)
         cl_oDurumEtiketi->setText(tr("Program yüklenemedi!!"));
     if (cl_oPlcInfo) {
@@ -277,7 +282,6 @@ bool _cl_editor::cl_fEndIfCalledOff()
     }
     cl_fsetEnablePLCButonlar();
     emit cl_fUyar(tr("Program yüklenemedi!!") + QLatin1Char(' ') + reason, 1);
-    return true;
 }
 
 void _cl_editor::cl_fDownloadNotBuilt()
@@ -442,21 +446,11 @@ bool _cl_editor::cl_fSaveForDownload()
     // Nothing has gone to the controller: the download ends as a build that
     // stops ends it, with the save's reason where the user looks.
     const QString reason = cl_fSaveFailedText();
-    cl_fGiveBackController();
-    cl_vBusy = false;
-    cl_vOwnDownload = OwnDownload::None;
     if (cl_oBuildHost) {
         cl_oBuildHost->cl_fAddFindEntry(-1, 0, reason, -1);
         cl_oBuildHost->cl_fShowFindList();
     }
-    if (cl_oDurumEtiketi)
-        cl_oDurumEtiketi->setText(tr("Program yüklenemedi!!"));
-    if (cl_oPlcInfo) {
-        cl_oPlcInfo->cl_fLogMessage(tr("Program yüklenemedi!!"));
-        cl_oPlcInfo->cl_fLogMessage(reason);
-    }
-    cl_fsetEnablePLCButonlar();
-    emit cl_fUyar(tr("Program yüklenemedi!!") + QLatin1Char(' ') + reason, 1);
+    cl_fDownloadEndedBefore(reason);
     return false;
 }
 

@@ -157,6 +157,22 @@ struct NetworkedController
     ~NetworkedController() { cl_oDeviceMap.remove(device->cl_vMac); }
 };
 
+// How many project copies the controller stored whole.
+int copiesStored(SimctlPeer &peer)
+{
+    int stored = 0;
+    for (const QString &line : peer.cl_fLinesStartingWith(QStringLiteral("file ladderfile.dat")))
+        stored += line.endsWith(QLatin1String(" ok")) ? 1 : 0;
+    return stored;
+}
+
+// A control line to simctl, true once simctl took it.
+bool controlled(SimctlPeer &peer, const QString &line)
+{
+    peer.cl_fControl(line);
+    return !peer.cl_fWaitFor(QStringLiteral("ok ") + line.section(QLatin1Char(' '), 0, 0)).isEmpty();
+}
+
 // A card's notice as the user reads it.
 QString plainNotice(_plc_item *card)
 {
@@ -220,6 +236,12 @@ private:
     // the card shows the outcome, or went with the start page's list (the
     // project brought back opened in a tab of its own). The card, if left.
     QPointer<_plc_item> startPageUpload(MainWindowFixture &f, const QString &password, const QString &target);
+    // An upload the controller is asked for and never answers (simctl's
+    // "mute"), which it keeps serving ("keepupload"): the next copy sent to
+    // it is not stored, its old copy served instead. The card says the
+    // upload failed.
+    void leaveAnUnansweredUpload(MainWindowFixture &f, SimctlPeer &peer, const QString &password,
+                                 const QString &target);
     // "Program yükle" in the project's PLC window, until the run question
     // is up (the copy's outcome in).
     void downloadFrom(MainWindowFixture &f, _cl_LadderProjeTabItem *tab);
@@ -927,6 +949,17 @@ void TestProjectsApart::openingAProjectLogsInOnlyWithTheLinksPassword()
              QStringList{QStringLiteral("login ok tcp")});
 }
 
+void TestProjectsApart::leaveAnUnansweredUpload(MainWindowFixture &f, SimctlPeer &peer, const QString &password,
+                                                const QString &target)
+{
+    QVERIFY(controlled(peer, QStringLiteral("keepupload 1")));
+    QVERIFY(controlled(peer, QStringLiteral("mute 1")));
+    QPointer<_plc_item> card = startPageUpload(f, password, target);
+    QVERIFY(card);
+    QCOMPARE(plainNotice(card), QStringLiteral("Geri yükleme yapılamadı!\nPLC cevap vermedi."));
+    QVERIFY(controlled(peer, QStringLiteral("mute 0")));
+}
+
 // A controller that holds another project's copy, asked for an upload it
 // never answered (simctl's "mute"): the project downloaded next leaves its
 // own copy there, which a later upload brings back. When the copy is not
@@ -957,16 +990,10 @@ void TestProjectsApart::aCopyTheControllerDidNotStoreIsTold()
     const QString password = editor->cl_oProjeKunyesi.cl_vGeriYuklemeSifresi;
     QVERIFY(editor->cl_oProjeKunyesi.cl_vGeriYuklemeAktif);
     QTemporaryDir restored;
-    const auto copiesStored = [&peer] {
-        int stored = 0;
-        for (const QString &line : peer.cl_fLinesStartingWith(QStringLiteral("file ladderfile.dat")))
-            stored += line.endsWith(QLatin1String(" ok")) ? 1 : 0;
-        return stored;
-    };
 
     // The older project's copy is what the controller holds.
     downloadFrom(f, older);
-    QTRY_COMPARE_WITH_TIMEOUT(copiesStored(), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(copiesStored(peer), 1, 30000);
 
     // The start page's upload while the controller answers nothing: it ends
     // by itself and says why.
@@ -981,7 +1008,7 @@ void TestProjectsApart::aCopyTheControllerDidNotStoreIsTold()
     // The project's download: the controller takes this project's copy.
     const QString projectFile = editor->cl_oProjeKunyesi.cl_vDosyaYolu;
     downloadFrom(f, tab);
-    QTRY_COMPARE_WITH_TIMEOUT(copiesStored(), 2, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(copiesStored(peer), 2, 30000);
     QCOMPARE(peer.cl_fCount(QStringLiteral("upload serving")), 0);
     QCOMPARE(qUncompress(fileBytes(peer.cl_fOutDir() + QStringLiteral("/ladderfile.dat"))),
              fileBytes(projectFile));
@@ -1014,22 +1041,16 @@ void TestProjectsApart::aCopyTheControllerDidNotStoreIsTold()
 
     // A controller that keeps serving the upload it was asked for: the copy
     // it did not take is told at once, with what the controller did.
-    peer.cl_fControl(QStringLiteral("keepupload 1"));
-    QVERIFY(!peer.cl_fWaitFor(QStringLiteral("ok keepupload")).isEmpty());
-    peer.cl_fControl(QStringLiteral("mute 1"));
-    QVERIFY(!peer.cl_fWaitFor(QStringLiteral("ok mute")).isEmpty());
-    card = startPageUpload(f, password, restored.filePath(QStringLiteral("Sessiz2.zpr")));
-    QVERIFY(card);
-    QCOMPARE(plainNotice(card), QStringLiteral("Geri yükleme yapılamadı!\nPLC cevap vermedi."));
-    peer.cl_fControl(QStringLiteral("mute 0"));
-    QVERIFY(!peer.cl_fWaitFor(QStringLiteral("ok mute")).isEmpty());
+    leaveAnUnansweredUpload(f, peer, password, restored.filePath(QStringLiteral("Sessiz2.zpr")));
+    if (QTest::currentTestFailed())
+        return;
     downloadFrom(f, tab);
     QVERIFY(!peer.cl_fWaitFor(QStringLiteral("upload serving")).isEmpty());
     f.finishBanner();
     QVERIFY2(plainBanner(f).contains(QStringLiteral("Proje kopyası PLC'ye yazılamadı! PLC kopyayı almadı: "
                                                     "kendi kopyasını göndermeye başladı.")),
              qPrintable(plainBanner(f)));
-    QCOMPARE(copiesStored(), 2);
+    QCOMPARE(copiesStored(peer), 2);
 }
 
 bool TestProjectsApart::addRung(_cl_LadderProjeTabItem *tab, int output, qreal y)
@@ -1092,12 +1113,6 @@ void TestProjectsApart::anUploadSaysWhetherItBringsTheRunningProgram()
         return;
     _cl_editor *editor = tab->cl_fEditor();
     const QString password = editor->cl_oProjeKunyesi.cl_vGeriYuklemeSifresi;
-    const auto copiesStored = [&peer] {
-        int stored = 0;
-        for (const QString &line : peer.cl_fLinesStartingWith(QStringLiteral("file ladderfile.dat")))
-            stored += line.endsWith(QLatin1String(" ok")) ? 1 : 0;
-        return stored;
-    };
     const QString notRunning = QStringLiteral("Bu kopya PLC'de çalışan programla aynı değil");
     const auto findLines = [](_cl_LadderProjeTabItem *opened) {
         QStringList lines;
@@ -1106,7 +1121,7 @@ void TestProjectsApart::anUploadSaysWhetherItBringsTheRunningProgram()
         return lines.join(QLatin1Char('\n'));
     };
     downloadFrom(f, tab);
-    QTRY_COMPARE_WITH_TIMEOUT(copiesStored(), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(copiesStored(peer), 1, 30000);
     QTemporaryDir restored;
 
     // The copy the controller holds is its program's: nothing more is said.
@@ -1125,31 +1140,16 @@ void TestProjectsApart::anUploadSaysWhetherItBringsTheRunningProgram()
 
     // A third rung, and a download whose copy the controller does not take.
     QVERIFY(addRung(tab, 2, 360));
-    if (fault == QLatin1String("erasefails")) {
-        peer.cl_fControl(QStringLiteral("erasefails 1"));
-        QVERIFY(!peer.cl_fWaitFor(QStringLiteral("ok erasefails")).isEmpty());
-    } else {
-        // An upload asked for and never answered stays asked for.
-        peer.cl_fControl(QStringLiteral("keepupload 1"));
-        QVERIFY(!peer.cl_fWaitFor(QStringLiteral("ok keepupload")).isEmpty());
-        peer.cl_fControl(QStringLiteral("mute 1"));
-        QVERIFY(!peer.cl_fWaitFor(QStringLiteral("ok mute")).isEmpty());
-        card = startPageUpload(f, password, restored.filePath(QStringLiteral("Sessiz.zpr")));
-        QVERIFY(card);
-        QCOMPARE(plainNotice(card), QStringLiteral("Geri yükleme yapılamadı!\nPLC cevap vermedi."));
-        peer.cl_fControl(QStringLiteral("mute 0"));
-        QVERIFY(!peer.cl_fWaitFor(QStringLiteral("ok mute")).isEmpty());
-    }
+    if (fault == QLatin1String("erasefails"))
+        QVERIFY(controlled(peer, QStringLiteral("erasefails 1")));
+    else
+        leaveAnUnansweredUpload(f, peer, password, restored.filePath(QStringLiteral("Sessiz.zpr")));
+    if (QTest::currentTestFailed())
+        return;
     downloadFrom(f, tab);
     QTRY_COMPARE_WITH_TIMEOUT(peer.cl_fCount(QStringLiteral("program ")), 2, 30000);
-    QCOMPARE(copiesStored(), 1);
-    if (fault == QLatin1String("erasefails")) {
-        peer.cl_fControl(QStringLiteral("erasefails 0"));
-        QVERIFY(!peer.cl_fWaitFor(QStringLiteral("ok erasefails")).isEmpty());
-    } else {
-        peer.cl_fControl(QStringLiteral("keepupload 0"));
-        QVERIFY(!peer.cl_fWaitFor(QStringLiteral("ok keepupload")).isEmpty());
-    }
+    QCOMPARE(copiesStored(peer), 1);
+    QVERIFY(controlled(peer, fault + QStringLiteral(" 0")));
 
     // The card's upload brings the two-rung copy: the card and the tab say so.
     const QString older = restored.filePath(QStringLiteral("Eski.zpr"));

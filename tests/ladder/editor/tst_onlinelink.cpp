@@ -225,6 +225,26 @@ struct ControllerProject
 
     SimctlPeer &peer() { return peerProcess; }
 
+    // "Farklı kaydet" into a folder of its own in the test's folder,
+    // <name>/<name>.zpr; the file, empty when the save did not go there.
+    QString saveIntoFolder(const QString &name)
+    {
+        const QString file = project.path(name) + QLatin1Char('/') + name + QStringLiteral(".zpr");
+        if (!QDir().mkpath(QFileInfo(file).absolutePath()))
+            return QString();
+        editor->cl_vSaveAsQuestion = [file](const QString &) { return file; };
+        editor->cl_fProjeFarkliKaydet();
+        return editor->cl_oProjeKunyesi.cl_vDosyaYolu == file ? file : QString();
+    }
+
+    // As the main window opens a copy the data folder kept of the project:
+    // recovered, asking before its save replaces the project's file.
+    void recoveredFromDataFolder()
+    {
+        editor->cl_vRecoveredFrom = project.path(QStringLiteral("Recovery/Pompa.zpr.recovery"));
+        editor->cl_vAskBeforeReplacing = true;
+    }
+
     // Opens the PLC window from the toolbar and clicks one of its buttons.
     void plcButton(QAbstractButton *button)
     {
@@ -1133,13 +1153,9 @@ private slots:
         QVERIFY(p.ready);
         _cl_editor *editor = p.editor;
         editor->cl_oProjeKunyesi.cl_vGeriYuklemeAktif = true;
-        // The project in a folder of its own, through "Farklı kaydet".
-        const QString folder = p.project.path(QStringLiteral("Pompa"));
-        const QString file = folder + QStringLiteral("/Pompa.zpr");
-        QVERIFY(QDir().mkpath(folder));
-        editor->cl_vSaveAsQuestion = [&file](const QString &) { return file; };
-        editor->cl_fProjeFarkliKaydet();
-        QCOMPARE(editor->cl_oProjeKunyesi.cl_vDosyaYolu, file);
+        const QString file = p.saveIntoFolder(QStringLiteral("Pompa"));
+        QVERIFY(!file.isEmpty());
+        const QString folder = QFileInfo(file).absolutePath();
         QVERIFY(p.downloadAndRun());
         QTRY_COMPARE_WITH_TIMEOUT(p.peer().cl_fLinesStartingWith(QStringLiteral("file ladderfile.dat")).size(), 1,
                                   30000);
@@ -1184,10 +1200,7 @@ private slots:
             QVERIFY(blocker.open(QIODevice::WriteOnly));
             blocker.close();
         } else {
-            // As the main window opens a copy the data folder kept of the
-            // project: recovered, asking before its save replaces the file.
-            editor->cl_vRecoveredFrom = p.project.path(QStringLiteral("Recovery/Pompa.zpr.recovery"));
-            editor->cl_vAskBeforeReplacing = true;
+            p.recoveredFromDataFolder();
             user = std::make_unique<MessageBoxUser>(QMessageBox::No, 120000);
         }
         const auto announced = [&p](const char *what) {
@@ -1272,12 +1285,9 @@ private slots:
         QVERIFY(p.ready);
         _cl_editor *editor = p.editor;
         editor->cl_oProjeKunyesi.cl_vGeriYuklemeAktif = true;
-        const QString folder = p.project.path(QStringLiteral("Pompa"));
-        const QString file = folder + QStringLiteral("/Pompa.zpr");
-        QVERIFY(QDir().mkpath(folder));
-        editor->cl_vSaveAsQuestion = [&file](const QString &) { return file; };
-        editor->cl_fProjeFarkliKaydet();
-        QCOMPARE(editor->cl_oProjeKunyesi.cl_vDosyaYolu, file);
+        const QString file = p.saveIntoFolder(QStringLiteral("Pompa"));
+        QVERIFY(!file.isEmpty());
+        const QString folder = QFileInfo(file).absolutePath();
         const QByteArray before = fileBytes(file);
         p.declare(QStringLiteral("Yeni"), QStringLiteral("Word"), true);
         editor->cl_vDegisiklikVar = true;
@@ -1292,10 +1302,7 @@ private slots:
             if (!readOnly->cl_fActive())
                 QSKIP(qPrintable(QStringLiteral("no file system of its own: ") + readOnly->cl_fError()));
         } else if (situation == QLatin1String("declined")) {
-            // As the main window opens a copy the data folder kept of the
-            // project: recovered, asking before its save replaces the file.
-            editor->cl_vRecoveredFrom = p.project.path(QStringLiteral("Recovery/Pompa.zpr.recovery"));
-            editor->cl_vAskBeforeReplacing = true;
+            p.recoveredFromDataFolder();
             user = std::make_unique<MessageBoxUser>(QMessageBox::No, 20000);
         }
         p.project.cl_vWarnings.clear();
