@@ -34,6 +34,7 @@ namespace lumera {
 
 class _botonformitem;
 class _cl_LadderProjeTabItem;
+class _cl_DeviceObject;
 class _cl_about;
 class _cl_deviceScanner;
 class _cl_devicelist;
@@ -282,6 +283,12 @@ private:
     // onto it was (at the end when none did), named after its file when
     // `rename` is set; the place is used once.
     void cl_fOpenInUploadPlace(const QString &path, bool rename);
+    // The copy an upload brought, compared with the program the controller
+    // runs (the controller's checksum and the copy's own program, built
+    // again): where they differ, or either cannot be had, the card and the
+    // opened tab say so.
+    void cl_fCompareUploadedCopy(const QPointer<lumera::_plc_item> &card, const QPointer<lumera::_cl_editor> &editor,
+                                 const QPointer<lumera::_cl_DeviceObject> &device);
     // Writes a project to its own path; false (with a red warning) on failure.
     bool cl_fProjeyiKaydet(_cl_LadderProjeTabItem *item);
     static QStringList cl_fDroppedProjects(const QMimeData *mime);

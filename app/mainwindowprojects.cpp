@@ -17,6 +17,7 @@
 #include "ladder/editor/editor.h"
 #include "ladder/editor/projectfilecheck.h"
 #include "link/deviceobject.h"
+#include "link/views/devicelist.h"
 #include "link/views/plc_item.h"
 #include "platform/singleinstancesegment.h"
 #include "tables/logtab.h"
@@ -344,9 +345,54 @@ void MainWindow::cl_fUploadOK(_plc_item *card)
     cl_fOpenInUploadPlace(path, true);
     // The panel pictures come from the files the controller gave with it.
     const int p = cl_fTabOfProject(path);
-    const _cl_DeviceObject *device = card->cl_fDevice();
-    if (p >= 0 && device)
-        cl_oTabItems.at(p)->cl_fEditor()->cl_fTakeUploadedPictures(device->cl_vUploadedFiles);
+    _cl_DeviceObject *device = card->cl_fDevice();
+    if (p < 0 || !device)
+        return;
+    _cl_editor *editor = cl_oTabItems.at(p)->cl_fEditor();
+    editor->cl_fTakeUploadedPictures(device->cl_vUploadedFiles);
+    // Once the upload's procedure has ended: the controller is asked again.
+    QMetaObject::invokeMethod(
+        this,
+        [this, card = QPointer<_plc_item>(card), editor = QPointer<_cl_editor>(editor),
+         device = QPointer<_cl_DeviceObject>(device)] { cl_fCompareUploadedCopy(card, editor, device); },
+        Qt::QueuedConnection);
+}
+
+void MainWindow::cl_fCompareUploadedCopy(const QPointer<_plc_item> &card, const QPointer<_cl_editor> &editor,
+                                         const QPointer<_cl_DeviceObject> &device)
+{
+    if (!editor || !device)
+        return;
+    // The controller first: without its checksum nothing is built.
+    const _cl_programChecksum running = device->cl_fGetPLCProgramChksum();
+    if (!editor)
+        return;
+    const _cl_programChecksum copy = running.cl_fIsKnown()
+                                         ? editor->cl_fChkSumCalCulate()
+                                         : _cl_programChecksum::cl_fUnknown(QString());
+    if (!editor || running.cl_fMatches(copy))
+        return;
+    QString headline;
+    QString second;
+    if (!running.cl_fIsKnown()) {
+        headline = tr("Bu kopyanın PLC'de çalışan programla aynı olduğu doğrulanamadı");
+        second = running.cl_fUnreadableText();
+    } else if (!copy.cl_fIsKnown()) {
+        headline = tr("Bu kopyanın PLC'de çalışan programla aynı olduğu doğrulanamadı");
+        second = tr("Kopyanın programı derlenemedi: %1").arg(copy.cl_fReason());
+    } else {
+        headline = tr("Bu kopya PLC'de çalışan programla aynı değil");
+        second = tr("PLC'deki programın sağlaması %1, bu kopyanın programınınki %2.")
+                     .arg(running.cl_fText(), copy.cl_fText());
+    }
+    // The controller's card on the start page, where the upload was
+    // started: the list keeps the notice for the card it makes when it
+    // comes back into view (the tab that opened hid it).
+    if (cl_oDeviceList)
+        cl_oDeviceList->cl_fTellUploadedCopy(device, headline, second);
+    else if (card)
+        card->cl_fTellUploadedCopy(headline, second);
+    editor->cl_fTellUploadedCopy(headline + QStringLiteral(": ") + second);
 }
 
 void MainWindow::cl_fUploadFailed(const QString &path)

@@ -628,10 +628,12 @@ bool _cl_buildPipeline::cl_fRebuildImage(quint32 *checksum, bool validate)
     return true;
 }
 
-quint32 _cl_buildPipeline::cl_fChkSumCalCulate()
+_cl_programChecksum _cl_buildPipeline::cl_fChkSumCalCulate()
 {
     quint32 checksum = 0;
-    return cl_fQuietRebuild(&checksum) ? checksum : 0;
+    if (cl_fQuietRebuild(&checksum))
+        return _cl_programChecksum::cl_fKnown(checksum);
+    return _cl_programChecksum::cl_fUnknown(tr("Projenin programı derlenemedi."));
 }
 
 void _cl_buildPipeline::cl_fSlotCompileProject()

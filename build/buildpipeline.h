@@ -1,6 +1,7 @@
 #pragma once
 
 #include "build/compilerfolderclaim.h"
+#include "link/programchecksum.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -98,7 +99,9 @@ public:
     // the CPU type, a tool failed or the image cannot be read: a caller never
     // goes on with an image of an earlier build.
     bool cl_fQuietRebuild(quint32 *checksum);
-    quint32 cl_fChkSumCalCulate();
+    // The quiet rebuild's checksum; unknown (never a 0 that could match a
+    // controller's) when the rebuild failed.
+    _cl_programChecksum cl_fChkSumCalCulate();
     // The check-only entry: the pre-build pass alone.
     void cl_fSlotCompileProject();
 

@@ -7,6 +7,7 @@
 #include "build/buildpipeline.h"
 #include "build/codegenerator.h"
 #include "build/pipelinehost.h"
+#include "core/bannerkind.h"
 #include "core/boundedfile.h"
 #include "core/packagemarker.h"
 #include "core/panelimage.h"
@@ -85,6 +86,18 @@ void _cl_buildPipeline::cl_fBinaryPackageSave()
     if (target.isEmpty())
         return;
 
+    // The package's project copy is the project's file: a project holding
+    // more than its file is saved first, as a download saves it, so that the
+    // copy is the program's. A save that fails writes no package; one the
+    // user declined writes it without a copy.
+    using CopySave = _cl_pipelineHost::CopySave;
+    QString notSaved;
+    const CopySave copy = cl_vHost->cl_fSaveForCopy(&notSaved);
+    if (copy == CopySave::Failed) {
+        cl_fMessage(tr("Derlenmiş dosya yazılmadı:") + QLatin1Char(' ') + notSaved, 1);
+        return;
+    }
+
     // A package never carries the image of an earlier build, nor a program
     // the controller build would refuse: a card's package download takes it
     // to a controller as it is.
@@ -99,10 +112,16 @@ void _cl_buildPipeline::cl_fBinaryPackageSave()
         cl_fMessage(tr("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1);
         return;
     }
-    cl_vCompressedProject = cl_fCompressProjectFile(cl_vHost->cl_fProjectFile());
     QString identity;
-    if (!cl_vHost->cl_fRestorePassword(&identity))
+    if (copy == CopySave::Declined) {
+        // No copy: the marker tells a card's download that none goes.
+        cl_vCompressedProject.clear();
         identity = QString::fromLatin1(cl_cPackageMarker);
+    } else {
+        cl_vCompressedProject = cl_fCompressProjectFile(cl_vHost->cl_fProjectFile());
+        if (!cl_vHost->cl_fRestorePassword(&identity))
+            identity = QString::fromLatin1(cl_cPackageMarker);
+    }
 
     // Written beside the target and put in its place when complete, so that
     // an old, longer package leaves nothing behind and a failed write
@@ -126,7 +145,12 @@ void _cl_buildPipeline::cl_fBinaryPackageSave()
             1);
         return;
     }
-    cl_fMessage(tr("Dosya seçilen dizine kaydedildi."), 0);
+    if (copy == CopySave::Declined)
+        cl_fMessage(tr("Dosya seçilen dizine kaydedildi.") + QStringLiteral("<br>") +
+                        tr("Proje kaydedilmedi; pakette proje kopyası yok."),
+                    cl_cBannerWarning);
+    else
+        cl_fMessage(tr("Dosya seçilen dizine kaydedildi."), 0);
 }
 
 } // namespace lumera

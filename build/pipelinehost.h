@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 namespace lumera {
 
@@ -53,6 +54,18 @@ public:
     virtual qint32 cl_fProjectNumber() const = 0;
     virtual QString cl_fProjectFile() const = 0;
     virtual bool cl_fRestorePassword(QString *password) const = 0;
+
+    // The project's file made to hold the project as it is, for a copy of
+    // it to go with its program: saved when the project holds more than
+    // its file (asking as the save command asks). Ready when the file holds
+    // the project, Declined when the user said no to the save (no copy may
+    // go), Failed with the save's reason in `reason`.
+    enum class CopySave { Ready, Declined, Failed };
+    virtual CopySave cl_fSaveForCopy(QString *reason)
+    {
+        Q_UNUSED(reason)
+        return CopySave::Ready;
+    }
 
     // The package file to write, asked in that folder; empty when cancelled.
     virtual QString cl_fAskPackageFile(const QString &folder) = 0;

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 
 namespace lumera {
 
@@ -55,20 +56,27 @@ QString _cl_DeviceObject::cl_fConsoleCommand(const QString &line, int ms)
     return cl_oTCPTelnet->cl_fCommand(line, ms);
 }
 
-quint32 _cl_DeviceObject::cl_fGetPLCProgramChksum()
+_cl_programChecksum _cl_DeviceObject::cl_fGetPLCProgramChksum()
 {
     if (!cl_oTCPTelnet)
-        return 0;
-    QString reply = cl_fConsoleCommand(QStringLiteral("chks\r\n"));
-    if (reply.contains(QLatin1String("fail")))
-        return 0;
-    reply.remove(QLatin1Char('>'));
-    reply.remove(QLatin1Char(' '));
-    reply.remove(QLatin1Char('\r'));
-    reply.remove(QLatin1Char('\n'));
+        return _cl_programChecksum::cl_fUnknown(cl_fNoConsoleText());
+    const QPointer<PLCComm> link(cl_oTCPTelnet);
+    const QString reply = cl_fConsoleCommand(QStringLiteral("chks\r\n"));
+    // The controller's refusal, silence or a lost link: said as the other
+    // exchanges say them.
+    if (reply.contains(QLatin1String("fail")) || reply.trimmed().isEmpty() || !link || link->cl_vTimedOut)
+        return _cl_programChecksum::cl_fUnknown(cl_fExchangeFailureText(link, reply));
+    QString digits = reply;
+    digits.remove(QLatin1Char('>'));
+    digits.remove(QLatin1Char(' '));
+    digits.remove(QLatin1Char('\r'));
+    digits.remove(QLatin1Char('\n'));
     bool ok = false;
-    const quint32 value = reply.toUInt(&ok, 10);
-    return ok ? value : 0;
+    const quint32 value = digits.toUInt(&ok, 10);
+    if (!ok)
+        return _cl_programChecksum::cl_fUnknown(
+            tr("PLC'nin cevabı anlaşılamadı: %1").arg(ConsoleText::cl_fReadable(reply.trimmed())));
+    return _cl_programChecksum::cl_fKnown(value);
 }
 
 void _cl_DeviceObject::cl_fReadNetSettings()

@@ -2,6 +2,7 @@
 
 #include "core/panelimage.h"
 #include "link/devicestatus.h"
+#include "link/programchecksum.h"
 
 #include <QByteArray>
 #include <QList>
@@ -220,8 +221,10 @@ public:
     QString cl_fConsoleCommand(const QString &line, int ms = -1);
     void cl_fPause(int ms);
     // The controller's program checksum as an unsigned 32-bit number, the form
-    // the editor's own checksum has; 0 when it could not be read.
-    quint32 cl_fGetPLCProgramChksum();
+    // the editor's own checksum has; unknown, with the reason, when it could
+    // not be read (no console, the controller's "fail", no reply, a reply
+    // that is no number).
+    _cl_programChecksum cl_fGetPLCProgramChksum();
     void cl_fReadNetSettings();
     void cl_fWriteNetSettings();
     void cl_fSetLabel(const QString &name);

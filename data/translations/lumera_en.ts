@@ -2897,6 +2897,22 @@ If you choose &apos;Original project&apos;, the last saved version opens.</trans
         <source>Kurtarma dosyası silinemedi: %1</source>
         <translation>The recovery file could not be deleted: %1</translation>
     </message>
+    <message>
+        <source>Bu kopyanın PLC&apos;de çalışan programla aynı olduğu doğrulanamadı</source>
+        <translation>This copy could not be checked against the program running in the PLC</translation>
+    </message>
+    <message>
+        <source>Kopyanın programı derlenemedi: %1</source>
+        <translation>The copy&apos;s program could not be built: %1</translation>
+    </message>
+    <message>
+        <source>Bu kopya PLC&apos;de çalışan programla aynı değil</source>
+        <translation>This copy is not the program running in the PLC</translation>
+    </message>
+    <message>
+        <source>PLC&apos;deki programın sağlaması %1, bu kopyanın programınınki %2.</source>
+        <translation>The checksum of the program in the PLC is %1, that of this copy&apos;s program %2.</translation>
+    </message>
 </context>
 <context>
     <name>lumera::NumberProperty</name>
@@ -3892,6 +3908,18 @@ used</translation>
         <source>Hata var, lütfen listeyi kontrol ediniz.</source>
         <translation>There are errors, please check the list.</translation>
     </message>
+    <message>
+        <source>Projenin programı derlenemedi.</source>
+        <translation>The project&apos;s program could not be built.</translation>
+    </message>
+    <message>
+        <source>Derlenmiş dosya yazılmadı:</source>
+        <translation>The compiled file was not written:</translation>
+    </message>
+    <message>
+        <source>Proje kaydedilmedi; pakette proje kopyası yok.</source>
+        <translation>The project was not saved; the package holds no project copy.</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_commandLibraryFile</name>
@@ -4677,10 +4705,6 @@ used</translation>
         <translation>The file could not be opened!</translation>
     </message>
     <message>
-        <source>Dosyadaki değerler başka bir programdan okunmuş (program sağlaması %1, PLC&apos;deki %2). Değerler yine de yazılsın mı?</source>
-        <translation>The values in the file were read from another program (program checksum %1, in the PLC %2). Write the values all the same?</translation>
-    </message>
-    <message>
         <source>Değerler PLC&apos;ye yazılmadı.</source>
         <translation>The values were not written to the PLC.</translation>
     </message>
@@ -4933,8 +4957,44 @@ used</translation>
         <translation>The PLC memory could not be reset: %1</translation>
     </message>
     <message>
-        <source>Dosya oluşturuldu; PLC&apos;deki programın sağlaması okunamadı (0 yazıldı).</source>
-        <translation>The file was created; the checksum of the program in the PLC could not be read (0 written).</translation>
+        <source>PLC&apos;de bu programın proje kopyası yok.</source>
+        <translation>The PLC holds no project copy of this program.</translation>
+    </message>
+    <message>
+        <source>PLC&apos;de bu programın proje kopyası yok; geri yükleme bu programı getirmez.</source>
+        <translation>The PLC holds no project copy of this program; an upload will not bring this program back.</translation>
+    </message>
+    <message>
+        <source>Link açılamadı, program karşılaştırılamadı:</source>
+        <translation>The link was not switched on, the program could not be compared:</translation>
+    </message>
+    <message>
+        <source>Proje kaydedilmedi; proje kopyası PLC&apos;ye gönderilmedi.</source>
+        <translation>The project was not saved; no project copy was sent to the PLC.</translation>
+    </message>
+    <message>
+        <source>Program doğrulanamadı!</source>
+        <translation>The program could not be verified!</translation>
+    </message>
+    <message>
+        <source>Dosya oluşturuldu; dosyada programın sağlaması yok.</source>
+        <translation>The file was created; it holds no program checksum.</translation>
+    </message>
+    <message>
+        <source>Dosyadaki değerlerin PLC&apos;deki programdan okunduğu bilinmiyor.</source>
+        <translation>It is not known whether the values in the file were read from the program in the PLC.</translation>
+    </message>
+    <message>
+        <source>Dosyada değerlerin okunduğu programın sağlaması yok (PLC&apos;deki %1).</source>
+        <translation>The file holds no checksum of the program its values were read from (in the PLC %1).</translation>
+    </message>
+    <message>
+        <source>Dosyadaki değerler başka bir programdan okunmuş (program sağlaması %1, PLC&apos;deki %2).</source>
+        <translation>The values in the file were read from another program (program checksum %1, in the PLC %2).</translation>
+    </message>
+    <message>
+        <source>Değerler yine de yazılsın mı?</source>
+        <translation>Write the values all the same?</translation>
     </message>
     <message>
         <source>Çevrimiçi bağlantı açılamadı: %1</source>
@@ -6164,6 +6224,17 @@ input/output</translation>
     <message>
         <source>Tarama hızı:</source>
         <translation>Scan rate:</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_programChecksum</name>
+    <message>
+        <source>okunamadı</source>
+        <translation>could not be read</translation>
+    </message>
+    <message>
+        <source>PLC&apos;deki programın sağlaması okunamadı</source>
+        <translation>The checksum of the program in the PLC could not be read</translation>
     </message>
 </context>
 <context>

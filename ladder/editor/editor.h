@@ -10,6 +10,7 @@
 #include "ladder/editor/commandsearchlist.h"
 #include "ladder/scene/layerhost.h"
 #include "link/devicestatus.h"
+#include "link/programchecksum.h"
 #include "link/simulationblock.h"
 #include "platform/sharedmemory.h"
 
@@ -175,6 +176,10 @@ public:
     // be written (a flag raised by looking is cleared). Without a remembered
     // state the flag alone answers.
     bool cl_fHasUnsavedChanges();
+    // Whether the project's own file holds the project as it is (no unsaved
+    // change, not recovered from a copy, the file there): a copy of that
+    // file is a copy of the project.
+    bool cl_fFileHoldsProject();
     // Remembers the project as it stands as the one on disk (after a save).
     void cl_fRememberSavedState();
     // The same at the end of an open, taken from the stream the open read
@@ -246,6 +251,10 @@ public:
     // wrote beside it (the files named); the message bar says which, and
     // which are still missing.
     void cl_fTakeUploadedPictures(const QStringList &files);
+    // A project read from a controller's copy that is not known to be the
+    // program the controller runs: said on its tab (message bar, find list,
+    // status panel log) before it is taken for that program.
+    void cl_fTellUploadedCopy(const QString &text);
     // A new project: the first page, the project number and the creation time,
     // then the first save. False when that save failed.
     bool cl_fYeniProje(const QString &fileName);
@@ -397,9 +406,13 @@ public:
     // After a build: the checks of the controller's loader and firmware, then
     // the download of compiler/ladder.bin with the project stamp.
     void cl_fProgramDownload();
-    // Whether the controller runs this project's program (always true with
-    // the online checksum check off).
-    bool cl_fProgramMatchesPLC();
+    // Whether the controller runs this project's program: its checksum read,
+    // then this project's program built again and compared (always a match
+    // with the online checksum check off). Unknown when either checksum
+    // could not be had, `why` then saying which and why: never taken for a
+    // match or a difference.
+    enum class ProgramMatch { Matches, Differs, Unknown };
+    ProgramMatch cl_fProgramMatchesPLC(QString *why = nullptr);
     // After a download (or a package): the memory reset it asked for, then
     // the question whether the program is to start. A step of the download
     // that did not happen though the program went in (the project copy not
@@ -724,9 +737,12 @@ public:
     // The value workbook to write (save true) or to read, asked in the
     // project's folder; empty: cancelled.
     std::function<QString(bool save, const QString &folder)> cl_vValueFileQuestion;
-    // Whether a workbook read from a controller whose program had another
-    // checksum may still be written into this one (true: go on).
-    std::function<bool(quint32 fileChecksum, quint32 controllerChecksum)> cl_vChecksumMismatchQuestion;
+    // Whether the values of a workbook may still be written into the
+    // controller when it is not known to come from the program the
+    // controller runs (another program's checksum in it, none, or the
+    // controller's unreadable); `question` is the text the user is asked
+    // (true: go on).
+    std::function<bool(const QString &question)> cl_vChecksumMismatchQuestion;
 
     // The project file cl_fProjeOku is reading (the project's own file when
     // it reads a recovery copy of it): until it is read whole, the header
@@ -751,6 +767,14 @@ public:
     // A download whose build stopped: the PLC window and its log say that
     // nothing was loaded and why, and its buttons come back.
     void cl_fDownloadNotBuilt();
+    // The download's save of the project. False when the download ends
+    // there: a save it needs (the project holds what its file does not)
+    // that could not be made ends it before anything goes to the controller,
+    // told as a build stop is (message bar, find list, PLC window, log). A
+    // save the user declined lets the program go without its project copy,
+    // which cl_vCopyNotSaved then says.
+    bool cl_fSaveForDownload();
+    QString cl_vCopyNotSaved;
     // "PLC Program dur" (its button or its key) while this project's download
     // holds the controller before its procedure does (its build, the save,
     // the server settings): the download ends at its next step, before
@@ -759,6 +783,10 @@ public:
     // When the user called the download off: it ends (the controller given
     // back, the PLC window and the message bar tell the user's stop) and true.
     bool cl_fEndIfCalledOff();
+    // A download that ends before anything went to the controller: the
+    // controller given back, the PLC window, its log and the message bar
+    // say "Program yüklenemedi!!" and the reason, the buttons come back.
+    void cl_fDownloadEndedBefore(const QString &reason);
     // True, with the busy refusal in the message bar and the status panel's
     // log, while other work holds the controller (another project's download
     // from its press on, a card's procedure): a press on the PLC window waits
@@ -839,10 +867,10 @@ signals:
 public slots:
     // The build (the build driver's, see build/buildpipeline.h): the module
     // image for the configured controller, true when compiler/ladder.bin was
-    // built; the quiet rebuild's image checksum, 0 on failure; the PC
+    // built; the quiet rebuild's image checksum, unknown on failure; the PC
     // simulator built and started, true when it runs.
     bool cl_fLadderBinYap();
-    quint32 cl_fChkSumCalCulate();
+    _cl_programChecksum cl_fChkSumCalCulate();
     bool cl_fCompileSimulator();
 
     // Project file commands: they report through cl_fUyar.

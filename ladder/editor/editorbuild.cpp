@@ -41,7 +41,7 @@ bool _cl_editor::cl_fLadderBinYap()
     return cl_oPipeline->cl_fLadderBinYap();
 }
 
-quint32 _cl_editor::cl_fChkSumCalCulate()
+_cl_programChecksum _cl_editor::cl_fChkSumCalCulate()
 {
     return cl_oPipeline->cl_fChkSumCalCulate();
 }
@@ -164,6 +164,22 @@ bool _cl_editorBuildHost::cl_fRestorePassword(QString *password) const
         return false;
     *password = cl_oEditor->cl_oProjeKunyesi.cl_vGeriYuklemeSifresi;
     return true;
+}
+
+_cl_pipelineHost::CopySave _cl_editorBuildHost::cl_fSaveForCopy(QString *reason)
+{
+    if (cl_oEditor->cl_fFileHoldsProject())
+        return CopySave::Ready;
+    switch (cl_oEditor->cl_fSaveToOwnFile()) {
+    case _cl_editor::SaveResult::Saved:
+        return CopySave::Ready;
+    case _cl_editor::SaveResult::NotSaved:
+        return CopySave::Declined;
+    case _cl_editor::SaveResult::Failed:
+        break;
+    }
+    *reason = cl_oEditor->cl_fSaveFailedText();
+    return CopySave::Failed;
 }
 
 QString _cl_editorBuildHost::cl_fAskPackageFile(const QString &folder)

@@ -360,7 +360,15 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
         emit cl_vOperandManager->cl_fLinkValuesUpdate();
         break;
     case cl_eDownloadFinished:
-        if (cl_oProjeKunyesi.cl_vGeriYuklemeAktif) {
+        if (!cl_vCopyNotSaved.isEmpty()) {
+            // The project was not saved: its file is not this program's
+            // copy, and none goes. The result says so.
+            cl_vOwnDownload = OwnDownload::None;
+            log(cl_vCopyNotSaved);
+            log(tr("PLC'de bu programın proje kopyası yok."));
+            cl_fRunOffer(cl_vCopyNotSaved + QStringLiteral("<br>") +
+                         tr("PLC'de bu programın proje kopyası yok; geri yükleme bu programı getirmez."));
+        } else if (cl_oProjeKunyesi.cl_vGeriYuklemeAktif) {
             cl_oCompressedProject =
                 _cl_buildPipeline::cl_fCompressProjectFile(cl_oProjeKunyesi.cl_vDosyaYolu);
             if (_cl_DeviceObject *bound = cl_fDeviceObject(false)) {

@@ -112,14 +112,20 @@ bool _cl_editor::cl_fOnlineLinkToggle()
         return false;
     }
     QPointer<_cl_editor> alive(this);
-    const bool matches = cl_fProgramMatchesPLC();
+    QString unknownWhy;
+    const ProgramMatch match = cl_fProgramMatchesPLC(&unknownWhy);
     if (!alive)
         return false;
-    if (!matches) {
+    if (match != ProgramMatch::Matches) {
         cl_vLinkToggleBusy = false;
         if (cl_oFindList)
             cl_oFindList->cl_fClearitems();
-        emit cl_fUyar(tr("Program PLC'de çalışan ile uyuşmuyor, önce programı yükleyiniz.."), 1);
+        // A checksum not had is told as such: the controller may well run
+        // this program, and a download is no answer to a silent console.
+        if (match == ProgramMatch::Unknown)
+            emit cl_fUyar(tr("Link açılamadı, program karşılaştırılamadı:") + QLatin1Char(' ') + unknownWhy, 1);
+        else
+            emit cl_fUyar(tr("Program PLC'de çalışan ile uyuşmuyor, önce programı yükleyiniz.."), 1);
         return false;
     }
     if (!cl_oPlcInfo || cl_oPlcInfo->cl_fState() != 1) {

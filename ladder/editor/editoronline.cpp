@@ -8,12 +8,14 @@
 #include "build/buildpipeline.h"
 #include "build/codegenerator.h"
 #include "core/bannerkind.h"
+#include "core/errorlist.h"
 #include "core/globalenv.h"
 #include "core/layoutmarks.h"
 #include "core/plcmodel.h"
 #include "hardware/otumkonfig.h"
 #include "hmi/propertygrid/lmdproperty.h"
 #include "ladder/editor/cornerframe.h"
+#include "ladder/editor/editorbuildhost.h"
 #include "ladder/editor/editorcontent.h"
 #include "ladder/editor/findlist.h"
 #include "ladder/editor/plconlinebuttons.h"
@@ -276,11 +278,16 @@ bool _cl_editor::cl_fEndIfCalledOff()
     if (!cl_vDownloadCalledOff)
         return false;
     cl_vDownloadCalledOff = false;
+    // Nothing went to the controller: it stands as it stood.
+    cl_fDownloadEndedBefore(_cl_DeviceObject::cl_fStoppedText());
+    return true;
+}
+
+void _cl_editor::cl_fDownloadEndedBefore(const QString &reason)
+{
     cl_fGiveBackController();
     cl_vBusy = false;
     cl_vOwnDownload = OwnDownload::None;
-    // Nothing went to the controller: it stands as it stood.
-    const QString reason = _cl_DeviceObject::cl_fStoppedText();
     if (cl_oDurumEtiketi)
         cl_oDurumEtiketi->setText(tr("Program yüklenemedi!!"));
     if (cl_oPlcInfo) {
@@ -289,7 +296,6 @@ bool _cl_editor::cl_fEndIfCalledOff()
     }
     cl_fsetEnablePLCButonlar();
     emit cl_fUyar(tr("Program yüklenemedi!!") + QLatin1Char(' ') + reason, 1);
-    return true;
 }
 
 void _cl_editor::cl_fDownloadNotBuilt()
@@ -334,9 +340,9 @@ void _cl_editor::cl_fProgramDownload()
     if (!alive || cl_fEndIfCalledOff())
         return;
     // Saved where a save command saves it (a recovered project into its own
-    // file, asking as the command asks).
-    cl_fSaveToOwnFile();
-    if (!alive)
+    // file, asking as the command asks): the project copy that follows the
+    // program is that file.
+    if (!cl_fSaveForDownload())
         return;
 
     // The image this project's build made: another project may have built in
@@ -375,7 +381,10 @@ void _cl_editor::cl_fProgramDownload()
 
     const quint16 stamp = static_cast<quint16>(cl_vProjeNo);
     if (!cl_oPanelDesigner) {
-        cl_oCompressedProject = _cl_buildPipeline::cl_fCompressProjectFile(cl_oProjeKunyesi.cl_vDosyaYolu);
+        // A project the user did not save has no copy to go with its program.
+        cl_oCompressedProject = cl_vCopyNotSaved.isEmpty() ? _cl_buildPipeline::cl_fCompressProjectFile(
+                                                                 cl_oProjeKunyesi.cl_vDosyaYolu)
+                                                           : QByteArray();
         device->cl_fSetServer(cl_oKonfig->cl_fCPUSeciliAd(), cl_oKonfig->cl_fCPUSeciliAd2(),
                               cl_oKonfig->cl_fCPUEkranVarmi());
         if (!alive || cl_fEndIfCalledOff())
@@ -416,6 +425,47 @@ void _cl_editor::cl_fProgramDownload()
         // Only this download's own failure is answered with the run question.
         cl_vStoppedForDownload = false;
     }
+}
+
+bool _cl_editor::cl_fSaveForDownload()
+{
+    cl_vCopyNotSaved.clear();
+    // What the project holds beyond its file: the save is what puts it
+    // there. A project whose file holds it all needs no save to go.
+    const bool needed = !cl_fFileHoldsProject();
+    QPointer<_cl_editor> alive(this);
+    const SaveResult saved = cl_fSaveToOwnFile();
+    if (!alive)
+        return false;
+    if (cl_fEndIfCalledOff())
+        return false;
+    switch (saved) {
+    case SaveResult::Saved:
+        return true;
+    case SaveResult::NotSaved:
+        // The user's no: the program goes, and no copy of a file that does
+        // not hold it. The controller then holds no copy of this program.
+        if (cl_oProjeKunyesi.cl_vGeriYuklemeAktif)
+            cl_vCopyNotSaved = tr("Proje kaydedilmedi; proje kopyası PLC'ye gönderilmedi.");
+        return true;
+    case SaveResult::Failed:
+        break;
+    }
+    if (!needed) {
+        // The file holds the project as it is: its copy is this program's.
+        if (cl_oPlcInfo)
+            cl_oPlcInfo->cl_fLogMessage(cl_fSaveFailedText());
+        return true;
+    }
+    // Nothing has gone to the controller: the download ends as a build that
+    // stops ends it, with the save's reason where the user looks.
+    const QString reason = cl_fSaveFailedText();
+    if (cl_oBuildHost) {
+        cl_oBuildHost->cl_fAddFindEntry(-1, 0, reason, -1);
+        cl_oBuildHost->cl_fShowFindList();
+    }
+    cl_fDownloadEndedBefore(reason);
+    return false;
 }
 
 void _cl_editor::cl_fProgramImageDownload()
@@ -569,19 +619,34 @@ void _cl_editor::cl_fStopClicked()
         cl_fTellLinkStep(tr("PLC durdurulamadı: %1").arg(stopped->cl_vFailureReason));
 }
 
-bool _cl_editor::cl_fProgramMatchesPLC()
+_cl_editor::ProgramMatch _cl_editor::cl_fProgramMatchesPLC(QString *why)
 {
     if (!cl_oGlobalEnv->cl_vOnlineChksumKontrol)
-        return true;
+        return ProgramMatch::Matches;
     _cl_DeviceObject *device = cl_fDeviceObject(true);
-    if (!device)
-        return false;
-    const quint32 controller = device->cl_fGetPLCProgramChksum();
-    if (controller == 0)
-        return false; // not read: nothing is known to match
-    // A rebuild that failed gives 0 as well, never a match.
-    const quint32 own = cl_fChkSumCalCulate();
-    return own != 0 && controller == own;
+    if (!device) {
+        if (why)
+            *why = _cl_DeviceObject::cl_fNoConsoleText();
+        return ProgramMatch::Unknown;
+    }
+    QPointer<_cl_editor> alive(this);
+    const _cl_programChecksum controller = device->cl_fGetPLCProgramChksum();
+    if (!alive)
+        return ProgramMatch::Unknown;
+    // A checksum not read is no number: nothing is known to match or not,
+    // and nothing is built for the comparison.
+    if (!controller.cl_fIsKnown()) {
+        if (why)
+            *why = controller.cl_fUnreadableText();
+        return ProgramMatch::Unknown;
+    }
+    const _cl_programChecksum own = cl_fChkSumCalCulate();
+    if (!own.cl_fIsKnown()) {
+        if (why)
+            *why = own.cl_fReason();
+        return ProgramMatch::Unknown;
+    }
+    return controller.cl_fMatches(own) ? ProgramMatch::Matches : ProgramMatch::Differs;
 }
 
 void _cl_editor::cl_fVerifyClicked()
@@ -592,10 +657,29 @@ void _cl_editor::cl_fVerifyClicked()
         (cl_fRefusedAsBusy(cl_fDeviceObject(false)) ||
          cl_fRefusedAsGone(cl_fDeviceObject(false), tr("Program PLC'deki ile karşılaştırılamadı: %1"))))
         return;
-    if (!cl_oGlobalEnv->cl_vOnlineChksumKontrol || (cl_fDeviceObject(true) && cl_fProgramMatchesPLC()))
+    QString why;
+    switch (cl_fProgramMatchesPLC(&why)) {
+    case ProgramMatch::Matches:
         emit cl_fUyar(tr("Program PLC'de çalışan ile uyuşuyor.."), 0);
-    else
+        break;
+    case ProgramMatch::Differs:
         emit cl_fUyar(tr("Program PLC'de çalışan ile uyuşmuyor!"), 1);
+        break;
+    case ProgramMatch::Unknown:
+        // Neither a match nor a difference: the user is told what could not
+        // be had.
+        emit cl_fUyar(tr("Program doğrulanamadı!") + QLatin1Char(' ') + why, 1);
+        break;
+    }
+}
+
+void _cl_editor::cl_fTellUploadedCopy(const QString &text)
+{
+    if (_cl_errorList *errors = cl_fErrorList())
+        errors->cl_fAddFinding(-1, 0, text, _cl_errorList::KindText, _cl_errorList::SeverityWarning, QString());
+    if (cl_oPlcInfo)
+        cl_oPlcInfo->cl_fLogMessage(text);
+    emit cl_fUyar(text, cl_cBannerWarning);
 }
 
 // ---- Dropping the link --------------------------------------------------------------------

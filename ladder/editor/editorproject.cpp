@@ -193,6 +193,12 @@ bool _cl_editor::cl_fHasUnsavedChanges()
     return cl_vDegisiklikVar;
 }
 
+bool _cl_editor::cl_fFileHoldsProject()
+{
+    return cl_vRecoveredFrom.isEmpty() && QFileInfo(cl_oProjeKunyesi.cl_vDosyaYolu).isFile() &&
+           !cl_fHasUnsavedChanges();
+}
+
 bool _cl_editor::cl_fProjeKaydetDosya(const QString &fileName)
 {
     // Bring the project up to date and leave link mode.

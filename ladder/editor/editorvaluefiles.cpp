@@ -24,6 +24,7 @@
 #include <QProgressDialog>
 #include <QSet>
 #include <QTimer>
+#include <QVariant>
 
 #include <cmath>
 
@@ -55,6 +56,24 @@ QString askValueFile(QWidget *parent, bool save, const QString &folder)
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().first();
+}
+
+// The checksum a value workbook keeps in B1: a whole number of 32 bits. A
+// cell holding anything else (the words a workbook written while the
+// controller's checksum could not be read holds, a cell the user emptied)
+// keeps none; nor does a 0, which workbooks of earlier versions wrote when
+// the checksum could not be read.
+_cl_programChecksum valueFileChecksum(const QVariant &cell)
+{
+    bool ok = false;
+    double stored = 0.0;
+    if (cell.type() == QVariant::Double)
+        stored = cell.toDouble(&ok);
+    else if (cell.type() == QVariant::String)
+        stored = cell.toString().trimmed().toDouble(&ok);
+    if (!ok || stored < 1 || stored > 4294967295.0 || std::trunc(stored) != stored)
+        return _cl_programChecksum::cl_fUnknown(QString());
+    return _cl_programChecksum::cl_fKnown(quint32(stored));
 }
 
 } // namespace
@@ -295,7 +314,7 @@ void _cl_editor::cl_fWriteValueFile(const QHash<const _cl_operandDataDeger *, QS
         return;
     }
     QPointer<_cl_editor> alive(this);
-    const quint32 checksum = device->cl_fGetPLCProgramChksum();
+    const _cl_programChecksum checksum = device->cl_fGetPLCProgramChksum();
     if (!alive)
         return;
     const QString folder = QFileInfo(cl_oProjeKunyesi.cl_vDosyaYolu).absolutePath();
@@ -306,17 +325,23 @@ void _cl_editor::cl_fWriteValueFile(const QHash<const _cl_operandDataDeger *, QS
         return;
     _cl_workbook book;
     book.cl_fWrite(1, 1, tr("Yan hücreyi değiştirmeyiniz!"));
-    book.cl_fWrite(1, 2, double(checksum));
+    // A checksum not read is written as that, in words: never as a number
+    // a controller's program could have.
+    if (checksum.cl_fIsKnown())
+        book.cl_fWrite(1, 2, double(checksum.cl_fValue()));
+    else
+        book.cl_fWrite(1, 2, checksum.cl_fText());
     for (int i = 0; i < names.size(); ++i) {
         book.cl_fWrite(i + 2, 1, names.at(i));
         book.cl_fWrite(i + 2, 2, values.at(i));
     }
     if (!book.cl_fSaveAs(path))
         emit cl_fUyar(tr("Dosya oluşturulamıyor!") + QLatin1Char(' ') + book.cl_fErrorText(), 1);
-    else if (checksum == 0)
+    else if (!checksum.cl_fIsKnown())
         // The values are in the file; the program they belong to is not, so
         // reading it back will ask before it writes them.
-        emit cl_fUyar(tr("Dosya oluşturuldu; PLC'deki programın sağlaması okunamadı (0 yazıldı)."),
+        emit cl_fUyar(tr("Dosya oluşturuldu; dosyada programın sağlaması yok.") + QStringLiteral("<br>") +
+                          checksum.cl_fUnreadableText(),
                       cl_cBannerWarning);
     else
         emit cl_fUyar(tr("Dosya başarıyla oluşturuldu"), 0);
@@ -352,24 +377,31 @@ void _cl_editor::cl_fFileToMem(bool)
     }
 
     // The values belong to the program whose checksum the workbook keeps:
-    // into another program they go only when the user says so.
+    // into another program, or one not known to be it, they go only when the
+    // user says so.
     QPointer<_cl_editor> alive(this);
     if (_cl_DeviceObject *device = cl_fDeviceObject(true)) {
-        const quint32 controller = device->cl_fGetPLCProgramChksum();
+        const _cl_programChecksum controller = device->cl_fGetPLCProgramChksum();
         if (!alive)
             return;
-        bool ok = false;
-        const double stored = book.cl_fRead(1, 2).toDouble(&ok);
-        const quint32 file = ok && stored >= 0 && stored <= 4294967295.0 ? quint32(stored) : 0;
-        if (!ok || file != controller) {
-            const bool goOn =
-                cl_vChecksumMismatchQuestion
-                    ? cl_vChecksumMismatchQuestion(file, controller)
-                    : QMessageBox::question(this, tr("Değişken değerlerini dosyadan oku."),
-                                            tr("Dosyadaki değerler başka bir programdan okunmuş (program "
-                                               "sağlaması %1, PLC'deki %2). Değerler yine de yazılsın mı?")
-                                                .arg(file)
-                                                .arg(controller)) == QMessageBox::Yes;
+        const _cl_programChecksum file = valueFileChecksum(book.cl_fRead(1, 2));
+        if (!file.cl_fMatches(controller)) {
+            QString question;
+            if (!controller.cl_fIsKnown())
+                question = controller.cl_fUnreadableText() + QLatin1Char('\n') +
+                           tr("Dosyadaki değerlerin PLC'deki programdan okunduğu bilinmiyor.");
+            else if (!file.cl_fIsKnown())
+                question = tr("Dosyada değerlerin okunduğu programın sağlaması yok (PLC'deki %1).")
+                               .arg(controller.cl_fText());
+            else
+                question = tr("Dosyadaki değerler başka bir programdan okunmuş (program sağlaması %1, PLC'deki "
+                              "%2).")
+                               .arg(file.cl_fText(), controller.cl_fText());
+            question += QLatin1Char(' ') + tr("Değerler yine de yazılsın mı?");
+            const bool goOn = cl_vChecksumMismatchQuestion
+                                  ? cl_vChecksumMismatchQuestion(question)
+                                  : QMessageBox::question(this, tr("Değişken değerlerini dosyadan oku."),
+                                                          question) == QMessageBox::Yes;
             if (!alive)
                 return;
             if (!goOn) {

@@ -33,6 +33,9 @@ struct _cl_devicelist::Row
     quint8 editorLinked = 0;
     quint8 manual = 0;
     bool selected = false;
+    // A notice for the next card of the row (its headline and second line).
+    QString noticeHeadline;
+    QString noticeSecond;
     QPointer<_plc_item> card;
 };
 
@@ -130,6 +133,20 @@ _cl_devicelist::Row *_cl_devicelist::cl_fRowOf(const _cl_DeviceObject *device) c
     return nullptr;
 }
 
+void _cl_devicelist::cl_fTellUploadedCopy(const _cl_DeviceObject *device, const QString &headline,
+                                         const QString &second)
+{
+    Row *row = cl_fRowOf(device);
+    if (!row)
+        return;
+    if (row->card) {
+        row->card->cl_fTellUploadedCopy(headline, second);
+        return;
+    }
+    row->noticeHeadline = headline;
+    row->noticeSecond = second;
+}
+
 void _cl_devicelist::cl_fTakeCardMarks(Row &row)
 {
     _plc_item *card = row.card;
@@ -171,6 +188,11 @@ _plc_item *_cl_devicelist::cl_fMakeCard(Row &row)
     card->cl_fSetSelected(row.selected);
     if (row.device)
         card->cl_fUpdateFromDevice(true);
+    if (!row.noticeHeadline.isEmpty()) {
+        card->cl_fTellUploadedCopy(row.noticeHeadline, row.noticeSecond);
+        row.noticeHeadline.clear();
+        row.noticeSecond.clear();
+    }
     // A card that comes into view stands there as if it had always been:
     // its front page does not slide in.
     card->cl_fPager()->cl_fFinishSlide();

@@ -72,6 +72,11 @@ public:
     // The program's open projects, handed to every card (not owned): an
     // upload asks before it writes over one of them.
     void cl_fSetOpenProjects(_cl_openProjects *projects);
+    // An upload's outcome the controller's card shows after the upload has
+    // ended (the copy it brought is not known to be the program the
+    // controller runs): at once on the card there is, else on the card the
+    // row makes when it comes into view again.
+    void cl_fTellUploadedCopy(const _cl_DeviceObject *device, const QString &headline, const QString &second);
 
 signals:
     void cl_sPencereKapat();

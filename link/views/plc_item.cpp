@@ -707,6 +707,14 @@ void _plc_item::cl_sEditorCihazStatusChanged(DeviceStatus status)
     }
 }
 
+void _plc_item::cl_fTellUploadedCopy(const QString &headline, const QString &second)
+{
+    cl_fShowOutcome([this, headline, second] {
+        cl_oPager->cl_vBackSteps = -1;
+        cl_oPager->cl_fShowNotice(headline, 1, second.toHtmlEscaped());
+    });
+}
+
 void _plc_item::cl_fUploadGaveUp()
 {
     if (cl_oOpenProjects)

@@ -90,6 +90,10 @@ public:
     static void cl_fRefreshDevice(_cl_DeviceObject *device);
     void cl_fUpdateFromDevice(bool withName);
     void cl_fSetControlsEnabled(bool on);
+    // After this card's upload: the copy it brought is not known to be the
+    // program the controller runs. Shown as the card's notice; "Geri" leads
+    // to its front page.
+    void cl_fTellUploadedCopy(const QString &headline, const QString &second);
     void cl_fSetSelected(bool selected);
     void cl_fSetStyleSheets(const QString &normal, const QString &selected);
     void cl_fSetManual();

@@ -1864,6 +1864,8 @@ void TestProjectOpening::anUploadedProjectTakesThePicturesTheControllerGave()
     QVERIFY(editor->cl_oKonfig->cl_fModulEkle(QStringLiteral("RLQ-164R"), 25) >= 0);
     editor->cl_vOperandManager->cl_vCpuConfigured = 1;
     editor->cl_fKonfigKomutlarYukle();
+    // The main screen a panel CPU gets as the configuration window closes.
+    editor->cl_fEditorHMIinit();
     // A panel screen with a picture and a two-state picture of 32 x 32.
     QComboBox *groups = editor->cl_oAltProgramCombo;
     groups->setCurrentIndex(groups->findData(3));
@@ -1923,9 +1925,12 @@ void TestProjectOpening::anUploadedProjectTakesThePicturesTheControllerGave()
     QTest::keyClick(editor->viewport(), Qt::Key_S, Qt::ControlModifier);
     const QByteArray project = fileBytes(f.projectPath(QStringLiteral("Pano")));
 
-    // The controller holds the project's copy and the bitmaps.
+    // The controller runs the project's program and holds its copy and the
+    // bitmaps.
+    const _cl_programChecksum program = editor->cl_fChkSumCalCulate();
+    QVERIFY(program.cl_fIsKnown());
     LinkedController controller(3, QString());
-    QVERIFY(controller.cl_fStart());
+    QVERIFY(controller.cl_fStart({QStringLiteral("--chks"), program.cl_fText()}));
     _cl_DeviceObject &device = controller.device();
     fillUsbController(controller, project, QStringLiteral("geri1234"), kept);
     QVERIFY(!QTest::currentTestFailed());

@@ -257,8 +257,8 @@ private slots:
         const int imageLength = package.value("image_length").toInt();
         QVERIFY(imageLength > 0);
         QCOMPARE(imageLength % 128, 0);
-        const quint32 checksum = p.cl_vPipeline.cl_fChkSumCalCulate();
-        QCOMPARE(quint32(package.value("image_checksum").toDouble()), checksum);
+        const _cl_programChecksum checksum = p.cl_vPipeline.cl_fChkSumCalCulate();
+        QVERIFY(checksum.cl_fMatches(_cl_programChecksum::cl_fKnown(quint32(package.value("image_checksum").toDouble()))));
         QCOMPARE(package.value("image_sha256").toString(), sha256(readAll(compilerFolder() + "ladder.bin")));
     }
 

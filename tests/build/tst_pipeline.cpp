@@ -461,7 +461,7 @@ private slots:
         bool inner = true;
         QObject context;
         QTimer::singleShot(0, &context, [&] {
-            inner = pipeline.cl_fLadderBinYap() || pipeline.cl_fChkSumCalCulate() != 0 ||
+            inner = pipeline.cl_fLadderBinYap() || pipeline.cl_fChkSumCalCulate().cl_fIsKnown() ||
                     pipeline.cl_fCompileSimulator();
             pipeline.cl_fSlotCompileProject();
         });
@@ -489,7 +489,7 @@ private slots:
         QObject context;
         QTimer::singleShot(0, &context, [&] {
             started = second.cl_vPipeline.cl_fLadderBinYap() ||
-                      second.cl_vPipeline.cl_fChkSumCalCulate() != 0 ||
+                      second.cl_vPipeline.cl_fChkSumCalCulate().cl_fIsKnown() ||
                       second.cl_vPipeline.cl_fCompileSimulator();
             second.cl_vPipeline.cl_fSlotCompileProject();
         });
@@ -525,8 +525,9 @@ private slots:
         QFETCH(int, cpu);
         PipelineProject p;
         p.smallProgram(cpu);
-        const quint32 checksum = p.cl_vPipeline.cl_fChkSumCalCulate();
-        QVERIFY2(checksum != 0, qPrintable(report(p)));
+        const _cl_programChecksum rebuilt = p.cl_vPipeline.cl_fChkSumCalCulate();
+        QVERIFY2(rebuilt.cl_fIsKnown(), qPrintable(report(p)));
+        const quint32 checksum = rebuilt.cl_fValue();
         QVERIFY(!p.cl_vBusy);
         QCOMPARE(p.cl_vStatus, QString());
 
@@ -576,7 +577,7 @@ private slots:
         quint32 checksum = 1;
         QVERIFY(!p.cl_vPipeline.cl_fQuietRebuild(&checksum));
         QCOMPARE(checksum, 0u);
-        QCOMPARE(p.cl_vPipeline.cl_fChkSumCalCulate(), 0u);
+        QVERIFY(!p.cl_vPipeline.cl_fChkSumCalCulate().cl_fIsKnown());
         QVERIFY(!p.cl_vWarnings.isEmpty());
         QCOMPARE(QStringLiteral("%1 (%2)").arg(p.cl_vWarnings.last().text).arg(p.cl_vWarnings.last().level),
                  message);

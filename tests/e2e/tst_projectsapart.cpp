@@ -19,6 +19,8 @@
 #include "hardware/cpu/cpusiniflari.h"
 #include "hardware/otumkonfig.h"
 #include "ladder/editor/editor.h"
+#include "ladder/editor/findentry.h"
+#include "ladder/editor/findlist.h"
 #include "ladder/editor/lmdmodel.h"
 #include "ladder/editor/plconlinebuttons.h"
 #include "ladder/editor/plcrunframe.h"
@@ -156,6 +158,22 @@ struct NetworkedController
     ~NetworkedController() { cl_oDeviceMap.remove(device->cl_vMac); }
 };
 
+// How many project copies the controller stored whole.
+int copiesStored(SimctlPeer &peer)
+{
+    int stored = 0;
+    for (const QString &line : peer.cl_fLinesStartingWith(QStringLiteral("file ladderfile.dat")))
+        stored += line.endsWith(QLatin1String(" ok")) ? 1 : 0;
+    return stored;
+}
+
+// A control line to simctl, true once simctl took it.
+bool controlled(SimctlPeer &peer, const QString &line)
+{
+    peer.cl_fControl(line);
+    return !peer.cl_fWaitFor(QStringLiteral("ok ") + line.section(QLatin1Char(' '), 0, 0)).isEmpty();
+}
+
 // A card's notice as the user reads it.
 QString plainNotice(_plc_item *card)
 {
@@ -188,6 +206,8 @@ private slots:
     void aCardsHangingUploadKeepsTheController();
     void openingAProjectLogsInOnlyWithTheLinksPassword();
     void aCopyTheControllerDidNotStoreIsTold();
+    void anUploadSaysWhetherItBringsTheRunningProgram_data();
+    void anUploadSaysWhetherItBringsTheRunningProgram();
     void liveValuesWhereverTheLinkWasSwitchedOn();
     void eachProjectsBuildTableAndServerHoldItsOwn();
     void onlyAProjectWithWebPagesTakesTheValueServersPort();
@@ -228,6 +248,12 @@ private:
     // the card shows the outcome, or went with the start page's list (the
     // project brought back opened in a tab of its own). The card, if left.
     QPointer<_plc_item> startPageUpload(MainWindowFixture &f, const QString &password, const QString &target);
+    // An upload the controller is asked for and never answers (simctl's
+    // "mute"), which it keeps serving ("keepupload"): the next copy sent to
+    // it is not stored, its old copy served instead. The card says the
+    // upload failed.
+    void leaveAnUnansweredUpload(MainWindowFixture &f, SimctlPeer &peer, const QString &password,
+                                 const QString &target);
     // "Program yükle" in the project's PLC window, until the run question
     // is up (the copy's outcome in).
     void downloadFrom(MainWindowFixture &f, _cl_LadderProjeTabItem *tab);
@@ -238,6 +264,11 @@ private:
     // sub-program with the parameters given (inputs) and a web page.
     _cl_LadderProjeTabItem *panelProject(MainWindowFixture &f, const QString &name, const QColor &colour,
                                          const QString &subProgram, const QStringList &parameters);
+    // A rung more on the project's first page: the first input drives the
+    // output given. False when it cannot be placed.
+    bool addRung(_cl_LadderProjeTabItem *tab, int output, qreal y);
+    // The tab of the project at `path`, when it is open.
+    _cl_LadderProjeTabItem *tabOf(MainWindowFixture &f, const QString &path);
     // A row of the project tree clicked, the tree shown first.
     void clickTreeRow(_cl_editor *editor, const QString &text);
     // The project's "Parametreler" opened: the names its table lists.
@@ -968,6 +999,17 @@ void TestProjectsApart::openingAProjectLogsInOnlyWithTheLinksPassword()
              QStringList{QStringLiteral("login ok tcp")});
 }
 
+void TestProjectsApart::leaveAnUnansweredUpload(MainWindowFixture &f, SimctlPeer &peer, const QString &password,
+                                                const QString &target)
+{
+    QVERIFY(controlled(peer, QStringLiteral("keepupload 1")));
+    QVERIFY(controlled(peer, QStringLiteral("mute 1")));
+    QPointer<_plc_item> card = startPageUpload(f, password, target);
+    QVERIFY(card);
+    QCOMPARE(plainNotice(card), QStringLiteral("Geri yükleme yapılamadı!\nPLC cevap vermedi."));
+    QVERIFY(controlled(peer, QStringLiteral("mute 0")));
+}
+
 // A controller that holds another project's copy, asked for an upload it
 // never answered (simctl's "mute"): the project downloaded next leaves its
 // own copy there, which a later upload brings back. When the copy is not
@@ -998,16 +1040,10 @@ void TestProjectsApart::aCopyTheControllerDidNotStoreIsTold()
     const QString password = editor->cl_oProjeKunyesi.cl_vGeriYuklemeSifresi;
     QVERIFY(editor->cl_oProjeKunyesi.cl_vGeriYuklemeAktif);
     QTemporaryDir restored;
-    const auto copiesStored = [&peer] {
-        int stored = 0;
-        for (const QString &line : peer.cl_fLinesStartingWith(QStringLiteral("file ladderfile.dat")))
-            stored += line.endsWith(QLatin1String(" ok")) ? 1 : 0;
-        return stored;
-    };
 
     // The older project's copy is what the controller holds.
     downloadFrom(f, older);
-    QTRY_COMPARE_WITH_TIMEOUT(copiesStored(), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(copiesStored(peer), 1, 30000);
 
     // The start page's upload while the controller answers nothing: it ends
     // by itself and says why.
@@ -1022,7 +1058,7 @@ void TestProjectsApart::aCopyTheControllerDidNotStoreIsTold()
     // The project's download: the controller takes this project's copy.
     const QString projectFile = editor->cl_oProjeKunyesi.cl_vDosyaYolu;
     downloadFrom(f, tab);
-    QTRY_COMPARE_WITH_TIMEOUT(copiesStored(), 2, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(copiesStored(peer), 2, 30000);
     QCOMPARE(peer.cl_fCount(QStringLiteral("upload serving")), 0);
     QCOMPARE(qUncompress(fileBytes(peer.cl_fOutDir() + QStringLiteral("/ladderfile.dat"))),
              fileBytes(projectFile));
@@ -1055,22 +1091,134 @@ void TestProjectsApart::aCopyTheControllerDidNotStoreIsTold()
 
     // A controller that keeps serving the upload it was asked for: the copy
     // it did not take is told at once, with what the controller did.
-    peer.cl_fControl(QStringLiteral("keepupload 1"));
-    QVERIFY(!peer.cl_fWaitFor(QStringLiteral("ok keepupload")).isEmpty());
-    peer.cl_fControl(QStringLiteral("mute 1"));
-    QVERIFY(!peer.cl_fWaitFor(QStringLiteral("ok mute")).isEmpty());
-    card = startPageUpload(f, password, restored.filePath(QStringLiteral("Sessiz2.zpr")));
-    QVERIFY(card);
-    QCOMPARE(plainNotice(card), QStringLiteral("Geri yükleme yapılamadı!\nPLC cevap vermedi."));
-    peer.cl_fControl(QStringLiteral("mute 0"));
-    QVERIFY(!peer.cl_fWaitFor(QStringLiteral("ok mute")).isEmpty());
+    leaveAnUnansweredUpload(f, peer, password, restored.filePath(QStringLiteral("Sessiz2.zpr")));
+    if (QTest::currentTestFailed())
+        return;
     downloadFrom(f, tab);
     QVERIFY(!peer.cl_fWaitFor(QStringLiteral("upload serving")).isEmpty());
     f.finishBanner();
     QVERIFY2(plainBanner(f).contains(QStringLiteral("Proje kopyası PLC'ye yazılamadı! PLC kopyayı almadı: "
                                                     "kendi kopyasını göndermeye başladı.")),
              qPrintable(plainBanner(f)));
-    QCOMPARE(copiesStored(), 2);
+    QCOMPARE(copiesStored(peer), 2);
+}
+
+bool TestProjectsApart::addRung(_cl_LadderProjeTabItem *tab, int output, qreal y)
+{
+    _cl_editor *editor = tab->cl_fEditor();
+    _cl_operandManager *operands = editor->cl_vOperandManager;
+    _cl_operandDataDeger *input = operands->cl_fFindOperand(QStringLiteral("CPU_IP0"));
+    _cl_operandDataDeger *coilOutput = operands->cl_fFindOperand(QStringLiteral("CPU_QP%1").arg(output));
+    _cl_layer *page = editor->cl_oLayerList.value(0);
+    if (!input || !coilOutput || !page)
+        return false;
+    _cl_object *contact = page->cl_fCreateObject(kContact, QPointF(31.2, y));
+    _cl_object *coil = page->cl_fCreateObject(kCoil, QPointF(131.2, y));
+    if (!contact || !coil)
+        return false;
+    contact->cl_fSetOperand(0, input);
+    page->cl_fConnectToRail(contact->cl_vItemNo, true);
+    coil->cl_fSetOperand(0, coilOutput);
+    page->cl_fConnectCommands(contact->cl_vItemNo, coil->cl_vItemNo);
+    editor->cl_vDegisiklikVar = true;
+    return true;
+}
+
+_cl_LadderProjeTabItem *TestProjectsApart::tabOf(MainWindowFixture &f, const QString &path)
+{
+    for (_cl_LadderProjeTabItem *each : f.window->cl_fTabItems())
+        if (each->cl_fEditor() && QFileInfo(each->cl_fEditor()->cl_oProjeKunyesi.cl_vDosyaYolu) == QFileInfo(path))
+            return each;
+    return nullptr;
+}
+
+void TestProjectsApart::anUploadSaysWhetherItBringsTheRunningProgram_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("the copy's area cannot be erased") << QStringLiteral("erasefails");
+    QTest::newRow("the controller serves its old copy") << QStringLiteral("keepupload");
+}
+
+// A project of two rungs downloaded with its copy; the card's upload brings
+// it back as it runs, and says nothing more. A third rung, and a download
+// whose copy the controller does not store (its area cannot be erased; it
+// serves its old copy instead): the card's upload brings the two-rung copy
+// while the controller runs three rungs, and the card and the tab it opens
+// say that this copy is not the program the controller runs.
+void TestProjectsApart::anUploadSaysWhetherItBringsTheRunningProgram()
+{
+    QFETCH(QString, fault);
+    LinkSettings::cl_fSetTimeScale(0.5);
+    QFile::remove(_cl_deviceListFile::cl_fPath());
+    NetworkedController controller;
+    QVERIFY(controller.start());
+    SimctlPeer &peer = controller.peer;
+    MainWindowFixture f(QSize(1280, 800));
+    f.window->cl_vBannerTimeMs = 3600000;
+    _cl_LadderProjeTabItem *tab = controllerProject(f, QStringLiteral("Pompa"), QStringLiteral("RZV-196R"), 0);
+    QVERIFY(tab);
+    QVERIFY(addRung(tab, 1, 260));
+    linkThroughCard(f, tab, controller.device);
+    if (QTest::currentTestFailed())
+        return;
+    _cl_editor *editor = tab->cl_fEditor();
+    const QString password = editor->cl_oProjeKunyesi.cl_vGeriYuklemeSifresi;
+    const QString notRunning = QStringLiteral("Bu kopya PLC'de çalışan programla aynı değil");
+    const auto findLines = [](_cl_LadderProjeTabItem *opened) {
+        QStringList lines;
+        for (const _cl_findEntry *entry : opened->cl_fEditor()->cl_oFindList->cl_fEntries())
+            lines << entry->cl_vText;
+        return lines.join(QLatin1Char('\n'));
+    };
+    downloadFrom(f, tab);
+    QTRY_COMPARE_WITH_TIMEOUT(copiesStored(peer), 1, 30000);
+    QTemporaryDir restored;
+
+    // The copy the controller holds is its program's: nothing more is said.
+    const int asked = peer.cl_fCount(QStringLiteral("rx tcp chks"));
+    const QString same = restored.filePath(QStringLiteral("Ayni.zpr"));
+    QPointer<_plc_item> card = startPageUpload(f, password, same);
+    QTRY_VERIFY_WITH_TIMEOUT(tabOf(f, same), 30000);
+    // The controller was asked what it runs, and the copy's program compared.
+    QTRY_VERIFY_WITH_TIMEOUT(peer.cl_fCount(QStringLiteral("rx tcp chks")) > asked, 30000);
+    f.finishBanner();
+    QVERIFY2(!plainBanner(f).contains(QStringLiteral("kopya")), qPrintable(plainBanner(f)));
+    QVERIFY2(!findLines(tabOf(f, same)).contains(QStringLiteral("kopya")), qPrintable(findLines(tabOf(f, same))));
+    if (card)
+        QVERIFY(card->cl_fPager()->cl_fHistory().last() != QStringLiteral("Uyar"));
+    closeTab(f, tabOf(f, same));
+
+    // A third rung, and a download whose copy the controller does not take.
+    QVERIFY(addRung(tab, 2, 360));
+    if (fault == QLatin1String("erasefails"))
+        QVERIFY(controlled(peer, QStringLiteral("erasefails 1")));
+    else
+        leaveAnUnansweredUpload(f, peer, password, restored.filePath(QStringLiteral("Sessiz.zpr")));
+    if (QTest::currentTestFailed())
+        return;
+    downloadFrom(f, tab);
+    QTRY_COMPARE_WITH_TIMEOUT(peer.cl_fCount(QStringLiteral("program ")), 2, 30000);
+    QCOMPARE(copiesStored(peer), 1);
+    QVERIFY(controlled(peer, fault + QStringLiteral(" 0")));
+
+    // The card's upload brings the two-rung copy: the card and the tab say so.
+    const QString older = restored.filePath(QStringLiteral("Eski.zpr"));
+    card = startPageUpload(f, password, older);
+    QTRY_VERIFY_WITH_TIMEOUT(tabOf(f, older), 30000);
+    _cl_LadderProjeTabItem *opened = tabOf(f, older);
+    QTRY_VERIFY2_WITH_TIMEOUT(findLines(opened).contains(notRunning), qPrintable(findLines(opened)), 60000);
+    f.finishBanner();
+    QVERIFY2(plainBanner(f).startsWith(notRunning + QStringLiteral(": PLC'deki programın sağlaması ")),
+             qPrintable(plainBanner(f)));
+    QCOMPARE(f.window->cl_fTabs()->currentWidget(), static_cast<QWidget *>(opened));
+    QVERIFY2(opened->cl_fEditor()->cl_fStatusPanel()->cl_vLogHtml.contains(notRunning),
+             qPrintable(opened->cl_fEditor()->cl_fStatusPanel()->cl_vLogHtml));
+    // The card the upload was started on, on the start page.
+    _plc_item *shown = startPageCard(f, controller.device);
+    QVERIFY(shown);
+    QTRY_COMPARE(shown->cl_fPager()->cl_fHistory().last(), QStringLiteral("Uyar"));
+    QVERIFY2(plainNotice(shown).startsWith(notRunning + QStringLiteral("\nPLC'deki programın sağlaması ")),
+             qPrintable(plainNotice(shown)));
 }
 
 // Whoever switched the link on, the views that show values read them: the

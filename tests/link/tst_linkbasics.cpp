@@ -370,7 +370,11 @@ void TestLinkBasics::commandsWithoutConsole()
 {
     _cl_DeviceObject device;
     QSignalSpy spy(&device, &_cl_DeviceObject::cl_fDeviceStatus);
-    QCOMPARE(device.cl_fGetPLCProgramChksum(), quint32(0));
+    // Without a console the checksum is unknown, and says why: never a 0.
+    const _cl_programChecksum checksum = device.cl_fGetPLCProgramChksum();
+    QVERIFY(!checksum.cl_fIsKnown());
+    QCOMPARE(checksum.cl_fReason(), _cl_DeviceObject::cl_fNoConsoleText());
+    QVERIFY(!checksum.cl_fMatches(_cl_programChecksum::cl_fKnown(0)));
     device.cl_fReadNetSettings();
     device.cl_fSetLabel(QStringLiteral("x"));
     device.cl_fSetPassword(QStringLiteral("x"));

@@ -486,7 +486,7 @@ void TestOnlineQuery::commandsDuringPollingGetTheirOwnReplies()
     for (auto *operand : operands)
         operand->cl_vLinkRequest = 1;
     for (int round = 0; round < 10; ++round) {
-        QCOMPARE(cl_oDevice->cl_fGetPLCProgramChksum(), quint32(3000000001u));
+        QVERIFY(cl_oDevice->cl_fGetPLCProgramChksum().cl_fMatches(_cl_programChecksum::cl_fKnown(3000000001u)));
         QTest::qWait(7);
     }
     QVERIFY(test::cl_fWaitUntil([&] { return rdmemLines().size() >= 5; }));

@@ -403,7 +403,9 @@ void TestTcpConsole::deviceCommands()
     QSignalSpy events(&device, &_cl_DeviceObject::cl_fDeviceStatus);
 
     // Above 2^31: read as the unsigned number the editor compares with.
-    QCOMPARE(device.cl_fGetPLCProgramChksum(), quint32(3000000001u));
+    const _cl_programChecksum checksum = device.cl_fGetPLCProgramChksum();
+    QVERIFY(checksum.cl_fIsKnown());
+    QCOMPARE(checksum.cl_fValue(), quint32(3000000001u));
 
     device.cl_fReadNetSettings();
     QCOMPARE(device.cl_vNetIp, QStringLiteral("192.168.  1.  5"));

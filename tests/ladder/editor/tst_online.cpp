@@ -774,9 +774,11 @@ private slots:
                                        << "Offline simulasyonu kapatınız!";
         QTest::newRow("controller in STOP") << "stop"
                                             << "PLC Stop konumunda. Önce Programı çalıştırınız..";
+        // A checksum not read is said as such, never as another program.
         QTest::newRow("checksum not read")
             << "checksum"
-            << "Program PLC'de çalışan ile uyuşmuyor, önce programı yükleyiniz..";
+            << "Link açılamadı, program karşılaştırılamadı: PLC'deki programın sağlaması okunamadı: PLC "
+               "cevap vermedi.";
     }
 
     void linkModeRefusals()

@@ -13,6 +13,7 @@
 #include "core/globalenv.h"
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
+#include "core/packagemarker.h"
 #include "core/shippeddata.h"
 #include "hardware/cpu/cpusiniflari.h"
 #include "hardware/cpu/vrc386r.h"
@@ -21,6 +22,7 @@
 #include "hardware/tagtablo.h"
 #include "ladder/editor/editorbuildhost.h"
 #include "ladder/editor/editorwidget.h"
+#include "ladder/editor/findentry.h"
 #include "ladder/editor/findlist.h"
 #include "ladder/editor/plconlinebuttons.h"
 #include "ladder/editor/plcrunframe.h"
@@ -46,11 +48,14 @@
 #include "tests/ladder/editor/editorfixture.h"
 #include "tests/link/linkpeers.h"
 #include "tests/support/catalogue.h"
+#include "tests/support/fullfilesystem.h"
+#include "tests/support/messageboxuser.h"
 #include "tests/support/testenvironment.h"
 #include "tests/support/typedvaluecases.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -69,6 +74,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+
+#include <memory>
 
 using namespace lumera;
 using namespace lumera::test;
@@ -92,6 +99,12 @@ bool writeValueWorkbook(const QString &path, const QString &checksum, const QStr
     QProcess python;
     python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, path});
     return python.waitForFinished(30000) && python.exitCode() == 0;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QString le(quint32 value, int bytes)
@@ -213,6 +226,28 @@ struct ControllerProject
     }
 
     SimctlPeer &peer() { return peerProcess; }
+
+    // "Farklı kaydet" into a folder of its own in the test's folder,
+    // <name>/<name>.zpr; the file, empty when the save did not go there.
+    QString saveIntoFolder(const QString &name)
+    {
+        const QString file = project.path(name) + QLatin1Char('/') + name + QStringLiteral(".zpr");
+        if (!QDir().mkpath(QFileInfo(file).absolutePath()))
+            return QString();
+        editor->cl_vSaveAsQuestion = [file](const QString &) { return file; };
+        editor->cl_fProjeFarkliKaydet();
+        return editor->cl_oProjeKunyesi.cl_vDosyaYolu == file ? file : QString();
+    }
+
+    // As the main window opens a copy the data folder kept of the project,
+    // one of an earlier version that cannot tell which save it was made
+    // from: recovered, asking before its save replaces the project's file.
+    void recoveredFromDataFolder()
+    {
+        editor->cl_vRecoveredFrom = project.path(QStringLiteral("Recovery/Pompa.zpr.recovery"));
+        editor->cl_vBase = _cl_projectFileState();
+        editor->cl_vBase.cl_vKind = _cl_projectFileState::Kind::Unknown;
+    }
 
     // Opens the PLC window from the toolbar and clicks one of its buttons.
     void plcButton(QAbstractButton *button)
@@ -1320,6 +1355,222 @@ private slots:
                  state);
     }
 
+    void aDownloadSendsOnlyWhatItSaved_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::newRow("the project's folder read-only") << QStringLiteral("read-only");
+        QTest::newRow("the project's folder gone, a file in its place") << QStringLiteral("not a folder");
+        QTest::newRow("the replace question answered Hayır") << QStringLiteral("declined");
+    }
+
+    // A project that keeps its copy in the controller, downloaded once; a
+    // rung added, not saved; "Program yükle". When the project's folder
+    // takes no file (a medium or share gone read-only; the folder gone, a
+    // file in its place), the save the download needs fails: nothing goes
+    // to the controller, neither the program nor the copy of the file as it
+    // was, and the user is told why as a build stop is told (message bar,
+    // find list, the PLC window's line, its log). When the user declines the
+    // save (a project recovered from a data-folder copy, "Hayır" on whether
+    // it replaces its file), the program goes without a copy, and the result
+    // says so.
+    void aDownloadSendsOnlyWhatItSaved()
+    {
+        QFETCH(QString, situation);
+        ControllerProject p(QStringLiteral("127.0.0.97"));
+        QVERIFY(p.ready);
+        _cl_editor *editor = p.editor;
+        editor->cl_oProjeKunyesi.cl_vGeriYuklemeAktif = true;
+        const QString file = p.saveIntoFolder(QStringLiteral("Pompa"));
+        QVERIFY(!file.isEmpty());
+        const QString folder = QFileInfo(file).absolutePath();
+        QVERIFY(p.downloadAndRun());
+        QTRY_COMPARE_WITH_TIMEOUT(p.peer().cl_fLinesStartingWith(QStringLiteral("file ladderfile.dat")).size(), 1,
+                                  30000);
+        QVERIFY(p.peer().cl_fLinesStartingWith(QStringLiteral("file ladderfile.dat")).first().endsWith(" ok"));
+        const QByteArray savedBytes = fileBytes(file);
+        QCOMPARE(qUncompress(fileBytes(p.peer().cl_fOutDir() + QStringLiteral("/ladderfile.dat"))), savedBytes);
+        const QByteArray firstProgram = fileBytes(p.peer().cl_fOutDir() + QStringLiteral("/program.bin"));
+
+        // A second rung: the first input drives the second output.
+        _cl_operandDataDeger *second = nullptr;
+        for (int slot = 0; slot < cl_vOperandSlotCount && !second; ++slot) {
+            _cl_operandDataDeger *record = editor->cl_vOperandManager->cl_vSlots[slot];
+            if (record && record->cl_vDataType == QLatin1String("Bit") &&
+                record->cl_vSystemName.contains(QLatin1String("QP[1]")))
+                second = record;
+        }
+        QVERIFY(second);
+        _cl_layer *page = editor->cl_oLayerList.value(0);
+        _cl_object *contact = page->cl_fCreateObject(0, QPointF(31.2, 260));
+        contact->cl_fSetOperand(0, p.input);
+        page->cl_fConnectToRail(contact->cl_vItemNo, true);
+        _cl_object *coil = page->cl_fCreateObject(6, QPointF(131.2, 260));
+        coil->cl_fSetOperand(0, second);
+        page->cl_fConnectCommands(contact->cl_vItemNo, coil->cl_vItemNo);
+        editor->cl_vDegisiklikVar = true;
+        QVERIFY(editor->cl_fHasUnsavedChanges());
+
+        std::unique_ptr<MessageBoxUser> user;
+        std::unique_ptr<MountedFolder> readOnly;
+        if (situation == QLatin1String("read-only")) {
+            // The folder mounted again read-only for this thread, its file
+            // still there to read.
+            readOnly = std::make_unique<MountedFolder>(folder, MountedFolder::Kind::ReadOnly);
+            if (!readOnly->cl_fActive())
+                QSKIP(qPrintable(QStringLiteral("no file system of its own: ") + readOnly->cl_fError()));
+            QCOMPARE(fileBytes(file), savedBytes);
+        } else if (situation == QLatin1String("not a folder")) {
+            // The folder gone, a file of its name in its place: nothing can
+            // be written there, whoever runs the program.
+            QVERIFY(QDir().rename(folder, folder + QStringLiteral(".yedek")));
+            QFile blocker(folder);
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+            blocker.close();
+        } else {
+            p.recoveredFromDataFolder();
+            user = std::make_unique<MessageBoxUser>(QMessageBox::No, 120000);
+        }
+        const auto announced = [&p](const char *what) {
+            return p.peer().cl_fCount(QStringLiteral("rx tcp ") + QLatin1String(what));
+        };
+        const int programs = announced("program enable");
+        const int copies = announced("filecopy enable");
+        const int settings = announced("cfgsrv");
+        p.project.cl_vWarnings.clear();
+        editor->cl_oDurumEtiketi->clear();
+        editor->cl_oFindList->cl_fClearitems();
+        p.plcButton(editor->cl_oPLCYukleButonu);
+
+        if (situation != QLatin1String("declined")) {
+            QTRY_COMPARE_WITH_TIMEOUT(editor->cl_oDurumEtiketi->text(), QStringLiteral("Program yüklenemedi!!"),
+                                      60000);
+            const QString reason = editor->cl_fSaveFailedText();
+            QVERIFY2(reason.startsWith(QStringLiteral("Proje kaydedilemedi! (")), qPrintable(reason));
+            QCOMPARE(p.project.cl_vWarnings.last(), qMakePair(QStringLiteral("Program yüklenemedi!! ") + reason, 1));
+            QStringList listed;
+            for (const _cl_findEntry *entry : editor->cl_oFindList->cl_fEntries())
+                listed << entry->cl_vText;
+            QVERIFY2(listed.contains(reason), qPrintable(listed.join(QLatin1Char('|'))));
+            const QString log = editor->cl_fStatusPanel()->cl_vLogHtml;
+            QVERIFY2(log.contains(QStringLiteral("Program yüklenemedi!!")) && log.contains(reason.toHtmlEscaped()),
+                     qPrintable(log));
+            QTRY_VERIFY(editor->cl_oPLCYukleButonu->isEnabled());
+            QVERIFY(!editor->cl_fRunFrame()->isVisible() ||
+                    editor->cl_fRunFrame()->x() >= editor->cl_fRunFrame()->parentWidget()->width());
+            // Nothing went to the controller: its program and copy are the
+            // first download's.
+            QCOMPARE(announced("program enable"), programs);
+            QCOMPARE(announced("filecopy enable"), copies);
+            QCOMPARE(announced("cfgsrv"), settings);
+            QCOMPARE(fileBytes(p.peer().cl_fOutDir() + QStringLiteral("/program.bin")), firstProgram);
+            QCOMPARE(qUncompress(fileBytes(p.peer().cl_fOutDir() + QStringLiteral("/ladderfile.dat"))),
+                     savedBytes);
+            QVERIFY(editor->cl_fHasUnsavedChanges());
+            if (readOnly)
+                QCOMPARE(fileBytes(file), savedBytes);
+            return;
+        }
+
+        // "Hayır": the program goes, its copy does not, and the result says so.
+        QVERIFY(cl_fWaitUntil([&] { return editor->cl_fRunFrame()->isVisible(); }, 120000));
+        finishSlide(editor);
+        QCOMPARE(user->cl_vSeen, 1);
+        QVERIFY2(user->cl_vText.contains(QDir::toNativeSeparators(file)), qPrintable(user->cl_vText));
+        QCOMPARE(announced("program enable"), programs + 1);
+        QVERIFY(fileBytes(p.peer().cl_fOutDir() + QStringLiteral("/program.bin")) != firstProgram);
+        QCOMPARE(announced("filecopy enable"), copies);
+        QCOMPARE(fileBytes(file), savedBytes);
+        QCOMPARE(qUncompress(fileBytes(p.peer().cl_fOutDir() + QStringLiteral("/ladderfile.dat"))), savedBytes);
+        QCOMPARE(p.project.cl_vWarnings.last(),
+                 qMakePair(QStringLiteral("Program yüklendi..<br>Proje kaydedilmedi; proje kopyası PLC'ye "
+                                          "gönderilmedi.<br>PLC'de bu programın proje kopyası yok; geri yükleme "
+                                          "bu programı getirmez.<br>PLC Stop konumunda!"),
+                           int(cl_cBannerWarning)));
+        const QString log = editor->cl_fStatusPanel()->cl_vLogHtml;
+        QVERIFY2(log.contains(QStringLiteral("Proje kaydedilmedi; proje kopyası PLC'ye gönderilmedi.")),
+                 qPrintable(log));
+        QVERIFY(editor->cl_fHasUnsavedChanges());
+    }
+
+    void aPackageCarriesTheProjectAsItStands_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::newRow("saved first") << QStringLiteral("writable");
+        QTest::newRow("the project's folder read-only") << QStringLiteral("read-only");
+        QTest::newRow("the replace question answered Hayır") << QStringLiteral("declined");
+    }
+
+    // "Derlenmiş dosya üret" in a project with a change not in its file: the
+    // package's copy is the project's file, so the project is saved first,
+    // as a download saves it, and the package (read by a reader of its own)
+    // carries that file. A save that fails writes no package and says why;
+    // one the user declines writes the package without a copy, and says so.
+    void aPackageCarriesTheProjectAsItStands()
+    {
+        QFETCH(QString, situation);
+        ControllerProject p(QStringLiteral("127.0.0.98"));
+        QVERIFY(p.ready);
+        _cl_editor *editor = p.editor;
+        editor->cl_oProjeKunyesi.cl_vGeriYuklemeAktif = true;
+        const QString file = p.saveIntoFolder(QStringLiteral("Pompa"));
+        QVERIFY(!file.isEmpty());
+        const QString folder = QFileInfo(file).absolutePath();
+        const QByteArray before = fileBytes(file);
+        p.declare(QStringLiteral("Yeni"), QStringLiteral("Word"), true);
+        editor->cl_vDegisiklikVar = true;
+        QVERIFY(editor->cl_fHasUnsavedChanges());
+        const QString package = p.project.path(QStringLiteral("Pompa.lin"));
+        editor->cl_vPackageFileQuestion = [&package](const QString &) { return package; };
+
+        std::unique_ptr<MountedFolder> readOnly;
+        std::unique_ptr<MessageBoxUser> user;
+        if (situation == QLatin1String("read-only")) {
+            readOnly = std::make_unique<MountedFolder>(folder, MountedFolder::Kind::ReadOnly);
+            if (!readOnly->cl_fActive())
+                QSKIP(qPrintable(QStringLiteral("no file system of its own: ") + readOnly->cl_fError()));
+        } else if (situation == QLatin1String("declined")) {
+            p.recoveredFromDataFolder();
+            user = std::make_unique<MessageBoxUser>(QMessageBox::No, 20000);
+        }
+        p.project.cl_vWarnings.clear();
+        QTest::mouseClick(toolButton(editor, QStringLiteral("Derlenmiş dosya üret")), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!p.project.cl_vWarnings.isEmpty(), 120000);
+
+        if (situation == QLatin1String("read-only")) {
+            QCOMPARE(p.project.cl_vWarnings.last(),
+                     qMakePair(QStringLiteral("Derlenmiş dosya yazılmadı: ") + editor->cl_fSaveFailedText(), 1));
+            QVERIFY2(editor->cl_fSaveFailedText().startsWith(QStringLiteral("Proje kaydedilemedi! (")),
+                     qPrintable(editor->cl_fSaveFailedText()));
+            QVERIFY(!QFileInfo::exists(package));
+            QCOMPARE(fileBytes(file), before);
+            return;
+        }
+        QProcess reader;
+        reader.start(QStringLiteral("python3"), {fixturePath(QStringLiteral("build/linreader.py")), package});
+        QVERIFY(reader.waitForFinished(30000) && reader.exitCode() == 0);
+        const QJsonObject read = QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
+        if (situation == QLatin1String("declined")) {
+            QCOMPARE(user->cl_vSeen, 1);
+            QCOMPARE(p.project.cl_vWarnings.last(),
+                     qMakePair(QStringLiteral("Dosya seçilen dizine kaydedildi.<br>Proje kaydedilmedi; pakette "
+                                              "proje kopyası yok."),
+                               int(cl_cBannerWarning)));
+            QCOMPARE(read.value(QStringLiteral("identity")).toString(), QLatin1String(cl_cPackageMarker));
+            QCOMPARE(read.value(QStringLiteral("project_stored_length")).toInt(), 0);
+            QCOMPARE(fileBytes(file), before);
+            return;
+        }
+        QCOMPARE(p.project.cl_vWarnings.last(), qMakePair(QStringLiteral("Dosya seçilen dizine kaydedildi."), 0));
+        const QByteArray saved = fileBytes(file);
+        QVERIFY(saved != before);
+        QVERIFY(!editor->cl_fHasUnsavedChanges());
+        const QJsonObject project = read.value(QStringLiteral("project")).toObject();
+        QCOMPARE(project.value(QStringLiteral("sha256")).toString(),
+                 QString::fromLatin1(QCryptographicHash::hash(saved, QCryptographicHash::Sha256).toHex()));
+        QCOMPARE(read.value(QStringLiteral("identity")).toString(),
+                 editor->cl_oProjeKunyesi.cl_vGeriYuklemeSifresi);
+    }
+
     // The controller goes away in the middle of the download (simctl ends):
     // the project says the program was not loaded and why, and says nothing
     // of a controller standing stopped; the status panel shows it offline,
@@ -1964,8 +2215,9 @@ private slots:
         QVERIFY(p.ready);
         _cl_editor *editor = p.editor;
         QVERIFY(p.downloadAndRun());
-        const QString chks = QString::number(p.device->cl_fGetPLCProgramChksum());
-        QVERIFY(chks != QLatin1String("0"));
+        const _cl_programChecksum running = p.device->cl_fGetPLCProgramChksum();
+        QVERIFY(running.cl_fIsKnown());
+        const QString chks = running.cl_fText();
         QTRY_VERIFY(editor->cl_oPLCLinkButonu->isEnabled());
 
         // Values in the controller: 4660, 3.25, 4000000000.
@@ -2063,11 +2315,11 @@ private slots:
                             .arg(i + 2)
                             .arg(p.kept[i]->cl_vName)
                             .arg(i + 1);
-            QVERIFY(writeValueWorkbook(path, QString::number(p.device->cl_fGetPLCProgramChksum()), rows));
+            QVERIFY(writeValueWorkbook(path, p.device->cl_fGetPLCProgramChksum().cl_fText(), rows));
         }
         editor->cl_vValueFileQuestion = [&](bool, const QString &) { return path; };
         // The program's checksum goes unread as well: the values are written all the same.
-        editor->cl_vChecksumMismatchQuestion = [](quint32, quint32) { return true; };
+        editor->cl_vChecksumMismatchQuestion = [](const QString &) { return true; };
         QToolButton *button =
             p.valueFileButton(toWorkbook ? QStringLiteral("Değişken değerlerini dosyaya yaz.")
                                          : QStringLiteral("Değişken değerlerini dosyadan oku."));
@@ -2196,7 +2448,7 @@ private slots:
         QProcess python;
         python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, path});
         QVERIFY(python.waitForFinished(30000) && python.exitCode() == 0);
-        editor->cl_vChecksumMismatchQuestion = [](quint32, quint32) { return true; };
+        editor->cl_vChecksumMismatchQuestion = [](const QString &) { return true; };
         p.project.cl_vWarnings.clear();
         QTest::mouseClick(fromFile, Qt::LeftButton);
         // Rows written and a row refused: a warning.
@@ -2341,15 +2593,16 @@ private slots:
             QStringLiteral("set %1 %2").arg(ControllerProject::address(p.counter), le(1, 2)));
         QVERIFY(!p.memory(p.counter, 2).isEmpty());
 
-        QList<QPair<quint32, quint32>> asked;
+        QStringList asked;
         editor->cl_vValueFileQuestion = [&](bool, const QString &) { return path; };
-        editor->cl_vChecksumMismatchQuestion = [&](quint32 file, quint32 controller) {
-            asked.append(qMakePair(file, controller));
+        editor->cl_vChecksumMismatchQuestion = [&](const QString &question) {
+            asked.append(question);
             return confirm;
         };
         p.project.cl_vWarnings.clear();
         editor->cl_fFileToMem(false);
-        QCOMPARE(asked, (QList<QPair<quint32, quint32>>{qMakePair(99u, 1234567u)}));
+        QCOMPARE(asked, QStringList{QStringLiteral("Dosyadaki değerler başka bir programdan okunmuş (program "
+                                                   "sağlaması 99, PLC'deki 1234567). Değerler yine de yazılsın mı?")});
         if (confirm) {
             QTRY_VERIFY_WITH_TIMEOUT(
                 p.project.warned(
@@ -2369,36 +2622,144 @@ private slots:
         }
     }
 
-    // A controller whose program checksum cannot be read: the values still go
-    // into the workbook, and the user is told that the program they belong
-    // to is not in it (amber, not the green success).
-    void aWorkbookWithoutTheProgramsChecksumSaysSo()
+    void anUnreadableChecksumIsNoNumber_data()
     {
-        ControllerProject p(QStringLiteral("127.0.0.94"), {QStringLiteral("--chks"), QStringLiteral("fail")});
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("spoil");
+        QTest::addColumn<QString>("mend");
+        QTest::addColumn<QString>("reason");
+        // "fail" is the controller's own answer; silence and noise come
+        // before each press (noise only for the next reply, which only the
+        // presses that ask "chks" first can be sure of).
+        QTest::newRow("fail") << QStringList{QStringLiteral("--chks"), QStringLiteral("fail")} << QString()
+                              << QString() << QStringLiteral("PLC işlemi kabul etmedi: > fail");
+        QTest::newRow("no reply") << QStringList() << QStringLiteral("mute 1") << QStringLiteral("mute 0")
+                                  << QStringLiteral("PLC cevap vermedi.");
+        QTest::newRow("noise") << QStringList() << QStringLiteral("garbage 1") << QString()
+                               << QStringLiteral("PLC'nin cevabı anlaşılamadı: \\x1B[?%#@ ~~ 0xZZ");
+    }
+
+    // A controller whose program checksum cannot be read, pressed through
+    // the PLC window and the value workbook window: the verify says it could
+    // not verify and why, never that the programs match or differ; a
+    // workbook read back always asks, naming the unreadable checksum, and a
+    // 0 in the workbook (what earlier versions wrote for it) never matches;
+    // a workbook written meanwhile records in words that the checksum was
+    // not read (amber), and, read back once the controller answers again,
+    // still asks.
+    void anUnreadableChecksumIsNoNumber()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QString, spoil);
+        QFETCH(QString, mend);
+        QFETCH(QString, reason);
+        ControllerProject p(QStringLiteral("127.0.0.94"), options);
         QVERIFY(p.ready);
         _cl_editor *editor = p.editor;
-        QCOMPARE(p.device->cl_fGetPLCProgramChksum(), 0u);
         editor->cl_fLinkModeOn(true); // lays the operands out
         editor->cl_fLinkModeOff();
         QTRY_VERIFY(editor->cl_oPLCLinkButonu->isEnabled());
+        // A silent controller is waited for a short while, not the link's
+        // real time.
+        const auto realTime = qScopeGuard([] { LinkSettings::cl_fSetTimeScale(1.0); });
+        LinkSettings::cl_fSetTimeScale(0.1);
+        const auto spoilNext = [&] {
+            if (spoil.isEmpty())
+                return;
+            p.peer().cl_fControl(spoil);
+            QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("ok ") + spoil.section(QLatin1Char(' '), 0, 0))
+                         .isEmpty());
+        };
+        const QString unreadable = QStringLiteral("PLC'deki programın sağlaması okunamadı: ") + reason;
+
+        // "PLC program doğrula".
+        cl_oGlobalEnv->cl_vOnlineChksumKontrol = true;
+        const auto checkOff = qScopeGuard([] { cl_oGlobalEnv->cl_vOnlineChksumKontrol = false; });
+        spoilNext();
+        p.project.cl_vWarnings.clear();
+        p.plcButton(editor->cl_oPLCDogrulaButonu);
+        QTRY_VERIFY_WITH_TIMEOUT(!p.project.cl_vWarnings.isEmpty(), 30000);
+        QCOMPARE(p.project.cl_vWarnings,
+                 (QList<QPair<QString, int>>{{QStringLiteral("Program doğrulanamadı! ") + unreadable, 1}}));
+        cl_oGlobalEnv->cl_vOnlineChksumKontrol = false;
+        if (!mend.isEmpty()) {
+            p.peer().cl_fControl(mend);
+            QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("ok ") + mend.section(QLatin1Char(' '), 0, 0))
+                         .isEmpty());
+        }
+
+        // "Değişken değerlerini dosyadan oku." with a workbook holding 0 as
+        // its checksum: asked, and "Hayır" writes nothing.
         p.peer().cl_fControl(
             QStringLiteral("set %1 %2").arg(ControllerProject::address(p.kept[0]), le(4660, 2)));
-        const QString path = p.project.path(QStringLiteral("Sagsiz.xlsx"));
-        editor->cl_vValueFileQuestion = [&](bool, const QString &) { return path; };
+        const QString zero = p.project.path(QStringLiteral("Sifir.xlsx"));
+        QVERIFY(writeValueWorkbook(zero, QStringLiteral("0"), QStringLiteral("sheet['A2'] = 'KalanAdet'\n"
+                                                                             "sheet['B2'] = 77\n")));
+        QStringList asked;
+        editor->cl_vChecksumMismatchQuestion = [&](const QString &question) {
+            asked << question;
+            return false;
+        };
+        editor->cl_vValueFileQuestion = [&](bool, const QString &) { return zero; };
+        QToolButton *fromFile = p.valueFileButton(QStringLiteral("Değişken değerlerini dosyadan oku."));
+        QVERIFY(fromFile);
+        spoilNext();
+        p.project.cl_vWarnings.clear();
+        QTest::mouseClick(fromFile, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(p.project.warned(QStringLiteral("Değerler PLC'ye yazılmadı."), 1), 30000);
+        QCOMPARE(asked, QStringList{unreadable + QStringLiteral("\nDosyadaki değerlerin PLC'deki programdan "
+                                                                "okunduğu bilinmiyor. Değerler yine de "
+                                                                "yazılsın mı?")});
+        QCOMPARE(p.peer().cl_fCount(QStringLiteral("rx tcp wrmem")), 0);
+        QCOMPARE(p.memory(p.kept[0], 2), le(4660, 2));
+        if (!mend.isEmpty()) {
+            p.peer().cl_fControl(mend);
+            QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("ok ") + mend.section(QLatin1Char(' '), 0, 0))
+                         .isEmpty());
+        }
+        if (spoil == QLatin1String("garbage 1"))
+            return; // the next reply is not the checksum's for sure
+
+        // "Değişken değerlerini dosyaya yaz.": the values go in, the
+        // checksum in words.
+        const QString written = p.project.path(QStringLiteral("Sagsiz.xlsx"));
+        editor->cl_vValueFileQuestion = [&](bool, const QString &) { return written; };
         QToolButton *toFile = p.valueFileButton(QStringLiteral("Değişken değerlerini dosyaya yaz."));
         QVERIFY(toFile);
+        // Silence comes once the values are read: the link's reads are
+        // answered, the checksum after them is not.
+        if (!spoil.isEmpty()) {
+            p.peer().cl_fControl(spoil);
+            QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("ok mute")).isEmpty());
+        }
         p.project.cl_vWarnings.clear();
         QTest::mouseClick(toFile, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!p.project.cl_vWarnings.isEmpty(), 30000);
         QCOMPARE(p.project.cl_vWarnings.last(),
-                 qMakePair(
-                     QStringLiteral("Dosya oluşturuldu; PLC'deki programın sağlaması okunamadı (0 yazıldı)."),
-                     int(cl_cBannerWarning)));
-        const QList<QStringList> cells = readWithOpenpyxl(path);
+                 qMakePair(QStringLiteral("Dosya oluşturuldu; dosyada programın sağlaması yok.<br>") + unreadable,
+                           int(cl_cBannerWarning)));
+        const QList<QStringList> cells = readWithOpenpyxl(written);
         QVERIFY(cells.size() >= 2);
         QCOMPARE(cells.first(),
-                 (QStringList{QStringLiteral("'Yan hücreyi değiştirmeyiniz!'"), QStringLiteral("0")}));
+                 (QStringList{QStringLiteral("'Yan hücreyi değiştirmeyiniz!'"), QStringLiteral("'okunamadı'")}));
         QVERIFY(cells.contains(QStringList{QStringLiteral("'KalanAdet'"), QStringLiteral("4660")}));
+        if (mend.isEmpty())
+            return;
+
+        // Read back once the controller answers again: still asked.
+        p.peer().cl_fControl(mend);
+        QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("ok mute")).isEmpty());
+        const _cl_programChecksum running = p.device->cl_fGetPLCProgramChksum();
+        QVERIFY(running.cl_fIsKnown());
+        asked.clear();
+        editor->cl_vValueFileQuestion = [&](bool, const QString &) { return written; };
+        p.project.cl_vWarnings.clear();
+        QTest::mouseClick(fromFile, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(p.project.warned(QStringLiteral("Değerler PLC'ye yazılmadı."), 1), 30000);
+        QCOMPARE(asked, QStringList{QStringLiteral("Dosyada değerlerin okunduğu programın sağlaması yok (PLC'deki "
+                                                   "%1). Değerler yine de yazılsın mı?")
+                                        .arg(running.cl_fValue())});
+        QCOMPARE(p.peer().cl_fCount(QStringLiteral("rx tcp wrmem")), 0);
     }
 
     // A value workbook holds the checksum row and at most one row for each
@@ -2425,7 +2786,7 @@ private slots:
 
         int asked = 0;
         editor->cl_vValueFileQuestion = [&](bool, const QString &) { return path; };
-        editor->cl_vChecksumMismatchQuestion = [&](quint32, quint32) { return ++asked > 0; };
+        editor->cl_vChecksumMismatchQuestion = [&](const QString &) { return ++asked > 0; };
         QToolButton *fromFile = p.valueFileButton(QStringLiteral("Değişken değerlerini dosyadan oku."));
         QVERIFY(fromFile && fromFile->isEnabled());
         p.project.cl_vWarnings.clear();
@@ -2452,7 +2813,7 @@ private slots:
         QTRY_VERIFY(editor->cl_oPLCLinkButonu->isEnabled());
         editor->cl_fLinkModeOn(true); // lays the operands out
         editor->cl_fLinkModeOff();
-        const QString chks = QString::number(p.device->cl_fGetPLCProgramChksum());
+        const QString chks = p.device->cl_fGetPLCProgramChksum().cl_fText();
 
         const QString path = p.project.path(QStringLiteral("Eklenmis.xlsx"));
         const QString script = QStringLiteral("import sys, openpyxl\n"
@@ -2614,7 +2975,7 @@ private slots:
         QTRY_VERIFY(editor->cl_oPLCLinkButonu->isEnabled());
         editor->cl_fLinkModeOn(true); // lays the operands out
         editor->cl_fLinkModeOff();
-        const QString chks = QString::number(p.device->cl_fGetPLCProgramChksum());
+        const QString chks = p.device->cl_fGetPLCProgramChksum().cl_fText();
 
         // Each operand holds 7 before.
         const auto hexOf = [](const QString &type, const QString &value) {
