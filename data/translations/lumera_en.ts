@@ -2445,32 +2445,12 @@ settings</translation>
         <translation>too large: a file of this kind holds at most %1</translation>
     </message>
     <message>
-        <source>çok büyük (bu tür bir dosya en çok %1 olur)</source>
-        <translation>too large (a file of this kind holds at most %1)</translation>
-    </message>
-    <message>
-        <source>böyle bir dosya yok</source>
-        <translation>no such file</translation>
-    </message>
-    <message>
-        <source>bir klasör, dosya değil</source>
-        <translation>a folder, not a file</translation>
-    </message>
-    <message>
-        <source>bir dosya değil: bir aygıt, boru ya da soket</source>
-        <translation>not a file: a device, pipe or socket</translation>
-    </message>
-    <message>
         <source>açık değil</source>
         <translation>not open</translation>
     </message>
     <message>
         <source>çok büyük: %1, bu tür bir dosya en çok %2 olur</source>
         <translation>too large: %1, a file of this kind holds at most %2</translation>
-    </message>
-    <message>
-        <source>çok büyük (%1; bu tür bir dosya en çok %2 olur)</source>
-        <translation>too large (%1; a file of this kind holds at most %2)</translation>
     </message>
 </context>
 <context>
@@ -2776,42 +2756,6 @@ settings</translation>
     <message>
         <source>İptal</source>
         <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Kurtarma Dosyasi Bulundu</source>
-        <translation>Recovery file found</translation>
-    </message>
-    <message>
-        <source>Bu proje icin bir kurtarma dosyasi bulundu.
-Program son kullanimda beklenmedik sekilde kapanmis olabilir.
-
-Kurtarma dosyasini acmak ister misiniz?</source>
-        <translation>A recovery file was found for this project.
-The program may have closed unexpectedly when it was last used.
-
-Do you want to open the recovery file?</translation>
-    </message>
-    <message>
-        <source>&apos;Kurtarma Dosyasi&apos; secerseniz son kaydedilmemis degisiklikler geri yuklenebilir.
-&apos;Orijinal Proje&apos; secerseniz en son kaydedilen surum acilir.</source>
-        <translation>If you choose &apos;Recovery file&apos;, the last unsaved changes can be restored.
-If you choose &apos;Original project&apos;, the last saved version opens.</translation>
-    </message>
-    <message>
-        <source>Kurtarma Dosyasi</source>
-        <translation>Recovery file</translation>
-    </message>
-    <message>
-        <source>Orijinal Proje</source>
-        <translation>Original project</translation>
-    </message>
-    <message>
-        <source>Kurtarmayi Sil</source>
-        <translation>Delete recovery</translation>
-    </message>
-    <message>
-        <source>Proje dosyası açılamadı: </source>
-        <translation>The project file could not be opened: </translation>
     </message>
     <message>
         <source>KYB PLC dosyaları (*.zpr)</source>
