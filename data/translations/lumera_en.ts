@@ -2452,6 +2452,10 @@ settings</translation>
         <source>çok büyük: %1, bu tür bir dosya en çok %2 olur</source>
         <translation>too large: %1, a file of this kind holds at most %2</translation>
     </message>
+    <message>
+        <source>%1 bayt</source>
+        <translation>%1 bytes</translation>
+    </message>
 </context>
 <context>
     <name>lumera::Element</name>

@@ -884,7 +884,7 @@ void TestRecoveryCopies::aCopyThatCannotBeReadIsOfferedAsDamaged_data()
         {Hostile::Folder, QStringLiteral("bir klasör, dosya değil")},
         {Hostile::Garbage, QStringLiteral("yarım kalmış ya da değişmiş \\(sağlaması tutmuyor\\)")},
         {Hostile::Empty, QStringLiteral("boş")},
-        {Hostile::Large, QStringLiteral("çok büyük \\(.*; bu tür bir dosya en çok .* olur\\)")},
+        {Hostile::Large, QStringLiteral("çok büyük: .*, bu tür bir dosya en çok .* olur")},
     };
     for (const Hostile hostile : cl_fHostileKinds())
         kinds << QStringList{QString::fromLatin1(cl_fHostileName(hostile)), reasons.value(hostile)};

@@ -94,7 +94,8 @@ void TestBoundedFile::opensOnlyARegularFileWithinItsBound_data()
     QTest::newRow("one byte beyond the bound")
         << "beyond" << BoundedFile::Refusal::TooLarge << 0
         << QStringLiteral("çok büyük: %1, bu tür bir dosya en çok %2 olur")
-               .arg(BoundedFile::cl_fSizeText(kBound + 1), BoundedFile::cl_fSizeText(kBound));
+               .arg(QStringLiteral("%1 bayt").arg(QLocale().toString(kBound + 1)),
+                    QStringLiteral("%1 bayt").arg(QLocale().toString(kBound)));
     QTest::newRow(cl_fHostileName(Hostile::Large))
         << "large" << BoundedFile::Refusal::TooLarge << 0
         << QStringLiteral("çok büyük: %1, bu tür bir dosya en çok %2 olur")

@@ -1380,6 +1380,17 @@ void TestLayout::commandKeyboard()
 // the right names what is missing.
 void TestLayout::buildErrors()
 {
+    // The package button saves the project first: the next row starts from
+    // the project as it was.
+    QFile project(cl_vControllerProject);
+    QVERIFY(project.open(QIODevice::ReadOnly));
+    const QByteArray asItWas = project.readAll();
+    project.close();
+    const auto restore = qScopeGuard([&project, asItWas] {
+        if (project.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            project.write(asItWas);
+        project.close();
+    });
     openMainPage(cl_vControllerProject);
     if (QTest::currentTestFailed())
         return;

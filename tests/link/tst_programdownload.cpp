@@ -342,7 +342,7 @@ void TestProgramDownload::panelFileThatCannotBeSentStopsFirst_data()
     QTest::addColumn<bool>("dynamicExists");
     QTest::addColumn<QString>("reason"); // empty: the download goes through
 
-    const QString gone = QString::fromLocal8Bit(std::strerror(ENOENT));
+    const QString gone = QStringLiteral("böyle bir dosya yok");
     QTest::newRow("a static file is gone") << 3 << "gone.img" << false << true << "gone.img: " + gone;
     QTest::newRow("a dynamic file is gone") << 3 << "s2.img" << true << false << "d1.img: " + gone;
     QTest::newRow("a name with a blank")

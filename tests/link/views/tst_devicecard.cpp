@@ -869,7 +869,7 @@ void TestDeviceCard::packageDownloadPending()
     QCOMPARE(card->cl_fPager()->cl_fTitle(),
              QStringLiteral("/PLC/Ayarlar/Program yükle/Ladder yükleme/Uyar"));
     QCOMPARE(plainNotice(card), QStringLiteral("Bu dosya bulunamıyor?! Lütfen tekrar deneyiniz.\n"
-                                               "missing.lin: No such file or directory"));
+                                               "missing.lin: böyle bir dosya yok"));
     waitIdle(card);
     QTest::mouseClick(card->cl_fPager()->cl_fBackButton(), Qt::LeftButton);
     waitIdle(card);
@@ -1811,7 +1811,7 @@ void TestDeviceCard::firmwareFileChecks_data()
     QTest::newRow("a file that is not there")
         << "RLQ_164core_V453.bin"
         << "none" << true
-        << "Dosya okunamadı!\nRLQ_164core_V453.bin: " + QString::fromLocal8Bit(std::strerror(ENOENT));
+        << "Dosya okunamadı!\nRLQ_164core_V453.bin: " + QStringLiteral("böyle bir dosya yok");
     QTest::newRow("the user says no") << "RLQ_164core_V453.bin"
                                       << "firmware:453" << false << "";
     QTest::newRow("the user says yes") << "RLQ_164core_V453.bin"
@@ -2541,7 +2541,7 @@ void TestDeviceCard::packageFirmwareIsCheckedLikeAChosenOne_data()
                                            "firmware imajı değil";
     QTest::newRow("no such file") << 0 << "none"
                                   << "Dosya okunamadı!\nRLQ_164core_V453.bin: " +
-                                         QString::fromLocal8Bit(std::strerror(ENOENT));
+                                         QStringLiteral("böyle bir dosya yok");
     QTest::newRow("the right firmware") << 0 << "firmware"
                                         << "";
 }
