@@ -14,11 +14,19 @@ namespace lumera {
 namespace {
 
 // Every catalogue the program has, loaded once and kept for the run (never
-// installed: the language shown is the main window's choice).
+// installed: the language shown is the main window's choice). The translator
+// keeps pointing into the bytes it was loaded from, so they are kept beside
+// it.
+struct Catalogues
+{
+    QList<QByteArray> bytes;
+    QList<QTranslator *> loaded;
+};
+
 const QList<QTranslator *> &allCatalogues()
 {
-    static const QList<QTranslator *> *catalogues = [] {
-        auto *loaded = new QList<QTranslator *>;
+    static const Catalogues *catalogues = [] {
+        auto *kept = new Catalogues;
         QSet<QString> names;
         const QStringList folders{cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData/languages"),
                                   ShippedData::cl_fShippedFolder() + QStringLiteral("/languages")};
@@ -27,24 +35,26 @@ const QList<QTranslator *> &allCatalogues()
             for (const QString &name : dir.entryList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name)) {
                 if (names.contains(name))
                     continue;
-                // Read within a catalogue's bound; the translator keeps
-                // pointing into the bytes, which stay for the run as it does.
-                auto *bytes = new QByteArray;
+                // Read within a catalogue's bound.
+                QByteArray bytes;
+                if (!BoundedFile::cl_fRead(ShippedData::cl_fReadPath(dir.filePath(name)),
+                                           BoundedFile::Kind::Translation, &bytes))
+                    continue;
+                kept->bytes.append(bytes);
+                const QByteArray &stays = kept->bytes.last();
                 auto *catalogue = new QTranslator;
-                if (BoundedFile::cl_fRead(ShippedData::cl_fReadPath(dir.filePath(name)),
-                                          BoundedFile::Kind::Translation, bytes) &&
-                    catalogue->load(reinterpret_cast<const uchar *>(bytes->constData()), bytes->size())) {
+                if (catalogue->load(reinterpret_cast<const uchar *>(stays.constData()), stays.size())) {
                     names.insert(name);
-                    loaded->append(catalogue);
+                    kept->loaded.append(catalogue);
                 } else {
                     delete catalogue;
-                    delete bytes;
+                    kept->bytes.removeLast();
                 }
             }
         }
-        return loaded;
+        return kept;
     }();
-    return *catalogues;
+    return catalogues->loaded;
 }
 
 } // namespace
