@@ -11,11 +11,11 @@
 #include "app/widgets/butonformitem.h"
 #include "app/widgets/frmtaban.h"
 #include "app/widgets/frmtoppanel.h"
-#include "platform/helpviewer.h"
 #include "platform/startpageview.h"
 #include "tests/app/applinks.h"
 #include "tests/app/httpstub.h"
 #include "tests/app/mainwindowfixture.h"
+#include "tests/app/recordinghelpviewer.h"
 #include "tests/support/testenvironment.h"
 
 #include <QLabel>
@@ -84,25 +84,6 @@ struct LocalPage
         writeFile(path, html);
     }
     ~LocalPage() { writeFile(path, old); }
-};
-
-// The desktop's help layer as the tests see it: what would have been
-// opened, and whether the desktop could open it.
-class RecordingViewer : public HelpViewer
-{
-public:
-    QList<QUrl> cl_vOpened;
-    bool cl_vDesktopOpens = true;
-
-    RecordingViewer() { HelpViewer::cl_fSetInstance(this); }
-    ~RecordingViewer() override { HelpViewer::cl_fSetInstance(nullptr); }
-
-protected:
-    bool cl_fOpenUrl(const QUrl &url) override
-    {
-        cl_vOpened.append(url);
-        return cl_vDesktopOpens;
-    }
 };
 
 // The "Yardım" button of the start page, or of the project's toolbar.
@@ -725,7 +706,7 @@ void TestStartPage::helpOpensTheGuideOfTheLanguage()
     QString workPath;
     QVERIFY(_cl_generalSettings::cl_fRead(settings, &workPath));
     QVERIFY(_cl_generalSettings::cl_fWrite(settings, workPath, language, cl_oGlobalEnv->cl_vThemeName));
-    RecordingViewer viewer;
+    RecordingHelpViewer viewer;
     MainWindowFixture f;
     const auto restore = qScopeGuard([] { cl_oGlobalEnv->cl_vLanguageName = QStringLiteral("Türkçe"); });
     QCOMPARE(cl_oGlobalEnv->cl_vLanguageName, language);
@@ -792,7 +773,7 @@ void TestStartPage::helpThatCannotBeOpenedSaysWhy()
         QStringLiteral("<KYBGeneral><Languages selected=\"%1\">%2</Languages></KYBGeneral>")
             .arg(name, language)
             .toUtf8());
-    RecordingViewer viewer;
+    RecordingHelpViewer viewer;
     viewer.cl_vDesktopOpens = desktopOpens;
     MainWindowFixture f;
     const auto restore = qScopeGuard([] {

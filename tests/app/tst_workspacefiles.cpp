@@ -19,6 +19,7 @@
 #include "link/deviceobject.h"
 #include "messages/relaysetting.h"
 #include "tests/app/mainwindowfixture.h"
+#include "tests/app/recordinghelpviewer.h"
 #include "tests/app/recentprojects.h"
 #include "tests/e2e/windowsteps.h"
 #include "tests/support/boundedchild.h"
@@ -37,6 +38,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTextDocument>
+#include <QUrl>
 #include <QtTest>
 
 using namespace lumera;
@@ -403,6 +405,8 @@ private slots:
     void anEarlierVersionsDataFolder();
     void anEarlierLibraryGivesWayBeforeTheBuild();
     void aLibraryThatCannotBeReplacedIsNotBuiltWith();
+    void helpOpensThisProgramsGuide_data();
+    void helpOpensThisProgramsGuide();
     void aDamagedGeneralSettingsFileIsMendedAtStart_data();
     void aDamagedGeneralSettingsFileIsMendedAtStart();
     void aSettingsChoiceThatCannotBeStoredIsToldSo_data();
@@ -1171,6 +1175,65 @@ void TestWorkspaceFiles::aLibraryThatCannotBeReplacedIsNotBuiltWith()
     QVERIFY2(!generated.contains(QLatin1String(kEarlierLibrary)), "the C was made with the earlier library");
     // The data folder still holds the earlier library, untouched.
     QCOMPARE(fileBytes(library), earlierLibrary());
+}
+
+void TestWorkspaceFiles::helpOpensThisProgramsGuide_data()
+{
+    QTest::addColumn<bool>("readOnly"); // the start cannot write the data folder's "PLCData"
+    QTest::newRow("an earlier guide, replaced at start") << false;
+    QTest::newRow("an earlier guide the start cannot replace") << true;
+}
+
+// A data folder an earlier version filled holds that version's guides, and
+// its settings name no guide for the languages: "Yardım" opens this
+// program's guide of the language chosen all the same, the data folder's
+// copy once the start has replaced it, or the one beside the program where
+// the start could not write the folder (the copy there stays as it was).
+void TestWorkspaceFiles::helpOpensThisProgramsGuide()
+{
+    QFETCH(bool, readOnly);
+    DataFolderScope scope;
+    QVERIFY(layEarlierDataFolder());
+    const QString data = cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData/");
+    QByteArray settings = fileBytes(data + QStringLiteral("kybgnrl1.dat"));
+    settings = replaced(settings, "helpfile=\"yardim_tr.html\"", "helpfile=\"\"");
+    settings = replaced(settings, "helpfile=\"help_en.html\"", "helpfile=\"\"");
+    QVERIFY(!settings.isEmpty());
+    QVERIFY(writeBytes(data + QStringLiteral("kybgnrl1.dat"), settings));
+    const QByteArray earlier = "<html><body>an earlier guide</body></html>\n";
+    for (const QString &guide : {QStringLiteral("yardim_tr.html"), QStringLiteral("help_en.html")})
+        QVERIFY(writeBytes(data + guide, earlier));
+    resetEnvironment();
+    auto restore = qScopeGuard([] { resetEnvironment(); });
+    {
+        std::unique_ptr<test::MountedFolder> mounted;
+        if (readOnly) {
+            mounted = std::make_unique<test::MountedFolder>(cl_oGlobalEnv->cl_vAppDataPath +
+                                                                QStringLiteral("PLCData"),
+                                                            test::MountedFolder::Kind::ReadOnly);
+            if (!mounted->cl_fActive())
+                QSKIP(qPrintable(QStringLiteral("no file system of its own: ") + mounted->cl_fError()));
+        }
+        const ShippedData::Outcome outcome = _cl_startup::cl_fInstallShippedData();
+        QCOMPARE(outcome.cl_vFailures.join(QLatin1Char('\n'))
+                     .contains(QDir::toNativeSeparators(data + QStringLiteral("help_en.html"))),
+                 readOnly);
+    }
+    resetEnvironment();
+
+    RecordingHelpViewer viewer;
+    MainWindowFixture f(QSize(1024, 700));
+    // The earlier user's language.
+    QCOMPARE(cl_oGlobalEnv->cl_vLanguageName, QStringLiteral("English"));
+    _botonformitem *help =
+        startItem(f.window.get(), QCoreApplication::translate("lumera::MainWindow", "Yardım"));
+    QVERIFY(help);
+    clickButton(help->cl_oButon);
+    const QString inData = data + QStringLiteral("help_en.html");
+    const QString beside = shippedFile(QStringLiteral("PLCData/help_en.html"));
+    QCOMPARE(viewer.cl_vOpened, QList<QUrl>{QUrl::fromLocalFile(readOnly ? beside : inData)});
+    QVERIFY(!f.window->cl_fWarningBanner()->isVisible());
+    QCOMPARE(fileBytes(inData), readOnly ? earlier : fileBytes(beside));
 }
 
 void TestWorkspaceFiles::aDamagedGeneralSettingsFileIsMendedAtStart_data()
