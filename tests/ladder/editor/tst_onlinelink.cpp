@@ -239,6 +239,14 @@ struct ControllerProject
         return editor->cl_oProjeKunyesi.cl_vDosyaYolu == file ? file : QString();
     }
 
+    // The project keeps its copy in the controller and is saved into a
+    // folder of its own; its file.
+    QString saveKeepingItsCopy(const QString &name)
+    {
+        editor->cl_oProjeKunyesi.cl_vGeriYuklemeAktif = true;
+        return saveIntoFolder(name);
+    }
+
     // As the main window opens a copy the data folder kept of the project,
     // one of an earlier version that cannot tell which save it was made
     // from: recovered, asking before its save replaces the project's file.
@@ -1379,8 +1387,7 @@ private slots:
         ControllerProject p(QStringLiteral("127.0.0.97"));
         QVERIFY(p.ready);
         _cl_editor *editor = p.editor;
-        editor->cl_oProjeKunyesi.cl_vGeriYuklemeAktif = true;
-        const QString file = p.saveIntoFolder(QStringLiteral("Pompa"));
+        const QString file = p.saveKeepingItsCopy(QStringLiteral("Pompa"));
         QVERIFY(!file.isEmpty());
         const QString folder = QFileInfo(file).absolutePath();
         QVERIFY(p.downloadAndRun());
@@ -1500,8 +1507,7 @@ private slots:
         ControllerProject p(QStringLiteral("127.0.0.99"));
         QVERIFY(p.ready);
         _cl_editor *editor = p.editor;
-        editor->cl_oProjeKunyesi.cl_vGeriYuklemeAktif = true;
-        const QString file = p.saveIntoFolder(QStringLiteral("Pompa"));
+        const QString file = p.saveKeepingItsCopy(QStringLiteral("Pompa"));
         QVERIFY(!file.isEmpty());
         p.declare(QStringLiteral("Yeni"), QStringLiteral("Word"), true);
         editor->cl_vDegisiklikVar = true;
@@ -1559,8 +1565,7 @@ private slots:
         ControllerProject p(QStringLiteral("127.0.0.98"));
         QVERIFY(p.ready);
         _cl_editor *editor = p.editor;
-        editor->cl_oProjeKunyesi.cl_vGeriYuklemeAktif = true;
-        const QString file = p.saveIntoFolder(QStringLiteral("Pompa"));
+        const QString file = p.saveKeepingItsCopy(QStringLiteral("Pompa"));
         QVERIFY(!file.isEmpty());
         const QString folder = QFileInfo(file).absolutePath();
         const QByteArray before = fileBytes(file);
