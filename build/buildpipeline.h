@@ -154,8 +154,11 @@ public:
     // ---- Compiled-file package ---------------------------------------------------------
     // Asks for a file, rebuilds quietly and writes the package there.
     void cl_fBinaryPackageSave();
-    // The project file compressed as the package and the download carry it.
-    static QByteArray cl_fCompressProjectFile(const QString &projectFile);
+    // The project file compressed as the package and the download carry it;
+    // false, with the reason, when the file cannot be read: nothing that
+    // stands for it (no empty copy) goes to a controller or into a package.
+    static bool cl_fCompressProjectFile(const QString &projectFile, QByteArray *compressed,
+                                        QString *reason = nullptr);
     // Writes the package fields in their order; the panel resources only for
     // CPU types 1 to 6.
     static void cl_fWritePackage(QDataStream &stream, qint32 projectNumber,

@@ -39,15 +39,17 @@ void writeEntry(QDataStream &stream, const _cl_panelImageEntry &entry, bool with
 
 } // namespace
 
-QByteArray _cl_buildPipeline::cl_fCompressProjectFile(const QString &projectFile)
+bool _cl_buildPipeline::cl_fCompressProjectFile(const QString &projectFile, QByteArray *compressed,
+                                                QString *reason)
 {
-    QByteArray compressed;
+    compressed->clear();
     QByteArray project;
-    if (BoundedFile::cl_fRead(projectFile, BoundedFile::Kind::Project, &project))
-        compressed = qCompress(project, 9);
+    if (!BoundedFile::cl_fRead(projectFile, BoundedFile::Kind::Project, &project, reason))
+        return false;
+    *compressed = qCompress(project, 9);
     // Up to the next multiple of four, and never without a zero byte.
-    compressed.append(QByteArray(4 - compressed.size() % 4, '\0'));
-    return compressed;
+    compressed->append(QByteArray(4 - compressed->size() % 4, '\0'));
+    return true;
 }
 
 void _cl_buildPipeline::cl_fWritePackage(QDataStream &stream, qint32 projectNumber,
@@ -118,7 +120,16 @@ void _cl_buildPipeline::cl_fBinaryPackageSave()
         cl_vCompressedProject.clear();
         identity = QString::fromLatin1(cl_cPackageMarker);
     } else {
-        cl_vCompressedProject = cl_fCompressProjectFile(cl_vHost->cl_fProjectFile());
+        // The file just saved is the copy; one that cannot be read back
+        // writes no package, rather than one whose copy is empty.
+        QString unread;
+        if (!cl_fCompressProjectFile(cl_vHost->cl_fProjectFile(), &cl_vCompressedProject, &unread)) {
+            cl_fDeleteBuildFiles();
+            cl_fMessage(tr("Derlenmiş dosya yazılmadı:") + QLatin1Char(' ') +
+                            tr("proje dosyası okunamadı: %1").arg(unread),
+                        1);
+            return;
+        }
         if (!cl_vHost->cl_fRestorePassword(&identity))
             identity = QString::fromLatin1(cl_cPackageMarker);
     }

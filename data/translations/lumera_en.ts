@@ -3868,6 +3868,10 @@ used</translation>
         <source>Proje kaydedilmedi; pakette proje kopyası yok.</source>
         <translation>The project was not saved; the package holds no project copy.</translation>
     </message>
+    <message>
+        <source>proje dosyası okunamadı: %1</source>
+        <translation>the project file could not be read: %1</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_commandLibraryFile</name>
@@ -5007,6 +5011,10 @@ used</translation>
     <message>
         <source>Kurtarma dosyası açılamadı: %1 (%2)</source>
         <translation>The recovery file could not be opened: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Proje kopyası okunamadı: %1</source>
+        <translation>The project copy could not be read: %1</translation>
     </message>
 </context>
 <context>

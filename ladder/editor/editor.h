@@ -775,6 +775,13 @@ public:
     // which cl_vCopyNotSaved then says.
     bool cl_fSaveForDownload();
     QString cl_vCopyNotSaved;
+    // The project copy that follows the program, read from the file as the
+    // download's save left it into cl_oCompressedProject; false when it goes
+    // with the program and cannot be read: the download ends there.
+    bool cl_fTakeDownloadCopy();
+    // A download's own step that stops it before anything went out: the
+    // reason in the find list too, as a build stop is told.
+    void cl_fDownloadStoppedBefore(const QString &reason);
     // "PLC Program dur" (its button or its key) while this project's download
     // holds the controller before its procedure does (its build, the save,
     // the server settings): the download ends at its next step, before

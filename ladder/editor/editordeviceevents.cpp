@@ -369,8 +369,8 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
             cl_fRunOffer(cl_vCopyNotSaved + QStringLiteral("<br>") +
                          tr("PLC'de bu programın proje kopyası yok; geri yükleme bu programı getirmez."));
         } else if (cl_oProjeKunyesi.cl_vGeriYuklemeAktif) {
-            cl_oCompressedProject =
-                _cl_buildPipeline::cl_fCompressProjectFile(cl_oProjeKunyesi.cl_vDosyaYolu);
+            // The copy taken when the download saved the project: the file
+            // may have been saved again since, with work this program lacks.
             if (_cl_DeviceObject *bound = cl_fDeviceObject(false)) {
                 // The copy's outcome (12 or 15) ends what this download owns.
                 cl_vOwnDownload = OwnDownload::ProjectCopy;

@@ -381,10 +381,6 @@ void _cl_editor::cl_fProgramDownload()
 
     const quint16 stamp = static_cast<quint16>(cl_vProjeNo);
     if (!cl_oPanelDesigner) {
-        // A project the user did not save has no copy to go with its program.
-        cl_oCompressedProject = cl_vCopyNotSaved.isEmpty() ? _cl_buildPipeline::cl_fCompressProjectFile(
-                                                                 cl_oProjeKunyesi.cl_vDosyaYolu)
-                                                           : QByteArray();
         device->cl_fSetServer(cl_oKonfig->cl_fCPUSeciliAd(), cl_oKonfig->cl_fCPUSeciliAd2(),
                               cl_oKonfig->cl_fCPUEkranVarmi());
         if (!alive || cl_fEndIfCalledOff())
@@ -430,6 +426,7 @@ void _cl_editor::cl_fProgramDownload()
 bool _cl_editor::cl_fSaveForDownload()
 {
     cl_vCopyNotSaved.clear();
+    cl_oCompressedProject.clear();
     // What the project holds beyond its file: the save is what puts it
     // there. A project whose file holds it all needs no save to go.
     const bool needed = !cl_fFileHoldsProject();
@@ -441,7 +438,7 @@ bool _cl_editor::cl_fSaveForDownload()
         return false;
     switch (saved) {
     case SaveResult::Saved:
-        return true;
+        return cl_fTakeDownloadCopy();
     case SaveResult::NotSaved:
         // The user's no: the program goes, and no copy of a file that does
         // not hold it. The controller then holds no copy of this program.
@@ -455,17 +452,37 @@ bool _cl_editor::cl_fSaveForDownload()
         // The file holds the project as it is: its copy is this program's.
         if (cl_oPlcInfo)
             cl_oPlcInfo->cl_fLogMessage(cl_fSaveFailedText());
-        return true;
+        return cl_fTakeDownloadCopy();
     }
     // Nothing has gone to the controller: the download ends as a build that
     // stops ends it, with the save's reason where the user looks.
-    const QString reason = cl_fSaveFailedText();
+    cl_fDownloadStoppedBefore(cl_fSaveFailedText());
+    return false;
+}
+
+bool _cl_editor::cl_fTakeDownloadCopy()
+{
+    // The copy that follows the program is the file as this save left it,
+    // taken now: a save made while the program goes (here or by another
+    // program) does not become the copy of a program it is not.
+    QString reason;
+    if (_cl_buildPipeline::cl_fCompressProjectFile(cl_oProjeKunyesi.cl_vDosyaYolu, &cl_oCompressedProject,
+                                                   &reason) ||
+        !cl_oProjeKunyesi.cl_vGeriYuklemeAktif)
+        return true;
+    // A copy that cannot be read would reach the controller as no project
+    // at all: nothing goes, and the user hears why.
+    cl_fDownloadStoppedBefore(tr("Proje kopyası okunamadı: %1").arg(reason));
+    return false;
+}
+
+void _cl_editor::cl_fDownloadStoppedBefore(const QString &reason)
+{
     if (cl_oBuildHost) {
         cl_oBuildHost->cl_fAddFindEntry(-1, 0, reason, -1);
         cl_oBuildHost->cl_fShowFindList();
     }
     cl_fDownloadEndedBefore(reason);
-    return false;
 }
 
 void _cl_editor::cl_fProgramImageDownload()
@@ -473,7 +490,12 @@ void _cl_editor::cl_fProgramImageDownload()
     _cl_DeviceObject *device = cl_fDeviceObject(true);
     if (!device)
         return;
-    cl_oCompressedProject = _cl_buildPipeline::cl_fCompressProjectFile(cl_oProjeKunyesi.cl_vDosyaYolu);
+    QString reason;
+    if (!_cl_buildPipeline::cl_fCompressProjectFile(cl_oProjeKunyesi.cl_vDosyaYolu, &cl_oCompressedProject,
+                                                    &reason)) {
+        emit cl_fUyar(tr("Proje kopyası okunamadı: %1").arg(reason), 1);
+        return;
+    }
     cl_vOwnDownload = OwnDownload::ProjectCopy;
     device->cl_fDownloadProjectFile(cl_oCompressedProject, cl_oProjeKunyesi.cl_vGeriYuklemeSifresi);
 }

@@ -340,11 +340,17 @@ private slots:
             project.append(char(i % 13));
         if (size >= 0)
             QVERIFY(writeBytes(path, project));
-        const QByteArray stored = _cl_buildPipeline::cl_fCompressProjectFile(path);
+        QByteArray stored;
+        QString reason;
+        const bool read = _cl_buildPipeline::cl_fCompressProjectFile(path, &stored, &reason);
         if (size < 0) {
-            QCOMPARE(stored, QByteArray(4, '\0'));
+            // No copy stands for a file that cannot be read.
+            QVERIFY(!read);
+            QVERIFY(stored.isEmpty());
+            QVERIFY(!reason.isEmpty());
             return;
         }
+        QVERIFY2(read, qPrintable(reason));
         const int compressed = qCompress(project, 9).size();
         QCOMPARE(stored.size(), compressed % 4 == 0 ? compressed + 4 : (compressed / 4 + 1) * 4);
         QCOMPARE(stored.mid(compressed), QByteArray(stored.size() - compressed, '\0'));

@@ -239,6 +239,14 @@ struct ControllerProject
         return editor->cl_oProjeKunyesi.cl_vDosyaYolu == file ? file : QString();
     }
 
+    // The project keeps its copy in the controller and is saved into a
+    // folder of its own; its file.
+    QString saveKeepingItsCopy(const QString &name)
+    {
+        editor->cl_oProjeKunyesi.cl_vGeriYuklemeAktif = true;
+        return saveIntoFolder(name);
+    }
+
     // As the main window opens a copy the data folder kept of the project,
     // one of an earlier version that cannot tell which save it was made
     // from: recovered, asking before its save replaces the project's file.
@@ -1379,8 +1387,7 @@ private slots:
         ControllerProject p(QStringLiteral("127.0.0.97"));
         QVERIFY(p.ready);
         _cl_editor *editor = p.editor;
-        editor->cl_oProjeKunyesi.cl_vGeriYuklemeAktif = true;
-        const QString file = p.saveIntoFolder(QStringLiteral("Pompa"));
+        const QString file = p.saveKeepingItsCopy(QStringLiteral("Pompa"));
         QVERIFY(!file.isEmpty());
         const QString folder = QFileInfo(file).absolutePath();
         QVERIFY(p.downloadAndRun());
@@ -1492,6 +1499,53 @@ private slots:
         QVERIFY(editor->cl_fHasUnsavedChanges());
     }
 
+    // The project copy that follows the program is the file as the
+    // download's save left it: a save made while the program goes (another
+    // program's, here) is not taken for the copy of a program it is not.
+    void theCopyIsTheSaveThatWentWithTheProgram()
+    {
+        ControllerProject p(QStringLiteral("127.0.0.99"));
+        QVERIFY(p.ready);
+        _cl_editor *editor = p.editor;
+        const QString file = p.saveKeepingItsCopy(QStringLiteral("Pompa"));
+        QVERIFY(!file.isEmpty());
+        p.declare(QStringLiteral("Yeni"), QStringLiteral("Word"), true);
+        editor->cl_vDegisiklikVar = true;
+        QVERIFY(editor->cl_fHasUnsavedChanges());
+
+        // While the program goes, the file is saved again from elsewhere.
+        QByteArray downloadSaved;
+        const QByteArray savedElsewhere =
+            QByteArrayLiteral("saved by another window after the download began");
+        QMetaObject::Connection watch =
+            connect(p.device, &_cl_DeviceObject::cl_fDeviceStatus, this, [&](DeviceStatus status) {
+                if (status != cl_eSendProgress || !downloadSaved.isEmpty())
+                    return;
+                downloadSaved = fileBytes(file);
+                QFile other(file);
+                if (other.open(QIODevice::WriteOnly))
+                    other.write(savedElsewhere);
+            });
+        const int copies = p.peer().cl_fCount(QStringLiteral("rx tcp filecopy enable"));
+        p.project.cl_vWarnings.clear();
+        p.plcButton(editor->cl_oPLCYukleButonu);
+        QVERIFY(cl_fWaitUntil([&] { return editor->cl_fRunFrame()->isVisible(); }, 120000));
+        finishSlide(editor);
+        disconnect(watch);
+        QVERIFY(!downloadSaved.isEmpty());
+        QVERIFY(!editor->cl_fHasUnsavedChanges());
+        QCOMPARE(fileBytes(file), savedElsewhere);
+        QVERIFY(!p.project.cl_vWarnings.isEmpty());
+        QVERIFY2(p.project.cl_vWarnings.last().first.startsWith(QStringLiteral("Program yüklendi..")),
+                 qPrintable(p.project.cl_vWarnings.last().first));
+        QTRY_COMPARE(p.peer().cl_fCount(QStringLiteral("rx tcp filecopy enable")), copies + 1);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !p.peer().cl_fLinesStartingWith(QStringLiteral("file ladderfile.dat")).isEmpty(), 30000);
+        QVERIFY(p.peer().cl_fLinesStartingWith(QStringLiteral("file ladderfile.dat")).last().endsWith(" ok"));
+        QCOMPARE(qUncompress(fileBytes(p.peer().cl_fOutDir() + QStringLiteral("/ladderfile.dat"))),
+                 downloadSaved);
+    }
+
     void aPackageCarriesTheProjectAsItStands_data()
     {
         QTest::addColumn<QString>("situation");
@@ -1511,8 +1565,7 @@ private slots:
         ControllerProject p(QStringLiteral("127.0.0.98"));
         QVERIFY(p.ready);
         _cl_editor *editor = p.editor;
-        editor->cl_oProjeKunyesi.cl_vGeriYuklemeAktif = true;
-        const QString file = p.saveIntoFolder(QStringLiteral("Pompa"));
+        const QString file = p.saveKeepingItsCopy(QStringLiteral("Pompa"));
         QVERIFY(!file.isEmpty());
         const QString folder = QFileInfo(file).absolutePath();
         const QByteArray before = fileBytes(file);
