@@ -128,6 +128,12 @@ void _cl_editor::cl_fSlideOverView(QWidget *frame)
     frame->move(host ? host->width() : 0, cl_fFrameRest(frame).y());
     frame->show();
     frame->raise();
+    // The favourites palette floats over the whole window: it stands aside
+    // for the place the frame comes to rest at, so that the frame's buttons
+    // ("Devam", "İptal") are never under it, and it comes back once the
+    // frame has gone.
+    if (host)
+        cl_fPaletteClearOf(frame, QRect(host->mapToGlobal(cl_fFrameRest(frame)), frame->size()));
     cl_fSmallWindowSlideIn(frame);
 }
 

@@ -517,6 +517,10 @@ void _cl_editor::cl_fSmallWindowSlideOut(QWidget *widget)
     // Out past the right edge of the view.
     animation->setEndValue(QPoint(widget->parentWidget() ? widget->parentWidget()->width() : rest.x(), rest.y()));
     connect(animation, &QPropertyAnimation::finished, this, &_cl_editor::cl_fkucukpencereclose);
+    // Out of sight it stands in nobody's way: the favourites palette, which
+    // stood aside for its resting place, comes back.
+    connect(animation, &QPropertyAnimation::finished, this,
+            [this, frame = QPointer<QWidget>(widget)] { cl_fPaletteClearOf(frame, QRect()); });
     cl_oSlideAnimation = animation;
     animation->start();
 }

@@ -91,10 +91,15 @@ QList<QRect> _cl_komutpaleti::cl_fEngelYerleri()
             continue;
         }
         QRect place(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+        // Only what its parent shows of it stands in the way: a frame slid
+        // out past the edge of the view is out of sight, not over the page.
+        if (const QWidget *parent = widget->parentWidget())
+            place &= QRect(parent->mapToGlobal(QPoint(0, 0)), parent->size());
         // A banner on its way in (or out) takes its resting place as well.
         if (!cl_vEngeller.at(i).cl_vWhere.isEmpty())
             place |= cl_vEngeller.at(i).cl_vWhere;
-        places.append(place);
+        if (!place.isEmpty())
+            places.append(place);
     }
     if (cl_oNotPenceresi) {
         for (QObject *child : cl_oNotPenceresi->children()) {

@@ -1599,13 +1599,34 @@ void TestLayout::checkStatusPanelStates(const QString &view)
 // program is to start, both whole inside the window.
 void TestLayout::runOffer()
 {
+    // The favourites palette at its first place, as a new user sees it.
+    SettingsStore::cl_fOpen().remove(QStringLiteral("w1Position"));
     openMainPage(cl_vControllerProject);
     if (QTest::currentTestFailed())
         return;
+    const QWidget *palette = cl_oEditor->cl_oKomutPaleti;
+    QVERIFY(palette && palette->isVisible());
+    // The opening's banner gone (at the smallest size it stands where the
+    // palette is): the palette at home, nothing in its way.
+    cl_oWindow->cl_fWarningBanner()->hide();
+    QTRY_VERIFY(palette->isVisible());
+    const QPoint home = palette->pos();
     cl_oEditor->cl_fRunOffer();
     finishSlides();
     _cl_plcrunframe *question = cl_oEditor->cl_fRunFrame();
     QTRY_VERIFY(question && question->isVisible());
+    // The palette floats over the window: it leaves the question's buttons
+    // in sight, also once the offer's banner has gone while the question
+    // waits, and comes back once the question has gone.
+    cl_oWindow->cl_fWarningBanner()->hide();
+    QCoreApplication::processEvents();
+    const QRect asked(question->mapToGlobal(QPoint(0, 0)), question->size());
+    QVERIFY2(!palette->isVisible() || !palette->frameGeometry().intersects(asked),
+             qPrintable(QStringLiteral("the palette at %1,%2 over the question at %3,%4")
+                            .arg(palette->x())
+                            .arg(palette->y())
+                            .arg(asked.x())
+                            .arg(asked.y())));
     check(QStringLiteral("run-offer"));
     checkStatusPanelStates(QStringLiteral("run-offer"));
     if (QTest::currentTestFailed())
@@ -1618,6 +1639,14 @@ void TestLayout::runOffer()
         QVERIFY2(window.contains(onWindow),
                  qPrintable(shown->objectName() + QStringLiteral(" beyond the window's edge")));
     }
+    clickButton(question->findChild<QPushButton *>(QStringLiteral("pushButton")));
+    finishSlides();
+    // Slid out past the view's edge, out of sight; a banner the offer left
+    // goes as well: nothing is in the palette's way any more.
+    QTRY_VERIFY(question->x() >= question->parentWidget()->width());
+    cl_oWindow->cl_fWarningBanner()->hide();
+    QTRY_VERIFY(palette->isVisible());
+    QCOMPARE(palette->pos(), home);
 }
 
 // The side menu's "PID" with one PID added.
