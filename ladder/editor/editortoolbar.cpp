@@ -138,6 +138,12 @@ void _cl_editor::cl_fToolBarYap()
             cl_oSayfaButonu = item;
         if (row.window == &_cl_editor::cl_oPLCPenceresi)
             connect(item, &_butonformitem::pencereacilacak, this, &_cl_editor::cl_fPLCButonFrameAcilacak);
+        // A window of the row stands over the top of the page while it is
+        // out: the favourites palette keeps clear of it (of the PLC window's
+        // buttons, say) until it has gone back up.
+        if (window)
+            connect(item, &_butonformitem::pencereacilacak, this,
+                    [this, shown = QPointer<QWidget>(window)] { cl_fPaletteClearOf(shown, QRect()); });
     }
     cl_vToolWindows.removeAll(nullptr);
     cl_vToolWindows.append(panel->cl_fButtonRow());

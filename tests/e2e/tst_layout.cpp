@@ -1615,18 +1615,6 @@ void TestLayout::runOffer()
     finishSlides();
     _cl_plcrunframe *question = cl_oEditor->cl_fRunFrame();
     QTRY_VERIFY(question && question->isVisible());
-    // The palette floats over the window: it leaves the question's buttons
-    // in sight, also once the offer's banner has gone while the question
-    // waits, and comes back once the question has gone.
-    cl_oWindow->cl_fWarningBanner()->hide();
-    QCoreApplication::processEvents();
-    const QRect asked(question->mapToGlobal(QPoint(0, 0)), question->size());
-    QVERIFY2(!palette->isVisible() || !palette->frameGeometry().intersects(asked),
-             qPrintable(QStringLiteral("the palette at %1,%2 over the question at %3,%4")
-                            .arg(palette->x())
-                            .arg(palette->y())
-                            .arg(asked.x())
-                            .arg(asked.y())));
     check(QStringLiteral("run-offer"));
     checkStatusPanelStates(QStringLiteral("run-offer"));
     if (QTest::currentTestFailed())
@@ -1639,10 +1627,28 @@ void TestLayout::runOffer()
         QVERIFY2(window.contains(onWindow),
                  qPrintable(shown->objectName() + QStringLiteral(" beyond the window's edge")));
     }
+
+    // The palette floats over the window: once the offer's banner has gone
+    // while the question waits, and with the PLC window out as a download
+    // leaves it, it stands over neither the question's buttons nor the PLC
+    // window's; it comes back once the question has gone.
+    cl_oWindow->cl_fWarningBanner()->hide();
+    clickButton(toolButton(cl_oEditor, QStringLiteral("Cihaz")));
+    const QWidget *plcWindow = cl_oEditor->cl_oPLCPenceresi;
+    QTRY_VERIFY(plcWindow && plcWindow->isVisible());
+    for (const QWidget *shown : {static_cast<const QWidget *>(question), plcWindow}) {
+        const QRect place(shown->mapToGlobal(QPoint(0, 0)), shown->size());
+        QVERIFY2(!palette->isVisible() || !palette->frameGeometry().intersects(place),
+                 qPrintable(QStringLiteral("the palette at %1,%2 over %3 at %4,%5")
+                                .arg(palette->x())
+                                .arg(palette->y())
+                                .arg(shown->objectName())
+                                .arg(place.x())
+                                .arg(place.y())));
+    }
     clickButton(question->findChild<QPushButton *>(QStringLiteral("pushButton")));
-    finishSlides();
-    // Slid out past the view's edge, out of sight; a banner the offer left
-    // goes as well: nothing is in the palette's way any more.
+    // Slid out past the view's edge, out of sight; a banner the answer
+    // brought goes as well: nothing is in the palette's way any more.
     QTRY_VERIFY(question->x() >= question->parentWidget()->width());
     cl_oWindow->cl_fWarningBanner()->hide();
     QTRY_VERIFY(palette->isVisible());
