@@ -234,6 +234,10 @@ private slots:
 
 private:
     void waitIdle(_plc_item *card);
+    // A click on a button of the card once its pages stand still.
+    void clickWhenIdle(_plc_item *card, QAbstractButton *button);
+    // Text typed into a field over what it held, as a user selects and types.
+    static void typeInto(QLineEdit *edit, const QString &text);
     // Opens the settings menu with a click and waits for it.
     void openSettings(_plc_item *card);
     QAbstractButton *commandButton(_plc_item *card, const QString &command, const QString &uploadTarget);
@@ -263,6 +267,20 @@ void TestDeviceCard::waitIdle(_plc_item *card)
     QTRY_VERIFY(!card->cl_fPager()->cl_fBusy());
 }
 
+void TestDeviceCard::clickWhenIdle(_plc_item *card, QAbstractButton *button)
+{
+    waitIdle(card);
+    QVERIFY(button->isVisible() && button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void TestDeviceCard::typeInto(QLineEdit *edit, const QString &text)
+{
+    QTest::mouseClick(edit, Qt::LeftButton);
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
 void TestDeviceCard::openSettings(_plc_item *card)
 {
     waitIdle(card);
@@ -278,16 +296,8 @@ QAbstractButton *TestDeviceCard::commandButton(_plc_item *card, const QString &c
                                                const QString &uploadTarget)
 {
     Ui::_plc_item &f = *card->cl_fForm();
-    const auto click = [this, card](QAbstractButton *button) {
-        waitIdle(card);
-        QVERIFY(button->isVisible() && button->isEnabled());
-        QTest::mouseClick(button, Qt::LeftButton);
-    };
-    const auto type = [](QLineEdit *edit, const QString &text) {
-        QTest::mouseClick(edit, Qt::LeftButton);
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-    };
+    const auto click = [this, card](QAbstractButton *button) { clickWhenIdle(card, button); };
+    const auto type = typeInto;
     if (command == QLatin1String("connect")) {
         type(f.lineEdit_2, QStringLiteral("1234"));
         return f.push_baglan;
@@ -2690,16 +2700,8 @@ void TestDeviceCard::everyCommandWaitsWhileTheControllerIsTaken()
         return command == QLatin1String("firmware") ? firmwareFile : package;
     };
     card->cl_vAsk = [](QWidget *, const QString &) { return true; };
-    const auto click = [this, card](QAbstractButton *button) {
-        waitIdle(card);
-        QVERIFY(button->isVisible() && button->isEnabled());
-        QTest::mouseClick(button, Qt::LeftButton);
-    };
-    const auto type = [](QLineEdit *edit, const QString &text) {
-        QTest::mouseClick(edit, Qt::LeftButton);
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-    };
+    const auto click = [this, card](QAbstractButton *button) { clickWhenIdle(card, button); };
+    const auto type = typeInto;
 
     // The user comes to the page of the command while the controller is free.
     QAbstractButton *press = commandButton(card, command, folder.path() + QStringLiteral("/geri.zpr"));
