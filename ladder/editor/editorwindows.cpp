@@ -22,8 +22,9 @@ namespace lumera {
 
 namespace {
 
+// The name and the state field share the frame's dark face and its light
+// words: black words on it could not be read in either theme.
 const QString kLabelStyleDark = QStringLiteral("background-color: rgba(30, 30, 30, 255); color:white;");
-const QString kLabelStyleStatus = QStringLiteral("background-color: rgba(30, 30, 30, 255); color:black;");
 const QString kLabelStyleStop = QStringLiteral("background-color: rgba(200, 0, 0, 255); color:black;");
 
 QFrame *newWindow(const QRect &geometry)
@@ -126,7 +127,7 @@ void _cl_editor::cl_fPencereleriYap()
     cl_oPLCDogrulaButonu =
         plcButton(tr("PLC program doğrula"), QStringLiteral(":/plc/plcimages/Check_32x32.png"), 2, 2,
                   &_cl_editor::cl_fVerifyClicked);
-    cl_oDurumEtiketi = fixedLabel(QString(), kLabelStyleStatus, cl_oPLCCerceve);
+    cl_oDurumEtiketi = fixedLabel(QString(), kLabelStyleDark, cl_oPLCCerceve);
     grid->addWidget(cl_oDurumEtiketi, 3, 0, 1, 2);
     cl_oStopEtiketi = fixedLabel(QStringLiteral("STOP"), kLabelStyleStop, cl_oPLCCerceve);
     grid->addWidget(cl_oStopEtiketi, 3, 2);

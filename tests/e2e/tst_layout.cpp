@@ -1636,6 +1636,16 @@ void TestLayout::runOffer()
     clickButton(toolButton(cl_oEditor, QStringLiteral("Cihaz")));
     const QWidget *plcWindow = cl_oEditor->cl_oPLCPenceresi;
     QTRY_VERIFY(plcWindow && plcWindow->isVisible());
+    // The PLC window as a download leaves it: its state field's words stand
+    // out light from its dark face.
+    QLabel *state = cl_oEditor->cl_oDurumEtiketi;
+    QVERIFY(state && state->isVisible() && !state->text().isEmpty());
+    const QImage field = state->grab().toImage();
+    int light = 0;
+    for (int y = 0; y < field.height(); ++y)
+        for (int x = 0; x < field.width(); ++x)
+            light += qGray(field.pixel(x, y)) > 160 ? 1 : 0;
+    QVERIFY2(light > 20, qPrintable(state->text()));
     for (const QWidget *shown : {static_cast<const QWidget *>(question), plcWindow}) {
         const QRect place(shown->mapToGlobal(QPoint(0, 0)), shown->size());
         QVERIFY2(!palette->isVisible() || !palette->frameGeometry().intersects(place),
