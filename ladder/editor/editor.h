@@ -767,6 +767,9 @@ public:
     // A download whose build stopped: the PLC window and its log say that
     // nothing was loaded and why, and its buttons come back.
     void cl_fDownloadNotBuilt();
+    // The PLC window's state field and its log say that nothing was loaded
+    // and why (when a reason is known); its buttons come back.
+    void cl_fTellNotLoaded(const QString &reason);
     // The download's save of the project. False when the download ends
     // there: a save it needs (the project holds what its file does not)
     // that could not be made ends it before anything goes to the controller,

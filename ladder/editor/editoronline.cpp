@@ -294,19 +294,17 @@ void _cl_editor::cl_fDownloadEndedBefore(const QString &reason)
     cl_fGiveBackController();
     cl_vBusy = false;
     cl_vOwnDownload = OwnDownload::None;
-    if (cl_oDurumEtiketi)
-        cl_oDurumEtiketi->setText(tr("Program yüklenemedi!!"));
-    if (cl_oPlcInfo) {
-        cl_oPlcInfo->cl_fLogMessage(tr("Program yüklenemedi!!"));
-        cl_oPlcInfo->cl_fLogMessage(reason);
-    }
-    cl_fsetEnablePLCButonlar();
+    cl_fTellNotLoaded(reason);
     emit cl_fUyar(tr("Program yüklenemedi!!") + QLatin1Char(' ') + reason, 1);
 }
 
 void _cl_editor::cl_fDownloadNotBuilt()
 {
-    const QString reason = cl_oPipeline->cl_fStopReason();
+    cl_fTellNotLoaded(cl_oPipeline->cl_fStopReason());
+}
+
+void _cl_editor::cl_fTellNotLoaded(const QString &reason)
+{
     if (cl_oDurumEtiketi)
         cl_oDurumEtiketi->setText(tr("Program yüklenemedi!!"));
     if (cl_oPlcInfo) {
