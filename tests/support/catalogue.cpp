@@ -63,6 +63,10 @@ EnglishCatalogue::EnglishCatalogue()
             if (!translation.isEmpty() && !known.contains(translation))
                 known.append(translation);
             cl_vEnglish.insert(translation);
+            QStringList &label = cl_vLabelTranslations[source.simplified()];
+            if (!translation.isEmpty() && !label.contains(translation.simplified()))
+                label.append(translation.simplified());
+            cl_vEnglishLabels.insert(translation.simplified());
         }
     }
     if (xml.hasError())
@@ -102,6 +106,17 @@ bool EnglishCatalogue::isTurkishText(const QString &text) const
         if (lines.size() > 1 && turkish(line.trimmed()))
             return true;
     return false;
+}
+
+bool EnglishCatalogue::isTurkishLabel(const QString &label) const
+{
+    const QStringList english = cl_vLabelTranslations.value(label);
+    return !english.isEmpty() && !english.contains(label) && !cl_vEnglishLabels.contains(label);
+}
+
+bool EnglishCatalogue::isEnglishOnlyLabel(const QString &label) const
+{
+    return cl_vEnglishLabels.contains(label) && !cl_vLabelTranslations.contains(label);
 }
 
 RecordingTranslator::RecordingTranslator()

@@ -38,11 +38,23 @@ public:
     // Whether the catalogue has texts of this translation context.
     bool hasContext(const QString &context) const { return cl_vContexts.contains(context); }
 
+    // A label as a document names it, on one line: the texts compared with
+    // their runs of white space made one blank (a button's text may break
+    // where the document's line does not).
+    // The English of the source texts that read as the label.
+    QStringList labelEnglish(const QString &label) const { return cl_vLabelTranslations.value(label); }
+    // A source text whose English differs from it, and no text's English.
+    bool isTurkishLabel(const QString &label) const;
+    // Some text's English, and no source text.
+    bool isEnglishOnlyLabel(const QString &label) const;
+
 private:
     EnglishCatalogue();
     QHash<QString, QStringList> cl_vTranslations;
     QSet<QString> cl_vContexts;
-    QSet<QString> cl_vEnglish; // every translation
+    QSet<QString> cl_vEnglish;                         // every translation
+    QHash<QString, QStringList> cl_vLabelTranslations; // the same, on one line
+    QSet<QString> cl_vEnglishLabels;
     QString cl_vError;
 };
 

@@ -1021,6 +1021,71 @@ private slots:
         QCOMPARE(counted(), before + 2 * madeUp + controllerMs);
     }
 
+    // The start-up delay comes with a program that starts afresh, not with
+    // every run: a program downloaded and run ("Devam") runs no rung until
+    // its one-second bit has changed four times, so an input held on shows
+    // on the output only in the fifth second; stopped with Ctrl+H and run
+    // again with Ctrl+R on the page, it goes on where it stood, and the
+    // input let go shows at once. simctl's clock is stepped by the test.
+    void theStartUpDelayComesWithAFreshProgramOnly()
+    {
+        ControllerProject p(
+            QStringLiteral("127.0.5.9"),
+            {QStringLiteral("--plc-model"), QStringLiteral("26"), QStringLiteral("--stepped-clock")},
+            QStringLiteral("RZV-196R"));
+        QVERIFY(p.ready);
+        _cl_editor *editor = p.editor;
+        _cl_operandManager *operands = editor->cl_vOperandManager;
+        _cl_operandDataDeger *in = systemOperand(operands, QStringLiteral("mem->IP[1]"));
+        _cl_operandDataDeger *out = systemOperand(operands, QStringLiteral("mem->QP[1]"));
+        QVERIFY(in && out);
+        _cl_layer *page = editor->cl_oLayerList.value(0);
+        _cl_object *contact = page->cl_fCreateObject(0, QPointF(31.2, 270));
+        contact->cl_fSetOperand(0, in);
+        page->cl_fConnectToRail(contact->cl_vItemNo, true);
+        _cl_object *coil = page->cl_fCreateObject(6, QPointF(131.2, 270));
+        coil->cl_fSetOperand(0, out);
+        page->cl_fConnectCommands(contact->cl_vItemNo, coil->cl_vItemNo);
+        SimctlPeer &peer = p.peer();
+        const auto control = [&peer](const QString &line, const QString &answer) {
+            peer.cl_fControl(line);
+            return !peer.cl_fWaitFor(answer, 20000).isEmpty();
+        };
+        const auto secondOutput = [&peer] {
+            const QStringList lines = peer.cl_fLinesStartingWith(QStringLiteral("outputs "));
+            const QByteArray outputs =
+                lines.isEmpty() ? QByteArray() : QByteArray::fromHex(lines.last().mid(8).toLatin1());
+            return int(outputs.size() > 1 ? outputs.at(1) : 0);
+        };
+
+        QVERIFY(p.downloadAndRun());
+        QVERIFY(control(QStringLiteral("input 0001"), QStringLiteral("ok input")));
+        // Four changes of the one-second bit: at 1, 2, 3 and 4 s.
+        for (int second = 1; second < 4; ++second) {
+            QVERIFY(control(QStringLiteral("tick 1000"), QStringLiteral("ok tick")));
+            QCOMPARE(secondOutput(), 0);
+        }
+        QVERIFY(control(QStringLiteral("tick 999"), QStringLiteral("ok tick")));
+        QCOMPARE(secondOutput(), 0);
+        QVERIFY(control(QStringLiteral("tick 2"), QStringLiteral("ok tick")));
+        QCOMPARE(secondOutput(), 1);
+
+        // A stop and a run from the page's keys.
+        QVERIFY(p.activate());
+        QWidget *view = editor->viewport();
+        editor->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(view, Qt::Key_H, Qt::ControlModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(editor->cl_fStatusPanel()->cl_fState(), 0, 20000);
+        QVERIFY(control(QStringLiteral("input 0000"), QStringLiteral("ok input")));
+        editor->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(view, Qt::Key_R, Qt::ControlModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(editor->cl_fStatusPanel()->cl_fState(), 1, 20000);
+        QVERIFY(control(QStringLiteral("tick 1"), QStringLiteral("ok tick")));
+        QCOMPARE(secondOutput(), 0);
+        QCOMPARE(peer.cl_fCount(QStringLiteral("rx tcp stop")), 1);
+        QCOMPARE(peer.cl_fCount(QStringLiteral("rx tcp run")), 2);
+    }
+
     // What a download sends to the controller's remote-access setting: only
     // what the user gave in the configuration's "WQD Server" section. A new
     // RZV project has no host there, and a project saved with the
