@@ -194,6 +194,7 @@ void _cl_operandEntry::cl_fKomutDblClick(_cl_layer *layer, int objeindex, int pr
     // "Ok": nothing may lie over it.
     cl_fMarkOverlay(form);
     cl_fMarkQuestion(form);
+    cl_fBringSlotIntoView(object, propindex);
     // In its place as it shows, and again once shown, when its fields have
     // taken their sizes.
     cl_fAdresFormRehapeandRePos(layer);
@@ -234,6 +235,20 @@ void _cl_operandEntry::cl_fOpenCallParameters(_cl_layer *layer, int objeindex)
     window->show();
     window->setGeometry(int(cl_oGlobalEnv->cl_fCenteredX(window)), int(cl_oGlobalEnv->cl_fCenteredY(window)),
                         window->width(), window->height());
+}
+
+void _cl_operandEntry::cl_fBringSlotIntoView(const _cl_object *object, int slot)
+{
+    // The user fills the slot while looking at the command: a command the
+    // view was scrolled away from (the wheel turned, a walk down its slots
+    // past the view's edge) or that stands half under a scroll bar comes
+    // whole into the view, with a little of the page around it; of a command
+    // taller than the view, the slot at least.
+    constexpr int margin = 12;
+    const QRectF picture(0, 0, object->cl_fPictureWidth(), object->cl_fPictureHeight());
+    cl_oEditor->ensureVisible(object->mapToScene(picture.adjusted(-4, -4, 4, 4)).boundingRect(), margin,
+                              margin);
+    cl_oEditor->ensureVisible(object->mapToScene(object->cl_fLabelBox(slot)).boundingRect(), 2, 2);
 }
 
 void _cl_operandEntry::cl_fAdresFormRehapeandRePos(_cl_layer *layer)

@@ -45,6 +45,7 @@ private slots:
     void clicksLeaveTheViewWhereItIs();
     void theSlotWalkKeepsEveryKey_data();
     void theSlotWalkKeepsEveryKey();
+    void theSlotBeingFilledIsInSight();
 
 private:
     static bool click(const QPoint &global)
@@ -529,6 +530,140 @@ void TestOnScreen::theSlotWalkKeepsEveryKey()
     QCOMPARE(operands->cl_fFindOperand(et)->cl_vDataType, QStringLiteral("Integer"));
     QCOMPARE(operands->cl_fFindOperand(c)->cl_vDataType, QStringLiteral("Integer"));
     editor->removeEventFilter(&watch);
+}
+
+// A timer placed on the lowest rung in sight, the wheel turned one notch up
+// (the timer slides down out of sight), then Return and the slot walk, one
+// slot after another as a user fills them: each slot's pop-up opens with the
+// timer whole in the view again, its slot clear of the scroll bar and of the
+// pop-up, which lies beside the timer, not over the rung above it.
+void TestOnScreen::theSlotBeingFilledIsInSight()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server of its own (Xvfb and xdotool, scripts/install-deps.sh installs them)");
+    const QString data = cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData");
+    QVERIFY(ShippedData::cl_fInstallMissing(ShippedData::cl_fShippedFolder(), data) >= 0);
+    EditorProject project(true, ShippedData::cl_fShippedFolder() + QStringLiteral("/clib_genel.xml"));
+    _cl_editor *editor = project.cl_vEditor;
+    project.cl_vOperands->cl_vEnabledTags << QStringLiteral("Timer1");
+    QWidget window;
+    auto *layout = new QHBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(editor->cl_fContentArea());
+    window.setGeometry(40, 40, 760, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(editor->cl_fYeniProje(project.path(QStringLiteral("Alt.zpr"))));
+    editor->cl_fKomutKutusuYap();
+    _cl_layer *page = editor->cl_oAktifLayer;
+    QVERIFY(page && page->cl_vCursor);
+    // A long page, scrolled down a little.
+    for (int row = 0; row < 24; ++row) {
+        page->cl_vCursor->setPos(_cl_layer::cl_cFirstColumnX, 50 + _cl_layer::cl_cRowPitch * row);
+        page->cl_fAddCommand(0);
+    }
+    QScrollBar *down = editor->verticalScrollBar();
+    QTRY_VERIFY(down->maximum() > 600);
+    down->setValue(300);
+    QTRY_COMPARE(down->value(), 300);
+    QTRY_COMPARE(placed(&window), window.geometry());
+
+    // The lowest rung in sight, a cell of it in the middle of the page,
+    // clicked.
+    const QRect view = editor->viewport()->rect();
+    const double bottom = editor->mapToScene(view.bottomLeft()).y();
+    const int rung = int((bottom - 50) / _cl_layer::cl_cRowPitch);
+    const QPointF cell(_cl_layer::cl_cFirstColumnX + 90 * 3, 50 + _cl_layer::cl_cRowPitch * rung);
+    const auto onScreen = [editor](const QPointF &scene) {
+        return editor->viewport()->mapToGlobal(editor->mapFromScene(scene));
+    };
+    QVERIFY(click(onScreen(cell + QPointF(45, 55))));
+    QTRY_COMPARE(page->cl_vCursor->pos(), cell);
+    QTRY_VERIFY(window.isActiveWindow());
+    const int objects = page->cl_fObjectCount();
+    QVERIFY(sharedScreen()->xdotoolWhileRunning(
+        {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("zr")}));
+    QTRY_COMPARE(page->cl_fObjectCount(), objects + 1);
+    _cl_object *timer = page->cl_vCursor->cl_vCurrentObject;
+    QVERIFY(timer);
+    // One notch of the wheel up takes it further down, out of sight.
+    const auto inView = [editor](const QRectF &onPage) {
+        return editor->mapFromScene(onPage).boundingRect();
+    };
+    const QRectF box(timer->pos(), QSizeF(timer->cl_fPictureWidth(), timer->cl_fPictureHeight()));
+    const int before = down->value();
+    QVERIFY(
+        !sharedScreen()
+             ->xdotool({QStringLiteral("mousemove"), QString::number(onScreen(cell).x()),
+                        QString::number(onScreen(cell).y()), QStringLiteral("click"), QStringLiteral("4")})
+             .isNull());
+    QTRY_VERIFY(down->value() < before);
+    QVERIFY(!view.contains(inView(box)));
+
+    // What the user sees each time a pop-up is drawn: the timer, the slot
+    // being filled and the pop-up, in the view.
+    QStringList seen;
+    QList<int> walked;
+    struct Watch : QObject
+    {
+        std::function<void(_cl_adresform4 *)> drawn;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (auto *form = qobject_cast<_cl_adresform4 *>(watched); form && event->type() == QEvent::Paint)
+                drawn(form);
+            return QObject::eventFilter(watched, event);
+        }
+    } watch;
+    watch.drawn = [&](_cl_adresform4 *form) {
+        const int slot = page->cl_vEditSlot;
+        if (walked.isEmpty() || walked.constLast() != slot)
+            walked.append(slot);
+        const QRect boxShown = inView(box);
+        const QRect slotShown = inView(timer->mapToScene(timer->cl_fLabelBox(slot)).boundingRect());
+        const QRect formShown(editor->viewport()->mapFrom(editor, form->pos()), form->size());
+        QStringList wrong;
+        if (!view.contains(boxShown))
+            wrong << QStringLiteral("the timer at %1,%2 out of the view").arg(boxShown.x()).arg(boxShown.y());
+        if (!view.contains(slotShown))
+            wrong
+                << QStringLiteral("the slot at %1,%2 out of the view").arg(slotShown.x()).arg(slotShown.y());
+        if (formShown.intersects(boxShown))
+            wrong << QStringLiteral("the pop-up over the timer");
+        if (!view.contains(formShown))
+            wrong << QStringLiteral("the pop-up out of the view");
+        const QString told = QStringLiteral("slot %1: %2").arg(slot).arg(wrong.join(QStringLiteral(", ")));
+        if (!wrong.isEmpty() && !seen.contains(told))
+            seen << told;
+    };
+    qApp->installEventFilter(&watch);
+    // Letters typed, then keys by name.
+    const auto keys = [](const QString &typed, const QStringList &names) {
+        QStringList all{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("30")};
+        for (const QChar letter : typed)
+            all << QString(letter);
+        return sharedScreen()->xdotoolWhileRunning(all + names);
+    };
+    const auto open = [page](int slot) {
+        return page->cl_vAdresForm && page->cl_vAdresForm->isVisible() && page->cl_vEditSlot == slot;
+    };
+    const QString enter = QStringLiteral("Return");
+    QVERIFY(keys(QString(), {enter}));
+    QTRY_VERIFY(open(0));
+    QVERIFY(keys(QStringLiteral("T1Q"), {enter}));
+    QTRY_VERIFY(open(1));
+    QVERIFY(keys(QStringLiteral("500"), {enter}));
+    QTRY_VERIFY(open(2));
+    // The time base from its list.
+    QVERIFY(keys(QString(), {enter, QStringLiteral("Down"), enter}));
+    QTRY_VERIFY(open(3));
+    QVERIFY(keys(QStringLiteral("T1E"), {enter}));
+    QTRY_VERIFY(open(5));
+    QVERIFY(keys(QStringLiteral("T1C"), {enter}));
+    QTRY_VERIFY(!page->cl_vAdresForm);
+    qApp->removeEventFilter(&watch);
+    QCOMPARE(walked, (QList<int>{0, 1, 2, 3, 5}));
+    QVERIFY2(seen.isEmpty(), qPrintable(seen.join(QStringLiteral("; "))));
+    QCOMPARE(timer->cl_fOperand(5), project.cl_vOperands->cl_fFindOperand(QStringLiteral("T1C")));
 }
 
 LUMERA_TEST_MAIN_ON_SCREEN(TestOnScreen)
