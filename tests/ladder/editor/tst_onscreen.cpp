@@ -10,6 +10,9 @@
 #include "ladder/editor/editor.h"
 #include "ladder/editor/komutpaleti.h"
 #include "ladder/editor/toolbuton.h"
+#include "ladder/editor/widgetcheckbox.h"
+#include "ladder/editor/widgetcombo.h"
+#include "ladder/editor/widgetlineedit.h"
 #include "ladder/scene/cursor.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
@@ -18,6 +21,8 @@
 #include "tests/support/testenvironment.h"
 #include "tests/support/virtualscreen.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -46,6 +51,7 @@ private slots:
     void theSlotWalkKeepsEveryKey_data();
     void theSlotWalkKeepsEveryKey();
     void theSlotBeingFilledIsInSight();
+    void theTypeListClosedWithEscapeLeavesTheKeysOnTheType();
 
 private:
     static bool click(const QPoint &global)
@@ -664,6 +670,135 @@ void TestOnScreen::theSlotBeingFilledIsInSight()
     QCOMPARE(walked, (QList<int>{0, 1, 2, 3, 5}));
     QVERIFY2(seen.isEmpty(), qPrintable(seen.join(QStringLiteral("; "))));
     QCOMPARE(timer->cl_fOperand(5), project.cl_vOperands->cl_fFindOperand(QStringLiteral("T1C")));
+}
+
+// The keys of the pop-up of a move's destination, typed as a user types
+// them: a new name, Down to its type, Return opens the type list, Escape
+// closes it. The type field keeps the keyboard and shows it; Return opens
+// the list again, and a type typed there (R, Return) is the one the pop-up
+// takes. A type chosen from a list opened with Return moves on to the next
+// field, which shows that it has the keyboard.
+void TestOnScreen::theTypeListClosedWithEscapeLeavesTheKeysOnTheType()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server of its own (Xvfb and xdotool, scripts/install-deps.sh installs them)");
+    const QString data = cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData");
+    QVERIFY(ShippedData::cl_fInstallMissing(ShippedData::cl_fShippedFolder(), data) >= 0);
+    EditorProject project(true, ShippedData::cl_fShippedFolder() + QStringLiteral("/clib_genel.xml"));
+    _cl_editor *editor = project.cl_vEditor;
+    QWidget window;
+    auto *layout = new QHBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(editor->cl_fContentArea());
+    window.setGeometry(40, 40, 760, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(editor->cl_fYeniProje(project.path(QStringLiteral("Tip.zpr"))));
+    editor->cl_fKomutKutusuYap();
+    _cl_layer *page = editor->cl_oAktifLayer;
+    QVERIFY(page && page->cl_vCursor);
+    const QPointF cell(_cl_layer::cl_cFirstColumnX + 90 * 2, 50 + _cl_layer::cl_cRowPitch);
+    QTRY_COMPARE(placed(&window), window.geometry());
+    QVERIFY(click(editor->viewport()->mapToGlobal(editor->mapFromScene(cell + QPointF(45, 55)))));
+    QTRY_COMPARE(page->cl_vCursor->pos(), cell);
+    QTRY_VERIFY(window.isActiveWindow());
+    // Letters typed, then keys by name, as fast as a careful user.
+    const auto keys = [](const QString &typed, const QStringList &names = {}) {
+        QStringList all{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("50")};
+        for (const QChar letter : typed)
+            all << QString(letter);
+        return sharedScreen()->xdotoolWhileRunning(all + names);
+    };
+    const QString enter = QStringLiteral("Return");
+    const QString escape = QStringLiteral("Escape");
+
+    // The move, its pop-up walked to the destination, a new name typed.
+    const int objects = page->cl_fObjectCount();
+    QVERIFY(keys(QStringLiteral("ta")));
+    QTRY_COMPARE(page->cl_fObjectCount(), objects + 1);
+    QVERIFY(keys(QString(), {enter}));
+    QTRY_VERIFY(page->cl_vAdresForm && page->cl_vEditSlot == 0);
+    QVERIFY(keys(QStringLiteral("7"), {enter}));
+    QTRY_VERIFY(page->cl_vAdresForm && page->cl_vEditSlot == 1);
+    QPointer<_cl_adresform4> form = qobject_cast<_cl_adresform4 *>(page->cl_vAdresForm.data());
+    QVERIFY(form);
+    QVERIFY(keys(QStringLiteral("Hedef")));
+    QTRY_VERIFY(form->cl_oTypeCombo->isVisible());
+    QTRY_COMPARE(form->cl_oNameField->text(), QStringLiteral("Hedef"));
+    _cl_widgetCombo *type = form->cl_oTypeCombo;
+    _cl_widgetCheckBox *retentive = form->cl_oRetentiveBox;
+    QCOMPARE(type->currentText(), QStringLiteral("Integer"));
+    // The fields as they look without the keyboard.
+    const QImage typeAlone = type->grab().toImage();
+    const QImage retentiveAlone = retentive->grab().toImage();
+    // Whether a field looks other than it does without the keyboard along
+    // its edge, where the mark of the keyboard's field is drawn.
+    const auto marked = [](QWidget *field, const QImage &alone) {
+        const QImage now = field->grab().toImage();
+        if (now.size() != alone.size())
+            return false;
+        int edge = 0;
+        int changed = 0;
+        for (int y = 0; y < now.height(); ++y) {
+            for (int x = 0; x < now.width(); ++x) {
+                if (x > 1 && y > 1 && x < now.width() - 2 && y < now.height() - 2)
+                    continue;
+                ++edge;
+                const QColor a = now.pixelColor(x, y);
+                const QColor b = alone.pixelColor(x, y);
+                changed +=
+                    qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) > 60;
+            }
+        }
+        return changed * 2 > edge;
+    };
+    const auto listOpen = [type] { return type->view()->isVisible(); };
+    const auto keysOn = [](QWidget *field) { return QApplication::focusWidget() == field; };
+
+    // Down to the type: the user sees where the keys go.
+    QVERIFY(keys(QString(), {QStringLiteral("Down")}));
+    QTRY_VERIFY(keysOn(type));
+    QTRY_VERIFY(marked(type, typeAlone));
+    // Return opens the list; Escape closes it and leaves the keys on the
+    // type, shown.
+    QVERIFY(keys(QString(), {enter}));
+    QTRY_VERIFY(listOpen());
+    QVERIFY(keys(QString(), {escape}));
+    QTRY_VERIFY(!listOpen());
+    QTRY_VERIFY(keysOn(type));
+    QTRY_VERIFY(marked(type, typeAlone));
+    QVERIFY(!marked(retentive, retentiveAlone));
+    QVERIFY(form && form->isVisible());
+    // Return opens it again; closed again, a type typed opens it at that
+    // type, and Return takes it.
+    QVERIFY(keys(QString(), {enter}));
+    QTRY_VERIFY(listOpen());
+    QVERIFY(keys(QString(), {escape}));
+    QTRY_VERIFY(!listOpen());
+    QTRY_VERIFY(keysOn(type));
+    QVERIFY(keys(QStringLiteral("R")));
+    QTRY_VERIFY(listOpen());
+    QVERIFY(keys(QString(), {enter}));
+    QTRY_VERIFY(!listOpen());
+    QTRY_COMPARE(type->currentText(), QStringLiteral("Real"));
+    QTRY_VERIFY(keysOn(type));
+    // A type chosen from the list Return opened: the keys move on to the
+    // next field, which shows it.
+    QVERIFY(keys(QString(), {enter}));
+    QTRY_VERIFY(listOpen());
+    QVERIFY(keys(QString(), {QStringLiteral("Up"), enter}));
+    QTRY_VERIFY(!listOpen());
+    QTRY_COMPARE(type->currentText(), QStringLiteral("Byte"));
+    QTRY_VERIFY(keysOn(retentive));
+    QTRY_VERIFY(marked(retentive, retentiveAlone));
+    QTRY_VERIFY(!marked(type, typeAlone));
+
+    // The entry, from the name field: the operand of the type chosen.
+    QVERIFY(keys(QString(), {QStringLiteral("Up"), enter}));
+    QTRY_VERIFY(!form);
+    const _cl_operandDataDeger *made = project.cl_vOperands->cl_fFindOperand(QStringLiteral("Hedef"));
+    QVERIFY(made);
+    QCOMPARE(QString(made->cl_vDataType), QStringLiteral("Byte"));
 }
 
 LUMERA_TEST_MAIN_ON_SCREEN(TestOnScreen)
