@@ -266,8 +266,13 @@ void _cl_operandEntry::cl_fAdresFormRehapeandRePos(_cl_layer *layer)
         form->layout()->activate();
     // A fixed width keeps its own.
     form->resize(int(cl_oGlobalEnv->cl_fScaleX(1000)), form->minimumSizeHint().height());
-    const QRect view = cl_oEditor->viewport()->rect();
+    QRect view = cl_oEditor->viewport()->rect();
     const QSize size = form->size();
+    // Above the band a banner of the window takes, where the view leaves it
+    // room: a refusal the banner tells must not hide the pop-up it is about.
+    const int band = cl_fBannerBandTop(cl_oEditor->viewport());
+    if (band > size.height() && band <= view.bottom())
+        view.setBottom(band - 1);
     // The command and the slot being filled, in the view.
     const QRect command =
         cl_oEditor->mapFromScene(object->mapToScene(QRectF(0, 0, object->cl_fPictureWidth(),

@@ -1328,8 +1328,10 @@ private:
 };
 
 // A banner lies over whatever is along its edge, on purpose, but never over
-// a question the user must answer. The two have different parents, so they
-// are compared by the rectangles the window shows of them, on screen.
+// a question the user must answer; nor does the note that says why an entry
+// was refused, which the user reads while they mend the question's fields.
+// They have different parents, so they are compared by the rectangles the
+// window shows of them, on screen.
 QStringList bannerProblems(QWidget *window)
 {
     QList<const QWidget *> banners;
@@ -1337,7 +1339,7 @@ QStringList bannerProblems(QWidget *window)
     for (const QWidget *widget : window->findChildren<QWidget *>()) {
         if (!widget->isVisible())
             continue;
-        if (widget->property(cl_cBannerProperty).toBool())
+        if (widget->property(cl_cBannerProperty).toBool() || _cl_refusalNote::cl_fIsNote(widget))
             banners.append(widget);
         if (widget->property(cl_cQuestionProperty).toBool())
             questions.append(widget);
