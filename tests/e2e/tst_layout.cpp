@@ -52,6 +52,7 @@
 #include "ladder/editor/lmdmodel.h"
 #include "ladder/editor/pagerm.h"
 #include "ladder/editor/pagermitem.h"
+#include "ladder/editor/plconlinebuttons.h"
 #include "ladder/editor/plcrunframe.h"
 #include "ladder/editor/projeogesi.h"
 #include "ladder/editor/widgetlineedit.h"
@@ -175,6 +176,8 @@ private slots:
     void questionsAndDialogs();
     void runOffer_data() { sizes(); }
     void runOffer();
+    void plcWindow_data() { sizes(); }
+    void plcWindow();
     void pidTab_data() { sizes(); }
     void pidTab();
     void groups_data() { sizes(); }
@@ -1711,6 +1714,26 @@ void TestLayout::runOffer()
     cl_oWindow->cl_fWarningBanner()->hide();
     QTRY_VERIFY(palette->isVisible());
     QCOMPARE(palette->pos(), home);
+}
+
+// The toolbar's "Cihaz": the PLC window out under it, its buttons' pictures
+// standing out from their faces as they stand, under the mouse and with the
+// keyboard on them (the layout check), in either theme.
+void TestLayout::plcWindow()
+{
+    openMainPage(cl_vControllerProject);
+    if (QTest::currentTestFailed())
+        return;
+    cl_oWindow->cl_fWarningBanner()->hide();
+    // Its buttons as a controller that answers leaves them: all pressable.
+    cl_oEditor->cl_fsetEnablePLCButonlar();
+    clickButton(toolButton(cl_oEditor, QStringLiteral("Cihaz")));
+    const QWidget *plc = cl_oEditor->cl_oPLCPenceresi;
+    QTRY_VERIFY(plc && plc->isVisible());
+    for (const QWidget *button : {static_cast<QWidget *>(cl_oEditor->cl_oPLCYukleButonu.data()),
+                                  static_cast<QWidget *>(cl_oEditor->cl_oPLCKesButonu.data())})
+        QVERIFY2(button && button->isVisible() && button->isEnabled(), qPrintable(button->toolTip()));
+    check(QStringLiteral("plc-window"));
 }
 
 // The side menu's "PID" with one PID added.

@@ -362,8 +362,28 @@ private:
         const QColor face = faceOf(widget, band, fills);
         if (!face.isValid())
             return;
-        checkPicture(widget, button->text().isEmpty() ? button->toolTip() : button->text(), picture, face,
-                     QStringLiteral("its picture"));
+        const QString text = button->text().isEmpty() ? button->toolTip() : button->text();
+        checkPicture(widget, text, picture, face, QStringLiteral("its picture"));
+        // A push button's face changes under the mouse and as the button of
+        // the window that has the keyboard: the picture must show on those
+        // too (held down, the face is the user's finger's for a moment).
+        auto *push = qobject_cast<QPushButton *>(widget);
+        if (!push || fills || !window || shownRect(push) != push->rect())
+            return;
+        const QRect onScreen(push->mapTo(window, QPoint()), push->size());
+        if (!screen.rect().contains(onScreen))
+            return;
+        for (const ButtonStateFace &state : buttonStateFaces(push, screen.copy(onScreen))) {
+            if (state.state != QLatin1String("hover") && state.state != QLatin1String("default"))
+                continue;
+            const QIcon::Mode mode = state.state == QLatin1String("default") ? QIcon::Active : QIcon::Normal;
+            checkPicture(widget, text,
+                         push->icon()
+                             .pixmap(push->iconSize(), mode, state.on ? QIcon::On : QIcon::Off)
+                             .toImage()
+                             .convertToFormat(QImage::Format_ARGB32),
+                         state.face, QStringLiteral("its picture (%1)").arg(state.state));
+        }
     }
 
     // A picture against the face it is drawn on: the lost pixels that join
