@@ -76,6 +76,39 @@ private:
                 return painted.text;
         return QString();
     }
+    // The shipped command library (its pictures installed in the data
+    // folder); empty when they could not be installed.
+    static QString shippedLibrary()
+    {
+        const QString data = cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData");
+        if (ShippedData::cl_fInstallMissing(ShippedData::cl_fShippedFolder(), data) < 0)
+            return QString();
+        return ShippedData::cl_fShippedFolder() + QStringLiteral("/clib_genel.xml");
+    }
+    // The project's editor in the window, given about the room a window of
+    // 1024×700 leaves the page, on a new project of that name with its
+    // command box; false when it does not show.
+    static bool showNewProject(EditorProject &project, QWidget &window, const QString &name)
+    {
+        auto *layout = new QHBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(project.cl_vEditor->cl_fContentArea());
+        window.setGeometry(40, 40, 760, 600);
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window) || !project.cl_vEditor->cl_fYeniProje(project.path(name)))
+            return false;
+        project.cl_vEditor->cl_fKomutKutusuYap();
+        const _cl_layer *page = project.cl_vEditor->cl_oAktifLayer;
+        return page && page->cl_vCursor;
+    }
+    // Letters typed, then keys by name, as a careful user types them.
+    static bool keys(const QString &typed, const QStringList &names = {})
+    {
+        QStringList all{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40")};
+        for (const QChar letter : typed)
+            all << QString(letter);
+        return sharedScreen()->xdotoolWhileRunning(all + names);
+    }
     // Where the X server has a window of the program, on the screen: a click
     // lands where the server has it, which may lag behind where the program
     // just put it.
@@ -334,25 +367,16 @@ void TestOnScreen::theSlotWalkKeepsEveryKey()
     QFETCH(bool, bottom);
     QFETCH(QString, prefix);
     QFETCH(QString, preset);
-    const QString data = cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData");
-    QVERIFY(ShippedData::cl_fInstallMissing(ShippedData::cl_fShippedFolder(), data) >= 0);
-    EditorProject project(true, ShippedData::cl_fShippedFolder() + QStringLiteral("/clib_genel.xml"));
+    const QString library = shippedLibrary();
+    QVERIFY(!library.isEmpty());
+    EditorProject project(true, library);
     _cl_editor *editor = project.cl_vEditor;
     _cl_operandManager *operands = project.cl_vOperands;
     // A controller with timers, whose group its configuration enables.
     operands->cl_vEnabledTags << QStringLiteral("Timer1");
     QWidget window;
-    auto *layout = new QHBoxLayout(&window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(editor->cl_fContentArea());
-    // About the room a window of 1024×700 leaves the page.
-    window.setGeometry(40, 40, 760, 600);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(editor->cl_fYeniProje(project.path(QStringLiteral("Zaman.zpr"))));
-    editor->cl_fKomutKutusuYap();
+    QVERIFY(showNewProject(project, window, QStringLiteral("Zaman.zpr")));
     _cl_layer *page = editor->cl_oAktifLayer;
-    QVERIFY(page && page->cl_vCursor);
 
     // Names the project has, which the completion list offers as the
     // typed names begin.
@@ -547,22 +571,14 @@ void TestOnScreen::theSlotBeingFilledIsInSight()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("needs an X server of its own (Xvfb and xdotool, scripts/install-deps.sh installs them)");
-    const QString data = cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData");
-    QVERIFY(ShippedData::cl_fInstallMissing(ShippedData::cl_fShippedFolder(), data) >= 0);
-    EditorProject project(true, ShippedData::cl_fShippedFolder() + QStringLiteral("/clib_genel.xml"));
+    const QString library = shippedLibrary();
+    QVERIFY(!library.isEmpty());
+    EditorProject project(true, library);
     _cl_editor *editor = project.cl_vEditor;
     project.cl_vOperands->cl_vEnabledTags << QStringLiteral("Timer1");
     QWidget window;
-    auto *layout = new QHBoxLayout(&window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(editor->cl_fContentArea());
-    window.setGeometry(40, 40, 760, 600);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(editor->cl_fYeniProje(project.path(QStringLiteral("Alt.zpr"))));
-    editor->cl_fKomutKutusuYap();
+    QVERIFY(showNewProject(project, window, QStringLiteral("Alt.zpr")));
     _cl_layer *page = editor->cl_oAktifLayer;
-    QVERIFY(page && page->cl_vCursor);
     // A long page, scrolled down a little.
     for (int row = 0; row < 24; ++row) {
         page->cl_vCursor->setPos(_cl_layer::cl_cFirstColumnX, 50 + _cl_layer::cl_cRowPitch * row);
@@ -587,8 +603,7 @@ void TestOnScreen::theSlotBeingFilledIsInSight()
     QTRY_COMPARE(page->cl_vCursor->pos(), cell);
     QTRY_VERIFY(window.isActiveWindow());
     const int objects = page->cl_fObjectCount();
-    QVERIFY(sharedScreen()->xdotoolWhileRunning(
-        {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("zr")}));
+    QVERIFY(keys(QStringLiteral("zr")));
     QTRY_COMPARE(page->cl_fObjectCount(), objects + 1);
     _cl_object *timer = page->cl_vCursor->cl_vCurrentObject;
     QVERIFY(timer);
@@ -642,13 +657,6 @@ void TestOnScreen::theSlotBeingFilledIsInSight()
             seen << told;
     };
     qApp->installEventFilter(&watch);
-    // Letters typed, then keys by name.
-    const auto keys = [](const QString &typed, const QStringList &names) {
-        QStringList all{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("30")};
-        for (const QChar letter : typed)
-            all << QString(letter);
-        return sharedScreen()->xdotoolWhileRunning(all + names);
-    };
     const auto open = [page](int slot) {
         return page->cl_vAdresForm && page->cl_vAdresForm->isVisible() && page->cl_vEditSlot == slot;
     };
@@ -682,33 +690,18 @@ void TestOnScreen::theTypeListClosedWithEscapeLeavesTheKeysOnTheType()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("needs an X server of its own (Xvfb and xdotool, scripts/install-deps.sh installs them)");
-    const QString data = cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData");
-    QVERIFY(ShippedData::cl_fInstallMissing(ShippedData::cl_fShippedFolder(), data) >= 0);
-    EditorProject project(true, ShippedData::cl_fShippedFolder() + QStringLiteral("/clib_genel.xml"));
+    const QString library = shippedLibrary();
+    QVERIFY(!library.isEmpty());
+    EditorProject project(true, library);
     _cl_editor *editor = project.cl_vEditor;
     QWidget window;
-    auto *layout = new QHBoxLayout(&window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(editor->cl_fContentArea());
-    window.setGeometry(40, 40, 760, 600);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(editor->cl_fYeniProje(project.path(QStringLiteral("Tip.zpr"))));
-    editor->cl_fKomutKutusuYap();
+    QVERIFY(showNewProject(project, window, QStringLiteral("Tip.zpr")));
     _cl_layer *page = editor->cl_oAktifLayer;
-    QVERIFY(page && page->cl_vCursor);
     const QPointF cell(_cl_layer::cl_cFirstColumnX + 90 * 2, 50 + _cl_layer::cl_cRowPitch);
     QTRY_COMPARE(placed(&window), window.geometry());
     QVERIFY(click(editor->viewport()->mapToGlobal(editor->mapFromScene(cell + QPointF(45, 55)))));
     QTRY_COMPARE(page->cl_vCursor->pos(), cell);
     QTRY_VERIFY(window.isActiveWindow());
-    // Letters typed, then keys by name, as fast as a careful user.
-    const auto keys = [](const QString &typed, const QStringList &names = {}) {
-        QStringList all{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("50")};
-        for (const QChar letter : typed)
-            all << QString(letter);
-        return sharedScreen()->xdotoolWhileRunning(all + names);
-    };
     const QString enter = QStringLiteral("Return");
     const QString escape = QStringLiteral("Escape");
 
