@@ -30,8 +30,9 @@ bool _cl_helpFile::cl_fOpen(QString *told)
     const QString shown = QDir::toNativeSeparators(guide.absoluteFilePath());
     switch (HelpViewer::cl_fInstance()->cl_fOpen(guide.absolutePath(), guide.fileName())) {
     case HelpViewer::Outcome::Opened:
-        *told = tr("Yardım masaüstüne açılmak üzere verildi: %1. Tarayıcı açılmazsa bu dosyayı elle "
-                   "açabilirsiniz.")
+        // The file on a line of its own, whole, to be read and typed.
+        *told = tr("Yardım masaüstüne açılmak üzere verildi. Tarayıcı açılmazsa bu dosyayı elle "
+                   "açabilirsiniz:<br>%1")
                     .arg(shown);
         return true;
     case HelpViewer::Outcome::Missing:

@@ -5136,8 +5136,8 @@ used</translation>
         <translation>The help file could not be opened: %1</translation>
     </message>
     <message>
-        <source>Yardım masaüstüne açılmak üzere verildi: %1. Tarayıcı açılmazsa bu dosyayı elle açabilirsiniz.</source>
-        <translation>The help was handed to the desktop to open: %1. If no browser comes up, open this file yourself.</translation>
+        <source>Yardım masaüstüne açılmak üzere verildi. Tarayıcı açılmazsa bu dosyayı elle açabilirsiniz:&lt;br&gt;%1</source>
+        <translation>The help was handed to the desktop to open. If no browser comes up, open this file yourself:&lt;br&gt;%1</translation>
     </message>
 </context>
 <context>

@@ -764,8 +764,7 @@ void TestStartPage::helpThatCannotBeOpenedSaysWhy_data()
     // its guides: the guide the program ships for the language all the same.
     QTest::newRow("an earlier copy naming no guide for Türkçe")
         << "<Language Name=\"Türkçe\" LangCode=\"tr\" helpfile=\"\"/>" << true << false << "yardim_tr.html"
-        << "Yardım masaüstüne açılmak üzere verildi: " +
-               QDir::toNativeSeparators(cl_oGlobalEnv->cl_vAppDataPath) + "PLCData/yardim_tr.html";
+        << QDir::toNativeSeparators(cl_oGlobalEnv->cl_vAppDataPath) + "PLCData/yardim_tr.html";
 }
 
 // Where the help cannot be opened, the banner says why in red; nothing is
