@@ -541,9 +541,9 @@ void MainWindow::cl_fDebugMesajYaz(QString mesaj)
 
 void MainWindow::cl_fHelpClicked()
 {
-    QString reason;
-    if (!_cl_helpFile::cl_fOpen(&reason))
-        cl_fUyar(reason, cl_cBannerError);
+    QString told;
+    const bool handedOver = _cl_helpFile::cl_fOpen(&told);
+    cl_fUyar(told, handedOver ? cl_cBannerSuccess : cl_cBannerError);
 }
 
 bool MainWindow::cl_fReadStyleTexts()

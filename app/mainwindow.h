@@ -269,6 +269,9 @@ private:
     bool cl_fShowOpenProject(const QString &path);
     // Closes the tab item at list position p without asking.
     void cl_fTabKapat(int p);
+    // The tab at `index` named after the project, its tooltip naming the
+    // project's file: two projects of one name in two folders show one text.
+    void cl_fNameTab(int index, const QString &name, const QString &file);
     // The list position of the tab a kind 2 question is about; -1 when the
     // question is about none or its tab is gone.
     int cl_fQuestionTabPosition() const;

@@ -186,9 +186,10 @@ void MainWindow::cl_fOpen(const QString &path, int mode, bool offerCopies)
     const QPointer<QWidget> previousTab = anatabFrame->currentWidget();
     const QString ownFile = project.isEmpty() ? file : project;
     auto *item = new _cl_LadderProjeTabItem(ownFile);
-    anatabFrame->addTab(
+    const int tab = anatabFrame->addTab(
         item, QIcon(QStringLiteral(":/new/prefix2/images/1361224054_x-office-document-template.png")),
-        QFileInfo(ownFile).baseName());
+        QString());
+    cl_fNameTab(tab, QFileInfo(ownFile).baseName(), ownFile);
     item->cl_fTabKur(mode != 0, cl_cProjectFormat);
     // The tab takes its style texts while it is still hidden: its windows
     // are then polished once, as they are first shown, with their own
@@ -270,7 +271,8 @@ void MainWindow::cl_fOpen(const QString &path, int mode, bool offerCopies)
     if (cl_vRenameOnOpen) {
         cl_vRenameOnOpen = false;
         editor->cl_oProjeKunyesi.cl_vProjeAdi = QFileInfo(file).baseName();
-        anatabFrame->setTabText(anatabFrame->currentIndex(), editor->cl_oProjeKunyesi.cl_vProjeAdi);
+        cl_fNameTab(anatabFrame->currentIndex(), editor->cl_oProjeKunyesi.cl_vProjeAdi,
+                    editor->cl_oProjeKunyesi.cl_vDosyaYolu);
         // The recent projects name the copy as its tab does: the reading
         // listed it under the name of the project it was copied from.
         if (editor->cl_vRecoveredFrom.isEmpty())
@@ -499,7 +501,13 @@ void MainWindow::cl_fLastProjeList(_clLastProjectsitem item)
         }
     }
     if (index > 0)
-        anatabFrame->setTabText(index, item.cl_vProjeAdi);
+        cl_fNameTab(index, item.cl_vProjeAdi, item.cl_vDosyaYolu);
+}
+
+void MainWindow::cl_fNameTab(int index, const QString &name, const QString &file)
+{
+    anatabFrame->setTabText(index, name);
+    anatabFrame->setTabToolTip(index, QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()));
 }
 
 void MainWindow::cl_fSharedReadVars()

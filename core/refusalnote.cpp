@@ -87,9 +87,11 @@ void showNote(QWidget *host, const QRect &place, const QString &reason)
     // As high as its wrapped lines at that width, in the font it shows them in.
     note->ensurePolished();
     note->resize(width, note->heightForWidth(width));
-    // Below the place; above it where the window ends first.
+    // Below the place; above it where the window ends first, or the band a
+    // banner of the window takes: a banner that comes would hide it.
+    const int end = qMin(host->height(), cl_fBannerBandTop(host));
     int y = place.bottom() + 2;
-    if (y + note->height() > host->height())
+    if (y + note->height() > end)
         y = qMax(0, place.top() - note->height() - 2);
     const int x = qBound(0, place.left(), qMax(0, host->width() - note->width()));
     note->move(x, y);
@@ -106,6 +108,14 @@ void _cl_refusalNote::cl_fShow(QWidget *anchor, const QString &reason, const QRe
     if (!anchor || reason.isEmpty())
         return;
     QRect place = area.isValid() ? area : anchor->rect();
+    // A field of a question the user answers in place (the operand pop-up)
+    // is told below the whole question, not over its other fields.
+    for (const QWidget *up = anchor->parentWidget(); up && !up->isWindow(); up = up->parentWidget()) {
+        if (up->property(cl_cQuestionProperty).toBool()) {
+            place = QRect(place.left(), anchor->mapFrom(up, QPoint(0, 0)).y(), place.width(), up->height());
+            break;
+        }
+    }
     QPointer<QWidget> host = hostOf(anchor, &place);
     const int turn = nextTurn(host);
     // Shown once the entry that was refused has ended: a widget appearing in

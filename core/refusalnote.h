@@ -17,7 +17,9 @@ class _cl_refusalNote
 {
 public:
     // Below the widget (a field, or the view's viewport with the cell's
-    // rectangle in it).
+    // rectangle in it); below the question a field belongs to, clear of its
+    // other fields; above it where the window ends first or a banner of the
+    // window would come over it.
     static void cl_fShow(QWidget *anchor, const QString &reason, const QRect &area = QRect());
     // Hides the window's note, and one asked for that has not shown yet.
     static void cl_fHide(QWidget *anchor);

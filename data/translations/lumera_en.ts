@@ -5135,6 +5135,10 @@ used</translation>
         <source>Yardım dosyası açılamadı: %1</source>
         <translation>The help file could not be opened: %1</translation>
     </message>
+    <message>
+        <source>Yardım masaüstüne açılmak üzere verildi. Tarayıcı açılmazsa bu dosyayı elle açabilirsiniz:&lt;br&gt;%1</source>
+        <translation>The help was handed to the desktop to open. If no browser comes up, open this file yourself:&lt;br&gt;%1</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_html_composer</name>

@@ -232,9 +232,9 @@ void _cl_editor::cl_fDTagDataListePencereAcilacak()
 
 void _cl_editor::cl_fHelpClicked()
 {
-    QString reason;
-    if (!_cl_helpFile::cl_fOpen(&reason))
-        emit cl_fUyar(reason, cl_cBannerError);
+    QString told;
+    const bool handedOver = _cl_helpFile::cl_fOpen(&told);
+    emit cl_fUyar(told, handedOver ? cl_cBannerSuccess : cl_cBannerError);
 }
 
 namespace {

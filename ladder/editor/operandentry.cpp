@@ -194,6 +194,7 @@ void _cl_operandEntry::cl_fKomutDblClick(_cl_layer *layer, int objeindex, int pr
     // "Ok": nothing may lie over it.
     cl_fMarkOverlay(form);
     cl_fMarkQuestion(form);
+    cl_fBringSlotIntoView(object, propindex);
     // In its place as it shows, and again once shown, when its fields have
     // taken their sizes.
     cl_fAdresFormRehapeandRePos(layer);
@@ -236,6 +237,20 @@ void _cl_operandEntry::cl_fOpenCallParameters(_cl_layer *layer, int objeindex)
                         window->width(), window->height());
 }
 
+void _cl_operandEntry::cl_fBringSlotIntoView(const _cl_object *object, int slot)
+{
+    // The user fills the slot while looking at the command: a command the
+    // view was scrolled away from (the wheel turned, a walk down its slots
+    // past the view's edge) or that stands half under a scroll bar comes
+    // whole into the view, with a little of the page around it; of a command
+    // taller than the view, the slot at least.
+    constexpr int margin = 12;
+    const QRectF picture(0, 0, object->cl_fPictureWidth(), object->cl_fPictureHeight());
+    cl_oEditor->ensureVisible(object->mapToScene(picture.adjusted(-4, -4, 4, 4)).boundingRect(), margin,
+                              margin);
+    cl_oEditor->ensureVisible(object->mapToScene(object->cl_fLabelBox(slot)).boundingRect(), 2, 2);
+}
+
 void _cl_operandEntry::cl_fAdresFormRehapeandRePos(_cl_layer *layer)
 {
     QWidget *form = layer->cl_vAdresForm;
@@ -251,8 +266,13 @@ void _cl_operandEntry::cl_fAdresFormRehapeandRePos(_cl_layer *layer)
         form->layout()->activate();
     // A fixed width keeps its own.
     form->resize(int(cl_oGlobalEnv->cl_fScaleX(1000)), form->minimumSizeHint().height());
-    const QRect view = cl_oEditor->viewport()->rect();
+    QRect view = cl_oEditor->viewport()->rect();
     const QSize size = form->size();
+    // Above the band a banner of the window takes, where the view leaves it
+    // room: a refusal the banner tells must not hide the pop-up it is about.
+    const int band = cl_fBannerBandTop(cl_oEditor->viewport());
+    if (band > size.height() && band <= view.bottom())
+        view.setBottom(band - 1);
     // The command and the slot being filled, in the view.
     const QRect command =
         cl_oEditor->mapFromScene(object->mapToScene(QRectF(0, 0, object->cl_fPictureWidth(),

@@ -7,6 +7,7 @@ namespace lumera {
 
 class _cl_editor;
 class _cl_layer;
+class _cl_object;
 class _cl_operandDataDeger;
 class _cl_operandManager;
 
@@ -49,6 +50,8 @@ private:
     // true when it was opened.
     bool cl_fContinueChain(_cl_layer *layer);
     void cl_fFocusView();
+    // Scrolls the view so that the command and the slot being filled show.
+    void cl_fBringSlotIntoView(const _cl_object *object, int slot);
     void cl_fPassSlot(_cl_layer *layer);
     void cl_fOpenCallParameters(_cl_layer *layer, int objeindex);
     void cl_fFillPidSlots(_cl_layer *layer, _cl_operandDataDeger *block);

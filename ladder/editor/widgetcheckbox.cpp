@@ -31,4 +31,10 @@ void _cl_widgetCheckBox::focusOutEvent(QFocusEvent *event)
     emit cl_fCheckboxFocusOut();
 }
 
+void _cl_widgetCheckBox::paintEvent(QPaintEvent *event)
+{
+    QCheckBox::paintEvent(event);
+    cl_fPaintFocusMark(this);
+}
+
 } // namespace lumera

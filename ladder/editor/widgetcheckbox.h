@@ -5,7 +5,8 @@
 namespace lumera {
 
 // A tick box of the operand entry pop-up (retentive, Modbus address): Up,
-// Down and Return go to its neighbour fields.
+// Down and Return go to its neighbour fields; it shows when it has the
+// keyboard.
 class _cl_widgetCheckBox : public QCheckBox
 {
     Q_OBJECT
@@ -23,6 +24,7 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 };
 
 } // namespace lumera

@@ -9,6 +9,12 @@ namespace lumera {
 _cl_widgetCombo::_cl_widgetCombo(QWidget *parent) : QComboBox(parent)
 {
     setSizePolicy(QSizePolicy::Expanding, sizePolicy().verticalPolicy());
+    connect(this, QOverload<int>::of(&QComboBox::activated), this, [this] {
+        if (!cl_vNextOnChoice)
+            return;
+        cl_vNextOnChoice = false;
+        cl_fFocusLink(cl_vNext);
+    });
 }
 
 void _cl_widgetCombo::showPopup()
@@ -21,6 +27,11 @@ void _cl_widgetCombo::hidePopup()
 {
     QComboBox::hidePopup();
     cl_vListOpen = false;
+    // The list announces its choice right after it has closed; a list
+    // closed without one (Escape, a click beside it) keeps the user here.
+    if (cl_vNextOnChoice)
+        QMetaObject::invokeMethod(
+            this, [this] { cl_vNextOnChoice = false; }, Qt::QueuedConnection);
 }
 
 void _cl_widgetCombo::keyPressEvent(QKeyEvent *event)
@@ -34,9 +45,12 @@ void _cl_widgetCombo::keyPressEvent(QKeyEvent *event)
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        // The next field takes the keyboard once the list has given its
+        // choice: while it is open the keys go to the list, and an Escape
+        // there must not leave the user on a field they never chose.
+        cl_vNextOnChoice = true;
         showPopup();
         QComboBox::keyPressEvent(event);
-        cl_fFocusLink(cl_vNext);
         return;
     case Qt::Key_Escape:
         // Escape leaves the pop-up (its form decides), it opens nothing.
@@ -53,6 +67,12 @@ void _cl_widgetCombo::focusOutEvent(QFocusEvent *event)
 {
     QComboBox::focusOutEvent(event);
     emit cl_fComboFocusOut();
+}
+
+void _cl_widgetCombo::paintEvent(QPaintEvent *event)
+{
+    QComboBox::paintEvent(event);
+    cl_fPaintFocusMark(this);
 }
 
 } // namespace lumera

@@ -8,6 +8,7 @@
 #include <QCompleter>
 #include <QDebug>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QRegularExpressionValidator>
 #include <QStyle>
 
@@ -120,6 +121,18 @@ void cl_fFocusLink(QWidget *target)
 {
     if (target)
         target->setFocus(Qt::OtherFocusReason);
+}
+
+void cl_fPaintFocusMark(QWidget *field)
+{
+    if (!field->hasFocus())
+        return;
+    // The theme's colour of what is chosen, as the frame of a text field
+    // that has the keyboard.
+    QPainter painter(field);
+    painter.setPen(QPen(field->palette().color(QPalette::Highlight), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(field->rect()).adjusted(1, 1, -1, -1));
 }
 
 void _cl_widgetLineEdit::keyPressEvent(QKeyEvent *event)

@@ -79,5 +79,9 @@ private:
 
 // Moves the focus to a neighbour field, when there is one.
 void cl_fFocusLink(QWidget *target);
+// Draws the mark of the keyboard's field over a drop-down or a tick box of
+// the pop-up that has the focus: the styles draw none on them, and the user
+// would not see where the next key goes.
+void cl_fPaintFocusMark(QWidget *field);
 
 } // namespace lumera

@@ -500,6 +500,9 @@ public slots:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
+    // The keys go elsewhere (the find list, a question, another window): the
+    // release of Ctrl will not come here, so the Ctrl step mode ends now.
+    void focusOutEvent(QFocusEvent *event) override;
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
@@ -553,6 +556,9 @@ private:
     void cl_fCloseLabelEditor();
     bool cl_fSpaceKey();
     bool cl_fCtrlStepKey(QKeyEvent *event);
+    // Ends the Ctrl step mode: the moves made with it are done, and the list
+    // of shortcuts goes.
+    void cl_fEndCtrlMode();
     bool cl_fReturnKey();
     // The rung label on the cursor's row, or null.
     _cl_ladderetiket *cl_fLabelOnCursorRow() const;

@@ -488,18 +488,30 @@ void _cl_layer::cl_fFollowConnectionLine()
 
 void _cl_layer::keyReleaseEvent(QKeyEvent *event)
 {
-    if (!ctrlHeld(event) && cl_vCtrlMode) {
-        cl_fObjeMouseReleased();
-        cl_vMovingItems.clear();
-        for (QGraphicsItem *item : selectedItems()) {
-            if (QGraphicsObject *object = item->toGraphicsObject())
-                cl_vMovingItems.append(object);
-        }
-        cl_vCtrlMode = false;
-        if (cl_vHost)
-            cl_vHost->cl_fEditorAction(_cl_editorAction::CtrlFrameHide);
-    }
+    if (!ctrlHeld(event))
+        cl_fEndCtrlMode();
     event->accept();
+}
+
+void _cl_layer::focusOutEvent(QFocusEvent *event)
+{
+    cl_fEndCtrlMode();
+    QGraphicsScene::focusOutEvent(event);
+}
+
+void _cl_layer::cl_fEndCtrlMode()
+{
+    if (!cl_vCtrlMode)
+        return;
+    cl_fObjeMouseReleased();
+    cl_vMovingItems.clear();
+    for (QGraphicsItem *item : selectedItems()) {
+        if (QGraphicsObject *object = item->toGraphicsObject())
+            cl_vMovingItems.append(object);
+    }
+    cl_vCtrlMode = false;
+    if (cl_vHost)
+        cl_vHost->cl_fEditorAction(_cl_editorAction::CtrlFrameHide);
 }
 
 } // namespace lumera

@@ -80,6 +80,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTreeView>
 #include <QUrl>
 #include <QtEndian>
@@ -325,6 +326,7 @@ private slots:
     void whatKilledSavesLeftGoesAtTheNextOpenOrSave();
     void anOpenProjectComesToTheFront_data();
     void anOpenProjectComesToTheFront();
+    void twoProjectsOfOneNameAreToldApartByTheirTabs();
     void deletingAPageWithRungsAsksFirst();
     void anUploadAsksBeforeReplacingAProject_data();
     void anUploadAsksBeforeReplacingAProject();
@@ -1562,6 +1564,53 @@ void TestProjectOpening::anOpenProjectComesToTheFront()
     QCOMPARE(f.window->cl_fTabs()->currentWidget(), s1);
     QVERIFY(s1->cl_fEditor()->cl_vDegisiklikVar);
     QCOMPARE(tabsOn(f, path), QList<int>{0});
+}
+
+// Two projects of one name from two folders, the second opened with the
+// start page's "Aç": two tabs of one text, whose tooltips, shown as the
+// pointer rests on each tab, name their projects' files. "Farklı kaydet"
+// into a third folder takes the tab's tooltip along; the other tab keeps its
+// own.
+void TestProjectOpening::twoProjectsOfOneNameAreToldApartByTheirTabs()
+{
+    MainWindowFixture f;
+    const QString first = f.projectPath(QStringLiteral("Hat"));
+    QVERIFY(f.newQuietProject(QStringLiteral("Hat")));
+    QVERIFY(QFileInfo(first).isFile());
+    const QString second = f.projects.path() + QStringLiteral("/Yedek/Hat.zpr");
+    QVERIFY(QDir().mkpath(QFileInfo(second).absolutePath()));
+    QVERIFY(QFile::copy(first, second));
+    openWithTheOpenButton(f, second);
+    QCOMPARE(f.tabTexts(), (QStringList{QStringLiteral("Projeler"), QStringLiteral("Hat"), QStringLiteral("Hat")}));
+
+    // What the tooltip of a tab shows when the pointer rests on the tab.
+    QTabBar *bar = f.window->cl_fTabs()->tabBar();
+    const auto shownOver = [bar](int index) {
+        QToolTip::hideText();
+        const QPoint at = bar->tabRect(index).center();
+        QHelpEvent rest(QEvent::ToolTip, at, bar->mapToGlobal(at));
+        QApplication::sendEvent(bar, &rest);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    QTRY_COMPARE(shownOver(1), QDir::toNativeSeparators(first));
+    QTRY_COMPARE(shownOver(2), QDir::toNativeSeparators(second));
+
+    const QString third = f.projects.path() + QStringLiteral("/Yeni/Hat.zpr");
+    QVERIFY(QDir().mkpath(QFileInfo(third).absolutePath()));
+    _cl_editor *editor = f.window->cl_fTabItems().at(1)->cl_fEditor();
+    editor->cl_vSaveAsQuestion = [third](const QString &) { return third; };
+    QToolButton *saveAs = nullptr;
+    for (_butonformitem *item : editor->cl_oUstPanel->cl_fItems())
+        if (item->cl_oButon && item->cl_oButon->toolTip() == QStringLiteral("Farklı kaydet"))
+            saveAs = item->cl_oButon;
+    QVERIFY(saveAs);
+    click(saveAs);
+    QTRY_VERIFY(QFileInfo(third).isFile());
+    QCOMPARE(f.tabTexts(),
+             (QStringList{QStringLiteral("Projeler"), QStringLiteral("Hat"), QStringLiteral("Hat")}));
+    QTRY_COMPARE(shownOver(2), QDir::toNativeSeparators(third));
+    QTRY_COMPARE(shownOver(1), QDir::toNativeSeparators(first));
+    QToolTip::hideText();
 }
 
 // The tree's "Sil" on a sub-program holding three rungs asks first, naming

@@ -86,6 +86,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -343,6 +344,8 @@ private slots:
     void returnAnywhereOnALabelRowEditsTheLabel_data();
     void returnAnywhereOnALabelRowEditsTheLabel();
     void ctrlAloneShowsTheShortcutList();
+    void theShortcutListGoesWhenThePageLetsGoOfTheKeys_data();
+    void theShortcutListGoesWhenThePageLetsGoOfTheKeys();
     void theFavouritesStayThroughARefusal();
     void theFavouritesKeepClearOfTheBannerThePopupAndItsReason_data();
     void theFavouritesKeepClearOfTheBannerThePopupAndItsReason();
@@ -2552,6 +2555,90 @@ void TestProjectTab::ctrlAloneShowsTheShortcutList()
     QVERIFY(!overlay->isVisible());
     // Let go, the page has left its Ctrl step mode.
     QVERIFY(!page->cl_vCtrlMode);
+}
+
+void TestProjectTab::theShortcutListGoesWhenThePageLetsGoOfTheKeys_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::newRow("Ctrl+F: the find list") << "find";
+    QTest::newRow("Ctrl+S: a question answered") << "question";
+}
+
+// Ctrl held on the page shows the list of shortcuts. Ctrl+F takes the user
+// to the find list, or Ctrl+S asks a question (the file was saved elsewhere
+// meanwhile) that the user answers: Ctrl is let go where the keys are then.
+// The list goes with it, and the page has left its Ctrl step mode; back on
+// the page, keys do what they do without Ctrl.
+void TestProjectTab::theShortcutListGoesWhenThePageLetsGoOfTheKeys()
+{
+    QFETCH(QString, step);
+    MainWindowFixture f(QSize(1280, 800));
+    _cl_editor *editor = pageWithTheKeyboard(f);
+    QVERIFY(editor);
+    _cl_LadderProjeTabItem *tab = f.window->cl_fTabItems().value(0);
+    _cl_layer *page = editor->cl_oAktifLayer;
+    QLabel *overlay = f.window->cl_fCtrlHelp();
+    const QString path = f.projectPath(QStringLiteral("Tuslar"));
+    if (step == QLatin1String("question")) {
+        // The project's file saved meanwhile from another project's work.
+        QVERIFY(f.newQuietProject(QStringLiteral("Baska")));
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QFile::copy(f.projectPath(QStringLiteral("Baska")), path));
+        f.window->cl_fTabs()->setCurrentWidget(tab);
+        f.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        QTest::mouseClick(editor->viewport(), Qt::LeftButton, {}, QPoint(200, 200));
+        QCOMPARE(QApplication::focusWidget(), editor);
+    }
+    const QByteArray before = fileBytes(path);
+
+    QTest::keyPress(QApplication::focusWidget(), Qt::Key_Control);
+    QVERIFY(overlay->isVisible());
+    // The key with Ctrl still down, and where the keys are when Ctrl is let go.
+    const auto ctrlWith = [](Qt::Key key) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::ControlModifier);
+        QApplication::sendEvent(QApplication::focusWidget(), &press);
+    };
+    const auto letGo = [] {
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Control, Qt::ControlModifier);
+    };
+    if (step == QLatin1String("find")) {
+        ctrlWith(Qt::Key_F);
+        QCOMPARE(tab->cl_fRightTabs()->currentWidget(), tab->cl_fFindList());
+        QTRY_VERIFY(QApplication::focusWidget() &&
+                    tab->cl_fFindList()->isAncestorOf(QApplication::focusWidget()));
+        letGo();
+    } else {
+        // The user at the question: Ctrl let go there, then "Hayır".
+        QString asked;
+        QTimer answer;
+        answer.setInterval(10);
+        connect(&answer, &QTimer::timeout, &answer, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !QApplication::focusWidget() || !box->isAncestorOf(QApplication::focusWidget()))
+                return;
+            answer.stop();
+            asked = box->text();
+            letGo();
+            QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+        });
+        answer.start();
+        ctrlWith(Qt::Key_S);
+        QVERIFY2(asked.contains(QFileInfo(path).fileName()), qPrintable(asked));
+        QCOMPARE(fileBytes(path), before);
+    }
+    QTRY_VERIFY(!overlay->isVisible());
+    QVERIFY(!page->cl_vCtrlMode);
+
+    // Back on the page: an arrow moves the cursor, as it does without Ctrl.
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QTest::mouseClick(editor->viewport(), Qt::LeftButton, {}, QPoint(200, 200));
+    QCOMPARE(QApplication::focusWidget(), editor);
+    const QPointF at = page->cl_vCursor->pos();
+    press(Qt::Key_Right);
+    QCOMPARE(page->cl_vCursor->pos(), at + QPointF(_cl_layer::cl_cColumnPitch, 0));
+    QVERIFY(!overlay->isVisible());
 }
 
 // A rung copied in project L2, whose input IP 1 is called StartBtn there and

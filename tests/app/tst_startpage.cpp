@@ -691,8 +691,9 @@ void TestStartPage::helpOpensTheGuideOfTheLanguage_data()
 
 // "Yardım" clicked with the mouse opens, through the desktop, the guide the
 // language chosen under "Ayarlar" names in the shipped general settings: a
-// file laid into the data folder, written in that language. Nothing is said
-// in the banner, and each click opens it again.
+// file laid into the data folder, written in that language. The banner names
+// the file handed over (the desktop may bring up no browser: the user then
+// opens it by hand), not as a failure, and each click opens it again.
 void TestStartPage::helpOpensTheGuideOfTheLanguage()
 {
     QFETCH(QString, language);
@@ -716,7 +717,15 @@ void TestStartPage::helpOpensTheGuideOfTheLanguage()
     click(help);
     const QString path = cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData/") + guide;
     QCOMPARE(viewer.cl_vOpened, (QList<QUrl>{QUrl::fromLocalFile(path), QUrl::fromLocalFile(path)}));
-    QVERIFY(!f.window->cl_fWarningBanner()->isVisible());
+    QVERIFY(f.window->cl_fWarningBanner()->isVisible());
+    const QString banner =
+        QTextDocumentFragment::fromHtml(f.window->cl_fWarningLabel()->text()).toPlainText();
+    QVERIFY2(banner.contains(QDir::toNativeSeparators(path)), qPrintable(banner));
+    QVERIFY2(banner.contains(language == QLatin1String("English")
+                                 ? QStringLiteral("open this file yourself")
+                                 : QStringLiteral("bu dosyayı elle açabilirsiniz")),
+             qPrintable(banner));
+    QVERIFY(!f.window->cl_fWarningBanner()->styleSheet().contains(QStringLiteral("rgba(156, 14, 19")));
     // The guide the desktop gets is the program's, in the chosen language.
     const QString text = QString::fromUtf8(fileBytes(path));
     QCOMPARE(fileBytes(path), fileBytes(ShippedData::cl_fShippedFolder() + QLatin1Char('/') + guide));
@@ -755,11 +764,12 @@ void TestStartPage::helpThatCannotBeOpenedSaysWhy_data()
     // its guides: the guide the program ships for the language all the same.
     QTest::newRow("an earlier copy naming no guide for Türkçe")
         << "<Language Name=\"Türkçe\" LangCode=\"tr\" helpfile=\"\"/>" << true << false << "yardim_tr.html"
-        << "";
+        << QDir::toNativeSeparators(cl_oGlobalEnv->cl_vAppDataPath) + "PLCData/yardim_tr.html";
 }
 
 // Where the help cannot be opened, the banner says why in red; nothing is
-// handed to the desktop that is not the guide of the data folder.
+// handed to the desktop that is not the guide of the data folder, and a
+// guide handed over is named, not in red.
 void TestStartPage::helpThatCannotBeOpenedSaysWhy()
 {
     QFETCH(QString, language);
@@ -788,16 +798,13 @@ void TestStartPage::helpThatCannotBeOpenedSaysWhy()
                                     ? QList<QUrl>()
                                     : QList<QUrl>{QUrl::fromLocalFile(cl_oGlobalEnv->cl_vAppDataPath +
                                                                       QStringLiteral("PLCData/") + opened)});
-    if (told.isEmpty()) {
-        QVERIFY(!f.window->cl_fWarningBanner()->isVisible());
-        return;
-    }
     QVERIFY(f.window->cl_fWarningBanner()->isVisible());
     const QString banner =
         QTextDocumentFragment::fromHtml(f.window->cl_fWarningLabel()->text()).toPlainText();
     QVERIFY2(banner.contains(told), qPrintable(banner));
-    // In red: a failure.
-    QVERIFY(f.window->cl_fWarningBanner()->styleSheet().contains(QStringLiteral("rgba(156, 14, 19")));
+    // In red where nothing was handed over: a failure.
+    QCOMPARE(f.window->cl_fWarningBanner()->styleSheet().contains(QStringLiteral("rgba(156, 14, 19")),
+             opened.isEmpty() || !desktopOpens);
 }
 
 LUMERA_TEST_MAIN(TestStartPage)

@@ -1232,7 +1232,9 @@ void TestWorkspaceFiles::helpOpensThisProgramsGuide()
     const QString inData = data + QStringLiteral("help_en.html");
     const QString beside = shippedFile(QStringLiteral("PLCData/help_en.html"));
     QCOMPARE(viewer.cl_vOpened, QList<QUrl>{QUrl::fromLocalFile(readOnly ? beside : inData)});
-    QVERIFY(!f.window->cl_fWarningBanner()->isVisible());
+    // The banner names the file handed over.
+    QVERIFY(f.window->cl_fWarningBanner()->isVisible());
+    QVERIFY(f.window->cl_fWarningLabel()->text().contains(QDir::toNativeSeparators(readOnly ? beside : inData)));
     QCOMPARE(fileBytes(inData), readOnly ? earlier : fileBytes(beside));
 }
 

@@ -52,6 +52,7 @@
 #include "ladder/editor/lmdmodel.h"
 #include "ladder/editor/pagerm.h"
 #include "ladder/editor/pagermitem.h"
+#include "ladder/editor/plconlinebuttons.h"
 #include "ladder/editor/plcrunframe.h"
 #include "ladder/editor/projeogesi.h"
 #include "ladder/editor/widgetlineedit.h"
@@ -175,6 +176,8 @@ private slots:
     void questionsAndDialogs();
     void runOffer_data() { sizes(); }
     void runOffer();
+    void plcWindow_data() { sizes(); }
+    void plcWindow();
     void pidTab_data() { sizes(); }
     void pidTab();
     void groups_data() { sizes(); }
@@ -1316,6 +1319,54 @@ void TestLayout::quickSearchAndOperandPopup()
     QTRY_VERIFY(!_cl_refusalNote::cl_fShown(form->cl_oPowerOnField).isEmpty());
     QTRY_VERIFY(cl_oWindow->cl_fWarningBanner()->isVisible());
     check(QStringLiteral("operand-popup-refused"));
+    if (QTest::currentTestFailed())
+        return;
+
+    // The same on the lowest rung in sight, where the banner comes to rest:
+    // a contact placed there from its letters, Return, a new name and a
+    // power-on value refused. The banner and the note that says why keep
+    // clear of the pop-up the user mends (the layout check), and the contact
+    // is in sight.
+    QTest::mouseClick(form->cl_oNameField, Qt::LeftButton);
+    QTest::keyClick(form->cl_oNameField, Qt::Key_Escape);
+    QTRY_VERIFY(!page->cl_vAdresForm);
+    cl_oWindow->cl_fWarningBanner()->hide();
+    // The window the user works in, active again after the check looked at
+    // every window.
+    QApplication::setActiveWindow(cl_oWindow.get());
+    const QRect view = cl_oEditor->viewport()->rect();
+    const double lowest = cl_oEditor->mapToScene(view.bottomLeft()).y() - 30;
+    const int rung = int((lowest - 50) / _cl_layer::cl_cRowPitch);
+    const QPointF empty(_cl_layer::cl_cFirstColumnX + 90 * 2, 50 + _cl_layer::cl_cRowPitch * rung);
+    QTest::mouseClick(cl_oEditor->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      cl_oEditor->mapFromScene(empty + QPointF(45, 20)));
+    QTRY_COMPARE(page->cl_vCursor->pos(), empty);
+    const int before = page->cl_fObjectCount();
+    QTest::keyClicks(cl_oEditor, inEnglish() ? QStringLiteral("no") : QStringLiteral("na"));
+    QTRY_COMPARE(page->cl_fObjectCount(), before + 1);
+    const _cl_object *low = page->cl_vCursor->cl_vCurrentObject;
+    QVERIFY(low);
+    QTest::keyClick(cl_oEditor, Qt::Key_Return);
+    QTRY_VERIFY(page->cl_vAdresForm && page->cl_vAdresForm->isVisible());
+    form = qobject_cast<_cl_adresform4 *>(page->cl_vAdresForm.data());
+    QVERIFY(form);
+    QTRY_VERIFY(form->cl_fFirstFocus()->hasFocus());
+    typeKeys(QStringLiteral("Bos"));
+    QTRY_COMPARE(form->cl_oNameField->text(), QStringLiteral("Bos"));
+    QTRY_VERIFY(form->cl_oPowerOnField->isVisible());
+    QTest::mouseClick(form->cl_oPowerOnField, Qt::LeftButton);
+    form->cl_oPowerOnField->selectAll();
+    QTest::keyClicks(form->cl_oPowerOnField, QStringLiteral("09"));
+    QTest::mouseClick(form->cl_oOkButton, Qt::LeftButton);
+    QTRY_VERIFY(!_cl_refusalNote::cl_fShown(form->cl_oPowerOnField).isEmpty());
+    QTRY_VERIFY(cl_oWindow->cl_fWarningBanner()->isVisible());
+    finishSlides();
+    const QRect lowShown =
+        cl_oEditor
+            ->mapFromScene(low->mapToScene(QRectF(0, 0, low->cl_fPictureWidth(), low->cl_fPictureHeight())))
+            .boundingRect();
+    QVERIFY(view.contains(lowShown));
+    check(QStringLiteral("operand-popup-refused-low"));
 }
 
 // Return on an empty cell of the main page: the command keyboard with its
@@ -1663,6 +1714,26 @@ void TestLayout::runOffer()
     cl_oWindow->cl_fWarningBanner()->hide();
     QTRY_VERIFY(palette->isVisible());
     QCOMPARE(palette->pos(), home);
+}
+
+// The toolbar's "Cihaz": the PLC window out under it, its buttons' pictures
+// standing out from their faces as they stand, under the mouse and with the
+// keyboard on them (the layout check), in either theme.
+void TestLayout::plcWindow()
+{
+    openMainPage(cl_vControllerProject);
+    if (QTest::currentTestFailed())
+        return;
+    cl_oWindow->cl_fWarningBanner()->hide();
+    // Its buttons as a controller that answers leaves them: all pressable.
+    cl_oEditor->cl_fsetEnablePLCButonlar();
+    clickButton(toolButton(cl_oEditor, QStringLiteral("Cihaz")));
+    const QWidget *plc = cl_oEditor->cl_oPLCPenceresi;
+    QTRY_VERIFY(plc && plc->isVisible());
+    for (const QWidget *button : {static_cast<QWidget *>(cl_oEditor->cl_oPLCYukleButonu.data()),
+                                  static_cast<QWidget *>(cl_oEditor->cl_oPLCKesButonu.data())})
+        QVERIFY2(button && button->isVisible() && button->isEnabled(), qPrintable(button->toolTip()));
+    check(QStringLiteral("plc-window"));
 }
 
 // The side menu's "PID" with one PID added.

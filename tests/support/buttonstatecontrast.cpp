@@ -25,9 +25,9 @@ QImage drawn(QPushButton *button, const QImage &behind, const QStyleOptionButton
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
-} // namespace
-
-QVector<ButtonStateContrast> buttonStateContrasts(QPushButton *button, const QImage &behind)
+// The button's states as a user meets them, each as the style is asked to
+// draw it.
+QVector<std::pair<QString, QStyleOptionButton>> statesOf(QPushButton *button)
 {
     QStyleOptionButton base;
     base.initFrom(button);
@@ -62,7 +62,39 @@ QVector<ButtonStateContrast> buttonStateContrasts(QPushButton *button, const QIm
     disabled.state &= ~(QStyle::State_Enabled | QStyle::State_HasFocus);
     disabled.palette.setCurrentColorGroup(QPalette::Disabled);
     states.append({QStringLiteral("disabled"), disabled});
+    return states;
+}
 
+// The face of a drawing of the button: what most of it shows without its
+// rim (a border or a rounded corner is not it).
+QColor faceIn(const QImage &bare)
+{
+    const QRect inner = bare.rect().adjusted(3, 3, -3, -3);
+    return middleColour(bare, inner.isEmpty() ? bare.rect() : inner);
+}
+
+} // namespace
+
+QVector<ButtonStateFace> buttonStateFaces(QPushButton *button, const QImage &behind)
+{
+    QVector<ButtonStateFace> faces;
+    const QImage under = behind.scaled(button->size());
+    for (const auto &entry : statesOf(button)) {
+        if (entry.first == QLatin1String("disabled"))
+            continue;
+        QStyleOptionButton bare = entry.second;
+        bare.text.clear();
+        bare.icon = QIcon();
+        const QColor face = faceIn(drawn(button, under, bare));
+        if (face.isValid())
+            faces.append({entry.first, face, bool(bare.state & QStyle::State_On)});
+    }
+    return faces;
+}
+
+QVector<ButtonStateContrast> buttonStateContrasts(QPushButton *button, const QImage &behind)
+{
+    const QVector<std::pair<QString, QStyleOptionButton>> states = statesOf(button);
     QVector<ButtonStateContrast> results;
     const QImage under = behind.scaled(button->size());
     for (const auto &entry : states) {
@@ -71,9 +103,7 @@ QVector<ButtonStateContrast> buttonStateContrasts(QPushButton *button, const QIm
         withoutText.text.clear();
         const QImage written = drawn(button, under, withText);
         const QImage bare = drawn(button, under, withoutText);
-        // The face without its rim (a border or a rounded corner is not it).
-        const QRect inner = bare.rect().adjusted(3, 3, -3, -3);
-        const QColor face = middleColour(bare, inner.isEmpty() ? bare.rect() : inner);
+        const QColor face = faceIn(bare);
         if (!face.isValid())
             continue;
         // The glyphs' cores carry the ink; their smoothed edges lie between

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QVector>
 
@@ -25,5 +26,17 @@ struct ButtonStateContrast
 
 // behind: the window's picture at the button's place (the button's size).
 QVector<ButtonStateContrast> buttonStateContrasts(QPushButton *button, const QImage &behind);
+
+// The face of a push button in each of those states but "disabled" (a
+// picture on a disabled button is drawn dimmed on purpose), as the button's
+// own style draws it over what the window shows behind it; the state's
+// name, the face, and whether the state shows the button's "on" picture.
+struct ButtonStateFace
+{
+    QString state;
+    QColor face;
+    bool on = false;
+};
+QVector<ButtonStateFace> buttonStateFaces(QPushButton *button, const QImage &behind);
 
 } // namespace lumera::test

@@ -362,8 +362,28 @@ private:
         const QColor face = faceOf(widget, band, fills);
         if (!face.isValid())
             return;
-        checkPicture(widget, button->text().isEmpty() ? button->toolTip() : button->text(), picture, face,
-                     QStringLiteral("its picture"));
+        const QString text = button->text().isEmpty() ? button->toolTip() : button->text();
+        checkPicture(widget, text, picture, face, QStringLiteral("its picture"));
+        // A push button's face changes under the mouse and as the button of
+        // the window that has the keyboard: the picture must show on those
+        // too (held down, the face is the user's finger's for a moment).
+        auto *push = qobject_cast<QPushButton *>(widget);
+        if (!push || fills || !window || shownRect(push) != push->rect())
+            return;
+        const QRect onScreen(push->mapTo(window, QPoint()), push->size());
+        if (!screen.rect().contains(onScreen))
+            return;
+        for (const ButtonStateFace &state : buttonStateFaces(push, screen.copy(onScreen))) {
+            if (state.state != QLatin1String("hover") && state.state != QLatin1String("default"))
+                continue;
+            const QIcon::Mode mode = state.state == QLatin1String("default") ? QIcon::Active : QIcon::Normal;
+            checkPicture(widget, text,
+                         push->icon()
+                             .pixmap(push->iconSize(), mode, state.on ? QIcon::On : QIcon::Off)
+                             .toImage()
+                             .convertToFormat(QImage::Format_ARGB32),
+                         state.face, QStringLiteral("its picture (%1)").arg(state.state));
+        }
     }
 
     // A picture against the face it is drawn on: the lost pixels that join
@@ -1328,8 +1348,10 @@ private:
 };
 
 // A banner lies over whatever is along its edge, on purpose, but never over
-// a question the user must answer. The two have different parents, so they
-// are compared by the rectangles the window shows of them, on screen.
+// a question the user must answer; nor does the note that says why an entry
+// was refused, which the user reads while they mend the question's fields.
+// They have different parents, so they are compared by the rectangles the
+// window shows of them, on screen.
 QStringList bannerProblems(QWidget *window)
 {
     QList<const QWidget *> banners;
@@ -1337,7 +1359,7 @@ QStringList bannerProblems(QWidget *window)
     for (const QWidget *widget : window->findChildren<QWidget *>()) {
         if (!widget->isVisible())
             continue;
-        if (widget->property(cl_cBannerProperty).toBool())
+        if (widget->property(cl_cBannerProperty).toBool() || _cl_refusalNote::cl_fIsNote(widget))
             banners.append(widget);
         if (widget->property(cl_cQuestionProperty).toBool())
             questions.append(widget);

@@ -10,6 +10,9 @@
 #include "ladder/editor/editor.h"
 #include "ladder/editor/komutpaleti.h"
 #include "ladder/editor/toolbuton.h"
+#include "ladder/editor/widgetcheckbox.h"
+#include "ladder/editor/widgetcombo.h"
+#include "ladder/editor/widgetlineedit.h"
 #include "ladder/scene/cursor.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
@@ -18,6 +21,8 @@
 #include "tests/support/testenvironment.h"
 #include "tests/support/virtualscreen.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -45,6 +50,8 @@ private slots:
     void clicksLeaveTheViewWhereItIs();
     void theSlotWalkKeepsEveryKey_data();
     void theSlotWalkKeepsEveryKey();
+    void theSlotBeingFilledIsInSight();
+    void theTypeListClosedWithEscapeLeavesTheKeysOnTheType();
 
 private:
     static bool click(const QPoint &global)
@@ -68,6 +75,39 @@ private:
             if (painted.item == object && box.contains(painted.extent.center()))
                 return painted.text;
         return QString();
+    }
+    // The shipped command library (its pictures installed in the data
+    // folder); empty when they could not be installed.
+    static QString shippedLibrary()
+    {
+        const QString data = cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData");
+        if (ShippedData::cl_fInstallMissing(ShippedData::cl_fShippedFolder(), data) < 0)
+            return QString();
+        return ShippedData::cl_fShippedFolder() + QStringLiteral("/clib_genel.xml");
+    }
+    // The project's editor in the window, given about the room a window of
+    // 1024×700 leaves the page, on a new project of that name with its
+    // command box; false when it does not show.
+    static bool showNewProject(EditorProject &project, QWidget &window, const QString &name)
+    {
+        auto *layout = new QHBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(project.cl_vEditor->cl_fContentArea());
+        window.setGeometry(40, 40, 760, 600);
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window) || !project.cl_vEditor->cl_fYeniProje(project.path(name)))
+            return false;
+        project.cl_vEditor->cl_fKomutKutusuYap();
+        const _cl_layer *page = project.cl_vEditor->cl_oAktifLayer;
+        return page && page->cl_vCursor;
+    }
+    // Letters typed, then keys by name, as a careful user types them.
+    static bool keys(const QString &typed, const QStringList &names = {})
+    {
+        QStringList all{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40")};
+        for (const QChar letter : typed)
+            all << QString(letter);
+        return sharedScreen()->xdotoolWhileRunning(all + names);
     }
     // Where the X server has a window of the program, on the screen: a click
     // lands where the server has it, which may lag behind where the program
@@ -327,25 +367,16 @@ void TestOnScreen::theSlotWalkKeepsEveryKey()
     QFETCH(bool, bottom);
     QFETCH(QString, prefix);
     QFETCH(QString, preset);
-    const QString data = cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData");
-    QVERIFY(ShippedData::cl_fInstallMissing(ShippedData::cl_fShippedFolder(), data) >= 0);
-    EditorProject project(true, ShippedData::cl_fShippedFolder() + QStringLiteral("/clib_genel.xml"));
+    const QString library = shippedLibrary();
+    QVERIFY(!library.isEmpty());
+    EditorProject project(true, library);
     _cl_editor *editor = project.cl_vEditor;
     _cl_operandManager *operands = project.cl_vOperands;
     // A controller with timers, whose group its configuration enables.
     operands->cl_vEnabledTags << QStringLiteral("Timer1");
     QWidget window;
-    auto *layout = new QHBoxLayout(&window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(editor->cl_fContentArea());
-    // About the room a window of 1024×700 leaves the page.
-    window.setGeometry(40, 40, 760, 600);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(editor->cl_fYeniProje(project.path(QStringLiteral("Zaman.zpr"))));
-    editor->cl_fKomutKutusuYap();
+    QVERIFY(showNewProject(project, window, QStringLiteral("Zaman.zpr")));
     _cl_layer *page = editor->cl_oAktifLayer;
-    QVERIFY(page && page->cl_vCursor);
 
     // Names the project has, which the completion list offers as the
     // typed names begin.
@@ -529,6 +560,238 @@ void TestOnScreen::theSlotWalkKeepsEveryKey()
     QCOMPARE(operands->cl_fFindOperand(et)->cl_vDataType, QStringLiteral("Integer"));
     QCOMPARE(operands->cl_fFindOperand(c)->cl_vDataType, QStringLiteral("Integer"));
     editor->removeEventFilter(&watch);
+}
+
+// A timer placed on the lowest rung in sight, the wheel turned one notch up
+// (the timer slides down out of sight), then Return and the slot walk, one
+// slot after another as a user fills them: each slot's pop-up opens with the
+// timer whole in the view again, its slot clear of the scroll bar and of the
+// pop-up, which lies beside the timer, not over the rung above it.
+void TestOnScreen::theSlotBeingFilledIsInSight()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server of its own (Xvfb and xdotool, scripts/install-deps.sh installs them)");
+    const QString library = shippedLibrary();
+    QVERIFY(!library.isEmpty());
+    EditorProject project(true, library);
+    _cl_editor *editor = project.cl_vEditor;
+    project.cl_vOperands->cl_vEnabledTags << QStringLiteral("Timer1");
+    QWidget window;
+    QVERIFY(showNewProject(project, window, QStringLiteral("Alt.zpr")));
+    _cl_layer *page = editor->cl_oAktifLayer;
+    // A long page, scrolled down a little.
+    for (int row = 0; row < 24; ++row) {
+        page->cl_vCursor->setPos(_cl_layer::cl_cFirstColumnX, 50 + _cl_layer::cl_cRowPitch * row);
+        page->cl_fAddCommand(0);
+    }
+    QScrollBar *down = editor->verticalScrollBar();
+    QTRY_VERIFY(down->maximum() > 600);
+    down->setValue(300);
+    QTRY_COMPARE(down->value(), 300);
+    QTRY_COMPARE(placed(&window), window.geometry());
+
+    // The lowest rung in sight, a cell of it in the middle of the page,
+    // clicked.
+    const QRect view = editor->viewport()->rect();
+    const double bottom = editor->mapToScene(view.bottomLeft()).y();
+    const int rung = int((bottom - 50) / _cl_layer::cl_cRowPitch);
+    const QPointF cell(_cl_layer::cl_cFirstColumnX + 90 * 3, 50 + _cl_layer::cl_cRowPitch * rung);
+    const auto onScreen = [editor](const QPointF &scene) {
+        return editor->viewport()->mapToGlobal(editor->mapFromScene(scene));
+    };
+    QVERIFY(click(onScreen(cell + QPointF(45, 55))));
+    QTRY_COMPARE(page->cl_vCursor->pos(), cell);
+    QTRY_VERIFY(window.isActiveWindow());
+    const int objects = page->cl_fObjectCount();
+    QVERIFY(keys(QStringLiteral("zr")));
+    QTRY_COMPARE(page->cl_fObjectCount(), objects + 1);
+    _cl_object *timer = page->cl_vCursor->cl_vCurrentObject;
+    QVERIFY(timer);
+    // One notch of the wheel up takes it further down, out of sight.
+    const auto inView = [editor](const QRectF &onPage) {
+        return editor->mapFromScene(onPage).boundingRect();
+    };
+    const QRectF box(timer->pos(), QSizeF(timer->cl_fPictureWidth(), timer->cl_fPictureHeight()));
+    const int before = down->value();
+    QVERIFY(
+        !sharedScreen()
+             ->xdotool({QStringLiteral("mousemove"), QString::number(onScreen(cell).x()),
+                        QString::number(onScreen(cell).y()), QStringLiteral("click"), QStringLiteral("4")})
+             .isNull());
+    QTRY_VERIFY(down->value() < before);
+    QVERIFY(!view.contains(inView(box)));
+
+    // What the user sees each time a pop-up is drawn: the timer, the slot
+    // being filled and the pop-up, in the view.
+    QStringList seen;
+    QList<int> walked;
+    struct Watch : QObject
+    {
+        std::function<void(_cl_adresform4 *)> drawn;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (auto *form = qobject_cast<_cl_adresform4 *>(watched); form && event->type() == QEvent::Paint)
+                drawn(form);
+            return QObject::eventFilter(watched, event);
+        }
+    } watch;
+    watch.drawn = [&](_cl_adresform4 *form) {
+        const int slot = page->cl_vEditSlot;
+        if (walked.isEmpty() || walked.constLast() != slot)
+            walked.append(slot);
+        const QRect boxShown = inView(box);
+        const QRect slotShown = inView(timer->mapToScene(timer->cl_fLabelBox(slot)).boundingRect());
+        const QRect formShown(editor->viewport()->mapFrom(editor, form->pos()), form->size());
+        QStringList wrong;
+        if (!view.contains(boxShown))
+            wrong << QStringLiteral("the timer at %1,%2 out of the view").arg(boxShown.x()).arg(boxShown.y());
+        if (!view.contains(slotShown))
+            wrong
+                << QStringLiteral("the slot at %1,%2 out of the view").arg(slotShown.x()).arg(slotShown.y());
+        if (formShown.intersects(boxShown))
+            wrong << QStringLiteral("the pop-up over the timer");
+        if (!view.contains(formShown))
+            wrong << QStringLiteral("the pop-up out of the view");
+        const QString told = QStringLiteral("slot %1: %2").arg(slot).arg(wrong.join(QStringLiteral(", ")));
+        if (!wrong.isEmpty() && !seen.contains(told))
+            seen << told;
+    };
+    qApp->installEventFilter(&watch);
+    const auto open = [page](int slot) {
+        return page->cl_vAdresForm && page->cl_vAdresForm->isVisible() && page->cl_vEditSlot == slot;
+    };
+    const QString enter = QStringLiteral("Return");
+    QVERIFY(keys(QString(), {enter}));
+    QTRY_VERIFY(open(0));
+    QVERIFY(keys(QStringLiteral("T1Q"), {enter}));
+    QTRY_VERIFY(open(1));
+    QVERIFY(keys(QStringLiteral("500"), {enter}));
+    QTRY_VERIFY(open(2));
+    // The time base from its list.
+    QVERIFY(keys(QString(), {enter, QStringLiteral("Down"), enter}));
+    QTRY_VERIFY(open(3));
+    QVERIFY(keys(QStringLiteral("T1E"), {enter}));
+    QTRY_VERIFY(open(5));
+    QVERIFY(keys(QStringLiteral("T1C"), {enter}));
+    QTRY_VERIFY(!page->cl_vAdresForm);
+    qApp->removeEventFilter(&watch);
+    QCOMPARE(walked, (QList<int>{0, 1, 2, 3, 5}));
+    QVERIFY2(seen.isEmpty(), qPrintable(seen.join(QStringLiteral("; "))));
+    QCOMPARE(timer->cl_fOperand(5), project.cl_vOperands->cl_fFindOperand(QStringLiteral("T1C")));
+}
+
+// The keys of the pop-up of a move's destination, typed as a user types
+// them: a new name, Down to its type, Return opens the type list, Escape
+// closes it. The type field keeps the keyboard and shows it; Return opens
+// the list again, and a type typed there (R, Return) is the one the pop-up
+// takes. A type chosen from a list opened with Return moves on to the next
+// field, which shows that it has the keyboard.
+void TestOnScreen::theTypeListClosedWithEscapeLeavesTheKeysOnTheType()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server of its own (Xvfb and xdotool, scripts/install-deps.sh installs them)");
+    const QString library = shippedLibrary();
+    QVERIFY(!library.isEmpty());
+    EditorProject project(true, library);
+    _cl_editor *editor = project.cl_vEditor;
+    QWidget window;
+    QVERIFY(showNewProject(project, window, QStringLiteral("Tip.zpr")));
+    _cl_layer *page = editor->cl_oAktifLayer;
+    const QPointF cell(_cl_layer::cl_cFirstColumnX + 90 * 2, 50 + _cl_layer::cl_cRowPitch);
+    QTRY_COMPARE(placed(&window), window.geometry());
+    QVERIFY(click(editor->viewport()->mapToGlobal(editor->mapFromScene(cell + QPointF(45, 55)))));
+    QTRY_COMPARE(page->cl_vCursor->pos(), cell);
+    QTRY_VERIFY(window.isActiveWindow());
+    const QString enter = QStringLiteral("Return");
+    const QString escape = QStringLiteral("Escape");
+
+    // The move, its pop-up walked to the destination, a new name typed.
+    const int objects = page->cl_fObjectCount();
+    QVERIFY(keys(QStringLiteral("ta")));
+    QTRY_COMPARE(page->cl_fObjectCount(), objects + 1);
+    QVERIFY(keys(QString(), {enter}));
+    QTRY_VERIFY(page->cl_vAdresForm && page->cl_vEditSlot == 0);
+    QVERIFY(keys(QStringLiteral("7"), {enter}));
+    QTRY_VERIFY(page->cl_vAdresForm && page->cl_vEditSlot == 1);
+    QPointer<_cl_adresform4> form = qobject_cast<_cl_adresform4 *>(page->cl_vAdresForm.data());
+    QVERIFY(form);
+    QVERIFY(keys(QStringLiteral("Hedef")));
+    QTRY_VERIFY(form->cl_oTypeCombo->isVisible());
+    QTRY_COMPARE(form->cl_oNameField->text(), QStringLiteral("Hedef"));
+    _cl_widgetCombo *type = form->cl_oTypeCombo;
+    _cl_widgetCheckBox *retentive = form->cl_oRetentiveBox;
+    QCOMPARE(type->currentText(), QStringLiteral("Integer"));
+    // The fields as they look without the keyboard.
+    const QImage typeAlone = type->grab().toImage();
+    const QImage retentiveAlone = retentive->grab().toImage();
+    // Whether a field looks other than it does without the keyboard along
+    // its edge, where the mark of the keyboard's field is drawn.
+    const auto marked = [](QWidget *field, const QImage &alone) {
+        const QImage now = field->grab().toImage();
+        if (now.size() != alone.size())
+            return false;
+        int edge = 0;
+        int changed = 0;
+        for (int y = 0; y < now.height(); ++y) {
+            for (int x = 0; x < now.width(); ++x) {
+                if (x > 1 && y > 1 && x < now.width() - 2 && y < now.height() - 2)
+                    continue;
+                ++edge;
+                const QColor a = now.pixelColor(x, y);
+                const QColor b = alone.pixelColor(x, y);
+                changed +=
+                    qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) > 60;
+            }
+        }
+        return changed * 2 > edge;
+    };
+    const auto listOpen = [type] { return type->view()->isVisible(); };
+    const auto keysOn = [](QWidget *field) { return QApplication::focusWidget() == field; };
+
+    // Down to the type: the user sees where the keys go.
+    QVERIFY(keys(QString(), {QStringLiteral("Down")}));
+    QTRY_VERIFY(keysOn(type));
+    QTRY_VERIFY(marked(type, typeAlone));
+    // Return opens the list; Escape closes it and leaves the keys on the
+    // type, shown.
+    QVERIFY(keys(QString(), {enter}));
+    QTRY_VERIFY(listOpen());
+    QVERIFY(keys(QString(), {escape}));
+    QTRY_VERIFY(!listOpen());
+    QTRY_VERIFY(keysOn(type));
+    QTRY_VERIFY(marked(type, typeAlone));
+    QVERIFY(!marked(retentive, retentiveAlone));
+    QVERIFY(form && form->isVisible());
+    // Return opens it again; closed again, a type typed opens it at that
+    // type, and Return takes it.
+    QVERIFY(keys(QString(), {enter}));
+    QTRY_VERIFY(listOpen());
+    QVERIFY(keys(QString(), {escape}));
+    QTRY_VERIFY(!listOpen());
+    QTRY_VERIFY(keysOn(type));
+    QVERIFY(keys(QStringLiteral("R")));
+    QTRY_VERIFY(listOpen());
+    QVERIFY(keys(QString(), {enter}));
+    QTRY_VERIFY(!listOpen());
+    QTRY_COMPARE(type->currentText(), QStringLiteral("Real"));
+    QTRY_VERIFY(keysOn(type));
+    // A type chosen from the list Return opened: the keys move on to the
+    // next field, which shows it.
+    QVERIFY(keys(QString(), {enter}));
+    QTRY_VERIFY(listOpen());
+    QVERIFY(keys(QString(), {QStringLiteral("Up"), enter}));
+    QTRY_VERIFY(!listOpen());
+    QTRY_COMPARE(type->currentText(), QStringLiteral("Byte"));
+    QTRY_VERIFY(keysOn(retentive));
+    QTRY_VERIFY(marked(retentive, retentiveAlone));
+    QTRY_VERIFY(!marked(type, typeAlone));
+
+    // The entry, from the name field: the operand of the type chosen.
+    QVERIFY(keys(QString(), {QStringLiteral("Up"), enter}));
+    QTRY_VERIFY(!form);
+    const _cl_operandDataDeger *made = project.cl_vOperands->cl_fFindOperand(QStringLiteral("Hedef"));
+    QVERIFY(made);
+    QCOMPARE(QString(made->cl_vDataType), QStringLiteral("Byte"));
 }
 
 LUMERA_TEST_MAIN_ON_SCREEN(TestOnScreen)

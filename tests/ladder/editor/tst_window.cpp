@@ -355,7 +355,15 @@ private slots:
         project.cl_vEditor->cl_fHelpClicked(); // each click opens the help again
         cl_oGlobalEnv->cl_vLanguageName = QStringLiteral("English");
         project.cl_vEditor->cl_fHelpClicked();
-        QCOMPARE(told.count(), 0);
+        // Each guide handed over is named, not as a failure.
+        QCOMPARE(told.count(), 3);
+        for (int i = 0; i < 3; ++i) {
+            const QString guide = QDir::toNativeSeparators(
+                data + (i < 2 ? QStringLiteral("yardim_tr.html") : QStringLiteral("help_en.html")));
+            QVERIFY2(told.at(i).at(0).toString().contains(guide), qPrintable(told.at(i).at(0).toString()));
+            QCOMPARE(told.at(i).at(1).toInt(), 0);
+        }
+        told.clear();
         // A guide that is not there is said, in red.
         QFile::remove(data + QStringLiteral("help_en.html"));
         project.cl_vEditor->cl_fHelpClicked();
