@@ -5016,6 +5016,10 @@ used</translation>
         <source>Proje kopyası okunamadı: %1</source>
         <translation>The project copy could not be read: %1</translation>
     </message>
+    <message>
+        <source>Program doğrulanmadı: bu projenin komut kütüphanesinde program karşılaştırması kapalı (onlinechksumkontrol); PLC&apos;ye bir şey sorulmadı.</source>
+        <translation>The program was not verified: this project&apos;s command library switches the program comparison off (onlinechksumkontrol); the PLC was asked nothing.</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_ethernetslavetaglist</name>

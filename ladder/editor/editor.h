@@ -407,12 +407,16 @@ public:
     // the download of compiler/ladder.bin with the project stamp.
     void cl_fProgramDownload();
     // Whether the controller runs this project's program: its checksum read,
-    // then this project's program built again and compared (always a match
-    // with the online checksum check off). Unknown when either checksum
-    // could not be had, `why` then saying which and why: never taken for a
-    // match or a difference.
-    enum class ProgramMatch { Matches, Differs, Unknown };
+    // then this project's program built again and compared. Unknown when
+    // either checksum could not be had, `why` then saying which and why:
+    // never taken for a match or a difference. NotChecked, with nothing
+    // asked, when the project's command library turns the check off: the
+    // link goes on without it, and nobody is told the programs match.
+    enum class ProgramMatch { Matches, Differs, Unknown, NotChecked };
     ProgramMatch cl_fProgramMatchesPLC(QString *why = nullptr);
+    // Whether this project compares the controller's program with its own
+    // before the link and at the verify (its command library's setting).
+    bool cl_fChecksProgram() const { return cl_oKutuphane.cl_vOnlineChksumKontrol; }
     // After a download (or a package): the memory reset it asked for, then
     // the question whether the program is to start. A step of the download
     // that did not happen though the program went in (the project copy not

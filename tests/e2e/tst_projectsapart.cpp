@@ -12,6 +12,7 @@
 #include "app/widgets/butonformitem.h"
 #include "app/widgets/frmtaban.h"
 #include "app/widgets/frmtoppanel.h"
+#include "core/bannerkind.h"
 #include "core/globalenv.h"
 #include "core/objeproperties.h"
 #include "core/operandmanager.h"
@@ -211,6 +212,7 @@ private slots:
     void liveValuesWhereverTheLinkWasSwitchedOn();
     void eachProjectsBuildTableAndServerHoldItsOwn();
     void onlyAProjectWithWebPagesTakesTheValueServersPort();
+    void aVerifyTellsOnlyWhatItsOwnProjectCompared();
 
 private:
     // A new project of the CPU model given whose one rung drives the output
@@ -279,7 +281,6 @@ void TestProjectsApart::initTestCase()
 {
     installShippedData();
     cpusiniflari::kaydet();
-    cl_oGlobalEnv->cl_vOnlineChksumKontrol = false;
 }
 
 void TestProjectsApart::cleanup()
@@ -290,7 +291,12 @@ void TestProjectsApart::cleanup()
 _cl_LadderProjeTabItem *TestProjectsApart::controllerProject(MainWindowFixture &f, const QString &name,
                                                              const QString &model, int output)
 {
-    return configureController(f.newQuietProject(name), model, output);
+    _cl_LadderProjeTabItem *tab = configureController(f.newQuietProject(name), model, output);
+    // The link goes on without building the program again to compare it:
+    // what these projects show is what the controller says.
+    if (tab)
+        tab->cl_fEditor()->cl_oKutuphane.cl_vOnlineChksumKontrol = false;
+    return tab;
 }
 
 _cl_LadderProjeTabItem *TestProjectsApart::startPageNew(MainWindowFixture &f, const QString &name)
@@ -1726,6 +1732,80 @@ void TestProjectsApart::onlyAProjectWithWebPagesTakesTheValueServersPort()
     QVERIFY2(web3->cl_fStatusPanel()->cl_vLogHtml.contains(
                  QStringLiteral("Web değer sunucusu %1 portunu açtı").arg(port)),
              qPrintable(web3->cl_fStatusPanel()->cl_vLogHtml));
+}
+
+// The data folder's command library turns the program check off after
+// "Pompa" was opened with it on, and "Yeni" makes "Pompa2", which reads it
+// so. The controller holds no program of either. "PLC program doğrula" in
+// Pompa's PLC window still compares (the controller is asked, the programs
+// differ, in red); in Pompa2's it says that nothing was compared, in amber,
+// and asks the controller nothing.
+void TestProjectsApart::aVerifyTellsOnlyWhatItsOwnProjectCompared()
+{
+    LinkSettings::cl_fSetTimeScale(0.5);
+    QFile::remove(_cl_deviceListFile::cl_fPath());
+    NetworkedController controller;
+    QVERIFY(controller.start());
+    SimctlPeer &peer = controller.peer;
+    MainWindowFixture f(QSize(1280, 800));
+    f.window->cl_vBannerTimeMs = 3600000;
+    _cl_LadderProjeTabItem *pompa =
+        configureController(startPageNew(f, QStringLiteral("Pompa")), QStringLiteral("RZV-196R"), 0);
+    QVERIFY(pompa);
+    linkThroughCard(f, pompa, controller.device);
+    if (QTest::currentTestFailed())
+        return;
+
+    const QString library = cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData/clib_genel.xml");
+    const QByteArray shipped = fileBytes(library);
+    QVERIFY(shipped.contains("onlinechksumkontrol=\"1\""));
+    const auto restore = qScopeGuard([&] {
+        QFile file(library);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(shipped);
+    });
+    {
+        QFile file(library);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(shipped).replace("onlinechksumkontrol=\"1\"", "onlinechksumkontrol=\"0\""));
+    }
+    _cl_LadderProjeTabItem *pompa2 =
+        configureController(startPageNew(f, QStringLiteral("Pompa2")), QStringLiteral("RZV-196R"), 1);
+    QVERIFY(pompa2);
+    linkThroughCard(f, pompa2, controller.device);
+    if (QTest::currentTestFailed())
+        return;
+
+    // What the project says to "PLC program doğrula" in its PLC window.
+    const auto verify = [&](_cl_LadderProjeTabItem *tab) -> QList<QVariantList> {
+        showTab(f, tab);
+        _cl_editor *editor = tab->cl_fEditor();
+        awaitLogin(controller.device);
+        QSignalSpy told(editor, &_cl_editor::cl_fUyar);
+        plcWindowClick(editor, editor->cl_oPLCDogrulaButonu);
+        cl_fWaitUntil([&told] { return !told.isEmpty(); }, 120000);
+        f.finishBanner();
+        return told;
+    };
+    int asked = peer.cl_fCount(QStringLiteral("rx tcp chks"));
+    const QList<QVariantList> compared = verify(pompa);
+    QCOMPARE(compared.size(), 1);
+    QCOMPARE(compared.first().at(0).toString(), QStringLiteral("Program PLC'de çalışan ile uyuşmuyor!"));
+    QCOMPARE(compared.first().at(1).toInt(), 1);
+    QCOMPARE(plainBanner(f), QStringLiteral("Program PLC'de çalışan ile uyuşmuyor!"));
+    QCOMPARE(peer.cl_fCount(QStringLiteral("rx tcp chks")), asked + 1);
+
+    asked = peer.cl_fCount(QStringLiteral("rx tcp chks"));
+    const QList<QVariantList> unchecked = verify(pompa2);
+    const QString notChecked =
+        QStringLiteral("Program doğrulanmadı: bu projenin komut kütüphanesinde program "
+                       "karşılaştırması kapalı (onlinechksumkontrol); PLC'ye bir şey "
+                       "sorulmadı.");
+    QCOMPARE(unchecked.size(), 1);
+    QCOMPARE(unchecked.first().at(0).toString(), notChecked);
+    QCOMPARE(unchecked.first().at(1).toInt(), cl_cBannerWarning);
+    QCOMPARE(plainBanner(f), notChecked);
+    QCOMPARE(peer.cl_fCount(QStringLiteral("rx tcp chks")), asked);
 }
 
 LUMERA_TEST_MAIN(TestProjectsApart)
