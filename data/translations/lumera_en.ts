@@ -5020,6 +5020,14 @@ used</translation>
         <source>Program doğrulanmadı: bu projenin komut kütüphanesinde program karşılaştırması kapalı (onlinechksumkontrol); PLC&apos;ye bir şey sorulmadı.</source>
         <translation>The program was not verified: this project&apos;s command library switches the program comparison off (onlinechksumkontrol); the PLC was asked nothing.</translation>
     </message>
+    <message>
+        <source>Server port %1, değer sunucusunun dinlediği port (%2) değil; sayfalar değerleri okuyamaz. Server port %2 yapılmalı ya da değer sunucusunun portu (web/valueServerPort, LUMERA_WS_PORT) %1 olmalıdır.</source>
+        <translation>The server port %1 is not the port the value server listens on (%2); the pages cannot read values. Set the server port to %2, or the value server&apos;s port (web/valueServerPort, LUMERA_WS_PORT) to %1.</translation>
+    </message>
+    <message>
+        <source>Server port %1, değer sunucusunun açacağı port (%2) değil; sayfalar değerleri okuyamaz. Server port %2 yapılmalı ya da değer sunucusunun portu (web/valueServerPort, LUMERA_WS_PORT) %1 olmalıdır.</source>
+        <translation>The server port %1 is not the port the value server will open (%2); the pages cannot read values. Set the server port to %2, or the value server&apos;s port (web/valueServerPort, LUMERA_WS_PORT) to %1.</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_ethernetslavetaglist</name>

@@ -465,6 +465,10 @@ public:
     // its "qdt" folder. Failures go to the find list and cl_fUyar.
     void cl_fHtmlCompile(bool server);
     void cl_fHtmlDataCompile(bool byId);
+    // Why the exported pages would not reach this project's value server
+    // through their port (the server object's Server_port): it is not the
+    // one the server listens on (or will take); empty when it is.
+    QString cl_fPagesPortWarning() const;
     // The connection drawings of the configuration: "PDFElektrik" asks for
     // a PDF file and writes it, "PrintElektrik" sends them to the default
     // printer; the outcome goes to cl_fUyar. Any other mode does nothing.
