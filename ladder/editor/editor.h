@@ -698,10 +698,15 @@ public:
     // Set by the download command while its build serves a linked, connected
     // controller; the object checks then require the firmware the commands need.
     bool cl_vDownloadBuild = false;
-    // The controller (its MAC) the status panel's memory lines describe: the
-    // one that took the program downloaded last; empty when none did.
-    // Another controller shown in the panel shows no memory lines.
-    QString cl_vMemoryFiguresFor;
+    // The program the status panel's memory lines describe: the mark
+    // (`_cl_DeviceObject::cl_fProgramMark`) of the controller's program when
+    // it took this project's build; 0 when none did. A controller holding
+    // another program since (another project's download, a card's package),
+    // or another controller shown in the panel, shows no memory lines.
+    quint64 cl_vMemoryFiguresMark = 0;
+    // Forgets the memory lines when the linked controller no longer holds
+    // the program they describe.
+    void cl_fForgetFiguresOfAnotherProgram();
     // What the last build takes of a controller's memory. The status panel
     // shows it once a controller has taken that program (the download's
     // "logic loaded"): a build that was stopped, refused or not sent leaves

@@ -213,6 +213,7 @@ private slots:
     void eachProjectsBuildTableAndServerHoldItsOwn();
     void onlyAProjectWithWebPagesTakesTheValueServersPort();
     void aVerifyTellsOnlyWhatItsOwnProjectCompared();
+    void eachPanelShowsTheProgramTheControllerHolds();
 
 private:
     // A new project of the CPU model given whose one rung drives the output
@@ -1225,6 +1226,17 @@ void TestProjectsApart::anUploadSaysWhetherItBringsTheRunningProgram()
     QTRY_COMPARE(shown->cl_fPager()->cl_fHistory().last(), QStringLiteral("Uyar"));
     QVERIFY2(plainNotice(shown).startsWith(notRunning + QStringLiteral("\nPLC'deki programın sağlaması ")),
              qPrintable(plainNotice(shown)));
+
+    // The next download changes the program: the card no longer speaks of
+    // the one before.
+    downloadFrom(f, tab);
+    if (QTest::currentTestFailed())
+        return;
+    _plc_item *after = startPageCard(f, controller.device);
+    QVERIFY(after);
+    QTRY_VERIFY2(after->cl_fPager()->cl_fHistory().last() != QStringLiteral("Uyar") ||
+                     !plainNotice(after).startsWith(notRunning),
+                 qPrintable(plainNotice(after)));
 }
 
 // Whoever switched the link on, the views that show values read them: the
@@ -1806,6 +1818,59 @@ void TestProjectsApart::aVerifyTellsOnlyWhatItsOwnProjectCompared()
     QCOMPARE(unchecked.first().at(1).toInt(), cl_cBannerWarning);
     QCOMPARE(plainBanner(f), notChecked);
     QCOMPARE(peer.cl_fCount(QStringLiteral("rx tcp chks")), asked);
+}
+
+// Two projects linked to one controller, each with a program of its own
+// size. The status panel shows the sizes of the program the controller
+// took; once the other project's program went in, the first one's panel
+// shows none when its tab comes back (the controller's name it still
+// shows).
+void TestProjectsApart::eachPanelShowsTheProgramTheControllerHolds()
+{
+    LinkSettings::cl_fSetTimeScale(0.5);
+    QFile::remove(_cl_deviceListFile::cl_fPath());
+    NetworkedController controller;
+    QVERIFY(controller.start());
+    MainWindowFixture f(QSize(1280, 800));
+    f.window->cl_vBannerTimeMs = 3600000;
+    _cl_LadderProjeTabItem *a = controllerProject(f, QStringLiteral("Dolum"), QStringLiteral("RZV-196R"), 0);
+    _cl_LadderProjeTabItem *b =
+        controllerProject(f, QStringLiteral("Bosaltma"), QStringLiteral("RZV-196R"), 1);
+    QVERIFY(a && b);
+    QVERIFY(addRung(a, 2, 260));
+    for (_cl_LadderProjeTabItem *tab : {a, b}) {
+        linkThroughCard(f, tab, controller.device);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    const auto line = [](_cl_LadderProjeTabItem *tab, const char *name) {
+        return tab->cl_fEditor()->cl_fStatusPanel()->findChild<QLabel *>(QLatin1String(name))->text();
+    };
+    downloadFrom(f, b);
+    if (QTest::currentTestFailed())
+        return;
+    const QString programOfB = line(b, "label_3");
+    QVERIFY2(programOfB.startsWith(QStringLiteral("Program boyutu :")), qPrintable(programOfB));
+    QVERIFY(line(b, "label").startsWith(QStringLiteral("Değişken kullanımı :")));
+
+    downloadFrom(f, a);
+    if (QTest::currentTestFailed())
+        return;
+    const QString programOfA = line(a, "label_3");
+    QVERIFY2(programOfA.startsWith(QStringLiteral("Program boyutu :")), qPrintable(programOfA));
+    QVERIFY2(programOfA != programOfB, qPrintable(programOfA));
+    _cl_editor *first = a->cl_fEditor();
+    plcWindowClick(first, first->cl_fRunFrame()->findChild<QPushButton *>(QStringLiteral("pushButton_2")));
+    QTRY_COMPARE_WITH_TIMEOUT(first->cl_fStatusPanel()->cl_fState(), 1, 20000);
+
+    // The other project's tab: the controller it shows, without the sizes
+    // of a program the controller no longer holds.
+    showTab(f, b);
+    QCOMPARE(line(b, "label_2"), QStringLiteral("PLC Adı: Tank PLC"));
+    QCOMPARE(line(b, "label_3"), QString());
+    QCOMPARE(line(b, "label"), QString());
+    // The first project's panel keeps its own, which the controller runs.
+    QCOMPARE(line(a, "label_3"), programOfA);
 }
 
 LUMERA_TEST_MAIN(TestProjectsApart)
