@@ -22,6 +22,7 @@
 #include "ladder/editor/editor.h"
 #include "ladder/editor/findentry.h"
 #include "ladder/editor/findlist.h"
+#include "ladder/editor/komutpaleti.h"
 #include "ladder/editor/lmdmodel.h"
 #include "ladder/editor/plconlinebuttons.h"
 #include "ladder/editor/plcrunframe.h"
@@ -35,6 +36,7 @@
 #include "link/views/pager.h"
 #include "link/views/plc_item.h"
 #include "link/views/plcinfo.h"
+#include "platform/settingsstore.h"
 #include "tables/grid/lmd_grid.h"
 #include "tables/grid/lmd_tableview.h"
 #include "tables/oprtablowidget.h"
@@ -212,6 +214,8 @@ private slots:
     void liveValuesWhereverTheLinkWasSwitchedOn();
     void eachProjectsBuildTableAndServerHoldItsOwn();
     void onlyAProjectWithWebPagesTakesTheValueServersPort();
+    void thePaletteKeepsClearOfTheSecondTabsPLCWindow_data();
+    void thePaletteKeepsClearOfTheSecondTabsPLCWindow();
     void aVerifyTellsOnlyWhatItsOwnProjectCompared();
     void eachPanelShowsTheProgramTheControllerHolds();
 
@@ -1744,6 +1748,103 @@ void TestProjectsApart::onlyAProjectWithWebPagesTakesTheValueServersPort()
     QVERIFY2(web3->cl_fStatusPanel()->cl_vLogHtml.contains(
                  QStringLiteral("Web değer sunucusu %1 portunu açtı").arg(port)),
              qPrintable(web3->cl_fStatusPanel()->cl_vLogHtml));
+}
+
+void TestProjectsApart::thePaletteKeepsClearOfTheSecondTabsPLCWindow_data()
+{
+    QTest::addColumn<bool>("fails"); // the controller drops the program's transfer
+    QTest::newRow("the program goes in") << false;
+    QTest::newRow("the transfer dropped") << true;
+}
+
+// Two projects at the smallest size, the favourites palette at its first
+// place as a new user has it: the first project's tab, then the second's,
+// whose PLC window downloads. No favourites palette stands over that
+// window's buttons or the run question, whichever banner comes.
+void TestProjectsApart::thePaletteKeepsClearOfTheSecondTabsPLCWindow()
+{
+    QFETCH(bool, fails);
+    LinkSettings::cl_fSetTimeScale(0.5);
+    QFile::remove(_cl_deviceListFile::cl_fPath());
+    NetworkedController controller;
+    QVERIFY(controller.start());
+    // The window as the program opens it on a screen of 1024×700 without a
+    // window manager.
+    MainWindowFixture f(QSize(976, 690));
+    f.window->cl_vBannerTimeMs = 3600000;
+    _cl_LadderProjeTabItem *first =
+        controllerProject(f, QStringLiteral("Dolum"), QStringLiteral("RZV-196R"), 0);
+    _cl_LadderProjeTabItem *second =
+        controllerProject(f, QStringLiteral("Bosaltma"), QStringLiteral("RZV-196R"), 1);
+    QVERIFY(first && second);
+    // Each project shows its main page, the palette where the user put it:
+    // in the view's bottom right corner, where the run question comes.
+    for (_cl_LadderProjeTabItem *tab : {first, second}) {
+        showTab(f, tab);
+        _cl_editor *each = tab->cl_fEditor();
+        clickTreeRow(each, each->cl_oLayerList.value(0)->cl_vName);
+        clickButton(each->cl_oSayfaButonu->cl_oButon);
+        finishSlides();
+        QWidget *palette = each->cl_oKomutPaleti;
+        QTRY_VERIFY(palette->isVisible());
+        const QRect room(each->viewport()->mapToGlobal(QPoint(0, 0)), each->viewport()->size());
+        palette->move(room.right() - 8 - palette->frameGeometry().width(),
+                      room.bottom() - 8 - palette->frameGeometry().height());
+        // Where it opens again, as its window keeps it once moved.
+        SettingsStore::cl_fOpen().setValue(QStringLiteral("w1Position"), palette->geometry());
+    }
+    linkThroughCard(f, second, controller.device);
+    if (QTest::currentTestFailed())
+        return;
+    _cl_editor *editor = second->cl_fEditor();
+    // The PLC window out, the first project's tab and the second's again.
+    clickButton(toolButton(editor, QStringLiteral("Cihaz")));
+    QTRY_VERIFY(editor->cl_oPLCPenceresi->isVisible());
+    finishSlides();
+    showTab(f, first);
+    showTab(f, second);
+    QVERIFY(editor->cl_oPLCPenceresi->isVisible());
+    if (fails)
+        QVERIFY(controlled(controller.peer, QStringLiteral("disconnect 2000")));
+    awaitLogin(controller.device);
+    plcWindowClick(editor, editor->cl_oPLCYukleButonu);
+    QTRY_VERIFY_WITH_TIMEOUT(editor->cl_oDurumEtiketi->text() == QStringLiteral("İmaj yüklendi..") ||
+                                 editor->cl_oDurumEtiketi->text() == QStringLiteral("Program yüklenemedi!!"),
+                             120000);
+    finishSlides();
+    f.finishBanner();
+    // The banner tells the outcome; the palette stands aside for it.
+    QVERIFY2(plainBanner(f).startsWith(fails ? QStringLiteral("Program yüklenemedi!!")
+                                             : QStringLiteral("Program yüklendi..")),
+             qPrintable(plainBanner(f)));
+    const QWidget *plcWindow = editor->cl_oPLCPenceresi;
+    QVERIFY(plcWindow->isVisible());
+    QList<QPair<QString, const QWidget *>> standing{{QStringLiteral("the PLC window"), plcWindow}};
+    if (!fails)
+        standing << qMakePair(QStringLiteral("the run question"),
+                              static_cast<const QWidget *>(editor->cl_fRunFrame()));
+    const auto overlaps = [&] {
+        QStringList found;
+        for (_cl_LadderProjeTabItem *tab : f.window->cl_fTabItems()) {
+            const QWidget *palette = tab->cl_fEditor()->cl_oKomutPaleti;
+            if (!palette || !palette->isVisible())
+                continue;
+            for (const auto &shown : qAsConst(standing))
+                if (palette->frameGeometry().intersects(
+                        QRect(shown.second->mapToGlobal(QPoint(0, 0)), shown.second->size())))
+                    found << QStringLiteral("%1's palette at %2,%3 over %4")
+                                 .arg(tab->cl_fEditor()->cl_oProjeKunyesi.cl_vProjeAdi)
+                                 .arg(palette->x())
+                                 .arg(palette->y())
+                                 .arg(shown.first);
+        }
+        return found;
+    };
+    QVERIFY2(overlaps().isEmpty(), qPrintable(overlaps().join(QLatin1Char('\n'))));
+    // The banner gone, the palette settles: still clear of them.
+    f.window->cl_fWarningBanner()->hide();
+    QCoreApplication::processEvents();
+    QVERIFY2(overlaps().isEmpty(), qPrintable(overlaps().join(QLatin1Char('\n'))));
 }
 
 // The data folder's command library turns the program check off after
