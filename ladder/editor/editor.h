@@ -693,6 +693,14 @@ public:
     QPointer<QPropertyAnimation> cl_oSlideAnimation;
     QList<QPointer<QWidget>> cl_vToolWindows; // searched for tool buttons by tooltip
     QString cl_vRandomName;
+    // Whether the PLC button group was last switched on; the value workbook
+    // button of the group waits for a linked controller besides.
+    bool cl_vPLCButtonsOn = true;
+    // The value workbook button ("Hafıza<->Dosya") follows the group while a
+    // controller is linked; without one it has nothing to read or write, and
+    // says so when pointed at.
+    void cl_fUpdateMemoryFileButton();
+    QString cl_fMemoryFileButtonReason() const;
     // Code generation.
     bool cl_vGenHata = false;
     // Set by the download command while its build serves a linked, connected

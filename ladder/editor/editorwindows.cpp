@@ -307,6 +307,7 @@ void _cl_editor::cl_fSetLinkDevice(_cl_DeviceObject *device)
         if (!known) {
             cl_oLinkDevice = nullptr;
             cl_oProjeKunyesi.cl_vBagliCihaz.clear();
+            cl_fUpdateMemoryFileButton();
             return;
         }
     }
@@ -315,6 +316,7 @@ void _cl_editor::cl_fSetLinkDevice(_cl_DeviceObject *device)
     // downloaded as, never for another controller linked since, nor for the
     // same one once it took another program.
     cl_fForgetFiguresOfAnotherProgram();
+    cl_fUpdateMemoryFileButton();
     if (!cl_oLinkDevice) {
         cl_oProjeKunyesi.cl_vBagliCihaz.clear();
         return;

@@ -51,6 +51,7 @@
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QHelpEvent>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -68,6 +69,7 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTreeView>
 #include <QWebSocket>
 #include <QtTest>
@@ -218,6 +220,7 @@ private slots:
     void thePaletteKeepsClearOfTheSecondTabsPLCWindow();
     void aVerifyTellsOnlyWhatItsOwnProjectCompared();
     void eachPanelShowsTheProgramTheControllerHolds();
+    void theValueFileButtonWaitsForALinkedController();
 
 private:
     // A new project of the CPU model given whose one rung drives the output
@@ -1972,6 +1975,63 @@ void TestProjectsApart::eachPanelShowsTheProgramTheControllerHolds()
     QCOMPARE(line(b, "label"), QString());
     // The first project's panel keeps its own, which the controller runs.
     QCOMPARE(line(a, "label_3"), programOfA);
+}
+
+// "Hafıza<->Dosya" reads and writes the values of the project's controller:
+// without one linked it waits, and pointed at it says why; linked, it opens
+// its window; the link dropped in the PLC window, it waits again and says
+// why.
+void TestProjectsApart::theValueFileButtonWaitsForALinkedController()
+{
+    LinkSettings::cl_fSetTimeScale(0.5);
+    QFile::remove(_cl_deviceListFile::cl_fPath());
+    NetworkedController controller;
+    QVERIFY(controller.start());
+    // Wide enough for the whole toolbar to be in sight.
+    MainWindowFixture f(QSize(1600, 1000));
+    f.window->cl_vBannerTimeMs = 3600000;
+    _cl_LadderProjeTabItem *tab = controllerProject(f, QStringLiteral("Tank"), QStringLiteral("RZV-196R"), 0);
+    QVERIFY(tab);
+    showTab(f, tab);
+    _cl_editor *editor = tab->cl_fEditor();
+    QToolButton *memory = toolButton(editor, QStringLiteral("Hafıza<->Dosya"));
+    QVERIFY(memory && memory->isVisible());
+    QVERIFY(!memory->isEnabled());
+    // The mouse resting on the button: the help event the window system
+    // brings then, and the tip it shows.
+    const auto pointedAt = [&memory] {
+        QToolTip::hideText();
+        QCoreApplication::processEvents();
+        QHelpEvent hover(QEvent::ToolTip, memory->rect().center(),
+                         memory->mapToGlobal(memory->rect().center()));
+        QApplication::sendEvent(memory, &hover);
+        cl_fWaitUntil([] { return QToolTip::isVisible(); }, 10000);
+        const QString shown = QToolTip::text();
+        QToolTip::hideText();
+        return shown;
+    };
+    QCOMPARE(pointedAt(), QStringLiteral("Hafıza<->Dosya: Bu projeye bağlı PLC yok. Projenin \"Cihazlar\" "
+                                         "sayfasında PLC kartında \"Bağlan\"a basınız."));
+    clickButton(memory);
+    QVERIFY(!editor->cl_oHafizaPenceresi->isVisible());
+
+    // Linked: the button and its window.
+    linkThroughCard(f, tab, controller.device);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY(memory->isEnabled());
+    QCOMPARE(pointedAt(), QStringLiteral("Hafıza<->Dosya"));
+    clickButton(memory);
+    QTRY_VERIFY(editor->cl_oHafizaPenceresi->isVisible());
+    finishSlides();
+    clickButton(memory);
+    finishSlides();
+
+    // "Bağlantıyı kes": it waits again.
+    plcWindowClick(editor, editor->cl_oPLCKesButonu);
+    QTRY_VERIFY(!editor->cl_fDeviceObject(false));
+    QVERIFY(!memory->isEnabled());
+    QVERIFY(pointedAt().startsWith(QStringLiteral("Hafıza<->Dosya: Bu projeye bağlı PLC yok.")));
 }
 
 LUMERA_TEST_MAIN(TestProjectsApart)
