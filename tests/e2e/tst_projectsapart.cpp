@@ -163,6 +163,28 @@ struct NetworkedController
     ~NetworkedController() { cl_oDeviceMap.remove(device->cl_vMac); }
 };
 
+// Where a test of projects beside the simulated controller begins: the
+// link's waits halved, no device list an earlier test left, the controller
+// logged in (`started`), and the main window of the size given, whose
+// banners stay until the next one comes.
+struct ControllerDesk
+{
+    explicit ControllerDesk(QSize size = QSize(1280, 800)) : f(size) { f.window->cl_vBannerTimeMs = 3600000; }
+
+    bool prepared = prepare();
+    NetworkedController controller;
+    bool started = controller.start();
+    MainWindowFixture f;
+
+private:
+    static bool prepare()
+    {
+        LinkSettings::cl_fSetTimeScale(0.5);
+        QFile::remove(_cl_deviceListFile::cl_fPath());
+        return true;
+    }
+};
+
 // How many project copies the controller stored whole.
 int copiesStored(SimctlPeer &peer)
 {
@@ -227,6 +249,9 @@ private:
     // given from the first input.
     _cl_LadderProjeTabItem *controllerProject(MainWindowFixture &f, const QString &name, const QString &model,
                                               int output);
+    // "Dolum" (output 0) and "Bosaltma" (output 1), two such projects of an
+    // RZV-196R; nulls when they could not be made.
+    QPair<_cl_LadderProjeTabItem *, _cl_LadderProjeTabItem *> dolumAndBosaltma(MainWindowFixture &f);
     // A new project made with the start page's "Yeni", its file named in the
     // dialog; its tab.
     _cl_LadderProjeTabItem *startPageNew(MainWindowFixture &f, const QString &name);
@@ -305,6 +330,14 @@ _cl_LadderProjeTabItem *TestProjectsApart::controllerProject(MainWindowFixture &
     if (tab)
         tab->cl_fEditor()->cl_oKutuphane.cl_vOnlineChksumKontrol = false;
     return tab;
+}
+
+QPair<_cl_LadderProjeTabItem *, _cl_LadderProjeTabItem *>
+TestProjectsApart::dolumAndBosaltma(MainWindowFixture &f)
+{
+    _cl_LadderProjeTabItem *dolum =
+        controllerProject(f, QStringLiteral("Dolum"), QStringLiteral("RZV-196R"), 0);
+    return {dolum, controllerProject(f, QStringLiteral("Bosaltma"), QStringLiteral("RZV-196R"), 1)};
 }
 
 _cl_LadderProjeTabItem *TestProjectsApart::startPageNew(MainWindowFixture &f, const QString &name)
@@ -1767,18 +1800,13 @@ void TestProjectsApart::thePaletteKeepsClearOfTheSecondTabsPLCWindow_data()
 void TestProjectsApart::thePaletteKeepsClearOfTheSecondTabsPLCWindow()
 {
     QFETCH(bool, fails);
-    LinkSettings::cl_fSetTimeScale(0.5);
-    QFile::remove(_cl_deviceListFile::cl_fPath());
-    NetworkedController controller;
-    QVERIFY(controller.start());
     // The window as the program opens it on a screen of 1024×700 without a
     // window manager.
-    MainWindowFixture f(QSize(976, 690));
-    f.window->cl_vBannerTimeMs = 3600000;
-    _cl_LadderProjeTabItem *first =
-        controllerProject(f, QStringLiteral("Dolum"), QStringLiteral("RZV-196R"), 0);
-    _cl_LadderProjeTabItem *second =
-        controllerProject(f, QStringLiteral("Bosaltma"), QStringLiteral("RZV-196R"), 1);
+    ControllerDesk desk(QSize(976, 690));
+    QVERIFY(desk.started);
+    NetworkedController &controller = desk.controller;
+    MainWindowFixture &f = desk.f;
+    const auto [first, second] = dolumAndBosaltma(f);
     QVERIFY(first && second);
     // Each project shows its main page, the palette where the user put it:
     // in the view's bottom right corner, where the run question comes.
@@ -1858,13 +1886,11 @@ void TestProjectsApart::thePaletteKeepsClearOfTheSecondTabsPLCWindow()
 // and asks the controller nothing.
 void TestProjectsApart::aVerifyTellsOnlyWhatItsOwnProjectCompared()
 {
-    LinkSettings::cl_fSetTimeScale(0.5);
-    QFile::remove(_cl_deviceListFile::cl_fPath());
-    NetworkedController controller;
-    QVERIFY(controller.start());
+    ControllerDesk desk;
+    QVERIFY(desk.started);
+    NetworkedController &controller = desk.controller;
     SimctlPeer &peer = controller.peer;
-    MainWindowFixture f(QSize(1280, 800));
-    f.window->cl_vBannerTimeMs = 3600000;
+    MainWindowFixture &f = desk.f;
     _cl_LadderProjeTabItem *pompa =
         configureController(startPageNew(f, QStringLiteral("Pompa")), QStringLiteral("RZV-196R"), 0);
     QVERIFY(pompa);
@@ -1931,15 +1957,11 @@ void TestProjectsApart::aVerifyTellsOnlyWhatItsOwnProjectCompared()
 // shows).
 void TestProjectsApart::eachPanelShowsTheProgramTheControllerHolds()
 {
-    LinkSettings::cl_fSetTimeScale(0.5);
-    QFile::remove(_cl_deviceListFile::cl_fPath());
-    NetworkedController controller;
-    QVERIFY(controller.start());
-    MainWindowFixture f(QSize(1280, 800));
-    f.window->cl_vBannerTimeMs = 3600000;
-    _cl_LadderProjeTabItem *a = controllerProject(f, QStringLiteral("Dolum"), QStringLiteral("RZV-196R"), 0);
-    _cl_LadderProjeTabItem *b =
-        controllerProject(f, QStringLiteral("Bosaltma"), QStringLiteral("RZV-196R"), 1);
+    ControllerDesk desk;
+    QVERIFY(desk.started);
+    NetworkedController &controller = desk.controller;
+    MainWindowFixture &f = desk.f;
+    const auto [a, b] = dolumAndBosaltma(f);
     QVERIFY(a && b);
     QVERIFY(addRung(a, 2, 260));
     for (_cl_LadderProjeTabItem *tab : {a, b}) {
@@ -1983,13 +2005,11 @@ void TestProjectsApart::eachPanelShowsTheProgramTheControllerHolds()
 // why.
 void TestProjectsApart::theValueFileButtonWaitsForALinkedController()
 {
-    LinkSettings::cl_fSetTimeScale(0.5);
-    QFile::remove(_cl_deviceListFile::cl_fPath());
-    NetworkedController controller;
-    QVERIFY(controller.start());
     // Wide enough for the whole toolbar to be in sight.
-    MainWindowFixture f(QSize(1600, 1000));
-    f.window->cl_vBannerTimeMs = 3600000;
+    ControllerDesk desk(QSize(1600, 1000));
+    QVERIFY(desk.started);
+    NetworkedController &controller = desk.controller;
+    MainWindowFixture &f = desk.f;
     _cl_LadderProjeTabItem *tab = controllerProject(f, QStringLiteral("Tank"), QStringLiteral("RZV-196R"), 0);
     QVERIFY(tab);
     showTab(f, tab);
