@@ -365,6 +365,8 @@ void MainWindow::cl_fCompareUploadedCopy(const QPointer<_plc_item> &card, const 
 {
     if (!editor || !device)
         return;
+    // What is told holds for the program the controller holds now.
+    const quint64 program = device->cl_fProgramMark();
     // The controller first: without its checksum nothing is built.
     const _cl_programChecksum running = device->cl_fGetPLCProgramChksum();
     if (!editor)
@@ -391,9 +393,9 @@ void MainWindow::cl_fCompareUploadedCopy(const QPointer<_plc_item> &card, const 
     // started: the list keeps the notice for the card it makes when it
     // comes back into view (the tab that opened hid it).
     if (cl_oDeviceList)
-        cl_oDeviceList->cl_fTellUploadedCopy(device, headline, second);
+        cl_oDeviceList->cl_fTellUploadedCopy(device, headline, second, program);
     else if (card)
-        card->cl_fTellUploadedCopy(headline, second);
+        card->cl_fTellUploadedCopy(headline, second, program);
     editor->cl_fTellUploadedCopy(headline + QStringLiteral(": ") + second);
 }
 

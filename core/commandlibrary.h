@@ -2,6 +2,7 @@
 
 #include "core/commanddef.h"
 #include "core/commandsection.h"
+#include "core/globalenv.h"
 #include "core/pagekindgroup.h"
 
 #include <QList>
@@ -13,7 +14,8 @@
 namespace lumera {
 
 // What the command library file defines, as one editor holds it: the entries
-// by command index, the sections of the command list and the page kinds.
+// by command index, the sections of the command list, the page kinds and the
+// library's own settings.
 // Every entry ever read stays alive with the library, because command objects
 // on pages keep pointers to the entry they were made from even after a reload
 // or a later entry of the same index took its place in the map.
@@ -33,6 +35,13 @@ public:
     QMap<int, _cl_commandDef *> cl_vKomutMap;
     QList<_cl_commandSection> cl_vBolumListesi;
     QList<_cl_pageKindGroup> cl_vAltProgramListesi;
+    // "SuiteAyar", as this library was read: whether the online link and
+    // the verify compare the controller's program with the project's
+    // ("onlinechksumkontrol"), and how many languages every per-language
+    // series holds ("lngpacketcount"). Another project reading the file
+    // later (changed meanwhile) changes nothing here.
+    bool cl_vOnlineChksumKontrol = true;
+    int cl_vLngPacketCount = _cl_globalEnv::cl_cDefaultLngPacketCount;
 
 private:
     std::vector<std::unique_ptr<_cl_commandDef>> cl_vEntries;

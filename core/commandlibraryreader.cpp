@@ -80,6 +80,12 @@ private:
     void cl_fStartProperty(const QXmlStreamAttributes &a);
     void cl_fEndCommand();
     bool cl_fAccepted(const _cl_commandDef &entry) const;
+    // A per-language series, as long as this library's language count.
+    QStringList cl_fSeries(const QXmlStreamAttributes &a, const char *prefix) const
+    {
+        return _cl_commandLibraryReader::cl_fReadSeries(a, QLatin1String(prefix),
+                                                        cl_vLibrary.cl_vLngPacketCount);
+    }
 
     _cl_commandLibrary &cl_vLibrary;
     _cl_operandManager *cl_vOperands;
@@ -103,7 +109,7 @@ void CommandPass::cl_fStart(const QStringRef &name, const QXmlStreamAttributes &
         section.cl_vPictureText = text(a, "imaj");
         section.cl_vIndexText = text(a, "idxno");
         section.cl_vKindText = text(a, "tip");
-        section.cl_vNames = _cl_commandLibraryReader::cl_fReadSeries(a, QStringLiteral("lng"));
+        section.cl_vNames = cl_fSeries(a, "lng");
         cl_vLibrary.cl_vBolumListesi.append(section);
         return;
     }
@@ -127,7 +133,7 @@ void CommandPass::cl_fStart(const QStringRef &name, const QXmlStreamAttributes &
     } else if (name == QLatin1String("Hints") && cl_vEntry) {
         cl_vEntry->cl_vToolHint = text(a, "toolhint");
         cl_vEntry->cl_vButtonHint = text(a, "butonhint");
-        cl_vEntry->cl_vHints = _cl_commandLibraryReader::cl_fReadSeries(a, QStringLiteral("lng"));
+        cl_vEntry->cl_vHints = cl_fSeries(a, "lng");
     } else if (name == QLatin1String("SCADA") && cl_vEntry) {
         cl_vEntry->cl_vMainShape = number(a, "anasekil");
         cl_vEntry->cl_vAspectLock = number(a, "EnBoyLock");
@@ -136,8 +142,7 @@ void CommandPass::cl_fStart(const QStringRef &name, const QXmlStreamAttributes &
     } else if (name == QLatin1String("Operanditem")) {
         cl_vOperand.cl_vItemNames.append(text(a, "isim"));
         cl_vOperand.cl_vItemValues.append(text(a, "deger"));
-        cl_vOperand.cl_vItemTexts.insert(cl_vOperand.cl_vItemValues.size() - 1,
-                                         _cl_commandLibraryReader::cl_fReadSeries(a, QStringLiteral("lng")));
+        cl_vOperand.cl_vItemTexts.insert(cl_vOperand.cl_vItemValues.size() - 1, cl_fSeries(a, "lng"));
     } else if (name == QLatin1String("ScadaObject") && cl_vEntry) {
         cl_vEntry->cl_vPropertyTemplate = std::make_unique<_cl_ObjeProperties>();
         cl_vProperty = nullptr;
@@ -149,10 +154,8 @@ void CommandPass::cl_fStart(const QStringRef &name, const QXmlStreamAttributes &
             return;
         }
         const int item = cl_vProperty->cl_fAddComboItem(text(a, "isim"), text(a, "val"));
-        cl_vProperty->cl_vItemTexts.insert(
-            item, _cl_commandLibraryReader::cl_fReadSeries(a, QStringLiteral("lngi")));
-        cl_vProperty->cl_vItemCodes.insert(
-            item, _cl_commandLibraryReader::cl_fReadSeries(a, QStringLiteral("lngv")));
+        cl_vProperty->cl_vItemTexts.insert(item, cl_fSeries(a, "lngi"));
+        cl_vProperty->cl_vItemCodes.insert(item, cl_fSeries(a, "lngv"));
     }
 }
 
@@ -200,8 +203,8 @@ void CommandPass::cl_fStartCommand(const QXmlStreamAttributes &a)
         entry.cl_vOperandCount = 0;
     }
     entry.cl_vOperandDefs.resize(entry.cl_vOperandCount);
-    entry.cl_vNames = _cl_commandLibraryReader::cl_fReadSeries(a, QStringLiteral("lng"));
-    entry.cl_vShortNames = _cl_commandLibraryReader::cl_fReadSeries(a, QStringLiteral("short"));
+    entry.cl_vNames = cl_fSeries(a, "lng");
+    entry.cl_vShortNames = cl_fSeries(a, "short");
     cl_vSlot = 0;
 }
 
@@ -224,7 +227,7 @@ void CommandPass::cl_fStartOperand(const QXmlStreamAttributes &a)
     slot.cl_vFlashWrite = number(a, "flashwrite") == 1;
     slot.cl_vReadOnly = number(a, "readonly") == 1;
     slot.cl_vNoPowerOnReset = number(a, "poweronresetyok") == 1;
-    slot.cl_vNames = _cl_commandLibraryReader::cl_fReadSeries(a, QStringLiteral("lng"));
+    slot.cl_vNames = cl_fSeries(a, "lng");
 }
 
 void CommandPass::cl_fStartProperty(const QXmlStreamAttributes &a)
@@ -244,10 +247,10 @@ void CommandPass::cl_fStartProperty(const QXmlStreamAttributes &a)
     cl_vProperty->cl_vGroupHeading = heading;
     cl_vProperty->cl_vHiddenText = text(a, "gorunmez");
     cl_vProperty->cl_vMinVersion = number(a, "minver");
-    cl_vProperty->cl_vLangDefaults += _cl_commandLibraryReader::cl_fReadSeries(a, QStringLiteral("lngd"));
-    cl_vProperty->cl_vLangNames += _cl_commandLibraryReader::cl_fReadSeries(a, QStringLiteral("lngi"));
-    cl_vProperty->cl_vLangCaptions += _cl_commandLibraryReader::cl_fReadSeries(a, QStringLiteral("lngCpt"));
-    cl_vProperty->cl_vLangHints += _cl_commandLibraryReader::cl_fReadSeries(a, QStringLiteral("lngHnt"));
+    cl_vProperty->cl_vLangDefaults += cl_fSeries(a, "lngd");
+    cl_vProperty->cl_vLangNames += cl_fSeries(a, "lngi");
+    cl_vProperty->cl_vLangCaptions += cl_fSeries(a, "lngCpt");
+    cl_vProperty->cl_vLangHints += cl_fSeries(a, "lngHnt");
 }
 
 void CommandPass::cl_fEnd(const QStringRef &name)
@@ -308,10 +311,10 @@ _cl_commandLibraryReader::_cl_commandLibraryReader(_cl_commandLibrary *library)
 {}
 
 QStringList _cl_commandLibraryReader::cl_fReadSeries(const QXmlStreamAttributes &attributes,
-                                                     const QString &prefix)
+                                                     const QString &prefix, int languages)
 {
     QStringList series;
-    for (int i = 1; i <= cl_oGlobalEnv->cl_vLngPacketCount; ++i)
+    for (int i = 1; i <= languages; ++i)
         series.append(attributes.value(prefix + QString::number(i)).toString());
     return series;
 }
@@ -334,7 +337,7 @@ bool _cl_commandLibraryReader::cl_fKomutKutuphanesiAyarOku()
                 group = _cl_pageKindGroup();
                 group.cl_vName = text(a, "isim");
                 group.cl_vLangName = text(a, "langisim");
-                group.cl_vNames = cl_fReadSeries(a, QStringLiteral("lng"));
+                group.cl_vNames = cl_fReadSeries(a, QStringLiteral("lng"), cl_vLibrary->cl_vLngPacketCount);
                 inGroup = true;
             } else if (name == QLatin1String("Detay") && inGroup) {
                 _cl_pageKind kind;
@@ -342,17 +345,19 @@ bool _cl_commandLibraryReader::cl_fKomutKutuphanesiAyarOku()
                 kind.cl_vLangName = text(a, "langisim");
                 kind.cl_vPageType = number(a, "tipid");
                 kind.cl_vTag = text(a, "tagad");
-                kind.cl_vNames = cl_fReadSeries(a, QStringLiteral("lng"));
+                kind.cl_vNames = cl_fReadSeries(a, QStringLiteral("lng"), cl_vLibrary->cl_vLngPacketCount);
                 group.cl_vKinds.append(kind);
             } else if (name == QLatin1String("SuiteAyar")) {
-                cl_oGlobalEnv->cl_vOnlineChksumKontrol = number(a, "onlinechksumkontrol") != 0;
+                // The library's settings are its project's: another project
+                // reading the file later leaves these as they are.
+                cl_vLibrary->cl_vOnlineChksumKontrol = number(a, "onlinechksumkontrol") != 0;
                 // Every per-language series is read at this length: only the
                 // languages the program knows can be meant.
                 const QString count = text(a, "lngpacketcount");
                 bool ok = false;
                 const int languages = count.toInt(&ok);
                 if (ok && languages > 0 && languages <= cl_oGlobalEnv->cl_fKnownLanguageCount())
-                    cl_oGlobalEnv->cl_vLngPacketCount = languages;
+                    cl_vLibrary->cl_vLngPacketCount = languages;
                 else if (!count.isEmpty())
                     qCDebug(cl_vCoreLog).noquote() << QStringLiteral("Komut kütüphanesi hatalı: dil sayısı") << count
                                        << QStringLiteral("kabul edilmedi");

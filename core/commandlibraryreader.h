@@ -26,7 +26,8 @@ public:
     // told otherwise.
     static QString cl_fDefaultFilePath();
 
-    // Page-kind groups and "SuiteAyar"; false when the file cannot be opened.
+    // Page-kind groups and "SuiteAyar" (into the library's settings); false
+    // when the file cannot be opened.
     bool cl_fKomutKutuphanesiAyarOku();
     // Sections, commands and favourites. Entries whose instruction-group tag
     // the configured CPU lacks are dropped unless the project format is 6 or
@@ -34,8 +35,10 @@ public:
     bool cl_fKomutKutuphanesiOku(_cl_operandManager *operands, int formatVersion,
                                  _cl_favouriteSink *favourites);
 
-    // Reads a per-language attribute series: prefix + 1 to the language count.
-    static QStringList cl_fReadSeries(const QXmlStreamAttributes &attributes, const QString &prefix);
+    // Reads a per-language attribute series: prefix + 1 to `languages`
+    // (the library's language count).
+    static QStringList cl_fReadSeries(const QXmlStreamAttributes &attributes, const QString &prefix,
+                                      int languages);
 
     QString cl_vFilePath;     // the data folder's "PLCData/clib_genel.xml" unless set
     QString cl_vReadError;    // why the last pass found no file to read; empty when it read one

@@ -22,9 +22,7 @@ _cl_globalEnv::_cl_globalEnv()
 {
     cl_vLanguageName = QStringLiteral("Türkçe");
     cl_vThemeName = QStringLiteral("Koyu");
-    cl_vLngPacketCount = cl_cDefaultLngPacketCount;
     cl_vLngIndex = 0;
-    cl_vOnlineChksumKontrol = true;
     cl_vRandom.seed(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch() & 0xffffffffu));
     cl_vNumberFormats =
         QStringList{QStringLiteral("Decimal"), QStringLiteral("Hex"), QStringLiteral("Binary")};

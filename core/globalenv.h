@@ -21,13 +21,13 @@ namespace lumera {
 class _cl_operandDataDeger;
 
 // The one process-wide environment: data-type descriptors, the PLC model
-// table, folders, language and theme, settings read from the command library
-// and the general settings, and a running id. Made before main() runs and
-// never freed; reached through cl_oGlobalEnv from every subsystem, on the GUI
-// thread only. It holds nothing of one project: several are open at once,
-// and what a build, a table, a download or a server of one project reads or
-// writes (its path, its compile outputs, its current sub-program, its
-// controller's poll geometry) is that project's own.
+// table, folders, language and theme, the general settings, and a running
+// id. Made before main() runs and never freed; reached through cl_oGlobalEnv
+// from every subsystem, on the GUI thread only. It holds nothing of one
+// project: several are open at once, and what a build, a table, a download
+// or a server of one project reads or writes (its path, its compile outputs,
+// its current sub-program, its controller's poll geometry, the settings of
+// the command library it read) is that project's own.
 class _cl_globalEnv
 {
     Q_DECLARE_TR_FUNCTIONS(_cl_globalEnv)
@@ -53,9 +53,10 @@ public:
     int cl_vIdCounter = 0;
     QMap<int, _cl_plcModel> cl_vPlcModels;
     QPixmap *cl_vLockPicture = nullptr;
-    bool cl_vOnlineChksumKontrol = true;
+    // The languages a command library gives its texts in until its
+    // "SuiteAyar" says otherwise; what one library says is that library's
+    // (its project's), not the process's.
     static constexpr int cl_cDefaultLngPacketCount = 2;
-    int cl_vLngPacketCount = cl_cDefaultLngPacketCount;
     int cl_vLngIndex = 0;
     QString cl_vLanguageName;
     QString cl_vThemeName;

@@ -27,7 +27,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static QVector<_cl_operandDataDeger *> slotArray(cl_vOperandSlotCount, nullptr);
     static _cl_operandManager *manager = new _cl_operandManager(slotArray.data());
-    cl_oGlobalEnv->cl_vLngPacketCount = _cl_globalEnv::cl_cDefaultLngPacketCount;
     _cl_commandLibrary library;
     _cl_commandLibraryReader reader(&library);
     reader.cl_vFilePath = fuzz::cl_fInputFile(fuzz::cl_fBytes(data, size), QStringLiteral("clib.xml"));

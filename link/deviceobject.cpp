@@ -31,6 +31,7 @@ void registerLinkTypesOnce()
 _cl_DeviceObject::_cl_DeviceObject() : QObject(nullptr)
 {
     registerLinkTypesOnce();
+    cl_fProgramReplaced();
     cl_oQueryTimer = new QTimer(this);
     cl_oQueryTimer->setSingleShot(true);
     connect(cl_oQueryTimer, &QTimer::timeout, this, &_cl_DeviceObject::cl_fSorguDelayed);

@@ -166,6 +166,14 @@ public:
     // did, or when none was needed. The program is in the controller all the
     // same: the editor and the card tell it beside the download's success.
     QString cl_vMemoryNotReset;
+    // The program the controller holds, as far as this program knows: a mark
+    // unique in this run to this controller's object and its program, new
+    // whenever a download has told the controller to take another program
+    // (whether or not it went in whole: then nobody knows what it holds).
+    // What a view shows of one program (a project's memory lines, an
+    // upload's comparison) is shown while the mark is the one it was told
+    // under.
+    quint64 cl_fProgramMark() const { return cl_vProgramMark; }
 
     // Online value query. The editor that switches the link on gives its
     // project's operands and the poll geometry of its CPU type: the size of
@@ -343,6 +351,10 @@ signals:
 
 private:
     void cl_fEmit(DeviceStatus status) { emit cl_fDeviceStatus(status); }
+    // The controller was told to take a new program: the views' figures of
+    // the one before no longer hold.
+    void cl_fProgramReplaced();
+    quint64 cl_vProgramMark = 0;
     void cl_fHandleClosed();
     void cl_fEmitRunStateAfterLogin();
     void cl_fParseInfoLines(const QStringList &lines, bool withDiscoveryKeys);

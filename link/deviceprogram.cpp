@@ -209,6 +209,14 @@ int _cl_DeviceObject::cl_fDownloadByteCount(QByteArray &image, const _cl_panelRe
     return int(qMin<qint64>(total, std::numeric_limits<int>::max()));
 }
 
+void _cl_DeviceObject::cl_fProgramReplaced()
+{
+    // One count for every controller object of the run: a mark never stands
+    // for two programs, nor for two controllers.
+    static quint64 marks = 0;
+    cl_vProgramMark = ++marks;
+}
+
 void _cl_DeviceObject::cl_fDownloadProgram(QByteArray image, quint16 stamp,
                                            const _cl_panelResources *panelFiles, int projectFileSize)
 {
@@ -302,6 +310,7 @@ bool _cl_DeviceObject::cl_fProgramTcp(const QByteArray &image, quint16 stamp, qu
         return false;
     }
     cl_fPause(100);
+    cl_fProgramReplaced();
     cl_vRunState = QStringLiteral("2");
     cl_fEmit(cl_eStopped);
     if (!data) {
@@ -340,6 +349,7 @@ bool _cl_DeviceObject::cl_fProgramRemote(const QByteArray &image, quint16 stamp,
     }
     if (!reply.contains(QLatin1String("Access granted")) && cl_oTCPTelnet)
         reply = cl_oTCPTelnet->cl_fReadReply(1000);
+    cl_fProgramReplaced();
     cl_vRunState = QStringLiteral("2");
     cl_fEmit(cl_eStopped);
     QPointer<PLCComm> link(cl_oTCPTelnet);
@@ -380,6 +390,7 @@ bool _cl_DeviceObject::cl_fProgramSerial(const QByteArray &image, quint16 stamp,
         return false;
     }
     cl_fPause(200);
+    cl_fProgramReplaced();
     cl_vRunState = QStringLiteral("2");
     cl_fEmit(cl_eStopped);
     cl_fPause(50);

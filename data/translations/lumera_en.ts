@@ -5016,6 +5016,22 @@ used</translation>
         <source>Proje kopyası okunamadı: %1</source>
         <translation>The project copy could not be read: %1</translation>
     </message>
+    <message>
+        <source>Program doğrulanmadı: bu projenin komut kütüphanesinde program karşılaştırması kapalı (onlinechksumkontrol); PLC&apos;ye bir şey sorulmadı.</source>
+        <translation>The program was not verified: this project&apos;s command library switches the program comparison off (onlinechksumkontrol); the PLC was asked nothing.</translation>
+    </message>
+    <message>
+        <source>Hafıza&lt;-&gt;Dosya: Bu projeye bağlı PLC yok. Projenin &quot;Cihazlar&quot; sayfasında PLC kartında &quot;Bağlan&quot;a basınız.</source>
+        <translation>Memory&lt;-&gt;File: No PLC is linked to this project. Press &quot;Connect&quot; on the PLC&apos;s card on the project&apos;s &quot;Devices&quot; page.</translation>
+    </message>
+    <message>
+        <source>Server port %1, değer sunucusunun dinlediği port (%2) değil; sayfalar değerleri okuyamaz. Server port %2 yapılmalı ya da değer sunucusunun portu (web/valueServerPort, LUMERA_WS_PORT) %1 olmalıdır.</source>
+        <translation>The server port %1 is not the port the value server listens on (%2); the pages cannot read values. Set the server port to %2, or the value server&apos;s port (web/valueServerPort, LUMERA_WS_PORT) to %1.</translation>
+    </message>
+    <message>
+        <source>Server port %1, değer sunucusunun açacağı port (%2) değil; sayfalar değerleri okuyamaz. Server port %2 yapılmalı ya da değer sunucusunun portu (web/valueServerPort, LUMERA_WS_PORT) %1 olmalıdır.</source>
+        <translation>The server port %1 is not the port the value server will open (%2); the pages cannot read values. Set the server port to %2, or the value server&apos;s port (web/valueServerPort, LUMERA_WS_PORT) to %1.</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_ethernetslavetaglist</name>

@@ -407,12 +407,16 @@ public:
     // the download of compiler/ladder.bin with the project stamp.
     void cl_fProgramDownload();
     // Whether the controller runs this project's program: its checksum read,
-    // then this project's program built again and compared (always a match
-    // with the online checksum check off). Unknown when either checksum
-    // could not be had, `why` then saying which and why: never taken for a
-    // match or a difference.
-    enum class ProgramMatch { Matches, Differs, Unknown };
+    // then this project's program built again and compared. Unknown when
+    // either checksum could not be had, `why` then saying which and why:
+    // never taken for a match or a difference. NotChecked, with nothing
+    // asked, when the project's command library turns the check off: the
+    // link goes on without it, and nobody is told the programs match.
+    enum class ProgramMatch { Matches, Differs, Unknown, NotChecked };
     ProgramMatch cl_fProgramMatchesPLC(QString *why = nullptr);
+    // Whether this project compares the controller's program with its own
+    // before the link and at the verify (its command library's setting).
+    bool cl_fChecksProgram() const { return cl_oKutuphane.cl_vOnlineChksumKontrol; }
     // After a download (or a package): the memory reset it asked for, then
     // the question whether the program is to start. A step of the download
     // that did not happen though the program went in (the project copy not
@@ -461,6 +465,10 @@ public:
     // its "qdt" folder. Failures go to the find list and cl_fUyar.
     void cl_fHtmlCompile(bool server);
     void cl_fHtmlDataCompile(bool byId);
+    // Why the exported pages would not reach this project's value server
+    // through their port (the server object's Server_port): it is not the
+    // one the server listens on (or will take); empty when it is.
+    QString cl_fPagesPortWarning() const;
     // The connection drawings of the configuration: "PDFElektrik" asks for
     // a PDF file and writes it, "PrintElektrik" sends them to the default
     // printer; the outcome goes to cl_fUyar. Any other mode does nothing.
@@ -685,15 +693,28 @@ public:
     QPointer<QPropertyAnimation> cl_oSlideAnimation;
     QList<QPointer<QWidget>> cl_vToolWindows; // searched for tool buttons by tooltip
     QString cl_vRandomName;
+    // Whether the PLC button group was last switched on; the value workbook
+    // button of the group waits for a linked controller besides.
+    bool cl_vPLCButtonsOn = true;
+    // The value workbook button ("Hafıza<->Dosya") follows the group while a
+    // controller is linked; without one it has nothing to read or write, and
+    // says so when pointed at.
+    void cl_fUpdateMemoryFileButton();
+    QString cl_fMemoryFileButtonReason() const;
     // Code generation.
     bool cl_vGenHata = false;
     // Set by the download command while its build serves a linked, connected
     // controller; the object checks then require the firmware the commands need.
     bool cl_vDownloadBuild = false;
-    // The controller (its MAC) the status panel's memory lines describe: the
-    // one that took the program downloaded last; empty when none did.
-    // Another controller shown in the panel shows no memory lines.
-    QString cl_vMemoryFiguresFor;
+    // The program the status panel's memory lines describe: the mark
+    // (`_cl_DeviceObject::cl_fProgramMark`) of the controller's program when
+    // it took this project's build; 0 when none did. A controller holding
+    // another program since (another project's download, a card's package),
+    // or another controller shown in the panel, shows no memory lines.
+    quint64 cl_vMemoryFiguresMark = 0;
+    // Forgets the memory lines when the linked controller no longer holds
+    // the program they describe.
+    void cl_fForgetFiguresOfAnotherProgram();
     // What the last build takes of a controller's memory. The status panel
     // shows it once a controller has taken that program (the download's
     // "logic loaded"): a build that was stopped, refused or not sent leaves

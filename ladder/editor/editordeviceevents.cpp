@@ -91,6 +91,10 @@ void _cl_editor::cl_fLinkIcon(bool online)
 
 void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
 {
+    // Whoever told the controller to take another program (this project, a
+    // project in another tab, a card's package), the memory lines of the one
+    // before go: the panel shows only what the controller holds.
+    cl_fForgetFiguresOfAnotherProgram();
     // A download another project (or a card) started is none of this
     // editor's business: its copy, its run question and its messages belong
     // to whoever sent it. What the controller is (running, stopped, gone) is
@@ -246,7 +250,7 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
         if (panel && device && cl_vBuiltFigures.cl_vKnown) {
             panel->cl_fSetCPUType(cl_vBuiltFigures.cl_vCpuType);
             panel->cl_fSetBlockUsage(cl_vBuiltFigures.cl_vBlockBytes, cl_vBuiltFigures.cl_vProgramBytes);
-            cl_vMemoryFiguresFor = device->cl_vMac;
+            cl_vMemoryFiguresMark = device->cl_fProgramMark();
         }
         break;
     case cl_eProgramNotLoaded: {

@@ -161,11 +161,11 @@ bool isLibraryGroupCommand(int index)
     return (index >= 74 && index <= 82) || (index >= 124 && index <= 126);
 }
 
-// The same text once per user-interface language.
-QStringList oncePerLanguage(const QString &text)
+// The same text once per language of the project's command library.
+QStringList oncePerLanguage(const QString &text, const _cl_commandLibrary &library)
 {
     QStringList texts;
-    for (int i = 0; i < cl_oGlobalEnv->cl_vLngPacketCount; ++i)
+    for (int i = 0; i < library.cl_vLngPacketCount; ++i)
         texts.append(text);
     return texts;
 }
@@ -210,7 +210,7 @@ void _cl_editor::cl_fUpdateSubProgramList()
                                              type != _cl_layer::PagePowerOn))) {
             callNames.append(name);
             callValues.append(QStringLiteral("altprog") + QString::number(it.key()) + QStringLiteral("()"));
-            callTexts.append(oncePerLanguage(name));
+            callTexts.append(oncePerLanguage(name, cl_oKutuphane));
         }
         if (item->cl_vTur == _cl_projeOgesi::Scada || item->cl_vTur == _cl_projeOgesi::ScadaKonfig ||
             item->cl_vTur == _cl_projeOgesi::Ekran)
@@ -230,7 +230,7 @@ void _cl_editor::cl_fUpdateSubProgramList()
     QList<QStringList> screenTexts;
     for (int i = 0; i < screens.size(); ++i) {
         screenValues.append(QString::number(i));
-        screenTexts.append(oncePerLanguage(screens.at(i)));
+        screenTexts.append(oncePerLanguage(screens.at(i), cl_oKutuphane));
     }
     cl_fSetChoices(kScreenCommand, 0, screens, screenValues, screenTexts);
 }
@@ -267,10 +267,10 @@ void _cl_editor::cl_fUpdateKumeComboNames()
     for (int i = 0; i < cl_oGroupSection->cl_fGroupCount(); ++i) {
         const QString name = cl_oGroupSection->cl_fGroupName(i);
         all.append(name);
-        allTexts.append(oncePerLanguage(name));
+        allTexts.append(oncePerLanguage(name, cl_oKutuphane));
         if (cl_oGroupSection->cl_fGroupCTypeName(i) != QLatin1String("unsigned char ")) {
             notBytes.append(name);
-            notByteTexts.append(oncePerLanguage(name));
+            notByteTexts.append(oncePerLanguage(name, cl_oKutuphane));
         }
     }
     cl_fSetChoices(76, 0, notBytes, QStringList(), notByteTexts);
@@ -303,7 +303,7 @@ void _cl_editor::cl_fUpdateMesajComboNames()
         const QString name = cl_oMessageSection->cl_fMessageName(i);
         names.append(name);
         values.append(cl_oMessageSection->cl_fMessageCode(i));
-        texts.append(oncePerLanguage(name));
+        texts.append(oncePerLanguage(name, cl_oKutuphane));
     }
     cl_fSetChoices(kMessageCommand, 0, names, values, texts);
     cl_vDegisiklikVar = true;

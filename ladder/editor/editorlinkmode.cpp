@@ -107,7 +107,7 @@ bool _cl_editor::cl_fOnlineLinkToggle()
     // The program is compared by building it again: while a build (this
     // project's or another's) has the compiler folder, the user is told
     // that, not that the programs differ.
-    if (cl_oGlobalEnv->cl_vOnlineChksumKontrol && cl_oPipeline->cl_fRefuseWhileRunning()) {
+    if (cl_fChecksProgram() && cl_oPipeline->cl_fRefuseWhileRunning()) {
         cl_vLinkToggleBusy = false;
         return false;
     }
@@ -116,7 +116,9 @@ bool _cl_editor::cl_fOnlineLinkToggle()
     const ProgramMatch match = cl_fProgramMatchesPLC(&unknownWhy);
     if (!alive)
         return false;
-    if (match != ProgramMatch::Matches) {
+    // With the project's check off the link goes on unchecked: the live
+    // values are read by address whatever program runs.
+    if (match != ProgramMatch::Matches && match != ProgramMatch::NotChecked) {
         cl_vLinkToggleBusy = false;
         if (cl_oFindList)
             cl_oFindList->cl_fClearitems();

@@ -647,8 +647,8 @@ void _cl_editor::cl_fStopClicked()
 
 _cl_editor::ProgramMatch _cl_editor::cl_fProgramMatchesPLC(QString *why)
 {
-    if (!cl_oGlobalEnv->cl_vOnlineChksumKontrol)
-        return ProgramMatch::Matches;
+    if (!cl_fChecksProgram())
+        return ProgramMatch::NotChecked;
     _cl_DeviceObject *device = cl_fDeviceObject(true);
     if (!device) {
         if (why)
@@ -677,9 +677,9 @@ _cl_editor::ProgramMatch _cl_editor::cl_fProgramMatchesPLC(QString *why)
 
 void _cl_editor::cl_fVerifyClicked()
 {
-    if (cl_oGlobalEnv->cl_vOnlineChksumKontrol && cl_oPipeline->cl_fRefuseWhileRunning())
+    if (cl_fChecksProgram() && cl_oPipeline->cl_fRefuseWhileRunning())
         return;
-    if (cl_oGlobalEnv->cl_vOnlineChksumKontrol &&
+    if (cl_fChecksProgram() &&
         (cl_fRefusedAsBusy(cl_fDeviceObject(false)) ||
          cl_fRefusedAsGone(cl_fDeviceObject(false), tr("Program PLC'deki ile karşılaştırılamadı: %1"))))
         return;
@@ -695,6 +695,13 @@ void _cl_editor::cl_fVerifyClicked()
         // Neither a match nor a difference: the user is told what could not
         // be had.
         emit cl_fUyar(tr("Program doğrulanamadı!") + QLatin1Char(' ') + why, 1);
+        break;
+    case ProgramMatch::NotChecked:
+        // Nothing was compared, so nothing is said to match: the user learns
+        // that the project's library turns the comparison off.
+        emit cl_fUyar(tr("Program doğrulanmadı: bu projenin komut kütüphanesinde program karşılaştırması "
+                         "kapalı (onlinechksumkontrol); PLC'ye bir şey sorulmadı."),
+                      cl_cBannerWarning);
         break;
     }
 }

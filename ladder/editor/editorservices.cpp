@@ -289,11 +289,14 @@ void _cl_editor::cl_fSetToolsEnabled(const QStringList &tooltips, bool enabled)
 
 void _cl_editor::cl_fsetEnablePLCButonlar()
 {
+    cl_vPLCButtonsOn = true;
     cl_fSetToolsEnabled(translated(kPlcButtons), true);
+    cl_fUpdateMemoryFileButton();
 }
 
 void _cl_editor::cl_fsetDisablePLCButonlar()
 {
+    cl_vPLCButtonsOn = false;
     cl_fSetToolsEnabled(translated(kPlcButtons), false);
     // Without a controller that could take a program (none linked in the
     // project, one that no longer answers, a link that is closed) "Program
@@ -301,6 +304,21 @@ void _cl_editor::cl_fsetDisablePLCButonlar()
     const _cl_DeviceObject *device = cl_fDeviceObject(true);
     if (!device || !device->cl_vConnected || device->cl_vCommStatus != 7)
         cl_fSetToolsEnabled({tr("Program yükle")}, true);
+}
+
+void _cl_editor::cl_fUpdateMemoryFileButton()
+{
+    // Its window reads the values from the project's controller and writes
+    // them back: without one linked it would open on nothing and say nothing.
+    cl_fSetToolsEnabled({tr("Hafıza<->Dosya")}, cl_vPLCButtonsOn && cl_fDeviceObject(false));
+}
+
+QString _cl_editor::cl_fMemoryFileButtonReason() const
+{
+    if (cl_oLinkDevice)
+        return QString();
+    return tr("Hafıza<->Dosya: Bu projeye bağlı PLC yok. Projenin \"Cihazlar\" sayfasında PLC kartında "
+              "\"Bağlan\"a basınız.");
 }
 
 void _cl_editor::cl_fsetEnableSaveButonlar()
@@ -421,6 +439,9 @@ _cl_DeviceObject *_cl_editor::cl_fDeviceObject(bool needsTransport)
     if (!inMap) {
         cl_oLinkDevice = nullptr;
         cl_oProjeKunyesi.cl_vBagliCihaz.clear();
+        // Its card deleted, or discovery let it go: the project has no
+        // controller any more, and its value workbooks nothing to work on.
+        cl_fUpdateMemoryFileButton();
         return nullptr;
     }
     if (needsTransport && !device->cl_oTCPTelnet)

@@ -16,12 +16,41 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGraphicsView>
+#include <QHelpEvent>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QToolTip>
 
 namespace lumera {
 
 namespace {
+
+// A disabled button takes no click: pointed at, it says why it waits
+// (when there is a reason to tell) instead of only its name.
+class WaitingReason : public QObject
+{
+public:
+    WaitingReason(QWidget *button, std::function<QString()> reason)
+        : QObject(button), cl_vReason(std::move(reason))
+    {
+        button->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *button = static_cast<QWidget *>(watched);
+        if (event->type() != QEvent::ToolTip || button->isEnabled())
+            return false;
+        const QString reason = cl_vReason();
+        if (reason.isEmpty())
+            return false;
+        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), reason, button);
+        return true;
+    }
+
+private:
+    std::function<QString()> cl_vReason;
+};
 
 struct ToolButtonRow
 {
@@ -138,6 +167,8 @@ void _cl_editor::cl_fToolBarYap()
             cl_oSayfaButonu = item;
         if (row.window == &_cl_editor::cl_oPLCPenceresi)
             connect(item, &_butonformitem::pencereacilacak, this, &_cl_editor::cl_fPLCButonFrameAcilacak);
+        if (row.window == &_cl_editor::cl_oHafizaPenceresi && item->cl_oButon)
+            new WaitingReason(item->cl_oButon, [this] { return cl_fMemoryFileButtonReason(); });
         // A window of the row stands over the top of the page while it is
         // out: the favourites palette keeps clear of it (of the PLC window's
         // buttons, say) until it has gone back up.

@@ -203,6 +203,37 @@ bool _cl_editor::cl_fWebPageWrite(int slot, const QString &value, QString *reaso
     return _cl_operandValue::cl_fRequestWrite(operand, value, nullptr, reason);
 }
 
+QString _cl_editor::cl_fPagesPortWarning() const
+{
+    // A port that is no number is the composer's error, told once for all
+    // pages.
+    bool number = false;
+    const QString text = cl_vOperandManager->cl_vServerPort.trimmed();
+    const int pages = text.toInt(&number);
+    if (!number || pages < 0 || pages > 65535 || text != QString::number(pages))
+        return QString();
+    // The port this project's value server listens on; while another
+    // project's server holds it, the one it takes once that lets it go; and
+    // while it has none, the one it will ask for.
+    const _cl_websocket_server *server = cl_oWebSocketServer;
+    const bool listening = server && server->cl_fIsListening();
+    const quint16 served = listening ? server->cl_fPort()
+                           : server  ? server->cl_fRequestedPort()
+                                     : WebSettings::cl_fValueServerPort();
+    // A server asked to take any free port that has none yet: nothing to
+    // compare with.
+    if (served == 0 || served == pages)
+        return QString();
+    return (listening ? tr("Server port %1, değer sunucusunun dinlediği port (%2) değil; sayfalar değerleri "
+                           "okuyamaz. Server port %2 yapılmalı ya da değer sunucusunun portu "
+                           "(web/valueServerPort, LUMERA_WS_PORT) %1 olmalıdır.")
+                      : tr("Server port %1, değer sunucusunun açacağı port (%2) değil; sayfalar değerleri "
+                           "okuyamaz. Server port %2 yapılmalı ya da değer sunucusunun portu "
+                           "(web/valueServerPort, LUMERA_WS_PORT) %1 olmalıdır."))
+        .arg(pages)
+        .arg(served);
+}
+
 void _cl_editor::cl_fHtmlCompile(bool server)
 {
     _cl_errorList *errors = cl_fErrorList();
@@ -252,6 +283,12 @@ void _cl_editor::cl_fHtmlCompile(bool server)
                "Diğer adreslerden bağlantı için web/valueServerAllAddresses ayarı açılmalıdır.")
                 .arg(serverAddress),
             _cl_findlist::cl_cKindScadaServer, _cl_errorList::SeverityWarning, QStringLiteral("Server_IP"));
+    if (errors) {
+        const QString portWarning = cl_fPagesPortWarning();
+        if (!portWarning.isEmpty())
+            errors->cl_fAddFinding(-1, 0, portWarning, _cl_findlist::cl_cKindScadaServer,
+                                   _cl_errorList::SeverityWarning, QStringLiteral("Server_port"));
+    }
     cl_fScadaSayfaListesiGuncelle();
 
     // The local pages bring the project's key to the value server; without

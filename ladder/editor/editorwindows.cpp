@@ -307,14 +307,16 @@ void _cl_editor::cl_fSetLinkDevice(_cl_DeviceObject *device)
         if (!known) {
             cl_oLinkDevice = nullptr;
             cl_oProjeKunyesi.cl_vBagliCihaz.clear();
+            cl_fUpdateMemoryFileButton();
             return;
         }
     }
     cl_oLinkDevice = device;
-    // What the last build takes in memory is shown for the controller it was
-    // downloaded to, never for another one linked since.
-    if (cl_oLinkDevice && cl_oLinkDevice->cl_vMac != cl_vMemoryFiguresFor && cl_oPlcInfo)
-        cl_oPlcInfo->cl_fForgetMemoryUsage();
+    // What the last build takes in memory is shown for the program it was
+    // downloaded as, never for another controller linked since, nor for the
+    // same one once it took another program.
+    cl_fForgetFiguresOfAnotherProgram();
+    cl_fUpdateMemoryFileButton();
     if (!cl_oLinkDevice) {
         cl_oProjeKunyesi.cl_vBagliCihaz.clear();
         return;
@@ -331,6 +333,16 @@ void _cl_editor::cl_fSetLinkDevice(_cl_DeviceObject *device)
     connect(cl_oLinkDevice, &_cl_DeviceObject::cl_sSorguBos, cl_oOprTablo,
             &_cl_OprTabloWidget::cl_fSorguBosaldi);
     cl_oLinkDevice->cl_oOperandManager = cl_vOperandManager;
+}
+
+void _cl_editor::cl_fForgetFiguresOfAnotherProgram()
+{
+    const _cl_DeviceObject *device = cl_oLinkDevice;
+    if (!device || !cl_oPlcInfo || device->cl_fProgramMark() == cl_vMemoryFiguresMark)
+        return;
+    cl_vMemoryFiguresMark = 0;
+    if (cl_oPlcInfo->cl_vProgBytes >= 0)
+        cl_oPlcInfo->cl_fForgetMemoryUsage();
 }
 
 void _cl_editor::cl_fSetLinkFromProject(const QString &saved)

@@ -81,15 +81,16 @@ QList<QRect> _cl_komutpaleti::cl_fEngelYerleri()
     QList<QRect> places;
     for (int i = cl_vEngeller.size() - 1; i >= 0; --i) {
         QWidget *widget = cl_vEngeller.at(i).cl_oWidget;
-        // Gone or hidden: it stands in nobody's way any more.
-        if (!widget || !widget->isVisible()) {
-            if (widget) {
-                widget->removeEventFilter(this);
-                disconnect(widget, &QObject::destroyed, this, &_cl_komutpaleti::cl_fYerAyarla);
-            }
+        // Gone: it stands in nobody's way any more.
+        if (!widget) {
             cl_vEngeller.removeAt(i);
             continue;
         }
+        // Hidden, it stands in nobody's way now, but stays watched: hidden
+        // with its project's tab (another tab shown) a toolbar window still
+        // stands out when the tab comes back, and its Show says so.
+        if (!widget->isVisible())
+            continue;
         QRect place(widget->mapToGlobal(QPoint(0, 0)), widget->size());
         // Only what its parent shows of it stands in the way: a frame slid
         // out past the edge of the view is out of sight, not over the page.

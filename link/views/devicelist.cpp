@@ -36,6 +36,7 @@ struct _cl_devicelist::Row
     // A notice for the next card of the row (its headline and second line).
     QString noticeHeadline;
     QString noticeSecond;
+    quint64 noticeProgramMark = 0;
     QPointer<_plc_item> card;
 };
 
@@ -134,17 +135,18 @@ _cl_devicelist::Row *_cl_devicelist::cl_fRowOf(const _cl_DeviceObject *device) c
 }
 
 void _cl_devicelist::cl_fTellUploadedCopy(const _cl_DeviceObject *device, const QString &headline,
-                                         const QString &second)
+                                          const QString &second, quint64 programMark)
 {
     Row *row = cl_fRowOf(device);
     if (!row)
         return;
     if (row->card) {
-        row->card->cl_fTellUploadedCopy(headline, second);
+        row->card->cl_fTellUploadedCopy(headline, second, programMark);
         return;
     }
     row->noticeHeadline = headline;
     row->noticeSecond = second;
+    row->noticeProgramMark = programMark;
 }
 
 void _cl_devicelist::cl_fTakeCardMarks(Row &row)
@@ -189,7 +191,7 @@ _plc_item *_cl_devicelist::cl_fMakeCard(Row &row)
     if (row.device)
         card->cl_fUpdateFromDevice(true);
     if (!row.noticeHeadline.isEmpty()) {
-        card->cl_fTellUploadedCopy(row.noticeHeadline, row.noticeSecond);
+        card->cl_fTellUploadedCopy(row.noticeHeadline, row.noticeSecond, row.noticeProgramMark);
         row.noticeHeadline.clear();
         row.noticeSecond.clear();
     }

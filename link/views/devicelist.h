@@ -76,7 +76,10 @@ public:
     // ended (the copy it brought is not known to be the program the
     // controller runs): at once on the card there is, else on the card the
     // row makes when it comes into view again.
-    void cl_fTellUploadedCopy(const _cl_DeviceObject *device, const QString &headline, const QString &second);
+    // It holds while the controller holds the program it was compared with
+    // (`programMark`).
+    void cl_fTellUploadedCopy(const _cl_DeviceObject *device, const QString &headline, const QString &second,
+                              quint64 programMark);
 
 signals:
     void cl_sPencereKapat();

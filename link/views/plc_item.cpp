@@ -431,6 +431,9 @@ void _plc_item::cl_sEditorCihazStatusChanged(DeviceStatus status)
     };
     // Why the command failed, as the notice's second line.
     const auto reason = [device] { return device ? device->cl_vFailureReason.toHtmlEscaped() : QString(); };
+    // Whoever told the controller to take another program, an upload's
+    // comparison with the one before says nothing of it.
+    cl_fDropCopyNoticeOfAnotherProgram();
     switch (status) {
     case cl_eLinkClosed:
         cl_fSetControlsEnabled(false);
@@ -707,11 +710,34 @@ void _plc_item::cl_sEditorCihazStatusChanged(DeviceStatus status)
     }
 }
 
-void _plc_item::cl_fTellUploadedCopy(const QString &headline, const QString &second)
+void _plc_item::cl_fTellUploadedCopy(const QString &headline, const QString &second, quint64 programMark)
 {
-    cl_fShowOutcome([this, headline, second] {
+    cl_fShowOutcome([this, headline, second, programMark] {
+        // Another program went in while it waited: the comparison tells of
+        // one the controller no longer holds.
+        if (!cl_oDevice || cl_oDevice->cl_fProgramMark() != programMark)
+            return;
         cl_oPager->cl_vBackSteps = -1;
         cl_oPager->cl_fShowNotice(headline, 1, second.toHtmlEscaped());
+        cl_vCopyNotice = cl_oPager->cl_fNoticeLabel()->text();
+        cl_vCopyNoticeMark = programMark;
+    });
+}
+
+void _plc_item::cl_fDropCopyNoticeOfAnotherProgram()
+{
+    const _cl_DeviceObject *device = cl_oDevice;
+    if (cl_vCopyNoticeMark == 0 || (device && device->cl_fProgramMark() == cl_vCopyNoticeMark))
+        return;
+    cl_vCopyNoticeMark = 0;
+    const QString told = cl_vCopyNotice;
+    cl_vCopyNotice.clear();
+    // Only while the notice still shows it: the user may have gone on to
+    // another page, or another outcome may stand there now.
+    cl_fShowOutcome([this, told] {
+        if (cl_oPager->cl_fCurrentPage() == cl_oPager->cl_fNoticeFrame() &&
+            cl_oPager->cl_fNoticeLabel()->text() == told)
+            cl_oPager->cl_fGoToRoot();
     });
 }
 

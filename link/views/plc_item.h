@@ -92,8 +92,10 @@ public:
     void cl_fSetControlsEnabled(bool on);
     // After this card's upload: the copy it brought is not known to be the
     // program the controller runs. Shown as the card's notice; "Geri" leads
-    // to its front page.
-    void cl_fTellUploadedCopy(const QString &headline, const QString &second);
+    // to its front page. It holds for the program the controller held when
+    // it was compared (`programMark`, `_cl_DeviceObject::cl_fProgramMark`):
+    // not shown, or taken away, once the controller took another one.
+    void cl_fTellUploadedCopy(const QString &headline, const QString &second, quint64 programMark);
     void cl_fSetSelected(bool selected);
     void cl_fSetStyleSheets(const QString &normal, const QString &selected);
     void cl_fSetManual();
@@ -221,6 +223,13 @@ private:
     // user said to replace.
     QString cl_vConfirmedTarget;
     QList<std::function<void()>> cl_vWaitingOutcomes;
+    // The upload's comparison the notice shows, and the controller's program
+    // it was told of; 0 when the notice shows something else.
+    QString cl_vCopyNotice;
+    quint64 cl_vCopyNoticeMark = 0;
+    // Takes the upload's comparison away once the controller holds another
+    // program than the one it was told of.
+    void cl_fDropCopyNoticeOfAnotherProgram();
     QString cl_vNormalSheet;
     QString cl_vSelectedSheet;
 };

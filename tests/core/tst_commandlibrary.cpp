@@ -137,8 +137,8 @@ void TestCommandLibrary::initTestCase()
 void TestCommandLibrary::init()
 {
     cl_oGlobalEnv->cl_vLngIndex = 0;
-    cl_oGlobalEnv->cl_vLngPacketCount = 2;
-    cl_oGlobalEnv->cl_vOnlineChksumKontrol = true;
+    cl_vLibrary.cl_vLngPacketCount = 2;
+    cl_vLibrary.cl_vOnlineChksumKontrol = true;
     cl_vProject.manager.cl_vEnabledTags.clear();
 }
 
@@ -147,11 +147,11 @@ void TestCommandLibrary::settingsPass()
     _cl_commandLibraryReader reader(&cl_vLibrary);
     reader.cl_vFilePath = cl_vFixture;
     reader.cl_vLanguageIndex = 1;
-    cl_oGlobalEnv->cl_vLngPacketCount = 3; // in force until "SuiteAyar" is read
+    cl_vLibrary.cl_vLngPacketCount = 3; // in force until "SuiteAyar" is read
     QVERIFY(reader.cl_fKomutKutuphanesiAyarOku());
     QCOMPARE(cl_oGlobalEnv->cl_vLngIndex, 1);
-    QCOMPARE(cl_oGlobalEnv->cl_vOnlineChksumKontrol, false);
-    QCOMPARE(cl_oGlobalEnv->cl_vLngPacketCount, 2);
+    QCOMPARE(cl_vLibrary.cl_vOnlineChksumKontrol, false);
+    QCOMPARE(cl_vLibrary.cl_vLngPacketCount, 2);
 
     const QList<_cl_pageKindGroup> &groups = cl_vLibrary.cl_vAltProgramListesi;
     QCOMPARE(groups.size(), 2);
@@ -164,6 +164,18 @@ void TestCommandLibrary::settingsPass()
     QCOMPARE(groups.at(1).cl_vNames, QStringList({"Panel ekranları", "Panel screens"})); // read with 2
     QCOMPARE(groups.at(1).cl_vKinds.at(0).cl_vPageType, 32);
 
+    // Another project's library, read later from a file that says
+    // otherwise, is its own: this one keeps what it read.
+    _cl_commandLibrary other;
+    _cl_commandLibraryReader otherReader(&other);
+    otherReader.cl_vFilePath = writeLibrary("other.xml", "<L><SuiteAyar onlinechksumkontrol=\"1\" "
+                                                         "lngpacketcount=\"1\"/></L>");
+    QVERIFY(otherReader.cl_fKomutKutuphanesiAyarOku());
+    QCOMPARE(other.cl_vOnlineChksumKontrol, true);
+    QCOMPARE(other.cl_vLngPacketCount, 1);
+    QCOMPARE(cl_vLibrary.cl_vOnlineChksumKontrol, false);
+    QCOMPARE(cl_vLibrary.cl_vLngPacketCount, 2);
+
     // A second pass starts from an empty list.
     QVERIFY(reader.cl_fKomutKutuphanesiAyarOku());
     QCOMPARE(cl_vLibrary.cl_vAltProgramListesi.size(), 2);
@@ -174,11 +186,11 @@ void TestCommandLibrary::settingsWithEmptyLanguageCount()
     _cl_commandLibraryReader reader(&cl_vLibrary);
     reader.cl_vFilePath = writeLibrary("settings.xml", "<L><SuiteAyar onlinechksumkontrol=\"1\" "
                                                        "lngpacketcount=\"\"/></L>");
-    cl_oGlobalEnv->cl_vLngPacketCount = 4;
-    cl_oGlobalEnv->cl_vOnlineChksumKontrol = false;
+    cl_vLibrary.cl_vLngPacketCount = 4;
+    cl_vLibrary.cl_vOnlineChksumKontrol = false;
     QVERIFY(reader.cl_fKomutKutuphanesiAyarOku());
-    QCOMPARE(cl_oGlobalEnv->cl_vLngPacketCount, 4);
-    QCOMPARE(cl_oGlobalEnv->cl_vOnlineChksumKontrol, true);
+    QCOMPARE(cl_vLibrary.cl_vLngPacketCount, 4);
+    QCOMPARE(cl_vLibrary.cl_vOnlineChksumKontrol, true);
 }
 
 // The file's tags are kept between passes; a file rewritten between two
@@ -189,9 +201,9 @@ void TestCommandLibrary::fileRewrittenInPlaceIsReadAgain()
     for (const char *flag : {"1", "0", "1"}) {
         reader.cl_vFilePath = writeLibrary("rewritten.xml", QByteArray("<L><SuiteAyar onlinechksumkontrol=\"") +
                                                                 flag + "\"/><AltProgram isim=\"Ana\"/></L>");
-        cl_oGlobalEnv->cl_vOnlineChksumKontrol = *flag == '0';
+        cl_vLibrary.cl_vOnlineChksumKontrol = *flag == '0';
         QVERIFY(reader.cl_fKomutKutuphanesiAyarOku());
-        QCOMPARE(cl_oGlobalEnv->cl_vOnlineChksumKontrol, *flag == '1');
+        QCOMPARE(cl_vLibrary.cl_vOnlineChksumKontrol, *flag == '1');
         QCOMPARE(cl_vLibrary.cl_vAltProgramListesi.size(), 1);
     }
     QFile::remove(reader.cl_vFilePath);
@@ -239,7 +251,7 @@ void TestCommandLibrary::languageCountIsBounded()
         if (!reader.cl_fKomutKutuphanesiAyarOku() || cl_vLibrary.cl_vAltProgramListesi.size() != 1)
             return QByteArray("not read");
         return QStringLiteral("count %1 names %2")
-            .arg(cl_oGlobalEnv->cl_vLngPacketCount)
+            .arg(cl_vLibrary.cl_vLngPacketCount)
             .arg(cl_vLibrary.cl_vAltProgramListesi.first().cl_vNames.join(QLatin1Char(',')))
             .toUtf8();
     });

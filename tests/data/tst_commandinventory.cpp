@@ -103,7 +103,6 @@ void TestCommandInventory::initTestCase()
     lumera::test::showDebugOutput();
     QVERIFY2(QFileInfo::exists(shippedLibrary()), qPrintable(shippedLibrary()));
     cl_oGlobalEnv->cl_vLngIndex = 0;
-    cl_oGlobalEnv->cl_vLngPacketCount = 2;
     _cl_commandLibraryReader reader(&cl_vLibrary);
     reader.cl_vFilePath = shippedLibrary();
     gMessages.clear();

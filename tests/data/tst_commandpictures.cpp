@@ -105,7 +105,6 @@ void TestCommandPictures::initTestCase()
     // As the program does at start-up: the shipped data into the data folder.
     QVERIFY(ShippedData::cl_fInstallMissing(ShippedData::cl_fShippedFolder(),
                                             cl_oGlobalEnv->cl_vAppDataPath + "PLCData") > 0);
-    cl_oGlobalEnv->cl_vLngPacketCount = 2;
 }
 
 void TestCommandPictures::everyPictureIsDrawnAtItsSize_data()

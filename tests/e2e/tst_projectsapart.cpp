@@ -12,6 +12,7 @@
 #include "app/widgets/butonformitem.h"
 #include "app/widgets/frmtaban.h"
 #include "app/widgets/frmtoppanel.h"
+#include "core/bannerkind.h"
 #include "core/globalenv.h"
 #include "core/objeproperties.h"
 #include "core/operandmanager.h"
@@ -21,6 +22,7 @@
 #include "ladder/editor/editor.h"
 #include "ladder/editor/findentry.h"
 #include "ladder/editor/findlist.h"
+#include "ladder/editor/komutpaleti.h"
 #include "ladder/editor/lmdmodel.h"
 #include "ladder/editor/plconlinebuttons.h"
 #include "ladder/editor/plcrunframe.h"
@@ -34,6 +36,7 @@
 #include "link/views/pager.h"
 #include "link/views/plc_item.h"
 #include "link/views/plcinfo.h"
+#include "platform/settingsstore.h"
 #include "tables/grid/lmd_grid.h"
 #include "tables/grid/lmd_tableview.h"
 #include "tables/oprtablowidget.h"
@@ -48,6 +51,7 @@
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QHelpEvent>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -65,6 +69,7 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTreeView>
 #include <QWebSocket>
 #include <QtTest>
@@ -158,6 +163,28 @@ struct NetworkedController
     ~NetworkedController() { cl_oDeviceMap.remove(device->cl_vMac); }
 };
 
+// Where a test of projects beside the simulated controller begins: the
+// link's waits halved, no device list an earlier test left, the controller
+// logged in (`started`), and the main window of the size given, whose
+// banners stay until the next one comes.
+struct ControllerDesk
+{
+    explicit ControllerDesk(QSize size = QSize(1280, 800)) : f(size) { f.window->cl_vBannerTimeMs = 3600000; }
+
+    bool prepared = prepare();
+    NetworkedController controller;
+    bool started = controller.start();
+    MainWindowFixture f;
+
+private:
+    static bool prepare()
+    {
+        LinkSettings::cl_fSetTimeScale(0.5);
+        QFile::remove(_cl_deviceListFile::cl_fPath());
+        return true;
+    }
+};
+
 // How many project copies the controller stored whole.
 int copiesStored(SimctlPeer &peer)
 {
@@ -211,12 +238,20 @@ private slots:
     void liveValuesWhereverTheLinkWasSwitchedOn();
     void eachProjectsBuildTableAndServerHoldItsOwn();
     void onlyAProjectWithWebPagesTakesTheValueServersPort();
+    void thePaletteKeepsClearOfTheSecondTabsPLCWindow_data();
+    void thePaletteKeepsClearOfTheSecondTabsPLCWindow();
+    void aVerifyTellsOnlyWhatItsOwnProjectCompared();
+    void eachPanelShowsTheProgramTheControllerHolds();
+    void theValueFileButtonWaitsForALinkedController();
 
 private:
     // A new project of the CPU model given whose one rung drives the output
     // given from the first input.
     _cl_LadderProjeTabItem *controllerProject(MainWindowFixture &f, const QString &name, const QString &model,
                                               int output);
+    // "Dolum" (output 0) and "Bosaltma" (output 1), two such projects of an
+    // RZV-196R; nulls when they could not be made.
+    QPair<_cl_LadderProjeTabItem *, _cl_LadderProjeTabItem *> dolumAndBosaltma(MainWindowFixture &f);
     // A new project made with the start page's "Yeni", its file named in the
     // dialog; its tab.
     _cl_LadderProjeTabItem *startPageNew(MainWindowFixture &f, const QString &name);
@@ -279,7 +314,6 @@ void TestProjectsApart::initTestCase()
 {
     installShippedData();
     cpusiniflari::kaydet();
-    cl_oGlobalEnv->cl_vOnlineChksumKontrol = false;
 }
 
 void TestProjectsApart::cleanup()
@@ -290,7 +324,20 @@ void TestProjectsApart::cleanup()
 _cl_LadderProjeTabItem *TestProjectsApart::controllerProject(MainWindowFixture &f, const QString &name,
                                                              const QString &model, int output)
 {
-    return configureController(f.newQuietProject(name), model, output);
+    _cl_LadderProjeTabItem *tab = configureController(f.newQuietProject(name), model, output);
+    // The link goes on without building the program again to compare it:
+    // what these projects show is what the controller says.
+    if (tab)
+        tab->cl_fEditor()->cl_oKutuphane.cl_vOnlineChksumKontrol = false;
+    return tab;
+}
+
+QPair<_cl_LadderProjeTabItem *, _cl_LadderProjeTabItem *>
+TestProjectsApart::dolumAndBosaltma(MainWindowFixture &f)
+{
+    _cl_LadderProjeTabItem *dolum =
+        controllerProject(f, QStringLiteral("Dolum"), QStringLiteral("RZV-196R"), 0);
+    return {dolum, controllerProject(f, QStringLiteral("Bosaltma"), QStringLiteral("RZV-196R"), 1)};
 }
 
 _cl_LadderProjeTabItem *TestProjectsApart::startPageNew(MainWindowFixture &f, const QString &name)
@@ -1219,6 +1266,17 @@ void TestProjectsApart::anUploadSaysWhetherItBringsTheRunningProgram()
     QTRY_COMPARE(shown->cl_fPager()->cl_fHistory().last(), QStringLiteral("Uyar"));
     QVERIFY2(plainNotice(shown).startsWith(notRunning + QStringLiteral("\nPLC'deki programın sağlaması ")),
              qPrintable(plainNotice(shown)));
+
+    // The next download changes the program: the card no longer speaks of
+    // the one before.
+    downloadFrom(f, tab);
+    if (QTest::currentTestFailed())
+        return;
+    _plc_item *after = startPageCard(f, controller.device);
+    QVERIFY(after);
+    QTRY_VERIFY2(after->cl_fPager()->cl_fHistory().last() != QStringLiteral("Uyar") ||
+                     !plainNotice(after).startsWith(notRunning),
+                 qPrintable(plainNotice(after)));
 }
 
 // Whoever switched the link on, the views that show values read them: the
@@ -1726,6 +1784,274 @@ void TestProjectsApart::onlyAProjectWithWebPagesTakesTheValueServersPort()
     QVERIFY2(web3->cl_fStatusPanel()->cl_vLogHtml.contains(
                  QStringLiteral("Web değer sunucusu %1 portunu açtı").arg(port)),
              qPrintable(web3->cl_fStatusPanel()->cl_vLogHtml));
+}
+
+void TestProjectsApart::thePaletteKeepsClearOfTheSecondTabsPLCWindow_data()
+{
+    QTest::addColumn<bool>("fails"); // the controller drops the program's transfer
+    QTest::newRow("the program goes in") << false;
+    QTest::newRow("the transfer dropped") << true;
+}
+
+// Two projects at the smallest size, the favourites palette at its first
+// place as a new user has it: the first project's tab, then the second's,
+// whose PLC window downloads. No favourites palette stands over that
+// window's buttons or the run question, whichever banner comes.
+void TestProjectsApart::thePaletteKeepsClearOfTheSecondTabsPLCWindow()
+{
+    QFETCH(bool, fails);
+    // The window as the program opens it on a screen of 1024×700 without a
+    // window manager.
+    ControllerDesk desk(QSize(976, 690));
+    QVERIFY(desk.started);
+    NetworkedController &controller = desk.controller;
+    MainWindowFixture &f = desk.f;
+    const auto [first, second] = dolumAndBosaltma(f);
+    QVERIFY(first && second);
+    // Each project shows its main page, the palette where the user put it:
+    // in the view's bottom right corner, where the run question comes.
+    for (_cl_LadderProjeTabItem *tab : {first, second}) {
+        showTab(f, tab);
+        _cl_editor *each = tab->cl_fEditor();
+        clickTreeRow(each, each->cl_oLayerList.value(0)->cl_vName);
+        clickButton(each->cl_oSayfaButonu->cl_oButon);
+        finishSlides();
+        QWidget *palette = each->cl_oKomutPaleti;
+        QTRY_VERIFY(palette->isVisible());
+        const QRect room(each->viewport()->mapToGlobal(QPoint(0, 0)), each->viewport()->size());
+        palette->move(room.right() - 8 - palette->frameGeometry().width(),
+                      room.bottom() - 8 - palette->frameGeometry().height());
+        // Where it opens again, as its window keeps it once moved.
+        SettingsStore::cl_fOpen().setValue(QStringLiteral("w1Position"), palette->geometry());
+    }
+    linkThroughCard(f, second, controller.device);
+    if (QTest::currentTestFailed())
+        return;
+    _cl_editor *editor = second->cl_fEditor();
+    // The PLC window out, the first project's tab and the second's again.
+    clickButton(toolButton(editor, QStringLiteral("Cihaz")));
+    QTRY_VERIFY(editor->cl_oPLCPenceresi->isVisible());
+    finishSlides();
+    showTab(f, first);
+    showTab(f, second);
+    QVERIFY(editor->cl_oPLCPenceresi->isVisible());
+    if (fails)
+        QVERIFY(controlled(controller.peer, QStringLiteral("disconnect 2000")));
+    awaitLogin(controller.device);
+    plcWindowClick(editor, editor->cl_oPLCYukleButonu);
+    QTRY_VERIFY_WITH_TIMEOUT(editor->cl_oDurumEtiketi->text() == QStringLiteral("İmaj yüklendi..") ||
+                                 editor->cl_oDurumEtiketi->text() == QStringLiteral("Program yüklenemedi!!"),
+                             120000);
+    finishSlides();
+    f.finishBanner();
+    // The banner tells the outcome; the palette stands aside for it.
+    QVERIFY2(plainBanner(f).startsWith(fails ? QStringLiteral("Program yüklenemedi!!")
+                                             : QStringLiteral("Program yüklendi..")),
+             qPrintable(plainBanner(f)));
+    const QWidget *plcWindow = editor->cl_oPLCPenceresi;
+    QVERIFY(plcWindow->isVisible());
+    QList<QPair<QString, const QWidget *>> standing{{QStringLiteral("the PLC window"), plcWindow}};
+    if (!fails)
+        standing << qMakePair(QStringLiteral("the run question"),
+                              static_cast<const QWidget *>(editor->cl_fRunFrame()));
+    const auto overlaps = [&] {
+        QStringList found;
+        for (_cl_LadderProjeTabItem *tab : f.window->cl_fTabItems()) {
+            const QWidget *palette = tab->cl_fEditor()->cl_oKomutPaleti;
+            if (!palette || !palette->isVisible())
+                continue;
+            for (const auto &shown : qAsConst(standing))
+                if (palette->frameGeometry().intersects(
+                        QRect(shown.second->mapToGlobal(QPoint(0, 0)), shown.second->size())))
+                    found << QStringLiteral("%1's palette at %2,%3 over %4")
+                                 .arg(tab->cl_fEditor()->cl_oProjeKunyesi.cl_vProjeAdi)
+                                 .arg(palette->x())
+                                 .arg(palette->y())
+                                 .arg(shown.first);
+        }
+        return found;
+    };
+    QVERIFY2(overlaps().isEmpty(), qPrintable(overlaps().join(QLatin1Char('\n'))));
+    // The banner gone, the palette settles: still clear of them.
+    f.window->cl_fWarningBanner()->hide();
+    QCoreApplication::processEvents();
+    QVERIFY2(overlaps().isEmpty(), qPrintable(overlaps().join(QLatin1Char('\n'))));
+}
+
+// The data folder's command library turns the program check off after
+// "Pompa" was opened with it on, and "Yeni" makes "Pompa2", which reads it
+// so. The controller holds no program of either. "PLC program doğrula" in
+// Pompa's PLC window still compares (the controller is asked, the programs
+// differ, in red); in Pompa2's it says that nothing was compared, in amber,
+// and asks the controller nothing.
+void TestProjectsApart::aVerifyTellsOnlyWhatItsOwnProjectCompared()
+{
+    ControllerDesk desk;
+    QVERIFY(desk.started);
+    NetworkedController &controller = desk.controller;
+    SimctlPeer &peer = controller.peer;
+    MainWindowFixture &f = desk.f;
+    _cl_LadderProjeTabItem *pompa =
+        configureController(startPageNew(f, QStringLiteral("Pompa")), QStringLiteral("RZV-196R"), 0);
+    QVERIFY(pompa);
+    linkThroughCard(f, pompa, controller.device);
+    if (QTest::currentTestFailed())
+        return;
+
+    const QString library = cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData/clib_genel.xml");
+    const QByteArray shipped = fileBytes(library);
+    QVERIFY(shipped.contains("onlinechksumkontrol=\"1\""));
+    const auto restore = qScopeGuard([&] {
+        QFile file(library);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(shipped);
+    });
+    {
+        QFile file(library);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(shipped).replace("onlinechksumkontrol=\"1\"", "onlinechksumkontrol=\"0\""));
+    }
+    _cl_LadderProjeTabItem *pompa2 =
+        configureController(startPageNew(f, QStringLiteral("Pompa2")), QStringLiteral("RZV-196R"), 1);
+    QVERIFY(pompa2);
+    linkThroughCard(f, pompa2, controller.device);
+    if (QTest::currentTestFailed())
+        return;
+
+    // What the project says to "PLC program doğrula" in its PLC window.
+    const auto verify = [&](_cl_LadderProjeTabItem *tab) -> QList<QVariantList> {
+        showTab(f, tab);
+        _cl_editor *editor = tab->cl_fEditor();
+        awaitLogin(controller.device);
+        QSignalSpy told(editor, &_cl_editor::cl_fUyar);
+        plcWindowClick(editor, editor->cl_oPLCDogrulaButonu);
+        cl_fWaitUntil([&told] { return !told.isEmpty(); }, 120000);
+        f.finishBanner();
+        return told;
+    };
+    int asked = peer.cl_fCount(QStringLiteral("rx tcp chks"));
+    const QList<QVariantList> compared = verify(pompa);
+    QCOMPARE(compared.size(), 1);
+    QCOMPARE(compared.first().at(0).toString(), QStringLiteral("Program PLC'de çalışan ile uyuşmuyor!"));
+    QCOMPARE(compared.first().at(1).toInt(), 1);
+    QCOMPARE(plainBanner(f), QStringLiteral("Program PLC'de çalışan ile uyuşmuyor!"));
+    QCOMPARE(peer.cl_fCount(QStringLiteral("rx tcp chks")), asked + 1);
+
+    asked = peer.cl_fCount(QStringLiteral("rx tcp chks"));
+    const QList<QVariantList> unchecked = verify(pompa2);
+    const QString notChecked =
+        QStringLiteral("Program doğrulanmadı: bu projenin komut kütüphanesinde program "
+                       "karşılaştırması kapalı (onlinechksumkontrol); PLC'ye bir şey "
+                       "sorulmadı.");
+    QCOMPARE(unchecked.size(), 1);
+    QCOMPARE(unchecked.first().at(0).toString(), notChecked);
+    QCOMPARE(unchecked.first().at(1).toInt(), cl_cBannerWarning);
+    QCOMPARE(plainBanner(f), notChecked);
+    QCOMPARE(peer.cl_fCount(QStringLiteral("rx tcp chks")), asked);
+}
+
+// Two projects linked to one controller, each with a program of its own
+// size. The status panel shows the sizes of the program the controller
+// took; once the other project's program went in, the first one's panel
+// shows none when its tab comes back (the controller's name it still
+// shows).
+void TestProjectsApart::eachPanelShowsTheProgramTheControllerHolds()
+{
+    ControllerDesk desk;
+    QVERIFY(desk.started);
+    NetworkedController &controller = desk.controller;
+    MainWindowFixture &f = desk.f;
+    const auto [a, b] = dolumAndBosaltma(f);
+    QVERIFY(a && b);
+    QVERIFY(addRung(a, 2, 260));
+    for (_cl_LadderProjeTabItem *tab : {a, b}) {
+        linkThroughCard(f, tab, controller.device);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    const auto line = [](_cl_LadderProjeTabItem *tab, const char *name) {
+        return tab->cl_fEditor()->cl_fStatusPanel()->findChild<QLabel *>(QLatin1String(name))->text();
+    };
+    downloadFrom(f, b);
+    if (QTest::currentTestFailed())
+        return;
+    const QString programOfB = line(b, "label_3");
+    QVERIFY2(programOfB.startsWith(QStringLiteral("Program boyutu :")), qPrintable(programOfB));
+    QVERIFY(line(b, "label").startsWith(QStringLiteral("Değişken kullanımı :")));
+
+    downloadFrom(f, a);
+    if (QTest::currentTestFailed())
+        return;
+    const QString programOfA = line(a, "label_3");
+    QVERIFY2(programOfA.startsWith(QStringLiteral("Program boyutu :")), qPrintable(programOfA));
+    QVERIFY2(programOfA != programOfB, qPrintable(programOfA));
+    _cl_editor *first = a->cl_fEditor();
+    plcWindowClick(first, first->cl_fRunFrame()->findChild<QPushButton *>(QStringLiteral("pushButton_2")));
+    QTRY_COMPARE_WITH_TIMEOUT(first->cl_fStatusPanel()->cl_fState(), 1, 20000);
+
+    // The other project's tab: the controller it shows, without the sizes
+    // of a program the controller no longer holds.
+    showTab(f, b);
+    QCOMPARE(line(b, "label_2"), QStringLiteral("PLC Adı: Tank PLC"));
+    QCOMPARE(line(b, "label_3"), QString());
+    QCOMPARE(line(b, "label"), QString());
+    // The first project's panel keeps its own, which the controller runs.
+    QCOMPARE(line(a, "label_3"), programOfA);
+}
+
+// "Hafıza<->Dosya" reads and writes the values of the project's controller:
+// without one linked it waits, and pointed at it says why; linked, it opens
+// its window; the link dropped in the PLC window, it waits again and says
+// why.
+void TestProjectsApart::theValueFileButtonWaitsForALinkedController()
+{
+    // Wide enough for the whole toolbar to be in sight.
+    ControllerDesk desk(QSize(1600, 1000));
+    QVERIFY(desk.started);
+    NetworkedController &controller = desk.controller;
+    MainWindowFixture &f = desk.f;
+    _cl_LadderProjeTabItem *tab = controllerProject(f, QStringLiteral("Tank"), QStringLiteral("RZV-196R"), 0);
+    QVERIFY(tab);
+    showTab(f, tab);
+    _cl_editor *editor = tab->cl_fEditor();
+    QToolButton *memory = toolButton(editor, QStringLiteral("Hafıza<->Dosya"));
+    QVERIFY(memory && memory->isVisible());
+    QVERIFY(!memory->isEnabled());
+    // The mouse resting on the button: the help event the window system
+    // brings then, and the tip it shows.
+    const auto pointedAt = [&memory] {
+        QToolTip::hideText();
+        QCoreApplication::processEvents();
+        QHelpEvent hover(QEvent::ToolTip, memory->rect().center(),
+                         memory->mapToGlobal(memory->rect().center()));
+        QApplication::sendEvent(memory, &hover);
+        cl_fWaitUntil([] { return QToolTip::isVisible(); }, 10000);
+        const QString shown = QToolTip::text();
+        QToolTip::hideText();
+        return shown;
+    };
+    QCOMPARE(pointedAt(), QStringLiteral("Hafıza<->Dosya: Bu projeye bağlı PLC yok. Projenin \"Cihazlar\" "
+                                         "sayfasında PLC kartında \"Bağlan\"a basınız."));
+    clickButton(memory);
+    QVERIFY(!editor->cl_oHafizaPenceresi->isVisible());
+
+    // Linked: the button and its window.
+    linkThroughCard(f, tab, controller.device);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY(memory->isEnabled());
+    QCOMPARE(pointedAt(), QStringLiteral("Hafıza<->Dosya"));
+    clickButton(memory);
+    QTRY_VERIFY(editor->cl_oHafizaPenceresi->isVisible());
+    finishSlides();
+    clickButton(memory);
+    finishSlides();
+
+    // "Bağlantıyı kes": it waits again.
+    plcWindowClick(editor, editor->cl_oPLCKesButonu);
+    QTRY_VERIFY(!editor->cl_fDeviceObject(false));
+    QVERIFY(!memory->isEnabled());
+    QVERIFY(pointedAt().startsWith(QStringLiteral("Hafıza<->Dosya: Bu projeye bağlı PLC yok.")));
 }
 
 LUMERA_TEST_MAIN(TestProjectsApart)

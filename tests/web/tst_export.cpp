@@ -43,6 +43,7 @@
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QToolButton>
 #include <QWebSocket>
 
@@ -101,7 +102,10 @@ struct Tesis
         config->cl_vRandomName = QStringLiteral("ayarlarayarlarayarlarayarlaraya");
         device = project.device(config, QStringLiteral("Kazan"), QStringLiteral(" 00:1A:2B:3C:4D:5E "),
                                 QStringLiteral("gizli1"));
-        project.server(config, QStringLiteral("127.0.0.1"), QStringLiteral("1234"));
+        // The pages ask the port the project's value server listens on.
+        const _cl_websocket_server *served = editor->cl_fWebSocketServer();
+        port = served && served->cl_fIsListening() ? served->cl_fPort() : quint16(1234);
+        server = project.server(config, QStringLiteral("127.0.0.1"), QString::number(port));
         project.operand(QStringLiteral("Seviye"), QStringLiteral("Integer"), 40001);
         project.operand(QStringLiteral("Sicaklik"), QStringLiteral("Real"), 40);
 
@@ -165,6 +169,8 @@ struct Tesis
     _cl_layer *trend = nullptr;
     _cl_layer *config = nullptr;
     _cl_object *device = nullptr;
+    _cl_object *server = nullptr;
+    quint16 port = 0;
     QWidget *area = nullptr;
     FakeOpener opener;
 };
@@ -173,6 +179,29 @@ QByteArray bytesOf(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing " + path.toUtf8() + ")");
+}
+
+// A page as the golden pages hold it: they were written for a value server
+// on 1234, the page holds the port of the server the test's project has.
+QByteArray asGolden(const QString &path, quint16 port)
+{
+    const QByteArray line = "var server_port=" + QByteArray::number(port) + ";\n";
+    QByteArray page = bytesOf(path);
+    if (!page.contains(line))
+        return "(no " + line + " in " + path.toUtf8() + ")";
+    return page.replace(line, "var server_port=1234;\n");
+}
+
+// The export's warning where the pages' port (`pages`) is not the one the
+// value server listens on ("dinlediği") or will take ("açacağı").
+QString portWarning(const QString &pages, const QString &verb, quint16 served)
+{
+    return QStringLiteral(
+               "Server port %1, değer sunucusunun %2 port (%3) değil; sayfalar değerleri okuyamaz. "
+               "Server port %3 yapılmalı ya da değer sunucusunun portu (web/valueServerPort, "
+               "LUMERA_WS_PORT) %1 olmalıdır.")
+        .arg(pages, verb)
+        .arg(served);
 }
 
 // Every file below a folder, relative to it.
@@ -214,6 +243,8 @@ private slots:
     void hostileTexts();
     void serverAddressOutsideThisComputerIsWarnedOf_data();
     void serverAddressOutsideThisComputerIsWarnedOf();
+    void thePagesPortIsTheValueServers_data();
+    void thePagesPortIsTheValueServers();
     void aFullDiskKeepsTheEarlierExport_data();
     void aFullDiskKeepsTheEarlierExport();
     void aKilledExportLeavesAWholeExport();
@@ -250,9 +281,9 @@ void TestExport::localExportMatchesTheGoldenPage()
     QVERIFY(t.click(QStringLiteral("HTML")));
     QCOMPARE(t.entries(), QStringList());
     QCOMPARE(t.project.cl_vProject.cl_vWarnings, (QList<QPair<QString, int>>{}));
-    QCOMPARE(bytesOf(t.html(QStringLiteral("Ana.html"))),
+    QCOMPARE(asGolden(t.html(QStringLiteral("Ana.html")), t.port),
              bytesOf(fixturePath(QStringLiteral("web/Ana.html"))));
-    QCOMPARE(bytesOf(t.html(QStringLiteral("Trend.html"))),
+    QCOMPARE(asGolden(t.html(QStringLiteral("Trend.html")), t.port),
              bytesOf(fixturePath(QStringLiteral("web/Trend.html"))));
     QVERIFY(QFile::exists(t.html(QStringLiteral("Ayarlar.html"))));
     // The first page written is opened, and the page scripts lie beside the
@@ -491,7 +522,7 @@ void TestExport::portalExportUploadsFragmentsMenuAndPictures()
     QCOMPARE(filesBelow(t.html(QString())),
              (QStringList{"anaanaanaanaanaanaanaanaanaanaan.html", "ayarlarayarlarayarlarayarlaraya.html",
                           "img/p1.svg", "menu.html", "trendtrendtrendtrendtrendtrendtr.html"}));
-    QCOMPARE(bytesOf(t.html(QStringLiteral("anaanaanaanaanaanaanaanaanaanaan.html"))),
+    QCOMPARE(asGolden(t.html(QStringLiteral("anaanaanaanaanaanaanaanaanaanaan.html")), t.port),
              bytesOf(fixturePath(QStringLiteral("web/portal/anaanaanaanaanaanaanaanaanaanaan.html"))));
     QCOMPARE(bytesOf(t.html(QStringLiteral("menu.html"))),
              bytesOf(fixturePath(QStringLiteral("web/portal/menu.html"))));
@@ -720,6 +751,67 @@ void TestExport::serverAddressOutsideThisComputerIsWarnedOf()
     QCOMPARE(t.project.cl_vProject.cl_vWarnings, (QList<QPair<QString, int>>{}));
 }
 
+void TestExport::thePagesPortIsTheValueServers_data()
+{
+    QTest::addColumn<bool>("held");     // another project's server holds the set port
+    QTest::addColumn<bool>("samePort"); // the server object names the set port, else 1234
+    QTest::addColumn<QString>("verb");  // how the warning names the server's port; empty: none
+    QTest::newRow("the port set") << false << true << QString();
+    QTest::newRow("the port set, the object at 1234") << false << false << "dinlediği";
+    QTest::newRow("the port set and held, the object on it") << true << true << QString();
+    QTest::newRow("the port set and held, the object at 1234") << true << false << "açacağı";
+}
+
+// The value server's port is set (web/valueServerPort, as the user sets it)
+// and the server object of the pages names that port or the default 1234.
+// "HTML" warns where the pages would knock at another port than the one the
+// project's value server listens on, or takes once another project that
+// holds it lets it go; a warning stops nothing.
+void TestExport::thePagesPortIsTheValueServers()
+{
+    QFETCH(bool, held);
+    QFETCH(bool, samePort);
+    QFETCH(QString, verb);
+    quint16 set = 0;
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        set = probe.serverPort();
+    }
+    QVERIFY(set != 1234);
+    const QByteArray environment = qgetenv("LUMERA_WS_PORT");
+    qunsetenv("LUMERA_WS_PORT");
+    const auto restore = qScopeGuard([environment] { qputenv("LUMERA_WS_PORT", environment); });
+    WebSettings::cl_fSetValueServerPort(set);
+    std::unique_ptr<WebProject> holder;
+    if (held) {
+        holder = std::make_unique<WebProject>();
+        holder->page(QStringLiteral("Tutan"), QStringLiteral("Tutan"));
+        QVERIFY(holder->cl_oEditor->cl_fWebSocketServer() &&
+                holder->cl_oEditor->cl_fWebSocketServer()->cl_fIsListening());
+        QCOMPARE(holder->cl_oEditor->cl_fWebSocketServer()->cl_fPort(), set);
+    }
+    Tesis t;
+    _cl_websocket_server *server = t.project.cl_oEditor->cl_fWebSocketServer();
+    QVERIFY(server);
+    QCOMPARE(server->cl_fIsListening(), !held);
+    const QString pages = samePort ? QString::number(set) : QStringLiteral("1234");
+    WebProject::set(t.server, QStringLiteral("Server_port"), pages);
+
+    QVERIFY(t.click(QStringLiteral("HTML")));
+    const QString warning = verb.isEmpty() ? QString() : portWarning(pages, verb, set);
+    QCOMPARE(t.entries(), warning.isEmpty() ? QStringList() : QStringList{warning});
+    // The user reads it as a warning in the find list.
+    if (!warning.isEmpty())
+        QCOMPARE(t.project.cl_oEditor->cl_oFindList->listWidget->item(0)->text(), "Uyarı: " + warning);
+    // A warning only: the pages are written with the port they were given,
+    // and the first one opens.
+    QCOMPARE(t.opener.opened, QStringList{t.html(QStringLiteral("Ana.html"))});
+    QVERIFY(readText(t.html(QStringLiteral("Ana.html")))
+                .contains(QStringLiteral("var server_port=%1;").arg(pages)));
+    QCOMPARE(t.project.cl_vProject.cl_vWarnings, (QList<QPair<QString, int>>{}));
+}
+
 // The user gives the operand the number entry shows another Modbus address
 // in the operand table after the page was designed: the export lists the
 // field whose address no operand holds any more, keeps the earlier pages, and
@@ -913,7 +1005,11 @@ void TestExport::missingServerLeadsToItsAddress()
     }
     editor->cl_fSetScene(t.ana);
     QVERIFY(t.click(QStringLiteral("HTML")));
-    QCOMPARE(t.entries(), QStringList());
+    // A new server object names the default port, not the one the test's
+    // value server took: the pages go, with that said.
+    const QString pages = server->cl_vProperties->cl_fGetValue(QStringLiteral("Server_port"));
+    QCOMPARE(t.entries(), objectGone ? QStringList{portWarning(pages, QStringLiteral("dinlediği"), t.port)}
+                                     : QStringList());
     QCOMPARE(t.opener.opened.size(), 1);
 }
 

@@ -24,7 +24,6 @@ void installShippedData()
                                     cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData"));
     ShippedData::cl_fInstallMissing(bin + QStringLiteral("/scada_data"),
                                     cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("scada_data"));
-    cl_oGlobalEnv->cl_vLngPacketCount = 2;
     cl_oGlobalEnv->cl_vLngIndex = 0;
 }
 

@@ -187,7 +187,6 @@ void TestPanelEditor::initTestCase()
     // The shipped library takes the place of the editor tests' small one.
     QVERIFY(ShippedData::cl_fInstallMissing(ShippedData::cl_fShippedFolder(),
                                             cl_oGlobalEnv->cl_vAppDataPath + "PLCData") > 0);
-    cl_oGlobalEnv->cl_vLngPacketCount = 2;
     cl_oGlobalEnv->cl_vLngIndex = 0;
 }
 

@@ -133,7 +133,7 @@ private slots:
             // The name in every language: the build finds a call's
             // sub-program by its text in the language the program runs in.
             QStringList everyLanguage;
-            for (int i = 0; i < cl_oGlobalEnv->cl_vLngPacketCount; ++i)
+            for (int i = 0; i < p.editor->cl_oKutuphane.cl_vLngPacketCount; ++i)
                 everyLanguage << names.at(0);
             QVERIFY(everyLanguage.size() > 1);
             QCOMPARE(choice.cl_vItemTexts.value(0), everyLanguage);

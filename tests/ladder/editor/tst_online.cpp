@@ -104,9 +104,9 @@ struct OnlineProject
         if (!cpu.isEmpty() && editor->cl_oKonfig->cl_fModulEkle(cpu, 25) != 0)
             qWarning("the CPU could not be placed");
         editor->cl_oKonfig->cl_fOperandDatalarUpdtae();
-        // The command library read with the project sets the checksum check;
-        // the tests that want it set it again.
-        cl_oGlobalEnv->cl_vOnlineChksumKontrol = false;
+        // The project's command library turns the program check on; the
+        // tests that want it turn it on again.
+        editor->cl_oKutuphane.cl_vOnlineChksumKontrol = false;
         // A copy of the project kept in the controller is a test's own choice.
         editor->cl_oProjeKunyesi.cl_vGeriYuklemeAktif = false;
         QObject::connect(&ticker, &QTimer::timeout, [this] { project.cl_vClock.advance(1000); });
@@ -205,11 +205,7 @@ class TestEditorOnline : public QObject
 private slots:
     void initTestCase() { LinkSettings::cl_fSetTimeScale(0.01); }
 
-    void init()
-    {
-        cl_oGlobalEnv->cl_vOnlineChksumKontrol = false;
-        QDir(_cl_buildPipeline::cl_fCompilerFolder()).removeRecursively();
-    }
+    void init() { QDir(_cl_buildPipeline::cl_fCompilerFolder()).removeRecursively(); }
 
     // ---- Download --------------------------------------------------------------------
 
@@ -795,7 +791,7 @@ private slots:
             editor->cl_fSetLinkState(1);
         if (setup == QLatin1String("checksum")) {
             // The controller answers nothing: no checksum to match.
-            cl_oGlobalEnv->cl_vOnlineChksumKontrol = true;
+            editor->cl_oKutuphane.cl_vOnlineChksumKontrol = true;
             editor->cl_oFindList->cl_fErrorTextEkle(QStringLiteral("eski bulgu"));
         }
         const quint8 state = editor->cl_vLinkModu;

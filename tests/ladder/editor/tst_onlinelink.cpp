@@ -141,7 +141,7 @@ struct ControllerProject
                                          editor->cl_oKonfig->cl_fModulEkle(cpu, 25) == 0
                                    : editor->cl_fProjeOku(openFile);
         editor->cl_oKonfig->cl_fOperandDatalarUpdtae();
-        cl_oGlobalEnv->cl_vOnlineChksumKontrol = false;
+        editor->cl_oKutuphane.cl_vOnlineChksumKontrol = false;
         editor->cl_oProjeKunyesi.cl_vGeriYuklemeAktif = false;
         QObject::connect(&ticker, &QTimer::timeout, [this] { project.cl_vClock.advance(1000); });
         ticker.start(0);
@@ -502,7 +502,7 @@ private slots:
         QCOMPARE(editor->cl_oStopEtiketi->text(), QStringLiteral("RUN"));
 
         // Link mode with the program check: the controller runs this very program.
-        cl_oGlobalEnv->cl_vOnlineChksumKontrol = true;
+        editor->cl_oKutuphane.cl_vOnlineChksumKontrol = true;
         QTRY_VERIFY(editor->cl_oPLCLinkButonu->isEnabled());
         p.plcButton(editor->cl_oPLCLinkButonu);
         QTRY_COMPARE_WITH_TIMEOUT(editor->cl_vLinkModu, quint8(2), 60000);
@@ -1250,8 +1250,7 @@ private slots:
         _cl_editor *editor = p.editor;
         QWidget *page = editor->viewport();
         QVERIFY(p.activate());
-        cl_oGlobalEnv->cl_vOnlineChksumKontrol = press.endsWith(QLatin1String("checked"));
-        const auto resetCheck = qScopeGuard([] { cl_oGlobalEnv->cl_vOnlineChksumKontrol = false; });
+        editor->cl_oKutuphane.cl_vOnlineChksumKontrol = press.endsWith(QLatin1String("checked"));
         _cl_plcrunframe *question = editor->cl_fRunFrame();
         const auto inSight = [&p] { return p.questionInSight(); };
         if (press == QLatin1String("run question")) {
@@ -1963,8 +1962,7 @@ private slots:
         ControllerProject p(QStringLiteral("127.0.0.232"));
         QVERIFY(p.ready);
         _cl_editor *editor = p.editor;
-        cl_oGlobalEnv->cl_vOnlineChksumKontrol = press == QLatin1String("verify");
-        const auto resetCheck = qScopeGuard([] { cl_oGlobalEnv->cl_vOnlineChksumKontrol = false; });
+        editor->cl_oKutuphane.cl_vOnlineChksumKontrol = press == QLatin1String("verify");
         QWidget *page = editor->viewport();
         QVERIFY(p.activate());
         _cl_plcrunframe *question = editor->cl_fRunFrame();
@@ -2314,7 +2312,7 @@ private slots:
             QTRY_COMPARE(editor->cl_fStatusPanel()->cl_fState(), 0);
         }
         if (setup == QLatin1String("checksum"))
-            cl_oGlobalEnv->cl_vOnlineChksumKontrol = true; // simctl holds no program of this project
+            editor->cl_oKutuphane.cl_vOnlineChksumKontrol = true; // simctl holds no program of this project
         const quint8 state = editor->cl_vLinkModu;
         p.project.cl_vWarnings.clear();
         QTRY_VERIFY(editor->cl_oPLCLinkButonu->isEnabled());
@@ -2791,15 +2789,14 @@ private slots:
         const QString unreadable = QStringLiteral("PLC'deki programın sağlaması okunamadı: ") + reason;
 
         // "PLC program doğrula".
-        cl_oGlobalEnv->cl_vOnlineChksumKontrol = true;
-        const auto checkOff = qScopeGuard([] { cl_oGlobalEnv->cl_vOnlineChksumKontrol = false; });
+        editor->cl_oKutuphane.cl_vOnlineChksumKontrol = true;
         spoilNext();
         p.project.cl_vWarnings.clear();
         p.plcButton(editor->cl_oPLCDogrulaButonu);
         QTRY_VERIFY_WITH_TIMEOUT(!p.project.cl_vWarnings.isEmpty(), 30000);
         QCOMPARE(p.project.cl_vWarnings,
                  (QList<QPair<QString, int>>{{QStringLiteral("Program doğrulanamadı! ") + unreadable, 1}}));
-        cl_oGlobalEnv->cl_vOnlineChksumKontrol = false;
+        editor->cl_oKutuphane.cl_vOnlineChksumKontrol = false;
         if (!mend.isEmpty()) {
             p.peer().cl_fControl(mend);
             QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("ok ") + mend.section(QLatin1Char(' '), 0, 0))

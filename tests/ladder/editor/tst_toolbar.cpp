@@ -114,6 +114,21 @@ struct Shown
     QWidget *area = nullptr;
 };
 
+// A controller linked in the editor (in the device map, no console): the
+// buttons that work on the project's controller have one.
+struct LinkedController
+{
+    explicit LinkedController(_cl_editor *editor)
+    {
+        device.cl_vMac = QStringLiteral("02:00:00:00:00:42");
+        cl_oDeviceMap.insert(device.cl_vMac, &device);
+        editor->cl_fSetLinkDevice(&device);
+    }
+    ~LinkedController() { cl_oDeviceMap.remove(device.cl_vMac); }
+
+    _cl_DeviceObject device;
+};
+
 } // namespace
 
 class TestToolbar : public QObject
@@ -177,7 +192,8 @@ private slots:
         QFETCH(QString, tooltip);
         Shown shown;
         _cl_editor *editor = shown.editor;
-        editor->cl_fsetEnablePLCButonlar(); // a linked controller: the link buttons can be clicked
+        LinkedController linked(editor);
+        editor->cl_fsetEnablePLCButonlar(); // the link buttons can be clicked
         QStringList ran;
         bool enabledDuring = true;
         QToolButton *button = toolButton(
@@ -332,7 +348,8 @@ private slots:
         Shown shown;
         _cl_editor *editor = shown.editor;
         editor->cl_vValueFileQuestion = [](bool, const QString &) { return QString(); };
-        editor->cl_fsetEnablePLCButonlar(); // as with a linked controller: the button can be clicked
+        LinkedController linked(editor);
+        editor->cl_fsetEnablePLCButonlar(); // the button can be clicked
         QToolButton *memory = toolButton(editor, QStringLiteral("Hafıza<->Dosya"));
         QVERIFY(memory->isEnabled());
         QTest::mouseClick(memory, Qt::LeftButton);
@@ -494,8 +511,8 @@ private slots:
     {
         QTest::addColumn<QString>("group");
         QTest::addColumn<QStringList>("members");
-        // No controller is linked in the editor: "Program yükle" stays pressable
-        // to say where to link one.
+        // The linked controller has no console: "Program yükle" stays
+        // pressable to say why it loads nothing.
         QTest::newRow("PLC") << "plc"
                              << QStringList{"PLC program doğrula", "PLC Program çalış", "PLC Program dur",
                                             "Çevrimiçi bağlantı",  "Bağlantıyı kes",    "Çevrimiçi bağlantı",
@@ -521,6 +538,13 @@ private slots:
             names.sort();
             return names;
         };
+        if (group == QLatin1String("plc")) {
+            // Without a controller the group comes on, but the value workbooks
+            // have nothing to work on.
+            editor->cl_fsetEnablePLCButonlar();
+            QCOMPARE(disabled(), QStringList{"Hafıza<->Dosya"});
+        }
+        LinkedController linked(editor);
         editor->cl_fsetEnablePLCButonlar(); // a page reset leaves the PLC group disabled
         QVERIFY(disabled().isEmpty());
         if (group == QLatin1String("plc"))

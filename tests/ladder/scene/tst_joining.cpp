@@ -71,7 +71,6 @@ void TestJoining::initTestCase()
 {
     QVERIFY(ShippedData::cl_fInstallMissing(ShippedData::cl_fShippedFolder(),
                                             cl_oGlobalEnv->cl_vAppDataPath + "PLCData") > 0);
-    cl_oGlobalEnv->cl_vLngPacketCount = 2;
     cl_oGlobalEnv->cl_vLngIndex = 0;
     cl_vShipped = std::make_unique<Shipped>();
     QVERIFY(cl_vShipped->host.cl_vShortNames.size() > 100);

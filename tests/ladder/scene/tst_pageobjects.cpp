@@ -144,7 +144,6 @@ void TestPageObjects::initTestCase()
 {
     QVERIFY(ShippedData::cl_fInstallMissing(ShippedData::cl_fShippedFolder(),
                                             cl_oGlobalEnv->cl_vAppDataPath + "PLCData") > 0);
-    cl_oGlobalEnv->cl_vLngPacketCount = 2;
     cl_oGlobalEnv->cl_vLngIndex = 0;
 }
 
