@@ -229,9 +229,13 @@ public:
     void cl_fWriteNetSettings();
     void cl_fSetLabel(const QString &name);
     void cl_fSetPassword(const QString &password);
-    // Returns false when nothing was sent (wrong link type, no console, no
-    // host, or a host or port that cannot go into a console line).
-    bool cl_fSetServer(const QString &host, const QString &port, bool enable);
+    // The project's remote-access server: true when the controller took it.
+    // False when it did not: with the reason in `why` when the setting was
+    // not sent (a host or port no console line may carry, the link kind, no
+    // console) or the controller refused it or said nothing; with `why`
+    // empty when there is nothing to send (no host: the controller keeps
+    // its own setting).
+    bool cl_fSetServer(const QString &host, const QString &port, bool enable, QString *why = nullptr);
 
     // Controller procedures. Each runs on the GUI thread in nested event
     // loops, reports its steps and its outcome as DeviceStatus events (the
