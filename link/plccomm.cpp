@@ -577,9 +577,12 @@ void PLCComm::cl_fTCPReceiveTimeOut()
     cl_vReplyTimerExpired = true;
     cl_fEndReplyWait();
     cl_fEndPacketWait();
-    const bool wasLoggedIn = cl_vLoggedIn;
-    cl_vLoggedIn = false;
-    if (cl_vMode == 0 && wasLoggedIn && cl_oSocket->state() != QAbstractSocket::ConnectedState) {
+    // A reply that did not come in time ends no login: the console stays
+    // logged in while its connection holds, so that its loss later is still
+    // told (and its keep-alive, name and password commands go on). Only a
+    // connection found gone is the lost link.
+    if (cl_vMode == 0 && cl_vLoggedIn && cl_oSocket->state() != QAbstractSocket::ConnectedState) {
+        cl_vLoggedIn = false;
         cl_vStatus = 0;
         emit PLCBaglantiKoptu();
     }

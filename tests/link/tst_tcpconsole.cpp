@@ -58,6 +58,7 @@ private slots:
     void consoleLinesRefuseControlCharacters();
     void theServerSettingGoesOnlyAsAHostAndAPort_data();
     void theServerSettingGoesOnlyAsAHostAndAPort();
+    void lostLinkIsReported_data();
     void lostLinkIsReported();
 };
 
@@ -549,13 +550,30 @@ void TestTcpConsole::theServerSettingGoesOnlyAsAHostAndAPort()
     QCOMPARE(heard, expected);
 }
 
+void TestTcpConsole::lostLinkIsReported_data()
+{
+    QTest::addColumn<bool>("unanswered");
+    QTest::newRow("a console that answered") << false;
+    // A command's time-out says nothing of the login: the loss that comes
+    // after it is told all the same.
+    QTest::newRow("after a command that got no answer") << true;
+}
+
 void TestTcpConsole::lostLinkIsReported()
 {
+    QFETCH(bool, unanswered);
     QScopedPointer<SimctlPeer> peer(new SimctlPeer(peerArguments()));
     QVERIFY(peer->cl_fStart());
     _cl_DeviceObject device;
     connectDevice(device);
     device.cl_vConnected = true;
+    if (unanswered) {
+        peer->cl_fControl(QStringLiteral("mute 1"));
+        QVERIFY(!peer->cl_fWaitFor(QStringLiteral("ok mute")).isEmpty());
+        QCOMPARE(device.cl_fConsoleCommand(QStringLiteral("chks\r\n"), 300), QString());
+        QVERIFY(device.cl_oTCPTelnet->cl_vTimedOut);
+        QVERIFY(device.cl_oTCPTelnet->cl_vLoggedIn);
+    }
     QSignalSpy events(&device, &_cl_DeviceObject::cl_fDeviceStatus);
     QSignalSpy online(&device, &_cl_DeviceObject::cl_fDeviceOnlineStatusChanged);
     peer.reset();
