@@ -416,9 +416,16 @@ public:
     // After a download (or a package): the memory reset it asked for, then
     // the question whether the program is to start. A step of the download
     // that did not happen though the program went in (the project copy not
-    // stored: `notDone`, the memory not reset) is told beside it, as a
-    // warning rather than as a success.
+    // stored: `notDone`, the memory not reset, the remote-access setting not
+    // taken) is told beside it, as a warning rather than as a success.
     void cl_fRunOffer(const QString &notDone = QString());
+    // The project's remote-access setting to the controller at a download.
+    // When the user gave one and it did not reach the controller (a host or
+    // port no console line carries, the link, the controller's refusal or
+    // silence), cl_vServerNotSent says so with the reason: in the log and
+    // the find list at once, and beside the download's outcome.
+    void cl_fSendServerSetting(_cl_DeviceObject *device);
+    QString cl_vServerNotSent;
     // Whether the bound controller is still linked and answering: what a
     // failure says of its state holds only then.
     bool cl_fControllerStillLinked() const;

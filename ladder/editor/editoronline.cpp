@@ -334,6 +334,7 @@ void _cl_editor::cl_fProgramDownload()
 
     cl_vBusy = true;
     cl_vStoppedForDownload = false;
+    cl_vServerNotSent.clear();
     // A run question still open from an earlier download goes: "Devam"
     // would run whatever this download leaves in the controller.
     cl_fRunQuestionAway();
@@ -385,8 +386,7 @@ void _cl_editor::cl_fProgramDownload()
 
     const quint16 stamp = static_cast<quint16>(cl_vProjeNo);
     if (!cl_oPanelDesigner) {
-        device->cl_fSetServer(cl_oKonfig->cl_fCPUSeciliAd(), cl_oKonfig->cl_fCPUSeciliAd2(),
-                              cl_oKonfig->cl_fCPUEkranVarmi());
+        cl_fSendServerSetting(device);
         if (!alive || cl_fEndIfCalledOff())
             return;
         // The panel's pictures go along when the screens changed since the
@@ -407,8 +407,7 @@ void _cl_editor::cl_fProgramDownload()
             missing(boardPath);
             return;
         }
-        device->cl_fSetServer(cl_oKonfig->cl_fCPUSeciliAd(), cl_oKonfig->cl_fCPUSeciliAd2(),
-                              cl_oKonfig->cl_fCPUEkranVarmi());
+        cl_fSendServerSetting(device);
         if (!alive || cl_fEndIfCalledOff())
             return;
         cl_vOwnDownload = OwnDownload::Program;
@@ -523,6 +522,9 @@ void _cl_editor::cl_fRunOffer(const QString &notDone)
             cl_oPlcInfo->cl_fLogMessage(notReset);
         warnings << notReset.toHtmlEscaped();
     }
+    // Told in the log and the find list when it happened.
+    if (!cl_vServerNotSent.isEmpty())
+        warnings << cl_vServerNotSent.toHtmlEscaped();
     if (cl_oDurumEtiketi)
         cl_oDurumEtiketi->setText(tr("İmaj yüklendi.."));
     // The controller stopped for the download, which its events could not

@@ -1026,40 +1026,71 @@ private slots:
     // RZV project has no host there, and a project saved with the
     // placeholder host of earlier versions reads as having none: the
     // controller gets no server line and keeps its own setting. A host the
-    // user typed goes with the section's switch.
+    // user typed goes with the section's switch. A setting that cannot go
+    // into the line (a project saved before the cells refused it) is not
+    // sent, and one the controller refuses or leaves unanswered is not
+    // taken: either way the program still goes, and the outcome says, in
+    // amber, that the setting did not reach the controller and why, as do
+    // the find list and the status panel's log.
     void theRemoteAccessSettingGetsOnlyWhatTheUserGave_data()
     {
-        QTest::addColumn<QString>("host");  // in the section's host row ("" none)
-        QTest::addColumn<bool>("active");   // the section's "Aktif"
-        QTest::addColumn<bool>("reopened"); // the project saved and opened again before the download
-        QTest::addColumn<QString>("sent");  // the server line the controller got, "" none
+        QTest::addColumn<QString>("host");    // in the section's host row ("" none)
+        QTest::addColumn<QString>("port");    // in its port row
+        QTest::addColumn<bool>("active");     // the section's "Aktif"
+        QTest::addColumn<bool>("reopened");   // the project saved and opened again before the download
+        QTest::addColumn<QString>("control"); // simctl's, before the download ("" none)
+        QTest::addColumn<QString>("sent");    // the server line the controller got, "" none
+        QTest::addColumn<QString>("told");    // beside "Program yüklendi..", "" nothing
         QTest::addColumn<int>("host4");
-        QTest::newRow("a new project") << "" << true << false << "" << 11;
-        QTest::newRow("a new project, saved and opened again") << "" << true << true << "" << 12;
+        const QString notTaken = QStringLiteral("Uzak erişim ayarı PLC'ye yazılamadı: ");
+        const QString name = notTaken + QStringLiteral("Sunucu adresi yalnız harf, rakam, tire ve noktadan "
+                                                       "oluşan bir ad ya da bir IP adresi olabilir.");
+        QTest::newRow("a new project") << "" << "1883" << true << false << "" << "" << "" << 11;
+        QTest::newRow("a new project, saved and opened again")
+            << "" << "1883" << true << true << "" << "" << "" << 12;
         QTest::newRow("the placeholder host of earlier versions, opened again")
-            << "wqd.server.invalid" << true << true << "" << 13;
+            << "wqd.server.invalid" << "1883" << true << true << "" << "" << "" << 13;
         QTest::newRow("a host the user typed")
-            << "uzak.ornek" << true << false << "cfgsrv -h uzak.ornek -p 1883 -e 1" << 14;
+            << "uzak.ornek" << "1883" << true << false << "" << "cfgsrv -h uzak.ornek -p 1883 -e 1" << "" << 14;
         QTest::newRow("a host the user typed, saved and opened again")
-            << "uzak.ornek" << true << true << "cfgsrv -h uzak.ornek -p 1883 -e 1" << 15;
+            << "uzak.ornek" << "1883" << true << true << "" << "cfgsrv -h uzak.ornek -p 1883 -e 1" << "" << 15;
         QTest::newRow("a host the user typed, remote access switched off")
-            << "uzak.ornek" << false << false << "cfgsrv -h uzak.ornek -p 1883 -e 0" << 16;
+            << "uzak.ornek" << "1883" << false << false << "" << "cfgsrv -h uzak.ornek -p 1883 -e 0" << "" << 16;
+        QTest::newRow("a host with a separator, saved before the cells refused it")
+            << "x;y" << "1883" << true << true << "" << "" << name << 17;
+        QTest::newRow("a command substitution as the host, saved before the cells refused it")
+            << "$(reboot)" << "1883" << true << true << "" << "" << name << 18;
+        QTest::newRow("a port beyond 65535, saved before the cells refused it")
+            << "uzak.ornek" << "70000" << true << true << "" << ""
+            << notTaken + QStringLiteral("Port numarası 1 ... 65535 arasında bir tam sayı olmalıdır, başında "
+                                         "sıfır olmadan.")
+            << 19;
+        QTest::newRow("a setting the controller refuses")
+            << "uzak.ornek" << "1883" << true << false << "cfgsrvfails 1" << "cfgsrv -h uzak.ornek -p 1883 -e 1"
+            << notTaken + QStringLiteral("PLC işlemi kabul etmedi: cfgsrv error") << 20;
+        QTest::newRow("a setting the controller leaves unanswered")
+            << "uzak.ornek" << "1883" << true << false << "hold cfgsrv" << "cfgsrv -h uzak.ornek -p 1883 -e 1"
+            << notTaken + QStringLiteral("PLC cevap vermedi.") << 21;
     }
 
     void theRemoteAccessSettingGetsOnlyWhatTheUserGave()
     {
         QFETCH(QString, host);
+        QFETCH(QString, port);
         QFETCH(bool, active);
         QFETCH(bool, reopened);
+        QFETCH(QString, control);
         QFETCH(QString, sent);
+        QFETCH(QString, told);
         QFETCH(int, host4);
-        // The host row and the switch of an RZV's section.
-        const auto hostRow = [](_cl_editor *editor) -> _cl_tagitem * {
+        // The host and port rows and the switch of an RZV's section.
+        const auto serverRow = [](_cl_editor *editor, int r) -> _cl_tagitem * {
             _clmodulbase *cpu = editor->cl_oKonfig->cl_oSlotlar.value(0).cl_oModul;
             if (!cpu || cpu->cl_vServerTablo < 0)
                 return nullptr;
-            _cl_tagitem *row = cpu->cl_vTagTablolari[cpu->cl_vServerTablo]->cl_oSatirlar[0];
-            return row && row->cl_vTemelAd == QLatin1String("Server host") ? row : nullptr;
+            _cl_tagitem *row = cpu->cl_vTagTablolari[cpu->cl_vServerTablo]->cl_oSatirlar[r];
+            return row && row->cl_vTemelAd == QLatin1String(r == 0 ? "Server host" : "Server post") ? row
+                                                                                                    : nullptr;
         };
         const auto remoteAccess = [](_cl_editor *editor) -> int & {
             return editor->cl_oKonfig->cl_oSlotlar.value(0)
@@ -1068,11 +1099,13 @@ private slots:
         // A new project's section: on, no host. What the section's table and
         // switch keep of the user's (or of an earlier version's) entry.
         const auto enter = [&](_cl_editor *editor) {
-            _cl_tagitem *row = hostRow(editor);
-            QVERIFY(row);
+            _cl_tagitem *row = serverRow(editor, 0);
+            QVERIFY(row && serverRow(editor, 1));
             QCOMPARE(row->cl_vDeger, QString());
+            QCOMPARE(serverRow(editor, 1)->cl_vDeger, QStringLiteral("1883"));
             QCOMPARE(remoteAccess(editor), 1);
             row->cl_vDeger = host;
+            serverRow(editor, 1)->cl_vDeger = port;
             remoteAccess(editor) = active ? 1 : 0;
         };
         QTemporaryDir folder;
@@ -1093,16 +1126,22 @@ private slots:
                             kMac, saved);
         QVERIFY(p.ready);
         _cl_editor *editor = p.editor;
-        QVERIFY(hostRow(editor));
+        QVERIFY(serverRow(editor, 0));
         if (reopened) {
-            QCOMPARE(hostRow(editor)->cl_vDeger,
+            QCOMPARE(serverRow(editor, 0)->cl_vDeger,
                      host == _vrc386r::cl_fEskiVarsayilanSunucu() ? QString() : host);
+            QCOMPARE(serverRow(editor, 1)->cl_vDeger, port);
             QCOMPARE(remoteAccess(editor), active ? 1 : 0);
         } else {
             enter(editor);
             if (QTest::currentTestFailed())
                 return;
         }
+        if (!control.isEmpty()) {
+            p.peer().cl_fControl(control);
+            QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("ok ")).isEmpty());
+        }
+        p.project.cl_vWarnings.clear();
 
         QVERIFY(p.downloadAndRun());
         const QString stored = p.peer().cl_fWaitFor(QStringLiteral("program "), 5000);
@@ -1110,6 +1149,21 @@ private slots:
         // The server line goes before the program, or not at all.
         const QStringList lines = p.peer().cl_fLinesStartingWith(QStringLiteral("rx tcp cfgsrv"));
         QCOMPARE(lines, sent.isEmpty() ? QStringList() : QStringList{QStringLiteral("rx tcp ") + sent});
+        // The outcome reads as all of it went only when all of it went.
+        if (told.isEmpty()) {
+            QVERIFY(p.project.warned(QStringLiteral("Program yüklendi..<br>PLC Stop konumunda!"), 0));
+            return;
+        }
+        QVERIFY2(p.project.warned(QStringLiteral("Program yüklendi..<br>") + told.toHtmlEscaped() +
+                                      QStringLiteral("<br>PLC Stop konumunda!"),
+                                  3),
+                 qPrintable(p.project.cl_vWarnings.isEmpty() ? QString() : p.project.cl_vWarnings.last().first));
+        QVERIFY(!p.project.warned(QStringLiteral("Program yüklendi..<br>PLC Stop konumunda!")));
+        QStringList found;
+        for (int i = 0; i < editor->cl_oFindList->listWidget->count(); ++i)
+            found << editor->cl_oFindList->listWidget->item(i)->text();
+        QVERIFY2(found.contains(QStringLiteral("Uyarı: ") + told), qPrintable(found.join('|')));
+        QCOMPARE(editor->cl_fStatusPanel()->cl_vLogHtml.count(told.toHtmlEscaped()), 1);
     }
 
     // The image is cut off after the controller was stopped for it: the
