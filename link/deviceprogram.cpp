@@ -120,6 +120,10 @@ QString _cl_DeviceObject::cl_fExchangeFailureText(const PLCComm *link, const QSt
     const QString answer = ConsoleText::cl_fReadable(line);
     if (!link)
         return tr("Bağlantı koptu.");
+    // Nothing went: the console still waited for the reply to an earlier
+    // command, whose outcome is told on its own.
+    if (link->cl_fRefusedAsBusy())
+        return tr("PLC'ye giden bir önceki komutun cevabı bekleniyor; komut gönderilmedi.");
     if (!link->cl_vLossReason.isEmpty())
         return tr("Bağlantı koptu: %1").arg(ConsoleText::cl_fReadable(link->cl_vLossReason));
     if (!answer.isEmpty() && !link->cl_vTimedOut)

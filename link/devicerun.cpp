@@ -22,6 +22,10 @@ void _cl_DeviceObject::cl_fBeginCommand()
 
 void _cl_DeviceObject::cl_fCommandFailed(const QString &reply)
 {
+    // This reply is the reason: a command refused while this one waited
+    // (a second press) noted its own meanwhile.
+    cl_vFailureReason.clear();
+    cl_vConnectionLost = false;
     cl_vNoAnswer = cl_fCommandTimedOut() || reply.trimmed().isEmpty();
     cl_fNoteExchangeFailure(cl_oTCPTelnet, reply);
     // A controller that went is told gone (event 0) before the failure.

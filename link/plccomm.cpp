@@ -290,10 +290,13 @@ bool PLCComm::cl_fWaitReply(int ms)
 
 bool PLCComm::cl_fBeginExchange()
 {
+    // The refused call sends nothing and reads nothing; the call that waits
+    // keeps its own outcome (its time-out flag is not this call's).
     if (cl_vExchangeDepth > 0) {
-        cl_vTimedOut = true;
+        cl_vRefusedAsBusy = true;
         return false;
     }
+    cl_vRefusedAsBusy = false;
     ++cl_vExchangeDepth;
     if (!cl_fDrainQuery())
         return false;
@@ -423,6 +426,9 @@ QString PLCComm::cl_fExchange(const std::function<void()> &send, int ms, bool se
     send();
     if (!cl_fWaitReply(ms))
         return QString();
+    // A call refused while this one waited was told so; this one's outcome
+    // is its own.
+    cl_vRefusedAsBusy = false;
     if (sends && cl_vReplyTimerExpired)
         cl_fOweLateReply();
     cl_fEndExchange();

@@ -3156,6 +3156,10 @@ settings</translation>
         <source>Uzak erişim ayarı yalnız PLC&apos;ye ağ üzerinden bağlıyken gönderilir.</source>
         <translation>The remote-access setting is sent only while the PLC is linked over the network.</translation>
     </message>
+    <message>
+        <source>PLC&apos;ye giden bir önceki komutun cevabı bekleniyor; komut gönderilmedi.</source>
+        <translation>The answer to an earlier command to the PLC is still awaited; the command was not sent.</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_LadderProjeTabItem</name>
@@ -5023,6 +5027,42 @@ used</translation>
     <message>
         <source>Uzak erişim ayarı PLC&apos;ye yazılamadı: %1</source>
         <translation>The remote-access setting could not be written to the PLC: %1</translation>
+    </message>
+    <message>
+        <source>PLC hafızasını sıfırlama</source>
+        <translation>Resetting the PLC memory</translation>
+    </message>
+    <message>
+        <source>PLC çalıştırma</source>
+        <translation>Running the PLC</translation>
+    </message>
+    <message>
+        <source>PLC durdurma</source>
+        <translation>Stopping the PLC</translation>
+    </message>
+    <message>
+        <source>Program karşılaştırma</source>
+        <translation>Comparing the program</translation>
+    </message>
+    <message>
+        <source>Cevap bekleniyor..</source>
+        <translation>Awaiting answer..</translation>
+    </message>
+    <message>
+        <source>%1: PLC&apos;nin cevabı bekleniyor (en çok %2 saniye)...</source>
+        <translation>%1: awaiting the PLC&apos;s answer (at most %2 seconds)...</translation>
+    </message>
+    <message>
+        <source>Değerler dosyaya yazılmadı: %1</source>
+        <translation>The values were not written to the file: %1</translation>
+    </message>
+    <message>
+        <source>Program sağlaması okuma</source>
+        <translation>Reading the program checksum</translation>
+    </message>
+    <message>
+        <source>Değerler PLC&apos;ye yazılmadı: %1</source>
+        <translation>The values were not written to the PLC: %1</translation>
     </message>
 </context>
 <context>

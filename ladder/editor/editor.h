@@ -396,8 +396,10 @@ public:
     void cl_fLinkStop();
     // Switches the online link on or off after its checks (a linked device,
     // no simulation, the program the controller runs, the controller
-    // running); true only when it was switched on.
-    bool cl_fOnlineLinkToggle();
+    // running); true only when it was switched on. A refusal is told in the
+    // message bar, or, when `refusal` is given, handed back there for the
+    // caller's own message (the status panel's log has it either way).
+    bool cl_fOnlineLinkToggle(QString *refusal = nullptr);
     void cl_fLinkModeOn(bool keepFrameHidden);
     void cl_fOfflineSimulationToggle();
     // Drops the link to the controller: the editor and its cards see it
@@ -808,15 +810,39 @@ public:
     // log, while other work holds the controller (another project's download
     // from its press on, a card's procedure): a press on the PLC window waits
     // its turn.
-    bool cl_fRefusedAsBusy(const _cl_DeviceObject *device);
+    // `told`, when given, takes the text instead of the message bar.
+    bool cl_fRefusedAsBusy(const _cl_DeviceObject *device, QString *told = nullptr);
     // True, told in the message bar and the status panel's log, when the
     // bound controller no longer answers (its console link lost or closed):
     // `notDone` says what the press would have done, with the reason as %1.
     // Nothing is sent.
-    bool cl_fRefusedAsGone(const _cl_DeviceObject *device, const QString &notDone);
+    bool cl_fRefusedAsGone(const _cl_DeviceObject *device, const QString &notDone, QString *told = nullptr);
     // Tells how a step on the controller ended, once where the user looks
-    // for it: the message bar (red) and the status panel's log.
-    void cl_fTellLinkStep(const QString &text);
+    // for it: the message bar (red) and the status panel's log; with `told`
+    // given, the text goes there instead of the message bar, for a caller
+    // that tells it within its own message.
+    void cl_fTellLinkStep(const QString &text, QString *told = nullptr);
+    // While a step of this editor waits for the controller's answer: once it
+    // has waited a few seconds, the message bar and the PLC window's state
+    // line say that it waits, and for at most how long; the state line
+    // comes back when the wait ends without an outcome of its own. A wait
+    // inside a wait adds nothing.
+    class ControllerWait
+    {
+    public:
+        ControllerWait(_cl_editor *editor, const QString &step);
+        ~ControllerWait();
+        ControllerWait(const ControllerWait &) = delete;
+        ControllerWait &operator=(const ControllerWait &) = delete;
+
+    private:
+        QPointer<_cl_editor> cl_oEditor;
+        bool cl_vOwn = false;
+    };
+    void cl_fTellControllerWaits(const QString &step);
+    QPointer<QTimer> cl_oControllerWaitTimer;
+    QString cl_vStateLineBeforeWait;
+    bool cl_vWaitOnStateLine = false;
     bool cl_vLinkToggleBusy = false;
     int cl_vSimTickCount = 0;
     // The I/O image size of the project's controller (the offset of its
@@ -1179,8 +1205,9 @@ private:
     void cl_fAnimateToolButton(const QString &tooltip, bool animated);
     void cl_fEndValueTransfer();
     // Switches link mode on for a value transfer, or takes it as it is when
-    // it is on already; false, with the warning, when it cannot be on.
-    bool cl_fStartValueTransferLink();
+    // it is on already; false when it cannot be on, told once as `notDone`
+    // with the link's refusal as %1.
+    bool cl_fStartValueTransferLink(const QString &notDone);
     // The workbook of the values read, the arrays' element by element.
     void cl_fWriteValueFile(const QHash<const _cl_operandDataDeger *, QStringList> &arrays);
     // Device events.

@@ -255,26 +255,30 @@ void _cl_editor::cl_fGiveBackController()
     cl_oTakenDevice = nullptr;
 }
 
-bool _cl_editor::cl_fRefusedAsBusy(const _cl_DeviceObject *device)
+bool _cl_editor::cl_fRefusedAsBusy(const _cl_DeviceObject *device, QString *told)
 {
     if (!device || !device->cl_vBusy)
         return false;
-    cl_fTellLinkStep(tr("PLC başka bir işlemle meşgul; işlem bitince tekrar deneyiniz."));
+    cl_fTellLinkStep(tr("PLC başka bir işlemle meşgul; işlem bitince tekrar deneyiniz."), told);
     return true;
 }
 
-bool _cl_editor::cl_fRefusedAsGone(const _cl_DeviceObject *device, const QString &notDone)
+bool _cl_editor::cl_fRefusedAsGone(const _cl_DeviceObject *device, const QString &notDone, QString *told)
 {
     if (!device || cl_fControllerStillLinked())
         return false;
-    cl_fTellLinkStep(notDone.arg(_cl_DeviceObject::cl_fNoConsoleText()));
+    cl_fTellLinkStep(notDone.arg(_cl_DeviceObject::cl_fNoConsoleText()), told);
     return true;
 }
 
-void _cl_editor::cl_fTellLinkStep(const QString &text)
+void _cl_editor::cl_fTellLinkStep(const QString &text, QString *told)
 {
     if (cl_oPlcInfo)
         cl_oPlcInfo->cl_fLogMessage(text);
+    if (told) {
+        *told = text;
+        return;
+    }
     // The reason may quote the controller: shown as text, never as markup.
     emit cl_fUyar(text.toHtmlEscaped(), 1);
 }
@@ -507,8 +511,10 @@ void _cl_editor::cl_fRunOffer(const QString &notDone)
 {
     _cl_DeviceObject *device = cl_fDeviceObject(false);
     QPointer<_cl_editor> alive(this);
-    if (cl_vMemResetAfterDownload && device)
+    if (cl_vMemResetAfterDownload && device) {
+        ControllerWait wait(this, tr("PLC hafızasını sıfırlama"));
         device->cl_fMemoryReset(false);
+    }
     if (!alive)
         return;
     cl_vMemResetAfterDownload = false;
@@ -598,7 +604,10 @@ void _cl_editor::cl_fPLCRUN()
         return;
     }
     QPointer<_cl_editor> alive(this);
-    device->cl_fRun();
+    {
+        ControllerWait wait(this, tr("PLC çalıştırma"));
+        device->cl_fRun();
+    }
     if (!alive || !device)
         return;
     // The controller refused, fell silent or went under the command.
@@ -641,7 +650,10 @@ void _cl_editor::cl_fStopClicked()
         return;
     QPointer<_cl_DeviceObject> stopped(device);
     QPointer<_cl_editor> alive(this);
-    device->cl_fStop();
+    {
+        ControllerWait wait(this, tr("PLC durdurma"));
+        device->cl_fStop();
+    }
     // The controller refused, fell silent or went under the command.
     if (alive && stopped && !stopped->cl_vFailureReason.isEmpty())
         cl_fTellLinkStep(tr("PLC durdurulamadı: %1").arg(stopped->cl_vFailureReason));
@@ -658,7 +670,11 @@ _cl_editor::ProgramMatch _cl_editor::cl_fProgramMatchesPLC(QString *why)
         return ProgramMatch::Unknown;
     }
     QPointer<_cl_editor> alive(this);
-    const _cl_programChecksum controller = device->cl_fGetPLCProgramChksum();
+    _cl_programChecksum controller = _cl_programChecksum::cl_fUnknown(QString());
+    {
+        ControllerWait wait(this, tr("Program karşılaştırma"));
+        controller = device->cl_fGetPLCProgramChksum();
+    }
     if (!alive)
         return ProgramMatch::Unknown;
     // A checksum not read is no number: nothing is known to match or not,

@@ -363,6 +363,23 @@ QList<QStringList> readWithOpenpyxl(const QString &path)
     return rows;
 }
 
+// Whether a message says that a step waits for the controller's answer.
+bool saysItWaits(const QPair<QString, int> &message)
+{
+    return message.second == cl_cBannerWarning && message.first.contains(QStringLiteral("PLC'nin cevabı bekleniyor"));
+}
+
+// What a project told, without the waits it said (a slow machine may say
+// them of any step).
+QList<QPair<QString, int>> toldBesidesWaits(const EditorProject &project)
+{
+    QList<QPair<QString, int>> told;
+    for (const auto &message : project.cl_vWarnings)
+        if (!saysItWaits(message))
+            told << message;
+    return told;
+}
+
 // The colour of the value box of the contact as the page paints it.
 QColor valueBoxColour(_cl_object *object)
 {
@@ -1266,7 +1283,7 @@ private slots:
         const QString log = editor->cl_fStatusPanel()->cl_vLogHtml;
         QCOMPARE(log.count(told.toHtmlEscaped()), 1);
         for (const char *misleading : {"Donanım eşleşme", "Stop konumunda", "uyuşmuyor"})
-            QVERIFY2(!log.contains(QLatin1String(misleading)), qPrintable(log));
+            QVERIFY2(!log.contains(QString::fromUtf8(misleading)), qPrintable(log));
         QTRY_VERIFY(!inSight());
         QCOMPARE(int(editor->cl_vLinkModu), 0);
         QCOMPARE(editor->cl_fStatusPanel()->cl_fState(), 3);
@@ -1356,15 +1373,24 @@ private slots:
                               Qt::LeftButton);
         else
             p.plcButton(editor->cl_oPLCDurButonu);
-        QTRY_VERIFY_WITH_TIMEOUT(!p.project.cl_vWarnings.isEmpty(), 20000);
-        QCOMPARE(p.project.cl_vWarnings.size(), 1);
-        QVERIFY2(p.project.cl_vWarnings.first().first.startsWith(told.toHtmlEscaped()),
-                 qPrintable(p.project.cl_vWarnings.first().first));
-        QCOMPARE(p.project.cl_vWarnings.first().second, 1);
+        // The outcome, told once; a silent controller is told waited for
+        // first (and a slow machine may say so of the lost one too).
+        QTRY_VERIFY_WITH_TIMEOUT(!toldBesidesWaits(p.project).isEmpty(), 20000);
+        QCOMPARE(toldBesidesWaits(p.project).size(), 1);
+        const QPair<QString, int> outcome = toldBesidesWaits(p.project).first();
+        QVERIFY2(outcome.first.startsWith(told.toHtmlEscaped()), qPrintable(outcome.first));
+        QCOMPARE(outcome.second, 1);
+        QCOMPARE(p.project.cl_vWarnings.last(), outcome);
+        if (fault == QLatin1String("silent"))
+            QCOMPARE(p.project.cl_vWarnings.first(),
+                     qMakePair(QStringLiteral("%1: PLC'nin cevabı bekleniyor (en çok 3 saniye)...")
+                                   .arg(press == QLatin1String("run question") ? QStringLiteral("PLC çalıştırma")
+                                                                               : QStringLiteral("PLC durdurma")),
+                               3));
         const QString log = panel->cl_vLogHtml;
         QCOMPARE(log.count(told.toHtmlEscaped()), 1);
-        QVERIFY2(!log.contains(QLatin1String("Donanım eşleşme")), qPrintable(log));
-        QVERIFY(!editor->cl_oStopEtiketi->text().contains(QLatin1String("Donanım")));
+        QVERIFY2(!log.contains(QStringLiteral("Donanım eşleşme")), qPrintable(log));
+        QVERIFY(!editor->cl_oStopEtiketi->text().contains(QStringLiteral("Donanım")));
         QTRY_VERIFY(!inSight());
         if (fault == QLatin1String("lost")) {
             QCOMPARE(panel->cl_fState(), 3);
@@ -1379,6 +1405,103 @@ private slots:
             QCOMPARE(line("label_2")->text(), QStringLiteral("PLC Adı: ") + name);
             QCOMPARE(line("label_3")->text().contains(QLatin1String("Byte")), downloaded);
         }
+    }
+
+    // "Devam" when the controller is slow to answer, or went after a command
+    // it never answered (a card's upload): each press gets one reason. A
+    // controller that went is seen gone at once, even after that command,
+    // and every press says so. A controller that is silent: once the run
+    // has waited a few seconds, the message bar and the PLC window's state
+    // line say that it waits; a second press meanwhile says that the first
+    // still waits, and the first ends with its own reason.
+    void aRunThatWaitsSaysSoOnce_data()
+    {
+        QTest::addColumn<bool>("went");
+        QTest::newRow("the controller went after an unanswered upload") << true;
+        QTest::newRow("the controller silent") << false;
+    }
+
+    void aRunThatWaitsSaysSoOnce()
+    {
+        QFETCH(bool, went);
+        ControllerProject p(QStringLiteral("127.0.5.%1").arg(went ? 41 : 42));
+        QVERIFY(p.ready);
+        _cl_editor *editor = p.editor;
+        _cl_plcrunframe *question = editor->cl_fRunFrame();
+        p.plcButton(editor->cl_oPLCYukleButonu);
+        QTRY_VERIFY_WITH_TIMEOUT(p.questionInSight(), 60000);
+        finishSlide(editor);
+        const QString lineBefore = editor->cl_oDurumEtiketi->text();
+        auto *run = question->findChild<QPushButton *>(QStringLiteral("pushButton_2"));
+        p.peer().cl_fControl(QStringLiteral("mute 1"));
+        QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("ok mute")).isEmpty());
+        // The controller's silence is waited out on a shorter clock.
+        LinkSettings::cl_fSetTimeScale(0.1);
+        const auto resetScale = qScopeGuard([] { LinkSettings::cl_fSetTimeScale(1.0); });
+
+        if (went) {
+            // The card's upload that the controller leaves unanswered.
+            QWidget cardWindow;
+            cardWindow.resize(340, 340);
+            auto *card = new _plc_item(false, &cardWindow);
+            card->resize(340, card->maximumHeight());
+            card->cl_fSetDevice(p.device);
+            card->cl_fUpdateFromDevice(true);
+            cardWindow.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&cardWindow));
+            const auto settle = [card] { QTRY_VERIFY(!card->cl_fPager()->cl_fBusy()); };
+            QTest::mouseClick(card->findChild<QAbstractButton *>(QStringLiteral("push_ayarlar")),
+                              Qt::LeftButton);
+            settle();
+            QTest::mouseClick(card->findChild<QAbstractButton *>(QStringLiteral("toolButton_3")), Qt::LeftButton);
+            settle();
+            card->findChild<QLineEdit *>(QStringLiteral("lineEdit_16"))->setText(QStringLiteral("9382"));
+            card->findChild<QLineEdit *>(QStringLiteral("lineEdit_17"))->setText(p.project.path("Geri.zpr"));
+            QTest::mouseClick(card->findChild<QAbstractButton *>(QStringLiteral("pushButton_6")),
+                              Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(p.peer().cl_fCount(QStringLiteral("rx tcp upload")) == 1 && !p.device->cl_vBusy,
+                                     30000);
+            // The controller goes: the status panel shows it gone.
+            p.peer().cl_fControl(QStringLiteral("quit"));
+            QTRY_COMPARE_WITH_TIMEOUT(editor->cl_fStatusPanel()->cl_fState(), 3, 10000);
+            p.project.cl_vWarnings.clear();
+            const QString gone = QStringLiteral("PLC çalıştırılamadı: PLC'ye bağlantı yok.");
+            QTest::mouseClick(run, Qt::LeftButton);
+            QCOMPARE(p.project.cl_vWarnings, (QList<QPair<QString, int>>{{gone, 1}}));
+            editor->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(editor->viewport(), Qt::Key_R, Qt::ControlModifier);
+            QCOMPARE(p.project.cl_vWarnings, (QList<QPair<QString, int>>{{gone, 1}, {gone, 1}}));
+            return;
+        }
+
+        // What the window shows once the wait is told, and a second press then.
+        const QString waits = QStringLiteral("PLC çalıştırma: PLC'nin cevabı bekleniyor (en çok 3 saniye)...");
+        QString lineWhileWaiting;
+        bool pressedAgain = false;
+        QTimer watch;
+        watch.setInterval(0);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (pressedAgain || !p.project.warned(waits))
+                return;
+            pressedAgain = true;
+            watch.stop();
+            lineWhileWaiting = editor->cl_oDurumEtiketi->text();
+            QTest::mouseClick(run, Qt::LeftButton);
+        });
+        watch.start();
+        p.project.cl_vWarnings.clear();
+        QTest::mouseClick(run, Qt::LeftButton);
+        QVERIFY(pressedAgain);
+        QCOMPARE(lineWhileWaiting, QStringLiteral("Cevap bekleniyor.."));
+        QCOMPARE(p.project.cl_vWarnings,
+                 (QList<QPair<QString, int>>{
+                     {waits, 3},
+                     {QStringLiteral("PLC çalıştırılamadı: PLC'ye giden bir önceki komutun cevabı bekleniyor; "
+                                     "komut gönderilmedi."),
+                      1},
+                     {QStringLiteral("PLC çalıştırılamadı: PLC cevap vermedi."), 1}}));
+        QCOMPARE(editor->cl_oDurumEtiketi->text(), lineBefore);
+        QCOMPARE(p.peer().cl_fCount(QStringLiteral("rx tcp run")), 1);
     }
 
     // "PLC Program dur" in the PLC window: once the controller has stopped,
@@ -2449,6 +2572,73 @@ private slots:
         QCOMPARE(QFileInfo::exists(path), !toWorkbook);
     }
 
+    // A value transfer with the link off, the program check on and the
+    // controller silent to its checksum: once the check has waited a few
+    // seconds, the message bar and the PLC window's state line say that it
+    // waits; then the transfer says once that it did not happen and why (the
+    // programs could not be compared), never that the controller is offline.
+    void aValueTransferSaysWhyTheLinkDidNotComeOn_data()
+    {
+        QTest::addColumn<bool>("toWorkbook");
+        QTest::addColumn<QString>("notDone");
+        QTest::newRow("controller to workbook") << true << "Değerler dosyaya yazılmadı: %1";
+        QTest::newRow("workbook to controller") << false << "Değerler PLC'ye yazılmadı: %1";
+    }
+
+    void aValueTransferSaysWhyTheLinkDidNotComeOn()
+    {
+        QFETCH(bool, toWorkbook);
+        QFETCH(QString, notDone);
+        ControllerProject p(QStringLiteral("127.0.5.%1").arg(toWorkbook ? 51 : 52));
+        QVERIFY(p.ready);
+        _cl_editor *editor = p.editor;
+        const QString path = p.project.path(QStringLiteral("Degerler.xlsx"));
+        if (!toWorkbook)
+            QVERIFY(writeValueWorkbook(path, QStringLiteral("1"),
+                                       QStringLiteral("sheet['A2'] = 'KalanAdet'\nsheet['B2'] = 77\n")));
+        editor->cl_vValueFileQuestion = [&](bool, const QString &) { return path; };
+        editor->cl_vChecksumMismatchQuestion = [](const QString &) { return true; };
+        QToolButton *button =
+            p.valueFileButton(toWorkbook ? QStringLiteral("Değişken değerlerini dosyaya yaz.")
+                                         : QStringLiteral("Değişken değerlerini dosyadan oku."));
+        QVERIFY(button);
+        cl_oGlobalEnv->cl_vOnlineChksumKontrol = true;
+        const auto checkOff = qScopeGuard([] { cl_oGlobalEnv->cl_vOnlineChksumKontrol = false; });
+        LinkSettings::cl_fSetTimeScale(0.1);
+        const auto resetScale = qScopeGuard([] { LinkSettings::cl_fSetTimeScale(1.0); });
+        p.peer().cl_fControl(QStringLiteral("mute 1"));
+        QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("ok mute")).isEmpty());
+        const QString lineBefore = editor->cl_oDurumEtiketi->text();
+        // What the window shows while the check waits.
+        const QString waits = QStringLiteral("Program karşılaştırma: PLC'nin cevabı bekleniyor (en çok 3 saniye)...");
+        QString lineWhileWaiting;
+        QTimer watch;
+        watch.setInterval(0);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (!p.project.warned(waits))
+                return;
+            watch.stop();
+            lineWhileWaiting = editor->cl_oDurumEtiketi->text();
+        });
+        watch.start();
+        p.project.cl_vWarnings.clear();
+        QTest::mouseClick(button, Qt::LeftButton);
+        const QString told =
+            notDone.arg(QStringLiteral("Link açılamadı, program karşılaştırılamadı: PLC'deki programın sağlaması "
+                                       "okunamadı: PLC cevap vermedi."));
+        QTRY_VERIFY_WITH_TIMEOUT(p.project.warned(told.toHtmlEscaped(), 1), 30000);
+        QCOMPARE(lineWhileWaiting, QStringLiteral("Cevap bekleniyor.."));
+        QCOMPARE(editor->cl_oDurumEtiketi->text(), lineBefore);
+        // The last word is the transfer's reason, said once.
+        QCOMPARE(p.project.cl_vWarnings.last(), qMakePair(told.toHtmlEscaped(), 1));
+        QCOMPARE(p.project.cl_vWarnings.count(qMakePair(told.toHtmlEscaped(), 1)), 1);
+        QVERIFY(!p.project.warned(QStringLiteral("PLC Online değil!")));
+        QCOMPARE(editor->cl_vLinkModu, quint8(0));
+        QVERIFY(!p.device->cl_vBusy);
+        QCOMPARE(QFileInfo::exists(path), !toWorkbook);
+        QCOMPARE(p.peer().cl_fCount(QStringLiteral("rx tcp wrmem")), 0);
+    }
+
     void aRetentiveArrayGoesWholeThroughAWorkbook_data()
     {
         QTest::addColumn<bool>("linkOn"); // the user has the online link on already
@@ -2785,9 +2975,14 @@ private slots:
         spoilNext();
         p.project.cl_vWarnings.clear();
         p.plcButton(editor->cl_oPLCDogrulaButonu);
-        QTRY_VERIFY_WITH_TIMEOUT(!p.project.cl_vWarnings.isEmpty(), 30000);
-        QCOMPARE(p.project.cl_vWarnings,
-                 (QList<QPair<QString, int>>{{QStringLiteral("Program doğrulanamadı! ") + unreadable, 1}}));
+        const QList<QPair<QString, int>> told{{QStringLiteral("Program doğrulanamadı! ") + unreadable, 1}};
+        QTRY_COMPARE_WITH_TIMEOUT(toldBesidesWaits(p.project), told, 30000);
+        QCOMPARE(p.project.cl_vWarnings.last(), told.last());
+        // A silent controller is told waited for first.
+        if (spoil == QLatin1String("mute 1"))
+            QCOMPARE(p.project.cl_vWarnings.first(),
+                     qMakePair(QStringLiteral("Program karşılaştırma: PLC'nin cevabı bekleniyor (en çok 3 saniye)..."),
+                               3));
         cl_oGlobalEnv->cl_vOnlineChksumKontrol = false;
         if (!mend.isEmpty()) {
             p.peer().cl_fControl(mend);
