@@ -5064,6 +5064,10 @@ used</translation>
         <source>Değerler PLC&apos;ye yazılmadı: %1</source>
         <translation>The values were not written to the PLC: %1</translation>
     </message>
+    <message>
+        <source>PLC&apos;de bu projenin yeni programı var.</source>
+        <translation>The PLC holds this project&apos;s new program.</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_ethernetslavetaglist</name>

@@ -419,8 +419,16 @@ public:
     // the question whether the program is to start. A step of the download
     // that did not happen though the program went in (the project copy not
     // stored: `notDone`, the memory not reset, the remote-access setting not
-    // taken) is told beside it, as a warning rather than as a success.
-    void cl_fRunOffer(const QString &notDone = QString());
+    // taken) is told beside it, as a warning rather than as a success. When
+    // the user stopped the download meanwhile, it ends here instead, told as
+    // stopped with what the controller holds (`copyStored`: the project copy
+    // of this program among it), and nothing asks to run it: false then.
+    bool cl_fRunOffer(const QString &notDone = QString(), bool copyStored = false);
+    // The end of a download the user stopped once its program was in the
+    // controller: the PLC window, its log and the message bar say that it
+    // did not load, that the user stopped it, and what the controller holds
+    // now; the controller stands stopped, as the download left it.
+    void cl_fDownloadStoppedAfterProgram(bool copyStored, const QString &memoryNotReset);
     // The project's remote-access setting to the controller at a download.
     // When the user gave one and it did not reach the controller (a host or
     // port no console line carries, the link, the controller's refusal or
@@ -766,7 +774,8 @@ public:
     // the controller answer it only then. Several projects may be linked to
     // one controller; the project copy, the run question and the messages
     // that follow a download are those of the project that sent it.
-    enum class OwnDownload { None, Program, ProjectCopy };
+    // Offer: the run offer's memory reset, before the outcome is told.
+    enum class OwnDownload { None, Program, ProjectCopy, Offer };
     OwnDownload cl_vOwnDownload = OwnDownload::None;
     // The controller this editor's download took at the press, until the
     // download's procedure takes it over or the download ends before.
@@ -794,10 +803,12 @@ public:
     // A download's own step that stops it before anything went out: the
     // reason in the find list too, as a build stop is told.
     void cl_fDownloadStoppedBefore(const QString &reason);
-    // "PLC Program dur" (its button or its key) while this project's download
-    // holds the controller before its procedure does (its build, the save,
-    // the server settings): the download ends at its next step, before
-    // anything more is built or sent, as a stop of its transfer ends it.
+    // "PLC Program dur" (its button or its key) from the press of this
+    // project's download to its told outcome: the download ends at its next
+    // step. Before its procedure has the controller (the build, the save,
+    // the server settings), before anything more is built or sent; during a
+    // transfer, by stopping it; between the program and the project copy or
+    // the run offer, there, never with a stop command under it.
     bool cl_vDownloadCalledOff = false;
     // When the user called the download off: it ends (the controller given
     // back, the PLC window and the message bar tell the user's stop) and true.

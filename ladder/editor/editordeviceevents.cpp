@@ -251,6 +251,8 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
         break;
     case cl_eProgramNotLoaded: {
         cl_vOwnDownload = OwnDownload::None;
+        // A stop the user pressed is this outcome's reason.
+        cl_vDownloadCalledOff = false;
         status(tr("Program yüklenemedi!!"));
         cl_fsetEnablePLCButonlar();
         log(tr("Program yüklenemedi!!"));
@@ -288,7 +290,7 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
         runLabel(kDarkRed, tr("STOP"));
         status(tr("PLC duruyor.."));
         QPointer<_cl_editor> alive(this);
-        cl_fRunOffer();
+        cl_fRunOffer(QString(), true);
         if (!alive)
             return;
         panelState(0, tr("PLC duruyor."));
@@ -316,14 +318,18 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
                              tr("PLC'de bu projenin kopyası yok; geri yükleme bu projeyi getirmez.");
         if (cl_fControllerStillLinked()) {
             QPointer<_cl_editor> alive(this);
-            cl_fRunOffer(told);
+            const bool offered = cl_fRunOffer(told);
             if (!alive)
                 return;
-            // The window's own line keeps naming the step that failed.
-            status(tr("Flash yazma hatası.."));
+            // The window's own line keeps naming the step that failed (or
+            // the download the user stopped).
+            if (offered)
+                status(tr("Flash yazma hatası.."));
             panelState(0, tr("PLC duruyor."));
             if (announce(tr("PLC durdu..")))
                 cl_fSetLinkButtonsEnabled(false);
+        } else if (cl_vDownloadCalledOff) {
+            cl_fDownloadStoppedAfterProgram(false, QString());
         } else {
             emit cl_fUyar(tr("Program yüklendi..") + QStringLiteral("<br>") + told, 1);
         }
@@ -360,7 +366,13 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
         emit cl_vOperandManager->cl_fLinkValuesUpdate();
         break;
     case cl_eDownloadFinished:
-        if (!cl_vCopyNotSaved.isEmpty()) {
+        if (cl_vDownloadCalledOff) {
+            // The user stopped the download between its program and the
+            // project copy: no copy goes, and the run offer ends it as
+            // stopped once the memory is reset as the program needs.
+            cl_vOwnDownload = OwnDownload::None;
+            cl_fRunOffer();
+        } else if (!cl_vCopyNotSaved.isEmpty()) {
             // The project was not saved: its file is not this program's
             // copy, and none goes. The result says so.
             cl_vOwnDownload = OwnDownload::None;

@@ -507,27 +507,37 @@ void _cl_editor::cl_fProgramImageDownload()
     device->cl_fDownloadProjectFile(cl_oCompressedProject, cl_oProjeKunyesi.cl_vGeriYuklemeSifresi);
 }
 
-void _cl_editor::cl_fRunOffer(const QString &notDone)
+bool _cl_editor::cl_fRunOffer(const QString &notDone, bool copyStored)
 {
     _cl_DeviceObject *device = cl_fDeviceObject(false);
     QPointer<_cl_editor> alive(this);
+    // Until the outcome is told, the download is this project's: a stop
+    // pressed during the reset ends it here.
+    cl_vOwnDownload = OwnDownload::Offer;
     if (cl_vMemResetAfterDownload && device) {
         ControllerWait wait(this, tr("PLC hafızasını sıfırlama"));
         device->cl_fMemoryReset(false);
     }
     if (!alive)
-        return;
+        return false;
+    cl_vOwnDownload = OwnDownload::None;
     cl_vMemResetAfterDownload = false;
+    QString notReset;
+    if (device && !device->cl_vMemoryNotReset.isEmpty()) {
+        // The program runs on with the variables another program left.
+        notReset = tr("PLC hafızası sıfırlanamadı: %1").arg(device->cl_vMemoryNotReset);
+        if (cl_oPlcInfo)
+            cl_oPlcInfo->cl_fLogMessage(notReset);
+    }
+    if (cl_vDownloadCalledOff) {
+        cl_fDownloadStoppedAfterProgram(copyStored, notReset);
+        return false;
+    }
     QStringList warnings;
     if (!notDone.isEmpty())
         warnings << notDone;
-    if (device && !device->cl_vMemoryNotReset.isEmpty()) {
-        // The program runs on with the variables another program left.
-        const QString notReset = tr("PLC hafızası sıfırlanamadı: %1").arg(device->cl_vMemoryNotReset);
-        if (cl_oPlcInfo)
-            cl_oPlcInfo->cl_fLogMessage(notReset);
+    if (!notReset.isEmpty())
         warnings << notReset.toHtmlEscaped();
-    }
     // Told in the log and the find list when it happened.
     if (!cl_vServerNotSent.isEmpty())
         warnings << cl_vServerNotSent.toHtmlEscaped();
@@ -553,6 +563,7 @@ void _cl_editor::cl_fRunOffer(const QString &notDone)
     // The link cannot start during the first seconds after a download.
     cl_oPLCLinkDelayTimer->start(LinkSettings::cl_fMs(4000));
     cl_fSetLinkButtonsEnabled(false);
+    return true;
 }
 
 void _cl_editor::cl_fStopButtonDuringDownload()
@@ -632,16 +643,22 @@ void _cl_editor::cl_fStopClicked()
         cl_vDownloadCalledOff = true;
         return;
     }
+    // From then on to its told outcome the button stops the download, not
+    // the controller (which stands stopped for it already): a transfer under
+    // way (the program, the project copy) ends at once; between the steps
+    // (the program in, its copy or the run offer still to come) the
+    // download ends at its next one. A stop command under it would leave a
+    // success told over a controller stopped for another reason.
+    if (cl_vOwnDownload != OwnDownload::None) {
+        cl_vDownloadCalledOff = true;
+        _cl_DeviceObject *own = cl_fDeviceObject(false);
+        if (own && own->cl_vBusy)
+            own->cl_fDownloadIptal();
+        return;
+    }
     _cl_DeviceObject *device = cl_fDeviceObject(true);
     if (!device) {
         emit cl_fUyar(tr("PLC'ye bağlantı yapınız.."), 1);
-        return;
-    }
-    // While this project's download (its program or the project copy after
-    // it) runs, the button stops the download: the controller is stopped
-    // for it already, and the transfer is what the user waits on.
-    if (cl_vOwnDownload != OwnDownload::None && device->cl_vBusy) {
-        device->cl_fDownloadIptal();
         return;
     }
     // Another's work (a project's download, a card's procedure) goes on: a

@@ -1,6 +1,7 @@
 // Steps of the editor's online work told as they happen: the remote-access
-// setting a download hands to the controller, and the wait for a controller
-// that is slow to answer.
+// setting a download hands to the controller, the end of a download the user
+// stopped after its program went in, and the wait for a controller that is
+// slow to answer.
 #include "ladder/editor/editor.h"
 
 #include "core/bannerkind.h"
@@ -45,6 +46,51 @@ void _cl_editor::cl_fSendServerSetting(_cl_DeviceObject *device)
     if (_cl_errorList *errors = cl_fErrorList())
         errors->cl_fAddFinding(-1, 0, cl_vServerNotSent, _cl_errorList::KindText, _cl_errorList::SeverityWarning,
                                QString());
+}
+
+// ---- A download the user stopped after its program ---------------------------------------
+
+void _cl_editor::cl_fDownloadStoppedAfterProgram(bool copyStored, const QString &memoryNotReset)
+{
+    cl_vDownloadCalledOff = false;
+    cl_vOwnDownload = OwnDownload::None;
+    QStringList holds{tr("PLC'de bu projenin yeni programı var.")};
+    if (!copyStored)
+        holds << tr("PLC'de bu programın proje kopyası yok; geri yükleme bu programı getirmez.");
+    if (!memoryNotReset.isEmpty())
+        holds << memoryNotReset;
+    if (!cl_vServerNotSent.isEmpty())
+        holds << cl_vServerNotSent;
+    const QString stopped = _cl_DeviceObject::cl_fStoppedText();
+    if (cl_oDurumEtiketi)
+        cl_oDurumEtiketi->setText(tr("Program yüklenemedi!!"));
+    if (cl_oPlcInfo) {
+        cl_oPlcInfo->cl_fLogMessage(tr("Program yüklenemedi!!"));
+        cl_oPlcInfo->cl_fLogMessage(stopped);
+        for (const QString &line : qAsConst(holds))
+            cl_oPlcInfo->cl_fLogMessage(line);
+    }
+    QStringList shown;
+    for (const QString &line : qAsConst(holds))
+        shown << line.toHtmlEscaped();
+    QString told = tr("Program yüklenemedi!!") + QLatin1Char(' ') + stopped + QStringLiteral("<br>") +
+                   shown.join(QStringLiteral("<br>"));
+    // The download stopped the controller for its program, and nothing ran
+    // it since: said only of a controller still linked.
+    if (cl_fControllerStillLinked()) {
+        if (cl_oStopEtiketi) {
+            cl_oStopEtiketi->setStyleSheet(
+                QStringLiteral("background-color: rgba(100, 0, 0, 255); color:white;"));
+            cl_oStopEtiketi->setText(tr("STOP"));
+        }
+        if (cl_oPlcInfo)
+            cl_oPlcInfo->cl_fSetState(0, tr("PLC duruyor."));
+        if (const _cl_DeviceObject *device = cl_fDeviceObject(false))
+            cl_vLastRunState = device->cl_vRunState;
+        told += tr("<br>PLC Stop konumunda!");
+    }
+    cl_fsetEnablePLCButonlar();
+    emit cl_fUyar(told, cl_cBannerError);
 }
 
 // ---- A controller slow to answer ----------------------------------------------------------

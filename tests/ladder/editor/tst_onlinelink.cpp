@@ -2367,6 +2367,95 @@ private slots:
         editor->cl_fPLCBaglantisiniKes();
     }
 
+    // "PLC Program dur" once the program is in the controller, before the
+    // download's outcome is told (its project copy, the memory reset before
+    // the run offer): the download ends at its next step, told as stopped
+    // with what the controller holds now, and nothing runs it or asks to; no
+    // stop command goes under it, and no success is said. The press comes
+    // while simctl holds that step's reply back.
+    void aStopAfterTheProgramWentEndsTheDownloadThere_data()
+    {
+        QTest::addColumn<bool>("copy");    // the project keeps its copy in the controller
+        QTest::addColumn<QString>("hold"); // simctl's control: the reply it holds back
+        QTest::addColumn<int>("host4");
+        // The procedure resets the memory for the program of another
+        // project, and the run offer does again: the second is held.
+        QTest::newRow("during the memory reset before the run offer") << false << "hold plcmemrst 2" << 31;
+        QTest::newRow("while the project copy is announced") << true << "hold filecopy" << 32;
+    }
+
+    void aStopAfterTheProgramWentEndsTheDownloadThere()
+    {
+        QFETCH(bool, copy);
+        QFETCH(QString, hold);
+        QFETCH(int, host4);
+        // The controller holds another project's program.
+        ControllerProject p(QStringLiteral("127.0.5.%1").arg(host4), {QStringLiteral("--user-app"), QStringLiteral("7")});
+        QVERIFY(p.ready);
+        _cl_editor *editor = p.editor;
+        editor->cl_vProjeNo = 4242;
+        if (copy)
+            QVERIFY(!p.saveKeepingItsCopy(QStringLiteral("Pompa")).isEmpty());
+        const QString held = QStringLiteral("held ") + hold.section(QLatin1Char(' '), 1, 1);
+        p.peer().cl_fControl(hold);
+        QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("ok hold")).isEmpty());
+        p.project.cl_vWarnings.clear();
+
+        // The press comes from the event loop, as a click does, once the
+        // controller holds the reply back; then the reply goes.
+        bool pressed = false;
+        bool pressable = false;
+        QList<QPair<QString, int>> toldAtPress;
+        QTimer watch;
+        watch.setInterval(0);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (pressed || p.peer().cl_fCount(held) == 0)
+                return;
+            pressed = true;
+            watch.stop();
+            pressable = editor->cl_oPLCDurButonu->isVisible() && editor->cl_oPLCDurButonu->isEnabled();
+            QTest::mouseClick(editor->cl_oPLCDurButonu, Qt::LeftButton);
+            toldAtPress = p.project.cl_vWarnings;
+            p.peer().cl_fControl(QStringLiteral("release"));
+        });
+        watch.start();
+        p.plcButton(editor->cl_oPLCYukleButonu);
+        QTRY_VERIFY_WITH_TIMEOUT(pressed, 60000);
+        QVERIFY(pressable);
+        // The program went in before the press.
+        QVERIFY(p.peer().cl_fLinesStartingWith(QStringLiteral("program ")).value(0).endsWith(QLatin1String(" ok")));
+        // The press itself tells nothing yet: the download ends at its step.
+        QCOMPARE(toldAtPress.value(0), qMakePair(QStringLiteral("Program yükleniyor.."), 0));
+        for (int i = 1; i < toldAtPress.size(); ++i)
+            QVERIFY2(saysItWaits(toldAtPress.at(i)), qPrintable(toldAtPress.at(i).first));
+
+        const QString stopped = QStringLiteral(
+            "Program yüklenemedi!! İşlem kullanıcı tarafından durduruldu.<br>PLC'de bu projenin yeni programı var."
+            "<br>PLC'de bu programın proje kopyası yok; geri yükleme bu programı getirmez.<br>PLC Stop konumunda!");
+        QTRY_VERIFY2_WITH_TIMEOUT(p.project.warned(stopped, 1),
+                                  qPrintable(p.project.cl_vWarnings.last().first), 30000);
+        QTRY_VERIFY(!p.device->cl_vBusy && !editor->cl_vBusy);
+        // Said once, after which nothing says that the program loaded, and
+        // nothing asks to run it.
+        QCOMPARE(toldBesidesWaits(p.project).size(), 2);
+        QCOMPARE(p.project.cl_vWarnings.last(), qMakePair(stopped, 1));
+        finishSlide(editor);
+        QVERIFY(!p.questionInSight());
+        QCOMPARE(editor->cl_oDurumEtiketi->text(), QStringLiteral("Program yüklenemedi!!"));
+        QCOMPARE(editor->cl_oStopEtiketi->text(), QStringLiteral("STOP"));
+        QCOMPARE(editor->cl_fStatusPanel()->cl_fState(), 0);
+        const QString log = editor->cl_fStatusPanel()->cl_vLogHtml;
+        for (const char *line : {"İşlem kullanıcı tarafından durduruldu.", "PLC'de bu projenin yeni programı var."})
+            QVERIFY2(log.contains(QString::fromUtf8(line).toHtmlEscaped()), qPrintable(log));
+        QVERIFY(editor->cl_oPLCYukleButonu->isEnabled());
+        // The controller heard no stop and no run, and took no copy.
+        p.peer().cl_fControl(QStringLiteral("get 0 1"));
+        QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("mem "), 5000).isEmpty());
+        QCOMPARE(p.peer().cl_fCount(QStringLiteral("rx tcp stop")), 0);
+        QCOMPARE(p.peer().cl_fCount(QStringLiteral("rx tcp run")), 0);
+        QCOMPARE(p.peer().cl_fCount(QStringLiteral("file ladderfile.dat")), 0);
+    }
+
     // A message sent through the mail relay while this computer has no relay
     // address: the program is built and downloaded all the same, and the find
     // list says, once, where the address is set.
