@@ -278,6 +278,10 @@ public:
     // 22 / 23, 24 / 25. A reply that never came is a failure.
     void cl_fRun();
     void cl_fStop();
+    // A run or stop command waits for its reply: a run state the controller
+    // reports meanwhile (events 5, 7, 43) answers nothing yet, and the views
+    // tell none until the command's own outcome.
+    bool cl_fRunCommandOut() const { return cl_vRunCommandsOut > 0; }
     void cl_fReboot();
     // True when the controller confirmed the reset ("OK!"). Without the
     // reboot (the reset after a download) its failure is noted in
@@ -396,6 +400,9 @@ private:
     // One message (line) of the project data port while the copy is stored.
     void cl_fDataPortMessage(const QByteArray &message);
     bool cl_fCommandTimedOut() const;
+    // A run or stop line, counted out (cl_fRunCommandOut) until its reply.
+    QString cl_fRunStateCommand(const QString &line);
+    int cl_vRunCommandsOut = 0;
     // A console command starts: no failure of an earlier one is its own.
     void cl_fBeginCommand();
     // A console command's reply lacks its word: why is noted (the

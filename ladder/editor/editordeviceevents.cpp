@@ -136,6 +136,10 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
         return true;
     };
     const bool busy = cl_vBusy;
+    // While a run or stop command waits for its reply, what the controller
+    // says meanwhile of its run state is not that command's outcome: the
+    // command's own reply tells it (or its failure does).
+    const bool commandOut = device && device->cl_fRunCommandOut();
 
     switch (DeviceDurum) {
     case cl_eLinkClosed:
@@ -206,6 +210,8 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
             cl_vStoppedForDownload = true;
             break;
         }
+        if (commandOut)
+            break;
         runLabel(kDarkRed, tr("STOP"));
         status(tr("PLC duruyor.."));
         if (cl_vLinkModu == 2)
@@ -215,7 +221,7 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
         announce(tr("PLC durdu.."));
         break;
     case cl_eRunning:
-        if (busy)
+        if (busy || commandOut)
             break;
         runLabel(kDarkGreen, QStringLiteral("RUN"));
         status(tr("PLC çalışıyor.."));
@@ -407,7 +413,7 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
         status(tr("HMI yükleniyor.."));
         break;
     case cl_eHardwareMismatch:
-        if (busy)
+        if (busy || commandOut)
             break;
         runLabel(kPurple, tr("STOP"));
         status(tr("Donanım eşleşme hata!"));

@@ -30,6 +30,7 @@
 #include "ladder/scene/object.h"
 #include "link/deviceobject.h"
 #include "link/linksettings.h"
+#include "link/plc_upd_liste.h"
 #include "link/pid/pid_main_widget.h"
 #include "link/pid/wpidtab.h"
 #include "link/views/pager.h"
@@ -72,6 +73,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
+#include <QUdpSocket>
 #include <QToolButton>
 #include <QtTest>
 
@@ -1502,6 +1504,98 @@ private slots:
                      {QStringLiteral("PLC çalıştırılamadı: PLC cevap vermedi."), 1}}));
         QCOMPARE(editor->cl_oDurumEtiketi->text(), lineBefore);
         QCOMPARE(p.peer().cl_fCount(QStringLiteral("rx tcp run")), 1);
+    }
+
+    // A run or a stop whose reply never comes, while the controller says on
+    // the network (its discovery answer) that it runs or stands: that is no
+    // answer to the command, and nothing is logged or shown as done until
+    // the command's own outcome, here the loss that ends it.
+    void aRunStateSaidMeanwhileIsNoReply_data()
+    {
+        QTest::addColumn<QString>("press");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<int>("host4"); // simctl's; the discovery's the next
+        QTest::newRow("Devam") << "run question"
+                               << "PLC çalıştırılamadı: Bağlantı koptu" << 43;
+        QTest::newRow("PLC Program dur") << "stop button"
+                                         << "PLC durdurulamadı: Bağlantı koptu" << 45;
+    }
+
+    void aRunStateSaidMeanwhileIsNoReply()
+    {
+        QFETCH(QString, press);
+        QFETCH(QString, told);
+        QFETCH(int, host4);
+        const QString address = QStringLiteral("127.0.5.%1").arg(host4);
+        ControllerProject p(address, {QStringLiteral("--discovery")});
+        QVERIFY(p.ready);
+        _cl_editor *editor = p.editor;
+        const bool running = press == QLatin1String("run question");
+        if (running) {
+            p.plcButton(editor->cl_oPLCYukleButonu);
+            QTRY_VERIFY_WITH_TIMEOUT(p.questionInSight(), 60000);
+            finishSlide(editor);
+        }
+        // A discovery pass from an address of its own toward the controller.
+        _plc_upd_liste discovery;
+        const QString own = QStringLiteral("127.0.5.%1").arg(host4 + 1);
+        discovery.cl_fSetAddressLister([own] { return QList<QList<QHostAddress>>{{QHostAddress(own)}}; });
+        discovery.cl_fSetTarget(QHostAddress(address));
+        discovery.cl_fSetDatagramSender(
+            [](QUdpSocket *socket, const QByteArray &bytes, const QHostAddress &to, quint16 port) -> qint64 {
+                return to.isLoopback() ? socket->writeDatagram(bytes, to, port) : -1;
+            });
+        const QString labelBefore = editor->cl_oStopEtiketi->text();
+        const QString stateBefore = p.device->cl_vRunState;
+        const QString logBefore = editor->cl_fStatusPanel()->cl_vLogHtml;
+        p.peer().cl_fControl(QStringLiteral("mute 1"));
+        QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("ok mute")).isEmpty());
+        p.project.cl_vWarnings.clear();
+
+        // Once the controller heard the command, the discovery answers with
+        // its new run state; then the controller goes.
+        const QString heard = running ? QStringLiteral("rx tcp run") : QStringLiteral("rx tcp stop");
+        bool passed = false;
+        QString stateSaid;
+        QString labelThen;
+        QString logThen;
+        QObject::connect(&discovery, &_plc_upd_liste::cl_fsScanOK, [&] {
+            passed = true;
+            stateSaid = p.device->cl_vRunState;
+            labelThen = editor->cl_oStopEtiketi->text();
+            logThen = editor->cl_fStatusPanel()->cl_vLogHtml;
+            p.peer().cl_fControl(QStringLiteral("quit"));
+        });
+        QTimer watch;
+        watch.setInterval(0);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (p.peer().cl_fCount(heard) == 0)
+                return;
+            watch.stop();
+            discovery.cl_fScan();
+        });
+        watch.start();
+        if (running)
+            QTest::mouseClick(editor->cl_fRunFrame()->findChild<QPushButton *>(QStringLiteral("pushButton_2")),
+                              Qt::LeftButton);
+        else
+            p.plcButton(editor->cl_oPLCDurButonu);
+        QTRY_VERIFY_WITH_TIMEOUT(!toldBesidesWaits(p.project).isEmpty(), 30000);
+        QVERIFY(passed);
+        // The controller said it: what it holds changed under the command.
+        QCOMPARE(stateSaid, running ? QStringLiteral("3") : QStringLiteral("2"));
+        QVERIFY(stateSaid != stateBefore);
+        // Nothing told it as the command's outcome.
+        QCOMPARE(labelThen, labelBefore);
+        QCOMPARE(logThen, logBefore);
+        // Told once (a slow machine may also have said that it waits).
+        const QList<QPair<QString, int>> outcomes = toldBesidesWaits(p.project);
+        QCOMPARE(outcomes.size(), 1);
+        QVERIFY2(outcomes.first().first.startsWith(told.toHtmlEscaped()), qPrintable(outcomes.first().first));
+        const QString log = editor->cl_fStatusPanel()->cl_vLogHtml;
+        QCOMPARE(log.count(QStringLiteral("PLC çalıştı..")), logBefore.count(QStringLiteral("PLC çalıştı..")));
+        QCOMPARE(log.count(QStringLiteral("PLC durdu..")), logBefore.count(QStringLiteral("PLC durdu..")));
+        QCOMPARE(editor->cl_fStatusPanel()->cl_fState(), 3);
     }
 
     // "PLC Program dur" in the PLC window: once the controller has stopped,
