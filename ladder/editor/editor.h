@@ -866,6 +866,13 @@ public:
     // also announces new values then.
     bool cl_vEmitValueUpdates = false;
     QString cl_vLastRunState; // the run state last written into the status log
+    // The run-state event (5, 7, 43; -1 none) whose state the PLC window last
+    // told: the same state said again leaves the window's state line, which
+    // may tell a step's outcome since.
+    int cl_vToldRunEvent = -1;
+    // The PLC window shows the controller logged in (event 1 since the last
+    // loss, refusal or login under way).
+    bool cl_vLoginShown = false;
     int cl_vTransferRetries = 0;
     QPointer<QProgressDialog> cl_oTransferProgress;
     // The records of a running read into a workbook seen read at the end of

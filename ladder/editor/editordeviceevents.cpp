@@ -135,6 +135,16 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
         log(text);
         return true;
     };
+    // The state line says the last step's outcome ("Program yüklenemedi!!"):
+    // a run state the controller only says again (each discovery answer
+    // does) leaves it, one that changed replaces it, and an empty line
+    // (after a login) takes it.
+    const auto sayState = [this, &status](DeviceStatus state, const QString &text) {
+        if (cl_vToldRunEvent == int(state) && cl_oDurumEtiketi && !cl_oDurumEtiketi->text().isEmpty())
+            return;
+        cl_vToldRunEvent = int(state);
+        status(text);
+    };
     const bool busy = cl_vBusy;
     // While a run or stop command waits for its reply, what the controller
     // says meanwhile of its run state is not that command's outcome: the
@@ -143,11 +153,13 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
 
     switch (DeviceDurum) {
     case cl_eLinkClosed:
+        cl_vLoginShown = false;
         if (cl_oPropertyGrid)
             cl_oPropertyGrid->cl_vChanged = true;
         cl_fFrameColour(kGrey);
         cl_fLinkIcon(false);
         status(QString());
+        cl_vToldRunEvent = -1;
         ready(false);
         if (cl_vLinkModu == 2) {
             if (device)
@@ -168,7 +180,12 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
         cl_fFrameColour(kGreen);
         cl_fsetEnablePLCButonlar();
         cl_fLinkIcon(true);
-        status(QString());
+        // A login starts the state line afresh; the controller's information
+        // text said again over a link that holds (it comes with every run
+        // state it reports) leaves the outcome the line tells.
+        if (!cl_vLoginShown)
+            status(QString());
+        cl_vLoginShown = true;
         if (device)
             device->cl_vKeepInList = true;
         emit cl_sDeviceListKaydet();
@@ -186,6 +203,7 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
         break;
     }
     case cl_eWrongPassword:
+        cl_vLoginShown = false;
         cl_vLinkToggleBusy = true;
         cl_fLinkModeOff();
         cl_vLinkToggleBusy = false;
@@ -195,12 +213,14 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
         ready(false);
         break;
     case cl_eWrongMacAddress:
+        cl_vLoginShown = false;
         cl_fFrameColour(kRed);
         cl_fLinkIcon(false);
         status(tr("Yanlış PLC Mac adresi!"));
         ready(false);
         break;
     case cl_eLoggingIn:
+        cl_vLoginShown = false;
         cl_fFrameColour(kYellow);
         cl_fLinkIcon(false);
         ready(false);
@@ -213,7 +233,7 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
         if (commandOut)
             break;
         runLabel(kDarkRed, tr("STOP"));
-        status(tr("PLC duruyor.."));
+        sayState(cl_eStopped, tr("PLC duruyor.."));
         if (cl_vLinkModu == 2)
             cl_cfLinkKapat();
         ready(false);
@@ -224,7 +244,7 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
         if (busy || commandOut)
             break;
         runLabel(kDarkGreen, QStringLiteral("RUN"));
-        status(tr("PLC çalışıyor.."));
+        sayState(cl_eRunning, tr("PLC çalışıyor.."));
         ready(true);
         panelState(1, tr("PLC çalışıyor"));
         if (announce(tr("PLC çalıştı.."))) {
@@ -277,6 +297,9 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
             // now would start whatever the failed transfer left behind.
             runLabel(kDarkRed, tr("STOP"));
             panelState(0, tr("PLC duruyor."));
+            // Told: a later report of the same state changes nothing shown.
+            cl_vLastRunState = device->cl_vRunState;
+            cl_vToldRunEvent = cl_eStopped;
             // The reason may quote the controller: shown as text, never as markup.
             emit cl_fUyar(tr("Program yüklenemedi!!") +
                               (reason.isEmpty() ? QString() : QLatin1Char(' ') + reason.toHtmlEscaped()) +
@@ -416,7 +439,7 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
         if (busy || commandOut)
             break;
         runLabel(kPurple, tr("STOP"));
-        status(tr("Donanım eşleşme hata!"));
+        sayState(cl_eHardwareMismatch, tr("Donanım eşleşme hata!"));
         ready(false);
         panelState(2, tr("Donanım eşleşme hatası. PLC duruyor."));
         announce(tr("Donanım eşleşme hatası!"));
@@ -437,6 +460,7 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
             status(tr("İmaj yükleniyor..%") + QString::number(device->cl_vSendPercent));
         break;
     case cl_eRemoteLinkNotSupported:
+        cl_vLoginShown = false;
         cl_fFrameColour(kRed);
         cl_fLinkIcon(false);
         status(tr("19x,296x serisi WQD desteklemez!"));

@@ -543,6 +543,7 @@ bool _cl_editor::cl_fRunOffer(const QString &notDone, bool copyStored)
         warnings << cl_vServerNotSent.toHtmlEscaped();
     if (cl_oDurumEtiketi)
         cl_oDurumEtiketi->setText(tr("İmaj yüklendi.."));
+    cl_vToldRunEvent = cl_eStopped;
     // The controller stopped for the download, which its events could not
     // show while the download ran.
     if (cl_oStopEtiketi) {

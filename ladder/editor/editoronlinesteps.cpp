@@ -87,6 +87,7 @@ void _cl_editor::cl_fDownloadStoppedAfterProgram(bool copyStored, const QString 
             cl_oPlcInfo->cl_fSetState(0, tr("PLC duruyor."));
         if (const _cl_DeviceObject *device = cl_fDeviceObject(false))
             cl_vLastRunState = device->cl_vRunState;
+        cl_vToldRunEvent = cl_eStopped;
         told += tr("<br>PLC Stop konumunda!");
     }
     cl_fsetEnablePLCButonlar();

@@ -311,6 +311,9 @@ void _cl_editor::cl_fSetLinkDevice(_cl_DeviceObject *device)
         }
     }
     cl_oLinkDevice = device;
+    // Another controller's login and run state are told afresh.
+    cl_vLoginShown = false;
+    cl_vToldRunEvent = -1;
     // What the last build takes in memory is shown for the controller it was
     // downloaded to, never for another one linked since.
     if (cl_oLinkDevice && cl_oLinkDevice->cl_vMac != cl_vMemoryFiguresFor && cl_oPlcInfo)

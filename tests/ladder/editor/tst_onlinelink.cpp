@@ -2461,6 +2461,65 @@ private slots:
         editor->cl_fPLCBaglantisiniKes();
     }
 
+    // A download that did not load leaves "Program yüklenemedi!!" in the PLC
+    // window's state line. The controller then says its run state again (as
+    // every discovery answer and information text does): the same state
+    // changes nothing shown and logs nothing, so the outcome stays readable;
+    // only a state that changed would replace it.
+    void aFailedDownloadStaysToldOverTheSameRunState_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("state"); // what the controller says again
+        QTest::addColumn<QString>("label"); // the run label meanwhile
+        QTest::newRow("ended before it went out, the controller runs on") << "stop"
+                                                                           << "3"
+                                                                           << "RUN";
+        QTest::newRow("cut after the controller stopped for it") << "disconnect 600"
+                                                                 << "2"
+                                                                 << "STOP";
+    }
+
+    void aFailedDownloadStaysToldOverTheSameRunState()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, state);
+        QFETCH(QString, label);
+        ControllerProject p(QStringLiteral("127.0.5.%1").arg(fault == QLatin1String("stop") ? 47 : 48));
+        QVERIFY(p.ready);
+        _cl_editor *editor = p.editor;
+        bool pressed = false;
+        QTimer watch;
+        watch.setInterval(0);
+        if (fault == QLatin1String("stop")) {
+            QObject::connect(&watch, &QTimer::timeout, [&] {
+                if (pressed || editor->cl_oDurumEtiketi->text() != QLatin1String("Program derleniyor.."))
+                    return;
+                pressed = true;
+                watch.stop();
+                QTest::mouseClick(editor->cl_oPLCDurButonu, Qt::LeftButton);
+            });
+            watch.start();
+        } else {
+            p.peer().cl_fControl(fault);
+            QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("ok disconnect")).isEmpty());
+        }
+        p.plcButton(editor->cl_oPLCYukleButonu);
+        QTRY_VERIFY_WITH_TIMEOUT(!editor->cl_vBusy && !p.device->cl_vBusy &&
+                                     editor->cl_oDurumEtiketi->text() == QStringLiteral("Program yüklenemedi!!"),
+                                 60000);
+        QCOMPARE(editor->cl_oStopEtiketi->text(), label);
+        const QString log = editor->cl_fStatusPanel()->cl_vLogHtml;
+        QSignalSpy events(p.device, &_cl_DeviceObject::cl_fDeviceStatus);
+        p.peer().cl_fControl(QStringLiteral("runstate ") + state);
+        QTRY_VERIFY(test::cl_fStatusCodes(events).contains(state == QLatin1String("3") ? int(cl_eRunning)
+                                                                                        : int(cl_eStopped)));
+        QCOMPARE(p.device->cl_vRunState, state);
+        QCOMPARE(editor->cl_oDurumEtiketi->text(), QStringLiteral("Program yüklenemedi!!"));
+        QCOMPARE(editor->cl_oStopEtiketi->text(), label);
+        QCOMPARE(editor->cl_fStatusPanel()->cl_vLogHtml, log);
+        QCOMPARE(editor->cl_fStatusPanel()->cl_fState(), state == QLatin1String("3") ? 1 : 0);
+    }
+
     // "PLC Program dur" once the program is in the controller, before the
     // download's outcome is told (its project copy, the memory reset before
     // the run offer): the download ends at its next step, told as stopped
