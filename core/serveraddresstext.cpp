@@ -13,7 +13,8 @@ bool isAsciiDigit(QChar c)
 
 bool isAsciiLetter(QChar c)
 {
-    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+           (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
 }
 
 bool isHexDigit(QChar c)
@@ -109,7 +110,8 @@ QString _cl_serverAddressText::cl_fHostRefusal(const QString &host)
     const QStringList labels = host.split(QLatin1Char('.'));
     for (const QString &label : labels) {
         if (label.isEmpty())
-            return tr("Sunucu adresinde boş bir bölüm var: iki nokta yan yana, ya da başta veya sonda nokta.");
+            return tr(
+                "Sunucu adresinde boş bir bölüm var: iki nokta yan yana, ya da başta veya sonda nokta.");
         if (label.size() > 63)
             return tr("Sunucu adının bir bölümü en çok 63 karakter olabilir.");
         if (label.startsWith(QLatin1Char('-')) || label.endsWith(QLatin1Char('-')))

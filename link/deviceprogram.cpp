@@ -145,8 +145,8 @@ void _cl_DeviceObject::cl_fNoteMemoryReset(const QString &reply)
         return;
     }
     // A procedure the user stopped sends no reset: that is why, not silence.
-    cl_vMemoryNotReset = cl_vBusy && cl_vStopRequested ? cl_fStoppedText()
-                                                        : cl_fExchangeFailureText(cl_oTCPTelnet, reply);
+    cl_vMemoryNotReset =
+        cl_vBusy && cl_vStopRequested ? cl_fStoppedText() : cl_fExchangeFailureText(cl_oTCPTelnet, reply);
 }
 
 bool _cl_DeviceObject::cl_fCommandTimedOut() const

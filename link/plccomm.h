@@ -28,10 +28,11 @@ namespace lumera {
 // finish, and while any waiting call runs cl_fExchangeBusy() is true so that the
 // online poll holds back its next query. A waiting call started while another
 // one is on the stack is refused (empty reply, cl_fRefusedAsBusy() true), since
-// both would read the same reply; the one waiting keeps its own time-out flag. A command or poll query that timed out still owes
-// its reply: until it comes (and for a short gap after it, for the rest of it)
-// or a settling time passes, whatever arrives is dropped and the next exchange
-// waits, so a command gets its own reply or times out, never an earlier one.
+// both would read the same reply; the one waiting keeps its own time-out flag.
+// A command or poll query that timed out still owes its reply: until it comes
+// (and for a short gap after it, for the rest of it) or a settling time passes,
+// whatever arrives is dropped and the next exchange waits, so a command gets
+// its own reply or times out, never an earlier one.
 class PLCComm : public QObject
 {
     Q_OBJECT

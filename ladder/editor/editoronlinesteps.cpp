@@ -44,8 +44,8 @@ void _cl_editor::cl_fSendServerSetting(_cl_DeviceObject *device)
     if (cl_oPlcInfo)
         cl_oPlcInfo->cl_fLogMessage(cl_vServerNotSent);
     if (_cl_errorList *errors = cl_fErrorList())
-        errors->cl_fAddFinding(-1, 0, cl_vServerNotSent, _cl_errorList::KindText, _cl_errorList::SeverityWarning,
-                               QString());
+        errors->cl_fAddFinding(-1, 0, cl_vServerNotSent, _cl_errorList::KindText,
+                               _cl_errorList::SeverityWarning, QString());
 }
 
 // ---- A download the user stopped after its program ---------------------------------------
@@ -104,7 +104,8 @@ _cl_editor::ControllerWait::ControllerWait(_cl_editor *editor, const QString &st
     auto *timer = new QTimer(editor);
     timer->setSingleShot(true);
     editor->cl_oControllerWaitTimer = timer;
-    QObject::connect(timer, &QTimer::timeout, editor, [editor, step] { editor->cl_fTellControllerWaits(step); });
+    QObject::connect(timer, &QTimer::timeout, editor,
+                     [editor, step] { editor->cl_fTellControllerWaits(step); });
     timer->start(LinkSettings::cl_fMs(kWaitToldAfterMs));
 }
 

@@ -479,42 +479,73 @@ void TestTcpConsole::theServerSettingGoesOnlyAsAHostAndAPort_data()
     QTest::addColumn<QString>("sent");    // the line the controller got ("" none)
     QTest::addColumn<bool>("taken");
     QTest::addColumn<QString>("why");
-    const QString name = QStringLiteral("Sunucu adresi yalnız harf, rakam, tire ve noktadan oluşan bir ad ya da "
-                                        "bir IP adresi olabilir.");
+    const QString name =
+        QStringLiteral("Sunucu adresi yalnız harf, rakam, tire ve noktadan oluşan bir ad ya da "
+                       "bir IP adresi olabilir.");
     const QString port =
         QStringLiteral("Port numarası 1 ... 65535 arasında bir tam sayı olmalıdır, başında sıfır olmadan.");
-    QTest::newRow("a host name") << "uzak.ornek" << "1883" << ""
+    QTest::newRow("a host name") << "uzak.ornek"
+                                 << "1883"
+                                 << ""
                                  << "cfgsrv -h uzak.ornek -p 1883 -e 1" << true << "";
-    QTest::newRow("an IPv4 address") << "127.0.5.9" << "8883" << ""
+    QTest::newRow("an IPv4 address") << "127.0.5.9"
+                                     << "8883"
+                                     << ""
                                      << "cfgsrv -h 127.0.5.9 -p 8883 -e 1" << true << "";
-    QTest::newRow("an IPv6 address") << "2001:db8::1" << "8883" << ""
+    QTest::newRow("an IPv6 address") << "2001:db8::1"
+                                     << "8883"
+                                     << ""
                                      << "cfgsrv -h 2001:db8::1 -p 8883 -e 1" << true << "";
-    QTest::newRow("blanks around") << " uzak.ornek " << " 1883 " << ""
+    QTest::newRow("blanks around") << " uzak.ornek "
+                                   << " 1883 "
+                                   << ""
                                    << "cfgsrv -h uzak.ornek -p 1883 -e 1" << true << "";
-    QTest::newRow("no host: nothing to send") << "" << "1883" << "" << "" << false << "";
+    QTest::newRow("no host: nothing to send") << ""
+                                              << "1883"
+                                              << ""
+                                              << "" << false << "";
     // A row's name shows a line end as its escape.
     const auto rowName = [](const char *what, const QString &text) {
-        return QByteArray(what) + ' ' + QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\\r\\n")).toUtf8();
+        return QByteArray(what) + ' ' +
+               QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\\r\\n")).toUtf8();
     };
-    for (const char *hostile : {"x;y", "a|b", "$(id)", "`id`", "h\"x", "h'x", "a b", "host -e 0", "a&&b",
-                                "host\r\nstop", "a>b"})
-        QTest::newRow(rowName("host", hostile).constData()) << hostile << "1883" << "" << "" << false << name;
-    QTest::newRow("host of two dots") << "a..b" << "1883" << "" << "" << false
-                                      << "Sunucu adresinde boş bir bölüm var: iki nokta yan yana, ya da başta "
-                                         "veya sonda nokta.";
-    QTest::newRow("host beyond an address") << "999.1.1.1" << "1883" << "" << "" << false
-                                            << "Geçersiz IPv4 adresi: dört bölüm, her biri 0...255 arasında ve "
-                                               "başında sıfır olmadan.";
+    for (const char *hostile :
+         {"x;y", "a|b", "$(id)", "`id`", "h\"x", "h'x", "a b", "host -e 0", "a&&b", "host\r\nstop", "a>b"})
+        QTest::newRow(rowName("host", hostile).constData()) << hostile << "1883"
+                                                            << ""
+                                                            << "" << false << name;
+    QTest::newRow("host of two dots")
+        << "a..b"
+        << "1883"
+        << ""
+        << "" << false
+        << "Sunucu adresinde boş bir bölüm var: iki nokta yan yana, ya da başta "
+           "veya sonda nokta.";
+    QTest::newRow("host beyond an address")
+        << "999.1.1.1"
+        << "1883"
+        << ""
+        << "" << false
+        << "Geçersiz IPv4 adresi: dört bölüm, her biri 0...255 arasında ve "
+           "başında sıfır olmadan.";
     for (const char *hostile : {"70000", "65536", "0", "abc", "-1", "+1883", "01883", "18 83", "1883;reboot",
                                 "1883\r\nstop", "0x75B"})
-        QTest::newRow(rowName("port", hostile).constData()) << "uzak.ornek" << hostile << "" << "" << false << port;
-    QTest::newRow("no port") << "uzak.ornek" << "" << "" << "" << false << "Port numarası boş.";
-    QTest::newRow("the controller refuses it") << "uzak.ornek" << "1883" << "cfgsrvfails 1"
-                                               << "cfgsrv -h uzak.ornek -p 1883 -e 1" << false
-                                               << "PLC işlemi kabul etmedi: cfgsrv error";
-    QTest::newRow("the controller says nothing") << "uzak.ornek" << "1883" << "hold cfgsrv"
-                                                 << "cfgsrv -h uzak.ornek -p 1883 -e 1" << false
-                                                 << "PLC cevap vermedi.";
+        QTest::newRow(rowName("port", hostile).constData()) << "uzak.ornek" << hostile << ""
+                                                            << "" << false << port;
+    QTest::newRow("no port") << "uzak.ornek"
+                             << ""
+                             << ""
+                             << "" << false << "Port numarası boş.";
+    QTest::newRow("the controller refuses it")
+        << "uzak.ornek"
+        << "1883"
+        << "cfgsrvfails 1"
+        << "cfgsrv -h uzak.ornek -p 1883 -e 1" << false << "PLC işlemi kabul etmedi: cfgsrv error";
+    QTest::newRow("the controller says nothing")
+        << "uzak.ornek"
+        << "1883"
+        << "hold cfgsrv"
+        << "cfgsrv -h uzak.ornek -p 1883 -e 1" << false << "PLC cevap vermedi.";
 }
 
 void TestTcpConsole::theServerSettingGoesOnlyAsAHostAndAPort()
@@ -538,7 +569,8 @@ void TestTcpConsole::theServerSettingGoesOnlyAsAHostAndAPort()
     QCOMPARE(device.cl_fSetServer(host, port, true, &reason), taken);
     QCOMPARE(reason, why);
     // What reached the controller, up to a command sent after it.
-    QVERIFY(device.cl_fConsoleCommand(QStringLiteral("chks\r\n"), 30000).contains(QLatin1String("3000000001")));
+    QVERIFY(
+        device.cl_fConsoleCommand(QStringLiteral("chks\r\n"), 30000).contains(QLatin1String("3000000001")));
     QStringList heard;
     for (const QString &line : peer.cl_fLines().mid(before))
         if (line.startsWith(QLatin1String("rx ")))

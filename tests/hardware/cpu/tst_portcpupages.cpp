@@ -714,15 +714,26 @@ void TestPortCpuPages::remoteAccessCellsTakeWhatAConsoleLineCarries_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("refusal"); // "" taken
     QTest::addColumn<QString>("kept");    // the row's value afterwards
-    const QString name = QStringLiteral("Sunucu adresi yalnız harf, rakam, tire ve noktadan oluşan bir ad ya da "
-                                        "bir IP adresi olabilir.");
+    const QString name =
+        QStringLiteral("Sunucu adresi yalnız harf, rakam, tire ve noktadan oluşan bir ad ya da "
+                       "bir IP adresi olabilir.");
     const QString port =
         QStringLiteral("Port numarası 1 ... 65535 arasında bir tam sayı olmalıdır, başında sıfır olmadan.");
-    QTest::newRow("a host name") << 0 << "uzak-1.ornek.local" << "" << "uzak-1.ornek.local";
-    QTest::newRow("a host name among blanks") << 0 << "  uzak.ornek " << "" << "uzak.ornek";
-    QTest::newRow("an IPv4 address") << 0 << "127.0.5.9" << "" << "127.0.5.9";
-    QTest::newRow("an IPv6 address") << 0 << "2001:db8::17" << "" << "2001:db8::17";
-    QTest::newRow("no host") << 0 << "" << "" << "";
+    QTest::newRow("a host name") << 0 << "uzak-1.ornek.local"
+                                 << ""
+                                 << "uzak-1.ornek.local";
+    QTest::newRow("a host name among blanks") << 0 << "  uzak.ornek "
+                                              << ""
+                                              << "uzak.ornek";
+    QTest::newRow("an IPv4 address") << 0 << "127.0.5.9"
+                                     << ""
+                                     << "127.0.5.9";
+    QTest::newRow("an IPv6 address") << 0 << "2001:db8::17"
+                                     << ""
+                                     << "2001:db8::17";
+    QTest::newRow("no host") << 0 << ""
+                             << ""
+                             << "";
     QTest::newRow("a blank inside") << 0 << "a b" << name << "";
     QTest::newRow("a semicolon") << 0 << "x;y" << name << "";
     QTest::newRow("a pipe") << 0 << "a|b" << name << "";
@@ -731,26 +742,36 @@ void TestPortCpuPages::remoteAccessCellsTakeWhatAConsoleLineCarries_data()
     QTest::newRow("a quote") << 0 << "h\"x" << name << "";
     QTest::newRow("an option") << 0 << "h -e 0" << name << "";
     QTest::newRow("a letter no console takes") << 0 << "şehir.ornek" << name << "";
-    QTest::newRow("two dots") << 0 << "a..b"
-                              << "Sunucu adresinde boş bir bölüm var: iki nokta yan yana, ya da başta veya sonda "
-                                 "nokta."
-                              << "";
+    QTest::newRow("two dots")
+        << 0 << "a..b"
+        << "Sunucu adresinde boş bir bölüm var: iki nokta yan yana, ya da başta veya sonda "
+           "nokta."
+        << "";
     QTest::newRow("a hyphen first") << 0 << "-a.b"
                                     << "Sunucu adının bir bölümü tire ile başlayamaz ya da bitemez."
                                     << "";
-    QTest::newRow("an address beyond 255") << 0 << "300.1.1.1"
-                                           << "Geçersiz IPv4 adresi: dört bölüm, her biri 0...255 arasında ve "
-                                              "başında sıfır olmadan."
-                                           << "";
-    QTest::newRow("not an IPv6 address") << 0 << "1::2::3" << "Geçersiz IPv6 adresi." << "";
-    QTest::newRow("a port") << 1 << "8883" << "" << "8883";
-    QTest::newRow("the highest port") << 1 << "65535" << "" << "65535";
+    QTest::newRow("an address beyond 255")
+        << 0 << "300.1.1.1"
+        << "Geçersiz IPv4 adresi: dört bölüm, her biri 0...255 arasında ve "
+           "başında sıfır olmadan."
+        << "";
+    QTest::newRow("not an IPv6 address") << 0 << "1::2::3"
+                                         << "Geçersiz IPv6 adresi."
+                                         << "";
+    QTest::newRow("a port") << 1 << "8883"
+                            << ""
+                            << "8883";
+    QTest::newRow("the highest port") << 1 << "65535"
+                                      << ""
+                                      << "65535";
     QTest::newRow("a port beyond 65535") << 1 << "70000" << port << "1883";
     QTest::newRow("port 0") << 1 << "0" << port << "1883";
     QTest::newRow("a port in letters") << 1 << "abc" << port << "1883";
     QTest::newRow("a port with a leading zero") << 1 << "01883" << port << "1883";
     QTest::newRow("a port and a command") << 1 << "1883;reboot" << port << "1883";
-    QTest::newRow("no port") << 1 << "" << "Port numarası boş." << "1883";
+    QTest::newRow("no port") << 1 << ""
+                             << "Port numarası boş."
+                             << "1883";
 }
 
 void TestPortCpuPages::remoteAccessCellsTakeWhatAConsoleLineCarries()

@@ -805,8 +805,8 @@ private slots:
         // The wait for a checksum that never comes is told first.
         QList<QPair<QString, int>> told;
         if (setup == QLatin1String("checksum"))
-            told << qMakePair(QStringLiteral("Program karşılaştırma: PLC'nin cevabı bekleniyor (en çok 1 saniye)..."),
-                              3);
+            told << qMakePair(
+                QStringLiteral("Program karşılaştırma: PLC'nin cevabı bekleniyor (en çok 1 saniye)..."), 3);
         told << qMakePair(message, 1);
         QCOMPARE(online.project.cl_vWarnings, told);
         QCOMPARE(editor->cl_vLinkModu, state);

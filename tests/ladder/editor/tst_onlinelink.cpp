@@ -30,9 +30,9 @@
 #include "ladder/scene/object.h"
 #include "link/deviceobject.h"
 #include "link/linksettings.h"
-#include "link/plc_upd_liste.h"
 #include "link/pid/pid_main_widget.h"
 #include "link/pid/wpidtab.h"
+#include "link/plc_upd_liste.h"
 #include "link/views/pager.h"
 #include "link/views/plc_item.h"
 #include "link/views/plcinfo.h"
@@ -54,6 +54,7 @@
 #include "tests/support/testenvironment.h"
 #include "tests/support/typedvaluecases.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCryptographicHash>
@@ -67,14 +68,13 @@
 #include <QProcess>
 #include <QPropertyAnimation>
 #include <QPushButton>
-#include <QApplication>
 #include <QScopeGuard>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
-#include <QUdpSocket>
 #include <QToolButton>
+#include <QUdpSocket>
 #include <QtTest>
 
 #include <memory>
@@ -368,7 +368,8 @@ QList<QStringList> readWithOpenpyxl(const QString &path)
 // Whether a message says that a step waits for the controller's answer.
 bool saysItWaits(const QPair<QString, int> &message)
 {
-    return message.second == cl_cBannerWarning && message.first.contains(QStringLiteral("PLC'nin cevabı bekleniyor"));
+    return message.second == cl_cBannerWarning &&
+           message.first.contains(QStringLiteral("PLC'nin cevabı bekleniyor"));
 }
 
 // What a project told, without the waits it said (a slow machine may say
@@ -1064,32 +1065,56 @@ private slots:
         const QString notTaken = QStringLiteral("Uzak erişim ayarı PLC'ye yazılamadı: ");
         const QString name = notTaken + QStringLiteral("Sunucu adresi yalnız harf, rakam, tire ve noktadan "
                                                        "oluşan bir ad ya da bir IP adresi olabilir.");
-        QTest::newRow("a new project") << "" << "1883" << true << false << "" << "" << "" << 11;
-        QTest::newRow("a new project, saved and opened again")
-            << "" << "1883" << true << true << "" << "" << "" << 12;
+        QTest::newRow("a new project") << ""
+                                       << "1883" << true << false << ""
+                                       << ""
+                                       << "" << 11;
+        QTest::newRow("a new project, saved and opened again") << ""
+                                                               << "1883" << true << true << ""
+                                                               << ""
+                                                               << "" << 12;
         QTest::newRow("the placeholder host of earlier versions, opened again")
-            << "wqd.server.invalid" << "1883" << true << true << "" << "" << "" << 13;
-        QTest::newRow("a host the user typed")
-            << "uzak.ornek" << "1883" << true << false << "" << "cfgsrv -h uzak.ornek -p 1883 -e 1" << "" << 14;
-        QTest::newRow("a host the user typed, saved and opened again")
-            << "uzak.ornek" << "1883" << true << true << "" << "cfgsrv -h uzak.ornek -p 1883 -e 1" << "" << 15;
+            << "wqd.server.invalid"
+            << "1883" << true << true << ""
+            << ""
+            << "" << 13;
+        QTest::newRow("a host the user typed") << "uzak.ornek"
+                                               << "1883" << true << false << ""
+                                               << "cfgsrv -h uzak.ornek -p 1883 -e 1"
+                                               << "" << 14;
+        QTest::newRow("a host the user typed, saved and opened again") << "uzak.ornek"
+                                                                       << "1883" << true << true << ""
+                                                                       << "cfgsrv -h uzak.ornek -p 1883 -e 1"
+                                                                       << "" << 15;
         QTest::newRow("a host the user typed, remote access switched off")
-            << "uzak.ornek" << "1883" << false << false << "" << "cfgsrv -h uzak.ornek -p 1883 -e 0" << "" << 16;
+            << "uzak.ornek"
+            << "1883" << false << false << ""
+            << "cfgsrv -h uzak.ornek -p 1883 -e 0"
+            << "" << 16;
         QTest::newRow("a host with a separator, saved before the cells refused it")
-            << "x;y" << "1883" << true << true << "" << "" << name << 17;
+            << "x;y"
+            << "1883" << true << true << ""
+            << "" << name << 17;
         QTest::newRow("a command substitution as the host, saved before the cells refused it")
-            << "$(reboot)" << "1883" << true << true << "" << "" << name << 18;
+            << "$(reboot)"
+            << "1883" << true << true << ""
+            << "" << name << 18;
         QTest::newRow("a port beyond 65535, saved before the cells refused it")
-            << "uzak.ornek" << "70000" << true << true << "" << ""
+            << "uzak.ornek"
+            << "70000" << true << true << ""
+            << ""
             << notTaken + QStringLiteral("Port numarası 1 ... 65535 arasında bir tam sayı olmalıdır, başında "
                                          "sıfır olmadan.")
             << 19;
         QTest::newRow("a setting the controller refuses")
-            << "uzak.ornek" << "1883" << true << false << "cfgsrvfails 1" << "cfgsrv -h uzak.ornek -p 1883 -e 1"
+            << "uzak.ornek"
+            << "1883" << true << false << "cfgsrvfails 1"
+            << "cfgsrv -h uzak.ornek -p 1883 -e 1"
             << notTaken + QStringLiteral("PLC işlemi kabul etmedi: cfgsrv error") << 20;
         QTest::newRow("a setting the controller leaves unanswered")
-            << "uzak.ornek" << "1883" << true << false << "hold cfgsrv" << "cfgsrv -h uzak.ornek -p 1883 -e 1"
-            << notTaken + QStringLiteral("PLC cevap vermedi.") << 21;
+            << "uzak.ornek"
+            << "1883" << true << false << "hold cfgsrv"
+            << "cfgsrv -h uzak.ornek -p 1883 -e 1" << notTaken + QStringLiteral("PLC cevap vermedi.") << 21;
     }
 
     void theRemoteAccessSettingGetsOnlyWhatTheUserGave()
@@ -1173,10 +1198,11 @@ private slots:
             QVERIFY(p.project.warned(QStringLiteral("Program yüklendi..<br>PLC Stop konumunda!"), 0));
             return;
         }
-        QVERIFY2(p.project.warned(QStringLiteral("Program yüklendi..<br>") + told.toHtmlEscaped() +
-                                      QStringLiteral("<br>PLC Stop konumunda!"),
-                                  3),
-                 qPrintable(p.project.cl_vWarnings.isEmpty() ? QString() : p.project.cl_vWarnings.last().first));
+        QVERIFY2(
+            p.project.warned(QStringLiteral("Program yüklendi..<br>") + told.toHtmlEscaped() +
+                                 QStringLiteral("<br>PLC Stop konumunda!"),
+                             3),
+            qPrintable(p.project.cl_vWarnings.isEmpty() ? QString() : p.project.cl_vWarnings.last().first));
         QVERIFY(!p.project.warned(QStringLiteral("Program yüklendi..<br>PLC Stop konumunda!")));
         QStringList found;
         for (int i = 0; i < editor->cl_oFindList->listWidget->count(); ++i)
@@ -1384,11 +1410,12 @@ private slots:
         QCOMPARE(outcome.second, 1);
         QCOMPARE(p.project.cl_vWarnings.last(), outcome);
         if (fault == QLatin1String("silent"))
-            QCOMPARE(p.project.cl_vWarnings.first(),
-                     qMakePair(QStringLiteral("%1: PLC'nin cevabı bekleniyor (en çok 3 saniye)...")
-                                   .arg(press == QLatin1String("run question") ? QStringLiteral("PLC çalıştırma")
-                                                                               : QStringLiteral("PLC durdurma")),
-                               3));
+            QCOMPARE(
+                p.project.cl_vWarnings.first(),
+                qMakePair(QStringLiteral("%1: PLC'nin cevabı bekleniyor (en çok 3 saniye)...")
+                              .arg(press == QLatin1String("run question") ? QStringLiteral("PLC çalıştırma")
+                                                                          : QStringLiteral("PLC durdurma")),
+                          3));
         const QString log = panel->cl_vLogHtml;
         QCOMPARE(log.count(told.toHtmlEscaped()), 1);
         QVERIFY2(!log.contains(QStringLiteral("Donanım eşleşme")), qPrintable(log));
@@ -1455,14 +1482,15 @@ private slots:
             QTest::mouseClick(card->findChild<QAbstractButton *>(QStringLiteral("push_ayarlar")),
                               Qt::LeftButton);
             settle();
-            QTest::mouseClick(card->findChild<QAbstractButton *>(QStringLiteral("toolButton_3")), Qt::LeftButton);
+            QTest::mouseClick(card->findChild<QAbstractButton *>(QStringLiteral("toolButton_3")),
+                              Qt::LeftButton);
             settle();
             card->findChild<QLineEdit *>(QStringLiteral("lineEdit_16"))->setText(QStringLiteral("9382"));
             card->findChild<QLineEdit *>(QStringLiteral("lineEdit_17"))->setText(p.project.path("Geri.zpr"));
             QTest::mouseClick(card->findChild<QAbstractButton *>(QStringLiteral("pushButton_6")),
                               Qt::LeftButton);
-            QTRY_VERIFY_WITH_TIMEOUT(p.peer().cl_fCount(QStringLiteral("rx tcp upload")) == 1 && !p.device->cl_vBusy,
-                                     30000);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                p.peer().cl_fCount(QStringLiteral("rx tcp upload")) == 1 && !p.device->cl_vBusy, 30000);
             // The controller goes: the status panel shows it gone.
             p.peer().cl_fControl(QStringLiteral("quit"));
             QTRY_COMPARE_WITH_TIMEOUT(editor->cl_fStatusPanel()->cl_fState(), 3, 10000);
@@ -1477,7 +1505,8 @@ private slots:
         }
 
         // What the window shows once the wait is told, and a second press then.
-        const QString waits = QStringLiteral("PLC çalıştırma: PLC'nin cevabı bekleniyor (en çok 3 saniye)...");
+        const QString waits =
+            QStringLiteral("PLC çalıştırma: PLC'nin cevabı bekleniyor (en çok 3 saniye)...");
         QString lineWhileWaiting;
         bool pressedAgain = false;
         QTimer watch;
@@ -1495,13 +1524,14 @@ private slots:
         QTest::mouseClick(run, Qt::LeftButton);
         QVERIFY(pressedAgain);
         QCOMPARE(lineWhileWaiting, QStringLiteral("Cevap bekleniyor.."));
-        QCOMPARE(p.project.cl_vWarnings,
-                 (QList<QPair<QString, int>>{
-                     {waits, 3},
-                     {QStringLiteral("PLC çalıştırılamadı: PLC'ye giden bir önceki komutun cevabı bekleniyor; "
-                                     "komut gönderilmedi."),
-                      1},
-                     {QStringLiteral("PLC çalıştırılamadı: PLC cevap vermedi."), 1}}));
+        QCOMPARE(
+            p.project.cl_vWarnings,
+            (QList<QPair<QString, int>>{
+                {waits, 3},
+                {QStringLiteral("PLC çalıştırılamadı: PLC'ye giden bir önceki komutun cevabı bekleniyor; "
+                                "komut gönderilmedi."),
+                 1},
+                {QStringLiteral("PLC çalıştırılamadı: PLC cevap vermedi."), 1}}));
         QCOMPARE(editor->cl_oDurumEtiketi->text(), lineBefore);
         QCOMPARE(p.peer().cl_fCount(QStringLiteral("rx tcp run")), 1);
     }
@@ -1576,8 +1606,9 @@ private slots:
         });
         watch.start();
         if (running)
-            QTest::mouseClick(editor->cl_fRunFrame()->findChild<QPushButton *>(QStringLiteral("pushButton_2")),
-                              Qt::LeftButton);
+            QTest::mouseClick(
+                editor->cl_fRunFrame()->findChild<QPushButton *>(QStringLiteral("pushButton_2")),
+                Qt::LeftButton);
         else
             p.plcButton(editor->cl_oPLCDurButonu);
         QTRY_VERIFY_WITH_TIMEOUT(!toldBesidesWaits(p.project).isEmpty(), 30000);
@@ -1593,7 +1624,8 @@ private slots:
         QCOMPARE(outcomes.size(), 1);
         QVERIFY2(outcomes.first().first.startsWith(told.toHtmlEscaped()), qPrintable(outcomes.first().first));
         const QString log = editor->cl_fStatusPanel()->cl_vLogHtml;
-        QCOMPARE(log.count(QStringLiteral("PLC çalıştı..")), logBefore.count(QStringLiteral("PLC çalıştı..")));
+        QCOMPARE(log.count(QStringLiteral("PLC çalıştı..")),
+                 logBefore.count(QStringLiteral("PLC çalıştı..")));
         QCOMPARE(log.count(QStringLiteral("PLC durdu..")), logBefore.count(QStringLiteral("PLC durdu..")));
         QCOMPARE(editor->cl_fStatusPanel()->cl_fState(), 3);
     }
@@ -2472,8 +2504,8 @@ private slots:
         QTest::addColumn<QString>("state"); // what the controller says again
         QTest::addColumn<QString>("label"); // the run label meanwhile
         QTest::newRow("ended before it went out, the controller runs on") << "stop"
-                                                                           << "3"
-                                                                           << "RUN";
+                                                                          << "3"
+                                                                          << "RUN";
         QTest::newRow("cut after the controller stopped for it") << "disconnect 600"
                                                                  << "2"
                                                                  << "STOP";
@@ -2505,14 +2537,15 @@ private slots:
         }
         p.plcButton(editor->cl_oPLCYukleButonu);
         QTRY_VERIFY_WITH_TIMEOUT(!editor->cl_vBusy && !p.device->cl_vBusy &&
-                                     editor->cl_oDurumEtiketi->text() == QStringLiteral("Program yüklenemedi!!"),
+                                     editor->cl_oDurumEtiketi->text() ==
+                                         QStringLiteral("Program yüklenemedi!!"),
                                  60000);
         QCOMPARE(editor->cl_oStopEtiketi->text(), label);
         const QString log = editor->cl_fStatusPanel()->cl_vLogHtml;
         QSignalSpy events(p.device, &_cl_DeviceObject::cl_fDeviceStatus);
         p.peer().cl_fControl(QStringLiteral("runstate ") + state);
         QTRY_VERIFY(test::cl_fStatusCodes(events).contains(state == QLatin1String("3") ? int(cl_eRunning)
-                                                                                        : int(cl_eStopped)));
+                                                                                       : int(cl_eStopped)));
         QCOMPARE(p.device->cl_vRunState, state);
         QCOMPARE(editor->cl_oDurumEtiketi->text(), QStringLiteral("Program yüklenemedi!!"));
         QCOMPARE(editor->cl_oStopEtiketi->text(), label);
@@ -2543,7 +2576,8 @@ private slots:
         QFETCH(QString, hold);
         QFETCH(int, host4);
         // The controller holds another project's program.
-        ControllerProject p(QStringLiteral("127.0.5.%1").arg(host4), {QStringLiteral("--user-app"), QStringLiteral("7")});
+        ControllerProject p(QStringLiteral("127.0.5.%1").arg(host4),
+                            {QStringLiteral("--user-app"), QStringLiteral("7")});
         QVERIFY(p.ready);
         _cl_editor *editor = p.editor;
         editor->cl_vProjeNo = 4242;
@@ -2576,15 +2610,19 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(pressed, 60000);
         QVERIFY(pressable);
         // The program went in before the press.
-        QVERIFY(p.peer().cl_fLinesStartingWith(QStringLiteral("program ")).value(0).endsWith(QLatin1String(" ok")));
+        QVERIFY(p.peer()
+                    .cl_fLinesStartingWith(QStringLiteral("program "))
+                    .value(0)
+                    .endsWith(QLatin1String(" ok")));
         // The press itself tells nothing yet: the download ends at its step.
         QCOMPARE(toldAtPress.value(0), qMakePair(QStringLiteral("Program yükleniyor.."), 0));
         for (int i = 1; i < toldAtPress.size(); ++i)
             QVERIFY2(saysItWaits(toldAtPress.at(i)), qPrintable(toldAtPress.at(i).first));
 
-        const QString stopped = QStringLiteral(
-            "Program yüklenemedi!! İşlem kullanıcı tarafından durduruldu.<br>PLC'de bu projenin yeni programı var."
-            "<br>PLC'de bu programın proje kopyası yok; geri yükleme bu programı getirmez.<br>PLC Stop konumunda!");
+        const QString stopped = QStringLiteral("Program yüklenemedi!! İşlem kullanıcı tarafından "
+                                               "durduruldu.<br>PLC'de bu projenin yeni programı var."
+                                               "<br>PLC'de bu programın proje kopyası yok; geri yükleme bu "
+                                               "programı getirmez.<br>PLC Stop konumunda!");
         QTRY_VERIFY2_WITH_TIMEOUT(p.project.warned(stopped, 1),
                                   qPrintable(p.project.cl_vWarnings.last().first), 30000);
         QTRY_VERIFY(!p.device->cl_vBusy && !editor->cl_vBusy);
@@ -2598,7 +2636,8 @@ private slots:
         QCOMPARE(editor->cl_oStopEtiketi->text(), QStringLiteral("STOP"));
         QCOMPARE(editor->cl_fStatusPanel()->cl_fState(), 0);
         const QString log = editor->cl_fStatusPanel()->cl_vLogHtml;
-        for (const char *line : {"İşlem kullanıcı tarafından durduruldu.", "PLC'de bu projenin yeni programı var."})
+        for (const char *line :
+             {"İşlem kullanıcı tarafından durduruldu.", "PLC'de bu projenin yeni programı var."})
             QVERIFY2(log.contains(QString::fromUtf8(line).toHtmlEscaped()), qPrintable(log));
         QVERIFY(editor->cl_oPLCYukleButonu->isEnabled());
         // The controller heard no stop and no run, and took no copy.
@@ -2852,7 +2891,8 @@ private slots:
         QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("ok mute")).isEmpty());
         const QString lineBefore = editor->cl_oDurumEtiketi->text();
         // What the window shows while the check waits.
-        const QString waits = QStringLiteral("Program karşılaştırma: PLC'nin cevabı bekleniyor (en çok 3 saniye)...");
+        const QString waits =
+            QStringLiteral("Program karşılaştırma: PLC'nin cevabı bekleniyor (en çok 3 saniye)...");
         QString lineWhileWaiting;
         QTimer watch;
         watch.setInterval(0);
@@ -2865,9 +2905,9 @@ private slots:
         watch.start();
         p.project.cl_vWarnings.clear();
         QTest::mouseClick(button, Qt::LeftButton);
-        const QString told =
-            notDone.arg(QStringLiteral("Link açılamadı, program karşılaştırılamadı: PLC'deki programın sağlaması "
-                                       "okunamadı: PLC cevap vermedi."));
+        const QString told = notDone.arg(
+            QStringLiteral("Link açılamadı, program karşılaştırılamadı: PLC'deki programın sağlaması "
+                           "okunamadı: PLC cevap vermedi."));
         QTRY_VERIFY_WITH_TIMEOUT(p.project.warned(told.toHtmlEscaped(), 1), 30000);
         QCOMPARE(lineWhileWaiting, QStringLiteral("Cevap bekleniyor.."));
         QCOMPARE(editor->cl_oDurumEtiketi->text(), lineBefore);
@@ -3223,7 +3263,8 @@ private slots:
         // A silent controller is told waited for first.
         if (spoil == QLatin1String("mute 1"))
             QCOMPARE(p.project.cl_vWarnings.first(),
-                     qMakePair(QStringLiteral("Program karşılaştırma: PLC'nin cevabı bekleniyor (en çok 3 saniye)..."),
+                     qMakePair(QStringLiteral(
+                                   "Program karşılaştırma: PLC'nin cevabı bekleniyor (en çok 3 saniye)..."),
                                3));
         cl_oGlobalEnv->cl_vOnlineChksumKontrol = false;
         if (!mend.isEmpty()) {

@@ -40,7 +40,8 @@ void SimTcp::cl_fRelease()
     for (const auto &reply : held) {
         if (reply.first)
             reply.first->write(reply.second);
-        SimController::cl_fLog(reply.first ? QStringLiteral("released") : QStringLiteral("released to nobody"));
+        SimController::cl_fLog(reply.first ? QStringLiteral("released")
+                                           : QStringLiteral("released to nobody"));
     }
 }
 
