@@ -441,6 +441,9 @@ public:
     bool cl_fControllerStillLinked() const;
     // The run question slides away when it is in view.
     void cl_fRunQuestionAway();
+    // The PLC window and the status panel show the controller stopped, as a
+    // download leaves it.
+    void cl_fShowStoppedForDownload();
     // "PLC Program dur" pressable while this project's download runs.
     void cl_fStopButtonDuringDownload();
     // Shows the bound controller as logged in, with its run state, as its

@@ -543,16 +543,7 @@ bool _cl_editor::cl_fRunOffer(const QString &notDone, bool copyStored)
         warnings << cl_vServerNotSent.toHtmlEscaped();
     if (cl_oDurumEtiketi)
         cl_oDurumEtiketi->setText(tr("İmaj yüklendi.."));
-    cl_vToldRunEvent = cl_eStopped;
-    // The controller stopped for the download, which its events could not
-    // show while the download ran.
-    if (cl_oStopEtiketi) {
-        cl_oStopEtiketi->setStyleSheet(
-            QStringLiteral("background-color: rgba(100, 0, 0, 255); color:white;"));
-        cl_oStopEtiketi->setText(tr("STOP"));
-    }
-    if (cl_oPlcInfo)
-        cl_oPlcInfo->cl_fSetState(0, tr("PLC duruyor."));
+    cl_fShowStoppedForDownload();
     cl_fSlideOverView(cl_oRunFrame);
     if (warnings.isEmpty())
         emit cl_fUyar(tr("Program yüklendi..<br>PLC Stop konumunda!"), cl_cBannerSuccess);
@@ -565,6 +556,20 @@ bool _cl_editor::cl_fRunOffer(const QString &notDone, bool copyStored)
     cl_oPLCLinkDelayTimer->start(LinkSettings::cl_fMs(4000));
     cl_fSetLinkButtonsEnabled(false);
     return true;
+}
+
+void _cl_editor::cl_fShowStoppedForDownload()
+{
+    // The controller stopped for the download, which its events could not
+    // show while the download ran.
+    if (cl_oStopEtiketi) {
+        cl_oStopEtiketi->setStyleSheet(
+            QStringLiteral("background-color: rgba(100, 0, 0, 255); color:white;"));
+        cl_oStopEtiketi->setText(tr("STOP"));
+    }
+    if (cl_oPlcInfo)
+        cl_oPlcInfo->cl_fSetState(0, tr("PLC duruyor."));
+    cl_vToldRunEvent = cl_eStopped;
 }
 
 void _cl_editor::cl_fStopButtonDuringDownload()

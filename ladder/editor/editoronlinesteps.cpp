@@ -78,16 +78,9 @@ void _cl_editor::cl_fDownloadStoppedAfterProgram(bool copyStored, const QString 
     // The download stopped the controller for its program, and nothing ran
     // it since: said only of a controller still linked.
     if (cl_fControllerStillLinked()) {
-        if (cl_oStopEtiketi) {
-            cl_oStopEtiketi->setStyleSheet(
-                QStringLiteral("background-color: rgba(100, 0, 0, 255); color:white;"));
-            cl_oStopEtiketi->setText(tr("STOP"));
-        }
-        if (cl_oPlcInfo)
-            cl_oPlcInfo->cl_fSetState(0, tr("PLC duruyor."));
+        cl_fShowStoppedForDownload();
         if (const _cl_DeviceObject *device = cl_fDeviceObject(false))
             cl_vLastRunState = device->cl_vRunState;
-        cl_vToldRunEvent = cl_eStopped;
         told += tr("<br>PLC Stop konumunda!");
     }
     cl_fsetEnablePLCButonlar();

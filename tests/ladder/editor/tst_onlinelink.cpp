@@ -344,6 +344,31 @@ struct ControllerProject
     bool ready = false;
 };
 
+// The controller's card in a window of its own, its upload page opened with
+// the clicks a user makes and the project's restore password and a target
+// typed in: its "Upload" button is the next press. Null when a page did not
+// come.
+_plc_item *cardAtItsUploadPage(ControllerProject &p, QWidget &window)
+{
+    window.resize(340, 340);
+    auto *card = new _plc_item(false, &window);
+    card->resize(340, card->maximumHeight());
+    card->cl_fSetDevice(p.device);
+    card->cl_fUpdateFromDevice(true);
+    window.show();
+    const auto settled = [card] { return cl_fWaitUntil([card] { return !card->cl_fPager()->cl_fBusy(); }); };
+    if (!QTest::qWaitForWindowExposed(&window))
+        return nullptr;
+    for (const char *button : {"push_ayarlar", "toolButton_3"}) {
+        QTest::mouseClick(card->findChild<QAbstractButton *>(QLatin1String(button)), Qt::LeftButton);
+        if (!settled())
+            return nullptr;
+    }
+    card->findChild<QLineEdit *>(QStringLiteral("lineEdit_16"))->setText(QStringLiteral("9382"));
+    card->findChild<QLineEdit *>(QStringLiteral("lineEdit_17"))->setText(p.project.path("Geri.zpr"));
+    return card;
+}
+
 // Debian's own workbook reader: the first sheet's cells as text, row by row.
 QList<QStringList> readWithOpenpyxl(const QString &path)
 {
@@ -1471,22 +1496,8 @@ private slots:
         if (went) {
             // The card's upload that the controller leaves unanswered.
             QWidget cardWindow;
-            cardWindow.resize(340, 340);
-            auto *card = new _plc_item(false, &cardWindow);
-            card->resize(340, card->maximumHeight());
-            card->cl_fSetDevice(p.device);
-            card->cl_fUpdateFromDevice(true);
-            cardWindow.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&cardWindow));
-            const auto settle = [card] { QTRY_VERIFY(!card->cl_fPager()->cl_fBusy()); };
-            QTest::mouseClick(card->findChild<QAbstractButton *>(QStringLiteral("push_ayarlar")),
-                              Qt::LeftButton);
-            settle();
-            QTest::mouseClick(card->findChild<QAbstractButton *>(QStringLiteral("toolButton_3")),
-                              Qt::LeftButton);
-            settle();
-            card->findChild<QLineEdit *>(QStringLiteral("lineEdit_16"))->setText(QStringLiteral("9382"));
-            card->findChild<QLineEdit *>(QStringLiteral("lineEdit_17"))->setText(p.project.path("Geri.zpr"));
+            _plc_item *card = cardAtItsUploadPage(p, cardWindow);
+            QVERIFY(card);
             QTest::mouseClick(card->findChild<QAbstractButton *>(QStringLiteral("pushButton_6")),
                               Qt::LeftButton);
             QTRY_VERIFY_WITH_TIMEOUT(
@@ -2296,23 +2307,11 @@ private slots:
         QVERIFY(p.ready);
         _cl_editor *editor = p.editor;
         QWidget *page = editor->viewport();
-        QWidget cardWindow;
-        cardWindow.resize(340, 340);
-        auto *card = new _plc_item(false, &cardWindow);
-        card->resize(340, card->maximumHeight());
-        card->cl_fSetDevice(p.device);
-        card->cl_fUpdateFromDevice(true);
-        cardWindow.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&cardWindow));
-        const auto settle = [card] { QTRY_VERIFY(!card->cl_fPager()->cl_fBusy()); };
         p.peer().cl_fControl(QStringLiteral("mute 1"));
         QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("ok mute")).isEmpty());
-        QTest::mouseClick(card->findChild<QAbstractButton *>(QStringLiteral("push_ayarlar")), Qt::LeftButton);
-        settle();
-        QTest::mouseClick(card->findChild<QAbstractButton *>(QStringLiteral("toolButton_3")), Qt::LeftButton);
-        settle();
-        card->findChild<QLineEdit *>(QStringLiteral("lineEdit_16"))->setText(QStringLiteral("9382"));
-        card->findChild<QLineEdit *>(QStringLiteral("lineEdit_17"))->setText(p.project.path("Geri.zpr"));
+        QWidget cardWindow;
+        _plc_item *card = cardAtItsUploadPage(p, cardWindow);
+        QVERIFY(card);
         const int linesBefore = p.peer().cl_fLines().size();
 
         bool pressed = false;
