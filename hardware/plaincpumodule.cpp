@@ -1,5 +1,6 @@
 #include "hardware/plaincpumodule.h"
 
+#include "core/serveraddresstext.h"
 #include "hardware/modbusmasterliste.h"
 #include "hardware/modulsiniflari.h"
 #include "hardware/otumkonfig.h"
@@ -55,6 +56,10 @@ void addServerRows(_cl_tagtablo *table)
         row->cl_vDegerDuzenlenir = true;
         row->cl_fAdVarsayilan();
     }
+    // Both go into the controller's console line at a download: a host (or
+    // none) and a port it can be told.
+    table->cl_oSatirlar[0]->cl_vMetinDenetimi = &_cl_serverAddressText::cl_fHostOrNoneRefusal;
+    table->cl_oSatirlar[1]->cl_vMetinDenetimi = &_cl_serverAddressText::cl_fPortRefusal;
 }
 
 _cl_modbusmasterliste *newList(int id)

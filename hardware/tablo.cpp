@@ -209,7 +209,20 @@ void _cl_tablo::cl_fCommitValue(QWidget *editor, QAbstractItemModel *model, cons
         auto *edit = qobject_cast<QLineEdit *>(editor);
         if (!edit)
             return;
-        const QString value = edit->text();
+        QString value = edit->text();
+        // A text with a rule of its own (a server's host or port, which go
+        // into a console line) is refused under the cell with its reason,
+        // and opens again as typed for the user to mend.
+        if (row->cl_vEditor == _cl_tagitem::cl_vEditorMetin && row->cl_vMetinDenetimi) {
+            const QString refusal = row->cl_vMetinDenetimi(value.trimmed());
+            if (!refusal.isEmpty()) {
+                listcells::tellAtCell(edit, refusal);
+                emit cl_oSinyal->cl_SDataLimit(refusal);
+                _cl_refusedCellEntry::cl_fKeep(edit, index, value);
+                return;
+            }
+            value = value.trimmed();
+        }
         // An address is four numbers of 0..255, as the build writes it into
         // the program; the empty mask ("...") leaves it unset.
         QString numbers;

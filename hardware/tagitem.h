@@ -49,6 +49,10 @@ public:
     QStringList cl_vSecenekKodlari; // C constant of each choice
     bool cl_vAyarDegeri = false;    // the value goes to the operand's second value text
     bool cl_vAralikKontrol = false;
+    // A text row's check (kind 104): why a value typed into the cell cannot
+    // be taken, empty when it can; none takes any text. The text is checked
+    // without its outer blanks, and taken so.
+    QString (*cl_vMetinDenetimi)(const QString &text) = nullptr;
     QString cl_vMin;
     QString cl_vMax;
     QString cl_vTip;

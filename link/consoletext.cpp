@@ -1,5 +1,7 @@
 #include "link/consoletext.h"
 
+#include "core/serveraddresstext.h"
+
 namespace lumera {
 
 namespace {
@@ -63,15 +65,7 @@ bool ConsoleText::cl_fIsReadable(const QString &text)
 
 bool ConsoleText::cl_fIsPort(const QString &text)
 {
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty() || trimmed != text)
-        return false;
-    for (const QChar c : trimmed)
-        if (!c.isDigit() || c.unicode() > '9')
-            return false;
-    bool ok = false;
-    const int port = trimmed.toInt(&ok);
-    return ok && port >= 1 && port <= 65535;
+    return _cl_serverAddressText::cl_fPortRefusal(text).isEmpty();
 }
 
 } // namespace lumera

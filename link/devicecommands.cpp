@@ -2,6 +2,7 @@
 // password and remote server; the image checksum and the image file.
 
 #include "core/globalenv.h"
+#include "core/serveraddresstext.h"
 #include "link/consoletext.h"
 #include "link/deviceobject.h"
 #include "link/linklog.h"
@@ -167,12 +168,16 @@ void _cl_DeviceObject::cl_fSetPassword(const QString &password)
     cl_fEmit(cl_ePasswordChanged);
 }
 
-bool _cl_DeviceObject::cl_fSetServer(const QString &hostText, const QString &portText, bool enable)
+bool _cl_DeviceObject::cl_fSetServer(const QString &hostText, const QString &portText, bool enable,
+                                     QString *why)
 {
-    if (cl_vLinkType != 0 && cl_vLinkType != 1)
+    const auto notTaken = [why](const QString &reason) {
+        if (why)
+            *why = reason;
         return false;
-    if (!cl_oTCPTelnet)
-        return false;
+    };
+    if (why)
+        why->clear();
     const QString host = hostText.trimmed();
     const QString port = portText.trimmed();
     // Without a host the user gave, the controller's remote-access setting
@@ -180,16 +185,31 @@ bool _cl_DeviceObject::cl_fSetServer(const QString &hostText, const QString &por
     // before 487 has no switch, so "off" cannot be sent without inventing one.
     if (host.isEmpty())
         return false;
-    // A blank would start another option of the command line.
-    if (!ConsoleText::cl_fIsSafe(host) || host.contains(QLatin1Char(' ')) || !ConsoleText::cl_fIsPort(port))
-        return false;
+    // The texts go into the line as they stand: a blank would start another
+    // option, a separator or a quote another command, so only a host name,
+    // an address and a port in decimal go. A stored project may hold what
+    // the configuration's cells no longer take.
+    QString refusal = _cl_serverAddressText::cl_fHostRefusal(host);
+    if (refusal.isEmpty())
+        refusal = _cl_serverAddressText::cl_fPortRefusal(port);
+    if (!refusal.isEmpty())
+        return notTaken(refusal);
+    if (cl_vLinkType != 0 && cl_vLinkType != 1)
+        return notTaken(tr("Uzak erişim ayarı yalnız PLC'ye ağ üzerinden bağlıyken gönderilir."));
+    if (!cl_oTCPTelnet)
+        return notTaken(cl_fNoConsoleText());
     QString line = QStringLiteral("cfgsrv -h ") + host + QStringLiteral(" -p ") + port;
     bool ok = false;
     const int firmware = cl_vFirmware.trimmed().toInt(&ok);
     if (ok && firmware >= 487)
         line += enable ? QStringLiteral(" -e 1") : QStringLiteral(" -e 0");
-    cl_fConsoleCommand(line + QStringLiteral("\r\n"), 2000);
-    return true;
+    const QPointer<PLCComm> link(cl_oTCPTelnet);
+    const QString reply = cl_fConsoleCommand(line + QStringLiteral("\r\n"), 2000);
+    // The controller confirms the setting; a refusal, noise or silence is
+    // no setting taken.
+    if (link && !link->cl_vTimedOut && reply.contains(QLatin1String("OK")))
+        return true;
+    return notTaken(cl_fExchangeFailureText(link, reply));
 }
 
 // CRC-32, polynomial 0x04C11DB7, fed with the data as little-endian 32-bit

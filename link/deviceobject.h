@@ -237,9 +237,13 @@ public:
     void cl_fWriteNetSettings();
     void cl_fSetLabel(const QString &name);
     void cl_fSetPassword(const QString &password);
-    // Returns false when nothing was sent (wrong link type, no console, no
-    // host, or a host or port that cannot go into a console line).
-    bool cl_fSetServer(const QString &host, const QString &port, bool enable);
+    // The project's remote-access server: true when the controller took it.
+    // False when it did not: with the reason in `why` when the setting was
+    // not sent (a host or port no console line may carry, the link kind, no
+    // console) or the controller refused it or said nothing; with `why`
+    // empty when there is nothing to send (no host: the controller keeps
+    // its own setting).
+    bool cl_fSetServer(const QString &host, const QString &port, bool enable, QString *why = nullptr);
 
     // Controller procedures. Each runs on the GUI thread in nested event
     // loops, reports its steps and its outcome as DeviceStatus events (the
@@ -282,6 +286,10 @@ public:
     // 22 / 23, 24 / 25. A reply that never came is a failure.
     void cl_fRun();
     void cl_fStop();
+    // A run or stop command waits for its reply: a run state the controller
+    // reports meanwhile (events 5, 7, 43) answers nothing yet, and the views
+    // tell none until the command's own outcome.
+    bool cl_fRunCommandOut() const { return cl_vRunCommandsOut > 0; }
     void cl_fReboot();
     // True when the controller confirmed the reset ("OK!"). Without the
     // reboot (the reset after a download) its failure is noted in
@@ -404,6 +412,9 @@ private:
     // One message (line) of the project data port while the copy is stored.
     void cl_fDataPortMessage(const QByteArray &message);
     bool cl_fCommandTimedOut() const;
+    // A run or stop line, counted out (cl_fRunCommandOut) until its reply.
+    QString cl_fRunStateCommand(const QString &line);
+    int cl_vRunCommandsOut = 0;
     // A console command starts: no failure of an earlier one is its own.
     void cl_fBeginCommand();
     // A console command's reply lacks its word: why is noted (the

@@ -120,6 +120,10 @@ QString _cl_DeviceObject::cl_fExchangeFailureText(const PLCComm *link, const QSt
     const QString answer = ConsoleText::cl_fReadable(line);
     if (!link)
         return tr("Bağlantı koptu.");
+    // Nothing went: the console still waited for the reply to an earlier
+    // command, whose outcome is told on its own.
+    if (link->cl_fRefusedAsBusy())
+        return tr("PLC'ye giden bir önceki komutun cevabı bekleniyor; komut gönderilmedi.");
     if (!link->cl_vLossReason.isEmpty())
         return tr("Bağlantı koptu: %1").arg(ConsoleText::cl_fReadable(link->cl_vLossReason));
     if (!answer.isEmpty() && !link->cl_vTimedOut)
@@ -140,7 +144,9 @@ void _cl_DeviceObject::cl_fNoteMemoryReset(const QString &reply)
         cl_vMemoryNotReset.clear();
         return;
     }
-    cl_vMemoryNotReset = cl_fExchangeFailureText(cl_oTCPTelnet, reply);
+    // A procedure the user stopped sends no reset: that is why, not silence.
+    cl_vMemoryNotReset =
+        cl_vBusy && cl_vStopRequested ? cl_fStoppedText() : cl_fExchangeFailureText(cl_oTCPTelnet, reply);
 }
 
 bool _cl_DeviceObject::cl_fCommandTimedOut() const

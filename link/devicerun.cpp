@@ -22,6 +22,10 @@ void _cl_DeviceObject::cl_fBeginCommand()
 
 void _cl_DeviceObject::cl_fCommandFailed(const QString &reply)
 {
+    // This reply is the reason: a command refused while this one waited
+    // (a second press) noted its own meanwhile.
+    cl_vFailureReason.clear();
+    cl_vConnectionLost = false;
     cl_vNoAnswer = cl_fCommandTimedOut() || reply.trimmed().isEmpty();
     cl_fNoteExchangeFailure(cl_oTCPTelnet, reply);
     // A controller that went is told gone (event 0) before the failure.
@@ -36,13 +40,28 @@ void _cl_DeviceObject::cl_fFailCommand(const QString &reply, DeviceStatus outcom
         cl_fEmit(outcome);
 }
 
+QString _cl_DeviceObject::cl_fRunStateCommand(const QString &line)
+{
+    // What the controller says of its run state meanwhile (an information
+    // text, a discovery answer) is no answer to this command: the views wait
+    // for its own reply before they tell a run or a stop.
+    const QPointer<_cl_DeviceObject> alive(this);
+    ++cl_vRunCommandsOut;
+    const QString reply = cl_fConsoleCommand(line);
+    if (alive)
+        --cl_vRunCommandsOut;
+    return reply;
+}
+
 void _cl_DeviceObject::cl_fRun()
 {
     if (!cl_vConnected)
         return;
     cl_fBeginCommand();
     QPointer<_cl_DeviceObject> alive(this);
-    const QString reply = cl_fConsoleCommand(QStringLiteral("run\r\n"));
+    const QString reply = cl_fRunStateCommand(QStringLiteral("run\r\n"));
+    if (!alive)
+        return;
     const bool ran = reply.contains(QLatin1String("OK!"));
     if (ran && cl_vLinkType >= 1 && cl_vLinkType <= 3)
         cl_vRunState = QStringLiteral("3");
@@ -58,7 +77,10 @@ void _cl_DeviceObject::cl_fStop()
     if (!cl_vConnected)
         return;
     cl_fBeginCommand();
-    const QString reply = cl_fConsoleCommand(QStringLiteral("stop\r\n"));
+    QPointer<_cl_DeviceObject> alive(this);
+    const QString reply = cl_fRunStateCommand(QStringLiteral("stop\r\n"));
+    if (!alive)
+        return;
     if (!reply.contains(QLatin1String("stopped"))) {
         cl_fFailCommand(reply, cl_eStopRefused);
         return;

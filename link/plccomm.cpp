@@ -290,10 +290,13 @@ bool PLCComm::cl_fWaitReply(int ms)
 
 bool PLCComm::cl_fBeginExchange()
 {
+    // The refused call sends nothing and reads nothing; the call that waits
+    // keeps its own outcome (its time-out flag is not this call's).
     if (cl_vExchangeDepth > 0) {
-        cl_vTimedOut = true;
+        cl_vRefusedAsBusy = true;
         return false;
     }
+    cl_vRefusedAsBusy = false;
     ++cl_vExchangeDepth;
     if (!cl_fDrainQuery())
         return false;
@@ -423,6 +426,9 @@ QString PLCComm::cl_fExchange(const std::function<void()> &send, int ms, bool se
     send();
     if (!cl_fWaitReply(ms))
         return QString();
+    // A call refused while this one waited was told so; this one's outcome
+    // is its own.
+    cl_vRefusedAsBusy = false;
     if (sends && cl_vReplyTimerExpired)
         cl_fOweLateReply();
     cl_fEndExchange();
@@ -577,9 +583,12 @@ void PLCComm::cl_fTCPReceiveTimeOut()
     cl_vReplyTimerExpired = true;
     cl_fEndReplyWait();
     cl_fEndPacketWait();
-    const bool wasLoggedIn = cl_vLoggedIn;
-    cl_vLoggedIn = false;
-    if (cl_vMode == 0 && wasLoggedIn && cl_oSocket->state() != QAbstractSocket::ConnectedState) {
+    // A reply that did not come in time ends no login: the console stays
+    // logged in while its connection holds, so that its loss later is still
+    // told (and its keep-alive, name and password commands go on). Only a
+    // connection found gone is the lost link.
+    if (cl_vMode == 0 && cl_vLoggedIn && cl_oSocket->state() != QAbstractSocket::ConnectedState) {
+        cl_vLoggedIn = false;
         cl_vStatus = 0;
         emit PLCBaglantiKoptu();
     }

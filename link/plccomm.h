@@ -27,11 +27,12 @@ namespace lumera {
 // Exchanges are kept apart: a waiting call first lets an outstanding poll query
 // finish, and while any waiting call runs cl_fExchangeBusy() is true so that the
 // online poll holds back its next query. A waiting call started while another
-// one is on the stack is refused (empty reply, cl_vTimedOut set), since both
-// would read the same reply. A command or poll query that timed out still owes
-// its reply: until it comes (and for a short gap after it, for the rest of it)
-// or a settling time passes, whatever arrives is dropped and the next exchange
-// waits, so a command gets its own reply or times out, never an earlier one.
+// one is on the stack is refused (empty reply, cl_fRefusedAsBusy() true), since
+// both would read the same reply; the one waiting keeps its own time-out flag.
+// A command or poll query that timed out still owes its reply: until it comes
+// (and for a short gap after it, for the rest of it) or a settling time passes,
+// whatever arrives is dropped and the next exchange waits, so a command gets
+// its own reply or times out, never an earlier one.
 class PLCComm : public QObject
 {
     Q_OBJECT
@@ -99,6 +100,9 @@ public:
         return cl_vExchangeDepth > 0 || cl_vQueryOutstanding || cl_vLateReplyOwed;
     }
     bool cl_fLateReplyOwed() const { return cl_vLateReplyOwed; }
+    // The last waiting call was refused, nothing sent: another one on this
+    // link was still waiting for its reply.
+    bool cl_fRefusedAsBusy() const { return cl_vRefusedAsBusy; }
     // Whether bytes have come on the link that nobody has read yet.
     bool cl_fInputWaiting() const;
     bool cl_fQueryOutstanding() const { return cl_vQueryOutstanding; }
@@ -264,6 +268,7 @@ private:
     bool cl_vReplyTimerExpired = false;
     bool cl_vLateReplyOwed = false;
     int cl_vExchangeDepth = 0;
+    bool cl_vRefusedAsBusy = false;
     int cl_vUnansweredQueries = 0;
     bool cl_vAborted = false;
     bool cl_vStopRequested = false;

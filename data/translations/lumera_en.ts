@@ -3152,6 +3152,14 @@ settings</translation>
         <source>Bu bağlantı türüyle PLC&apos;ye ulaşılamaz.</source>
         <translation>The PLC cannot be reached with this connection type.</translation>
     </message>
+    <message>
+        <source>Uzak erişim ayarı yalnız PLC&apos;ye ağ üzerinden bağlıyken gönderilir.</source>
+        <translation>The remote-access setting is sent only while the PLC is linked over the network.</translation>
+    </message>
+    <message>
+        <source>PLC&apos;ye giden bir önceki komutun cevabı bekleniyor; komut gönderilmedi.</source>
+        <translation>The answer to an earlier command to the PLC is still awaited; the command was not sent.</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_LadderProjeTabItem</name>
@@ -5032,6 +5040,50 @@ used</translation>
         <source>Server port %1, değer sunucusunun açacağı port (%2) değil; sayfalar değerleri okuyamaz. Server port %2 yapılmalı ya da değer sunucusunun portu (web/valueServerPort, LUMERA_WS_PORT) %1 olmalıdır.</source>
         <translation>The server port %1 is not the port the value server will open (%2); the pages cannot read values. Set the server port to %2, or the value server&apos;s port (web/valueServerPort, LUMERA_WS_PORT) to %1.</translation>
     </message>
+    <message>
+        <source>Uzak erişim ayarı PLC&apos;ye yazılamadı: %1</source>
+        <translation>The remote-access setting could not be written to the PLC: %1</translation>
+    </message>
+    <message>
+        <source>PLC hafızasını sıfırlama</source>
+        <translation>Resetting the PLC memory</translation>
+    </message>
+    <message>
+        <source>PLC çalıştırma</source>
+        <translation>Running the PLC</translation>
+    </message>
+    <message>
+        <source>PLC durdurma</source>
+        <translation>Stopping the PLC</translation>
+    </message>
+    <message>
+        <source>Program karşılaştırma</source>
+        <translation>Comparing the program</translation>
+    </message>
+    <message>
+        <source>Cevap bekleniyor..</source>
+        <translation>Awaiting answer..</translation>
+    </message>
+    <message>
+        <source>%1: PLC&apos;nin cevabı bekleniyor (en çok %2 saniye)...</source>
+        <translation>%1: awaiting the PLC&apos;s answer (at most %2 seconds)...</translation>
+    </message>
+    <message>
+        <source>Değerler dosyaya yazılmadı: %1</source>
+        <translation>The values were not written to the file: %1</translation>
+    </message>
+    <message>
+        <source>Program sağlaması okuma</source>
+        <translation>Reading the program checksum</translation>
+    </message>
+    <message>
+        <source>Değerler PLC&apos;ye yazılmadı: %1</source>
+        <translation>The values were not written to the PLC: %1</translation>
+    </message>
+    <message>
+        <source>PLC&apos;de bu projenin yeni programı var.</source>
+        <translation>The PLC holds this project&apos;s new program.</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_ethernetslavetaglist</name>
@@ -6425,6 +6477,49 @@ The program may have ended unexpectedly when it was last used.</translation>
     <message>
         <source>ve</source>
         <translation>and</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_serverAddressText</name>
+    <message>
+        <source>Sunucu adresi boş.</source>
+        <translation>The server address is empty.</translation>
+    </message>
+    <message>
+        <source>Sunucu adresi en çok 253 karakter olabilir.</source>
+        <translation>The server address can be at most 253 characters long.</translation>
+    </message>
+    <message>
+        <source>Geçersiz IPv6 adresi.</source>
+        <translation>Invalid IPv6 address.</translation>
+    </message>
+    <message>
+        <source>Sunucu adresi yalnız harf, rakam, tire ve noktadan oluşan bir ad ya da bir IP adresi olabilir.</source>
+        <translation>The server address can only be a name of letters, digits, hyphens and dots, or an IP address.</translation>
+    </message>
+    <message>
+        <source>Sunucu adresinde boş bir bölüm var: iki nokta yan yana, ya da başta veya sonda nokta.</source>
+        <translation>The server address has an empty part: two dots side by side, or a dot at the start or the end.</translation>
+    </message>
+    <message>
+        <source>Sunucu adının bir bölümü en çok 63 karakter olabilir.</source>
+        <translation>A part of the server name can be at most 63 characters long.</translation>
+    </message>
+    <message>
+        <source>Sunucu adının bir bölümü tire ile başlayamaz ya da bitemez.</source>
+        <translation>A part of the server name cannot start or end with a hyphen.</translation>
+    </message>
+    <message>
+        <source>Geçersiz IPv4 adresi: dört bölüm, her biri 0...255 arasında ve başında sıfır olmadan.</source>
+        <translation>Invalid IPv4 address: four parts, each between 0 and 255 and without a leading zero.</translation>
+    </message>
+    <message>
+        <source>Port numarası boş.</source>
+        <translation>The port number is empty.</translation>
+    </message>
+    <message>
+        <source>Port numarası 1 ... 65535 arasında bir tam sayı olmalıdır, başında sıfır olmadan.</source>
+        <translation>The port number must be a whole number between 1 and 65535, without a leading zero.</translation>
     </message>
 </context>
 <context>

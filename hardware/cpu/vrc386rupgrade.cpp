@@ -4,6 +4,7 @@
 #include "hardware/cpu/vrc386r.h"
 
 #include "core/operandmanager.h"
+#include "core/serveraddresstext.h"
 #include "hardware/tagitem.h"
 #include "hardware/tagtablo.h"
 
@@ -54,6 +55,9 @@ void _vrc386r::cl_fSunucuTablosu()
         row->cl_vDegerDuzenlenir = true;
         row->cl_fTipEtiketiAta(false, cl_cInteger);
     }
+    // Both go into the controller's console line at a download.
+    host->cl_vMetinDenetimi = &_cl_serverAddressText::cl_fHostOrNoneRefusal;
+    port->cl_vMetinDenetimi = &_cl_serverAddressText::cl_fPortRefusal;
 }
 
 void _vrc386r::cl_fEskiSunucuyuBirak()

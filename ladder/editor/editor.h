@@ -396,8 +396,10 @@ public:
     void cl_fLinkStop();
     // Switches the online link on or off after its checks (a linked device,
     // no simulation, the program the controller runs, the controller
-    // running); true only when it was switched on.
-    bool cl_fOnlineLinkToggle();
+    // running); true only when it was switched on. A refusal is told in the
+    // message bar, or, when `refusal` is given, handed back there for the
+    // caller's own message (the status panel's log has it either way).
+    bool cl_fOnlineLinkToggle(QString *refusal = nullptr);
     void cl_fLinkModeOn(bool keepFrameHidden);
     void cl_fOfflineSimulationToggle();
     // Drops the link to the controller: the editor and its cards see it
@@ -420,14 +422,32 @@ public:
     // After a download (or a package): the memory reset it asked for, then
     // the question whether the program is to start. A step of the download
     // that did not happen though the program went in (the project copy not
-    // stored: `notDone`, the memory not reset) is told beside it, as a
-    // warning rather than as a success.
-    void cl_fRunOffer(const QString &notDone = QString());
+    // stored: `notDone`, the memory not reset, the remote-access setting not
+    // taken) is told beside it, as a warning rather than as a success. When
+    // the user stopped the download meanwhile, it ends here instead, told as
+    // stopped with what the controller holds (`copyStored`: the project copy
+    // of this program among it), and nothing asks to run it: false then.
+    bool cl_fRunOffer(const QString &notDone = QString(), bool copyStored = false);
+    // The end of a download the user stopped once its program was in the
+    // controller: the PLC window, its log and the message bar say that it
+    // did not load, that the user stopped it, and what the controller holds
+    // now; the controller stands stopped, as the download left it.
+    void cl_fDownloadStoppedAfterProgram(bool copyStored, const QString &memoryNotReset);
+    // The project's remote-access setting to the controller at a download.
+    // When the user gave one and it did not reach the controller (a host or
+    // port no console line carries, the link, the controller's refusal or
+    // silence), cl_vServerNotSent says so with the reason: in the log and
+    // the find list at once, and beside the download's outcome.
+    void cl_fSendServerSetting(_cl_DeviceObject *device);
+    QString cl_vServerNotSent;
     // Whether the bound controller is still linked and answering: what a
     // failure says of its state holds only then.
     bool cl_fControllerStillLinked() const;
     // The run question slides away when it is in view.
     void cl_fRunQuestionAway();
+    // The PLC window and the status panel show the controller stopped, as a
+    // download leaves it.
+    void cl_fShowStoppedForDownload();
     // "PLC Program dur" pressable while this project's download runs.
     void cl_fStopButtonDuringDownload();
     // Shows the bound controller as logged in, with its run state, as its
@@ -778,7 +798,8 @@ public:
     // the controller answer it only then. Several projects may be linked to
     // one controller; the project copy, the run question and the messages
     // that follow a download are those of the project that sent it.
-    enum class OwnDownload { None, Program, ProjectCopy };
+    // Offer: the run offer's memory reset, before the outcome is told.
+    enum class OwnDownload { None, Program, ProjectCopy, Offer };
     OwnDownload cl_vOwnDownload = OwnDownload::None;
     // The controller this editor's download took at the press, until the
     // download's procedure takes it over or the download ends before.
@@ -806,10 +827,12 @@ public:
     // A download's own step that stops it before anything went out: the
     // reason in the find list too, as a build stop is told.
     void cl_fDownloadStoppedBefore(const QString &reason);
-    // "PLC Program dur" (its button or its key) while this project's download
-    // holds the controller before its procedure does (its build, the save,
-    // the server settings): the download ends at its next step, before
-    // anything more is built or sent, as a stop of its transfer ends it.
+    // "PLC Program dur" (its button or its key) from the press of this
+    // project's download to its told outcome: the download ends at its next
+    // step. Before its procedure has the controller (the build, the save,
+    // the server settings), before anything more is built or sent; during a
+    // transfer, by stopping it; between the program and the project copy or
+    // the run offer, there, never with a stop command under it.
     bool cl_vDownloadCalledOff = false;
     // When the user called the download off: it ends (the controller given
     // back, the PLC window and the message bar tell the user's stop) and true.
@@ -822,15 +845,39 @@ public:
     // log, while other work holds the controller (another project's download
     // from its press on, a card's procedure): a press on the PLC window waits
     // its turn.
-    bool cl_fRefusedAsBusy(const _cl_DeviceObject *device);
+    // `told`, when given, takes the text instead of the message bar.
+    bool cl_fRefusedAsBusy(const _cl_DeviceObject *device, QString *told = nullptr);
     // True, told in the message bar and the status panel's log, when the
     // bound controller no longer answers (its console link lost or closed):
     // `notDone` says what the press would have done, with the reason as %1.
     // Nothing is sent.
-    bool cl_fRefusedAsGone(const _cl_DeviceObject *device, const QString &notDone);
+    bool cl_fRefusedAsGone(const _cl_DeviceObject *device, const QString &notDone, QString *told = nullptr);
     // Tells how a step on the controller ended, once where the user looks
-    // for it: the message bar (red) and the status panel's log.
-    void cl_fTellLinkStep(const QString &text);
+    // for it: the message bar (red) and the status panel's log; with `told`
+    // given, the text goes there instead of the message bar, for a caller
+    // that tells it within its own message.
+    void cl_fTellLinkStep(const QString &text, QString *told = nullptr);
+    // While a step of this editor waits for the controller's answer: once it
+    // has waited a few seconds, the message bar and the PLC window's state
+    // line say that it waits, and for at most how long; the state line
+    // comes back when the wait ends without an outcome of its own. A wait
+    // inside a wait adds nothing.
+    class ControllerWait
+    {
+    public:
+        ControllerWait(_cl_editor *editor, const QString &step);
+        ~ControllerWait();
+        ControllerWait(const ControllerWait &) = delete;
+        ControllerWait &operator=(const ControllerWait &) = delete;
+
+    private:
+        QPointer<_cl_editor> cl_oEditor;
+        bool cl_vOwn = false;
+    };
+    void cl_fTellControllerWaits(const QString &step);
+    QPointer<QTimer> cl_oControllerWaitTimer;
+    QString cl_vStateLineBeforeWait;
+    bool cl_vWaitOnStateLine = false;
     bool cl_vLinkToggleBusy = false;
     int cl_vSimTickCount = 0;
     // The I/O image size of the project's controller (the offset of its
@@ -843,6 +890,13 @@ public:
     // also announces new values then.
     bool cl_vEmitValueUpdates = false;
     QString cl_vLastRunState; // the run state last written into the status log
+    // The run-state event (5, 7, 43; -1 none) whose state the PLC window last
+    // told: the same state said again leaves the window's state line, which
+    // may tell a step's outcome since.
+    int cl_vToldRunEvent = -1;
+    // The PLC window shows the controller logged in (event 1 since the last
+    // loss, refusal or login under way).
+    bool cl_vLoginShown = false;
     int cl_vTransferRetries = 0;
     QPointer<QProgressDialog> cl_oTransferProgress;
     // The records of a running read into a workbook seen read at the end of
@@ -1193,8 +1247,9 @@ private:
     void cl_fAnimateToolButton(const QString &tooltip, bool animated);
     void cl_fEndValueTransfer();
     // Switches link mode on for a value transfer, or takes it as it is when
-    // it is on already; false, with the warning, when it cannot be on.
-    bool cl_fStartValueTransferLink();
+    // it is on already; false when it cannot be on, told once as `notDone`
+    // with the link's refusal as %1.
+    bool cl_fStartValueTransferLink(const QString &notDone);
     // The workbook of the values read, the arrays' element by element.
     void cl_fWriteValueFile(const QHash<const _cl_operandDataDeger *, QStringList> &arrays);
     // Device events.

@@ -139,15 +139,31 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
         log(text);
         return true;
     };
+    // The state line says the last step's outcome ("Program yüklenemedi!!"):
+    // a run state the controller only says again (each discovery answer
+    // does) leaves it, one that changed replaces it, and an empty line
+    // (after a login) takes it.
+    const auto sayState = [this, &status](DeviceStatus state, const QString &text) {
+        if (cl_vToldRunEvent == int(state) && cl_oDurumEtiketi && !cl_oDurumEtiketi->text().isEmpty())
+            return;
+        cl_vToldRunEvent = int(state);
+        status(text);
+    };
     const bool busy = cl_vBusy;
+    // While a run or stop command waits for its reply, what the controller
+    // says meanwhile of its run state is not that command's outcome: the
+    // command's own reply tells it (or its failure does).
+    const bool commandOut = device && device->cl_fRunCommandOut();
 
     switch (DeviceDurum) {
     case cl_eLinkClosed:
+        cl_vLoginShown = false;
         if (cl_oPropertyGrid)
             cl_oPropertyGrid->cl_vChanged = true;
         cl_fFrameColour(kGrey);
         cl_fLinkIcon(false);
         status(QString());
+        cl_vToldRunEvent = -1;
         ready(false);
         if (cl_vLinkModu == 2) {
             if (device)
@@ -168,7 +184,12 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
         cl_fFrameColour(kGreen);
         cl_fsetEnablePLCButonlar();
         cl_fLinkIcon(true);
-        status(QString());
+        // A login starts the state line afresh; the controller's information
+        // text said again over a link that holds (it comes with every run
+        // state it reports) leaves the outcome the line tells.
+        if (!cl_vLoginShown)
+            status(QString());
+        cl_vLoginShown = true;
         if (device)
             device->cl_vKeepInList = true;
         emit cl_sDeviceListKaydet();
@@ -186,6 +207,7 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
         break;
     }
     case cl_eWrongPassword:
+        cl_vLoginShown = false;
         cl_vLinkToggleBusy = true;
         cl_fLinkModeOff();
         cl_vLinkToggleBusy = false;
@@ -195,12 +217,14 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
         ready(false);
         break;
     case cl_eWrongMacAddress:
+        cl_vLoginShown = false;
         cl_fFrameColour(kRed);
         cl_fLinkIcon(false);
         status(tr("Yanlış PLC Mac adresi!"));
         ready(false);
         break;
     case cl_eLoggingIn:
+        cl_vLoginShown = false;
         cl_fFrameColour(kYellow);
         cl_fLinkIcon(false);
         ready(false);
@@ -210,8 +234,10 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
             cl_vStoppedForDownload = true;
             break;
         }
+        if (commandOut)
+            break;
         runLabel(kDarkRed, tr("STOP"));
-        status(tr("PLC duruyor.."));
+        sayState(cl_eStopped, tr("PLC duruyor.."));
         if (cl_vLinkModu == 2)
             cl_cfLinkKapat();
         ready(false);
@@ -219,10 +245,10 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
         announce(tr("PLC durdu.."));
         break;
     case cl_eRunning:
-        if (busy)
+        if (busy || commandOut)
             break;
         runLabel(kDarkGreen, QStringLiteral("RUN"));
-        status(tr("PLC çalışıyor.."));
+        sayState(cl_eRunning, tr("PLC çalışıyor.."));
         ready(true);
         panelState(1, tr("PLC çalışıyor"));
         if (announce(tr("PLC çalıştı.."))) {
@@ -255,6 +281,8 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
         break;
     case cl_eProgramNotLoaded: {
         cl_vOwnDownload = OwnDownload::None;
+        // A stop the user pressed is this outcome's reason.
+        cl_vDownloadCalledOff = false;
         status(tr("Program yüklenemedi!!"));
         cl_fsetEnablePLCButonlar();
         log(tr("Program yüklenemedi!!"));
@@ -273,6 +301,9 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
             // now would start whatever the failed transfer left behind.
             runLabel(kDarkRed, tr("STOP"));
             panelState(0, tr("PLC duruyor."));
+            // Told: a later report of the same state changes nothing shown.
+            cl_vLastRunState = device->cl_vRunState;
+            cl_vToldRunEvent = cl_eStopped;
             // The reason may quote the controller: shown as text, never as markup.
             emit cl_fUyar(tr("Program yüklenemedi!!") +
                               (reason.isEmpty() ? QString() : QLatin1Char(' ') + reason.toHtmlEscaped()) +
@@ -292,7 +323,7 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
         runLabel(kDarkRed, tr("STOP"));
         status(tr("PLC duruyor.."));
         QPointer<_cl_editor> alive(this);
-        cl_fRunOffer();
+        cl_fRunOffer(QString(), true);
         if (!alive)
             return;
         panelState(0, tr("PLC duruyor."));
@@ -320,14 +351,18 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
                              tr("PLC'de bu projenin kopyası yok; geri yükleme bu projeyi getirmez.");
         if (cl_fControllerStillLinked()) {
             QPointer<_cl_editor> alive(this);
-            cl_fRunOffer(told);
+            const bool offered = cl_fRunOffer(told);
             if (!alive)
                 return;
-            // The window's own line keeps naming the step that failed.
-            status(tr("Flash yazma hatası.."));
+            // The window's own line keeps naming the step that failed (or
+            // the download the user stopped).
+            if (offered)
+                status(tr("Flash yazma hatası.."));
             panelState(0, tr("PLC duruyor."));
             if (announce(tr("PLC durdu..")))
                 cl_fSetLinkButtonsEnabled(false);
+        } else if (cl_vDownloadCalledOff) {
+            cl_fDownloadStoppedAfterProgram(false, QString());
         } else {
             emit cl_fUyar(tr("Program yüklendi..") + QStringLiteral("<br>") + told, 1);
         }
@@ -364,7 +399,13 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
         emit cl_vOperandManager->cl_fLinkValuesUpdate();
         break;
     case cl_eDownloadFinished:
-        if (!cl_vCopyNotSaved.isEmpty()) {
+        if (cl_vDownloadCalledOff) {
+            // The user stopped the download between its program and the
+            // project copy: no copy goes, and the run offer ends it as
+            // stopped once the memory is reset as the program needs.
+            cl_vOwnDownload = OwnDownload::None;
+            cl_fRunOffer();
+        } else if (!cl_vCopyNotSaved.isEmpty()) {
             // The project was not saved: its file is not this program's
             // copy, and none goes. The result says so.
             cl_vOwnDownload = OwnDownload::None;
@@ -399,10 +440,10 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
         status(tr("HMI yükleniyor.."));
         break;
     case cl_eHardwareMismatch:
-        if (busy)
+        if (busy || commandOut)
             break;
         runLabel(kPurple, tr("STOP"));
-        status(tr("Donanım eşleşme hata!"));
+        sayState(cl_eHardwareMismatch, tr("Donanım eşleşme hata!"));
         ready(false);
         panelState(2, tr("Donanım eşleşme hatası. PLC duruyor."));
         announce(tr("Donanım eşleşme hatası!"));
@@ -423,6 +464,7 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
             status(tr("İmaj yükleniyor..%") + QString::number(device->cl_vSendPercent));
         break;
     case cl_eRemoteLinkNotSupported:
+        cl_vLoginShown = false;
         cl_fFrameColour(kRed);
         cl_fLinkIcon(false);
         status(tr("19x,296x serisi WQD desteklemez!"));

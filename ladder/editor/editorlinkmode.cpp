@@ -75,7 +75,7 @@ void _cl_editor::cl_fLinkClicked()
         cl_fOnlineLinkToggle();
 }
 
-bool _cl_editor::cl_fOnlineLinkToggle()
+bool _cl_editor::cl_fOnlineLinkToggle(QString *refusal)
 {
     if (cl_vLinkToggleBusy)
         return false;
@@ -83,12 +83,23 @@ bool _cl_editor::cl_fOnlineLinkToggle()
         cl_vLinkToggleBusy = false;
         return false;
     }
+    // Told where the caller wants it: the message bar, or the caller's own
+    // message (a value transfer names what it did not do).
+    const auto refuse = [this, refusal](const QString &text) {
+        if (refusal) {
+            *refusal = text;
+            if (cl_oPlcInfo)
+                cl_oPlcInfo->cl_fLogMessage(text);
+        } else {
+            emit cl_fUyar(text, 1);
+        }
+    };
     if (!cl_fDeviceObject(false)) {
-        emit cl_fUyar(tr("PLC'ye bağlantı yapınız.."), 1);
+        refuse(tr("PLC'ye bağlantı yapınız.."));
         return false;
     }
     if (cl_vLinkModu == 1) {
-        emit cl_fUyar(tr("Offline simulasyonu kapatınız!"), 1);
+        refuse(tr("Offline simulasyonu kapatınız!"));
         return false;
     }
     cl_vLinkToggleBusy = true;
@@ -99,8 +110,8 @@ bool _cl_editor::cl_fOnlineLinkToggle()
     }
     // The poll would take turns with the work that has the controller; a
     // controller that went is neither stopped nor running another program.
-    if (cl_fRefusedAsBusy(cl_fDeviceObject(false)) ||
-        cl_fRefusedAsGone(cl_fDeviceObject(false), tr("Çevrimiçi bağlantı açılamadı: %1"))) {
+    if (cl_fRefusedAsBusy(cl_fDeviceObject(false), refusal) ||
+        cl_fRefusedAsGone(cl_fDeviceObject(false), tr("Çevrimiçi bağlantı açılamadı: %1"), refusal)) {
         cl_vLinkToggleBusy = false;
         return false;
     }
@@ -125,14 +136,14 @@ bool _cl_editor::cl_fOnlineLinkToggle()
         // A checksum not had is told as such: the controller may well run
         // this program, and a download is no answer to a silent console.
         if (match == ProgramMatch::Unknown)
-            emit cl_fUyar(tr("Link açılamadı, program karşılaştırılamadı:") + QLatin1Char(' ') + unknownWhy, 1);
+            refuse(tr("Link açılamadı, program karşılaştırılamadı:") + QLatin1Char(' ') + unknownWhy);
         else
-            emit cl_fUyar(tr("Program PLC'de çalışan ile uyuşmuyor, önce programı yükleyiniz.."), 1);
+            refuse(tr("Program PLC'de çalışan ile uyuşmuyor, önce programı yükleyiniz.."));
         return false;
     }
     if (!cl_oPlcInfo || cl_oPlcInfo->cl_fState() != 1) {
         cl_vLinkToggleBusy = false;
-        emit cl_fUyar(tr("PLC Stop konumunda. Önce Programı çalıştırınız.."), 1);
+        refuse(tr("PLC Stop konumunda. Önce Programı çalıştırınız.."));
         return false;
     }
     cl_fLinkModeOn(false);

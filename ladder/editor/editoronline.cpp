@@ -255,26 +255,30 @@ void _cl_editor::cl_fGiveBackController()
     cl_oTakenDevice = nullptr;
 }
 
-bool _cl_editor::cl_fRefusedAsBusy(const _cl_DeviceObject *device)
+bool _cl_editor::cl_fRefusedAsBusy(const _cl_DeviceObject *device, QString *told)
 {
     if (!device || !device->cl_vBusy)
         return false;
-    cl_fTellLinkStep(tr("PLC başka bir işlemle meşgul; işlem bitince tekrar deneyiniz."));
+    cl_fTellLinkStep(tr("PLC başka bir işlemle meşgul; işlem bitince tekrar deneyiniz."), told);
     return true;
 }
 
-bool _cl_editor::cl_fRefusedAsGone(const _cl_DeviceObject *device, const QString &notDone)
+bool _cl_editor::cl_fRefusedAsGone(const _cl_DeviceObject *device, const QString &notDone, QString *told)
 {
     if (!device || cl_fControllerStillLinked())
         return false;
-    cl_fTellLinkStep(notDone.arg(_cl_DeviceObject::cl_fNoConsoleText()));
+    cl_fTellLinkStep(notDone.arg(_cl_DeviceObject::cl_fNoConsoleText()), told);
     return true;
 }
 
-void _cl_editor::cl_fTellLinkStep(const QString &text)
+void _cl_editor::cl_fTellLinkStep(const QString &text, QString *told)
 {
     if (cl_oPlcInfo)
         cl_oPlcInfo->cl_fLogMessage(text);
+    if (told) {
+        *told = text;
+        return;
+    }
     // The reason may quote the controller: shown as text, never as markup.
     emit cl_fUyar(text.toHtmlEscaped(), 1);
 }
@@ -334,6 +338,7 @@ void _cl_editor::cl_fProgramDownload()
 
     cl_vBusy = true;
     cl_vStoppedForDownload = false;
+    cl_vServerNotSent.clear();
     // A run question still open from an earlier download goes: "Devam"
     // would run whatever this download leaves in the controller.
     cl_fRunQuestionAway();
@@ -385,8 +390,7 @@ void _cl_editor::cl_fProgramDownload()
 
     const quint16 stamp = static_cast<quint16>(cl_vProjeNo);
     if (!cl_oPanelDesigner) {
-        device->cl_fSetServer(cl_oKonfig->cl_fCPUSeciliAd(), cl_oKonfig->cl_fCPUSeciliAd2(),
-                              cl_oKonfig->cl_fCPUEkranVarmi());
+        cl_fSendServerSetting(device);
         if (!alive || cl_fEndIfCalledOff())
             return;
         // The panel's pictures go along when the screens changed since the
@@ -407,8 +411,7 @@ void _cl_editor::cl_fProgramDownload()
             missing(boardPath);
             return;
         }
-        device->cl_fSetServer(cl_oKonfig->cl_fCPUSeciliAd(), cl_oKonfig->cl_fCPUSeciliAd2(),
-                              cl_oKonfig->cl_fCPUEkranVarmi());
+        cl_fSendServerSetting(device);
         if (!alive || cl_fEndIfCalledOff())
             return;
         cl_vOwnDownload = OwnDownload::Program;
@@ -504,36 +507,43 @@ void _cl_editor::cl_fProgramImageDownload()
     device->cl_fDownloadProjectFile(cl_oCompressedProject, cl_oProjeKunyesi.cl_vGeriYuklemeSifresi);
 }
 
-void _cl_editor::cl_fRunOffer(const QString &notDone)
+bool _cl_editor::cl_fRunOffer(const QString &notDone, bool copyStored)
 {
     _cl_DeviceObject *device = cl_fDeviceObject(false);
     QPointer<_cl_editor> alive(this);
-    if (cl_vMemResetAfterDownload && device)
+    // Until the outcome is told, the download is this project's: a stop
+    // pressed during the reset ends it here.
+    cl_vOwnDownload = OwnDownload::Offer;
+    if (cl_vMemResetAfterDownload && device) {
+        ControllerWait wait(this, tr("PLC hafızasını sıfırlama"));
         device->cl_fMemoryReset(false);
+    }
     if (!alive)
-        return;
+        return false;
+    cl_vOwnDownload = OwnDownload::None;
     cl_vMemResetAfterDownload = false;
+    QString notReset;
+    if (device && !device->cl_vMemoryNotReset.isEmpty()) {
+        // The program runs on with the variables another program left.
+        notReset = tr("PLC hafızası sıfırlanamadı: %1").arg(device->cl_vMemoryNotReset);
+        if (cl_oPlcInfo)
+            cl_oPlcInfo->cl_fLogMessage(notReset);
+    }
+    if (cl_vDownloadCalledOff) {
+        cl_fDownloadStoppedAfterProgram(copyStored, notReset);
+        return false;
+    }
     QStringList warnings;
     if (!notDone.isEmpty())
         warnings << notDone;
-    if (device && !device->cl_vMemoryNotReset.isEmpty()) {
-        // The program runs on with the variables another program left.
-        const QString notReset = tr("PLC hafızası sıfırlanamadı: %1").arg(device->cl_vMemoryNotReset);
-        if (cl_oPlcInfo)
-            cl_oPlcInfo->cl_fLogMessage(notReset);
+    if (!notReset.isEmpty())
         warnings << notReset.toHtmlEscaped();
-    }
+    // Told in the log and the find list when it happened.
+    if (!cl_vServerNotSent.isEmpty())
+        warnings << cl_vServerNotSent.toHtmlEscaped();
     if (cl_oDurumEtiketi)
         cl_oDurumEtiketi->setText(tr("İmaj yüklendi.."));
-    // The controller stopped for the download, which its events could not
-    // show while the download ran.
-    if (cl_oStopEtiketi) {
-        cl_oStopEtiketi->setStyleSheet(
-            QStringLiteral("background-color: rgba(100, 0, 0, 255); color:white;"));
-        cl_oStopEtiketi->setText(tr("STOP"));
-    }
-    if (cl_oPlcInfo)
-        cl_oPlcInfo->cl_fSetState(0, tr("PLC duruyor."));
+    cl_fShowStoppedForDownload();
     cl_fSlideOverView(cl_oRunFrame);
     if (warnings.isEmpty())
         emit cl_fUyar(tr("Program yüklendi..<br>PLC Stop konumunda!"), cl_cBannerSuccess);
@@ -545,6 +555,21 @@ void _cl_editor::cl_fRunOffer(const QString &notDone)
     // The link cannot start during the first seconds after a download.
     cl_oPLCLinkDelayTimer->start(LinkSettings::cl_fMs(4000));
     cl_fSetLinkButtonsEnabled(false);
+    return true;
+}
+
+void _cl_editor::cl_fShowStoppedForDownload()
+{
+    // The controller stopped for the download, which its events could not
+    // show while the download ran.
+    if (cl_oStopEtiketi) {
+        cl_oStopEtiketi->setStyleSheet(
+            QStringLiteral("background-color: rgba(100, 0, 0, 255); color:white;"));
+        cl_oStopEtiketi->setText(tr("STOP"));
+    }
+    if (cl_oPlcInfo)
+        cl_oPlcInfo->cl_fSetState(0, tr("PLC duruyor."));
+    cl_vToldRunEvent = cl_eStopped;
 }
 
 void _cl_editor::cl_fStopButtonDuringDownload()
@@ -596,7 +621,10 @@ void _cl_editor::cl_fPLCRUN()
         return;
     }
     QPointer<_cl_editor> alive(this);
-    device->cl_fRun();
+    {
+        ControllerWait wait(this, tr("PLC çalıştırma"));
+        device->cl_fRun();
+    }
     if (!alive || !device)
         return;
     // The controller refused, fell silent or went under the command.
@@ -621,16 +649,22 @@ void _cl_editor::cl_fStopClicked()
         cl_vDownloadCalledOff = true;
         return;
     }
+    // From then on to its told outcome the button stops the download, not
+    // the controller (which stands stopped for it already): a transfer under
+    // way (the program, the project copy) ends at once; between the steps
+    // (the program in, its copy or the run offer still to come) the
+    // download ends at its next one. A stop command under it would leave a
+    // success told over a controller stopped for another reason.
+    if (cl_vOwnDownload != OwnDownload::None) {
+        cl_vDownloadCalledOff = true;
+        _cl_DeviceObject *own = cl_fDeviceObject(false);
+        if (own && own->cl_vBusy)
+            own->cl_fDownloadIptal();
+        return;
+    }
     _cl_DeviceObject *device = cl_fDeviceObject(true);
     if (!device) {
         emit cl_fUyar(tr("PLC'ye bağlantı yapınız.."), 1);
-        return;
-    }
-    // While this project's download (its program or the project copy after
-    // it) runs, the button stops the download: the controller is stopped
-    // for it already, and the transfer is what the user waits on.
-    if (cl_vOwnDownload != OwnDownload::None && device->cl_vBusy) {
-        device->cl_fDownloadIptal();
         return;
     }
     // Another's work (a project's download, a card's procedure) goes on: a
@@ -639,7 +673,10 @@ void _cl_editor::cl_fStopClicked()
         return;
     QPointer<_cl_DeviceObject> stopped(device);
     QPointer<_cl_editor> alive(this);
-    device->cl_fStop();
+    {
+        ControllerWait wait(this, tr("PLC durdurma"));
+        device->cl_fStop();
+    }
     // The controller refused, fell silent or went under the command.
     if (alive && stopped && !stopped->cl_vFailureReason.isEmpty())
         cl_fTellLinkStep(tr("PLC durdurulamadı: %1").arg(stopped->cl_vFailureReason));
@@ -656,7 +693,11 @@ _cl_editor::ProgramMatch _cl_editor::cl_fProgramMatchesPLC(QString *why)
         return ProgramMatch::Unknown;
     }
     QPointer<_cl_editor> alive(this);
-    const _cl_programChecksum controller = device->cl_fGetPLCProgramChksum();
+    _cl_programChecksum controller = _cl_programChecksum::cl_fUnknown(QString());
+    {
+        ControllerWait wait(this, tr("Program karşılaştırma"));
+        controller = device->cl_fGetPLCProgramChksum();
+    }
     if (!alive)
         return ProgramMatch::Unknown;
     // A checksum not read is no number: nothing is known to match or not,

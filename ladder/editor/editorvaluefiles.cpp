@@ -118,7 +118,7 @@ void _cl_editor::cl_fEndValueTransfer()
     cl_oOprTablo->cl_vLinkState = cl_vLinkModu;
 }
 
-bool _cl_editor::cl_fStartValueTransferLink()
+bool _cl_editor::cl_fStartValueTransferLink(const QString &notDone)
 {
     // Link mode that is on already carries the transfer; switching it
     // "on" again would switch it off.
@@ -126,11 +126,14 @@ bool _cl_editor::cl_fStartValueTransferLink()
     if (cl_vTransferKeepsLink)
         return true;
     QPointer<_cl_editor> alive(this);
-    const bool on = cl_fOnlineLinkToggle();
+    // Why the link did not come on is the transfer's reason: told once, in
+    // its words, not overwritten by a general one.
+    QString why;
+    const bool on = cl_fOnlineLinkToggle(&why);
     if (!alive)
         return false;
     if (!on || cl_vLinkModu != 2) {
-        emit cl_fUyar(tr("PLC Online değil!"), 1);
+        emit cl_fUyar(notDone.arg(why.isEmpty() ? tr("PLC Online değil!") : why).toHtmlEscaped(), 1);
         return false;
     }
     return true;
@@ -172,7 +175,7 @@ void _cl_editor::cl_fMemToFile(bool)
         emit cl_fUyar(tr("Lütfen PLC'ye bağlantı sağlayınız."), 1);
         return;
     }
-    if (!cl_fStartValueTransferLink())
+    if (!cl_fStartValueTransferLink(tr("Değerler dosyaya yazılmadı: %1")))
         return;
     cl_vListeLinki = 1;
     cl_oOprTablo->cl_vLinkState = 2;
@@ -314,7 +317,11 @@ void _cl_editor::cl_fWriteValueFile(const QHash<const _cl_operandDataDeger *, QS
         return;
     }
     QPointer<_cl_editor> alive(this);
-    const _cl_programChecksum checksum = device->cl_fGetPLCProgramChksum();
+    _cl_programChecksum checksum = _cl_programChecksum::cl_fUnknown(QString());
+    {
+        ControllerWait wait(this, tr("Program sağlaması okuma"));
+        checksum = device->cl_fGetPLCProgramChksum();
+    }
     if (!alive)
         return;
     const QString folder = QFileInfo(cl_oProjeKunyesi.cl_vDosyaYolu).absolutePath();
@@ -381,7 +388,11 @@ void _cl_editor::cl_fFileToMem(bool)
     // user says so.
     QPointer<_cl_editor> alive(this);
     if (_cl_DeviceObject *device = cl_fDeviceObject(true)) {
-        const _cl_programChecksum controller = device->cl_fGetPLCProgramChksum();
+        _cl_programChecksum controller = _cl_programChecksum::cl_fUnknown(QString());
+        {
+            ControllerWait wait(this, tr("Program sağlaması okuma"));
+            controller = device->cl_fGetPLCProgramChksum();
+        }
         if (!alive)
             return;
         const _cl_programChecksum file = valueFileChecksum(book.cl_fRead(1, 2));
@@ -411,7 +422,7 @@ void _cl_editor::cl_fFileToMem(bool)
         }
     }
 
-    if (!cl_fStartValueTransferLink())
+    if (!cl_fStartValueTransferLink(tr("Değerler PLC'ye yazılmadı: %1")))
         return;
     cl_vListeLinki = 1;
     cl_oOprTablo->cl_vLinkState = 2;

@@ -312,6 +312,9 @@ void _cl_editor::cl_fSetLinkDevice(_cl_DeviceObject *device)
         }
     }
     cl_oLinkDevice = device;
+    // Another controller's login and run state are told afresh.
+    cl_vLoginShown = false;
+    cl_vToldRunEvent = -1;
     // What the last build takes in memory is shown for the program it was
     // downloaded as, never for another controller linked since, nor for the
     // same one once it took another program.

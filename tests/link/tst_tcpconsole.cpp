@@ -56,6 +56,9 @@ private slots:
     void deviceOnOwnPort();
     void deviceCommands();
     void consoleLinesRefuseControlCharacters();
+    void theServerSettingGoesOnlyAsAHostAndAPort_data();
+    void theServerSettingGoesOnlyAsAHostAndAPort();
+    void lostLinkIsReported_data();
     void lostLinkIsReported();
 };
 
@@ -463,13 +466,146 @@ void TestTcpConsole::consoleLinesRefuseControlCharacters()
     QCOMPARE(peer.cl_fCount(QStringLiteral("rx tcp cfgsrv")), 0);
 }
 
+// The remote-access setting goes into the console line as its texts stand:
+// only a host name or an address and a port in decimal digits are sent, the
+// rest is refused with its reason before a line is written (a stored project
+// may hold what no cell takes now). A sent setting counts only once the
+// controller confirmed it.
+void TestTcpConsole::theServerSettingGoesOnlyAsAHostAndAPort_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<QString>("control"); // simctl's, before the setting ("" none)
+    QTest::addColumn<QString>("sent");    // the line the controller got ("" none)
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<QString>("why");
+    const QString name =
+        QStringLiteral("Sunucu adresi yalnız harf, rakam, tire ve noktadan oluşan bir ad ya da "
+                       "bir IP adresi olabilir.");
+    const QString port =
+        QStringLiteral("Port numarası 1 ... 65535 arasında bir tam sayı olmalıdır, başında sıfır olmadan.");
+    QTest::newRow("a host name") << "uzak.ornek"
+                                 << "1883"
+                                 << ""
+                                 << "cfgsrv -h uzak.ornek -p 1883 -e 1" << true << "";
+    QTest::newRow("an IPv4 address") << "127.0.5.9"
+                                     << "8883"
+                                     << ""
+                                     << "cfgsrv -h 127.0.5.9 -p 8883 -e 1" << true << "";
+    QTest::newRow("an IPv6 address") << "2001:db8::1"
+                                     << "8883"
+                                     << ""
+                                     << "cfgsrv -h 2001:db8::1 -p 8883 -e 1" << true << "";
+    QTest::newRow("blanks around") << " uzak.ornek "
+                                   << " 1883 "
+                                   << ""
+                                   << "cfgsrv -h uzak.ornek -p 1883 -e 1" << true << "";
+    QTest::newRow("no host: nothing to send") << ""
+                                              << "1883"
+                                              << ""
+                                              << "" << false << "";
+    // A row's name shows a line end as its escape.
+    const auto rowName = [](const char *what, const QString &text) {
+        return QByteArray(what) + ' ' +
+               QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\\r\\n")).toUtf8();
+    };
+    for (const char *hostile :
+         {"x;y", "a|b", "$(id)", "`id`", "h\"x", "h'x", "a b", "host -e 0", "a&&b", "host\r\nstop", "a>b"})
+        QTest::newRow(rowName("host", hostile).constData()) << hostile << "1883"
+                                                            << ""
+                                                            << "" << false << name;
+    QTest::newRow("host of two dots")
+        << "a..b"
+        << "1883"
+        << ""
+        << "" << false
+        << "Sunucu adresinde boş bir bölüm var: iki nokta yan yana, ya da başta "
+           "veya sonda nokta.";
+    QTest::newRow("host beyond an address")
+        << "999.1.1.1"
+        << "1883"
+        << ""
+        << "" << false
+        << "Geçersiz IPv4 adresi: dört bölüm, her biri 0...255 arasında ve "
+           "başında sıfır olmadan.";
+    for (const char *hostile : {"70000", "65536", "0", "abc", "-1", "+1883", "01883", "18 83", "1883;reboot",
+                                "1883\r\nstop", "0x75B"})
+        QTest::newRow(rowName("port", hostile).constData()) << "uzak.ornek" << hostile << ""
+                                                            << "" << false << port;
+    QTest::newRow("no port") << "uzak.ornek"
+                             << ""
+                             << ""
+                             << "" << false << "Port numarası boş.";
+    QTest::newRow("the controller refuses it")
+        << "uzak.ornek"
+        << "1883"
+        << "cfgsrvfails 1"
+        << "cfgsrv -h uzak.ornek -p 1883 -e 1" << false << "PLC işlemi kabul etmedi: cfgsrv error";
+    QTest::newRow("the controller says nothing")
+        << "uzak.ornek"
+        << "1883"
+        << "hold cfgsrv"
+        << "cfgsrv -h uzak.ornek -p 1883 -e 1" << false << "PLC cevap vermedi.";
+}
+
+void TestTcpConsole::theServerSettingGoesOnlyAsAHostAndAPort()
+{
+    QFETCH(QString, host);
+    QFETCH(QString, port);
+    QFETCH(QString, control);
+    QFETCH(QString, sent);
+    QFETCH(bool, taken);
+    QFETCH(QString, why);
+    SimctlPeer peer(peerArguments());
+    QVERIFY(peer.cl_fStart());
+    _cl_DeviceObject device;
+    connectDevice(device);
+    if (!control.isEmpty()) {
+        peer.cl_fControl(control);
+        QVERIFY(!peer.cl_fWaitFor(QStringLiteral("ok ")).isEmpty());
+    }
+    const int before = peer.cl_fLines().size();
+    QString reason = QStringLiteral("not set");
+    QCOMPARE(device.cl_fSetServer(host, port, true, &reason), taken);
+    QCOMPARE(reason, why);
+    // What reached the controller, up to a command sent after it.
+    QVERIFY(
+        device.cl_fConsoleCommand(QStringLiteral("chks\r\n"), 30000).contains(QLatin1String("3000000001")));
+    QStringList heard;
+    for (const QString &line : peer.cl_fLines().mid(before))
+        if (line.startsWith(QLatin1String("rx ")))
+            heard << line;
+    QStringList expected;
+    if (!sent.isEmpty())
+        expected << QStringLiteral("rx tcp ") + sent;
+    expected << QStringLiteral("rx tcp chks");
+    QCOMPARE(heard, expected);
+}
+
+void TestTcpConsole::lostLinkIsReported_data()
+{
+    QTest::addColumn<bool>("unanswered");
+    QTest::newRow("a console that answered") << false;
+    // A command's time-out says nothing of the login: the loss that comes
+    // after it is told all the same.
+    QTest::newRow("after a command that got no answer") << true;
+}
+
 void TestTcpConsole::lostLinkIsReported()
 {
+    QFETCH(bool, unanswered);
     QScopedPointer<SimctlPeer> peer(new SimctlPeer(peerArguments()));
     QVERIFY(peer->cl_fStart());
     _cl_DeviceObject device;
     connectDevice(device);
     device.cl_vConnected = true;
+    if (unanswered) {
+        peer->cl_fControl(QStringLiteral("mute 1"));
+        QVERIFY(!peer->cl_fWaitFor(QStringLiteral("ok mute")).isEmpty());
+        QCOMPARE(device.cl_fConsoleCommand(QStringLiteral("chks\r\n"), 300), QString());
+        QVERIFY(device.cl_oTCPTelnet->cl_vTimedOut);
+        QVERIFY(device.cl_oTCPTelnet->cl_vLoggedIn);
+    }
     QSignalSpy events(&device, &_cl_DeviceObject::cl_fDeviceStatus);
     QSignalSpy online(&device, &_cl_DeviceObject::cl_fDeviceOnlineStatusChanged);
     peer.reset();

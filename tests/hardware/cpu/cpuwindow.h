@@ -143,7 +143,8 @@ inline int tableOf(QTableView *view)
 }
 
 // Types into the cell at row r and column c of a table as a user does: a
-// click on it, the old text selected and typed over, Enter.
+// click on it, the old text selected and typed over (deleted, for an empty
+// text), Enter.
 inline void typeCell(QTableView *view, int r, int c, const QString &typed)
 {
     const QModelIndex index = view->model()->index(r, c);
@@ -156,7 +157,17 @@ inline void typeCell(QTableView *view, int r, int c, const QString &typed)
     auto *editor = qobject_cast<QLineEdit *>(view->indexWidget(index));
     QVERIFY(editor);
     editor->selectAll();
-    QTest::keyClicks(editor, typed);
+    // Nothing typed over the old text empties the cell.
+    if (typed.isEmpty())
+        QTest::keyClick(editor, Qt::Key_Delete);
+    // A letter beyond ASCII (a Turkish one) comes as a key event with its
+    // text, as a keyboard layout gives it.
+    for (const QChar c : typed) {
+        if (c.unicode() < 128)
+            QTest::keyClick(editor, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, editor, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
     QTest::keyClick(editor, Qt::Key_Return);
     Window::settle();
 }

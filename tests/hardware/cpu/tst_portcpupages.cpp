@@ -122,6 +122,8 @@ private slots:
     void rzvSwitchPages();
     void remoteAccessHost_data();
     void remoteAccessHost();
+    void remoteAccessCellsTakeWhatAConsoleLineCarries_data();
+    void remoteAccessCellsTakeWhatAConsoleLineCarries();
     void sectionPages_data();
     void sectionPages();
     void loadCellValues_data();
@@ -699,6 +701,107 @@ void TestPortCpuPages::remoteAccessHost()
     QCOMPARE(model->index(0, 1).data().toString(), QStringLiteral("127.0.5.9"));
     QCOMPARE(w.konfig.cl_fCPUSeciliAd(), QStringLiteral("127.0.5.9"));
     QCOMPARE(w.konfig.cl_fCPUSeciliAd2(), QStringLiteral("1883"));
+}
+
+// The remote-access section's host and port go into a console line of the
+// controller at the download: their cells take a host name, an address (or no
+// host) and a port of 1 to 65535, and refuse anything else under the cell and
+// in the window's message, the cell opening again with what was typed and
+// the row keeping its value, as the section's other cells refuse.
+void TestPortCpuPages::remoteAccessCellsTakeWhatAConsoleLineCarries_data()
+{
+    QTest::addColumn<int>("row"); // 0 the host, 1 the port
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("refusal"); // "" taken
+    QTest::addColumn<QString>("kept");    // the row's value afterwards
+    const QString name =
+        QStringLiteral("Sunucu adresi yalnız harf, rakam, tire ve noktadan oluşan bir ad ya da "
+                       "bir IP adresi olabilir.");
+    const QString port =
+        QStringLiteral("Port numarası 1 ... 65535 arasında bir tam sayı olmalıdır, başında sıfır olmadan.");
+    QTest::newRow("a host name") << 0 << "uzak-1.ornek.local"
+                                 << ""
+                                 << "uzak-1.ornek.local";
+    QTest::newRow("a host name among blanks") << 0 << "  uzak.ornek "
+                                              << ""
+                                              << "uzak.ornek";
+    QTest::newRow("an IPv4 address") << 0 << "127.0.5.9"
+                                     << ""
+                                     << "127.0.5.9";
+    QTest::newRow("an IPv6 address") << 0 << "2001:db8::17"
+                                     << ""
+                                     << "2001:db8::17";
+    QTest::newRow("no host") << 0 << ""
+                             << ""
+                             << "";
+    QTest::newRow("a blank inside") << 0 << "a b" << name << "";
+    QTest::newRow("a semicolon") << 0 << "x;y" << name << "";
+    QTest::newRow("a pipe") << 0 << "a|b" << name << "";
+    QTest::newRow("a command substitution") << 0 << "$(id)" << name << "";
+    QTest::newRow("a backquote") << 0 << "`id`" << name << "";
+    QTest::newRow("a quote") << 0 << "h\"x" << name << "";
+    QTest::newRow("an option") << 0 << "h -e 0" << name << "";
+    QTest::newRow("a letter no console takes") << 0 << "şehir.ornek" << name << "";
+    QTest::newRow("two dots")
+        << 0 << "a..b"
+        << "Sunucu adresinde boş bir bölüm var: iki nokta yan yana, ya da başta veya sonda "
+           "nokta."
+        << "";
+    QTest::newRow("a hyphen first") << 0 << "-a.b"
+                                    << "Sunucu adının bir bölümü tire ile başlayamaz ya da bitemez."
+                                    << "";
+    QTest::newRow("an address beyond 255")
+        << 0 << "300.1.1.1"
+        << "Geçersiz IPv4 adresi: dört bölüm, her biri 0...255 arasında ve "
+           "başında sıfır olmadan."
+        << "";
+    QTest::newRow("not an IPv6 address") << 0 << "1::2::3"
+                                         << "Geçersiz IPv6 adresi."
+                                         << "";
+    QTest::newRow("a port") << 1 << "8883"
+                            << ""
+                            << "8883";
+    QTest::newRow("the highest port") << 1 << "65535"
+                                      << ""
+                                      << "65535";
+    QTest::newRow("a port beyond 65535") << 1 << "70000" << port << "1883";
+    QTest::newRow("port 0") << 1 << "0" << port << "1883";
+    QTest::newRow("a port in letters") << 1 << "abc" << port << "1883";
+    QTest::newRow("a port with a leading zero") << 1 << "01883" << port << "1883";
+    QTest::newRow("a port and a command") << 1 << "1883;reboot" << port << "1883";
+    QTest::newRow("no port") << 1 << ""
+                             << "Port numarası boş."
+                             << "1883";
+}
+
+void TestPortCpuPages::remoteAccessCellsTakeWhatAConsoleLineCarries()
+{
+    QFETCH(int, row);
+    QFETCH(QString, typed);
+    QFETCH(QString, refusal);
+    QFETCH(QString, kept);
+    Window w;
+    w.add(QStringLiteral("RZV-396R"));
+    w.section(QStringLiteral("WQD Server"));
+    QTableView *view = w.at<QTableView>(5, 0);
+    QVERIFY(view);
+    const QString baseName = row == 0 ? QStringLiteral("Server host") : QStringLiteral("Server post");
+    w.messages.clear();
+    typeValue(view, row, typed);
+    QCOMPARE(rowNamed(w.cpu(), baseName)->cl_vDeger, kept);
+    QCOMPARE(view->model()->index(row, 1).data().toString(), kept);
+    if (refusal.isEmpty()) {
+        QVERIFY(w.messages.isEmpty());
+        QCOMPARE(row == 0 ? w.konfig.cl_fCPUSeciliAd() : w.konfig.cl_fCPUSeciliAd2(), kept);
+        return;
+    }
+    QTRY_COMPARE(_cl_refusalNote::cl_fShown(view), refusal);
+    QCOMPARE(w.messages.size(), 1);
+    QCOMPARE(w.messages.last().at(0).toString(), refusal);
+    // The cell opens again with the text refused, for the user to mend.
+    const QModelIndex index = view->model()->index(row, 1);
+    QTRY_VERIFY(qobject_cast<QLineEdit *>(view->indexWidget(index)));
+    QCOMPARE(qobject_cast<QLineEdit *>(view->indexWidget(index))->text(), typed);
 }
 
 void TestPortCpuPages::sectionPages_data()

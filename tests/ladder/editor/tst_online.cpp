@@ -798,7 +798,13 @@ private slots:
         online.project.cl_vWarnings.clear();
 
         QVERIFY(!editor->cl_fOnlineLinkToggle());
-        QCOMPARE(online.project.cl_vWarnings, (QList<QPair<QString, int>>{{message, 1}}));
+        // The wait for a checksum that never comes is told first.
+        QList<QPair<QString, int>> told;
+        if (setup == QLatin1String("checksum"))
+            told << qMakePair(
+                QStringLiteral("Program karşılaştırma: PLC'nin cevabı bekleniyor (en çok 1 saniye)..."), 3);
+        told << qMakePair(message, 1);
+        QCOMPARE(online.project.cl_vWarnings, told);
         QCOMPARE(editor->cl_vLinkModu, state);
         QVERIFY(!editor->cl_vLinkToggleBusy);
         if (bound)

@@ -32,6 +32,7 @@
 #include "link/linksettings.h"
 #include "link/pid/pid_main_widget.h"
 #include "link/pid/wpidtab.h"
+#include "link/plc_upd_liste.h"
 #include "link/views/pager.h"
 #include "link/views/plc_item.h"
 #include "link/views/plcinfo.h"
@@ -53,6 +54,7 @@
 #include "tests/support/testenvironment.h"
 #include "tests/support/typedvaluecases.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCryptographicHash>
@@ -66,13 +68,13 @@
 #include <QProcess>
 #include <QPropertyAnimation>
 #include <QPushButton>
-#include <QApplication>
 #include <QScopeGuard>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
+#include <QUdpSocket>
 #include <QtTest>
 
 #include <memory>
@@ -342,6 +344,31 @@ struct ControllerProject
     bool ready = false;
 };
 
+// The controller's card in a window of its own, its upload page opened with
+// the clicks a user makes and the project's restore password and a target
+// typed in: its "Upload" button is the next press. Null when a page did not
+// come.
+_plc_item *cardAtItsUploadPage(ControllerProject &p, QWidget &window)
+{
+    window.resize(340, 340);
+    auto *card = new _plc_item(false, &window);
+    card->resize(340, card->maximumHeight());
+    card->cl_fSetDevice(p.device);
+    card->cl_fUpdateFromDevice(true);
+    window.show();
+    const auto settled = [card] { return cl_fWaitUntil([card] { return !card->cl_fPager()->cl_fBusy(); }); };
+    if (!QTest::qWaitForWindowExposed(&window))
+        return nullptr;
+    for (const char *button : {"push_ayarlar", "toolButton_3"}) {
+        QTest::mouseClick(card->findChild<QAbstractButton *>(QLatin1String(button)), Qt::LeftButton);
+        if (!settled())
+            return nullptr;
+    }
+    card->findChild<QLineEdit *>(QStringLiteral("lineEdit_16"))->setText(QStringLiteral("9382"));
+    card->findChild<QLineEdit *>(QStringLiteral("lineEdit_17"))->setText(p.project.path("Geri.zpr"));
+    return card;
+}
+
 // Debian's own workbook reader: the first sheet's cells as text, row by row.
 QList<QStringList> readWithOpenpyxl(const QString &path)
 {
@@ -361,6 +388,24 @@ QList<QStringList> readWithOpenpyxl(const QString &path)
         rows.append(cells);
     }
     return rows;
+}
+
+// Whether a message says that a step waits for the controller's answer.
+bool saysItWaits(const QPair<QString, int> &message)
+{
+    return message.second == cl_cBannerWarning &&
+           message.first.contains(QStringLiteral("PLC'nin cevabı bekleniyor"));
+}
+
+// What a project told, without the waits it said (a slow machine may say
+// them of any step).
+QList<QPair<QString, int>> toldBesidesWaits(const EditorProject &project)
+{
+    QList<QPair<QString, int>> told;
+    for (const auto &message : project.cl_vWarnings)
+        if (!saysItWaits(message))
+            told << message;
+    return told;
 }
 
 // The colour of the value box of the contact as the page paints it.
@@ -1091,40 +1136,95 @@ private slots:
     // RZV project has no host there, and a project saved with the
     // placeholder host of earlier versions reads as having none: the
     // controller gets no server line and keeps its own setting. A host the
-    // user typed goes with the section's switch.
+    // user typed goes with the section's switch. A setting that cannot go
+    // into the line (a project saved before the cells refused it) is not
+    // sent, and one the controller refuses or leaves unanswered is not
+    // taken: either way the program still goes, and the outcome says, in
+    // amber, that the setting did not reach the controller and why, as do
+    // the find list and the status panel's log.
     void theRemoteAccessSettingGetsOnlyWhatTheUserGave_data()
     {
-        QTest::addColumn<QString>("host");  // in the section's host row ("" none)
-        QTest::addColumn<bool>("active");   // the section's "Aktif"
-        QTest::addColumn<bool>("reopened"); // the project saved and opened again before the download
-        QTest::addColumn<QString>("sent");  // the server line the controller got, "" none
+        QTest::addColumn<QString>("host");    // in the section's host row ("" none)
+        QTest::addColumn<QString>("port");    // in its port row
+        QTest::addColumn<bool>("active");     // the section's "Aktif"
+        QTest::addColumn<bool>("reopened");   // the project saved and opened again before the download
+        QTest::addColumn<QString>("control"); // simctl's, before the download ("" none)
+        QTest::addColumn<QString>("sent");    // the server line the controller got, "" none
+        QTest::addColumn<QString>("told");    // beside "Program yüklendi..", "" nothing
         QTest::addColumn<int>("host4");
-        QTest::newRow("a new project") << "" << true << false << "" << 11;
-        QTest::newRow("a new project, saved and opened again") << "" << true << true << "" << 12;
+        const QString notTaken = QStringLiteral("Uzak erişim ayarı PLC'ye yazılamadı: ");
+        const QString name = notTaken + QStringLiteral("Sunucu adresi yalnız harf, rakam, tire ve noktadan "
+                                                       "oluşan bir ad ya da bir IP adresi olabilir.");
+        QTest::newRow("a new project") << ""
+                                       << "1883" << true << false << ""
+                                       << ""
+                                       << "" << 11;
+        QTest::newRow("a new project, saved and opened again") << ""
+                                                               << "1883" << true << true << ""
+                                                               << ""
+                                                               << "" << 12;
         QTest::newRow("the placeholder host of earlier versions, opened again")
-            << "wqd.server.invalid" << true << true << "" << 13;
-        QTest::newRow("a host the user typed")
-            << "uzak.ornek" << true << false << "cfgsrv -h uzak.ornek -p 1883 -e 1" << 14;
-        QTest::newRow("a host the user typed, saved and opened again")
-            << "uzak.ornek" << true << true << "cfgsrv -h uzak.ornek -p 1883 -e 1" << 15;
+            << "wqd.server.invalid"
+            << "1883" << true << true << ""
+            << ""
+            << "" << 13;
+        QTest::newRow("a host the user typed") << "uzak.ornek"
+                                               << "1883" << true << false << ""
+                                               << "cfgsrv -h uzak.ornek -p 1883 -e 1"
+                                               << "" << 14;
+        QTest::newRow("a host the user typed, saved and opened again") << "uzak.ornek"
+                                                                       << "1883" << true << true << ""
+                                                                       << "cfgsrv -h uzak.ornek -p 1883 -e 1"
+                                                                       << "" << 15;
         QTest::newRow("a host the user typed, remote access switched off")
-            << "uzak.ornek" << false << false << "cfgsrv -h uzak.ornek -p 1883 -e 0" << 16;
+            << "uzak.ornek"
+            << "1883" << false << false << ""
+            << "cfgsrv -h uzak.ornek -p 1883 -e 0"
+            << "" << 16;
+        QTest::newRow("a host with a separator, saved before the cells refused it")
+            << "x;y"
+            << "1883" << true << true << ""
+            << "" << name << 17;
+        QTest::newRow("a command substitution as the host, saved before the cells refused it")
+            << "$(reboot)"
+            << "1883" << true << true << ""
+            << "" << name << 18;
+        QTest::newRow("a port beyond 65535, saved before the cells refused it")
+            << "uzak.ornek"
+            << "70000" << true << true << ""
+            << ""
+            << notTaken + QStringLiteral("Port numarası 1 ... 65535 arasında bir tam sayı olmalıdır, başında "
+                                         "sıfır olmadan.")
+            << 19;
+        QTest::newRow("a setting the controller refuses")
+            << "uzak.ornek"
+            << "1883" << true << false << "cfgsrvfails 1"
+            << "cfgsrv -h uzak.ornek -p 1883 -e 1"
+            << notTaken + QStringLiteral("PLC işlemi kabul etmedi: cfgsrv error") << 20;
+        QTest::newRow("a setting the controller leaves unanswered")
+            << "uzak.ornek"
+            << "1883" << true << false << "hold cfgsrv"
+            << "cfgsrv -h uzak.ornek -p 1883 -e 1" << notTaken + QStringLiteral("PLC cevap vermedi.") << 21;
     }
 
     void theRemoteAccessSettingGetsOnlyWhatTheUserGave()
     {
         QFETCH(QString, host);
+        QFETCH(QString, port);
         QFETCH(bool, active);
         QFETCH(bool, reopened);
+        QFETCH(QString, control);
         QFETCH(QString, sent);
+        QFETCH(QString, told);
         QFETCH(int, host4);
-        // The host row and the switch of an RZV's section.
-        const auto hostRow = [](_cl_editor *editor) -> _cl_tagitem * {
+        // The host and port rows and the switch of an RZV's section.
+        const auto serverRow = [](_cl_editor *editor, int r) -> _cl_tagitem * {
             _clmodulbase *cpu = editor->cl_oKonfig->cl_oSlotlar.value(0).cl_oModul;
             if (!cpu || cpu->cl_vServerTablo < 0)
                 return nullptr;
-            _cl_tagitem *row = cpu->cl_vTagTablolari[cpu->cl_vServerTablo]->cl_oSatirlar[0];
-            return row && row->cl_vTemelAd == QLatin1String("Server host") ? row : nullptr;
+            _cl_tagitem *row = cpu->cl_vTagTablolari[cpu->cl_vServerTablo]->cl_oSatirlar[r];
+            return row && row->cl_vTemelAd == QLatin1String(r == 0 ? "Server host" : "Server post") ? row
+                                                                                                    : nullptr;
         };
         const auto remoteAccess = [](_cl_editor *editor) -> int & {
             return editor->cl_oKonfig->cl_oSlotlar.value(0)
@@ -1133,11 +1233,13 @@ private slots:
         // A new project's section: on, no host. What the section's table and
         // switch keep of the user's (or of an earlier version's) entry.
         const auto enter = [&](_cl_editor *editor) {
-            _cl_tagitem *row = hostRow(editor);
-            QVERIFY(row);
+            _cl_tagitem *row = serverRow(editor, 0);
+            QVERIFY(row && serverRow(editor, 1));
             QCOMPARE(row->cl_vDeger, QString());
+            QCOMPARE(serverRow(editor, 1)->cl_vDeger, QStringLiteral("1883"));
             QCOMPARE(remoteAccess(editor), 1);
             row->cl_vDeger = host;
+            serverRow(editor, 1)->cl_vDeger = port;
             remoteAccess(editor) = active ? 1 : 0;
         };
         QTemporaryDir folder;
@@ -1158,16 +1260,22 @@ private slots:
                             kMac, saved);
         QVERIFY(p.ready);
         _cl_editor *editor = p.editor;
-        QVERIFY(hostRow(editor));
+        QVERIFY(serverRow(editor, 0));
         if (reopened) {
-            QCOMPARE(hostRow(editor)->cl_vDeger,
+            QCOMPARE(serverRow(editor, 0)->cl_vDeger,
                      host == _vrc386r::cl_fEskiVarsayilanSunucu() ? QString() : host);
+            QCOMPARE(serverRow(editor, 1)->cl_vDeger, port);
             QCOMPARE(remoteAccess(editor), active ? 1 : 0);
         } else {
             enter(editor);
             if (QTest::currentTestFailed())
                 return;
         }
+        if (!control.isEmpty()) {
+            p.peer().cl_fControl(control);
+            QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("ok ")).isEmpty());
+        }
+        p.project.cl_vWarnings.clear();
 
         QVERIFY(p.downloadAndRun());
         const QString stored = p.peer().cl_fWaitFor(QStringLiteral("program "), 5000);
@@ -1175,6 +1283,22 @@ private slots:
         // The server line goes before the program, or not at all.
         const QStringList lines = p.peer().cl_fLinesStartingWith(QStringLiteral("rx tcp cfgsrv"));
         QCOMPARE(lines, sent.isEmpty() ? QStringList() : QStringList{QStringLiteral("rx tcp ") + sent});
+        // The outcome reads as all of it went only when all of it went.
+        if (told.isEmpty()) {
+            QVERIFY(p.project.warned(QStringLiteral("Program yüklendi..<br>PLC Stop konumunda!"), 0));
+            return;
+        }
+        QVERIFY2(
+            p.project.warned(QStringLiteral("Program yüklendi..<br>") + told.toHtmlEscaped() +
+                                 QStringLiteral("<br>PLC Stop konumunda!"),
+                             3),
+            qPrintable(p.project.cl_vWarnings.isEmpty() ? QString() : p.project.cl_vWarnings.last().first));
+        QVERIFY(!p.project.warned(QStringLiteral("Program yüklendi..<br>PLC Stop konumunda!")));
+        QStringList found;
+        for (int i = 0; i < editor->cl_oFindList->listWidget->count(); ++i)
+            found << editor->cl_oFindList->listWidget->item(i)->text();
+        QVERIFY2(found.contains(QStringLiteral("Uyarı: ") + told), qPrintable(found.join('|')));
+        QCOMPARE(editor->cl_fStatusPanel()->cl_vLogHtml.count(told.toHtmlEscaped()), 1);
     }
 
     // The image is cut off after the controller was stopped for it: the
@@ -1276,7 +1400,7 @@ private slots:
         const QString log = editor->cl_fStatusPanel()->cl_vLogHtml;
         QCOMPARE(log.count(told.toHtmlEscaped()), 1);
         for (const char *misleading : {"Donanım eşleşme", "Stop konumunda", "uyuşmuyor"})
-            QVERIFY2(!log.contains(QLatin1String(misleading)), qPrintable(log));
+            QVERIFY2(!log.contains(QString::fromUtf8(misleading)), qPrintable(log));
         QTRY_VERIFY(!inSight());
         QCOMPARE(int(editor->cl_vLinkModu), 0);
         QCOMPARE(editor->cl_fStatusPanel()->cl_fState(), 3);
@@ -1366,15 +1490,25 @@ private slots:
                               Qt::LeftButton);
         else
             p.plcButton(editor->cl_oPLCDurButonu);
-        QTRY_VERIFY_WITH_TIMEOUT(!p.project.cl_vWarnings.isEmpty(), 20000);
-        QCOMPARE(p.project.cl_vWarnings.size(), 1);
-        QVERIFY2(p.project.cl_vWarnings.first().first.startsWith(told.toHtmlEscaped()),
-                 qPrintable(p.project.cl_vWarnings.first().first));
-        QCOMPARE(p.project.cl_vWarnings.first().second, 1);
+        // The outcome, told once; a silent controller is told waited for
+        // first (and a slow machine may say so of the lost one too).
+        QTRY_VERIFY_WITH_TIMEOUT(!toldBesidesWaits(p.project).isEmpty(), 20000);
+        QCOMPARE(toldBesidesWaits(p.project).size(), 1);
+        const QPair<QString, int> outcome = toldBesidesWaits(p.project).first();
+        QVERIFY2(outcome.first.startsWith(told.toHtmlEscaped()), qPrintable(outcome.first));
+        QCOMPARE(outcome.second, 1);
+        QCOMPARE(p.project.cl_vWarnings.last(), outcome);
+        if (fault == QLatin1String("silent"))
+            QCOMPARE(
+                p.project.cl_vWarnings.first(),
+                qMakePair(QStringLiteral("%1: PLC'nin cevabı bekleniyor (en çok 3 saniye)...")
+                              .arg(press == QLatin1String("run question") ? QStringLiteral("PLC çalıştırma")
+                                                                          : QStringLiteral("PLC durdurma")),
+                          3));
         const QString log = panel->cl_vLogHtml;
         QCOMPARE(log.count(told.toHtmlEscaped()), 1);
-        QVERIFY2(!log.contains(QLatin1String("Donanım eşleşme")), qPrintable(log));
-        QVERIFY(!editor->cl_oStopEtiketi->text().contains(QLatin1String("Donanım")));
+        QVERIFY2(!log.contains(QStringLiteral("Donanım eşleşme")), qPrintable(log));
+        QVERIFY(!editor->cl_oStopEtiketi->text().contains(QStringLiteral("Donanım")));
         QTRY_VERIFY(!inSight());
         if (fault == QLatin1String("lost")) {
             QCOMPARE(panel->cl_fState(), 3);
@@ -1389,6 +1523,186 @@ private slots:
             QCOMPARE(line("label_2")->text(), QStringLiteral("PLC Adı: ") + name);
             QCOMPARE(line("label_3")->text().contains(QLatin1String("Byte")), downloaded);
         }
+    }
+
+    // "Devam" when the controller is slow to answer, or went after a command
+    // it never answered (a card's upload): each press gets one reason. A
+    // controller that went is seen gone at once, even after that command,
+    // and every press says so. A controller that is silent: once the run
+    // has waited a few seconds, the message bar and the PLC window's state
+    // line say that it waits; a second press meanwhile says that the first
+    // still waits, and the first ends with its own reason.
+    void aRunThatWaitsSaysSoOnce_data()
+    {
+        QTest::addColumn<bool>("went");
+        QTest::newRow("the controller went after an unanswered upload") << true;
+        QTest::newRow("the controller silent") << false;
+    }
+
+    void aRunThatWaitsSaysSoOnce()
+    {
+        QFETCH(bool, went);
+        ControllerProject p(QStringLiteral("127.0.5.%1").arg(went ? 41 : 42));
+        QVERIFY(p.ready);
+        _cl_editor *editor = p.editor;
+        _cl_plcrunframe *question = editor->cl_fRunFrame();
+        p.plcButton(editor->cl_oPLCYukleButonu);
+        QTRY_VERIFY_WITH_TIMEOUT(p.questionInSight(), 60000);
+        finishSlide(editor);
+        const QString lineBefore = editor->cl_oDurumEtiketi->text();
+        auto *run = question->findChild<QPushButton *>(QStringLiteral("pushButton_2"));
+        p.peer().cl_fControl(QStringLiteral("mute 1"));
+        QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("ok mute")).isEmpty());
+        // The controller's silence is waited out on a shorter clock.
+        LinkSettings::cl_fSetTimeScale(0.1);
+        const auto resetScale = qScopeGuard([] { LinkSettings::cl_fSetTimeScale(1.0); });
+
+        if (went) {
+            // The card's upload that the controller leaves unanswered.
+            QWidget cardWindow;
+            _plc_item *card = cardAtItsUploadPage(p, cardWindow);
+            QVERIFY(card);
+            QTest::mouseClick(card->findChild<QAbstractButton *>(QStringLiteral("pushButton_6")),
+                              Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                p.peer().cl_fCount(QStringLiteral("rx tcp upload")) == 1 && !p.device->cl_vBusy, 30000);
+            // The controller goes: the status panel shows it gone.
+            p.peer().cl_fControl(QStringLiteral("quit"));
+            QTRY_COMPARE_WITH_TIMEOUT(editor->cl_fStatusPanel()->cl_fState(), 3, 10000);
+            p.project.cl_vWarnings.clear();
+            const QString gone = QStringLiteral("PLC çalıştırılamadı: PLC'ye bağlantı yok.");
+            QTest::mouseClick(run, Qt::LeftButton);
+            QCOMPARE(p.project.cl_vWarnings, (QList<QPair<QString, int>>{{gone, 1}}));
+            editor->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(editor->viewport(), Qt::Key_R, Qt::ControlModifier);
+            QCOMPARE(p.project.cl_vWarnings, (QList<QPair<QString, int>>{{gone, 1}, {gone, 1}}));
+            return;
+        }
+
+        // What the window shows once the wait is told, and a second press then.
+        const QString waits =
+            QStringLiteral("PLC çalıştırma: PLC'nin cevabı bekleniyor (en çok 3 saniye)...");
+        QString lineWhileWaiting;
+        bool pressedAgain = false;
+        QTimer watch;
+        watch.setInterval(0);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (pressedAgain || !p.project.warned(waits))
+                return;
+            pressedAgain = true;
+            watch.stop();
+            lineWhileWaiting = editor->cl_oDurumEtiketi->text();
+            QTest::mouseClick(run, Qt::LeftButton);
+        });
+        watch.start();
+        p.project.cl_vWarnings.clear();
+        QTest::mouseClick(run, Qt::LeftButton);
+        QVERIFY(pressedAgain);
+        QCOMPARE(lineWhileWaiting, QStringLiteral("Cevap bekleniyor.."));
+        QCOMPARE(
+            p.project.cl_vWarnings,
+            (QList<QPair<QString, int>>{
+                {waits, 3},
+                {QStringLiteral("PLC çalıştırılamadı: PLC'ye giden bir önceki komutun cevabı bekleniyor; "
+                                "komut gönderilmedi."),
+                 1},
+                {QStringLiteral("PLC çalıştırılamadı: PLC cevap vermedi."), 1}}));
+        QCOMPARE(editor->cl_oDurumEtiketi->text(), lineBefore);
+        QCOMPARE(p.peer().cl_fCount(QStringLiteral("rx tcp run")), 1);
+    }
+
+    // A run or a stop whose reply never comes, while the controller says on
+    // the network (its discovery answer) that it runs or stands: that is no
+    // answer to the command, and nothing is logged or shown as done until
+    // the command's own outcome, here the loss that ends it.
+    void aRunStateSaidMeanwhileIsNoReply_data()
+    {
+        QTest::addColumn<QString>("press");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<int>("host4"); // simctl's; the discovery's the next
+        QTest::newRow("Devam") << "run question"
+                               << "PLC çalıştırılamadı: Bağlantı koptu" << 43;
+        QTest::newRow("PLC Program dur") << "stop button"
+                                         << "PLC durdurulamadı: Bağlantı koptu" << 45;
+    }
+
+    void aRunStateSaidMeanwhileIsNoReply()
+    {
+        QFETCH(QString, press);
+        QFETCH(QString, told);
+        QFETCH(int, host4);
+        const QString address = QStringLiteral("127.0.5.%1").arg(host4);
+        ControllerProject p(address, {QStringLiteral("--discovery")});
+        QVERIFY(p.ready);
+        _cl_editor *editor = p.editor;
+        const bool running = press == QLatin1String("run question");
+        if (running) {
+            p.plcButton(editor->cl_oPLCYukleButonu);
+            QTRY_VERIFY_WITH_TIMEOUT(p.questionInSight(), 60000);
+            finishSlide(editor);
+        }
+        // A discovery pass from an address of its own toward the controller.
+        _plc_upd_liste discovery;
+        const QString own = QStringLiteral("127.0.5.%1").arg(host4 + 1);
+        discovery.cl_fSetAddressLister([own] { return QList<QList<QHostAddress>>{{QHostAddress(own)}}; });
+        discovery.cl_fSetTarget(QHostAddress(address));
+        discovery.cl_fSetDatagramSender(
+            [](QUdpSocket *socket, const QByteArray &bytes, const QHostAddress &to, quint16 port) -> qint64 {
+                return to.isLoopback() ? socket->writeDatagram(bytes, to, port) : -1;
+            });
+        const QString labelBefore = editor->cl_oStopEtiketi->text();
+        const QString stateBefore = p.device->cl_vRunState;
+        const QString logBefore = editor->cl_fStatusPanel()->cl_vLogHtml;
+        p.peer().cl_fControl(QStringLiteral("mute 1"));
+        QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("ok mute")).isEmpty());
+        p.project.cl_vWarnings.clear();
+
+        // Once the controller heard the command, the discovery answers with
+        // its new run state; then the controller goes.
+        const QString heard = running ? QStringLiteral("rx tcp run") : QStringLiteral("rx tcp stop");
+        bool passed = false;
+        QString stateSaid;
+        QString labelThen;
+        QString logThen;
+        QObject::connect(&discovery, &_plc_upd_liste::cl_fsScanOK, [&] {
+            passed = true;
+            stateSaid = p.device->cl_vRunState;
+            labelThen = editor->cl_oStopEtiketi->text();
+            logThen = editor->cl_fStatusPanel()->cl_vLogHtml;
+            p.peer().cl_fControl(QStringLiteral("quit"));
+        });
+        QTimer watch;
+        watch.setInterval(0);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (p.peer().cl_fCount(heard) == 0)
+                return;
+            watch.stop();
+            discovery.cl_fScan();
+        });
+        watch.start();
+        if (running)
+            QTest::mouseClick(
+                editor->cl_fRunFrame()->findChild<QPushButton *>(QStringLiteral("pushButton_2")),
+                Qt::LeftButton);
+        else
+            p.plcButton(editor->cl_oPLCDurButonu);
+        QTRY_VERIFY_WITH_TIMEOUT(!toldBesidesWaits(p.project).isEmpty(), 30000);
+        QVERIFY(passed);
+        // The controller said it: what it holds changed under the command.
+        QCOMPARE(stateSaid, running ? QStringLiteral("3") : QStringLiteral("2"));
+        QVERIFY(stateSaid != stateBefore);
+        // Nothing told it as the command's outcome.
+        QCOMPARE(labelThen, labelBefore);
+        QCOMPARE(logThen, logBefore);
+        // Told once (a slow machine may also have said that it waits).
+        const QList<QPair<QString, int>> outcomes = toldBesidesWaits(p.project);
+        QCOMPARE(outcomes.size(), 1);
+        QVERIFY2(outcomes.first().first.startsWith(told.toHtmlEscaped()), qPrintable(outcomes.first().first));
+        const QString log = editor->cl_fStatusPanel()->cl_vLogHtml;
+        QCOMPARE(log.count(QStringLiteral("PLC çalıştı..")),
+                 logBefore.count(QStringLiteral("PLC çalıştı..")));
+        QCOMPARE(log.count(QStringLiteral("PLC durdu..")), logBefore.count(QStringLiteral("PLC durdu..")));
+        QCOMPARE(editor->cl_fStatusPanel()->cl_fState(), 3);
     }
 
     // "PLC Program dur" in the PLC window: once the controller has stopped,
@@ -2056,23 +2370,11 @@ private slots:
         QVERIFY(p.ready);
         _cl_editor *editor = p.editor;
         QWidget *page = editor->viewport();
-        QWidget cardWindow;
-        cardWindow.resize(340, 340);
-        auto *card = new _plc_item(false, &cardWindow);
-        card->resize(340, card->maximumHeight());
-        card->cl_fSetDevice(p.device);
-        card->cl_fUpdateFromDevice(true);
-        cardWindow.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&cardWindow));
-        const auto settle = [card] { QTRY_VERIFY(!card->cl_fPager()->cl_fBusy()); };
         p.peer().cl_fControl(QStringLiteral("mute 1"));
         QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("ok mute")).isEmpty());
-        QTest::mouseClick(card->findChild<QAbstractButton *>(QStringLiteral("push_ayarlar")), Qt::LeftButton);
-        settle();
-        QTest::mouseClick(card->findChild<QAbstractButton *>(QStringLiteral("toolButton_3")), Qt::LeftButton);
-        settle();
-        card->findChild<QLineEdit *>(QStringLiteral("lineEdit_16"))->setText(QStringLiteral("9382"));
-        card->findChild<QLineEdit *>(QStringLiteral("lineEdit_17"))->setText(p.project.path("Geri.zpr"));
+        QWidget cardWindow;
+        _plc_item *card = cardAtItsUploadPage(p, cardWindow);
+        QVERIFY(card);
         const int linesBefore = p.peer().cl_fLines().size();
 
         bool pressed = false;
@@ -2251,6 +2553,161 @@ private slots:
         QCOMPARE(editor->cl_fDeviceObject(false), &other);
         QVERIFY(!memoryShown());
         editor->cl_fPLCBaglantisiniKes();
+    }
+
+    // A download that did not load leaves "Program yüklenemedi!!" in the PLC
+    // window's state line. The controller then says its run state again (as
+    // every discovery answer and information text does): the same state
+    // changes nothing shown and logs nothing, so the outcome stays readable;
+    // only a state that changed would replace it.
+    void aFailedDownloadStaysToldOverTheSameRunState_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("state"); // what the controller says again
+        QTest::addColumn<QString>("label"); // the run label meanwhile
+        QTest::newRow("ended before it went out, the controller runs on") << "stop"
+                                                                          << "3"
+                                                                          << "RUN";
+        QTest::newRow("cut after the controller stopped for it") << "disconnect 600"
+                                                                 << "2"
+                                                                 << "STOP";
+    }
+
+    void aFailedDownloadStaysToldOverTheSameRunState()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, state);
+        QFETCH(QString, label);
+        ControllerProject p(QStringLiteral("127.0.5.%1").arg(fault == QLatin1String("stop") ? 47 : 48));
+        QVERIFY(p.ready);
+        _cl_editor *editor = p.editor;
+        bool pressed = false;
+        QTimer watch;
+        watch.setInterval(0);
+        if (fault == QLatin1String("stop")) {
+            QObject::connect(&watch, &QTimer::timeout, [&] {
+                if (pressed || editor->cl_oDurumEtiketi->text() != QLatin1String("Program derleniyor.."))
+                    return;
+                pressed = true;
+                watch.stop();
+                QTest::mouseClick(editor->cl_oPLCDurButonu, Qt::LeftButton);
+            });
+            watch.start();
+        } else {
+            p.peer().cl_fControl(fault);
+            QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("ok disconnect")).isEmpty());
+        }
+        p.plcButton(editor->cl_oPLCYukleButonu);
+        QTRY_VERIFY_WITH_TIMEOUT(!editor->cl_vBusy && !p.device->cl_vBusy &&
+                                     editor->cl_oDurumEtiketi->text() ==
+                                         QStringLiteral("Program yüklenemedi!!"),
+                                 60000);
+        QCOMPARE(editor->cl_oStopEtiketi->text(), label);
+        const QString log = editor->cl_fStatusPanel()->cl_vLogHtml;
+        QSignalSpy events(p.device, &_cl_DeviceObject::cl_fDeviceStatus);
+        p.peer().cl_fControl(QStringLiteral("runstate ") + state);
+        QTRY_VERIFY(test::cl_fStatusCodes(events).contains(state == QLatin1String("3") ? int(cl_eRunning)
+                                                                                       : int(cl_eStopped)));
+        QCOMPARE(p.device->cl_vRunState, state);
+        QCOMPARE(editor->cl_oDurumEtiketi->text(), QStringLiteral("Program yüklenemedi!!"));
+        QCOMPARE(editor->cl_oStopEtiketi->text(), label);
+        QCOMPARE(editor->cl_fStatusPanel()->cl_vLogHtml, log);
+        QCOMPARE(editor->cl_fStatusPanel()->cl_fState(), state == QLatin1String("3") ? 1 : 0);
+    }
+
+    // "PLC Program dur" once the program is in the controller, before the
+    // download's outcome is told (its project copy, the memory reset before
+    // the run offer): the download ends at its next step, told as stopped
+    // with what the controller holds now, and nothing runs it or asks to; no
+    // stop command goes under it, and no success is said. The press comes
+    // while simctl holds that step's reply back.
+    void aStopAfterTheProgramWentEndsTheDownloadThere_data()
+    {
+        QTest::addColumn<bool>("copy");    // the project keeps its copy in the controller
+        QTest::addColumn<QString>("hold"); // simctl's control: the reply it holds back
+        QTest::addColumn<int>("host4");
+        // The procedure resets the memory for the program of another
+        // project, and the run offer does again: the second is held.
+        QTest::newRow("during the memory reset before the run offer") << false << "hold plcmemrst 2" << 31;
+        QTest::newRow("while the project copy is announced") << true << "hold filecopy" << 32;
+    }
+
+    void aStopAfterTheProgramWentEndsTheDownloadThere()
+    {
+        QFETCH(bool, copy);
+        QFETCH(QString, hold);
+        QFETCH(int, host4);
+        // The controller holds another project's program.
+        ControllerProject p(QStringLiteral("127.0.5.%1").arg(host4),
+                            {QStringLiteral("--user-app"), QStringLiteral("7")});
+        QVERIFY(p.ready);
+        _cl_editor *editor = p.editor;
+        editor->cl_vProjeNo = 4242;
+        if (copy)
+            QVERIFY(!p.saveKeepingItsCopy(QStringLiteral("Pompa")).isEmpty());
+        const QString held = QStringLiteral("held ") + hold.section(QLatin1Char(' '), 1, 1);
+        p.peer().cl_fControl(hold);
+        QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("ok hold")).isEmpty());
+        p.project.cl_vWarnings.clear();
+
+        // The press comes from the event loop, as a click does, once the
+        // controller holds the reply back; then the reply goes.
+        bool pressed = false;
+        bool pressable = false;
+        QList<QPair<QString, int>> toldAtPress;
+        QTimer watch;
+        watch.setInterval(0);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (pressed || p.peer().cl_fCount(held) == 0)
+                return;
+            pressed = true;
+            watch.stop();
+            pressable = editor->cl_oPLCDurButonu->isVisible() && editor->cl_oPLCDurButonu->isEnabled();
+            QTest::mouseClick(editor->cl_oPLCDurButonu, Qt::LeftButton);
+            toldAtPress = p.project.cl_vWarnings;
+            p.peer().cl_fControl(QStringLiteral("release"));
+        });
+        watch.start();
+        p.plcButton(editor->cl_oPLCYukleButonu);
+        QTRY_VERIFY_WITH_TIMEOUT(pressed, 60000);
+        QVERIFY(pressable);
+        // The program went in before the press.
+        QVERIFY(p.peer()
+                    .cl_fLinesStartingWith(QStringLiteral("program "))
+                    .value(0)
+                    .endsWith(QLatin1String(" ok")));
+        // The press itself tells nothing yet: the download ends at its step.
+        QCOMPARE(toldAtPress.value(0), qMakePair(QStringLiteral("Program yükleniyor.."), 0));
+        for (int i = 1; i < toldAtPress.size(); ++i)
+            QVERIFY2(saysItWaits(toldAtPress.at(i)), qPrintable(toldAtPress.at(i).first));
+
+        const QString stopped = QStringLiteral("Program yüklenemedi!! İşlem kullanıcı tarafından "
+                                               "durduruldu.<br>PLC'de bu projenin yeni programı var."
+                                               "<br>PLC'de bu programın proje kopyası yok; geri yükleme bu "
+                                               "programı getirmez.<br>PLC Stop konumunda!");
+        QTRY_VERIFY2_WITH_TIMEOUT(p.project.warned(stopped, 1),
+                                  qPrintable(p.project.cl_vWarnings.last().first), 30000);
+        QTRY_VERIFY(!p.device->cl_vBusy && !editor->cl_vBusy);
+        // Said once, after which nothing says that the program loaded, and
+        // nothing asks to run it.
+        QCOMPARE(toldBesidesWaits(p.project).size(), 2);
+        QCOMPARE(p.project.cl_vWarnings.last(), qMakePair(stopped, 1));
+        finishSlide(editor);
+        QVERIFY(!p.questionInSight());
+        QCOMPARE(editor->cl_oDurumEtiketi->text(), QStringLiteral("Program yüklenemedi!!"));
+        QCOMPARE(editor->cl_oStopEtiketi->text(), QStringLiteral("STOP"));
+        QCOMPARE(editor->cl_fStatusPanel()->cl_fState(), 0);
+        const QString log = editor->cl_fStatusPanel()->cl_vLogHtml;
+        for (const char *line :
+             {"İşlem kullanıcı tarafından durduruldu.", "PLC'de bu projenin yeni programı var."})
+            QVERIFY2(log.contains(QString::fromUtf8(line).toHtmlEscaped()), qPrintable(log));
+        QVERIFY(editor->cl_oPLCYukleButonu->isEnabled());
+        // The controller heard no stop and no run, and took no copy.
+        p.peer().cl_fControl(QStringLiteral("get 0 1"));
+        QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("mem "), 5000).isEmpty());
+        QCOMPARE(p.peer().cl_fCount(QStringLiteral("rx tcp stop")), 0);
+        QCOMPARE(p.peer().cl_fCount(QStringLiteral("rx tcp run")), 0);
+        QCOMPARE(p.peer().cl_fCount(QStringLiteral("file ladderfile.dat")), 0);
     }
 
     // A message sent through the mail relay while this computer has no relay
@@ -2456,6 +2913,73 @@ private slots:
         QVERIFY(!p.device->cl_vBusy);
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(QFileInfo::exists(path), !toWorkbook);
+    }
+
+    // A value transfer with the link off, the program check on and the
+    // controller silent to its checksum: once the check has waited a few
+    // seconds, the message bar and the PLC window's state line say that it
+    // waits; then the transfer says once that it did not happen and why (the
+    // programs could not be compared), never that the controller is offline.
+    void aValueTransferSaysWhyTheLinkDidNotComeOn_data()
+    {
+        QTest::addColumn<bool>("toWorkbook");
+        QTest::addColumn<QString>("notDone");
+        QTest::newRow("controller to workbook") << true << "Değerler dosyaya yazılmadı: %1";
+        QTest::newRow("workbook to controller") << false << "Değerler PLC'ye yazılmadı: %1";
+    }
+
+    void aValueTransferSaysWhyTheLinkDidNotComeOn()
+    {
+        QFETCH(bool, toWorkbook);
+        QFETCH(QString, notDone);
+        ControllerProject p(QStringLiteral("127.0.5.%1").arg(toWorkbook ? 51 : 52));
+        QVERIFY(p.ready);
+        _cl_editor *editor = p.editor;
+        const QString path = p.project.path(QStringLiteral("Degerler.xlsx"));
+        if (!toWorkbook)
+            QVERIFY(writeValueWorkbook(path, QStringLiteral("1"),
+                                       QStringLiteral("sheet['A2'] = 'KalanAdet'\nsheet['B2'] = 77\n")));
+        editor->cl_vValueFileQuestion = [&](bool, const QString &) { return path; };
+        editor->cl_vChecksumMismatchQuestion = [](const QString &) { return true; };
+        QToolButton *button =
+            p.valueFileButton(toWorkbook ? QStringLiteral("Değişken değerlerini dosyaya yaz.")
+                                         : QStringLiteral("Değişken değerlerini dosyadan oku."));
+        QVERIFY(button);
+        editor->cl_oKutuphane.cl_vOnlineChksumKontrol = true;
+        LinkSettings::cl_fSetTimeScale(0.1);
+        const auto resetScale = qScopeGuard([] { LinkSettings::cl_fSetTimeScale(1.0); });
+        p.peer().cl_fControl(QStringLiteral("mute 1"));
+        QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("ok mute")).isEmpty());
+        const QString lineBefore = editor->cl_oDurumEtiketi->text();
+        // What the window shows while the check waits.
+        const QString waits =
+            QStringLiteral("Program karşılaştırma: PLC'nin cevabı bekleniyor (en çok 3 saniye)...");
+        QString lineWhileWaiting;
+        QTimer watch;
+        watch.setInterval(0);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (!p.project.warned(waits))
+                return;
+            watch.stop();
+            lineWhileWaiting = editor->cl_oDurumEtiketi->text();
+        });
+        watch.start();
+        p.project.cl_vWarnings.clear();
+        QTest::mouseClick(button, Qt::LeftButton);
+        const QString told = notDone.arg(
+            QStringLiteral("Link açılamadı, program karşılaştırılamadı: PLC'deki programın sağlaması "
+                           "okunamadı: PLC cevap vermedi."));
+        QTRY_VERIFY_WITH_TIMEOUT(p.project.warned(told.toHtmlEscaped(), 1), 30000);
+        QCOMPARE(lineWhileWaiting, QStringLiteral("Cevap bekleniyor.."));
+        QCOMPARE(editor->cl_oDurumEtiketi->text(), lineBefore);
+        // The last word is the transfer's reason, said once.
+        QCOMPARE(p.project.cl_vWarnings.last(), qMakePair(told.toHtmlEscaped(), 1));
+        QCOMPARE(p.project.cl_vWarnings.count(qMakePair(told.toHtmlEscaped(), 1)), 1);
+        QVERIFY(!p.project.warned(QStringLiteral("PLC Online değil!")));
+        QCOMPARE(editor->cl_vLinkModu, quint8(0));
+        QVERIFY(!p.device->cl_vBusy);
+        QCOMPARE(QFileInfo::exists(path), !toWorkbook);
+        QCOMPARE(p.peer().cl_fCount(QStringLiteral("rx tcp wrmem")), 0);
     }
 
     void aRetentiveArrayGoesWholeThroughAWorkbook_data()
@@ -2793,9 +3317,15 @@ private slots:
         spoilNext();
         p.project.cl_vWarnings.clear();
         p.plcButton(editor->cl_oPLCDogrulaButonu);
-        QTRY_VERIFY_WITH_TIMEOUT(!p.project.cl_vWarnings.isEmpty(), 30000);
-        QCOMPARE(p.project.cl_vWarnings,
-                 (QList<QPair<QString, int>>{{QStringLiteral("Program doğrulanamadı! ") + unreadable, 1}}));
+        const QList<QPair<QString, int>> told{{QStringLiteral("Program doğrulanamadı! ") + unreadable, 1}};
+        QTRY_COMPARE_WITH_TIMEOUT(toldBesidesWaits(p.project), told, 30000);
+        QCOMPARE(p.project.cl_vWarnings.last(), told.last());
+        // A silent controller is told waited for first.
+        if (spoil == QLatin1String("mute 1"))
+            QCOMPARE(p.project.cl_vWarnings.first(),
+                     qMakePair(QStringLiteral(
+                                   "Program karşılaştırma: PLC'nin cevabı bekleniyor (en çok 3 saniye)..."),
+                               3));
         editor->cl_oKutuphane.cl_vOnlineChksumKontrol = false;
         if (!mend.isEmpty()) {
             p.peer().cl_fControl(mend);

@@ -30,6 +30,9 @@
 //   wrongcount <0|1>                 data transfers acknowledge or announce a wrong count
 //   disconnect <bytes>               drop a data transfer after so many bytes
 //   disablefails <0|1>               refuse "firmware disable"
+//   cfgsrvfails <0|1>                refuse "cfgsrv"
+//   hold <word> [n]                  keep the reply to the nth next console command <word> back
+//   release                          send the replies held back
 //   clockfails <0|1>                 answer the clock commands with "FAIL"
 //   discovery <0|1>                  answer discovery pings or not
 //   xnak|xcancel|xcorrupt|xrepeat <block>   XMODEM faults (xnak and xcorrupt <block> <n>: n times)
@@ -158,6 +161,13 @@ void runControl(const QString &line, SimController &controller, SimSerial *seria
         controller.cl_vEraseFails = on;
     } else if (command == QLatin1String("memrstfails")) {
         controller.cl_vMemResetFails = on;
+    } else if (command == QLatin1String("cfgsrvfails")) {
+        controller.cl_vServerFails = on;
+    } else if (command == QLatin1String("hold") && parts.size() >= 2) {
+        controller.cl_vHoldWord = arg;
+        controller.cl_vHoldCountdown = parts.size() > 2 ? parts.at(2).toInt() : 1;
+    } else if (command == QLatin1String("release")) {
+        emit controller.cl_sRelease();
     } else if (command == QLatin1String("keepupload")) {
         controller.cl_vKeepUpload = on;
     } else if (command == QLatin1String("discovery")) {

@@ -111,6 +111,10 @@ SimReply SimController::cl_fExecute(const QString &rawLine, const QString &mediu
         reply.cl_vBytes = "\x1b[?%#@ ~~ 0xZZ\r\n";
         reply.cl_vAction = SimReply::cl_eNone;
     }
+    if (reply.cl_vSend && word == cl_vHoldWord && cl_vHoldCountdown > 0 && --cl_vHoldCountdown == 0) {
+        reply.cl_vHeld = true;
+        cl_fLog(QStringLiteral("held %1").arg(word));
+    }
     return reply;
 }
 
@@ -267,7 +271,7 @@ SimReply SimController::cl_fRun(const QString &word, const QString &args, const 
             reply.cl_vBytes = "Password successfully changed\r\n";
         }
     } else if (word == QLatin1String("cfgsrv")) {
-        reply.cl_vBytes = "cfgsrv OK\r\n";
+        reply.cl_vBytes = cl_vServerFails ? "cfgsrv error\r\n" : "cfgsrv OK\r\n";
     } else if (word == QLatin1String("plcmemrst")) {
         if (cl_vMemResetFails) {
             reply.cl_vBytes = "plcmemrst error\r\n";

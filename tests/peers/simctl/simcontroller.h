@@ -86,6 +86,7 @@ struct SimReply
     bool cl_vSend = true;
     Action cl_vAction = cl_eNone;
     QByteArray cl_vSendData; // what an XMODEM send carries
+    bool cl_vHeld = false;   // kept back until the control script's "release"
 };
 
 // The controller proper: its identity, the variable block that rdmem and
@@ -135,6 +136,11 @@ public:
     bool cl_vMemResetFails = false;  // "plcmemrst" is refused
     bool cl_vKeepUpload = false;     // an upload asked for outlives the next announcement
     bool cl_vDiscoveryOn = true;     // discovery answers
+    bool cl_vServerFails = false;    // "cfgsrv" is refused
+    // "hold <word> [n]": the reply to the nth console command of that word
+    // from now on is kept back until "release" (the network console).
+    QString cl_vHoldWord;
+    int cl_vHoldCountdown = 0;
     SimSequence cl_vSequence;        // the firmware's own steps after a write
 
     // The transfer announced on the console. The controller keeps one
@@ -192,6 +198,8 @@ public:
 
 signals:
     void cl_sAnnounce(const QByteArray &text);
+    // The control script's "release": the replies held back go out.
+    void cl_sRelease();
 
 private:
     SimReply cl_fRun(const QString &word, const QString &args, const QString &medium);

@@ -30,6 +30,19 @@ QStringList takeLines(QByteArray &buffer)
 SimTcp::SimTcp(SimController *controller, QObject *parent) : QObject(parent), cl_oController(controller)
 {
     connect(controller, &SimController::cl_sAnnounce, this, &SimTcp::cl_fAnnounce);
+    connect(controller, &SimController::cl_sRelease, this, &SimTcp::cl_fRelease);
+}
+
+void SimTcp::cl_fRelease()
+{
+    const auto held = cl_vHeldReplies;
+    cl_vHeldReplies.clear();
+    for (const auto &reply : held) {
+        if (reply.first)
+            reply.first->write(reply.second);
+        SimController::cl_fLog(reply.first ? QStringLiteral("released")
+                                           : QStringLiteral("released to nobody"));
+    }
 }
 
 void SimTcp::cl_fAnnounce(const QByteArray &text)
@@ -127,7 +140,9 @@ void SimTcp::cl_fConsoleData(Session *session)
             continue;
         }
         const SimReply reply = cl_oController->cl_fExecute(line, QStringLiteral("tcp"));
-        if (reply.cl_vSend)
+        if (reply.cl_vHeld)
+            cl_vHeldReplies.append({QPointer<QTcpSocket>(socket), reply.cl_vBytes});
+        else if (reply.cl_vSend)
             cl_fReply(socket, reply.cl_vBytes, cl_oController->cl_vReplyDelayMs);
     }
 }

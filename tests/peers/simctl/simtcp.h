@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QObject>
+#include <QPair>
 #include <QPointer>
 #include <QTcpSocket>
 
@@ -47,12 +48,15 @@ private:
     void cl_fProjectData(Session *session);
     void cl_fReply(QTcpSocket *socket, const QByteArray &bytes, int delayMs);
     void cl_fAnnounce(const QByteArray &text);
+    // The replies "hold" kept back go to their consoles.
+    void cl_fRelease();
 
     SimController *cl_oController;
     QTcpServer *cl_oConsole = nullptr;
     QTcpServer *cl_oDownload = nullptr;
     QTcpServer *cl_oUpload = nullptr;
     QList<Session *> cl_vConsoles;
+    QList<QPair<QPointer<QTcpSocket>, QByteArray>> cl_vHeldReplies;
 };
 
 } // namespace lumera::sim
