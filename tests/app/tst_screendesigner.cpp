@@ -166,7 +166,7 @@ QStringList listShownBy(QComboBox *combo, bool close = true)
     const QStringList shown = drawnTexts(view->viewport());
     if (close) {
         QTest::keyClick(view, Qt::Key_Escape);
-        QTest::qWaitFor([view] { return !view->isVisible(); });
+        (void)QTest::qWaitFor([view] { return !view->isVisible(); });
     }
     return shown;
 }
@@ -451,7 +451,7 @@ private slots:
         QCOMPARE(added->text(), renamed);
         // The windows around the list lay themselves out again some turns of
         // the event loop later, however busy the machine.
-        QTest::qWaitFor([tab] { return lumera::test::layoutProblems(tab->cl_fScreenContainer()).isEmpty(); });
+        (void)QTest::qWaitFor([tab] { return lumera::test::layoutProblems(tab->cl_fScreenContainer()).isEmpty(); });
         LUMERA_VERIFY_LAYOUT(tab->cl_fScreenContainer(), QStringLiteral("screen renamed"));
 
         // A link to the renamed screen chosen with a click in the last

@@ -152,7 +152,7 @@ inline QLineEdit *openValueEditor(QTableView *view, int row)
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     if (!QTest::qWaitFor([view] { return valueEditor(view) != nullptr; }, 200))
         QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    QTest::qWaitFor([view] { return valueEditor(view) != nullptr; });
+    (void)QTest::qWaitFor([view] { return valueEditor(view) != nullptr; });
     return valueEditor(view);
 }
 
