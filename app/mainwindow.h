@@ -233,7 +233,12 @@ public slots:
     // themselves stay as they are. A copy written so is taken back once its
     // project is saved (also by a save the event loop still had waiting
     // after a signal), and, when the program goes on, once its tab is closed.
-    void cl_fWriteRecoveryCopies(bool programGoesOn);
+    // The projects whose copy could not be written anywhere come back.
+    QList<_cl_recoveryCopies::Unwritten> cl_fWriteRecoveryCopies(bool programGoesOn);
+    // The session ends while work of these projects is in no file, and the
+    // user may be asked: save each elsewhere ("Farklı kaydet"), let it go,
+    // or keep the session; true when the session may end.
+    bool cl_fSettleUnwrittenWork(const QList<_cl_recoveryCopies::Unwritten> &unwritten);
     void uyartimerok();
     void sonlistedendosyaclick(QString dosyapath);
     void on_anatabFrame_tabCloseRequested(int index);

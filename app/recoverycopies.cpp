@@ -179,29 +179,43 @@ bool _cl_recoveryCopies::cl_fWriteCopy(_cl_editor *editor, const QString &target
     return false;
 }
 
-void _cl_recoveryCopies::cl_fWrite(const QList<_cl_editor *> &editors, const QStringList &openFiles,
-                                   bool goesOn)
+QList<_cl_recoveryCopies::Unwritten> _cl_recoveryCopies::cl_fWrite(const QList<_cl_editor *> &editors,
+                                                                   const QStringList &openFiles, bool goesOn)
 {
     QStringList open;
     for (const QString &file : openFiles)
         if (!file.isEmpty())
             open << fileKey(file);
     QStringList taken;
+    QList<Unwritten> unwritten;
     for (_cl_editor *editor : editors) {
+        QStringList reasons;
         QString target = cl_fOwnTarget(editor, open, taken);
         bool written = !target.isEmpty() && cl_fWriteCopy(editor, target, goesOn);
+        if (!written && !target.isEmpty())
+            reasons << QDir::toNativeSeparators(target) + QStringLiteral(": ") + editor->cl_vSaveError;
         if (!written) {
-            const QString besideError = editor->cl_vSaveError;
             QDir().mkpath(cl_vFolder);
             target = cl_fFolderTarget(editor, taken);
             written = cl_fWriteCopy(editor, target, goesOn);
             if (!written)
-                qCDebug(cl_vAppLog).noquote()
-                    << "Kurtarma dosyası yazılamadı:" << target << editor->cl_vSaveError << besideError;
+                reasons << QDir::toNativeSeparators(target) + QStringLiteral(": ") + editor->cl_vSaveError;
         }
-        if (written)
+        if (written) {
             taken << fileKey(target);
+            continue;
+        }
+        // The work of this project is in no file: whoever ends the program
+        // must hear it, whether or not a log is on.
+        const QString project = editor->cl_oProjeKunyesi.cl_vDosyaYolu.isEmpty()
+                                    ? editor->cl_oProjeKunyesi.cl_vProjeAdi
+                                    : QDir::toNativeSeparators(editor->cl_oProjeKunyesi.cl_vDosyaYolu);
+        const QString reason = tr("%1: kurtarma dosyası yazılamadı (%2)")
+                                   .arg(project, reasons.join(QStringLiteral("; ")));
+        qCWarning(cl_vAppLog).noquote() << reason;
+        unwritten.append({editor, reason});
     }
+    return unwritten;
 }
 
 void _cl_recoveryCopies::cl_fSaved(const _cl_editor *editor, const QString &recoveredFrom)

@@ -61,12 +61,20 @@ public:
     // `folder`: where the copies go that cannot lie beside their project.
     explicit _cl_recoveryCopies(const QString &folder);
 
+    // A project whose copy could not be written anywhere, and why (beside
+    // it, then in the folder).
+    struct Unwritten
+    {
+        _cl_editor *editor = nullptr;
+        QString reason;
+    };
     // Writes the copy of each editor given. `openFiles`: the project files
     // of every open tab and the copies they came from, none of which a copy
     // may replace (but an editor's own copy it came from). `goesOn`: the
     // program goes on running afterwards (the session asked). A copy that
-    // cannot be written anywhere is named in the debug output.
-    void cl_fWrite(const QList<_cl_editor *> &editors, const QStringList &openFiles, bool goesOn);
+    // cannot be written anywhere is given back, and told at the warning
+    // level: its work is in no file.
+    QList<Unwritten> cl_fWrite(const QList<_cl_editor *> &editors, const QStringList &openFiles, bool goesOn);
 
     // The project of `editor` was saved: the copies this run wrote of it go,
     // and so does `recoveredFrom`, the copy the project was opened from
