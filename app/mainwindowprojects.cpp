@@ -8,6 +8,7 @@
 #include "app/recoverycopies.h"
 #include "app/sharedmemmanager.h"
 #include "app/widgets/frmtaban.h"
+#include "core/bannerkind.h"
 #include "core/boundedfile.h"
 #include "core/globalenv.h"
 #include "core/logcategories.h"
@@ -572,7 +573,35 @@ void MainWindow::cl_fTabKapat(int p)
     cl_oTabItems.removeAt(p);
 }
 
-bool MainWindow::cl_fProjeyiKaydet(_cl_LadderProjeTabItem *item)
+bool MainWindow::cl_fTellInProjectTab(const QString &project, const QString &text, int kind)
+{
+    const int p = cl_fTabOfProject(project);
+    _cl_editor *editor = p >= 0 ? cl_oTabItems.at(p)->cl_fEditor() : nullptr;
+    if (!editor)
+        return false;
+    editor->cl_fTellInFindList(text, kind);
+    return true;
+}
+
+void MainWindow::cl_fNameOtherCopies(_cl_LadderProjeTabItem *item, const QString &project, const QString &copy)
+{
+    // The project opened from one copy: the others that still wait for it
+    // (beside it, in the data folder) are named, unless the window that
+    // offered this one showed them too.
+    QStringList others;
+    for (const _cl_recoveryCopies::CopyInfo &info : cl_fWaitingCopies(project, nullptr)) {
+        const QString key = _cl_recoveryCopies::cl_fEntryKey(info.copy);
+        if (key != _cl_recoveryCopies::cl_fEntryKey(copy) && !cl_vCopiesOffered.contains(key))
+            others << QDir::toNativeSeparators(info.copy);
+    }
+    if (others.isEmpty() || !item->cl_fEditor())
+        return;
+    item->cl_fEditor()->cl_fTellInFindList(
+        tr("Bu projenin bekleyen başka kurtarma dosyası da var: %1").arg(others.join(QStringLiteral(", "))),
+        cl_cBannerWarning);
+}
+
+bool MainWindow::cl_fProjeyiKaydet(_cl_LadderProjeTabItem *item, bool quitting)
 {
     _cl_editor *editor = item ? item->cl_fEditor() : nullptr;
     if (!editor)
@@ -588,6 +617,13 @@ bool MainWindow::cl_fProjeyiKaydet(_cl_LadderProjeTabItem *item)
                      editor->cl_vTagListError.isEmpty() ? 0 : 1);
         return true;
     case _cl_editor::SaveResult::NotSaved:
+        // The user said no to the question before the file was replaced, or
+        // chose no file: nothing was written, and what stays open says so.
+        if (!editor->cl_vNotSavedReason.isEmpty())
+            editor->cl_fTellInFindList(
+                tr("Proje kaydedilmedi: %1.").arg(editor->cl_vNotSavedReason) + QLatin1Char(' ') +
+                    (quitting ? tr("Program açık kaldı.") : tr("Proje sekmesi açık kaldı.")),
+                cl_cBannerWarning);
         return false;
     case _cl_editor::SaveResult::Failed:
         break;
@@ -606,7 +642,7 @@ void MainWindow::on_buton_1_clicked()
         bool allSaved = true;
         for (_cl_LadderProjeTabItem *item : qAsConst(cl_oTabItems)) {
             _cl_editor *editor = item->cl_fEditor();
-            if (editor && editor->cl_fHasUnsavedChanges() && !cl_fProjeyiKaydet(item))
+            if (editor && editor->cl_fHasUnsavedChanges() && !cl_fProjeyiKaydet(item, true))
                 allSaved = false;
         }
         cl_fSoruKapat();
@@ -622,7 +658,7 @@ void MainWindow::on_buton_1_clicked()
         cl_vQuestionKind = 0;
         cl_fSoruKapat();
         // A project that could not be written keeps its tab.
-        const bool closed = p >= 0 && cl_fProjeyiKaydet(cl_oTabItems.at(p));
+        const bool closed = p >= 0 && cl_fProjeyiKaydet(cl_oTabItems.at(p), false);
         if (closed)
             cl_fTabKapat(p);
         cl_fTabQuestionAnswered(closed);

@@ -94,6 +94,12 @@ QString _cl_recoveryCopies::cl_fFileKey(const QString &path)
     return fileKey(path);
 }
 
+QString _cl_recoveryCopies::cl_fEntryKey(const QString &path)
+{
+    const QFileInfo info(path);
+    return folderKey(info.absolutePath()) + QLatin1Char('/') + info.fileName();
+}
+
 bool _cl_recoveryCopies::cl_fWroteFor(const _cl_editor *editor, const QString &copy) const
 {
     const auto written = cl_vWritten.constFind(editor);

@@ -163,6 +163,9 @@ public:
     // A file as one file however its path is written: its canonical path
     // while it exists, else the cleaned absolute path.
     static QString cl_fFileKey(const QString &path);
+    // A copy's own entry however its folder is written: two links to one
+    // target are two copies.
+    static QString cl_fEntryKey(const QString &path);
 
 private:
     // Where the editor's copy goes outside the folder: the copy its project

@@ -2794,7 +2794,7 @@ void TestProjectOpening::aProjectRecoveredFromTheDataFolderSavesWhereItBelongs()
         if (situation == QStringLiteral("saved since")) {
             QCOMPARE(user.cl_vSeen, 1);
             QVERIFY2(user.cl_vText.contains(QDir::toNativeSeparators(pompa)), qPrintable(user.cl_vText));
-            QVERIFY2(user.cl_vText.contains(QStringLiteral("Proje dosyası bu kopyadan sonra kaydedildi: ")),
+            QVERIFY2(user.cl_vText.contains(QStringLiteral("Proje dosyası, bu kopyanın dayandığı kayıttan (")),
                      qPrintable(user.cl_vText));
             QVERIFY2(user.cl_vText.contains(QStringLiteral("Pompa_bck.zvb")), qPrintable(user.cl_vText));
         } else {

@@ -26,6 +26,8 @@
 #include "tests/app/mainwindowfixture.h"
 #include "tests/app/projectopeninghelpers.h"
 #include "tests/app/recoverywindowuser.h"
+#include "tests/app/savedialoguser.h"
+#include "tests/support/boundedchild.h"
 #include "tests/support/hostilefiles.h"
 #include "tests/support/layoutcheck.h"
 #include "tests/support/messageboxuser.h"
@@ -132,6 +134,33 @@ void saveWithKeys(MainWindowFixture &f, _cl_LadderProjeTabItem *tab)
     pressSave(tab);
 }
 
+// The user presses Ctrl+Shift+S on the project's page, its window in
+// front, and names `file` in the save dialog; the question before the file
+// is replaced, when it comes, is answered `answer`. What the user met.
+struct SaveAsMet
+{
+    QStringList questions;
+    bool stayedOpen = false;
+};
+SaveAsMet saveAsWithKeys(MainWindowFixture &f, _cl_LadderProjeTabItem *tab, const QString &file,
+                         QMessageBox::StandardButton answer)
+{
+    f.window->cl_fTabs()->setCurrentWidget(tab);
+    f.window->activateWindow();
+    SaveAsMet met;
+    if (!QTest::qWaitForWindowActive(f.window.get()))
+        return met;
+    _cl_editor *editor = tab->cl_fEditor();
+    editor->setFocus();
+    SaveDialogUser user(file, answer);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    met.questions = user.cl_vQuestions;
+    met.stayedOpen = user.cl_vStayedOpen;
+    if (!user.cl_vSeen)
+        met.questions << QStringLiteral("<no save dialog>");
+    return met;
+}
+
 // The program ends by SIGTERM while the window has a project with unsaved
 // work: it writes the recovery copies, and ends.
 void endBySignal(MainWindowFixture &f)
@@ -219,6 +248,10 @@ private slots:
     void anOlderCopyNeverReplacesANewerSave_data();
     void anOlderCopyNeverReplacesANewerSave();
     void aCopyOfAnEarlierVersionIsOfferedAndAsks();
+    void aSaveAsOntoAFileSavedSinceAsksAndKeepsIt_data();
+    void aSaveAsOntoAFileSavedSinceAsksAndKeepsIt();
+    void aDeclinedSaveAtTheCloseSaysNothingWasSaved_data();
+    void aDeclinedSaveAtTheCloseSaysNothingWasSaved();
     void theStartOffersEveryCopyInOneWindow();
     void openingAProjectNamesTheCopiesThatWaitForIt_data();
     void openingAProjectNamesTheCopiesThatWaitForIt();
@@ -487,14 +520,15 @@ void TestRecoveryCopies::anOlderCopyNeverReplacesANewerSave()
         tab = third.window->cl_fTabItems().last();
         third.finishBanner();
         const QByteArray before = fileBytes(pompa);
+        const QString copyBase = tab->cl_fEditor()->cl_vBase.cl_vSavedAt;
         {
             MessageBoxUser user(QMessageBox::Yes, asked ? 5000 : 300);
             saveWithKeys(third, tab);
             QCOMPARE(user.cl_vSeen, asked ? 1 : 0);
             if (asked) {
-                QVERIFY2(
-                    user.cl_vText.contains(QStringLiteral("Proje dosyası bu kopyadan sonra kaydedildi: ")),
-                    qPrintable(user.cl_vText));
+                QVERIFY2(user.cl_vText.contains(QStringLiteral("Proje dosyası, bu kopyanın dayandığı kayıttan (") +
+                                                copyBase + QStringLiteral(") sonra yeniden kaydedildi: ")),
+                         qPrintable(user.cl_vText));
                 QVERIFY2(user.cl_vText.contains(QStringLiteral("Pompa_bck.zvb")), qPrintable(user.cl_vText));
             }
         }
@@ -607,6 +641,206 @@ void TestRecoveryCopies::aCopyOfAnEarlierVersionIsOfferedAndAsks()
     QVERIFY(_cl_projectFileState::cl_fTakeCopyRecord(&data, &base));
     QCOMPARE(base.cl_vDigest, _cl_projectFileState::cl_fContentDigest(before));
     QCOMPARE(data, before.left(before.size() - _cl_checkedDataFile::cl_cTrailerSize));
+}
+
+void TestRecoveryCopies::aSaveAsOntoAFileSavedSinceAsksAndKeepsIt_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("an older copy recovered, saved as its own file") << QStringLiteral("recovered");
+    QTest::newRow("two windows over one data folder") << QStringLiteral("two windows");
+    QTest::newRow("onto another project's file") << QStringLiteral("another project");
+}
+
+// "Farklı kaydet" onto a file saved after the state the work builds on asks
+// once, in the save dialog, naming the file's save and the work's, and on
+// "Evet" keeps what the file held as a recovery copy: the banner names it,
+// and every piece of saved work stays in some file after the next saves.
+// Recovered: "Pompa" saved with Motor10; Motor11 left in a copy by SIGTERM;
+// Motor12 saved by the next run; the copy recovered and saved as Pompa.zpr.
+// Two windows: both open "Pompa"; the first adds Motor22 and saves; the
+// second adds Motor23 and saves as Pompa.zpr, then Motor24 and Ctrl+S.
+// Another project: "Fan" saved as Pompa.zpr, which holds Motor30.
+void TestRecoveryCopies::aSaveAsOntoAFileSavedSinceAsksAndKeepsIt()
+{
+    QFETCH(QString, how);
+    QTemporaryDir projects;
+    const QString pompa = projects.path() + QStringLiteral("/Pompa/Pompa.zpr");
+    QStringList work;
+    MainWindowFixture f;
+    std::unique_ptr<MainWindowFixture> other;
+    _cl_LadderProjeTabItem *tab = nullptr;
+    QString expected; // how the question names the file's save and the work's
+    QString inFile;   // the work the file holds as the save-as comes
+    if (how == QStringLiteral("recovered")) {
+        {
+            MainWindowFixture first;
+            _cl_LadderProjeTabItem *made = newProjectAt(first, pompa);
+            QVERIFY(made);
+            addNamedWork(first, made, QStringLiteral("Motor10"));
+            saveWithKeys(first, made);
+            addNamedWork(first, made, QStringLiteral("Motor11"));
+            endBySignal(first);
+        }
+        const QString base = _cl_projectFileState::cl_fOfFile(pompa).cl_vSavedAt;
+        {
+            MainWindowFixture second;
+            RecoveryWindowUser user(QStringLiteral("Sonra"));
+            _cl_LadderProjeTabItem *opened = openProject(second, pompa);
+            QVERIFY(opened);
+            addNamedWork(second, opened, QStringLiteral("Motor12"));
+            saveWithKeys(second, opened);
+            QVERIFY(!opened->cl_fEditor()->cl_vDegisiklikVar);
+            closeEveryTabSaying(second, 2);
+        }
+        {
+            RecoveryWindowUser user(QStringLiteral("Kurtar"));
+            tab = openProject(f, pompa);
+            QCOMPARE(user.cl_vSeen, 1);
+        }
+        QVERIFY(tab);
+        QCOMPARE(tab->cl_fEditor()->cl_vRecoveredFrom, pompa + QStringLiteral(".recovery"));
+        expected = QStringLiteral("Proje dosyası, bu kopyanın dayandığı kayıttan (%1) sonra yeniden kaydedildi: %2")
+                       .arg(base, _cl_projectFileState::cl_fOfFile(pompa).cl_vSavedAt);
+        work << QStringLiteral("Motor10") << QStringLiteral("Motor11") << QStringLiteral("Motor12");
+        inFile = QStringLiteral("Motor12");
+    } else if (how == QStringLiteral("two windows")) {
+        _cl_LadderProjeTabItem *made = newProjectAt(f, pompa);
+        QVERIFY(made);
+        addNamedWork(f, made, QStringLiteral("Motor21"));
+        saveWithKeys(f, made);
+        const QString base = _cl_projectFileState::cl_fOfFile(pompa).cl_vSavedAt;
+        other = std::make_unique<MainWindowFixture>();
+        tab = openProject(*other, pompa);
+        QVERIFY(tab);
+        addNamedWork(f, made, QStringLiteral("Motor22"));
+        saveWithKeys(f, made);
+        QVERIFY(!made->cl_fEditor()->cl_vDegisiklikVar);
+        addNamedWork(*other, tab, QStringLiteral("Motor23"));
+        expected = QStringLiteral("Proje dosyası bu proje açıldıktan sonra başka bir yerde kaydedildi: %1 (açılan "
+                                  "kayıt: %2)")
+                       .arg(_cl_projectFileState::cl_fOfFile(pompa).cl_vSavedAt, base);
+        work << QStringLiteral("Motor21") << QStringLiteral("Motor22") << QStringLiteral("Motor23");
+        inFile = QStringLiteral("Motor22");
+    } else {
+        _cl_LadderProjeTabItem *made = newProjectAt(f, pompa);
+        QVERIFY(made);
+        addNamedWork(f, made, QStringLiteral("Motor30"));
+        saveWithKeys(f, made);
+        closeEveryTabSaying(f, 2);
+        const QString fan = projects.path() + QStringLiteral("/Fan/Fan.zpr");
+        tab = newProjectAt(f, fan);
+        QVERIFY(tab);
+        const QString base = _cl_projectFileState::cl_fOfFile(fan).cl_vSavedAt;
+        addNamedWork(f, tab, QStringLiteral("Fan31"));
+        expected = QStringLiteral("Bu dosyada bu projenin dayanmadığı bir kayıt var: %1 (bu projenin dayandığı "
+                                  "kayıt: %2)")
+                       .arg(_cl_projectFileState::cl_fOfFile(pompa).cl_vSavedAt, base);
+        work << QStringLiteral("Motor30") << QStringLiteral("Fan31");
+        inFile = QStringLiteral("Motor30");
+    }
+    MainWindowFixture &saving = other ? *other : f;
+    saving.finishBanner();
+    const QByteArray before = fileBytes(pompa);
+
+    // "Hayır": the dialog stays open (and is cancelled); nothing is written.
+    {
+        const SaveAsMet met = saveAsWithKeys(saving, tab, pompa, QMessageBox::No);
+        QCOMPARE(met.questions.size(), 1);
+        QVERIFY(met.stayedOpen);
+    }
+    QCOMPARE(fileBytes(pompa), before);
+    QVERIFY(tab->cl_fEditor()->cl_vDegisiklikVar);
+
+    // "Evet": one question, with both saves; the file's state is kept.
+    const SaveAsMet met = saveAsWithKeys(saving, tab, pompa, QMessageBox::Yes);
+    QCOMPARE(met.questions.size(), 1);
+    const QString question = met.questions.first();
+    QVERIFY2(question.startsWith(QStringLiteral("Pompa.zpr zaten var")), qPrintable(question));
+    QVERIFY2(question.contains(expected), qPrintable(question + QStringLiteral("\n---\n") + expected));
+    QVERIFY2(question.contains(QStringLiteral("Pompa_bck.zvb yedeği olur ve bir kurtarma dosyası olarak da "
+                                              "saklanır")),
+             qPrintable(question));
+    QVERIFY(!tab->cl_fEditor()->cl_vDegisiklikVar);
+    QCOMPARE(tab->cl_fEditor()->cl_oProjeKunyesi.cl_vDosyaYolu, pompa);
+    QVERIFY(!bannerIsRed(saving.window.get()));
+    const QString banner = bannerPlainText(saving.window.get());
+    QVERIFY2(banner.startsWith(QStringLiteral("Kaydedildi: ") + QDir::toNativeSeparators(pompa) +
+                               QStringLiteral("; dosyanın önceki hali saklandı: ")),
+             qPrintable(banner));
+    const QString kept = tab->cl_fEditor()->cl_vReplacedKeptAt;
+    QVERIFY(_cl_checkedDataFile::cl_fVerify(kept));
+    QVERIFY(holds(fileBytes(kept), inFile));
+
+    // One more change and Ctrl+S (the backup takes the state before it):
+    // nothing saved is in no file.
+    addNamedWork(saving, tab, QStringLiteral("Motor99"));
+    saving.finishBanner();
+    {
+        MessageBoxUser none(QMessageBox::No, 300);
+        saveWithKeys(saving, tab);
+        QCOMPARE(none.cl_vSeen, 0);
+    }
+    QVERIFY(!tab->cl_fEditor()->cl_vDegisiklikVar);
+    work << QStringLiteral("Motor99");
+    const QStringList lost = workInNoFile(work, pompa, cl_vFolder);
+    QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QStringLiteral(", "))));
+}
+
+void TestRecoveryCopies::aDeclinedSaveAtTheCloseSaysNothingWasSaved_data()
+{
+    QTest::addColumn<bool>("quitting"); // the window closed, else the tab's cross
+    QTest::newRow("the tab's cross") << false;
+    QTest::newRow("the window closed") << true;
+}
+
+// Two windows over one data folder have "Pompa" open; the first saves it.
+// The second's tab is closed (or the window) with "Evet" to its save
+// question, and "Hayır" to the question before the file the other window
+// saved is replaced: nothing is written, the tab (the program) stays, and
+// the banner and the find list of the tab say that the project was not
+// saved, and why.
+void TestRecoveryCopies::aDeclinedSaveAtTheCloseSaysNothingWasSaved()
+{
+    QFETCH(bool, quitting);
+    MainWindowFixture f;
+    const QString pompa = f.projectPath(QStringLiteral("Pompa"));
+    _cl_LadderProjeTabItem *first = newProjectAt(f, pompa);
+    QVERIFY(first);
+    MainWindowFixture g;
+    _cl_LadderProjeTabItem *tab = openProject(g, pompa);
+    QVERIFY(tab);
+    addNamedWork(f, first, QStringLiteral("Motor91"));
+    saveWithKeys(f, first);
+    QVERIFY(!first->cl_fEditor()->cl_vDegisiklikVar);
+    addNamedWork(g, tab, QStringLiteral("Motor92"));
+    const QByteArray saved = fileBytes(pompa);
+    g.finishBanner();
+
+    MessageBoxUser user(QMessageBox::No);
+    if (quitting) {
+        QVERIFY(!g.window->close());
+        QVERIFY(g.window->cl_fQuestionBanner()->isVisible());
+        g.finishBanner();
+        click(g.window->cl_fQuestionButton(1));
+        g.finishBanner();
+    } else {
+        closeTabAnswering(g, tab, 1);
+    }
+    QCOMPARE(user.cl_vSeen, 1);
+    QVERIFY2(user.cl_vText.contains(QStringLiteral("başka bir yerde kaydedildi")), qPrintable(user.cl_vText));
+    QCOMPARE(fileBytes(pompa), saved);
+    QCOMPARE(g.window->cl_fTabItems().size(), 1);
+    QCOMPARE(g.quits, 0);
+    QVERIFY(tab->cl_fEditor()->cl_vDegisiklikVar);
+    const QString told = QStringLiteral("Proje kaydedilmedi: %1 dosyasının yerine yazılması istenmedi. %2")
+                             .arg(QDir::toNativeSeparators(pompa),
+                                  quitting ? QStringLiteral("Program açık kaldı.")
+                                           : QStringLiteral("Proje sekmesi açık kaldı."));
+    QTRY_VERIFY(g.window->cl_fWarningBanner()->isVisible());
+    QCOMPARE(bannerPlainText(g.window.get()), told);
+    QVERIFY(!bannerIsRed(g.window.get()));
+    QVERIFY(findListLines(tab).contains(told));
+    QVERIFY(findListInFront(tab));
 }
 
 // Six endings by a signal of one modified project, the copies left for
