@@ -34,6 +34,7 @@
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -110,6 +111,13 @@ void MainWindow::cl_fOpen(const QString &path, int mode, bool offerCopies)
     // file is where the project saves.
     QString file = path;
     QString project;
+    // The copies offered here are named by the window only while this
+    // opening lasts.
+    bool offeredHere = false;
+    const auto forgetOffered = qScopeGuard([this, &offeredHere] {
+        if (offeredHere)
+            cl_vCopiesOffered.clear();
+    });
     if (mode == 1 && path.endsWith(kRecoverySuffix)) {
         const _cl_recoveryCopies::CopyInfo info = cl_oRecoveryCopies->cl_fCopyInfo(path);
         project = info.project;
@@ -125,11 +133,14 @@ void MainWindow::cl_fOpen(const QString &path, int mode, bool offerCopies)
         // A copy that cannot be read is never taken for work: the project's
         // own file opens in its place.
         if (!info.cl_fTakeable()) {
-            cl_fUyar(
-                tr("Kurtarma dosyası açılamadı: %1 (%2)").arg(QDir::toNativeSeparators(path), info.reason),
-                1);
+            const QString refusal =
+                tr("Kurtarma dosyası açılamadı: %1 (%2)").arg(QDir::toNativeSeparators(path), info.reason);
+            // Told where it stays readable: in the find list of the
+            // project's tab, once that has opened.
             if (!project.isEmpty() && QFileInfo(project).isFile())
                 cl_fOpen(project, 1, false);
+            if (!cl_fTellInProjectTab(project, refusal, 1))
+                cl_fUyar(refusal, 1);
             return;
         }
         if (project.isEmpty())
@@ -143,6 +154,7 @@ void MainWindow::cl_fOpen(const QString &path, int mode, bool offerCopies)
                          .arg(QDir::toNativeSeparators(copy)),
                      1);
         const QStringList recover = waiting.isEmpty() ? QStringList() : cl_fOfferCopies(waiting, path);
+        offeredHere = !waiting.isEmpty();
         if (!recover.isEmpty()) {
             file = recover.first();
             project = path;
@@ -248,6 +260,7 @@ void MainWindow::cl_fOpen(const QString &path, int mode, bool offerCopies)
         if (!editor->cl_fYeniProje(file))
             cl_fUyar(editor->cl_fSaveFailedText(), 1);
     } else if (!editor->cl_fProjeOku(file, project)) {
+        const QString refusal = editor->cl_fReadRefusal();
         // A project that cannot be read whole opens no tab: an empty project
         // in its place would only wait to be saved over something. The
         // reader has told what it refused and why, a file it could not open
@@ -255,9 +268,13 @@ void MainWindow::cl_fOpen(const QString &path, int mode, bool offerCopies)
         cl_fTabKapat(cl_oTabItems.indexOf(item));
         if (previousTab)
             anatabFrame->setCurrentWidget(previousTab);
-        // A copy that could not be read leaves the project to its own file.
-        if (!project.isEmpty() && project != file && QFileInfo(project).isFile())
+        // A copy that could not be read leaves the project to its own file,
+        // whose find list keeps why.
+        if (!project.isEmpty() && project != file && QFileInfo(project).isFile()) {
             cl_fOpen(project, 1, false);
+            if (!refusal.isEmpty())
+                cl_fTellInProjectTab(project, refusal, 1);
+        }
         return;
     }
 
@@ -287,6 +304,7 @@ void MainWindow::cl_fOpen(const QString &path, int mode, bool offerCopies)
         // until the project is saved, and asks at its close as any change.
         // Its tab holds the copy: no window deletes it meanwhile.
         cl_oRecoveryCopies->cl_fHold(editor, file);
+        cl_fNameOtherCopies(item, ownFile, file);
         editor->cl_vOpenedStream = _cl_editor::OpenedStream();
         editor->cl_vSavedDigest.clear();
         editor->cl_vDegisiklikVar = true;

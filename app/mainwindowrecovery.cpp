@@ -141,6 +141,10 @@ QStringList MainWindow::cl_fOfferCopies(const QList<_cl_recoveryCopies::CopyInfo
 {
     using Choice = _cl_recoveryCopies::Choice;
     const QList<Choice> choices = cl_vCopiesQuestion ? cl_vCopiesQuestion(copies, project) : QList<Choice>();
+    // What the window showed needs no word again as the copies chosen open.
+    cl_vCopiesOffered.clear();
+    for (const _cl_recoveryCopies::CopyInfo &info : copies)
+        cl_vCopiesOffered << _cl_recoveryCopies::cl_fEntryKey(info.copy);
     QStringList recover;
     QStringList recovering; // their projects
     QStringList failed;
@@ -197,10 +201,11 @@ void MainWindow::cl_fStartupDosyaAc()
     if (startupIsProject) {
         offered = cl_fWaitingCopies(startup, &held);
         for (const _cl_recoveryCopies::CopyInfo &info : qAsConst(offered))
-            keys << _cl_recoveryCopies::cl_fFileKey(info.copy);
+            keys << _cl_recoveryCopies::cl_fEntryKey(info.copy);
     }
+    // Each copy by its own name: two links to one target are two copies.
     for (const QString &copy : cl_oRecoveryCopies->cl_fLeftCopies()) {
-        if (keys.contains(_cl_recoveryCopies::cl_fFileKey(copy)) || cl_fCopyInUse(copy) ||
+        if (keys.contains(_cl_recoveryCopies::cl_fEntryKey(copy)) || cl_fCopyInUse(copy) ||
             cl_oRecoveryCopies->cl_fHeld(copy))
             continue;
         const _cl_recoveryCopies::CopyInfo info = cl_oRecoveryCopies->cl_fCopyInfo(copy);
@@ -232,6 +237,7 @@ void MainWindow::cl_fStartupDosyaAc()
     }
     for (const QString &copy : qAsConst(recover))
         cl_fOpen(copy, 1, false);
+    cl_vCopiesOffered.clear();
 }
 
 } // namespace lumera

@@ -84,6 +84,8 @@ std::unique_ptr<QLockFile> lockOf(const QString &copy)
 }
 
 constexpr int kTrailerSize = 20;
+// The times a copy's row shows, as the project header keeps them.
+const QString kTimeForm = QStringLiteral("hh:mm:ss dd/MM/yy");
 
 } // namespace
 
@@ -162,12 +164,17 @@ bool _cl_recoveryCopies::cl_fWriteCopy(_cl_editor *editor, const QString &target
     if (written == cl_vWritten.end()) {
         Replaced replaced;
         replaced.copy = target;
-        QFile before(target);
-        replaced.existed = before.exists();
-        if (replaced.existed) {
-            if (!before.open(QIODevice::ReadOnly))
-                return false; // what cannot be read back is not replaced
-            replaced.bytes = before.readAll();
+        // What cannot be read back is not replaced. It is read as a copy is,
+        // within a project's bound: a pipe put in its place never holds the
+        // program's end, a link to a device never fills its memory.
+        QString why;
+        BoundedFile::Refusal refusal = BoundedFile::Refusal::None;
+        const bool read =
+            BoundedFile::cl_fRead(target, BoundedFile::Kind::Project, &replaced.bytes, &why, &refusal);
+        replaced.existed = read || refusal != BoundedFile::Refusal::Missing || QFileInfo(target).isSymLink();
+        if (!read && replaced.existed) {
+            editor->cl_vSaveError = tr("yerindeki dosya okunamadı, üzerine yazılmadı (%1)").arg(why);
+            return false;
         }
         replaced.goesOn = goesOn;
         cl_vWritten.insert(editor, replaced);
@@ -302,7 +309,8 @@ _cl_recoveryCopies::CopyInfo _cl_recoveryCopies::cl_fCopyInfo(const QString &cop
         return damaged(why);
     if (bytes.isEmpty())
         return damaged(tr("boş"));
-    info.writtenAt = QFileInfo(copy).lastModified().toString(QStringLiteral("hh:mm:ss dd/MM/yy"));
+    info.written = QFileInfo(copy).lastModified();
+    info.writtenAt = info.written.toString(kTimeForm);
     // Every copy the program wrote ends with the safe save's trailer.
     if (!_cl_projectFileState::cl_fEndsWithTrailer(bytes))
         return damaged(tr("yarım kalmış ya da değişmiş (sağlaması tutmuyor)"));
@@ -318,8 +326,13 @@ _cl_recoveryCopies::CopyInfo _cl_recoveryCopies::cl_fCopyInfo(const QString &cop
         return damaged(tr("bir proje dosyası değil"));
     if (format > _cl_recoveryCopies::cl_cNewestFormat)
         return damaged(tr("daha yeni bir Lumera sürümüyle yazılmış"));
-    if (!header.cl_vRevizyonTarihi.isEmpty())
+    if (!header.cl_vRevizyonTarihi.isEmpty()) {
         info.writtenAt = header.cl_vRevizyonTarihi;
+        // The form has the year's last two digits: this century's.
+        const QDateTime stated = QDateTime::fromString(info.writtenAt, kTimeForm);
+        if (stated.isValid())
+            info.written = stated.date().year() < 2000 ? stated.addYears(100) : stated;
+    }
     if (info.inFolder) {
         QString project = header.cl_vDosyaYolu;
         // Copies of an earlier version name the file their tab was read from:
@@ -349,9 +362,11 @@ _cl_recoveryCopies::CopyInfo _cl_recoveryCopies::cl_fCopyInfo(const QString &cop
         const bool known = base.cl_vKind == _cl_projectFileState::Kind::NoFile ||
                            base.cl_vKind == _cl_projectFileState::Kind::File;
         info.standing = known ? CopyInfo::Standing::FileNewer : CopyInfo::Standing::BaseUnknown;
+        if (base.cl_vKind == _cl_projectFileState::Kind::File)
+            info.baseSavedAt = base.cl_vSavedAt;
         info.fileSavedAt =
             now.cl_vSavedAt.isEmpty()
-                ? QFileInfo(info.project).lastModified().toString(QStringLiteral("hh:mm:ss dd/MM/yy"))
+                ? QFileInfo(info.project).lastModified().toString(kTimeForm)
                 : now.cl_vSavedAt;
     }
     return info;

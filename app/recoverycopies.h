@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QLockFile>
@@ -102,8 +103,10 @@ public:
         // when no file can be told (a damaged copy in the folder, or one of an
         // earlier version that names only itself).
         QString project;
-        // When it was written ("hh:mm:ss dd/MM/yy", the program's form).
+        // When it was written ("hh:mm:ss dd/MM/yy", the program's form), and
+        // the same as a time, to tell the newest copy of a project.
         QString writtenAt;
+        QDateTime written;
         bool inFolder = false;
         enum class Standing {
             Builds,      // the project's file holds the state the copy's work builds on
@@ -113,8 +116,10 @@ public:
             Damaged      // cannot be taken: not a regular file, empty, too large, cut short, no project
         };
         Standing standing = Standing::BaseUnknown;
-        // The project file's last save, where it is not the copy's base.
+        // The project file's last save, where it is not the copy's base, and
+        // the save the copy builds on (empty: the project had no file then).
         QString fileSavedAt;
+        QString baseSavedAt;
         // Why the copy cannot be taken (Damaged), or why the project's file
         // cannot be read (BaseUnknown).
         QString reason;

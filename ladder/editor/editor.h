@@ -255,6 +255,9 @@ public:
     // remembers the copy (cl_vRecoveredFrom). A copy whose project is not
     // known gives itself.
     bool cl_fProjeOku(const QString &fileName, const QString &projectFile = QString());
+    // Why the last read refused its file (naming the file), as it told it;
+    // empty after a read that took it.
+    const QString &cl_fReadRefusal() const { return cl_vReadError; }
     // The recovery copy the project was read from; empty when it was read
     // from its own file or made new. Its work is the project's until the
     // first save, which makes the copy stale (cl_sProjectSaved).
@@ -1244,6 +1247,7 @@ private:
     QPointer<SceneWidget> cl_oPanelDesigner;
     QPointer<_cl_lmdproperty> cl_oPropertyGrid;
     QString cl_vReadError; // the first refusal of a project read
+    QString cl_vReadingFrom; // the file cl_fProjeOku reads (a copy, or the project's file)
     // Code generation reads the project through the build host.
     friend class _cl_editorBuildHost;
     std::unique_ptr<_cl_editorBuildHost> cl_oBuildHost;

@@ -353,6 +353,7 @@ bool _cl_editor::cl_fProjeOku(const QString &fileName, const QString &projectFil
     // reason before anything of it is taken. A recovery copy is only ever a
     // file the program wrote, so an empty one is refused too.
     const bool fromCopy = !projectFile.isEmpty();
+    cl_vReadingFrom = fileName;
     QByteArray data;
     QString why;
     if (!BoundedFile::cl_fRead(fileName, BoundedFile::Kind::Project, &data, &why) ||
@@ -404,10 +405,10 @@ bool _cl_editor::cl_fProjeOku(const QString &fileName, const QString &projectFil
         return false;
     }
     if (version > kNewestFormat) {
-        emit cl_fUyar(
+        cl_vReadError =
             tr("Bu proje kullanmakta olduğunuz Lumera editör programının daha güncel bir vesiyonu ile "
-               "oluşturulmuş. Lütfen kullanmakta olduğunuz Lumera sürümünü güncelleyiniz."),
-            1);
+               "oluşturulmuş. Lütfen kullanmakta olduğunuz Lumera sürümünü güncelleyiniz.");
+        emit cl_fUyar(cl_vReadError, 1);
         return false;
     }
 
@@ -509,7 +510,8 @@ bool _cl_editor::cl_fBloklariOku(QDataStream &in, int version, QString *language
         return false;
     if (!cl_oKonfig->cl_fKonfigOku(in)) {
         // The configuration has told the user why.
-        cl_vReadError = tr("Proje açılamadı: donanım konfigürasyonu okunamadı.");
+        cl_vReadError = tr("Proje açılamadı: %1 (donanım konfigürasyonu okunamadı).")
+                            .arg(QDir::toNativeSeparators(cl_vReadingFrom));
         return false;
     }
     if (version >= 4)
@@ -568,7 +570,8 @@ bool _cl_editor::cl_fBloklariOku(QDataStream &in, int version, QString *language
 bool _cl_editor::cl_fHasarli(const QString &what)
 {
     if (cl_vReadError.isEmpty())
-        cl_vReadError = tr("Proje dosyası bozuk, açılamadı: \"%1\" bölümü okunamıyor.").arg(what);
+        cl_vReadError = tr("Proje dosyası bozuk, açılamadı: %1 (\"%2\" bölümü okunamıyor).")
+                            .arg(QDir::toNativeSeparators(cl_vReadingFrom), what);
     return false;
 }
 

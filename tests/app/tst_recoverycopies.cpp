@@ -18,7 +18,10 @@
 #include "core/globalenv.h"
 #include "core/lastprojectsitem.h"
 #include "core/projectfilestate.h"
+#include "hardware/cpu/cpusiniflari.h"
 #include "ladder/editor/editor.h"
+#include "ladder/editor/editorclock.h"
+#include "ladder/editor/komutpaleti.h"
 #include "ladder/scene/ladderetiket.h"
 #include "ladder/scene/layer.h"
 #include "platform/singleinstancesegment.h"
@@ -37,6 +40,7 @@
 #include <QDataStream>
 #include <QGraphicsProxyWidget>
 #include <QMimeData>
+#include <QProcess>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QScreen>
@@ -212,6 +216,43 @@ QString folderCopyWith(MainWindowFixture &f, const QString &project, const QStri
     return copy;
 }
 
+// The save time of the state a copy's work builds on, as its record names it.
+QString baseOf(const QString &copy)
+{
+    const QByteArray bytes = fileBytes(copy);
+    QByteArray data = bytes.left(bytes.size() - _cl_checkedDataFile::cl_cTrailerSize);
+    _cl_projectFileState base;
+    return _cl_projectFileState::cl_fTakeCopyRecord(&data, &base) ? base.cl_vSavedAt : QStringLiteral("<none>");
+}
+
+// The editor's time, set by the test.
+class SetClock : public _cl_editorClock
+{
+public:
+    QDateTime cl_fNow() const override { return cl_vNow; }
+    QDateTime cl_vNow;
+};
+
+// A copy of the project's work with one named piece more, written as the
+// program writes one at `copy` at the time given.
+QString copyWrittenAt(MainWindowFixture &f, const QString &project, const QString &name, const QString &copy,
+                      const QDateTime &when)
+{
+    _cl_LadderProjeTabItem *tab = f.openThroughStartPage(project);
+    if (!tab)
+        return QString();
+    tab->cl_fKonfigTimer()->stop();
+    addNamedWork(f, tab, name);
+    SetClock clock;
+    clock.cl_vNow = when;
+    tab->cl_fEditor()->cl_fSetClock(&clock);
+    QDir().mkpath(QFileInfo(copy).absolutePath());
+    const bool written = tab->cl_fEditor()->cl_fKopyaKaydet(copy);
+    tab->cl_fEditor()->cl_fSetClock(nullptr);
+    closeEveryTabSaying(f, 2);
+    return written ? copy : QString();
+}
+
 // The peak memory the test process has used so far, in kilobytes.
 long peakKilobytes()
 {
@@ -258,6 +299,13 @@ private slots:
     void noWindowDeletesACopyATabOfAnotherHolds();
     void aCopyThatCannotBeReadIsOfferedAsDamaged_data();
     void aCopyThatCannotBeReadIsOfferedAsDamaged();
+    void theNewestCopyIsTheOneToRecover_data();
+    void theNewestCopyIsTheOneToRecover();
+    void twoLinksToOneTargetAreTwoCopies();
+    void theStartNamesTheCopyLeftBeside();
+    void aDamagedCopyOnTheCommandLineIsToldWhereItStays();
+    void aCopyIsNeverWrittenOverWhatCannotBeRead_data();
+    void aCopyIsNeverWrittenOverWhatCannotBeRead();
 
 private:
     QString cl_vFolder;
@@ -310,7 +358,8 @@ void TestRecoveryCopies::theCopiesWindowAsShown()
         info.inFolder = copyPath.startsWith(QStringLiteral("/d/Recovery/"));
         info.writtenAt = QStringLiteral("09:55:12 02/03/26");
         info.standing = standing;
-        info.fileSavedAt = QStringLiteral("10:05:40 02/03/26");
+        info.fileSavedAt = QStringLiteral("09:41:07 02/03/26");
+        info.baseSavedAt = QStringLiteral("09:30:00 02/03/26");
         info.reason = reason;
         return info;
     };
@@ -374,8 +423,10 @@ void TestRecoveryCopies::theCopiesWindowAsShown()
     }
     // Two copies of one project: only the newest is to be recovered.
     QVERIFY(radio(1, QStringLiteral("later"))->isChecked());
-    QVERIFY2(standing(2).startsWith(
-                 QStringLiteral("Proje dosyası bu kopyadan sonra kaydedildi: 10:05:40 02/03/26")),
+    // Written at 09:55:12, after its project's file was saved at 09:41:07:
+    // the file was saved after the save the copy builds on, not after the copy.
+    QVERIFY2(standing(2).startsWith(QStringLiteral("Proje dosyası, bu kopyanın dayandığı kayıttan (09:30:00 "
+                                                   "02/03/26) sonra yeniden kaydedildi: 09:41:07 02/03/26.")),
              qPrintable(standing(2)));
     QVERIFY(radio(2, QStringLiteral("later"))->isChecked());
     QVERIFY2(standing(3).contains(QStringLiteral("hangi kaydından yapıldığı bilinmiyor")),
@@ -507,9 +558,11 @@ void TestRecoveryCopies::anOlderCopyNeverReplacesANewerSave()
             if (asked) {
                 // The file's save time, and the copy's own in its row.
                 const QString fileTime = _cl_projectFileState::cl_fOfFile(pompa).cl_vSavedAt;
-                QVERIFY2(standing.startsWith(QStringLiteral("Proje dosyası bu kopyadan sonra kaydedildi: ") +
-                                             fileTime),
-                         qPrintable(standing));
+                // The save the copy builds on, which the file was saved after.
+                const QString saving = QStringLiteral("Proje dosyası, bu kopyanın dayandığı kayıttan (%1) sonra "
+                                                      "yeniden kaydedildi: %2")
+                                           .arg(baseOf(copy), fileTime);
+                QVERIFY2(standing.startsWith(saving), qPrintable(standing + QStringLiteral("\n") + saving));
                 QVERIFY(user.cl_vRows.at(row).written.startsWith(QStringLiteral("Yazıldığı an: ")));
                 QCOMPARE(user.cl_vRows.at(row).preselected, QStringLiteral("Sonra"));
             } else {
@@ -574,7 +627,7 @@ void TestRecoveryCopies::anOlderCopyNeverReplacesANewerSave()
         QCOMPARE(user.cl_vSeen, 1);
         QCOMPARE(user.cl_vRows.size(), 1);
         QVERIFY2(user.cl_vRows.first().standing.startsWith(
-                     QStringLiteral("Proje dosyası bu kopyadan sonra kaydedildi: ")),
+                     QStringLiteral("Proje dosyası, bu kopyanın dayandığı kayıttan (")),
                  qPrintable(user.cl_vRows.first().standing));
     }
 }
@@ -1298,6 +1351,233 @@ void TestRecoveryCopies::aCopyThatCannotBeReadIsOfferedAsDamaged()
         else
             QFile::remove(left);
     }
+}
+
+void TestRecoveryCopies::theNewestCopyIsTheOneToRecover_data()
+{
+    QTest::addColumn<QString>("all"); // a button for every copy; empty: the window's own choice
+    QTest::newRow("as the window chose") << QString();
+    QTest::newRow("Tümünü kurtar") << QStringLiteral("Tümünü kurtar");
+}
+
+// "Pompa" has a copy beside it written at 10:00 and a newer one in the data
+// folder written at 11:00, both made from the file as it is. Opening the
+// project, the window has the newest to recover, the older one waits; so
+// does "Tümünü kurtar". "Tamam" opens the newest.
+void TestRecoveryCopies::theNewestCopyIsTheOneToRecover()
+{
+    QFETCH(QString, all);
+    MainWindowFixture f;
+    const QString pompa = f.projectPath(QStringLiteral("Pompa"));
+    QVERIFY(newProjectAt(f, pompa));
+    closeEveryTabSaying(f, 2);
+    const QDate today = QDate::currentDate();
+    const QString beside = pompa + QStringLiteral(".recovery");
+    const QString folderCopy = cl_vFolder + QStringLiteral("Pompa.zpr.recovery");
+    f.openingAnswer = Choice::Later;
+    QVERIFY(!copyWrittenAt(f, pompa, QStringLiteral("Motor61"), beside, QDateTime(today, QTime(10, 0)))
+                 .isEmpty());
+    QVERIFY(!copyWrittenAt(f, pompa, QStringLiteral("Motor62"), folderCopy, QDateTime(today, QTime(11, 0)))
+                 .isEmpty());
+    f.openingAnswer.reset();
+
+    RecoveryWindowUser user(QString(), 5000, {}, all);
+    openWithTheOpenButton(f, pompa);
+    QCOMPARE(user.cl_vSeen, 1);
+    QCOMPARE(user.cl_vRows.size(), 2);
+    QMap<QString, QString> preselected;
+    for (const RecoveryWindowUser::Row &row : qAsConst(user.cl_vRows))
+        preselected.insert(row.copy, row.preselected);
+    QCOMPARE(preselected.value(folderCopy), QStringLiteral("Kurtar"));
+    QCOMPARE(preselected.value(beside), QStringLiteral("Sonra"));
+    QTRY_COMPARE(f.window->cl_fTabItems().size(), 1);
+    _cl_LadderProjeTabItem *tab = f.window->cl_fTabItems().first();
+    tab->cl_fKonfigTimer()->stop();
+    QCOMPARE(tab->cl_fEditor()->cl_vRecoveredFrom, folderCopy);
+    QVERIFY(labelTexts(tab).contains(QStringLiteral("Motor62")));
+    QVERIFY(QFileInfo::exists(beside));
+}
+
+// Two copies that are links to one device, one beside the project the
+// program starts with and one in the data folder: the start's window lists
+// each, as damaged.
+void TestRecoveryCopies::twoLinksToOneTargetAreTwoCopies()
+{
+    QTemporaryDir projects;
+    const QString pompa = projects.path() + QStringLiteral("/Pompa/Pompa.zpr");
+    {
+        MainWindowFixture made;
+        QVERIFY(newProjectAt(made, pompa));
+        closeEveryTabSaying(made, 2);
+    }
+    const QString beside = pompa + QStringLiteral(".recovery");
+    const QString folderCopy = cl_vFolder + QStringLiteral("Eski.zpr.recovery");
+    QVERIFY(QDir().mkpath(cl_vFolder));
+    QVERIFY(cl_fLayHostile(Hostile::DeviceLink, beside));
+    QVERIFY(cl_fLayHostile(Hostile::DeviceLink, folderCopy));
+
+    MainWindowFixture f(QSize(1024, 700), pompa);
+    f.window->cl_vCopiesQuestion = &MainWindow::cl_fAskCopies;
+    RecoveryWindowUser user(QStringLiteral("Sonra"));
+    f.window->cl_fStartupDosyaAc();
+    QCOMPARE(user.cl_vSeen, 1);
+    QStringList listed;
+    for (const RecoveryWindowUser::Row &row : qAsConst(user.cl_vRows)) {
+        listed << row.copy;
+        QVERIFY2(row.standing.startsWith(QStringLiteral("Bozuk kopya, açılamaz: ")), qPrintable(row.standing));
+    }
+    listed.sort();
+    QStringList expected{beside, folderCopy};
+    expected.sort();
+    QCOMPARE(listed, expected);
+    QTRY_COMPARE(f.window->cl_fTabItems().size(), 1);
+    f.window->cl_fTabItems().first()->cl_fKonfigTimer()->stop();
+}
+
+// "Pompa" left a copy in the data folder and one beside it. The start
+// offers the one in the data folder; recovered, the project's tab names the
+// copy that still waits beside it, in the banner and in its find list.
+void TestRecoveryCopies::theStartNamesTheCopyLeftBeside()
+{
+    MainWindowFixture f(QSize(1024, 700));
+    const QString pompa = f.projectPath(QStringLiteral("Pompa"));
+    QVERIFY(newProjectAt(f, pompa));
+    closeEveryTabSaying(f, 2);
+    const QString beside = pompa + QStringLiteral(".recovery");
+    const QString folderCopy = cl_vFolder + QStringLiteral("Pompa.zpr.recovery");
+    f.openingAnswer = Choice::Later;
+    QVERIFY(!folderCopyWith(f, pompa, QStringLiteral("Motor71"), beside).isEmpty());
+    QVERIFY(!folderCopyWith(f, pompa, QStringLiteral("Motor72"), folderCopy).isEmpty());
+    f.finishBanner();
+
+    f.window->cl_vCopiesQuestion = &MainWindow::cl_fAskCopies;
+    {
+        RecoveryWindowUser user(QStringLiteral("Kurtar"));
+        f.window->cl_fStartupDosyaAc();
+        QCOMPARE(user.cl_vSeen, 1);
+        QCOMPARE(user.cl_vRows.size(), 1);
+        QCOMPARE(user.cl_vRows.first().copy, folderCopy);
+    }
+    QTRY_COMPARE(f.window->cl_fTabItems().size(), 1);
+    _cl_LadderProjeTabItem *tab = f.window->cl_fTabItems().first();
+    tab->cl_fKonfigTimer()->stop();
+    QCOMPARE(tab->cl_fEditor()->cl_vRecoveredFrom, folderCopy);
+    const QString named =
+        QStringLiteral("Bu projenin bekleyen başka kurtarma dosyası da var: ") + QDir::toNativeSeparators(beside);
+    QTRY_COMPARE(bannerPlainText(f.window.get()), named);
+    QVERIFY(!bannerIsRed(f.window.get()));
+    QVERIFY(findListLines(tab).contains(named));
+    QVERIFY(findListInFront(tab));
+    QVERIFY(QFileInfo::exists(beside));
+}
+
+// The program started with a copy beside "Pompa" that is a link to
+// /dev/zero: the copy is refused with its reason and the project's own file
+// opens. The red banner stands clear of the favourites palette and shows
+// its text whole on the smallest screen; once it has gone, the project's
+// find list, brought forward, still holds the reason.
+void TestRecoveryCopies::aDamagedCopyOnTheCommandLineIsToldWhereItStays()
+{
+    QTemporaryDir projects;
+    const QString pompa = projects.path() +
+                          QStringLiteral("/Belgeler/Otomasyon/Fabrika Hattı 3/Pompa İstasyonu/Pompa/Pompa.zpr");
+    // A project with a CPU: its ladder page shows the favourites palette.
+    cpusiniflari::kaydet();
+    QVERIFY(QDir().mkpath(QFileInfo(pompa).absolutePath()));
+    QProcess maker;
+    maker.start(QCoreApplication::applicationDirPath() + QStringLiteral("/projectmaker"),
+                {pompa, QStringLiteral("RZV-196R")});
+    QVERIFY(maker.waitForFinished(60000) && maker.exitStatus() == QProcess::NormalExit && maker.exitCode() == 0);
+    const QString copy = pompa + QStringLiteral(".recovery");
+    QVERIFY(cl_fLayHostile(Hostile::DeviceLink, copy));
+    MainWindowFixture f(QSize(1024, 700), copy);
+    f.window->cl_vBannerTimeMs = 600000; // the banner stands until the test lets it go
+    f.window->cl_fStartupDosyaAc();
+    QTRY_VERIFY2(f.window->cl_fTabItems().size() == 1, qPrintable(bannerPlainText(f.window.get())));
+    _cl_LadderProjeTabItem *tab = f.window->cl_fTabItems().first();
+    tab->cl_fKonfigTimer()->stop();
+    QCOMPARE(tab->cl_fEditor()->cl_oProjeKunyesi.cl_vDosyaYolu, pompa);
+    QVERIFY(tab->cl_fEditor()->cl_vRecoveredFrom.isEmpty());
+    const QString refusal = QStringLiteral("Kurtarma dosyası açılamadı: %1 (bir dosya değil: bir aygıt, boru ya da "
+                                           "soket)")
+                                .arg(QDir::toNativeSeparators(copy));
+    f.finishBanner();
+    QFrame *banner = f.window->cl_fWarningBanner();
+    QVERIFY(banner->isVisible());
+    QVERIFY(bannerIsRed(f.window.get()));
+    QCOMPARE(bannerPlainText(f.window.get()), refusal);
+    const QStringList unfit = layoutProblems(banner);
+    QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join(QLatin1Char('\n'))));
+    QVERIFY(f.window->rect().contains(banner->geometry()));
+    _cl_komutpaleti *palette = tab->cl_fEditor()->cl_oKomutPaleti;
+    QTRY_VERIFY(palette->isVisible());
+    const QRect bannerOnScreen(banner->mapToGlobal(QPoint(0, 0)), banner->size());
+    QVERIFY2(!palette->frameGeometry().intersects(bannerOnScreen), "the palette lies over the banner");
+    QVERIFY(findListLines(tab).contains(refusal));
+    QVERIFY(findListInFront(tab));
+    // The banner goes; the find list keeps the reason.
+    f.window->cl_fUyarKapat();
+    f.finishBanner();
+    QTRY_VERIFY(!banner->isVisible());
+    QVERIFY(findListLines(tab).contains(refusal));
+}
+
+void TestRecoveryCopies::aCopyIsNeverWrittenOverWhatCannotBeRead_data()
+{
+    QTest::addColumn<Hostile>("kind");
+    QTest::newRow("a link to /dev/zero") << Hostile::DeviceLink;
+    QTest::newRow("a named pipe") << Hostile::Pipe;
+    QTest::newRow("far too large") << Hostile::Large;
+}
+
+// "Pompa" is opened from its copy beside it, and the copy is then replaced
+// by something that cannot be read back (a link to /dev/zero, a pipe, a
+// file far beyond a project's bound). A SIGTERM writes the project's copy:
+// never over what cannot be read and put back, but into the data folder,
+// within bounded memory and time; the thing beside the project stays as
+// it is.
+void TestRecoveryCopies::aCopyIsNeverWrittenOverWhatCannotBeRead()
+{
+    QFETCH(Hostile, kind);
+    QTemporaryDir projects;
+    const QString pompa = projects.path() + QStringLiteral("/Pompa/Pompa.zpr");
+    const QString beside = pompa + QStringLiteral(".recovery");
+    {
+        MainWindowFixture made;
+        QVERIFY(newProjectAt(made, pompa));
+        made.openingAnswer = Choice::Later;
+        closeEveryTabSaying(made, 2);
+        QVERIFY(!folderCopyWith(made, pompa, QStringLiteral("Motor81"), beside).isEmpty());
+    }
+    const QByteArray project = fileBytes(pompa);
+    // In a child of bounded memory and time: a read without a bound would
+    // fill its memory, or wait on the pipe for ever.
+    BoundedChild child(
+        [&]() -> QByteArray {
+            MainWindowFixture f;
+            RecoveryWindowUser user(QStringLiteral("Kurtar"));
+            _cl_LadderProjeTabItem *tab = openProject(f, pompa);
+            if (!tab || tab->cl_fEditor()->cl_vRecoveredFrom != beside)
+                return "not recovered";
+            addNamedWork(f, tab, QStringLiteral("Motor82"));
+            if (!cl_fLayHostile(kind, beside, project, BoundedFile::cl_fBound(BoundedFile::Kind::Project) + 1))
+                return "not laid";
+            endBySignal(f);
+            return QTest::currentTestFailed() ? "failed" : "ended";
+        },
+        256, 60);
+    QTRY_VERIFY_WITH_TIMEOUT(child.cl_fEnded(), 60000);
+    QVERIFY2(child.cl_fResult().cl_vFinished, qPrintable(child.cl_fResult().cl_fHowItEnded()));
+    QCOMPARE(child.cl_fResult().cl_vOutput, QByteArray("ended"));
+    const QStringList kept = QDir(cl_vFolder).entryList({QStringLiteral("*.recovery")}, QDir::Files);
+    QCOMPARE(kept, QStringList{QStringLiteral("Pompa.zpr.recovery")});
+    QVERIFY(_cl_checkedDataFile::cl_fVerify(cl_vFolder + kept.first()));
+    QVERIFY(holds(fileBytes(cl_vFolder + kept.first()), QStringLiteral("Motor82")));
+    const QFileInfo left(beside);
+    QCOMPARE(left.isSymLink(), kind == Hostile::DeviceLink);
+    if (kind == Hostile::Large)
+        QCOMPARE(left.size(), BoundedFile::cl_fBound(BoundedFile::Kind::Project) + 1);
+    QFile::remove(beside);
 }
 
 LUMERA_TEST_MAIN(TestRecoveryCopies)
