@@ -1164,7 +1164,9 @@ private:
     void cl_fSetDefaultSubProgramQuestions();
     // The value workbook's file dialogs.
     void cl_fSetDefaultValueFileQuestion();
-    bool cl_fLadImportKontrol(const QString &fileName, _cl_ladFile *file);
+    bool cl_fLadImportKontrol(const QString &fileName, _cl_ladFile *lad);
+    // "Alt program dosyası okunamadı, içeri aktarılmadı: <file>".
+    static QString cl_fSubProgramDamagedText(const QString &fileName);
     void cl_fDropImportedPage(_cl_projeOgesi *item, const QStringList &operands, int itemCounter);
 
     // Tree and pages.
