@@ -523,8 +523,8 @@ void MainWindow::on_anatabFrame_currentChanged(int index)
     // after it told why another could not be) is kept clear of by that
     // project's palette too.
     if (cl_vBannerInView && frame_uyar->isVisible())
-        cl_fPalettesClearOf(frame_uyar,
-                            QRect(QPoint(frame_uyar->x(), height() - frame_uyar->height()), frame_uyar->size()));
+        cl_fPalettesClearOf(
+            frame_uyar, QRect(QPoint(frame_uyar->x(), height() - frame_uyar->height()), frame_uyar->size()));
 }
 
 void MainWindow::cl_fCtrlFrameGoster()

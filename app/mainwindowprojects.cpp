@@ -601,7 +601,8 @@ bool MainWindow::cl_fTellInProjectTab(const QString &project, const QString &tex
     return true;
 }
 
-void MainWindow::cl_fNameOtherCopies(_cl_LadderProjeTabItem *item, const QString &project, const QString &copy)
+void MainWindow::cl_fNameOtherCopies(_cl_LadderProjeTabItem *item, const QString &project,
+                                     const QString &copy)
 {
     // The project opened from one copy: the others that still wait for it
     // (beside it, in the data folder) are named, unless the window that

@@ -43,8 +43,9 @@ void _cl_programEnd::cl_fSessionEnds(QSessionManager &manager)
     QStringList reasons;
     for (const _cl_recoveryCopies::Unwritten &each : unwritten)
         reasons << each.reason;
-    const QString told = tr("Oturumun kapanması durduruldu: kaydedilmemiş çalışma hiçbir dosyaya yazılamadı. %1")
-                             .arg(reasons.join(QStringLiteral("; ")));
+    const QString told =
+        tr("Oturumun kapanması durduruldu: kaydedilmemiş çalışma hiçbir dosyaya yazılamadı. %1")
+            .arg(reasons.join(QStringLiteral("; ")));
     qCWarning(cl_vAppLog).noquote() << told;
     cl_oWindow->cl_fUyar(told, 1);
 }

@@ -1,6 +1,7 @@
 #include "app/recoverycopies.h"
 
 #include "core/boundedfile.h"
+#include "core/filekey.h"
 #include "core/lastprojectsitem.h"
 #include "core/logcategories.h"
 #include "core/projectfilestate.h"
@@ -26,13 +27,9 @@ namespace lumera {
 
 namespace {
 
-// A file as one file however its path is written: its canonical path while
-// it exists, else the cleaned absolute path.
 QString fileKey(const QString &path)
 {
-    const QFileInfo info(path);
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+    return cl_fFileKey(path);
 }
 
 // The same for a folder.
@@ -223,8 +220,8 @@ QList<_cl_recoveryCopies::Unwritten> _cl_recoveryCopies::cl_fWrite(const QList<_
         const QString project = editor->cl_oProjeKunyesi.cl_vDosyaYolu.isEmpty()
                                     ? editor->cl_oProjeKunyesi.cl_vProjeAdi
                                     : QDir::toNativeSeparators(editor->cl_oProjeKunyesi.cl_vDosyaYolu);
-        const QString reason = tr("%1: kurtarma dosyası yazılamadı (%2)")
-                                   .arg(project, reasons.join(QStringLiteral("; ")));
+        const QString reason =
+            tr("%1: kurtarma dosyası yazılamadı (%2)").arg(project, reasons.join(QStringLiteral("; ")));
         qCWarning(cl_vAppLog).noquote() << reason;
         unwritten.append({editor, reason});
     }
@@ -364,10 +361,9 @@ _cl_recoveryCopies::CopyInfo _cl_recoveryCopies::cl_fCopyInfo(const QString &cop
         info.standing = known ? CopyInfo::Standing::FileNewer : CopyInfo::Standing::BaseUnknown;
         if (base.cl_vKind == _cl_projectFileState::Kind::File)
             info.baseSavedAt = base.cl_vSavedAt;
-        info.fileSavedAt =
-            now.cl_vSavedAt.isEmpty()
-                ? QFileInfo(info.project).lastModified().toString(kTimeForm)
-                : now.cl_vSavedAt;
+        info.fileSavedAt = now.cl_vSavedAt.isEmpty()
+                               ? QFileInfo(info.project).lastModified().toString(kTimeForm)
+                               : now.cl_vSavedAt;
     }
     return info;
 }

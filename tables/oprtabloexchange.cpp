@@ -109,8 +109,8 @@ void _cl_OprTabloWidget::cl_fReadWorkbook(const QString &path)
     _cl_operandExchange exchange(cl_oManager, _cl_operandChecks::cl_fRetentiveLimit(cl_vCpuType));
     const _cl_operandExchange::_cl_readResult result = exchange.cl_fReadWorkbook(path);
     if (!result.cl_vOpened) {
-        cl_fReportRead({}, _cl_readCount::cl_fCannotOpen(QDir::toNativeSeparators(path), result.cl_vErrors.value(0)),
-                       1);
+        cl_fReportRead(
+            {}, _cl_readCount::cl_fCannotOpen(QDir::toNativeSeparators(path), result.cl_vErrors.value(0)), 1);
         return;
     }
     if (result.cl_vNoOperandSheet || result.cl_vOverLimit) {

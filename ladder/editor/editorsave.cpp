@@ -5,6 +5,7 @@
 
 #include "core/bannerkind.h"
 #include "core/checkeddatafile.h"
+#include "core/filekey.h"
 #include "core/lastprojectsitem.h"
 #include "core/projectfilestate.h"
 #include "core/savefiledialog.h"
@@ -21,14 +22,6 @@
 namespace lumera {
 
 namespace {
-
-// A file as one file however its path is written.
-QString fileKey(const QString &path)
-{
-    const QFileInfo info(path);
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
-}
 
 // Whether the bytes of a file hold a project (a format this program knows
 // of and a header): saved work, worth a copy of its own before it is
@@ -139,12 +132,13 @@ _cl_editor::SaveResult _cl_editor::cl_fWriteOver(const QString &target, bool own
     // The save dialog asked about this very state, with the same note.
     const QString answeredFile = std::exchange(cl_vDialogAnsweredFile, QString());
     const QByteArray answeredDigest = std::exchange(cl_vDialogAnsweredDigest, QByteArray());
-    const bool answered = answeredFile == fileKey(target) && answeredDigest == replacing.cl_vNow.cl_vDigest;
+    const bool answered =
+        answeredFile == cl_fFileKey(target) && answeredDigest == replacing.cl_vNow.cl_vDigest;
     if (replacing.cl_vAsk) {
-        if (!answered &&
-            !_cl_saveFileDialog::cl_fAskReplace(this, {QDir::toNativeSeparators(target)}, replacing.cl_vNote)) {
-            cl_vNotSavedReason = tr("%1 dosyasının yerine yazılması istenmedi")
-                                     .arg(QDir::toNativeSeparators(target));
+        if (!answered && !_cl_saveFileDialog::cl_fAskReplace(this, {QDir::toNativeSeparators(target)},
+                                                             replacing.cl_vNote)) {
+            cl_vNotSavedReason =
+                tr("%1 dosyasının yerine yazılması istenmedi").arg(QDir::toNativeSeparators(target));
             return SaveResult::NotSaved;
         }
         if (replacing.cl_vKeep) {
@@ -185,8 +179,9 @@ QString _cl_editor::cl_fReplaceNote(const QString &target, const _cl_projectFile
                   "%3).")
                    .arg(now.cl_vSavedAt, base, cl_oProjeKunyesi.cl_vRevizyonTarihi);
     else
-        note = tr("Proje dosyası bu proje açıldıktan sonra başka bir yerde kaydedildi: %1 (açılan kayıt: %2).")
-                   .arg(now.cl_vSavedAt, base);
+        note =
+            tr("Proje dosyası bu proje açıldıktan sonra başka bir yerde kaydedildi: %1 (açılan kayıt: %2).")
+                .arg(now.cl_vSavedAt, base);
     const QString backup = QFileInfo(_cl_checkedDataFile::cl_fBackupName(target)).fileName();
     if (keep)
         note += QLatin1Char('\n') +
@@ -202,14 +197,14 @@ bool _cl_editor::cl_fIsOwnFile(const QString &file) const
     // A project recovered from a copy whose project is not known names the
     // copy as its file: no saved state of a project file to build on.
     const QString own = cl_oProjeKunyesi.cl_vDosyaYolu;
-    return !own.isEmpty() && fileKey(file) == fileKey(own) &&
-           (cl_vRecoveredFrom.isEmpty() || fileKey(file) != fileKey(cl_vRecoveredFrom));
+    return !own.isEmpty() && cl_fFileKey(file) == cl_fFileKey(own) &&
+           (cl_vRecoveredFrom.isEmpty() || cl_fFileKey(file) != cl_fFileKey(cl_vRecoveredFrom));
 }
 
 QString _cl_editor::cl_fSaveAsDialogNote(const QString &file)
 {
     const Replacing replacing = cl_fWhatReplaces(file, cl_fIsOwnFile(file));
-    cl_vDialogAnsweredFile = replacing.cl_vAsk ? fileKey(file) : QString();
+    cl_vDialogAnsweredFile = replacing.cl_vAsk ? cl_fFileKey(file) : QString();
     cl_vDialogAnsweredDigest = replacing.cl_vNow.cl_vDigest;
     return replacing.cl_vNote;
 }
@@ -259,7 +254,8 @@ _cl_editor::SaveResult _cl_editor::cl_fSaveAs()
     // The other tab would go on with its own copy and write over this one.
     if (cl_vOpenElsewhere && cl_vOpenElsewhere(chosen)) {
         emit cl_fUyar(tr("Proje kaydedilemedi!") + QStringLiteral(" (") +
-                          tr("%1 başka bir sekmede açık").arg(QFileInfo(chosen).fileName()) + QLatin1Char(')'),
+                          tr("%1 başka bir sekmede açık").arg(QFileInfo(chosen).fileName()) +
+                          QLatin1Char(')'),
                       1);
         return SaveResult::NotSaved;
     }

@@ -139,7 +139,8 @@ bool _cl_editor::cl_fLadImportKontrol(const QString &fileName, _cl_ladFile *lad)
     case _cl_ladFile::TooLarge:
         return refuse(tooLarge);
     case _cl_ladFile::UnknownVersion:
-        return refuse(tr("Alt program dosyasının sürümü bu programca bilinmiyor, içeri aktarılmadı: %1").arg(file));
+        return refuse(
+            tr("Alt program dosyasının sürümü bu programca bilinmiyor, içeri aktarılmadı: %1").arg(file));
     case _cl_ladFile::Damaged:
         return refuse(damaged);
     case _cl_ladFile::Read:

@@ -29,10 +29,10 @@ public:
     }
 
     bool cl_vSeen = false;
-    QString cl_vTitle;      // the dialog's
-    QString cl_vQuestion;   // empty: none came
+    QString cl_vTitle;         // the dialog's
+    QString cl_vQuestion;      // empty: none came
     QStringList cl_vQuestions; // every question asked, in turn
-    QString cl_vAnswerText; // the button clicked
+    QString cl_vAnswerText;    // the button clicked
     bool cl_vStayedOpen = false;
 
 private:

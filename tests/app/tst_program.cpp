@@ -107,8 +107,8 @@ public:
             script += QStringLiteral("shift %1 && exec \"$@\"").arg(readOnly.size());
             cl_oProcess.start(QStringLiteral("unshare"),
                               QStringList{QStringLiteral("--mount"), QStringLiteral("--propagation"),
-                                          QStringLiteral("private"), QStringLiteral("sh"), QStringLiteral("-c"),
-                                          script, QStringLiteral("sh")}
+                                          QStringLiteral("private"), QStringLiteral("sh"),
+                                          QStringLiteral("-c"), script, QStringLiteral("sh")}
                                   << readOnly << program(QStringLiteral("LumeraDesk")) << arguments);
         }
         if (!cl_oProcess.waitForStarted(30000))
@@ -861,11 +861,12 @@ void TestProgram::endedBySignalItLeavesRecoveryCopies()
 
 void TestProgram::aSessionEndWithWorkInNoFileIsCalledOff_data()
 {
-    QTest::addColumn<QByteArray>("end");    // the session manager's command
-    QTest::addColumn<QString>("answer");    // the key the user gives the question; empty: none comes
-    QTest::addColumn<QString>("expected");  // what the session manager hears
+    QTest::addColumn<QByteArray>("end");   // the session manager's command
+    QTest::addColumn<QString>("answer");   // the key the user gives the question; empty: none comes
+    QTest::addColumn<QString>("expected"); // what the session manager hears
     QTest::newRow("no question allowed: called off") << QByteArray("end") << QString() << "not saved";
-    QTest::newRow("asked, the session kept") << QByteArray("end-ask") << QStringLiteral("Escape") << "not saved";
+    QTest::newRow("asked, the session kept")
+        << QByteArray("end-ask") << QStringLiteral("Escape") << "not saved";
     QTest::newRow("asked, the work let go") << QByteArray("end-ask") << QStringLiteral("alt+k") << "saved";
 }
 
@@ -915,15 +916,17 @@ void TestProgram::aSessionEndWithWorkInNoFileIsCalledOff()
         QString question;
         for (int i = 0; i < 1200 && question.isEmpty(); ++i) {
             question = screen
-                           .xdotool({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
-                                     QStringLiteral("--pid"), QString::number(first.id()),
-                                     QStringLiteral("--name"), QStringLiteral("^Oturum kapan.*yor$")})
+                           .xdotool({QStringLiteral("search"), QStringLiteral("--all"),
+                                     QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                                     QString::number(first.id()), QStringLiteral("--name"),
+                                     QStringLiteral("^Oturum kapan.*yor$")})
                            .trimmed();
             if (question.isEmpty())
                 QThread::msleep(50);
         }
         QVERIFY2(!question.isEmpty() && !question.contains(QLatin1Char('\n')), qPrintable(first.errors()));
-        QVERIFY(!screen.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), question}).isNull());
+        QVERIFY(
+            !screen.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), question}).isNull());
         QVERIFY(!screen.xdotool({QStringLiteral("key"), answer}).isNull());
     }
     QCOMPARE(desktop.nextSave(), expected + QLatin1Char(' ') + client);
@@ -931,8 +934,9 @@ void TestProgram::aSessionEndWithWorkInNoFileIsCalledOff()
     if (expected == QStringLiteral("not saved")) {
         // Told at the warning level, with the project and the reason.
         QVERIFY2(first.says(QStringLiteral("Oturumun kapanması durduruldu")), qPrintable(first.errors()));
-        QVERIFY2(first.says(QDir::toNativeSeparators(project) + QStringLiteral(": kurtarma dosyası yazılamadı")),
-                 qPrintable(first.errors()));
+        QVERIFY2(
+            first.says(QDir::toNativeSeparators(project) + QStringLiteral(": kurtarma dosyası yazılamadı")),
+            qPrintable(first.errors()));
         QVERIFY2(first.says(qt_error_string(EROFS)), qPrintable(first.errors()));
     }
     QCOMPARE(fileBytes(project), made);

@@ -111,10 +111,11 @@ QList<int> tabsOn(const MainWindowFixture &f, const QString &path)
 
 // What the banner says of a project cut short: its file, and the block the
 // reader could not read, by name, or the configuration's refusal.
-const QString kCutShort = QStringLiteral("Proje dosyası bozuk, açılamadı: .*/[^/]+\\.zpr \\(\"[^\"]+\" bölümü "
-                                         "okunamıyor\\)\\.|"
-                                         "Proje açılamadı: .*/[^/]+\\.zpr \\(donanım konfigürasyonu "
-                                         "okunamadı\\)\\.");
+const QString kCutShort =
+    QStringLiteral("Proje dosyası bozuk, açılamadı: .*/[^/]+\\.zpr \\(\"[^\"]+\" bölümü "
+                   "okunamıyor\\)\\.|"
+                   "Proje açılamadı: .*/[^/]+\\.zpr \\(donanım konfigürasyonu "
+                   "okunamadı\\)\\.");
 
 // The controller keeps the project's bytes as its copy, under the restore
 // password, as a download with the copy leaves it.
@@ -2796,8 +2797,9 @@ void TestProjectOpening::aProjectRecoveredFromTheDataFolderSavesWhereItBelongs()
         if (situation == QStringLiteral("saved since")) {
             QCOMPARE(user.cl_vSeen, 1);
             QVERIFY2(user.cl_vText.contains(QDir::toNativeSeparators(pompa)), qPrintable(user.cl_vText));
-            QVERIFY2(user.cl_vText.contains(QStringLiteral("Proje dosyası, bu kopyanın dayandığı kayıttan (")),
-                     qPrintable(user.cl_vText));
+            QVERIFY2(
+                user.cl_vText.contains(QStringLiteral("Proje dosyası, bu kopyanın dayandığı kayıttan (")),
+                qPrintable(user.cl_vText));
             QVERIFY2(user.cl_vText.contains(QStringLiteral("Pompa_bck.zvb")), qPrintable(user.cl_vText));
         } else {
             QCOMPARE(user.cl_vSeen, 0);

@@ -222,7 +222,8 @@ QString baseOf(const QString &copy)
     const QByteArray bytes = fileBytes(copy);
     QByteArray data = bytes.left(bytes.size() - _cl_checkedDataFile::cl_cTrailerSize);
     _cl_projectFileState base;
-    return _cl_projectFileState::cl_fTakeCopyRecord(&data, &base) ? base.cl_vSavedAt : QStringLiteral("<none>");
+    return _cl_projectFileState::cl_fTakeCopyRecord(&data, &base) ? base.cl_vSavedAt
+                                                                  : QStringLiteral("<none>");
 }
 
 // The editor's time, set by the test.
@@ -559,9 +560,10 @@ void TestRecoveryCopies::anOlderCopyNeverReplacesANewerSave()
                 // The file's save time, and the copy's own in its row.
                 const QString fileTime = _cl_projectFileState::cl_fOfFile(pompa).cl_vSavedAt;
                 // The save the copy builds on, which the file was saved after.
-                const QString saving = QStringLiteral("Proje dosyası, bu kopyanın dayandığı kayıttan (%1) sonra "
-                                                      "yeniden kaydedildi: %2")
-                                           .arg(baseOf(copy), fileTime);
+                const QString saving =
+                    QStringLiteral("Proje dosyası, bu kopyanın dayandığı kayıttan (%1) sonra "
+                                   "yeniden kaydedildi: %2")
+                        .arg(baseOf(copy), fileTime);
                 QVERIFY2(standing.startsWith(saving), qPrintable(standing + QStringLiteral("\n") + saving));
                 QVERIFY(user.cl_vRows.at(row).written.startsWith(QStringLiteral("Yazıldığı an: ")));
                 QCOMPARE(user.cl_vRows.at(row).preselected, QStringLiteral("Sonra"));
@@ -579,9 +581,10 @@ void TestRecoveryCopies::anOlderCopyNeverReplacesANewerSave()
             saveWithKeys(third, tab);
             QCOMPARE(user.cl_vSeen, asked ? 1 : 0);
             if (asked) {
-                QVERIFY2(user.cl_vText.contains(QStringLiteral("Proje dosyası, bu kopyanın dayandığı kayıttan (") +
-                                                copyBase + QStringLiteral(") sonra yeniden kaydedildi: ")),
-                         qPrintable(user.cl_vText));
+                QVERIFY2(
+                    user.cl_vText.contains(QStringLiteral("Proje dosyası, bu kopyanın dayandığı kayıttan (") +
+                                           copyBase + QStringLiteral(") sonra yeniden kaydedildi: ")),
+                    qPrintable(user.cl_vText));
                 QVERIFY2(user.cl_vText.contains(QStringLiteral("Pompa_bck.zvb")), qPrintable(user.cl_vText));
             }
         }
@@ -752,8 +755,9 @@ void TestRecoveryCopies::aSaveAsOntoAFileSavedSinceAsksAndKeepsIt()
         }
         QVERIFY(tab);
         QCOMPARE(tab->cl_fEditor()->cl_vRecoveredFrom, pompa + QStringLiteral(".recovery"));
-        expected = QStringLiteral("Proje dosyası, bu kopyanın dayandığı kayıttan (%1) sonra yeniden kaydedildi: %2")
-                       .arg(base, _cl_projectFileState::cl_fOfFile(pompa).cl_vSavedAt);
+        expected =
+            QStringLiteral("Proje dosyası, bu kopyanın dayandığı kayıttan (%1) sonra yeniden kaydedildi: %2")
+                .arg(base, _cl_projectFileState::cl_fOfFile(pompa).cl_vSavedAt);
         work << QStringLiteral("Motor10") << QStringLiteral("Motor11") << QStringLiteral("Motor12");
         inFile = QStringLiteral("Motor12");
     } else if (how == QStringLiteral("two windows")) {
@@ -769,9 +773,10 @@ void TestRecoveryCopies::aSaveAsOntoAFileSavedSinceAsksAndKeepsIt()
         saveWithKeys(f, made);
         QVERIFY(!made->cl_fEditor()->cl_vDegisiklikVar);
         addNamedWork(*other, tab, QStringLiteral("Motor23"));
-        expected = QStringLiteral("Proje dosyası bu proje açıldıktan sonra başka bir yerde kaydedildi: %1 (açılan "
-                                  "kayıt: %2)")
-                       .arg(_cl_projectFileState::cl_fOfFile(pompa).cl_vSavedAt, base);
+        expected =
+            QStringLiteral("Proje dosyası bu proje açıldıktan sonra başka bir yerde kaydedildi: %1 (açılan "
+                           "kayıt: %2)")
+                .arg(_cl_projectFileState::cl_fOfFile(pompa).cl_vSavedAt, base);
         work << QStringLiteral("Motor21") << QStringLiteral("Motor22") << QStringLiteral("Motor23");
         inFile = QStringLiteral("Motor22");
     } else {
@@ -785,9 +790,10 @@ void TestRecoveryCopies::aSaveAsOntoAFileSavedSinceAsksAndKeepsIt()
         QVERIFY(tab);
         const QString base = _cl_projectFileState::cl_fOfFile(fan).cl_vSavedAt;
         addNamedWork(f, tab, QStringLiteral("Fan31"));
-        expected = QStringLiteral("Bu dosyada bu projenin dayanmadığı bir kayıt var: %1 (bu projenin dayandığı "
-                                  "kayıt: %2)")
-                       .arg(_cl_projectFileState::cl_fOfFile(pompa).cl_vSavedAt, base);
+        expected =
+            QStringLiteral("Bu dosyada bu projenin dayanmadığı bir kayıt var: %1 (bu projenin dayandığı "
+                           "kayıt: %2)")
+                .arg(_cl_projectFileState::cl_fOfFile(pompa).cl_vSavedAt, base);
         work << QStringLiteral("Motor30") << QStringLiteral("Fan31");
         inFile = QStringLiteral("Motor30");
     }
@@ -885,10 +891,10 @@ void TestRecoveryCopies::aDeclinedSaveAtTheCloseSaysNothingWasSaved()
     QCOMPARE(g.window->cl_fTabItems().size(), 1);
     QCOMPARE(g.quits, 0);
     QVERIFY(tab->cl_fEditor()->cl_vDegisiklikVar);
-    const QString told = QStringLiteral("Proje kaydedilmedi: %1 dosyasının yerine yazılması istenmedi. %2")
-                             .arg(QDir::toNativeSeparators(pompa),
-                                  quitting ? QStringLiteral("Program açık kaldı.")
-                                           : QStringLiteral("Proje sekmesi açık kaldı."));
+    const QString told =
+        QStringLiteral("Proje kaydedilmedi: %1 dosyasının yerine yazılması istenmedi. %2")
+            .arg(QDir::toNativeSeparators(pompa), quitting ? QStringLiteral("Program açık kaldı.")
+                                                           : QStringLiteral("Proje sekmesi açık kaldı."));
     QTRY_VERIFY(g.window->cl_fWarningBanner()->isVisible());
     QCOMPARE(bannerPlainText(g.window.get()), told);
     QVERIFY(!bannerIsRed(g.window.get()));
@@ -1424,7 +1430,8 @@ void TestRecoveryCopies::twoLinksToOneTargetAreTwoCopies()
     QStringList listed;
     for (const RecoveryWindowUser::Row &row : qAsConst(user.cl_vRows)) {
         listed << row.copy;
-        QVERIFY2(row.standing.startsWith(QStringLiteral("Bozuk kopya, açılamaz: ")), qPrintable(row.standing));
+        QVERIFY2(row.standing.startsWith(QStringLiteral("Bozuk kopya, açılamaz: ")),
+                 qPrintable(row.standing));
     }
     listed.sort();
     QStringList expected{beside, folderCopy};
@@ -1462,8 +1469,8 @@ void TestRecoveryCopies::theStartNamesTheCopyLeftBeside()
     _cl_LadderProjeTabItem *tab = f.window->cl_fTabItems().first();
     tab->cl_fKonfigTimer()->stop();
     QCOMPARE(tab->cl_fEditor()->cl_vRecoveredFrom, folderCopy);
-    const QString named =
-        QStringLiteral("Bu projenin bekleyen başka kurtarma dosyası da var: ") + QDir::toNativeSeparators(beside);
+    const QString named = QStringLiteral("Bu projenin bekleyen başka kurtarma dosyası da var: ") +
+                          QDir::toNativeSeparators(beside);
     QTRY_COMPARE(bannerPlainText(f.window.get()), named);
     QVERIFY(!bannerIsRed(f.window.get()));
     QVERIFY(findListLines(tab).contains(named));
@@ -1479,15 +1486,17 @@ void TestRecoveryCopies::theStartNamesTheCopyLeftBeside()
 void TestRecoveryCopies::aDamagedCopyOnTheCommandLineIsToldWhereItStays()
 {
     QTemporaryDir projects;
-    const QString pompa = projects.path() +
-                          QStringLiteral("/Belgeler/Otomasyon/Fabrika Hattı 3/Pompa İstasyonu/Pompa/Pompa.zpr");
+    const QString pompa =
+        projects.path() +
+        QStringLiteral("/Belgeler/Otomasyon/Fabrika Hattı 3/Pompa İstasyonu/Pompa/Pompa.zpr");
     // A project with a CPU: its ladder page shows the favourites palette.
     cpusiniflari::kaydet();
     QVERIFY(QDir().mkpath(QFileInfo(pompa).absolutePath()));
     QProcess maker;
     maker.start(QCoreApplication::applicationDirPath() + QStringLiteral("/projectmaker"),
                 {pompa, QStringLiteral("RZV-196R")});
-    QVERIFY(maker.waitForFinished(60000) && maker.exitStatus() == QProcess::NormalExit && maker.exitCode() == 0);
+    QVERIFY(maker.waitForFinished(60000) && maker.exitStatus() == QProcess::NormalExit &&
+            maker.exitCode() == 0);
     const QString copy = pompa + QStringLiteral(".recovery");
     QVERIFY(cl_fLayHostile(Hostile::DeviceLink, copy));
     MainWindowFixture f(QSize(1024, 700), copy);
@@ -1498,9 +1507,10 @@ void TestRecoveryCopies::aDamagedCopyOnTheCommandLineIsToldWhereItStays()
     tab->cl_fKonfigTimer()->stop();
     QCOMPARE(tab->cl_fEditor()->cl_oProjeKunyesi.cl_vDosyaYolu, pompa);
     QVERIFY(tab->cl_fEditor()->cl_vRecoveredFrom.isEmpty());
-    const QString refusal = QStringLiteral("Kurtarma dosyası açılamadı: %1 (bir dosya değil: bir aygıt, boru ya da "
-                                           "soket)")
-                                .arg(QDir::toNativeSeparators(copy));
+    const QString refusal =
+        QStringLiteral("Kurtarma dosyası açılamadı: %1 (bir dosya değil: bir aygıt, boru ya da "
+                       "soket)")
+            .arg(QDir::toNativeSeparators(copy));
     f.finishBanner();
     QFrame *banner = f.window->cl_fWarningBanner();
     QVERIFY(banner->isVisible());
@@ -1560,7 +1570,8 @@ void TestRecoveryCopies::aCopyIsNeverWrittenOverWhatCannotBeRead()
             if (!tab || tab->cl_fEditor()->cl_vRecoveredFrom != beside)
                 return "not recovered";
             addNamedWork(f, tab, QStringLiteral("Motor82"));
-            if (!cl_fLayHostile(kind, beside, project, BoundedFile::cl_fBound(BoundedFile::Kind::Project) + 1))
+            if (!cl_fLayHostile(kind, beside, project,
+                                BoundedFile::cl_fBound(BoundedFile::Kind::Project) + 1))
                 return "not laid";
             endBySignal(f);
             return QTest::currentTestFailed() ? "failed" : "ended";

@@ -648,9 +648,10 @@ private slots:
         QCOMPARE(p.names(), QStringList{"Var"});
         QCOMPARE(p.page->cl_oGrid->cl_fRowCount(), 1);
         // The file refused is named, then why.
-        QVERIFY2(p.lastMessage().startsWith(QStringLiteral("Operand dosyası bozuk, hiçbir operand alınmadı: ") +
-                                            QDir::toNativeSeparators(path) + QStringLiteral(" (")),
-                 qPrintable(p.lastMessage()));
+        QVERIFY2(
+            p.lastMessage().startsWith(QStringLiteral("Operand dosyası bozuk, hiçbir operand alınmadı: ") +
+                                       QDir::toNativeSeparators(path) + QStringLiteral(" (")),
+            qPrintable(p.lastMessage()));
         QCOMPARE(p.messages.last().second, 1);
     }
 
@@ -665,8 +666,9 @@ private slots:
         p.path = path;
         p.filter = _cl_OprTabloWidget::cl_fWorkbookFilter();
         p.press("pushButton_6");
-        QCOMPARE(p.lastMessage(), QStringLiteral("Dosya açılamadı! %1 (Dosya bir çalışma kitabı olarak açılamadı.)")
-                                      .arg(QDir::toNativeSeparators(path)));
+        QCOMPARE(p.lastMessage(),
+                 QStringLiteral("Dosya açılamadı! %1 (Dosya bir çalışma kitabı olarak açılamadı.)")
+                     .arg(QDir::toNativeSeparators(path)));
         QCOMPARE(p.messages.last().second, 1);
         QCOMPARE(p.names(), QStringList{"Var"});
     }

@@ -505,12 +505,11 @@ private slots:
         qToBigEndian(version, s.bytes.data());
         writeFile(path, s.trailer().bytes);
         QVERIFY(!project.cl_vEditor->cl_fProjeOku(path));
-        QCOMPARE(
-            project.cl_vWarnings,
-            (QList<QPair<QString, int>>{
-                {QStringLiteral("Proje dosyası bozuk, açılamadı: %1 (\"dosya başı\" bölümü okunamıyor).")
-                     .arg(QDir::toNativeSeparators(path)),
-                 1}}));
+        QCOMPARE(project.cl_vWarnings,
+                 (QList<QPair<QString, int>>{
+                     {QStringLiteral("Proje dosyası bozuk, açılamadı: %1 (\"dosya başı\" bölümü okunamıyor).")
+                          .arg(QDir::toNativeSeparators(path)),
+                      1}}));
         QCOMPARE(QDir(project.cl_vFolder.path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("Rastgele.zpr")});
     }
@@ -779,7 +778,8 @@ private slots:
         const QString newer = QStringLiteral(
             "Bu proje, bu sürümün henüz açamadığı bir bölüm içeriyor: \"%1\". Proje açılmadı.");
         // The file is named (%1), then the block (%2).
-        const QString damaged = QStringLiteral("Proje dosyası bozuk, açılamadı: %1 (\"%2\" bölümü okunamıyor).");
+        const QString damaged =
+            QStringLiteral("Proje dosyası bozuk, açılamadı: %1 (\"%2\" bölümü okunamıyor).");
         QTest::newRow("data log of a newer version")
             << ProjectStream().i32(4321).i32(1).bytes << ProjectStream().i32(4321).i32(2).bytes
             << newer.arg(QStringLiteral("Veri kaydı"));

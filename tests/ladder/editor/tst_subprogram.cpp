@@ -578,8 +578,7 @@ void TestSubProgram::hostileFilesAreRefused_data()
     QTest::newRow("cut in the page record") << good.left(good.size() - 30) << damaged;
     QTest::newRow("an unknown version")
         << file(2, "Alt1", kIdentifier, {bitOperand("Giris")}, page()) << unknown;
-    QTest::newRow("version 0")
-        << file(0, "Alt1", kIdentifier, {}, page()) << unknown;
+    QTest::newRow("version 0") << file(0, "Alt1", kIdentifier, {}, page()) << unknown;
     {
         QByteArray huge = file(1, "Alt1", kIdentifier, {}, page());
         const int at = 4 + 4 + 2 * 4 + 4 + 2 * kIdentifier.size();
@@ -613,16 +612,19 @@ void TestSubProgram::hostileFilesAreRefused_data()
         start.cl_vPowerOnValue = QStringLiteral("1e");
         QTest::newRow("a power-on value without its exponent")
             << file(1, "Alt1", kIdentifier, {start}, page())
-            << refused.arg(QStringLiteral("%1"), "Baslangic = 1e: sayının üssü eksik: 1e değil 1e3 gibi yazınız");
+            << refused.arg(QStringLiteral("%1"),
+                           "Baslangic = 1e: sayının üssü eksik: 1e değil 1e3 gibi yazınız");
         start.cl_vPowerOnValue = QStringLiteral("70000");
         QTest::newRow("a power-on value beyond its type")
             << file(1, "Alt1", kIdentifier, {start}, page())
-            << refused.arg(QStringLiteral("%1"), "Baslangic = 70000: Girilen enerjilenme değeri veri tipi sınırları dışında!");
+            << refused.arg(QStringLiteral("%1"),
+                           "Baslangic = 70000: Girilen enerjilenme değeri veri tipi sınırları dışında!");
         _cl_operandDataDeger hexadecimal = bitOperand("0x1G");
         hexadecimal.cl_vDataType = QStringLiteral("Sbt");
         QTest::newRow("a hexadecimal constant written wrong")
             << file(1, "Alt1", kIdentifier, {hexadecimal}, page())
-            << refused.arg(QStringLiteral("%1"), "0x1G onaltılık bir sayı değil: 0x ardından 1-8 rakam (0-9, A-F) yazınız");
+            << refused.arg(QStringLiteral("%1"),
+                           "0x1G onaltılık bir sayı değil: 0x ardından 1-8 rakam (0-9, A-F) yazınız");
         _cl_operandDataDeger owned = bitOperand("Yerel");
         owned.cl_vOwner = QStringLiteral("bir sayfa");
         QTest::newRow("an owner that is no name") << file(1, "Alt1", kIdentifier, {owned}, page()) << damaged;
