@@ -698,7 +698,10 @@ public:
     // Writes the project into `target` after the one check (cl_fWhatReplaces):
     // asks where it holds a save the work does not build on, and keeps that
     // save as a recovery copy on "Evet" (cl_vReplacedKeptAt).
-    SaveResult cl_fWriteOver(const QString &target, bool ownFile);
+    // `answeredDigest`: the state of `target` the save dialog's question was
+    // answered "Evet" for (empty: none); not asked again while it holds it.
+    SaveResult cl_fWriteOver(const QString &target, bool ownFile,
+                             const QByteArray &answeredDigest = QByteArray());
     // The file and state the save dialog's question was answered "Evet" for.
     QString cl_vDialogAnsweredFile;
     bool cl_vSaveAsCancelled = false; // the last save-as's dialog named no file

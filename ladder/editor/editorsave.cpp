@@ -121,7 +121,8 @@ _cl_editor::Replacing _cl_editor::cl_fWhatReplaces(const QString &target, bool o
     return replacing;
 }
 
-_cl_editor::SaveResult _cl_editor::cl_fWriteOver(const QString &target, bool ownFile)
+_cl_editor::SaveResult _cl_editor::cl_fWriteOver(const QString &target, bool ownFile,
+                                                 const QByteArray &answeredDigest)
 {
     // The file must still hold the state this work builds on: a save that
     // does not is replaced only when the user says so, and kept as a copy
@@ -130,10 +131,7 @@ _cl_editor::SaveResult _cl_editor::cl_fWriteOver(const QString &target, bool own
     QString keptAt;
     const Replacing replacing = cl_fWhatReplaces(target, ownFile);
     // The save dialog asked about this very state, with the same note.
-    const QString answeredFile = std::exchange(cl_vDialogAnsweredFile, QString());
-    const QByteArray answeredDigest = std::exchange(cl_vDialogAnsweredDigest, QByteArray());
-    const bool answered =
-        answeredFile == cl_fFileKey(target) && answeredDigest == replacing.cl_vNow.cl_vDigest;
+    const bool answered = !answeredDigest.isEmpty() && answeredDigest == replacing.cl_vNow.cl_vDigest;
     if (replacing.cl_vAsk) {
         if (!answered && !_cl_saveFileDialog::cl_fAskReplace(this, {QDir::toNativeSeparators(target)},
                                                              replacing.cl_vNote)) {
@@ -246,6 +244,10 @@ _cl_editor::SaveResult _cl_editor::cl_fSaveAs()
     const QString chosen =
         _cl_saveFileDialog::cl_fConfirmed(this, cl_vSaveAsQuestion ? cl_vSaveAsQuestion(folder) : QString(),
                                           QStringLiteral("KYB PLC files (*.zpr)"));
+    // What the dialog's question was answered "Evet" for holds for the file
+    // chosen, in the state it was asked about, and for this save alone.
+    const QString answeredFile = std::exchange(cl_vDialogAnsweredFile, QString());
+    const QByteArray answeredDigest = std::exchange(cl_vDialogAnsweredDigest, QByteArray());
     cl_vSaveAsCancelled = chosen.isEmpty();
     if (chosen.isEmpty()) {
         cl_vNotSavedReason = tr("kaydedilecek dosya seçilmedi");
@@ -269,7 +271,8 @@ _cl_editor::SaveResult _cl_editor::cl_fSaveAs()
     const bool ownFile = cl_fIsOwnFile(chosen);
     cl_oProjeKunyesi.cl_vProjeAdi = QFileInfo(chosen).baseName();
     cl_oProjeKunyesi.cl_vDosyaYolu = chosen;
-    const SaveResult result = cl_fWriteOver(chosen, ownFile);
+    const SaveResult result =
+        cl_fWriteOver(chosen, ownFile, answeredFile == cl_fFileKey(chosen) ? answeredDigest : QByteArray());
     if (result != SaveResult::Saved) {
         cl_oProjeKunyesi.cl_vProjeAdi = previousName;
         cl_oProjeKunyesi.cl_vDosyaYolu = previousPath;

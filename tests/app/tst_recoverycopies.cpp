@@ -809,6 +809,16 @@ void TestRecoveryCopies::aSaveAsOntoAFileSavedSinceAsksAndKeepsIt()
     }
     QCOMPARE(fileBytes(pompa), before);
     QVERIFY(tab->cl_fEditor()->cl_vDegisiklikVar);
+    if (how != QStringLiteral("another project")) {
+        // The answer the dialog did not take holds for nothing else: Ctrl+S
+        // onto the same file asks again.
+        MessageBoxUser user(QMessageBox::No);
+        saveWithKeys(saving, tab);
+        QCOMPARE(user.cl_vSeen, 1);
+        QVERIFY2(user.cl_vText.contains(expected), qPrintable(user.cl_vText));
+        QCOMPARE(fileBytes(pompa), before);
+        saving.finishBanner();
+    }
 
     // "Evet": one question, with both saves; the file's state is kept.
     const SaveAsMet met = saveAsWithKeys(saving, tab, pompa, QMessageBox::Yes);
