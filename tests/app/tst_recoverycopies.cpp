@@ -24,6 +24,7 @@
 #include "ladder/editor/komutpaleti.h"
 #include "ladder/scene/ladderetiket.h"
 #include "ladder/scene/layer.h"
+#include "platform/settingsstore.h"
 #include "platform/singleinstancesegment.h"
 #include "tests/app/applinks.h"
 #include "tests/app/mainwindowfixture.h"
@@ -304,6 +305,7 @@ private slots:
     void theNewestCopyIsTheOneToRecover();
     void twoLinksToOneTargetAreTwoCopies();
     void theStartNamesTheCopyLeftBeside();
+    void aDamagedCopyOnTheCommandLineIsToldWhereItStays_data();
     void aDamagedCopyOnTheCommandLineIsToldWhereItStays();
     void aCopyIsNeverWrittenOverWhatCannotBeRead_data();
     void aCopyIsNeverWrittenOverWhatCannotBeRead();
@@ -1488,44 +1490,76 @@ void TestRecoveryCopies::theStartNamesTheCopyLeftBeside()
     QVERIFY(QFileInfo::exists(beside));
 }
 
-// The program started with a copy beside "Pompa" that is a link to
-// /dev/zero: the copy is refused with its reason and the project's own file
-// opens. The red banner stands clear of the favourites palette and shows
-// its text whole on the smallest screen; once it has gone, the project's
-// find list, brought forward, still holds the reason.
+void TestRecoveryCopies::aDamagedCopyOnTheCommandLineIsToldWhereItStays_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("refusal"); // a pattern; <copy> stands for the copy's path
+    QTest::newRow("a link to /dev/zero")
+        << QStringLiteral("link")
+        << QStringLiteral("Kurtarma dosyası açılamadı: <copy> \\(bir dosya değil: bir aygıt, boru ya da soket\\)");
+    // Whole to its header, cut short after it: the reader refuses it.
+    QTest::newRow("cut short behind its header")
+        << QStringLiteral("cut")
+        << QStringLiteral("Proje (?:dosyası bozuk, )?açılamadı: <copy> \\(.*\\)\\.");
+}
+
+// The program started with a copy beside "Pompa" that cannot be taken (a
+// link to /dev/zero, refused before it is read; one cut short, refused by
+// the reader): the copy is refused with its reason and the project's own
+// file opens. The red banner stands clear of the favourites palette, which
+// the user had left where the banner comes to rest, and shows its text whole
+// on the smallest screen; once it has gone, the project's find list, brought
+// forward, still holds the reason.
 void TestRecoveryCopies::aDamagedCopyOnTheCommandLineIsToldWhereItStays()
 {
+    QFETCH(QString, kind);
+    QFETCH(QString, refusal);
     QTemporaryDir projects;
-    const QString pompa =
-        projects.path() +
-        QStringLiteral("/Belgeler/Otomasyon/Fabrika Hattı 3/Pompa İstasyonu/Pompa/Pompa.zpr");
+    const QString pompa = projects.path() +
+                          QStringLiteral("/Belgeler/Otomasyon/Fabrika Hattı 3/Pompa İstasyonu/Pompa/Pompa.zpr");
     // A project with a CPU: its ladder page shows the favourites palette.
     cpusiniflari::kaydet();
     QVERIFY(QDir().mkpath(QFileInfo(pompa).absolutePath()));
     QProcess maker;
     maker.start(QCoreApplication::applicationDirPath() + QStringLiteral("/projectmaker"),
                 {pompa, QStringLiteral("RZV-196R")});
-    QVERIFY(maker.waitForFinished(60000) && maker.exitStatus() == QProcess::NormalExit &&
-            maker.exitCode() == 0);
+    QVERIFY(maker.waitForFinished(60000) && maker.exitStatus() == QProcess::NormalExit && maker.exitCode() == 0);
     const QString copy = pompa + QStringLiteral(".recovery");
-    QVERIFY(cl_fLayHostile(Hostile::DeviceLink, copy));
+    if (kind == QStringLiteral("link")) {
+        QVERIFY(cl_fLayHostile(Hostile::DeviceLink, copy));
+    } else {
+        const QByteArray project = fileBytes(pompa);
+        const QByteArray data = project.left((project.size() - _cl_checkedDataFile::cl_cTrailerSize) / 2);
+        QByteArray trailer;
+        QDataStream out(&trailer, QIODevice::WriteOnly);
+        out << QCryptographicHash::hash(data, QCryptographicHash::Md5);
+        QVERIFY(writeBytes(copy, data + trailer));
+    }
+    refusal.replace(QStringLiteral("<copy>"), QRegularExpression::escape(QDir::toNativeSeparators(copy)));
+    const QRegularExpression told(QStringLiteral("^(?:") + refusal + QStringLiteral(")$"));
     MainWindowFixture f(QSize(1024, 700), copy);
     f.window->cl_vBannerTimeMs = 600000; // the banner stands until the test lets it go
+    // The user left the palette low on the page, where the banner comes to
+    // rest.
+    const int bannerWidth = MainWindow::cl_fBannerWidth(f.window->width());
+    const QPoint band = f.window->mapToGlobal(
+        QPoint((f.window->width() - bannerWidth) / 2 + 40, f.window->height() - 120));
+    {
+        SettingsStore::Settings store = SettingsStore::cl_fOpen();
+        store.setValue(QStringLiteral("w1Position"), QRect(band, QSize(150, 250)));
+    }
+    const auto forget = qScopeGuard([] { SettingsStore::cl_fOpen().remove(QStringLiteral("w1Position")); });
     f.window->cl_fStartupDosyaAc();
     QTRY_VERIFY2(f.window->cl_fTabItems().size() == 1, qPrintable(bannerPlainText(f.window.get())));
     _cl_LadderProjeTabItem *tab = f.window->cl_fTabItems().first();
     tab->cl_fKonfigTimer()->stop();
     QCOMPARE(tab->cl_fEditor()->cl_oProjeKunyesi.cl_vDosyaYolu, pompa);
     QVERIFY(tab->cl_fEditor()->cl_vRecoveredFrom.isEmpty());
-    const QString refusal =
-        QStringLiteral("Kurtarma dosyası açılamadı: %1 (bir dosya değil: bir aygıt, boru ya da "
-                       "soket)")
-            .arg(QDir::toNativeSeparators(copy));
     f.finishBanner();
     QFrame *banner = f.window->cl_fWarningBanner();
     QVERIFY(banner->isVisible());
     QVERIFY(bannerIsRed(f.window.get()));
-    QCOMPARE(bannerPlainText(f.window.get()), refusal);
+    QVERIFY2(told.match(bannerPlainText(f.window.get())).hasMatch(), qPrintable(bannerPlainText(f.window.get())));
     const QStringList unfit = layoutProblems(banner);
     QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join(QLatin1Char('\n'))));
     QVERIFY(f.window->rect().contains(banner->geometry()));
@@ -1533,13 +1567,29 @@ void TestRecoveryCopies::aDamagedCopyOnTheCommandLineIsToldWhereItStays()
     QTRY_VERIFY(palette->isVisible());
     const QRect bannerOnScreen(banner->mapToGlobal(QPoint(0, 0)), banner->size());
     QVERIFY2(!palette->frameGeometry().intersects(bannerOnScreen), "the palette lies over the banner");
-    QVERIFY(findListLines(tab).contains(refusal));
+    // Where the palette first stands depends on the screen: put where the
+    // banner comes to rest, it keeps clear of the banner as the project comes
+    // to the front again (the user looks at the start page and back).
+    palette->move(band);
+    QTabBar *bar = f.window->cl_fTabs()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(0).center());
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(1).center());
+    QCOMPARE(f.window->cl_fTabs()->currentWidget(), static_cast<QWidget *>(tab));
+    QTRY_VERIFY(palette->isVisible());
+    QVERIFY2(!palette->frameGeometry().intersects(bannerOnScreen), "the palette lies over the banner");
+    const auto inFindList = [&told, tab] {
+        for (const QString &line : findListLines(tab))
+            if (told.match(line).hasMatch())
+                return true;
+        return false;
+    };
+    QVERIFY2(inFindList(), qPrintable(findListLines(tab).join(QLatin1Char('\n'))));
     QVERIFY(findListInFront(tab));
     // The banner goes; the find list keeps the reason.
     f.window->cl_fUyarKapat();
     f.finishBanner();
     QTRY_VERIFY(!banner->isVisible());
-    QVERIFY(findListLines(tab).contains(refusal));
+    QVERIFY(inFindList());
 }
 
 void TestRecoveryCopies::aCopyIsNeverWrittenOverWhatCannotBeRead_data()
