@@ -2883,7 +2883,7 @@ settings</translation>
     </message>
     <message>
         <source>Proje sekmesi açık kaldı.</source>
-        <translation>The project's tab stays open.</translation>
+        <translation>The project&apos;s tab stays open.</translation>
     </message>
     <message>
         <source>Oturum kapanıyor</source>

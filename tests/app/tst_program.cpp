@@ -913,18 +913,16 @@ void TestProgram::aSessionEndWithWorkInNoFileIsCalledOff()
     desktop.tell(end);
     if (!answer.isEmpty()) {
         // The question, on the screen, answered with the key given.
+        const auto find = [&screen, &first] {
+            return screen
+                .xdotool({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                          QStringLiteral("--pid"), QString::number(first.id()), QStringLiteral("--name"),
+                          QStringLiteral("^Oturum kapan.*yor$")})
+                .trimmed();
+        };
         QString question;
-        for (int i = 0; i < 1200 && question.isEmpty(); ++i) {
-            question = screen
-                           .xdotool({QStringLiteral("search"), QStringLiteral("--all"),
-                                     QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                     QString::number(first.id()), QStringLiteral("--name"),
-                                     QStringLiteral("^Oturum kapan.*yor$")})
-                           .trimmed();
-            if (question.isEmpty())
-                QThread::msleep(50);
-        }
-        QVERIFY2(!question.isEmpty() && !question.contains(QLatin1Char('\n')), qPrintable(first.errors()));
+        QTRY_VERIFY2_WITH_TIMEOUT(!(question = find()).isEmpty(), qPrintable(first.errors()), 60000);
+        QVERIFY2(!question.contains(QLatin1Char('\n')), qPrintable(question));
         QVERIFY(
             !screen.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), question}).isNull());
         QVERIFY(!screen.xdotool({QStringLiteral("key"), answer}).isNull());
