@@ -519,6 +519,12 @@ void MainWindow::on_anatabFrame_currentChanged(int index)
         if (_cl_editor *editor = item->cl_fEditor())
             editor->cl_fSetActiveEditor(item == shown);
     }
+    // A banner that stands as a project comes to the front (one opened
+    // after it told why another could not be) is kept clear of by that
+    // project's palette too.
+    if (cl_vBannerInView && frame_uyar->isVisible())
+        cl_fPalettesClearOf(
+            frame_uyar, QRect(QPoint(frame_uyar->x(), height() - frame_uyar->height()), frame_uyar->size()));
 }
 
 void MainWindow::cl_fCtrlFrameGoster()

@@ -233,7 +233,12 @@ public slots:
     // themselves stay as they are. A copy written so is taken back once its
     // project is saved (also by a save the event loop still had waiting
     // after a signal), and, when the program goes on, once its tab is closed.
-    void cl_fWriteRecoveryCopies(bool programGoesOn);
+    // The projects whose copy could not be written anywhere come back.
+    QList<_cl_recoveryCopies::Unwritten> cl_fWriteRecoveryCopies(bool programGoesOn);
+    // The session ends while work of these projects is in no file, and the
+    // user may be asked: save each elsewhere ("Farklı kaydet"), let it go,
+    // or keep the session; true when the session may end.
+    bool cl_fSettleUnwrittenWork(const QList<_cl_recoveryCopies::Unwritten> &unwritten);
     void uyartimerok();
     void sonlistedendosyaclick(QString dosyapath);
     void on_anatabFrame_tabCloseRequested(int index);
@@ -292,8 +297,18 @@ private:
     // opened tab say so.
     void cl_fCompareUploadedCopy(const QPointer<lumera::_plc_item> &card, const QPointer<lumera::_cl_editor> &editor,
                                  const QPointer<lumera::_cl_DeviceObject> &device);
+    // Tells `text` in the find list of the tab of `project` (and the
+    // banner); false when no tab holds it.
+    bool cl_fTellInProjectTab(const QString &project, const QString &text, int kind);
+    // A project opened from the recovery copy `copy`: the other copies that
+    // wait for it and were not just offered are named on its tab.
+    void cl_fNameOtherCopies(_cl_LadderProjeTabItem *item, const QString &project, const QString &copy);
+    // The copies (their entry keys) the last copies window showed, while
+    // the projects chosen in it open.
+    QStringList cl_vCopiesOffered;
     // Writes a project to its own path; false (with a red warning) on failure.
-    bool cl_fProjeyiKaydet(_cl_LadderProjeTabItem *item);
+    // `quitting`: asked as the program ends (else as the tab closes).
+    bool cl_fProjeyiKaydet(_cl_LadderProjeTabItem *item, bool quitting);
     static QStringList cl_fDroppedProjects(const QMimeData *mime);
 
     // Form.

@@ -8,6 +8,7 @@
 #include "app/recoverycopies.h"
 #include "app/sharedmemmanager.h"
 #include "app/widgets/frmtaban.h"
+#include "core/bannerkind.h"
 #include "core/boundedfile.h"
 #include "core/globalenv.h"
 #include "core/logcategories.h"
@@ -33,6 +34,7 @@
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -109,6 +111,13 @@ void MainWindow::cl_fOpen(const QString &path, int mode, bool offerCopies)
     // file is where the project saves.
     QString file = path;
     QString project;
+    // The copies offered here are named by the window only while this
+    // opening lasts.
+    bool offeredHere = false;
+    const auto forgetOffered = qScopeGuard([this, &offeredHere] {
+        if (offeredHere)
+            cl_vCopiesOffered.clear();
+    });
     if (mode == 1 && path.endsWith(kRecoverySuffix)) {
         const _cl_recoveryCopies::CopyInfo info = cl_oRecoveryCopies->cl_fCopyInfo(path);
         project = info.project;
@@ -124,11 +133,14 @@ void MainWindow::cl_fOpen(const QString &path, int mode, bool offerCopies)
         // A copy that cannot be read is never taken for work: the project's
         // own file opens in its place.
         if (!info.cl_fTakeable()) {
-            cl_fUyar(
-                tr("Kurtarma dosyası açılamadı: %1 (%2)").arg(QDir::toNativeSeparators(path), info.reason),
-                1);
+            const QString refusal =
+                tr("Kurtarma dosyası açılamadı: %1 (%2)").arg(QDir::toNativeSeparators(path), info.reason);
+            // Told where it stays readable: in the find list of the
+            // project's tab, once that has opened.
             if (!project.isEmpty() && QFileInfo(project).isFile())
                 cl_fOpen(project, 1, false);
+            if (!cl_fTellInProjectTab(project, refusal, 1))
+                cl_fUyar(refusal, 1);
             return;
         }
         if (project.isEmpty())
@@ -142,6 +154,7 @@ void MainWindow::cl_fOpen(const QString &path, int mode, bool offerCopies)
                          .arg(QDir::toNativeSeparators(copy)),
                      1);
         const QStringList recover = waiting.isEmpty() ? QStringList() : cl_fOfferCopies(waiting, path);
+        offeredHere = !waiting.isEmpty();
         if (!recover.isEmpty()) {
             file = recover.first();
             project = path;
@@ -248,6 +261,7 @@ void MainWindow::cl_fOpen(const QString &path, int mode, bool offerCopies)
         if (!editor->cl_fYeniProje(file))
             cl_fUyar(editor->cl_fSaveFailedText(), 1);
     } else if (!editor->cl_fProjeOku(file, project)) {
+        const QString refusal = editor->cl_fReadRefusal();
         // A project that cannot be read whole opens no tab: an empty project
         // in its place would only wait to be saved over something. The
         // reader has told what it refused and why, a file it could not open
@@ -255,9 +269,13 @@ void MainWindow::cl_fOpen(const QString &path, int mode, bool offerCopies)
         cl_fTabKapat(cl_oTabItems.indexOf(item));
         if (previousTab)
             anatabFrame->setCurrentWidget(previousTab);
-        // A copy that could not be read leaves the project to its own file.
-        if (!project.isEmpty() && project != file && QFileInfo(project).isFile())
+        // A copy that could not be read leaves the project to its own file,
+        // whose find list keeps why.
+        if (!project.isEmpty() && project != file && QFileInfo(project).isFile()) {
             cl_fOpen(project, 1, false);
+            if (!refusal.isEmpty())
+                cl_fTellInProjectTab(project, refusal, 1);
+        }
         return;
     }
 
@@ -288,6 +306,7 @@ void MainWindow::cl_fOpen(const QString &path, int mode, bool offerCopies)
         // until the project is saved, and asks at its close as any change.
         // Its tab holds the copy: no window deletes it meanwhile.
         cl_oRecoveryCopies->cl_fHold(editor, file);
+        cl_fNameOtherCopies(item, ownFile, file);
         editor->cl_vOpenedStream = _cl_editor::OpenedStream();
         editor->cl_vSavedDigest.clear();
         editor->cl_vDegisiklikVar = true;
@@ -582,7 +601,36 @@ void MainWindow::cl_fTabKapat(int p)
     cl_oTabItems.removeAt(p);
 }
 
-bool MainWindow::cl_fProjeyiKaydet(_cl_LadderProjeTabItem *item)
+bool MainWindow::cl_fTellInProjectTab(const QString &project, const QString &text, int kind)
+{
+    const int p = cl_fTabOfProject(project);
+    _cl_editor *editor = p >= 0 ? cl_oTabItems.at(p)->cl_fEditor() : nullptr;
+    if (!editor)
+        return false;
+    editor->cl_fTellInFindList(text, kind);
+    return true;
+}
+
+void MainWindow::cl_fNameOtherCopies(_cl_LadderProjeTabItem *item, const QString &project,
+                                     const QString &copy)
+{
+    // The project opened from one copy: the others that still wait for it
+    // (beside it, in the data folder) are named, unless the window that
+    // offered this one showed them too.
+    QStringList others;
+    for (const _cl_recoveryCopies::CopyInfo &info : cl_fWaitingCopies(project, nullptr)) {
+        const QString key = _cl_recoveryCopies::cl_fEntryKey(info.copy);
+        if (key != _cl_recoveryCopies::cl_fEntryKey(copy) && !cl_vCopiesOffered.contains(key))
+            others << QDir::toNativeSeparators(info.copy);
+    }
+    if (others.isEmpty() || !item->cl_fEditor())
+        return;
+    item->cl_fEditor()->cl_fTellInFindList(
+        tr("Bu projenin bekleyen başka kurtarma dosyası da var: %1").arg(others.join(QStringLiteral(", "))),
+        cl_cBannerWarning);
+}
+
+bool MainWindow::cl_fProjeyiKaydet(_cl_LadderProjeTabItem *item, bool quitting)
 {
     _cl_editor *editor = item ? item->cl_fEditor() : nullptr;
     if (!editor)
@@ -598,6 +646,13 @@ bool MainWindow::cl_fProjeyiKaydet(_cl_LadderProjeTabItem *item)
                      editor->cl_vTagListError.isEmpty() ? 0 : 1);
         return true;
     case _cl_editor::SaveResult::NotSaved:
+        // The user said no to the question before the file was replaced, or
+        // chose no file: nothing was written, and what stays open says so.
+        if (!editor->cl_vNotSavedReason.isEmpty())
+            editor->cl_fTellInFindList(
+                tr("Proje kaydedilmedi: %1.").arg(editor->cl_vNotSavedReason) + QLatin1Char(' ') +
+                    (quitting ? tr("Program açık kaldı.") : tr("Proje sekmesi açık kaldı.")),
+                cl_cBannerWarning);
         return false;
     case _cl_editor::SaveResult::Failed:
         break;
@@ -616,7 +671,7 @@ void MainWindow::on_buton_1_clicked()
         bool allSaved = true;
         for (_cl_LadderProjeTabItem *item : qAsConst(cl_oTabItems)) {
             _cl_editor *editor = item->cl_fEditor();
-            if (editor && editor->cl_fHasUnsavedChanges() && !cl_fProjeyiKaydet(item))
+            if (editor && editor->cl_fHasUnsavedChanges() && !cl_fProjeyiKaydet(item, true))
                 allSaved = false;
         }
         cl_fSoruKapat();
@@ -632,7 +687,7 @@ void MainWindow::on_buton_1_clicked()
         cl_vQuestionKind = 0;
         cl_fSoruKapat();
         // A project that could not be written keeps its tab.
-        const bool closed = p >= 0 && cl_fProjeyiKaydet(cl_oTabItems.at(p));
+        const bool closed = p >= 0 && cl_fProjeyiKaydet(cl_oTabItems.at(p), false);
         if (closed)
             cl_fTabKapat(p);
         cl_fTabQuestionAnswered(closed);

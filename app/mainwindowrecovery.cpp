@@ -9,6 +9,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
 
 namespace lumera {
 
@@ -24,7 +26,7 @@ void MainWindow::onCrashDetected()
     cl_oRecoveryCopies->cl_fWrite(modified, cl_fOpenFiles(), false);
 }
 
-void MainWindow::cl_fWriteRecoveryCopies(bool programGoesOn)
+QList<_cl_recoveryCopies::Unwritten> MainWindow::cl_fWriteRecoveryCopies(bool programGoesOn)
 {
     QList<_cl_editor *> changed;
     for (_cl_LadderProjeTabItem *item : qAsConst(cl_oTabItems)) {
@@ -32,7 +34,47 @@ void MainWindow::cl_fWriteRecoveryCopies(bool programGoesOn)
         if (editor && editor->cl_fHasUnsavedChanges())
             changed << editor;
     }
-    cl_oRecoveryCopies->cl_fWrite(changed, cl_fOpenFiles(), programGoesOn);
+    return cl_oRecoveryCopies->cl_fWrite(changed, cl_fOpenFiles(), programGoesOn);
+}
+
+bool MainWindow::cl_fSettleUnwrittenWork(const QList<_cl_recoveryCopies::Unwritten> &unwritten)
+{
+    // The session may end only once each project's work is in some file,
+    // or the user lets it go.
+    QStringList reasons;
+    for (const _cl_recoveryCopies::Unwritten &each : unwritten)
+        reasons << each.reason;
+    QMessageBox box(QMessageBox::Warning, tr("Oturum kapanıyor"),
+                    tr("Kaydedilmemiş çalışma bir kurtarma dosyasına yazılamadı; oturum kapanırsa kaybolur."),
+                    QMessageBox::NoButton, this);
+    box.setInformativeText(reasons.join(QLatin1Char('\n')));
+    QPushButton *saveAs = box.addButton(tr("&Farklı kaydet"), QMessageBox::AcceptRole);
+    QPushButton *discard = box.addButton(tr("&Kaydetmeden kapat"), QMessageBox::DestructiveRole);
+    QPushButton *keep = box.addButton(tr("&Oturumu kapatma"), QMessageBox::RejectRole);
+    box.setDefaultButton(keep);
+    box.setEscapeButton(keep);
+    box.exec();
+    if (box.clickedButton() == discard)
+        return true;
+    if (box.clickedButton() != saveAs)
+        return false;
+    for (const _cl_recoveryCopies::Unwritten &each : unwritten) {
+        // Each project's own "Farklı kaydet", its tab in front.
+        _cl_editor *editor = nullptr;
+        for (_cl_LadderProjeTabItem *item : qAsConst(cl_oTabItems)) {
+            if (item->cl_fEditor() == each.editor) {
+                anatabFrame->setCurrentWidget(item);
+                editor = each.editor;
+            }
+        }
+        if (!editor)
+            continue; // its tab is gone, and its work with it
+        const _cl_editor::SaveResult saved = editor->cl_fSaveAs();
+        editor->cl_fTellSaveResult(saved, true);
+        if (saved != _cl_editor::SaveResult::Saved)
+            return false;
+    }
+    return true;
 }
 
 void MainWindow::cl_fDropOwnRecoveryCopy(const _cl_editor *editor)
@@ -99,6 +141,10 @@ QStringList MainWindow::cl_fOfferCopies(const QList<_cl_recoveryCopies::CopyInfo
 {
     using Choice = _cl_recoveryCopies::Choice;
     const QList<Choice> choices = cl_vCopiesQuestion ? cl_vCopiesQuestion(copies, project) : QList<Choice>();
+    // What the window showed needs no word again as the copies chosen open.
+    cl_vCopiesOffered.clear();
+    for (const _cl_recoveryCopies::CopyInfo &info : copies)
+        cl_vCopiesOffered << _cl_recoveryCopies::cl_fEntryKey(info.copy);
     QStringList recover;
     QStringList recovering; // their projects
     QStringList failed;
@@ -155,10 +201,11 @@ void MainWindow::cl_fStartupDosyaAc()
     if (startupIsProject) {
         offered = cl_fWaitingCopies(startup, &held);
         for (const _cl_recoveryCopies::CopyInfo &info : qAsConst(offered))
-            keys << _cl_recoveryCopies::cl_fFileKey(info.copy);
+            keys << _cl_recoveryCopies::cl_fEntryKey(info.copy);
     }
+    // Each copy by its own name: two links to one target are two copies.
     for (const QString &copy : cl_oRecoveryCopies->cl_fLeftCopies()) {
-        if (keys.contains(_cl_recoveryCopies::cl_fFileKey(copy)) || cl_fCopyInUse(copy) ||
+        if (keys.contains(_cl_recoveryCopies::cl_fEntryKey(copy)) || cl_fCopyInUse(copy) ||
             cl_oRecoveryCopies->cl_fHeld(copy))
             continue;
         const _cl_recoveryCopies::CopyInfo info = cl_oRecoveryCopies->cl_fCopyInfo(copy);
@@ -190,6 +237,7 @@ void MainWindow::cl_fStartupDosyaAc()
     }
     for (const QString &copy : qAsConst(recover))
         cl_fOpen(copy, 1, false);
+    cl_vCopiesOffered.clear();
 }
 
 } // namespace lumera

@@ -1,7 +1,9 @@
 #include "app/programend.h"
 
 #include "app/mainwindow.h"
+#include "core/logcategories.h"
 
+#include <QDebug>
 #include <QGuiApplication>
 #include <QSessionManager>
 
@@ -19,8 +21,33 @@ bool _cl_programEnd::cl_fInstall()
     });
     if (auto *application = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         connect(application, &QGuiApplication::commitDataRequest, this,
-                [this](QSessionManager &) { cl_oWindow->cl_fWriteRecoveryCopies(true); });
+                [this](QSessionManager &manager) { cl_fSessionEnds(manager); });
     return cl_oSignals.cl_fInstall();
+}
+
+void _cl_programEnd::cl_fSessionEnds(QSessionManager &manager)
+{
+    const QList<_cl_recoveryCopies::Unwritten> unwritten = cl_oWindow->cl_fWriteRecoveryCopies(true);
+    if (unwritten.isEmpty())
+        return;
+    // Work that is in no file is never answered with "saved": the session
+    // may end only once the user has saved it elsewhere or let it go, where
+    // the session lets the program ask; otherwise its end is called off.
+    if (manager.allowsInteraction()) {
+        const bool settled = cl_oWindow->cl_fSettleUnwrittenWork(unwritten);
+        manager.release();
+        if (settled)
+            return;
+    }
+    manager.cancel();
+    QStringList reasons;
+    for (const _cl_recoveryCopies::Unwritten &each : unwritten)
+        reasons << each.reason;
+    const QString told =
+        tr("Oturumun kapanması durduruldu: kaydedilmemiş çalışma hiçbir dosyaya yazılamadı. %1")
+            .arg(reasons.join(QStringLiteral("; ")));
+    qCWarning(cl_vAppLog).noquote() << told;
+    cl_oWindow->cl_fUyar(told, 1);
 }
 
 } // namespace lumera

@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+class QSessionManager;
+
 #include <functional>
 
 namespace lumera {
@@ -15,9 +17,12 @@ class MainWindow;
 // writes the recovery copies of the projects with unsaved changes and ends
 // the program with 128 + the signal's number; the end of the desktop session
 // writes them too, and the program goes on, for the session may still be
-// called off. Qt's own session fallback, which would close the windows and
-// so ask about the projects, is switched off by main() before the
-// application exists.
+// called off. A copy that cannot be written anywhere leaves work in no
+// file: the session's end is then called off (asking first where the
+// session lets the program ask: save elsewhere, or let the work go), and
+// the reason is told at the warning level and in the window. Qt's own
+// session fallback, which would close the windows and so ask about the
+// projects, is switched off by main() before the application exists.
 class _cl_programEnd : public QObject
 {
     Q_OBJECT
@@ -31,6 +36,8 @@ public:
     bool cl_fInstall();
 
 private:
+    void cl_fSessionEnds(QSessionManager &manager);
+
     MainWindow *cl_oWindow;
     std::function<void(int)> cl_vExit;
     TerminationSignals cl_oSignals;

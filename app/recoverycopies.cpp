@@ -1,6 +1,7 @@
 #include "app/recoverycopies.h"
 
 #include "core/boundedfile.h"
+#include "core/filekey.h"
 #include "core/lastprojectsitem.h"
 #include "core/logcategories.h"
 #include "core/projectfilestate.h"
@@ -26,13 +27,9 @@ namespace lumera {
 
 namespace {
 
-// A file as one file however its path is written: its canonical path while
-// it exists, else the cleaned absolute path.
 QString fileKey(const QString &path)
 {
-    const QFileInfo info(path);
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+    return cl_fFileKey(path);
 }
 
 // The same for a folder.
@@ -84,6 +81,8 @@ std::unique_ptr<QLockFile> lockOf(const QString &copy)
 }
 
 constexpr int kTrailerSize = 20;
+// The times a copy's row shows, as the project header keeps them.
+const QString kTimeForm = QStringLiteral("hh:mm:ss dd/MM/yy");
 
 } // namespace
 
@@ -92,6 +91,12 @@ _cl_recoveryCopies::_cl_recoveryCopies(const QString &folder) : cl_vFolder(folde
 QString _cl_recoveryCopies::cl_fFileKey(const QString &path)
 {
     return fileKey(path);
+}
+
+QString _cl_recoveryCopies::cl_fEntryKey(const QString &path)
+{
+    const QFileInfo info(path);
+    return folderKey(info.absolutePath()) + QLatin1Char('/') + info.fileName();
 }
 
 bool _cl_recoveryCopies::cl_fWroteFor(const _cl_editor *editor, const QString &copy) const
@@ -156,12 +161,17 @@ bool _cl_recoveryCopies::cl_fWriteCopy(_cl_editor *editor, const QString &target
     if (written == cl_vWritten.end()) {
         Replaced replaced;
         replaced.copy = target;
-        QFile before(target);
-        replaced.existed = before.exists();
-        if (replaced.existed) {
-            if (!before.open(QIODevice::ReadOnly))
-                return false; // what cannot be read back is not replaced
-            replaced.bytes = before.readAll();
+        // What cannot be read back is not replaced. It is read as a copy is,
+        // within a project's bound: a pipe put in its place never holds the
+        // program's end, a link to a device never fills its memory.
+        QString why;
+        BoundedFile::Refusal refusal = BoundedFile::Refusal::None;
+        const bool read =
+            BoundedFile::cl_fRead(target, BoundedFile::Kind::Project, &replaced.bytes, &why, &refusal);
+        replaced.existed = read || refusal != BoundedFile::Refusal::Missing || QFileInfo(target).isSymLink();
+        if (!read && replaced.existed) {
+            editor->cl_vSaveError = tr("yerindeki dosya okunamadı, üzerine yazılmadı (%1)").arg(why);
+            return false;
         }
         replaced.goesOn = goesOn;
         cl_vWritten.insert(editor, replaced);
@@ -179,29 +189,43 @@ bool _cl_recoveryCopies::cl_fWriteCopy(_cl_editor *editor, const QString &target
     return false;
 }
 
-void _cl_recoveryCopies::cl_fWrite(const QList<_cl_editor *> &editors, const QStringList &openFiles,
-                                   bool goesOn)
+QList<_cl_recoveryCopies::Unwritten> _cl_recoveryCopies::cl_fWrite(const QList<_cl_editor *> &editors,
+                                                                   const QStringList &openFiles, bool goesOn)
 {
     QStringList open;
     for (const QString &file : openFiles)
         if (!file.isEmpty())
             open << fileKey(file);
     QStringList taken;
+    QList<Unwritten> unwritten;
     for (_cl_editor *editor : editors) {
+        QStringList reasons;
         QString target = cl_fOwnTarget(editor, open, taken);
         bool written = !target.isEmpty() && cl_fWriteCopy(editor, target, goesOn);
+        if (!written && !target.isEmpty())
+            reasons << QDir::toNativeSeparators(target) + QStringLiteral(": ") + editor->cl_vSaveError;
         if (!written) {
-            const QString besideError = editor->cl_vSaveError;
             QDir().mkpath(cl_vFolder);
             target = cl_fFolderTarget(editor, taken);
             written = cl_fWriteCopy(editor, target, goesOn);
             if (!written)
-                qCDebug(cl_vAppLog).noquote()
-                    << "Kurtarma dosyası yazılamadı:" << target << editor->cl_vSaveError << besideError;
+                reasons << QDir::toNativeSeparators(target) + QStringLiteral(": ") + editor->cl_vSaveError;
         }
-        if (written)
+        if (written) {
             taken << fileKey(target);
+            continue;
+        }
+        // The work of this project is in no file: whoever ends the program
+        // must hear it, whether or not a log is on.
+        const QString project = editor->cl_oProjeKunyesi.cl_vDosyaYolu.isEmpty()
+                                    ? editor->cl_oProjeKunyesi.cl_vProjeAdi
+                                    : QDir::toNativeSeparators(editor->cl_oProjeKunyesi.cl_vDosyaYolu);
+        const QString reason =
+            tr("%1: kurtarma dosyası yazılamadı (%2)").arg(project, reasons.join(QStringLiteral("; ")));
+        qCWarning(cl_vAppLog).noquote() << reason;
+        unwritten.append({editor, reason});
     }
+    return unwritten;
 }
 
 void _cl_recoveryCopies::cl_fSaved(const _cl_editor *editor, const QString &recoveredFrom)
@@ -282,7 +306,8 @@ _cl_recoveryCopies::CopyInfo _cl_recoveryCopies::cl_fCopyInfo(const QString &cop
         return damaged(why);
     if (bytes.isEmpty())
         return damaged(tr("boş"));
-    info.writtenAt = QFileInfo(copy).lastModified().toString(QStringLiteral("hh:mm:ss dd/MM/yy"));
+    info.written = QFileInfo(copy).lastModified();
+    info.writtenAt = info.written.toString(kTimeForm);
     // Every copy the program wrote ends with the safe save's trailer.
     if (!_cl_projectFileState::cl_fEndsWithTrailer(bytes))
         return damaged(tr("yarım kalmış ya da değişmiş (sağlaması tutmuyor)"));
@@ -298,8 +323,13 @@ _cl_recoveryCopies::CopyInfo _cl_recoveryCopies::cl_fCopyInfo(const QString &cop
         return damaged(tr("bir proje dosyası değil"));
     if (format > _cl_recoveryCopies::cl_cNewestFormat)
         return damaged(tr("daha yeni bir Lumera sürümüyle yazılmış"));
-    if (!header.cl_vRevizyonTarihi.isEmpty())
+    if (!header.cl_vRevizyonTarihi.isEmpty()) {
         info.writtenAt = header.cl_vRevizyonTarihi;
+        // The form has the year's last two digits: this century's.
+        const QDateTime stated = QDateTime::fromString(info.writtenAt, kTimeForm);
+        if (stated.isValid())
+            info.written = stated.date().year() < 2000 ? stated.addYears(100) : stated;
+    }
     if (info.inFolder) {
         QString project = header.cl_vDosyaYolu;
         // Copies of an earlier version name the file their tab was read from:
@@ -329,10 +359,11 @@ _cl_recoveryCopies::CopyInfo _cl_recoveryCopies::cl_fCopyInfo(const QString &cop
         const bool known = base.cl_vKind == _cl_projectFileState::Kind::NoFile ||
                            base.cl_vKind == _cl_projectFileState::Kind::File;
         info.standing = known ? CopyInfo::Standing::FileNewer : CopyInfo::Standing::BaseUnknown;
-        info.fileSavedAt =
-            now.cl_vSavedAt.isEmpty()
-                ? QFileInfo(info.project).lastModified().toString(QStringLiteral("hh:mm:ss dd/MM/yy"))
-                : now.cl_vSavedAt;
+        if (base.cl_vKind == _cl_projectFileState::Kind::File)
+            info.baseSavedAt = base.cl_vSavedAt;
+        info.fileSavedAt = now.cl_vSavedAt.isEmpty()
+                               ? QFileInfo(info.project).lastModified().toString(kTimeForm)
+                               : now.cl_vSavedAt;
     }
     return info;
 }

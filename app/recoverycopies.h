@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QLockFile>
@@ -61,12 +62,20 @@ public:
     // `folder`: where the copies go that cannot lie beside their project.
     explicit _cl_recoveryCopies(const QString &folder);
 
+    // A project whose copy could not be written anywhere, and why (beside
+    // it, then in the folder).
+    struct Unwritten
+    {
+        _cl_editor *editor = nullptr;
+        QString reason;
+    };
     // Writes the copy of each editor given. `openFiles`: the project files
     // of every open tab and the copies they came from, none of which a copy
     // may replace (but an editor's own copy it came from). `goesOn`: the
     // program goes on running afterwards (the session asked). A copy that
-    // cannot be written anywhere is named in the debug output.
-    void cl_fWrite(const QList<_cl_editor *> &editors, const QStringList &openFiles, bool goesOn);
+    // cannot be written anywhere is given back, and told at the warning
+    // level: its work is in no file.
+    QList<Unwritten> cl_fWrite(const QList<_cl_editor *> &editors, const QStringList &openFiles, bool goesOn);
 
     // The project of `editor` was saved: the copies this run wrote of it go,
     // and so does `recoveredFrom`, the copy the project was opened from
@@ -94,8 +103,10 @@ public:
         // when no file can be told (a damaged copy in the folder, or one of an
         // earlier version that names only itself).
         QString project;
-        // When it was written ("hh:mm:ss dd/MM/yy", the program's form).
+        // When it was written ("hh:mm:ss dd/MM/yy", the program's form), and
+        // the same as a time, to tell the newest copy of a project.
         QString writtenAt;
+        QDateTime written;
         bool inFolder = false;
         enum class Standing {
             Builds,      // the project's file holds the state the copy's work builds on
@@ -105,8 +116,10 @@ public:
             Damaged      // cannot be taken: not a regular file, empty, too large, cut short, no project
         };
         Standing standing = Standing::BaseUnknown;
-        // The project file's last save, where it is not the copy's base.
+        // The project file's last save, where it is not the copy's base, and
+        // the save the copy builds on (empty: the project had no file then).
         QString fileSavedAt;
+        QString baseSavedAt;
         // Why the copy cannot be taken (Damaged), or why the project's file
         // cannot be read (BaseUnknown).
         QString reason;
@@ -155,6 +168,9 @@ public:
     // A file as one file however its path is written: its canonical path
     // while it exists, else the cleaned absolute path.
     static QString cl_fFileKey(const QString &path);
+    // A copy's own entry however its folder is written: two links to one
+    // target are two copies.
+    static QString cl_fEntryKey(const QString &path);
 
 private:
     // Where the editor's copy goes outside the folder: the copy its project

@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -242,19 +243,16 @@ void _cl_recoveryWindow::cl_fChooseAll(Choice choice)
             cl_fChoose(i, choice);
         return;
     }
-    // One copy of each project, the first offered (the newest); the others
-    // of that project wait, and a damaged copy stays as it was chosen.
-    QStringList taken;
+    // One copy of each project, its newest; the others of that project
+    // wait, and a damaged copy stays as it was chosen. A copy of no known
+    // project is its own.
+    const QList<int> newest =
+        cl_fNewestOfEachProject(cl_vCopies, [](const CopyInfo &info) { return info.cl_fTakeable(); });
     for (int i = 0; i < cl_vRows.size(); ++i) {
         const Row &row = cl_vRows.at(i);
         if (!row.takeable)
             continue;
-        if (!row.projectKey.isEmpty() && taken.contains(row.projectKey)) {
-            cl_fChoose(i, Choice::Later);
-            continue;
-        }
-        taken << row.projectKey;
-        cl_fChoose(i, Choice::Recover);
+        cl_fChoose(i, row.projectKey.isEmpty() || newest.contains(i) ? Choice::Recover : Choice::Later);
     }
 }
 
@@ -276,22 +274,44 @@ QList<_cl_recoveryWindow::Choice> _cl_recoveryWindow::cl_fChoices() const
     return choices;
 }
 
+QList<int> _cl_recoveryWindow::cl_fNewestOfEachProject(const QList<CopyInfo> &copies,
+                                                       const std::function<bool(const CopyInfo &)> &counts)
+{
+    // The copies are listed as they were found (the one beside the project
+    // first), not by their age: the time each was written tells. Of copies
+    // written at one time, the first listed.
+    QHash<QString, int> newest;
+    QStringList order;
+    for (int i = 0; i < copies.size(); ++i) {
+        const CopyInfo &info = copies.at(i);
+        if (info.project.isEmpty() || !counts(info))
+            continue;
+        const QString key = _cl_recoveryCopies::cl_fFileKey(info.project);
+        const auto known = newest.constFind(key);
+        if (known == newest.constEnd()) {
+            newest.insert(key, i);
+            order << key;
+        } else if (info.written.isValid() &&
+                   (!copies.at(*known).written.isValid() || info.written > copies.at(*known).written)) {
+            newest.insert(key, i);
+        }
+    }
+    QList<int> chosen;
+    for (const QString &key : qAsConst(order))
+        chosen << newest.value(key);
+    return chosen;
+}
+
 QList<_cl_recoveryWindow::Choice> _cl_recoveryWindow::cl_fPreselected(const QList<CopyInfo> &copies)
 {
     QList<Choice> choices;
-    QStringList taken;
-    for (const CopyInfo &info : copies) {
-        const QString key =
-            info.project.isEmpty() ? QString() : _cl_recoveryCopies::cl_fFileKey(info.project);
-        const bool safe =
-            info.standing == CopyInfo::Standing::Builds || info.standing == CopyInfo::Standing::NoFile;
-        if (safe && !key.isEmpty() && !taken.contains(key)) {
-            taken << key;
-            choices << Choice::Recover;
-        } else {
-            choices << Choice::Later;
-        }
-    }
+    for (int i = 0; i < copies.size(); ++i)
+        choices << Choice::Later;
+    const QList<int> newest = cl_fNewestOfEachProject(copies, [](const CopyInfo &info) {
+        return info.standing == CopyInfo::Standing::Builds || info.standing == CopyInfo::Standing::NoFile;
+    });
+    for (const int i : newest)
+        choices[i] = Choice::Recover;
     return choices;
 }
 
@@ -302,9 +322,12 @@ QString _cl_recoveryWindow::cl_fStandingText(const CopyInfo &info)
     case S::Builds:
         return tr("Proje dosyası bu kopyanın yapıldığı kayıtta; kopya ondan sonraki değişiklikleri tutar.");
     case S::FileNewer:
-        return tr("Proje dosyası bu kopyadan sonra kaydedildi: %1. Kurtarılırsa ilk kayıt dosyanın yerine "
-                  "geçmeden önce sorar ve dosyanın şimdiki halini saklar.")
-            .arg(info.fileSavedAt);
+        // After the save the copy's work builds on, which may be long
+        // before the copy was written.
+        return tr("Proje dosyası, bu kopyanın dayandığı kayıttan (%2) sonra yeniden kaydedildi: %1. "
+                  "Kurtarılırsa ilk kayıt dosyanın yerine geçmeden önce sorar ve dosyanın şimdiki halini "
+                  "saklar.")
+            .arg(info.fileSavedAt, info.baseSavedAt.isEmpty() ? tr("yok") : info.baseSavedAt);
     case S::BaseUnknown:
         if (info.project.isEmpty())
             return tr("Bu kopyanın projesi bilinmiyor; kurtarılırsa nereye kaydedileceği sorulur.");

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class QButtonGroup;
 class QLabel;
 class QPushButton;
@@ -41,6 +43,11 @@ public:
     // whose file holds what the copy builds on (or that has no file) is to
     // be recovered, every other copy waits.
     static QList<Choice> cl_fPreselected(const QList<CopyInfo> &copies);
+    // The newest copy of each project among those `counts` takes, by the
+    // time it was written (the first listed of copies of one time): their
+    // places in `copies`, in the order their projects first appear.
+    static QList<int> cl_fNewestOfEachProject(const QList<CopyInfo> &copies,
+                                              const std::function<bool(const CopyInfo &)> &counts);
     // What a copy's row says of it beside its project and time.
     static QString cl_fStandingText(const CopyInfo &info);
     // Shows the window modally and gives the choices (MainWindow's default

@@ -43,6 +43,24 @@ QString _cl_saveFileDialog::cl_fAsk(QWidget *parent, const QString &caption, con
     return cl_fConfirmed(parent, dialog.selectedFiles().constFirst(), filter, companions);
 }
 
+QString _cl_saveFileDialog::cl_fAsk(QWidget *parent, const QString &caption, const QString &folder,
+                                    const QString &filter, const ReplaceNote &note)
+{
+    _cl_saveFileDialog dialog(parent, caption, folder, filter);
+    dialog.cl_vNote = note;
+    // The question carries the note: it is asked here, not by Qt.
+    if (note)
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    const QString chosen = dialog.selectedFiles().constFirst();
+    const QString named = cl_fWithFilterSuffix(chosen, filter);
+    // A system dialog names the file without asking our question.
+    if (!note || named == dialog.cl_vAskedFor || !QFileInfo::exists(named))
+        return cl_fConfirmed(parent, chosen, filter);
+    return cl_fAskReplace(parent, {QFileInfo(named).fileName()}, note(named)) ? named : QString();
+}
+
 QStringList _cl_saveFileDialog::cl_fExisting(const QString &file, const QStringList &companions)
 {
     QStringList names;
@@ -92,6 +110,13 @@ void _cl_saveFileDialog::accept()
     // The file and the ones written beside it, named in one question; "No"
     // keeps the dialog open, as Qt's own question does.
     const QStringList chosen = selectedFiles();
+    if (cl_vNote && chosen.size() == 1 && QFileInfo::exists(chosen.constFirst()) &&
+        !QFileInfo(chosen.constFirst()).isDir()) {
+        const QString file = chosen.constFirst();
+        if (!cl_fAskReplace(this, {QFileInfo(file).fileName()}, cl_vNote(file)))
+            return;
+        cl_vAskedFor = file;
+    }
     if (!cl_vCompanions.isEmpty() && chosen.size() == 1 && !QFileInfo(chosen.constFirst()).isDir()) {
         const QStringList existing = cl_fExisting(chosen.constFirst(), cl_vCompanions);
         if (!existing.isEmpty() && !cl_fAskReplace(this, existing))

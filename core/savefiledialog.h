@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace lumera {
 
 // The save dialog of every command that writes the file it names. The name
@@ -28,6 +30,13 @@ public:
     // Shows the dialog and returns the file chosen, empty when cancelled.
     static QString cl_fAsk(QWidget *parent, const QString &caption, const QString &folder,
                            const QString &filter, const QStringList &companions = QStringList());
+    // What the question before replacing a file adds for the file chosen
+    // (empty: Qt's question alone). The question is then asked once, with
+    // it: in the dialog's place of Qt's own, or after a system dialog that
+    // asked nothing.
+    using ReplaceNote = std::function<QString(const QString &file)>;
+    static QString cl_fAsk(QWidget *parent, const QString &caption, const QString &folder,
+                           const QString &filter, const ReplaceNote &note);
 
     // The file another chooser named (one a test gives, or a system dialog
     // that names files without the extension), with the filter's extension.
@@ -49,6 +58,9 @@ public slots:
 
 private:
     QStringList cl_vCompanions;
+    ReplaceNote cl_vNote;
+    // The file the dialog's own question was answered "Evet" for.
+    QString cl_vAskedFor;
 };
 
 } // namespace lumera

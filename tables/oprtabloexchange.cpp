@@ -11,6 +11,8 @@
 #include "tables/operandexchange.h"
 #include "tables/oprtablowidget.h"
 
+#include <QDir>
+
 namespace lumera {
 
 void _cl_OprTabloWidget::on_pushButton_5_clicked()
@@ -70,7 +72,10 @@ void _cl_OprTabloWidget::cl_fReadDataFile(const QString &path)
     }
     // A file that cannot be read whole, or would pass the limit, changes nothing.
     if (result.cl_vDamaged) {
-        cl_fReportRead({}, tr("Operand dosyası bozuk, hiçbir operand alınmadı: %1.").arg(result.cl_vReason), 1);
+        cl_fReportRead({},
+                       tr("Operand dosyası bozuk, hiçbir operand alınmadı: %1 (%2).")
+                           .arg(QDir::toNativeSeparators(path), result.cl_vReason),
+                       1);
         return;
     }
     if (result.cl_vOverLimit) {
@@ -104,7 +109,8 @@ void _cl_OprTabloWidget::cl_fReadWorkbook(const QString &path)
     _cl_operandExchange exchange(cl_oManager, _cl_operandChecks::cl_fRetentiveLimit(cl_vCpuType));
     const _cl_operandExchange::_cl_readResult result = exchange.cl_fReadWorkbook(path);
     if (!result.cl_vOpened) {
-        cl_fReportRead({}, tr("Dosya açılamadı!") + QLatin1Char(' ') + result.cl_vErrors.value(0), 1);
+        cl_fReportRead(
+            {}, _cl_readCount::cl_fCannotOpen(QDir::toNativeSeparators(path), result.cl_vErrors.value(0)), 1);
         return;
     }
     if (result.cl_vNoOperandSheet || result.cl_vOverLimit) {

@@ -1839,6 +1839,14 @@ message</translation>
         <source>boş bir ad bulunamadı</source>
         <translation>no free name was found</translation>
     </message>
+    <message>
+        <source>yerindeki dosya okunamadı, üzerine yazılmadı (%1)</source>
+        <translation>the file in its place could not be read and was not written over (%1)</translation>
+    </message>
+    <message>
+        <source>%1: kurtarma dosyası yazılamadı (%2)</source>
+        <translation>%1: the recovery file could not be written (%2)</translation>
+    </message>
 </context>
 <context>
     <name>_cl_statuslink</name>
@@ -2861,6 +2869,42 @@ settings</translation>
         <source>PLC&apos;deki programın sağlaması %1, bu kopyanın programınınki %2.</source>
         <translation>The checksum of the program in the PLC is %1, that of this copy&apos;s program %2.</translation>
     </message>
+    <message>
+        <source>Bu projenin bekleyen başka kurtarma dosyası da var: %1</source>
+        <translation>This project has other recovery files waiting too: %1</translation>
+    </message>
+    <message>
+        <source>Proje kaydedilmedi: %1.</source>
+        <translation>The project was not saved: %1.</translation>
+    </message>
+    <message>
+        <source>Program açık kaldı.</source>
+        <translation>The program stays open.</translation>
+    </message>
+    <message>
+        <source>Proje sekmesi açık kaldı.</source>
+        <translation>The project&apos;s tab stays open.</translation>
+    </message>
+    <message>
+        <source>Oturum kapanıyor</source>
+        <translation>The session is ending</translation>
+    </message>
+    <message>
+        <source>Kaydedilmemiş çalışma bir kurtarma dosyasına yazılamadı; oturum kapanırsa kaybolur.</source>
+        <translation>Unsaved work could not be written to a recovery file; it is lost if the session ends.</translation>
+    </message>
+    <message>
+        <source>&amp;Farklı kaydet</source>
+        <translation>&amp;Save as</translation>
+    </message>
+    <message>
+        <source>&amp;Kaydetmeden kapat</source>
+        <translation>&amp;Close without saving</translation>
+    </message>
+    <message>
+        <source>&amp;Oturumu kapatma</source>
+        <translation>&amp;Keep the session</translation>
+    </message>
 </context>
 <context>
     <name>lumera::NumberProperty</name>
@@ -3326,10 +3370,6 @@ settings</translation>
         <translation>The file could not be opened!</translation>
     </message>
     <message>
-        <source>Operand dosyası bozuk, hiçbir operand alınmadı: %1.</source>
-        <translation>The operand file is damaged, no operand was taken: %1.</translation>
-    </message>
-    <message>
         <source>Dosyada tanımlı operand bulunamadı!</source>
         <translation>No operand defined in the file was found!</translation>
     </message>
@@ -3440,6 +3480,10 @@ used</translation>
     <message>
         <source>No</source>
         <translation>No.</translation>
+    </message>
+    <message>
+        <source>Operand dosyası bozuk, hiçbir operand alınmadı: %1 (%2).</source>
+        <translation>The operand file is damaged, no operand was taken: %1 (%2).</translation>
     </message>
 </context>
 <context>
@@ -4309,10 +4353,6 @@ used</translation>
         <translation>project header</translation>
     </message>
     <message>
-        <source>Proje açılamadı: donanım konfigürasyonu okunamadı.</source>
-        <translation>The project could not be opened: the hardware configuration could not be read.</translation>
-    </message>
-    <message>
         <source>kalıcı değişkenler ve parametre bağlantıları</source>
         <translation>retentive variables and parameter bindings</translation>
     </message>
@@ -4327,10 +4367,6 @@ used</translation>
     <message>
         <source>panel yazı kipi</source>
         <translation>panel text mode</translation>
-    </message>
-    <message>
-        <source>Proje dosyası bozuk, açılamadı: &quot;%1&quot; bölümü okunamıyor.</source>
-        <translation>The project file is damaged and could not be opened: the part &quot;%1&quot; cannot be read.</translation>
     </message>
     <message>
         <source>Bu proje, bu sürümün henüz açamadığı bir bölüm içeriyor: &quot;%1&quot;. Proje açılmadı.</source>
@@ -4427,18 +4463,6 @@ used</translation>
     <message>
         <source>Alt program kaydedilemedi!!</source>
         <translation>The sub-program could not be saved!!</translation>
-    </message>
-    <message>
-        <source>Alt program dosyası okunamadı, içeri aktarılmadı!</source>
-        <translation>The sub-program file could not be read, nothing was imported!</translation>
-    </message>
-    <message>
-        <source>Alt program dosyası %1 MB sınırını aşıyor, içeri aktarılmadı!</source>
-        <translation>The sub-program file is larger than %1 MB, nothing was imported!</translation>
-    </message>
-    <message>
-        <source>Alt program dosyasının sürümü bu programca bilinmiyor, içeri aktarılmadı!</source>
-        <translation>This program does not know the version of the sub-program file, nothing was imported!</translation>
     </message>
     <message>
         <source>Bu alt program projeye zaten alınmış!</source>
@@ -4659,10 +4683,6 @@ used</translation>
     <message>
         <source>Dosya oluşturulamıyor!</source>
         <translation>The file cannot be created!</translation>
-    </message>
-    <message>
-        <source>Dosya açılamadı!</source>
-        <translation>The file could not be opened!</translation>
     </message>
     <message>
         <source>Değerler PLC&apos;ye yazılmadı.</source>
@@ -4893,10 +4913,6 @@ used</translation>
         <translation>Saved: %1; the address list could not be written: %2</translation>
     </message>
     <message>
-        <source>Alt program dosyası içeri aktarılmadı: %1</source>
-        <translation>The sub-program file was not imported: %1</translation>
-    </message>
-    <message>
         <source>Proje kopyası PLC&apos;ye yazılamadı!</source>
         <translation>The project copy could not be written to the PLC!</translation>
     </message>
@@ -4989,10 +5005,6 @@ used</translation>
         <translation>It is not known from which save of the project this recovery file was made; the project file was last saved: %1.</translation>
     </message>
     <message>
-        <source>Proje dosyası bu kopyadan sonra kaydedildi: %1 (kopya: %2).</source>
-        <translation>The project file was saved after this copy: %1 (copy: %2).</translation>
-    </message>
-    <message>
         <source>Proje dosyası bu proje açıldıktan sonra başka bir yerde kaydedildi: %1 (açılan kayıt: %2).</source>
         <translation>The project file was saved elsewhere after this project was opened: %1 (save opened: %2).</translation>
     </message>
@@ -5083,6 +5095,50 @@ used</translation>
     <message>
         <source>PLC&apos;de bu projenin yeni programı var.</source>
         <translation>The PLC holds this project&apos;s new program.</translation>
+    </message>
+    <message>
+        <source>Proje açılamadı: %1 (donanım konfigürasyonu okunamadı).</source>
+        <translation>The project could not be opened: %1 (the hardware configuration could not be read).</translation>
+    </message>
+    <message>
+        <source>Proje dosyası bozuk, açılamadı: %1 (&quot;%2&quot; bölümü okunamıyor).</source>
+        <translation>The project file is damaged and could not be opened: %1 (the part &quot;%2&quot; cannot be read).</translation>
+    </message>
+    <message>
+        <source>Proje kaydedilmedi: %1</source>
+        <translation>The project was not saved: %1</translation>
+    </message>
+    <message>
+        <source>%1 dosyasının yerine yazılması istenmedi</source>
+        <translation>writing over %1 was declined</translation>
+    </message>
+    <message>
+        <source>Bu dosyada bu projenin dayanmadığı bir kayıt var: %1 (bu projenin dayandığı kayıt: %2).</source>
+        <translation>This file holds a save this project does not build on: %1 (the save this project builds on: %2).</translation>
+    </message>
+    <message>
+        <source>Proje dosyası, bu kopyanın dayandığı kayıttan (%2) sonra yeniden kaydedildi: %1 (kopya: %3).</source>
+        <translation>The project file was saved again after the save this copy builds on (%2): %1 (copy: %3).</translation>
+    </message>
+    <message>
+        <source>kaydedilecek dosya seçilmedi</source>
+        <translation>no file to save to was chosen</translation>
+    </message>
+    <message>
+        <source>Alt program dosyası okunamadı, içeri aktarılmadı: %1</source>
+        <translation>The sub-program file could not be read, nothing was imported: %1</translation>
+    </message>
+    <message>
+        <source>Alt program dosyası %1 MB sınırını aşıyor, içeri aktarılmadı: %2</source>
+        <translation>The sub-program file is larger than %1 MB, nothing was imported: %2</translation>
+    </message>
+    <message>
+        <source>Alt program dosyasının sürümü bu programca bilinmiyor, içeri aktarılmadı: %1</source>
+        <translation>This program does not know the version of the sub-program file, nothing was imported: %1</translation>
+    </message>
+    <message>
+        <source>Alt program dosyası içeri aktarılmadı: %1 (%2)</source>
+        <translation>The sub-program file was not imported: %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -6266,6 +6322,13 @@ input/output</translation>
     </message>
 </context>
 <context>
+    <name>lumera::_cl_programEnd</name>
+    <message>
+        <source>Oturumun kapanması durduruldu: kaydedilmemiş çalışma hiçbir dosyaya yazılamadı. %1</source>
+        <translation>The end of the session was called off: unsaved work could not be written to any file. %1</translation>
+    </message>
+</context>
+<context>
     <name>lumera::_cl_projekunyesi</name>
     <message>
         <source>Proje Özellikleri</source>
@@ -6441,10 +6504,6 @@ The program may have ended unexpectedly when it was last used.</translation>
         <translation>The project file holds the save this copy was made from; the copy holds the changes made after it.</translation>
     </message>
     <message>
-        <source>Proje dosyası bu kopyadan sonra kaydedildi: %1. Kurtarılırsa ilk kayıt dosyanın yerine geçmeden önce sorar ve dosyanın şimdiki halini saklar.</source>
-        <translation>The project file was saved after this copy: %1. If it is recovered, its first save asks before it replaces the file, and keeps the file as it is now.</translation>
-    </message>
-    <message>
         <source>Bu kopyanın projesi bilinmiyor; kurtarılırsa nereye kaydedileceği sorulur.</source>
         <translation>The project of this copy is not known; if it is recovered, you are asked where to save it.</translation>
     </message>
@@ -6463,6 +6522,14 @@ The program may have ended unexpectedly when it was last used.</translation>
     <message>
         <source>Bozuk kopya, açılamaz: %1.</source>
         <translation>Damaged copy, cannot be opened: %1.</translation>
+    </message>
+    <message>
+        <source>Proje dosyası, bu kopyanın dayandığı kayıttan (%2) sonra yeniden kaydedildi: %1. Kurtarılırsa ilk kayıt dosyanın yerine geçmeden önce sorar ve dosyanın şimdiki halini saklar.</source>
+        <translation>The project file was saved again after the save this copy builds on (%2): %1. If it is recovered, its first save asks before it replaces the file, and keeps the file as it is now.</translation>
+    </message>
+    <message>
+        <source>yok</source>
+        <translation>none</translation>
     </message>
 </context>
 <context>

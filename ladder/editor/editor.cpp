@@ -274,8 +274,11 @@ _cl_editor::_cl_editor(int formatVersion, _cl_operandManager *operands, QWidget 
     };
 
     cl_vSaveAsQuestion = [this](const QString &folder) {
-        return _cl_saveFileDialog::cl_fAsk(this, tr("Farklı kaydet"), folder,
-                                           QStringLiteral("KYB PLC files (*.zpr)"));
+        // The question before a file is replaced is the one check's, asked
+        // once, in the dialog.
+        return _cl_saveFileDialog::cl_fAsk(
+            this, tr("Farklı kaydet"), folder, QStringLiteral("KYB PLC files (*.zpr)"),
+            [this](const QString &file) { return cl_fSaveAsDialogNote(file); });
     };
 
     cl_fSetDefaultSubProgramQuestions();

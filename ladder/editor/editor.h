@@ -204,6 +204,32 @@ public:
     // Failed: the reason is in cl_vSaveError.
     SaveResult cl_fSaveToOwnFile();
     void cl_fTellSaveResult(SaveResult result, bool recovered);
+    // Why the last save that may ask did not save (NotSaved): the question
+    // answered "Hayır", no file chosen; empty when nothing is to be told
+    // (told already, or a save that went on).
+    QString cl_vNotSavedReason;
+    // What a write onto the project file `target` would replace, against
+    // the saved state this work builds on: the one check before every
+    // write that replaces a project file ("Kaydet", "Farklı kaydet", the
+    // close and quit questions, the package's and the download's save).
+    // `ownFile`: `target` is the project's own file, whose state the work
+    // builds on (cl_vBase); any other file holds no state the work builds on.
+    struct Replacing
+    {
+        bool cl_vAsk = false;  // it holds a save the work does not build on
+        bool cl_vKeep = false; // that save is a project's: kept as a recovery copy on "Evet"
+        QString cl_vNote;      // what the question adds: both times, the backup, the copy
+        QByteArray cl_vBytes;  // the file as it is
+        _cl_projectFileState cl_vNow;
+    };
+    Replacing cl_fWhatReplaces(const QString &target, bool ownFile);
+    // The check's note for the save dialog's question about `file` (empty:
+    // Qt's own question alone); the answer the dialog then takes is not
+    // asked again, unless the file changed meanwhile.
+    QString cl_fSaveAsDialogNote(const QString &file);
+    // Whether `file` is the project's own file, whose saved state the work
+    // builds on.
+    bool cl_fIsOwnFile(const QString &file) const;
     // What a save tells: "Kaydedildi" (with the file when `where` is given),
     // the tag list that could not be written, and the copy that keeps the
     // file's state the save replaced.
@@ -214,7 +240,8 @@ public:
     // The note of the question before a save replaces a file that does not
     // hold the state the work builds on: what is known of both, and what
     // becomes of the file's state.
-    QString cl_fReplaceNote(const QString &target, const _cl_projectFileState &now) const;
+    QString cl_fReplaceNote(const QString &target, const _cl_projectFileState &now, bool ownFile,
+                            bool keep) const;
     // "Farklı kaydet" without its messages: the file asked for, and the
     // project saved there under its name. NotSaved when cancelled, and when
     // the file is another tab's project (told).
@@ -228,6 +255,9 @@ public:
     // remembers the copy (cl_vRecoveredFrom). A copy whose project is not
     // known gives itself.
     bool cl_fProjeOku(const QString &fileName, const QString &projectFile = QString());
+    // Why the last read refused its file (naming the file), as it told it;
+    // empty after a read that took it.
+    const QString &cl_fReadRefusal() const { return cl_vReadError; }
     // The recovery copy the project was read from; empty when it was read
     // from its own file or made new. Its work is the project's until the
     // first save, which makes the copy stale (cl_sProjectSaved).
@@ -693,6 +723,17 @@ public:
     // Why the last project save failed (the safe save's reason); empty after
     // a save that worked.
     QString cl_vSaveError;
+    // Writes the project into `target` after the one check (cl_fWhatReplaces):
+    // asks where it holds a save the work does not build on, and keeps that
+    // save as a recovery copy on "Evet" (cl_vReplacedKeptAt).
+    // `answeredDigest`: the state of `target` the save dialog's question was
+    // answered "Evet" for (empty: none); not asked again while it holds it.
+    SaveResult cl_fWriteOver(const QString &target, bool ownFile,
+                             const QByteArray &answeredDigest = QByteArray());
+    // The file and state the save dialog's question was answered "Evet" for.
+    QString cl_vDialogAnsweredFile;
+    bool cl_vSaveAsCancelled = false; // the last save-as's dialog named no file
+    QByteArray cl_vDialogAnsweredDigest;
     // Called before each step of a project save's safe save (tests make a
     // step fail, or let something happen in between); null: none.
     _cl_checkedDataFile::StepHook cl_vSaveStepHook;
@@ -963,6 +1004,9 @@ public slots:
     void cl_fProjeFarkliKaydet();
     // "Kaydedildi"; naming the file when `where` is given.
     void cl_fTellSaved(const QString &where = QString());
+    // A refusal or a step not taken, told where it can be read later: a
+    // line of the find list, which comes forward, and the banner.
+    void cl_fTellInFindList(const QString &text, int kind);
 
     // Timers.
     void cl_fAutoSaveProject();
@@ -1198,7 +1242,9 @@ private:
     void cl_fSetDefaultSubProgramQuestions();
     // The value workbook's file dialogs.
     void cl_fSetDefaultValueFileQuestion();
-    bool cl_fLadImportKontrol(const QString &fileName, _cl_ladFile *file);
+    bool cl_fLadImportKontrol(const QString &fileName, _cl_ladFile *lad);
+    // "Alt program dosyası okunamadı, içeri aktarılmadı: <file>".
+    static QString cl_fSubProgramDamagedText(const QString &fileName);
     void cl_fDropImportedPage(_cl_projeOgesi *item, const QStringList &operands, int itemCounter);
 
     // Tree and pages.
@@ -1282,6 +1328,7 @@ private:
     QPointer<SceneWidget> cl_oPanelDesigner;
     QPointer<_cl_lmdproperty> cl_oPropertyGrid;
     QString cl_vReadError; // the first refusal of a project read
+    QString cl_vReadingFrom; // the file cl_fProjeOku reads (a copy, or the project's file)
     // Code generation reads the project through the build host.
     friend class _cl_editorBuildHost;
     std::unique_ptr<_cl_editorBuildHost> cl_oBuildHost;

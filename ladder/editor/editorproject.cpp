@@ -314,194 +314,6 @@ void _cl_editor::cl_fCProgramKaydet()
         item->cl_oCProgram->cl_vKod = cl_oCKodEditor->cl_fText();
 }
 
-// ---- Save commands ----------------------------------------------------------
-
-void _cl_editor::cl_fProjeKaydet()
-{
-    if (cl_vLinkModu != 0) {
-        emit cl_fUyar(tr("Link modunda işlem gerçekleştirilemez!"), 1);
-        return;
-    }
-    if (cl_vKayitMesgul)
-        return;
-    cl_vKayitMesgul = true;
-    if (cl_oProjeKunyesi.cl_vDosyaYolu.contains(QLatin1String("_bck"))) {
-        emit cl_fUyar(
-            tr("Bu proje eski bir versiyonun yedeği. Projeyi kaydetmek için farklı kaydet seçeneği ile "
-               "adını değiştiriniz! (Proje kaydedilmedi!)"),
-            1);
-        cl_vKayitMesgul = false;
-        return;
-    }
-    // A recovered project's save names the file it went into: not the copy
-    // the project was opened from.
-    const bool recovered = !cl_vRecoveredFrom.isEmpty();
-    const SaveResult result = cl_fSaveToOwnFile();
-    cl_fTellSaveResult(result, recovered || !cl_vReplacedKeptAt.isEmpty());
-    cl_vKayitMesgul = false;
-}
-
-// What a save of "Kaydet" or "Farklı kaydet" tells: a recovered project's
-// save names the file it went into, not the copy it was opened from.
-void _cl_editor::cl_fTellSaveResult(SaveResult result, bool recovered)
-{
-    if (result == SaveResult::Saved)
-        cl_fTellSaved(recovered ? cl_oProjeKunyesi.cl_vDosyaYolu : QString());
-    else if (result == SaveResult::Failed)
-        emit cl_fUyar(cl_fSaveFailedText(), 1);
-}
-
-_cl_editor::SaveResult _cl_editor::cl_fSaveToOwnFile()
-{
-    const QString target = cl_oProjeKunyesi.cl_vDosyaYolu;
-    cl_vReplacedKeptAt.clear();
-    if (!cl_vRecoveredFrom.isEmpty()) {
-        // A project recovered from a copy whose project is not known, or
-        // whose project's folder is gone, is saved where the user names it.
-        const QFileInfo own(target);
-        if (target.isEmpty() || own.absoluteFilePath() == QFileInfo(cl_vRecoveredFrom).absoluteFilePath() ||
-            !own.absoluteDir().exists())
-            return cl_fSaveAs();
-    }
-    // The file must still hold the state this work builds on: one saved
-    // since (from another copy's work, by another window), or one a copy of
-    // an earlier version cannot tell, is replaced only when the user says
-    // so, and its state is kept as a copy first, so that no saved work ends
-    // in no file once the backup is replaced by the next save.
-    QString keptAt;
-    if (cl_vBase.cl_fTaken() && !cl_vBase.cl_fLooksUnchanged(target)) {
-        QByteArray bytes;
-        const _cl_projectFileState now = _cl_projectFileState::cl_fOfFile(target, &bytes);
-        // Something that is no project file in its place (a folder, a
-        // device) holds no saved work: the safe save meets it and says why.
-        if (cl_vBase.cl_fSameSave(now)) {
-            cl_vBase.cl_fTakeStamp(target);
-        } else if (now.cl_vKind == _cl_projectFileState::Kind::File) {
-            if (!_cl_saveFileDialog::cl_fAskReplace(this, {QDir::toNativeSeparators(target)},
-                                                    cl_fReplaceNote(target, now)))
-                return SaveResult::NotSaved;
-            if (cl_vKeepReplaced) {
-                QString error;
-                if (!cl_vKeepReplaced(target, bytes, &keptAt, &error)) {
-                    cl_vSaveError = tr("dosyanın şimdiki hali saklanamadı: %1").arg(error);
-                    return SaveResult::Failed;
-                }
-            }
-        }
-    }
-    if (cl_fProjeKaydetDosya(target)) {
-        cl_vReplacedKeptAt = keptAt;
-        return SaveResult::Saved;
-    }
-    // The file still holds its state: a copy of it is not needed.
-    if (!keptAt.isEmpty())
-        QFile::remove(keptAt);
-    return SaveResult::Failed;
-}
-
-QString _cl_editor::cl_fReplaceNote(const QString &target, const _cl_projectFileState &now) const
-{
-    QString note;
-    if (cl_vBase.cl_vKind == _cl_projectFileState::Kind::Unknown)
-        note =
-            tr("Bu kurtarma dosyasının projenin hangi kaydından yapıldığı bilinmiyor; proje dosyasının son "
-               "kaydı: %1.")
-                .arg(now.cl_vSavedAt);
-    else if (!cl_vRecoveredFrom.isEmpty())
-        note = tr("Proje dosyası bu kopyadan sonra kaydedildi: %1 (kopya: %2).")
-                   .arg(now.cl_vSavedAt, cl_oProjeKunyesi.cl_vRevizyonTarihi);
-    else
-        note =
-            tr("Proje dosyası bu proje açıldıktan sonra başka bir yerde kaydedildi: %1 (açılan kayıt: %2).")
-                .arg(now.cl_vSavedAt, cl_vBase.cl_vKind == _cl_projectFileState::Kind::File
-                                          ? cl_vBase.cl_vSavedAt
-                                          : tr("yok"));
-    const QString backup = QFileInfo(_cl_checkedDataFile::cl_fBackupName(target)).fileName();
-    if (cl_vKeepReplaced)
-        note += QLatin1Char('\n') +
-                tr("Dosyanın şimdiki hali %1 yedeği olur ve bir kurtarma dosyası olarak da saklanır.")
-                    .arg(backup);
-    else
-        note += QLatin1Char('\n') + tr("Dosyanın şimdiki hali %1 yedeği olur.").arg(backup);
-    return note;
-}
-
-void _cl_editor::cl_fProjeFarkliKaydet()
-{
-    if (cl_vLinkModu != 0) {
-        emit cl_fUyar(tr("Link modunda işlem gerçekleştirilemez!"), 1);
-        return;
-    }
-    const bool recovered = !cl_vRecoveredFrom.isEmpty();
-    cl_fTellSaveResult(cl_fSaveAs(), recovered);
-}
-
-_cl_editor::SaveResult _cl_editor::cl_fSaveAs()
-{
-    cl_vReplacedKeptAt.clear();
-    // The dialog opens in the project's folder. A recovered project whose
-    // folder is gone starts from the nearest folder above it that is there,
-    // one whose file is not known from the home folder: never among the
-    // recovery copies.
-    const QFileInfo own(cl_oProjeKunyesi.cl_vDosyaYolu);
-    QString folder = own.path();
-    if (!cl_vRecoveredFrom.isEmpty()) {
-        if (own.absoluteFilePath() == QFileInfo(cl_vRecoveredFrom).absoluteFilePath()) {
-            folder = QDir::homePath();
-        } else {
-            folder = own.absolutePath();
-            while (!QDir(folder).exists() && QFileInfo(folder).absolutePath() != folder)
-                folder = QFileInfo(folder).absolutePath();
-        }
-    }
-    const QString chosen =
-        _cl_saveFileDialog::cl_fConfirmed(this, cl_vSaveAsQuestion ? cl_vSaveAsQuestion(folder) : QString(),
-                                          QStringLiteral("KYB PLC files (*.zpr)"));
-    if (chosen.isEmpty())
-        return SaveResult::NotSaved;
-    // The other tab would go on with its own copy and write over this one.
-    if (cl_vOpenElsewhere && cl_vOpenElsewhere(chosen)) {
-        emit cl_fUyar(tr("Proje kaydedilemedi!") + QStringLiteral(" (") +
-                          tr("%1 başka bir sekmede açık").arg(QFileInfo(chosen).fileName()) + QLatin1Char(')'),
-                      1);
-        return SaveResult::NotSaved;
-    }
-    // A save-as that fails leaves the project under its name and path: the
-    // next save writes the file it was opened from, as before.
-    const QString previousName = cl_oProjeKunyesi.cl_vProjeAdi;
-    const QString previousPath = cl_oProjeKunyesi.cl_vDosyaYolu;
-    cl_oProjeKunyesi.cl_vProjeAdi = QFileInfo(chosen).baseName();
-    cl_oProjeKunyesi.cl_vDosyaYolu = chosen;
-    if (cl_fProjeKaydetDosya(chosen))
-        return SaveResult::Saved;
-    cl_oProjeKunyesi.cl_vProjeAdi = previousName;
-    cl_oProjeKunyesi.cl_vDosyaYolu = previousPath;
-    return SaveResult::Failed;
-}
-
-// A saved project whose tag list could not be written says both.
-void _cl_editor::cl_fTellSaved(const QString &where)
-{
-    emit cl_fUyar(cl_fSavedText(where), cl_vTagListError.isEmpty() ? 0 : 1);
-}
-
-QString _cl_editor::cl_fSavedText(const QString &where) const
-{
-    const QString file = QDir::toNativeSeparators(where);
-    QString text;
-    if (cl_vTagListError.isEmpty())
-        text = where.isEmpty() ? tr("Kaydedildi") : tr("Kaydedildi: %1").arg(file);
-    else if (where.isEmpty())
-        text = tr("Kaydedildi; adres listesi yazılamadı: %1").arg(cl_vTagListError);
-    else
-        text = tr("Kaydedildi: %1; adres listesi yazılamadı: %2").arg(file, cl_vTagListError);
-    // The file's state before this save, which the work did not build on.
-    if (!cl_vReplacedKeptAt.isEmpty())
-        text += QStringLiteral("; ") +
-                tr("dosyanın önceki hali saklandı: %1").arg(QDir::toNativeSeparators(cl_vReplacedKeptAt));
-    return text;
-}
-
 bool _cl_editor::cl_fYeniProje(const QString &fileName)
 {
     cl_oProjeKunyesi.cl_vDosyaYolu = fileName;
@@ -541,6 +353,7 @@ bool _cl_editor::cl_fProjeOku(const QString &fileName, const QString &projectFil
     // reason before anything of it is taken. A recovery copy is only ever a
     // file the program wrote, so an empty one is refused too.
     const bool fromCopy = !projectFile.isEmpty();
+    cl_vReadingFrom = fileName;
     QByteArray data;
     QString why;
     if (!BoundedFile::cl_fRead(fileName, BoundedFile::Kind::Project, &data, &why) ||
@@ -592,10 +405,10 @@ bool _cl_editor::cl_fProjeOku(const QString &fileName, const QString &projectFil
         return false;
     }
     if (version > kNewestFormat) {
-        emit cl_fUyar(
+        cl_vReadError =
             tr("Bu proje kullanmakta olduğunuz Lumera editör programının daha güncel bir vesiyonu ile "
-               "oluşturulmuş. Lütfen kullanmakta olduğunuz Lumera sürümünü güncelleyiniz."),
-            1);
+               "oluşturulmuş. Lütfen kullanmakta olduğunuz Lumera sürümünü güncelleyiniz.");
+        emit cl_fUyar(cl_vReadError, 1);
         return false;
     }
 
@@ -697,7 +510,8 @@ bool _cl_editor::cl_fBloklariOku(QDataStream &in, int version, QString *language
         return false;
     if (!cl_oKonfig->cl_fKonfigOku(in)) {
         // The configuration has told the user why.
-        cl_vReadError = tr("Proje açılamadı: donanım konfigürasyonu okunamadı.");
+        cl_vReadError = tr("Proje açılamadı: %1 (donanım konfigürasyonu okunamadı).")
+                            .arg(QDir::toNativeSeparators(cl_vReadingFrom));
         return false;
     }
     if (version >= 4)
@@ -756,7 +570,8 @@ bool _cl_editor::cl_fBloklariOku(QDataStream &in, int version, QString *language
 bool _cl_editor::cl_fHasarli(const QString &what)
 {
     if (cl_vReadError.isEmpty())
-        cl_vReadError = tr("Proje dosyası bozuk, açılamadı: \"%1\" bölümü okunamıyor.").arg(what);
+        cl_vReadError = tr("Proje dosyası bozuk, açılamadı: %1 (\"%2\" bölümü okunamıyor).")
+                            .arg(QDir::toNativeSeparators(cl_vReadingFrom), what);
     return false;
 }
 

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QDataStream>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -109,52 +110,61 @@ bool _cl_editor::cl_fProgramAdVarmi(const QString &cIdentifier) const
     return false;
 }
 
+QString _cl_editor::cl_fSubProgramDamagedText(const QString &fileName)
+{
+    return tr("Alt program dosyası okunamadı, içeri aktarılmadı: %1").arg(QDir::toNativeSeparators(fileName));
+}
+
 bool _cl_editor::cl_fLadImportKontrol(const QString &fileName)
 {
     _cl_ladFile file;
     return cl_fLadImportKontrol(fileName, &file);
 }
 
-bool _cl_editor::cl_fLadImportKontrol(const QString &fileName, _cl_ladFile *file)
+bool _cl_editor::cl_fLadImportKontrol(const QString &fileName, _cl_ladFile *lad)
 {
     const auto refuse = [this](const QString &text) {
         emit cl_fUyar(text, 1);
         return true;
     };
-    const QString damaged = tr("Alt program dosyası okunamadı, içeri aktarılmadı!");
-    const QString tooLarge = tr("Alt program dosyası %1 MB sınırını aşıyor, içeri aktarılmadı!")
-                                 .arg(BoundedFile::cl_fBound(BoundedFile::Kind::SubProgram) / (1024 * 1024));
-    switch (file->cl_fReadHeader(fileName)) {
+    // Each refusal names the file it refuses.
+    const QString file = QDir::toNativeSeparators(fileName);
+    const QString damaged = cl_fSubProgramDamagedText(fileName);
+    const QString tooLarge = tr("Alt program dosyası %1 MB sınırını aşıyor, içeri aktarılmadı: %2")
+                                 .arg(BoundedFile::cl_fBound(BoundedFile::Kind::SubProgram) / (1024 * 1024))
+                                 .arg(file);
+    switch (lad->cl_fReadHeader(fileName)) {
     case _cl_ladFile::CannotOpen:
-        return refuse(_cl_readCount::cl_fCannotOpen(fileName, file->cl_vOpenRefusal));
+        return refuse(_cl_readCount::cl_fCannotOpen(fileName, lad->cl_vOpenRefusal));
     case _cl_ladFile::TooLarge:
         return refuse(tooLarge);
     case _cl_ladFile::UnknownVersion:
-        return refuse(tr("Alt program dosyasının sürümü bu programca bilinmiyor, içeri aktarılmadı!"));
+        return refuse(
+            tr("Alt program dosyasının sürümü bu programca bilinmiyor, içeri aktarılmadı: %1").arg(file));
     case _cl_ladFile::Damaged:
         return refuse(damaged);
     case _cl_ladFile::Read:
         break;
     }
-    if (cl_fProgramAdVarmi(file->cl_vCIdentifier))
+    if (cl_fProgramAdVarmi(lad->cl_vCIdentifier))
         return refuse(tr("Bu alt program projeye zaten alınmış!"));
 
-    switch (file->cl_fRead(fileName, &cl_oKutuphane)) {
+    switch (lad->cl_fRead(fileName, &cl_oKutuphane)) {
     case _cl_ladFile::CannotOpen:
-        return refuse(_cl_readCount::cl_fCannotOpen(fileName, file->cl_vOpenRefusal));
+        return refuse(_cl_readCount::cl_fCannotOpen(fileName, lad->cl_vOpenRefusal));
     case _cl_ladFile::TooLarge:
         return refuse(tooLarge);
     case _cl_ladFile::UnknownVersion:
     case _cl_ladFile::Damaged:
         // A number of the file the program does not take says which and why.
-        return refuse(file->cl_vRefusal.isEmpty()
+        return refuse(lad->cl_vRefusal.isEmpty()
                           ? damaged
-                          : tr("Alt program dosyası içeri aktarılmadı: %1").arg(file->cl_vRefusal));
+                          : tr("Alt program dosyası içeri aktarılmadı: %1 (%2)").arg(file, lad->cl_vRefusal));
     case _cl_ladFile::Read:
         break;
     }
     int needed = 0;
-    for (const auto &operand : file->cl_vOperands) {
+    for (const auto &operand : lad->cl_vOperands) {
         const bool known = cl_vOperandManager->cl_fFindOperand(operand->cl_vName) != nullptr;
         if (known && !operand->cl_vOwner.isEmpty())
             return refuse(tr("Alt program içinde kullanılan aynı isimli operand var:") + operand->cl_vName);
@@ -248,7 +258,7 @@ void _cl_editor::cl_fLadImport()
     page->cl_vImportRenames.clear();
     if (in.status() != QDataStream::Ok || page->cl_vPageType != _cl_layer::PageSubProgram) {
         cl_fDropImportedPage(item, created, itemCounter);
-        emit cl_fUyar(tr("Alt program dosyası okunamadı, içeri aktarılmadı!"), 1);
+        emit cl_fUyar(cl_fSubProgramDamagedText(fileName), 1);
         return;
     }
 

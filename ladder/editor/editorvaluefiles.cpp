@@ -18,6 +18,7 @@
 #include "tables/oprtablowidget.h"
 #include "tables/workbook/workbook.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -379,7 +380,7 @@ void _cl_editor::cl_fFileToMem(bool)
         QString why = book.cl_fErrorText();
         if (book.cl_fRowLimitPassed())
             why += QLatin1Char(' ') + tr("Bir projede en fazla %1 operand vardır.").arg(cl_vOperandSlotCount);
-        emit cl_fUyar(tr("Dosya açılamadı!") + QLatin1Char(' ') + why, 1);
+        emit cl_fUyar(_cl_readCount::cl_fCannotOpen(QDir::toNativeSeparators(path), why), 1);
         return;
     }
 

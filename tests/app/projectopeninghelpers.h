@@ -7,6 +7,7 @@
 #include "app/widgets/botonformitem.h"
 #include "app/widgets/frmtaban.h"
 #include "ladder/editor/editor.h"
+#include "ladder/editor/findlist.h"
 #include "ladder/scene/layer.h"
 #include "tests/app/applinks.h"
 #include "tests/app/apptestsupport.h"
@@ -17,6 +18,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTabBar>
@@ -109,6 +111,22 @@ inline void closeEveryTabSaying(MainWindowFixture &f, int answer)
         flushDeletes();
     }
     QCOMPARE(tabs->count(), 1);
+}
+
+// The lines of the project's find list, as shown.
+inline QStringList findListLines(_cl_LadderProjeTabItem *tab)
+{
+    QStringList lines;
+    auto *find = qobject_cast<_cl_findlist *>(tab ? tab->cl_fFindList() : nullptr);
+    for (int i = 0; find && i < find->listWidget->count(); ++i)
+        lines << find->listWidget->item(i)->text();
+    return lines;
+}
+
+// Whether the project's find list is the page in front on its right.
+inline bool findListInFront(_cl_LadderProjeTabItem *tab)
+{
+    return tab && tab->cl_fRightTabs()->currentWidget() == tab->cl_fFindList();
 }
 
 // The number of rung labels on the page the project shows.

@@ -26,6 +26,7 @@
 #include <QThread>
 #include <QtEndian>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -90,9 +91,26 @@ public:
     }
     ~Program() { kill(); }
 
-    bool start(const QStringList &arguments = {})
+    // `readOnly`: folders the program finds read-only, as a read-only
+    // mount would be (bound over themselves in a mount namespace of the
+    // program's own; the rest of the machine sees them as they are).
+    bool start(const QStringList &arguments = {}, const QStringList &readOnly = {})
     {
-        cl_oProcess.start(program(QStringLiteral("LumeraDesk")), arguments);
+        if (readOnly.isEmpty()) {
+            cl_oProcess.start(program(QStringLiteral("LumeraDesk")), arguments);
+        } else {
+            QString script;
+            for (int i = 1; i <= readOnly.size(); ++i)
+                script += QStringLiteral("mount --bind \"$%1\" \"$%1\" && mount -o remount,bind,ro \"$%1\" "
+                                         "\"$%1\" && ")
+                              .arg(i);
+            script += QStringLiteral("shift %1 && exec \"$@\"").arg(readOnly.size());
+            cl_oProcess.start(QStringLiteral("unshare"),
+                              QStringList{QStringLiteral("--mount"), QStringLiteral("--propagation"),
+                                          QStringLiteral("private"), QStringLiteral("sh"),
+                                          QStringLiteral("-c"), script, QStringLiteral("sh")}
+                                  << readOnly << program(QStringLiteral("LumeraDesk")) << arguments);
+        }
         if (!cl_oProcess.waitForStarted(30000))
             return false;
         // Ready once it owns the single-instance segment of its display. A
@@ -127,6 +145,23 @@ public:
     }
 
     bool running() const { return cl_oProcess.state() == QProcess::Running; }
+
+    // Whether the program writes `text` on its error output (where its
+    // warnings go) before it ends or falls silent for a minute.
+    bool says(const QString &text)
+    {
+        for (;;) {
+            cl_vErrors += QString::fromUtf8(cl_oProcess.readAllStandardError());
+            if (cl_vErrors.contains(text))
+                return true;
+            if (cl_oProcess.state() != QProcess::Running)
+                return false;
+            cl_oProcess.setReadChannel(QProcess::StandardError);
+            if (!cl_oProcess.waitForReadyRead(60000))
+                return false;
+        }
+    }
+    QString errors() const { return cl_vErrors; }
 
     // A variable of the program's environment.
     void setVariable(const QString &name, const QString &value)
@@ -185,6 +220,7 @@ public:
 private:
     QProcess cl_oProcess;
     QString cl_vDisplay;
+    QString cl_vErrors;
 };
 
 // A second start of the program; its exit code, or -1 when it did not end
@@ -312,7 +348,25 @@ public:
         }
     }
 
-    void tell(const QByteArray &command) { cl_oProcess.write(command + '\n'); }
+    void tell(const QByteArray &command)
+    {
+        cl_oProcess.write(command + '\n');
+        cl_oProcess.waitForBytesWritten(30000);
+    }
+
+    // What it says of a client's save: "saved <id>" or "not saved <id>".
+    QString nextSave()
+    {
+        for (;;) {
+            while (cl_oProcess.canReadLine()) {
+                const QString line = QString::fromUtf8(cl_oProcess.readLine()).trimmed();
+                if (line.startsWith(QLatin1String("saved ")) || line.startsWith(QLatin1String("not saved ")))
+                    return line;
+            }
+            if (cl_oProcess.state() != QProcess::Running || !cl_oProcess.waitForReadyRead(120000))
+                return QString();
+        }
+    }
 
 private:
     QProcess cl_oProcess;
@@ -359,6 +413,8 @@ private slots:
     void crashingWindowLeavesDumpAndRecoveryCopies();
     void endedBySignalItLeavesRecoveryCopies_data();
     void endedBySignalItLeavesRecoveryCopies();
+    void aSessionEndWithWorkInNoFileIsCalledOff_data();
+    void aSessionEndWithWorkInNoFileIsCalledOff();
     void cleanupTestCase();
 
 private:
@@ -801,6 +857,90 @@ void TestProgram::endedBySignalItLeavesRecoveryCopies()
     }
     QCOMPARE(newest, recovered);
     again.kill();
+}
+
+void TestProgram::aSessionEndWithWorkInNoFileIsCalledOff_data()
+{
+    QTest::addColumn<QByteArray>("end");   // the session manager's command
+    QTest::addColumn<QString>("answer");   // the key the user gives the question; empty: none comes
+    QTest::addColumn<QString>("expected"); // what the session manager hears
+    QTest::newRow("no question allowed: called off") << QByteArray("end") << QString() << "not saved";
+    QTest::newRow("asked, the session kept")
+        << QByteArray("end-ask") << QStringLiteral("Escape") << "not saved";
+    QTest::newRow("asked, the work let go") << QByteArray("end-ask") << QStringLiteral("alt+k") << "saved";
+}
+
+// A project recovered from its copy holds work its file does not. Its
+// folder and the data folder's "Recovery" take no file (read-only), and the
+// desktop session ends: no copy can be written anywhere. The session is
+// not told the program saved: its end is called off, the warning names the
+// project and why, and the program goes on. Where the session lets the
+// program ask, the user is asked first: keeping the session calls its end
+// off, letting the work go lets it end.
+void TestProgram::aSessionEndWithWorkInNoFileIsCalledOff()
+{
+    QFETCH(QByteArray, end);
+    QFETCH(QString, answer);
+    QFETCH(QString, expected);
+    if (!VirtualScreen::available())
+        QSKIP("needs Xvfb and xdotool (scripts/install-deps.sh installs them)");
+    QTemporaryDir session;
+    const QString folder = cl_oProjects.path() + QStringLiteral("/Kapali") + QString::fromLatin1(end) +
+                           answer + QLatin1Char('/');
+    const QString project = folder + QStringLiteral("Kapali.zpr");
+    const QString copy = project + QStringLiteral(".recovery");
+    const QString recovery = session.path() + QStringLiteral("/kybdata_hmi/Recovery");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QDir().mkpath(recovery));
+    const QByteArray made = fileBytes(cl_vMarker);
+    QVERIFY(writeBytes(project, made));
+    QVERIFY(writeBytes(copy, made));
+    VirtualScreen screen;
+    QVERIFY(screen.start());
+    SessionManager desktop;
+    const QString address = desktop.start();
+    QVERIFY(!address.isEmpty());
+
+    Program first(screen.display(), session.path());
+    first.onScreen();
+    first.setVariable(QStringLiteral("SESSION_MANAGER"), address);
+    // The copy opened itself: the project opens from it, recovered.
+    QVERIFY(first.start({copy}, {folder, recovery}));
+    const QString client = desktop.nextLine(QStringLiteral("registered ")).mid(11);
+    QVERIFY(!client.isEmpty());
+    QVERIFY(recentPathsWith(project, session.path()).contains(project));
+
+    desktop.tell(end);
+    if (!answer.isEmpty()) {
+        // The question, on the screen, answered with the key given.
+        const auto find = [&screen, &first] {
+            return screen
+                .xdotool({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                          QStringLiteral("--pid"), QString::number(first.id()), QStringLiteral("--name"),
+                          QStringLiteral("^Oturum kapan.*yor$")})
+                .trimmed();
+        };
+        QString question;
+        QTRY_VERIFY2_WITH_TIMEOUT(!(question = find()).isEmpty(), qPrintable(first.errors()), 60000);
+        QVERIFY2(!question.contains(QLatin1Char('\n')), qPrintable(question));
+        QVERIFY(
+            !screen.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), question}).isNull());
+        QVERIFY(!screen.xdotool({QStringLiteral("key"), answer}).isNull());
+    }
+    QCOMPARE(desktop.nextSave(), expected + QLatin1Char(' ') + client);
+    QVERIFY(first.running());
+    if (expected == QStringLiteral("not saved")) {
+        // Told at the warning level, with the project and the reason.
+        QVERIFY2(first.says(QStringLiteral("Oturumun kapanması durduruldu")), qPrintable(first.errors()));
+        QVERIFY2(
+            first.says(QDir::toNativeSeparators(project) + QStringLiteral(": kurtarma dosyası yazılamadı")),
+            qPrintable(first.errors()));
+        QVERIFY2(first.says(qt_error_string(EROFS)), qPrintable(first.errors()));
+    }
+    QCOMPARE(fileBytes(project), made);
+    QCOMPARE(fileBytes(copy), made);
+    QVERIFY(QDir(recovery).isEmpty());
+    first.kill();
 }
 
 void TestProgram::cleanupTestCase()

@@ -110,10 +110,13 @@ QList<int> tabsOn(const MainWindowFixture &f, const QString &path)
     return found;
 }
 
-// What the banner says of a project cut short: the block the reader could
-// not read, by name, or the configuration's own refusal.
-const QString kCutShort = QStringLiteral("Proje dosyası bozuk, açılamadı: \"[^\"]+\" bölümü okunamıyor\\.|"
-                                         "Proje açılamadı: donanım konfigürasyonu okunamadı\\.");
+// What the banner says of a project cut short: its file, and the block the
+// reader could not read, by name, or the configuration's refusal.
+const QString kCutShort =
+    QStringLiteral("Proje dosyası bozuk, açılamadı: .*/[^/]+\\.zpr \\(\"[^\"]+\" bölümü "
+                   "okunamıyor\\)\\.|"
+                   "Proje açılamadı: .*/[^/]+\\.zpr \\(donanım konfigürasyonu "
+                   "okunamadı\\)\\.");
 
 // The controller keeps the project's bytes as its copy, under the restore
 // password, as a download with the copy leaves it.
@@ -1228,8 +1231,8 @@ void TestProjectOpening::aFileThatCannotBeReadOpensNoTab_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("message"); // the banner's text, as a pattern
-    const QString noFormat = QRegularExpression::escape(
-        QStringLiteral("Proje dosyası bozuk, açılamadı: \"dosya başı\" bölümü okunamıyor."));
+    const QString noFormat = QStringLiteral("Proje dosyası bozuk, açılamadı: .*/bozuk/Rastgele\\.zpr "
+                                            "\\(\"dosya başı\" bölümü okunamıyor\\)\\.");
     // Where the cut falls decides which block the reader names.
     QTest::newRow("a project cut short") << "cut" << kCutShort;
     QTest::newRow("random bytes") << "random" << noFormat;
@@ -2791,7 +2794,7 @@ void TestProjectOpening::aProjectRecoveredFromTheDataFolderSavesWhereItBelongs()
         // Whether the project's file was saved after the copy's state.
         const QString standing = user.cl_vRows.first().standing;
         if (situation == QStringLiteral("saved since"))
-            QVERIFY2(standing.startsWith(QStringLiteral("Proje dosyası bu kopyadan sonra kaydedildi: ")),
+            QVERIFY2(standing.startsWith(QStringLiteral("Proje dosyası, bu kopyanın dayandığı kayıttan (")),
                      qPrintable(standing));
         else if (situation == QStringLiteral("no file") || situation == QStringLiteral("folder gone"))
             QVERIFY2(standing.startsWith(QStringLiteral("Projenin dosyası yok")), qPrintable(standing));
@@ -2843,8 +2846,9 @@ void TestProjectOpening::aProjectRecoveredFromTheDataFolderSavesWhereItBelongs()
         if (situation == QStringLiteral("saved since")) {
             QCOMPARE(user.cl_vSeen, 1);
             QVERIFY2(user.cl_vText.contains(QDir::toNativeSeparators(pompa)), qPrintable(user.cl_vText));
-            QVERIFY2(user.cl_vText.contains(QStringLiteral("Proje dosyası bu kopyadan sonra kaydedildi: ")),
-                     qPrintable(user.cl_vText));
+            QVERIFY2(
+                user.cl_vText.contains(QStringLiteral("Proje dosyası, bu kopyanın dayandığı kayıttan (")),
+                qPrintable(user.cl_vText));
             QVERIFY2(user.cl_vText.contains(QStringLiteral("Pompa_bck.zvb")), qPrintable(user.cl_vText));
         } else {
             QCOMPARE(user.cl_vSeen, 0);
@@ -2903,7 +2907,7 @@ void TestProjectOpening::aProjectRecoveredFromTheDataFolderSavesWhereItBelongs()
             QCOMPARE(user.cl_vRows.size(), 1);
             QCOMPARE(user.cl_vRows.first().copy, kept);
             QVERIFY2(user.cl_vRows.first().standing.startsWith(
-                         QStringLiteral("Proje dosyası bu kopyadan sonra kaydedildi: ")),
+                         QStringLiteral("Proje dosyası, bu kopyanın dayandığı kayıttan (")),
                      qPrintable(user.cl_vRows.first().standing));
         }
     }

@@ -18,14 +18,20 @@
 #include "core/globalenv.h"
 #include "core/lastprojectsitem.h"
 #include "core/projectfilestate.h"
+#include "hardware/cpu/cpusiniflari.h"
 #include "ladder/editor/editor.h"
+#include "ladder/editor/editorclock.h"
+#include "ladder/editor/komutpaleti.h"
 #include "ladder/scene/ladderetiket.h"
 #include "ladder/scene/layer.h"
+#include "platform/settingsstore.h"
 #include "platform/singleinstancesegment.h"
 #include "tests/app/applinks.h"
 #include "tests/app/mainwindowfixture.h"
 #include "tests/app/projectopeninghelpers.h"
 #include "tests/app/recoverywindowuser.h"
+#include "tests/app/savedialoguser.h"
+#include "tests/support/boundedchild.h"
 #include "tests/support/hostilefiles.h"
 #include "tests/support/layoutcheck.h"
 #include "tests/support/messageboxuser.h"
@@ -35,6 +41,7 @@
 #include <QDataStream>
 #include <QGraphicsProxyWidget>
 #include <QMimeData>
+#include <QProcess>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QScreen>
@@ -132,6 +139,33 @@ void saveWithKeys(MainWindowFixture &f, _cl_LadderProjeTabItem *tab)
     pressSave(tab);
 }
 
+// The user presses Ctrl+Shift+S on the project's page, its window in
+// front, and names `file` in the save dialog; the question before the file
+// is replaced, when it comes, is answered `answer`. What the user met.
+struct SaveAsMet
+{
+    QStringList questions;
+    bool stayedOpen = false;
+};
+SaveAsMet saveAsWithKeys(MainWindowFixture &f, _cl_LadderProjeTabItem *tab, const QString &file,
+                         QMessageBox::StandardButton answer)
+{
+    f.window->cl_fTabs()->setCurrentWidget(tab);
+    f.window->activateWindow();
+    SaveAsMet met;
+    if (!QTest::qWaitForWindowActive(f.window.get()))
+        return met;
+    _cl_editor *editor = tab->cl_fEditor();
+    editor->setFocus();
+    SaveDialogUser user(file, answer);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    met.questions = user.cl_vQuestions;
+    met.stayedOpen = user.cl_vStayedOpen;
+    if (!user.cl_vSeen)
+        met.questions << QStringLiteral("<no save dialog>");
+    return met;
+}
+
 // The program ends by SIGTERM while the window has a project with unsaved
 // work: it writes the recovery copies, and ends.
 void endBySignal(MainWindowFixture &f)
@@ -183,6 +217,44 @@ QString folderCopyWith(MainWindowFixture &f, const QString &project, const QStri
     return copy;
 }
 
+// The save time of the state a copy's work builds on, as its record names it.
+QString baseOf(const QString &copy)
+{
+    const QByteArray bytes = fileBytes(copy);
+    QByteArray data = bytes.left(bytes.size() - _cl_checkedDataFile::cl_cTrailerSize);
+    _cl_projectFileState base;
+    return _cl_projectFileState::cl_fTakeCopyRecord(&data, &base) ? base.cl_vSavedAt
+                                                                  : QStringLiteral("<none>");
+}
+
+// The editor's time, set by the test.
+class SetClock : public _cl_editorClock
+{
+public:
+    QDateTime cl_fNow() const override { return cl_vNow; }
+    QDateTime cl_vNow;
+};
+
+// A copy of the project's work with one named piece more, written as the
+// program writes one at `copy` at the time given.
+QString copyWrittenAt(MainWindowFixture &f, const QString &project, const QString &name, const QString &copy,
+                      const QDateTime &when)
+{
+    _cl_LadderProjeTabItem *tab = f.openThroughStartPage(project);
+    if (!tab)
+        return QString();
+    tab->cl_fKonfigTimer()->stop();
+    addNamedWork(f, tab, name);
+    SetClock clock;
+    clock.cl_vNow = when;
+    tab->cl_fEditor()->cl_fSetClock(&clock);
+    QDir().mkpath(QFileInfo(copy).absolutePath());
+    const bool written = tab->cl_fEditor()->cl_fKopyaKaydet(copy);
+    tab->cl_fEditor()->cl_fSetClock(nullptr);
+    closeEveryTabSaying(f, 2);
+    return written ? copy : QString();
+}
+
 // The peak memory the test process has used so far, in kilobytes.
 long peakKilobytes()
 {
@@ -219,12 +291,24 @@ private slots:
     void anOlderCopyNeverReplacesANewerSave_data();
     void anOlderCopyNeverReplacesANewerSave();
     void aCopyOfAnEarlierVersionIsOfferedAndAsks();
+    void aSaveAsOntoAFileSavedSinceAsksAndKeepsIt_data();
+    void aSaveAsOntoAFileSavedSinceAsksAndKeepsIt();
+    void aDeclinedSaveAtTheCloseSaysNothingWasSaved_data();
+    void aDeclinedSaveAtTheCloseSaysNothingWasSaved();
     void theStartOffersEveryCopyInOneWindow();
     void openingAProjectNamesTheCopiesThatWaitForIt_data();
     void openingAProjectNamesTheCopiesThatWaitForIt();
     void noWindowDeletesACopyATabOfAnotherHolds();
     void aCopyThatCannotBeReadIsOfferedAsDamaged_data();
     void aCopyThatCannotBeReadIsOfferedAsDamaged();
+    void theNewestCopyIsTheOneToRecover_data();
+    void theNewestCopyIsTheOneToRecover();
+    void twoLinksToOneTargetAreTwoCopies();
+    void theStartNamesTheCopyLeftBeside();
+    void aDamagedCopyOnTheCommandLineIsToldWhereItStays_data();
+    void aDamagedCopyOnTheCommandLineIsToldWhereItStays();
+    void aCopyIsNeverWrittenOverWhatCannotBeRead_data();
+    void aCopyIsNeverWrittenOverWhatCannotBeRead();
 
 private:
     QString cl_vFolder;
@@ -277,7 +361,8 @@ void TestRecoveryCopies::theCopiesWindowAsShown()
         info.inFolder = copyPath.startsWith(QStringLiteral("/d/Recovery/"));
         info.writtenAt = QStringLiteral("09:55:12 02/03/26");
         info.standing = standing;
-        info.fileSavedAt = QStringLiteral("10:05:40 02/03/26");
+        info.fileSavedAt = QStringLiteral("09:41:07 02/03/26");
+        info.baseSavedAt = QStringLiteral("09:30:00 02/03/26");
         info.reason = reason;
         return info;
     };
@@ -341,8 +426,10 @@ void TestRecoveryCopies::theCopiesWindowAsShown()
     }
     // Two copies of one project: only the newest is to be recovered.
     QVERIFY(radio(1, QStringLiteral("later"))->isChecked());
-    QVERIFY2(standing(2).startsWith(
-                 QStringLiteral("Proje dosyası bu kopyadan sonra kaydedildi: 10:05:40 02/03/26")),
+    // Written at 09:55:12, after its project's file was saved at 09:41:07:
+    // the file was saved after the save the copy builds on, not after the copy.
+    QVERIFY2(standing(2).startsWith(QStringLiteral("Proje dosyası, bu kopyanın dayandığı kayıttan (09:30:00 "
+                                                   "02/03/26) sonra yeniden kaydedildi: 09:41:07 02/03/26.")),
              qPrintable(standing(2)));
     QVERIFY(radio(2, QStringLiteral("later"))->isChecked());
     QVERIFY2(standing(3).contains(QStringLiteral("hangi kaydından yapıldığı bilinmiyor")),
@@ -474,9 +561,12 @@ void TestRecoveryCopies::anOlderCopyNeverReplacesANewerSave()
             if (asked) {
                 // The file's save time, and the copy's own in its row.
                 const QString fileTime = _cl_projectFileState::cl_fOfFile(pompa).cl_vSavedAt;
-                QVERIFY2(standing.startsWith(QStringLiteral("Proje dosyası bu kopyadan sonra kaydedildi: ") +
-                                             fileTime),
-                         qPrintable(standing));
+                // The save the copy builds on, which the file was saved after.
+                const QString saving =
+                    QStringLiteral("Proje dosyası, bu kopyanın dayandığı kayıttan (%1) sonra "
+                                   "yeniden kaydedildi: %2")
+                        .arg(baseOf(copy), fileTime);
+                QVERIFY2(standing.startsWith(saving), qPrintable(standing + QStringLiteral("\n") + saving));
                 QVERIFY(user.cl_vRows.at(row).written.startsWith(QStringLiteral("Yazıldığı an: ")));
                 QCOMPARE(user.cl_vRows.at(row).preselected, QStringLiteral("Sonra"));
             } else {
@@ -487,13 +577,15 @@ void TestRecoveryCopies::anOlderCopyNeverReplacesANewerSave()
         tab = third.window->cl_fTabItems().last();
         third.finishBanner();
         const QByteArray before = fileBytes(pompa);
+        const QString copyBase = tab->cl_fEditor()->cl_vBase.cl_vSavedAt;
         {
             MessageBoxUser user(QMessageBox::Yes, asked ? 5000 : 300);
             saveWithKeys(third, tab);
             QCOMPARE(user.cl_vSeen, asked ? 1 : 0);
             if (asked) {
                 QVERIFY2(
-                    user.cl_vText.contains(QStringLiteral("Proje dosyası bu kopyadan sonra kaydedildi: ")),
+                    user.cl_vText.contains(QStringLiteral("Proje dosyası, bu kopyanın dayandığı kayıttan (") +
+                                           copyBase + QStringLiteral(") sonra yeniden kaydedildi: ")),
                     qPrintable(user.cl_vText));
                 QVERIFY2(user.cl_vText.contains(QStringLiteral("Pompa_bck.zvb")), qPrintable(user.cl_vText));
             }
@@ -540,7 +632,7 @@ void TestRecoveryCopies::anOlderCopyNeverReplacesANewerSave()
         QCOMPARE(user.cl_vSeen, 1);
         QCOMPARE(user.cl_vRows.size(), 1);
         QVERIFY2(user.cl_vRows.first().standing.startsWith(
-                     QStringLiteral("Proje dosyası bu kopyadan sonra kaydedildi: ")),
+                     QStringLiteral("Proje dosyası, bu kopyanın dayandığı kayıttan (")),
                  qPrintable(user.cl_vRows.first().standing));
     }
 }
@@ -607,6 +699,219 @@ void TestRecoveryCopies::aCopyOfAnEarlierVersionIsOfferedAndAsks()
     QVERIFY(_cl_projectFileState::cl_fTakeCopyRecord(&data, &base));
     QCOMPARE(base.cl_vDigest, _cl_projectFileState::cl_fContentDigest(before));
     QCOMPARE(data, before.left(before.size() - _cl_checkedDataFile::cl_cTrailerSize));
+}
+
+void TestRecoveryCopies::aSaveAsOntoAFileSavedSinceAsksAndKeepsIt_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("an older copy recovered, saved as its own file") << QStringLiteral("recovered");
+    QTest::newRow("two windows over one data folder") << QStringLiteral("two windows");
+    QTest::newRow("onto another project's file") << QStringLiteral("another project");
+}
+
+// "Farklı kaydet" onto a file saved after the state the work builds on asks
+// once, in the save dialog, naming the file's save and the work's, and on
+// "Evet" keeps what the file held as a recovery copy: the banner names it,
+// and every piece of saved work stays in some file after the next saves.
+// Recovered: "Pompa" saved with Motor10; Motor11 left in a copy by SIGTERM;
+// Motor12 saved by the next run; the copy recovered and saved as Pompa.zpr.
+// Two windows: both open "Pompa"; the first adds Motor22 and saves; the
+// second adds Motor23 and saves as Pompa.zpr, then Motor24 and Ctrl+S.
+// Another project: "Fan" saved as Pompa.zpr, which holds Motor30.
+void TestRecoveryCopies::aSaveAsOntoAFileSavedSinceAsksAndKeepsIt()
+{
+    QFETCH(QString, how);
+    QTemporaryDir projects;
+    const QString pompa = projects.path() + QStringLiteral("/Pompa/Pompa.zpr");
+    QStringList work;
+    MainWindowFixture f;
+    std::unique_ptr<MainWindowFixture> other;
+    _cl_LadderProjeTabItem *tab = nullptr;
+    QString expected; // how the question names the file's save and the work's
+    QString inFile;   // the work the file holds as the save-as comes
+    if (how == QStringLiteral("recovered")) {
+        {
+            MainWindowFixture first;
+            _cl_LadderProjeTabItem *made = newProjectAt(first, pompa);
+            QVERIFY(made);
+            addNamedWork(first, made, QStringLiteral("Motor10"));
+            saveWithKeys(first, made);
+            addNamedWork(first, made, QStringLiteral("Motor11"));
+            endBySignal(first);
+        }
+        const QString base = _cl_projectFileState::cl_fOfFile(pompa).cl_vSavedAt;
+        {
+            MainWindowFixture second;
+            RecoveryWindowUser user(QStringLiteral("Sonra"));
+            _cl_LadderProjeTabItem *opened = openProject(second, pompa);
+            QVERIFY(opened);
+            addNamedWork(second, opened, QStringLiteral("Motor12"));
+            saveWithKeys(second, opened);
+            QVERIFY(!opened->cl_fEditor()->cl_vDegisiklikVar);
+            closeEveryTabSaying(second, 2);
+        }
+        {
+            RecoveryWindowUser user(QStringLiteral("Kurtar"));
+            tab = openProject(f, pompa);
+            QCOMPARE(user.cl_vSeen, 1);
+        }
+        QVERIFY(tab);
+        QCOMPARE(tab->cl_fEditor()->cl_vRecoveredFrom, pompa + QStringLiteral(".recovery"));
+        expected =
+            QStringLiteral("Proje dosyası, bu kopyanın dayandığı kayıttan (%1) sonra yeniden kaydedildi: %2")
+                .arg(base, _cl_projectFileState::cl_fOfFile(pompa).cl_vSavedAt);
+        work << QStringLiteral("Motor10") << QStringLiteral("Motor11") << QStringLiteral("Motor12");
+        inFile = QStringLiteral("Motor12");
+    } else if (how == QStringLiteral("two windows")) {
+        _cl_LadderProjeTabItem *made = newProjectAt(f, pompa);
+        QVERIFY(made);
+        addNamedWork(f, made, QStringLiteral("Motor21"));
+        saveWithKeys(f, made);
+        const QString base = _cl_projectFileState::cl_fOfFile(pompa).cl_vSavedAt;
+        other = std::make_unique<MainWindowFixture>();
+        tab = openProject(*other, pompa);
+        QVERIFY(tab);
+        addNamedWork(f, made, QStringLiteral("Motor22"));
+        saveWithKeys(f, made);
+        QVERIFY(!made->cl_fEditor()->cl_vDegisiklikVar);
+        addNamedWork(*other, tab, QStringLiteral("Motor23"));
+        expected =
+            QStringLiteral("Proje dosyası bu proje açıldıktan sonra başka bir yerde kaydedildi: %1 (açılan "
+                           "kayıt: %2)")
+                .arg(_cl_projectFileState::cl_fOfFile(pompa).cl_vSavedAt, base);
+        work << QStringLiteral("Motor21") << QStringLiteral("Motor22") << QStringLiteral("Motor23");
+        inFile = QStringLiteral("Motor22");
+    } else {
+        _cl_LadderProjeTabItem *made = newProjectAt(f, pompa);
+        QVERIFY(made);
+        addNamedWork(f, made, QStringLiteral("Motor30"));
+        saveWithKeys(f, made);
+        closeEveryTabSaying(f, 2);
+        const QString fan = projects.path() + QStringLiteral("/Fan/Fan.zpr");
+        tab = newProjectAt(f, fan);
+        QVERIFY(tab);
+        const QString base = _cl_projectFileState::cl_fOfFile(fan).cl_vSavedAt;
+        addNamedWork(f, tab, QStringLiteral("Fan31"));
+        expected =
+            QStringLiteral("Bu dosyada bu projenin dayanmadığı bir kayıt var: %1 (bu projenin dayandığı "
+                           "kayıt: %2)")
+                .arg(_cl_projectFileState::cl_fOfFile(pompa).cl_vSavedAt, base);
+        work << QStringLiteral("Motor30") << QStringLiteral("Fan31");
+        inFile = QStringLiteral("Motor30");
+    }
+    MainWindowFixture &saving = other ? *other : f;
+    saving.finishBanner();
+    const QByteArray before = fileBytes(pompa);
+
+    // "Hayır": the dialog stays open (and is cancelled); nothing is written.
+    {
+        const SaveAsMet met = saveAsWithKeys(saving, tab, pompa, QMessageBox::No);
+        QCOMPARE(met.questions.size(), 1);
+        QVERIFY(met.stayedOpen);
+    }
+    QCOMPARE(fileBytes(pompa), before);
+    QVERIFY(tab->cl_fEditor()->cl_vDegisiklikVar);
+    if (how != QStringLiteral("another project")) {
+        // The answer the dialog did not take holds for nothing else: Ctrl+S
+        // onto the same file asks again.
+        MessageBoxUser user(QMessageBox::No);
+        saveWithKeys(saving, tab);
+        QCOMPARE(user.cl_vSeen, 1);
+        QVERIFY2(user.cl_vText.contains(expected), qPrintable(user.cl_vText));
+        QCOMPARE(fileBytes(pompa), before);
+        saving.finishBanner();
+    }
+
+    // "Evet": one question, with both saves; the file's state is kept.
+    const SaveAsMet met = saveAsWithKeys(saving, tab, pompa, QMessageBox::Yes);
+    QCOMPARE(met.questions.size(), 1);
+    const QString question = met.questions.first();
+    QVERIFY2(question.startsWith(QStringLiteral("Pompa.zpr zaten var")), qPrintable(question));
+    QVERIFY2(question.contains(expected), qPrintable(question + QStringLiteral("\n---\n") + expected));
+    QVERIFY2(question.contains(QStringLiteral("Pompa_bck.zvb yedeği olur ve bir kurtarma dosyası olarak da "
+                                              "saklanır")),
+             qPrintable(question));
+    QVERIFY(!tab->cl_fEditor()->cl_vDegisiklikVar);
+    QCOMPARE(tab->cl_fEditor()->cl_oProjeKunyesi.cl_vDosyaYolu, pompa);
+    QVERIFY(!bannerIsRed(saving.window.get()));
+    const QString banner = bannerPlainText(saving.window.get());
+    QVERIFY2(banner.startsWith(QStringLiteral("Kaydedildi: ") + QDir::toNativeSeparators(pompa) +
+                               QStringLiteral("; dosyanın önceki hali saklandı: ")),
+             qPrintable(banner));
+    const QString kept = tab->cl_fEditor()->cl_vReplacedKeptAt;
+    QVERIFY(_cl_checkedDataFile::cl_fVerify(kept));
+    QVERIFY(holds(fileBytes(kept), inFile));
+
+    // One more change and Ctrl+S (the backup takes the state before it):
+    // nothing saved is in no file.
+    addNamedWork(saving, tab, QStringLiteral("Motor99"));
+    saving.finishBanner();
+    {
+        MessageBoxUser none(QMessageBox::No, 300);
+        saveWithKeys(saving, tab);
+        QCOMPARE(none.cl_vSeen, 0);
+    }
+    QVERIFY(!tab->cl_fEditor()->cl_vDegisiklikVar);
+    work << QStringLiteral("Motor99");
+    const QStringList lost = workInNoFile(work, pompa, cl_vFolder);
+    QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QStringLiteral(", "))));
+}
+
+void TestRecoveryCopies::aDeclinedSaveAtTheCloseSaysNothingWasSaved_data()
+{
+    QTest::addColumn<bool>("quitting"); // the window closed, else the tab's cross
+    QTest::newRow("the tab's cross") << false;
+    QTest::newRow("the window closed") << true;
+}
+
+// Two windows over one data folder have "Pompa" open; the first saves it.
+// The second's tab is closed (or the window) with "Evet" to its save
+// question, and "Hayır" to the question before the file the other window
+// saved is replaced: nothing is written, the tab (the program) stays, and
+// the banner and the find list of the tab say that the project was not
+// saved, and why.
+void TestRecoveryCopies::aDeclinedSaveAtTheCloseSaysNothingWasSaved()
+{
+    QFETCH(bool, quitting);
+    MainWindowFixture f;
+    const QString pompa = f.projectPath(QStringLiteral("Pompa"));
+    _cl_LadderProjeTabItem *first = newProjectAt(f, pompa);
+    QVERIFY(first);
+    MainWindowFixture g;
+    _cl_LadderProjeTabItem *tab = openProject(g, pompa);
+    QVERIFY(tab);
+    addNamedWork(f, first, QStringLiteral("Motor91"));
+    saveWithKeys(f, first);
+    QVERIFY(!first->cl_fEditor()->cl_vDegisiklikVar);
+    addNamedWork(g, tab, QStringLiteral("Motor92"));
+    const QByteArray saved = fileBytes(pompa);
+    g.finishBanner();
+
+    MessageBoxUser user(QMessageBox::No);
+    if (quitting) {
+        QVERIFY(!g.window->close());
+        QVERIFY(g.window->cl_fQuestionBanner()->isVisible());
+        g.finishBanner();
+        click(g.window->cl_fQuestionButton(1));
+        g.finishBanner();
+    } else {
+        closeTabAnswering(g, tab, 1);
+    }
+    QCOMPARE(user.cl_vSeen, 1);
+    QVERIFY2(user.cl_vText.contains(QStringLiteral("başka bir yerde kaydedildi")), qPrintable(user.cl_vText));
+    QCOMPARE(fileBytes(pompa), saved);
+    QCOMPARE(g.window->cl_fTabItems().size(), 1);
+    QCOMPARE(g.quits, 0);
+    QVERIFY(tab->cl_fEditor()->cl_vDegisiklikVar);
+    const QString told =
+        QStringLiteral("Proje kaydedilmedi: %1 dosyasının yerine yazılması istenmedi. %2")
+            .arg(QDir::toNativeSeparators(pompa), quitting ? QStringLiteral("Program açık kaldı.")
+                                                           : QStringLiteral("Proje sekmesi açık kaldı."));
+    QTRY_VERIFY(g.window->cl_fWarningBanner()->isVisible());
+    QCOMPARE(bannerPlainText(g.window.get()), told);
+    QVERIFY(!bannerIsRed(g.window.get()));
+    QVERIFY(findListLines(tab).contains(told));
+    QVERIFY(findListInFront(tab));
 }
 
 // Six endings by a signal of one modified project, the copies left for
@@ -1064,6 +1369,286 @@ void TestRecoveryCopies::aCopyThatCannotBeReadIsOfferedAsDamaged()
         else
             QFile::remove(left);
     }
+}
+
+void TestRecoveryCopies::theNewestCopyIsTheOneToRecover_data()
+{
+    QTest::addColumn<QString>("all"); // a button for every copy; empty: the window's own choice
+    QTest::newRow("as the window chose") << QString();
+    QTest::newRow("Tümünü kurtar") << QStringLiteral("Tümünü kurtar");
+}
+
+// "Pompa" has a copy beside it written at 10:00 and a newer one in the data
+// folder written at 11:00, both made from the file as it is. Opening the
+// project, the window has the newest to recover, the older one waits; so
+// does "Tümünü kurtar". "Tamam" opens the newest.
+void TestRecoveryCopies::theNewestCopyIsTheOneToRecover()
+{
+    QFETCH(QString, all);
+    MainWindowFixture f;
+    const QString pompa = f.projectPath(QStringLiteral("Pompa"));
+    QVERIFY(newProjectAt(f, pompa));
+    closeEveryTabSaying(f, 2);
+    const QDate today = QDate::currentDate();
+    const QString beside = pompa + QStringLiteral(".recovery");
+    const QString folderCopy = cl_vFolder + QStringLiteral("Pompa.zpr.recovery");
+    f.openingAnswer = Choice::Later;
+    QVERIFY(!copyWrittenAt(f, pompa, QStringLiteral("Motor61"), beside, QDateTime(today, QTime(10, 0)))
+                 .isEmpty());
+    QVERIFY(!copyWrittenAt(f, pompa, QStringLiteral("Motor62"), folderCopy, QDateTime(today, QTime(11, 0)))
+                 .isEmpty());
+    f.openingAnswer.reset();
+
+    RecoveryWindowUser user(QString(), 5000, {}, all);
+    openWithTheOpenButton(f, pompa);
+    QCOMPARE(user.cl_vSeen, 1);
+    QCOMPARE(user.cl_vRows.size(), 2);
+    QMap<QString, QString> preselected;
+    for (const RecoveryWindowUser::Row &row : qAsConst(user.cl_vRows))
+        preselected.insert(row.copy, row.preselected);
+    QCOMPARE(preselected.value(folderCopy), QStringLiteral("Kurtar"));
+    QCOMPARE(preselected.value(beside), QStringLiteral("Sonra"));
+    QTRY_COMPARE(f.window->cl_fTabItems().size(), 1);
+    _cl_LadderProjeTabItem *tab = f.window->cl_fTabItems().first();
+    tab->cl_fKonfigTimer()->stop();
+    QCOMPARE(tab->cl_fEditor()->cl_vRecoveredFrom, folderCopy);
+    QVERIFY(labelTexts(tab).contains(QStringLiteral("Motor62")));
+    QVERIFY(QFileInfo::exists(beside));
+}
+
+// Two copies that are links to one device, one beside the project the
+// program starts with and one in the data folder: the start's window lists
+// each, as damaged.
+void TestRecoveryCopies::twoLinksToOneTargetAreTwoCopies()
+{
+    QTemporaryDir projects;
+    const QString pompa = projects.path() + QStringLiteral("/Pompa/Pompa.zpr");
+    {
+        MainWindowFixture made;
+        QVERIFY(newProjectAt(made, pompa));
+        closeEveryTabSaying(made, 2);
+    }
+    const QString beside = pompa + QStringLiteral(".recovery");
+    const QString folderCopy = cl_vFolder + QStringLiteral("Eski.zpr.recovery");
+    QVERIFY(QDir().mkpath(cl_vFolder));
+    QVERIFY(cl_fLayHostile(Hostile::DeviceLink, beside));
+    QVERIFY(cl_fLayHostile(Hostile::DeviceLink, folderCopy));
+
+    MainWindowFixture f(QSize(1024, 700), pompa);
+    f.window->cl_vCopiesQuestion = &MainWindow::cl_fAskCopies;
+    RecoveryWindowUser user(QStringLiteral("Sonra"));
+    f.window->cl_fStartupDosyaAc();
+    QCOMPARE(user.cl_vSeen, 1);
+    QStringList listed;
+    for (const RecoveryWindowUser::Row &row : qAsConst(user.cl_vRows)) {
+        listed << row.copy;
+        QVERIFY2(row.standing.startsWith(QStringLiteral("Bozuk kopya, açılamaz: ")),
+                 qPrintable(row.standing));
+    }
+    listed.sort();
+    QStringList expected{beside, folderCopy};
+    expected.sort();
+    QCOMPARE(listed, expected);
+    QTRY_COMPARE(f.window->cl_fTabItems().size(), 1);
+    f.window->cl_fTabItems().first()->cl_fKonfigTimer()->stop();
+}
+
+// "Pompa" left a copy in the data folder and one beside it. The start
+// offers the one in the data folder; recovered, the project's tab names the
+// copy that still waits beside it, in the banner and in its find list.
+void TestRecoveryCopies::theStartNamesTheCopyLeftBeside()
+{
+    MainWindowFixture f(QSize(1024, 700));
+    const QString pompa = f.projectPath(QStringLiteral("Pompa"));
+    QVERIFY(newProjectAt(f, pompa));
+    closeEveryTabSaying(f, 2);
+    const QString beside = pompa + QStringLiteral(".recovery");
+    const QString folderCopy = cl_vFolder + QStringLiteral("Pompa.zpr.recovery");
+    f.openingAnswer = Choice::Later;
+    QVERIFY(!folderCopyWith(f, pompa, QStringLiteral("Motor71"), beside).isEmpty());
+    QVERIFY(!folderCopyWith(f, pompa, QStringLiteral("Motor72"), folderCopy).isEmpty());
+    f.finishBanner();
+
+    f.window->cl_vCopiesQuestion = &MainWindow::cl_fAskCopies;
+    {
+        RecoveryWindowUser user(QStringLiteral("Kurtar"));
+        f.window->cl_fStartupDosyaAc();
+        QCOMPARE(user.cl_vSeen, 1);
+        QCOMPARE(user.cl_vRows.size(), 1);
+        QCOMPARE(user.cl_vRows.first().copy, folderCopy);
+    }
+    QTRY_COMPARE(f.window->cl_fTabItems().size(), 1);
+    _cl_LadderProjeTabItem *tab = f.window->cl_fTabItems().first();
+    tab->cl_fKonfigTimer()->stop();
+    QCOMPARE(tab->cl_fEditor()->cl_vRecoveredFrom, folderCopy);
+    const QString named = QStringLiteral("Bu projenin bekleyen başka kurtarma dosyası da var: ") +
+                          QDir::toNativeSeparators(beside);
+    QTRY_COMPARE(bannerPlainText(f.window.get()), named);
+    QVERIFY(!bannerIsRed(f.window.get()));
+    QVERIFY(findListLines(tab).contains(named));
+    QVERIFY(findListInFront(tab));
+    QVERIFY(QFileInfo::exists(beside));
+}
+
+void TestRecoveryCopies::aDamagedCopyOnTheCommandLineIsToldWhereItStays_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("refusal"); // a pattern; <copy> stands for the copy's path
+    QTest::newRow("a link to /dev/zero")
+        << QStringLiteral("link")
+        << QStringLiteral("Kurtarma dosyası açılamadı: <copy> \\(bir dosya değil: bir aygıt, boru ya da soket\\)");
+    // Whole to its header, cut short after it: the reader refuses it.
+    QTest::newRow("cut short behind its header")
+        << QStringLiteral("cut")
+        << QStringLiteral("Proje (?:dosyası bozuk, )?açılamadı: <copy> \\(.*\\)\\.");
+}
+
+// The program started with a copy beside "Pompa" that cannot be taken (a
+// link to /dev/zero, refused before it is read; one cut short, refused by
+// the reader): the copy is refused with its reason and the project's own
+// file opens. The red banner stands clear of the favourites palette, which
+// the user had left where the banner comes to rest, and shows its text whole
+// on the smallest screen; once it has gone, the project's find list, brought
+// forward, still holds the reason.
+void TestRecoveryCopies::aDamagedCopyOnTheCommandLineIsToldWhereItStays()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, refusal);
+    QTemporaryDir projects;
+    const QString pompa = projects.path() +
+                          QStringLiteral("/Belgeler/Otomasyon/Fabrika Hattı 3/Pompa İstasyonu/Pompa/Pompa.zpr");
+    // A project with a CPU: its ladder page shows the favourites palette.
+    cpusiniflari::kaydet();
+    QVERIFY(QDir().mkpath(QFileInfo(pompa).absolutePath()));
+    QProcess maker;
+    maker.start(QCoreApplication::applicationDirPath() + QStringLiteral("/projectmaker"),
+                {pompa, QStringLiteral("RZV-196R")});
+    QVERIFY(maker.waitForFinished(60000) && maker.exitStatus() == QProcess::NormalExit && maker.exitCode() == 0);
+    const QString copy = pompa + QStringLiteral(".recovery");
+    if (kind == QStringLiteral("link")) {
+        QVERIFY(cl_fLayHostile(Hostile::DeviceLink, copy));
+    } else {
+        const QByteArray project = fileBytes(pompa);
+        const QByteArray data = project.left((project.size() - _cl_checkedDataFile::cl_cTrailerSize) / 2);
+        QByteArray trailer;
+        QDataStream out(&trailer, QIODevice::WriteOnly);
+        out << QCryptographicHash::hash(data, QCryptographicHash::Md5);
+        QVERIFY(writeBytes(copy, data + trailer));
+    }
+    refusal.replace(QStringLiteral("<copy>"), QRegularExpression::escape(QDir::toNativeSeparators(copy)));
+    const QRegularExpression told(QStringLiteral("^(?:") + refusal + QStringLiteral(")$"));
+    MainWindowFixture f(QSize(1024, 700), copy);
+    f.window->cl_vBannerTimeMs = 600000; // the banner stands until the test lets it go
+    // The user left the palette low on the page, where the banner comes to
+    // rest.
+    const int bannerWidth = MainWindow::cl_fBannerWidth(f.window->width());
+    const QPoint band = f.window->mapToGlobal(
+        QPoint((f.window->width() - bannerWidth) / 2 + 40, f.window->height() - 120));
+    {
+        SettingsStore::Settings store = SettingsStore::cl_fOpen();
+        store.setValue(QStringLiteral("w1Position"), QRect(band, QSize(150, 250)));
+    }
+    const auto forget = qScopeGuard([] { SettingsStore::cl_fOpen().remove(QStringLiteral("w1Position")); });
+    f.window->cl_fStartupDosyaAc();
+    QTRY_VERIFY2(f.window->cl_fTabItems().size() == 1, qPrintable(bannerPlainText(f.window.get())));
+    _cl_LadderProjeTabItem *tab = f.window->cl_fTabItems().first();
+    tab->cl_fKonfigTimer()->stop();
+    QCOMPARE(tab->cl_fEditor()->cl_oProjeKunyesi.cl_vDosyaYolu, pompa);
+    QVERIFY(tab->cl_fEditor()->cl_vRecoveredFrom.isEmpty());
+    f.finishBanner();
+    QFrame *banner = f.window->cl_fWarningBanner();
+    QVERIFY(banner->isVisible());
+    QVERIFY(bannerIsRed(f.window.get()));
+    QVERIFY2(told.match(bannerPlainText(f.window.get())).hasMatch(), qPrintable(bannerPlainText(f.window.get())));
+    const QStringList unfit = layoutProblems(banner);
+    QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join(QLatin1Char('\n'))));
+    QVERIFY(f.window->rect().contains(banner->geometry()));
+    _cl_komutpaleti *palette = tab->cl_fEditor()->cl_oKomutPaleti;
+    QTRY_VERIFY(palette->isVisible());
+    const QRect bannerOnScreen(banner->mapToGlobal(QPoint(0, 0)), banner->size());
+    QVERIFY2(!palette->frameGeometry().intersects(bannerOnScreen), "the palette lies over the banner");
+    // Where the palette first stands depends on the screen: put where the
+    // banner comes to rest, it keeps clear of the banner as the project comes
+    // to the front again (the user looks at the start page and back).
+    palette->move(band);
+    QTabBar *bar = f.window->cl_fTabs()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(0).center());
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(1).center());
+    QCOMPARE(f.window->cl_fTabs()->currentWidget(), static_cast<QWidget *>(tab));
+    QTRY_VERIFY(palette->isVisible());
+    QVERIFY2(!palette->frameGeometry().intersects(bannerOnScreen), "the palette lies over the banner");
+    const auto inFindList = [&told, tab] {
+        for (const QString &line : findListLines(tab))
+            if (told.match(line).hasMatch())
+                return true;
+        return false;
+    };
+    QVERIFY2(inFindList(), qPrintable(findListLines(tab).join(QLatin1Char('\n'))));
+    QVERIFY(findListInFront(tab));
+    // The banner goes; the find list keeps the reason.
+    f.window->cl_fUyarKapat();
+    f.finishBanner();
+    QTRY_VERIFY(!banner->isVisible());
+    QVERIFY(inFindList());
+}
+
+void TestRecoveryCopies::aCopyIsNeverWrittenOverWhatCannotBeRead_data()
+{
+    QTest::addColumn<Hostile>("kind");
+    QTest::newRow("a link to /dev/zero") << Hostile::DeviceLink;
+    QTest::newRow("a named pipe") << Hostile::Pipe;
+    QTest::newRow("far too large") << Hostile::Large;
+}
+
+// "Pompa" is opened from its copy beside it, and the copy is then replaced
+// by something that cannot be read back (a link to /dev/zero, a pipe, a
+// file far beyond a project's bound). A SIGTERM writes the project's copy:
+// never over what cannot be read and put back, but into the data folder,
+// within bounded memory and time; the thing beside the project stays as
+// it is.
+void TestRecoveryCopies::aCopyIsNeverWrittenOverWhatCannotBeRead()
+{
+    QFETCH(Hostile, kind);
+    QTemporaryDir projects;
+    const QString pompa = projects.path() + QStringLiteral("/Pompa/Pompa.zpr");
+    const QString beside = pompa + QStringLiteral(".recovery");
+    {
+        MainWindowFixture made;
+        QVERIFY(newProjectAt(made, pompa));
+        made.openingAnswer = Choice::Later;
+        closeEveryTabSaying(made, 2);
+        QVERIFY(!folderCopyWith(made, pompa, QStringLiteral("Motor81"), beside).isEmpty());
+    }
+    const QByteArray project = fileBytes(pompa);
+    // In a child of bounded memory and time: a read without a bound would
+    // fill its memory, or wait on the pipe for ever.
+    BoundedChild child(
+        [&]() -> QByteArray {
+            MainWindowFixture f;
+            RecoveryWindowUser user(QStringLiteral("Kurtar"));
+            _cl_LadderProjeTabItem *tab = openProject(f, pompa);
+            if (!tab || tab->cl_fEditor()->cl_vRecoveredFrom != beside)
+                return "not recovered";
+            addNamedWork(f, tab, QStringLiteral("Motor82"));
+            if (!cl_fLayHostile(kind, beside, project,
+                                BoundedFile::cl_fBound(BoundedFile::Kind::Project) + 1))
+                return "not laid";
+            endBySignal(f);
+            return QTest::currentTestFailed() ? "failed" : "ended";
+        },
+        256, 60);
+    QTRY_VERIFY_WITH_TIMEOUT(child.cl_fEnded(), 60000);
+    QVERIFY2(child.cl_fResult().cl_vFinished, qPrintable(child.cl_fResult().cl_fHowItEnded()));
+    QCOMPARE(child.cl_fResult().cl_vOutput, QByteArray("ended"));
+    const QStringList kept = QDir(cl_vFolder).entryList({QStringLiteral("*.recovery")}, QDir::Files);
+    QCOMPARE(kept, QStringList{QStringLiteral("Pompa.zpr.recovery")});
+    QVERIFY(_cl_checkedDataFile::cl_fVerify(cl_vFolder + kept.first()));
+    QVERIFY(holds(fileBytes(cl_vFolder + kept.first()), QStringLiteral("Motor82")));
+    const QFileInfo left(beside);
+    QCOMPARE(left.isSymLink(), kind == Hostile::DeviceLink);
+    if (kind == Hostile::Large)
+        QCOMPARE(left.size(), BoundedFile::cl_fBound(BoundedFile::Kind::Project) + 1);
+    QFile::remove(beside);
 }
 
 LUMERA_TEST_MAIN(TestRecoveryCopies)

@@ -647,9 +647,30 @@ private slots:
         p.press("pushButton_6");
         QCOMPARE(p.names(), QStringList{"Var"});
         QCOMPARE(p.page->cl_oGrid->cl_fRowCount(), 1);
-        QVERIFY2(p.lastMessage().startsWith(QStringLiteral("Operand dosyası bozuk, hiçbir operand alınmadı: ")),
-                 qPrintable(p.lastMessage()));
+        // The file refused is named, then why.
+        QVERIFY2(
+            p.lastMessage().startsWith(QStringLiteral("Operand dosyası bozuk, hiçbir operand alınmadı: ") +
+                                       QDir::toNativeSeparators(path) + QStringLiteral(" (")),
+            qPrintable(p.lastMessage()));
         QCOMPARE(p.messages.last().second, 1);
+    }
+
+    // A workbook that is none (a zip cut short, bytes of no format) is
+    // refused by name, with why.
+    void aDamagedWorkbookIsRefusedByName()
+    {
+        const QString path = file(QStringLiteral("bozuk.xlsx"));
+        QVERIFY(test::cl_fLayHostile(test::Hostile::Garbage, path));
+        Project p;
+        p.declare(QStringLiteral("Var"), QStringLiteral("Word"));
+        p.path = path;
+        p.filter = _cl_OprTabloWidget::cl_fWorkbookFilter();
+        p.press("pushButton_6");
+        QCOMPARE(p.lastMessage(),
+                 QStringLiteral("Dosya açılamadı! %1 (Dosya bir çalışma kitabı olarak açılamadı.)")
+                     .arg(QDir::toNativeSeparators(path)));
+        QCOMPARE(p.messages.last().second, 1);
+        QCOMPARE(p.names(), QStringList{"Var"});
     }
 
     // A file that would take the project past its operand limit is checked

@@ -3436,10 +3436,12 @@ private slots:
         QVERIFY(fromFile && fromFile->isEnabled());
         p.project.cl_vWarnings.clear();
         QTest::mouseClick(fromFile, Qt::LeftButton);
-        QVERIFY(p.project.warned(
-            QStringLiteral("Dosya açılamadı! Çalışma sayfasında 15001 satırdan fazlası dolu. "
-                           "Bir projede en fazla 15000 operand vardır."),
-            1));
+        QVERIFY2(
+            p.project.warned(QStringLiteral("Dosya açılamadı! %1 (Çalışma sayfasında 15001 satırdan fazlası "
+                                            "dolu. Bir projede en fazla 15000 operand vardır.)")
+                                 .arg(QDir::toNativeSeparators(path)),
+                             1),
+            qPrintable(p.project.cl_vWarnings.value(0).first));
         QCOMPARE(asked, 0);
         QCOMPARE(editor->cl_vLinkModu, quint8(0));
         QCOMPARE(p.peer().cl_fCount(QStringLiteral("rx tcp wrmem")), 0);

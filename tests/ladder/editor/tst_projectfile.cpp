@@ -505,10 +505,11 @@ private slots:
         qToBigEndian(version, s.bytes.data());
         writeFile(path, s.trailer().bytes);
         QVERIFY(!project.cl_vEditor->cl_fProjeOku(path));
-        QCOMPARE(
-            project.cl_vWarnings,
-            (QList<QPair<QString, int>>{
-                {QStringLiteral("Proje dosyası bozuk, açılamadı: \"dosya başı\" bölümü okunamıyor."), 1}}));
+        QCOMPARE(project.cl_vWarnings,
+                 (QList<QPair<QString, int>>{
+                     {QStringLiteral("Proje dosyası bozuk, açılamadı: %1 (\"dosya başı\" bölümü okunamıyor).")
+                          .arg(QDir::toNativeSeparators(path)),
+                      1}}));
         QCOMPARE(QDir(project.cl_vFolder.path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("Rastgele.zpr")});
     }
@@ -776,19 +777,21 @@ private slots:
         QTest::addColumn<QString>("message");
         const QString newer = QStringLiteral(
             "Bu proje, bu sürümün henüz açamadığı bir bölüm içeriyor: \"%1\". Proje açılmadı.");
-        const QString damaged = QStringLiteral("Proje dosyası bozuk, açılamadı: \"%1\" bölümü okunamıyor.");
+        // The file is named (%1), then the block (%2).
+        const QString damaged =
+            QStringLiteral("Proje dosyası bozuk, açılamadı: %1 (\"%2\" bölümü okunamıyor).");
         QTest::newRow("data log of a newer version")
             << ProjectStream().i32(4321).i32(1).bytes << ProjectStream().i32(4321).i32(2).bytes
             << newer.arg(QStringLiteral("Veri kaydı"));
         QTest::newRow("data log of version 0")
             << ProjectStream().i32(4321).i32(1).bytes << ProjectStream().i32(4321).i32(0).bytes
-            << damaged.arg(QStringLiteral("Veri kaydı"));
+            << damaged.arg(QStringLiteral("%1"), QStringLiteral("Veri kaydı"));
         QTest::newRow("groups of a newer version")
             << ProjectStream().i16(0).i32(1).i32(3).bytes << ProjectStream().i16(0).i32(2).i32(3).bytes
             << newer.arg(QStringLiteral("Operand kümeleri"));
         QTest::newRow("group count past the end")
             << ProjectStream().i32(1).i32(3).i32(0).bytes << ProjectStream().i32(1).i32(3).i32(9).bytes
-            << damaged.arg(QStringLiteral("Operand kümeleri"));
+            << damaged.arg(QStringLiteral("%1"), QStringLiteral("Operand kümeleri"));
     }
 
     void refusedDataLogAndGroupBlocks()
@@ -804,7 +807,10 @@ private slots:
         const QString path = project.path(QStringLiteral("Bozuk.zpr"));
         writeFile(path, s.trailer().bytes);
         QVERIFY(!project.cl_vEditor->cl_fProjeOku(path));
-        QVERIFY(project.warned(message, 1));
+        const QString told =
+            message.contains(QStringLiteral("%1")) ? message.arg(QDir::toNativeSeparators(path)) : message;
+        QVERIFY2(project.warned(told, 1),
+                 qPrintable(project.cl_vWarnings.isEmpty() ? QString() : project.cl_vWarnings.last().first));
         QVERIFY(project.cl_vEditor->cl_fKumeWidget()->cl_vPages.isEmpty());
         QVERIFY(project.cl_vEditor->cl_fLogTab()->cl_oEntries.isEmpty());
     }
@@ -822,8 +828,8 @@ private slots:
                    "Proje açılmadı.");
         QTest::newRow("version 0") << ProjectStream().i32(0).i32(0).i32(1).flag(false).bytes
                                    << QStringLiteral(
-                                          "Proje dosyası bozuk, açılamadı: \"İzleme tabloları\" bölümü "
-                                          "okunamıyor.");
+                                          "Proje dosyası bozuk, açılamadı: %1 (\"İzleme tabloları\" bölümü "
+                                          "okunamıyor).");
     }
 
     void refusedWatchBlocks()
@@ -840,7 +846,9 @@ private slots:
         const QString path = project.path(QStringLiteral("Izleme.zpr"));
         writeFile(path, s.trailer().bytes);
         QVERIFY(!project.cl_vEditor->cl_fProjeOku(path));
-        QVERIFY2(project.warned(message, 1),
+        const QString told =
+            message.contains(QStringLiteral("%1")) ? message.arg(QDir::toNativeSeparators(path)) : message;
+        QVERIFY2(project.warned(told, 1),
                  qPrintable(project.cl_vWarnings.isEmpty() ? QString() : project.cl_vWarnings.last().first));
         QCOMPARE(project.cl_vEditor->cl_fWatchPanel()->cl_fTableCount(), 0);
         QVERIFY(project.cl_vEditor->cl_oLayerList.isEmpty());
@@ -971,7 +979,8 @@ private slots:
                          BoundedFile::cl_fSizeText(BoundedFile::cl_fBound(BoundedFile::Kind::Project)));
             break;
         case Hostile::Empty:
-            told = QStringLiteral("Proje dosyası bozuk, açılamadı: \"dosya başı\" bölümü okunamıyor.");
+            told = QStringLiteral("Proje dosyası bozuk, açılamadı: %1 (\"dosya başı\" bölümü okunamıyor).")
+                       .arg(native);
             break;
         case Hostile::Garbage:
             // Its first number reads as a format far beyond this program's.

@@ -548,7 +548,10 @@ void TestSubProgram::hostileFilesAreRefused_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("message");
-    const QString damaged = QStringLiteral("Alt program dosyası okunamadı, içeri aktarılmadı!");
+    // %1: the file, named in every refusal.
+    const QString damaged = QStringLiteral("Alt program dosyası okunamadı, içeri aktarılmadı: %1");
+    const QString unknown = QStringLiteral("Alt program dosyasının sürümü bu programca bilinmiyor, içeri "
+                                           "aktarılmadı: %1");
 
     const auto file = [](qint32 version, const QString &name, const QString &identifier,
                          const QList<_cl_operandDataDeger> &operands, const QByteArray &page,
@@ -573,11 +576,8 @@ void TestSubProgram::hostileFilesAreRefused_data()
     QTest::newRow("cut in an operand record") << good.left(good.size() - page().size() - 7) << damaged;
     QTest::newRow("cut in the page record") << good.left(good.size() - 30) << damaged;
     QTest::newRow("an unknown version")
-        << file(2, "Alt1", kIdentifier, {bitOperand("Giris")}, page())
-        << QStringLiteral("Alt program dosyasının sürümü bu programca bilinmiyor, içeri aktarılmadı!");
-    QTest::newRow("version 0")
-        << file(0, "Alt1", kIdentifier, {}, page())
-        << QStringLiteral("Alt program dosyasının sürümü bu programca bilinmiyor, içeri aktarılmadı!");
+        << file(2, "Alt1", kIdentifier, {bitOperand("Giris")}, page()) << unknown;
+    QTest::newRow("version 0") << file(0, "Alt1", kIdentifier, {}, page()) << unknown;
     {
         QByteArray huge = file(1, "Alt1", kIdentifier, {}, page());
         const int at = 4 + 4 + 2 * 4 + 4 + 2 * kIdentifier.size();
@@ -604,23 +604,26 @@ void TestSubProgram::hostileFilesAreRefused_data()
         start.cl_vDataType = QStringLiteral("Word");
         start.cl_vPowerOnValue = QStringLiteral("1);exit(0");
         // A number the program does not take says which and why.
-        const QString refused = QStringLiteral("Alt program dosyası içeri aktarılmadı: %1");
+        const QString refused = QStringLiteral("Alt program dosyası içeri aktarılmadı: %1 (%2)");
         QTest::newRow("a power-on value that is no constant")
             << file(1, "Alt1", kIdentifier, {start}, page())
-            << refused.arg("Baslangic = 1);exit(0: Girilen değer numerik değil!");
+            << refused.arg(QStringLiteral("%1"), "Baslangic = 1);exit(0: Girilen değer numerik değil!");
         start.cl_vPowerOnValue = QStringLiteral("1e");
         QTest::newRow("a power-on value without its exponent")
             << file(1, "Alt1", kIdentifier, {start}, page())
-            << refused.arg("Baslangic = 1e: sayının üssü eksik: 1e değil 1e3 gibi yazınız");
+            << refused.arg(QStringLiteral("%1"),
+                           "Baslangic = 1e: sayının üssü eksik: 1e değil 1e3 gibi yazınız");
         start.cl_vPowerOnValue = QStringLiteral("70000");
         QTest::newRow("a power-on value beyond its type")
             << file(1, "Alt1", kIdentifier, {start}, page())
-            << refused.arg("Baslangic = 70000: Girilen enerjilenme değeri veri tipi sınırları dışında!");
+            << refused.arg(QStringLiteral("%1"),
+                           "Baslangic = 70000: Girilen enerjilenme değeri veri tipi sınırları dışında!");
         _cl_operandDataDeger hexadecimal = bitOperand("0x1G");
         hexadecimal.cl_vDataType = QStringLiteral("Sbt");
         QTest::newRow("a hexadecimal constant written wrong")
             << file(1, "Alt1", kIdentifier, {hexadecimal}, page())
-            << refused.arg("0x1G onaltılık bir sayı değil: 0x ardından 1-8 rakam (0-9, A-F) yazınız");
+            << refused.arg(QStringLiteral("%1"),
+                           "0x1G onaltılık bir sayı değil: 0x ardından 1-8 rakam (0-9, A-F) yazınız");
         _cl_operandDataDeger owned = bitOperand("Yerel");
         owned.cl_vOwner = QStringLiteral("bir sayfa");
         QTest::newRow("an owner that is no name") << file(1, "Alt1", kIdentifier, {owned}, page()) << damaged;
@@ -664,6 +667,7 @@ void TestSubProgram::hostileFilesAreRefused()
         QVERIFY(b.project.cl_vOperands->cl_fFindOperand(QStringLiteral("Giris")));
         return;
     }
+    message = message.arg(QDir::toNativeSeparators(path));
     QVERIFY2(b.project.warned(message, 1), qPrintable(b.project.cl_vWarnings.value(0).first));
     QVERIFY(!saidImported(b.project));
     QVERIFY(Census(b.editor) == before);
@@ -706,7 +710,7 @@ void TestSubProgram::theImportButtonSaysWhatItRead_data()
                                                      << "Dosya açılamadı! %1 (böyle bir dosya yok)" << 1;
     QTest::newRow("a file far larger than any page")
         << "huge"
-        << "Alt program dosyası 64 MB sınırını aşıyor, içeri aktarılmadı!" << 1;
+        << "Alt program dosyası 64 MB sınırını aşıyor, içeri aktarılmadı: %1" << 1;
     // What is no file is refused before a byte of it is read.
     QTest::newRow(cl_fHostileName(Hostile::DeviceLink))
         << "device link"
@@ -718,10 +722,10 @@ void TestSubProgram::theImportButtonSaysWhatItRead_data()
                                                     << "Dosya açılamadı! %1 (bir klasör, dosya değil)" << 1;
     QTest::newRow(cl_fHostileName(Hostile::Garbage))
         << "garbage"
-        << "Alt program dosyasının sürümü bu programca bilinmiyor, içeri aktarılmadı!" << 1;
+        << "Alt program dosyasının sürümü bu programca bilinmiyor, içeri aktarılmadı: %1" << 1;
     QTest::newRow(cl_fHostileName(Hostile::Empty))
         << "empty"
-        << "Alt program dosyası okunamadı, içeri aktarılmadı!" << 1;
+        << "Alt program dosyası okunamadı, içeri aktarılmadı: %1" << 1;
 }
 
 // The toolbar's import button, as the user clicks it: a file that cannot be
@@ -742,6 +746,7 @@ void TestSubProgram::theImportButtonSaysWhatItRead()
         // is sparse, so it costs no disk.
         QFile file(path);
         QVERIFY(file.resize(BoundedFile::cl_fBound(BoundedFile::Kind::SubProgram) + 1));
+        message = message.arg(path);
     } else if (kind != QLatin1String("sound")) {
         path = a.project.path(QStringLiteral("Baska.lad"));
         const Hostile hostile = kind == QLatin1String("device link") ? Hostile::DeviceLink

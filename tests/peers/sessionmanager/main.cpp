@@ -10,6 +10,8 @@
 //   end      the session ends: "save yourself" (the documents and the
 //            session's own state), shutting down, no interaction: what a
 //            logout asks of each program
+//   end-ask  the same, but a program may ask its user (every request to
+//            interact is granted at once)
 //   cancel   the logout is called off ("shutdown cancelled")
 //   die      the session is over
 // It ends when its standard input closes.
@@ -91,7 +93,7 @@ Status registerClient(SmsConn connection, SmPointer, char *previousId)
 
 void interactRequest(SmsConn connection, SmPointer, int)
 {
-    // Nobody is asked anything at this session's end.
+    // Granted at once: no other program of this session asks its user.
     SmsInteract(connection);
 }
 
@@ -173,6 +175,8 @@ void command(const std::string &line)
             continue;
         if (line == "end")
             SmsSaveYourself(client.connection, SmSaveBoth, True, SmInteractStyleNone, False);
+        else if (line == "end-ask")
+            SmsSaveYourself(client.connection, SmSaveBoth, True, SmInteractStyleAny, False);
         else if (line == "cancel")
             SmsShutdownCancelled(client.connection);
         else if (line == "die")

@@ -1,0 +1,313 @@
+// The save commands: "Kaydet" into the project's own file, "Farklı kaydet"
+// into a file the user names, and the one check every write onto a project
+// file goes through before it replaces what the file holds.
+#include "ladder/editor/editor.h"
+
+#include "core/bannerkind.h"
+#include "core/checkeddatafile.h"
+#include "core/filekey.h"
+#include "core/lastprojectsitem.h"
+#include "core/projectfilestate.h"
+#include "core/savefiledialog.h"
+#include "ladder/editor/findlist.h"
+#include "ladder/editor/projectfilecheck.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <utility>
+
+namespace lumera {
+
+namespace {
+
+// Whether the bytes of a file hold a project (a format this program knows
+// of and a header): saved work, worth a copy of its own before it is
+// replaced. Anything else is kept by the safe save's backup alone.
+bool holdsProject(const QByteArray &bytes)
+{
+    QDataStream in(bytes);
+    qint32 format = 0;
+    in >> format;
+    _clLastProjectsitem header;
+    return in.status() == QDataStream::Ok && format >= _cl_projectFileCheck::cl_cOldestFormat &&
+           header.cl_fOku(in);
+}
+
+} // namespace
+
+void _cl_editor::cl_fProjeKaydet()
+{
+    if (cl_vLinkModu != 0) {
+        emit cl_fUyar(tr("Link modunda işlem gerçekleştirilemez!"), 1);
+        return;
+    }
+    if (cl_vKayitMesgul)
+        return;
+    cl_vKayitMesgul = true;
+    if (cl_oProjeKunyesi.cl_vDosyaYolu.contains(QLatin1String("_bck"))) {
+        emit cl_fUyar(
+            tr("Bu proje eski bir versiyonun yedeği. Projeyi kaydetmek için farklı kaydet seçeneği ile "
+               "adını değiştiriniz! (Proje kaydedilmedi!)"),
+            1);
+        cl_vKayitMesgul = false;
+        return;
+    }
+    // A recovered project's save names the file it went into: not the copy
+    // the project was opened from.
+    const bool recovered = !cl_vRecoveredFrom.isEmpty();
+    const SaveResult result = cl_fSaveToOwnFile();
+    cl_fTellSaveResult(result, recovered || !cl_vReplacedKeptAt.isEmpty());
+    cl_vKayitMesgul = false;
+}
+
+// What a save of "Kaydet" or "Farklı kaydet" tells: a recovered project's
+// save names the file it went into, not the copy it was opened from; a
+// save the user declined at the replace question says that nothing was
+// saved.
+void _cl_editor::cl_fTellSaveResult(SaveResult result, bool recovered)
+{
+    if (result == SaveResult::Saved)
+        cl_fTellSaved(recovered ? cl_oProjeKunyesi.cl_vDosyaYolu : QString());
+    else if (result == SaveResult::Failed)
+        emit cl_fUyar(cl_fSaveFailedText(), 1);
+    else if (!cl_vNotSavedReason.isEmpty())
+        cl_fTellInFindList(tr("Proje kaydedilmedi: %1").arg(cl_vNotSavedReason), cl_cBannerWarning);
+}
+
+_cl_editor::SaveResult _cl_editor::cl_fSaveToOwnFile()
+{
+    const QString target = cl_oProjeKunyesi.cl_vDosyaYolu;
+    cl_vReplacedKeptAt.clear();
+    cl_vNotSavedReason.clear();
+    if (!cl_vRecoveredFrom.isEmpty()) {
+        // A project recovered from a copy whose project is not known, or
+        // whose project's folder is gone, is saved where the user names it.
+        const QFileInfo own(target);
+        if (target.isEmpty() || own.absoluteFilePath() == QFileInfo(cl_vRecoveredFrom).absoluteFilePath() ||
+            !own.absoluteDir().exists())
+            return cl_fSaveAs();
+    }
+    return cl_fWriteOver(target, true);
+}
+
+_cl_editor::Replacing _cl_editor::cl_fWhatReplaces(const QString &target, bool ownFile)
+{
+    Replacing replacing;
+    // The project's own file as this work last saw it: nothing to look into.
+    if (ownFile && (!cl_vBase.cl_fTaken() || cl_vBase.cl_fLooksUnchanged(target)))
+        return replacing;
+    replacing.cl_vNow = _cl_projectFileState::cl_fOfFile(target, &replacing.cl_vBytes);
+    // Nothing there, or something that is no file (a folder, a device), holds
+    // no saved work: the safe save meets it and says why.
+    if (replacing.cl_vNow.cl_vKind != _cl_projectFileState::Kind::File)
+        return replacing;
+    if (ownFile && cl_vBase.cl_fSameSave(replacing.cl_vNow)) {
+        cl_vBase.cl_fTakeStamp(target);
+        return replacing;
+    }
+    // The project's own file saved since (another copy's work, another
+    // window), a base a copy of an earlier version cannot tell, or another
+    // project's file: a save the work does not build on. Another file that
+    // holds no project is the file dialog's plain question's alone.
+    const bool project = holdsProject(replacing.cl_vBytes);
+    if (!ownFile && !project)
+        return replacing;
+    replacing.cl_vAsk = true;
+    replacing.cl_vKeep = project && bool(cl_vKeepReplaced);
+    replacing.cl_vNote = cl_fReplaceNote(target, replacing.cl_vNow, ownFile, replacing.cl_vKeep);
+    return replacing;
+}
+
+_cl_editor::SaveResult _cl_editor::cl_fWriteOver(const QString &target, bool ownFile,
+                                                 const QByteArray &answeredDigest)
+{
+    // The file must still hold the state this work builds on: a save that
+    // does not is replaced only when the user says so, and kept as a copy
+    // first, so that no saved work ends in no file once the backup is
+    // replaced by the next save.
+    QString keptAt;
+    const Replacing replacing = cl_fWhatReplaces(target, ownFile);
+    // The save dialog asked about this very state, with the same note.
+    const bool answered = !answeredDigest.isEmpty() && answeredDigest == replacing.cl_vNow.cl_vDigest;
+    if (replacing.cl_vAsk) {
+        if (!answered && !_cl_saveFileDialog::cl_fAskReplace(this, {QDir::toNativeSeparators(target)},
+                                                             replacing.cl_vNote)) {
+            cl_vNotSavedReason =
+                tr("%1 dosyasının yerine yazılması istenmedi").arg(QDir::toNativeSeparators(target));
+            return SaveResult::NotSaved;
+        }
+        if (replacing.cl_vKeep) {
+            QString error;
+            if (!cl_vKeepReplaced(target, replacing.cl_vBytes, &keptAt, &error)) {
+                cl_vSaveError = tr("dosyanın şimdiki hali saklanamadı: %1").arg(error);
+                return SaveResult::Failed;
+            }
+        }
+    }
+    if (cl_fProjeKaydetDosya(target)) {
+        cl_vReplacedKeptAt = keptAt;
+        return SaveResult::Saved;
+    }
+    // The file still holds its state: a copy of it is not needed.
+    if (!keptAt.isEmpty())
+        QFile::remove(keptAt);
+    return SaveResult::Failed;
+}
+
+QString _cl_editor::cl_fReplaceNote(const QString &target, const _cl_projectFileState &now, bool ownFile,
+                                    bool keep) const
+{
+    using Kind = _cl_projectFileState::Kind;
+    // The save the work builds on, as the question names it.
+    const QString base = cl_vBase.cl_vKind == Kind::File ? cl_vBase.cl_vSavedAt : tr("yok");
+    QString note;
+    if (!ownFile)
+        note = tr("Bu dosyada bu projenin dayanmadığı bir kayıt var: %1 (bu projenin dayandığı kayıt: %2).")
+                   .arg(now.cl_vSavedAt, base);
+    else if (cl_vBase.cl_vKind == Kind::Unknown)
+        note =
+            tr("Bu kurtarma dosyasının projenin hangi kaydından yapıldığı bilinmiyor; proje dosyasının son "
+               "kaydı: %1.")
+                .arg(now.cl_vSavedAt);
+    else if (!cl_vRecoveredFrom.isEmpty())
+        note = tr("Proje dosyası, bu kopyanın dayandığı kayıttan (%2) sonra yeniden kaydedildi: %1 (kopya: "
+                  "%3).")
+                   .arg(now.cl_vSavedAt, base, cl_oProjeKunyesi.cl_vRevizyonTarihi);
+    else
+        note =
+            tr("Proje dosyası bu proje açıldıktan sonra başka bir yerde kaydedildi: %1 (açılan kayıt: %2).")
+                .arg(now.cl_vSavedAt, base);
+    const QString backup = QFileInfo(_cl_checkedDataFile::cl_fBackupName(target)).fileName();
+    if (keep)
+        note += QLatin1Char('\n') +
+                tr("Dosyanın şimdiki hali %1 yedeği olur ve bir kurtarma dosyası olarak da saklanır.")
+                    .arg(backup);
+    else
+        note += QLatin1Char('\n') + tr("Dosyanın şimdiki hali %1 yedeği olur.").arg(backup);
+    return note;
+}
+
+bool _cl_editor::cl_fIsOwnFile(const QString &file) const
+{
+    // A project recovered from a copy whose project is not known names the
+    // copy as its file: no saved state of a project file to build on.
+    const QString own = cl_oProjeKunyesi.cl_vDosyaYolu;
+    return !own.isEmpty() && cl_fFileKey(file) == cl_fFileKey(own) &&
+           (cl_vRecoveredFrom.isEmpty() || cl_fFileKey(file) != cl_fFileKey(cl_vRecoveredFrom));
+}
+
+QString _cl_editor::cl_fSaveAsDialogNote(const QString &file)
+{
+    const Replacing replacing = cl_fWhatReplaces(file, cl_fIsOwnFile(file));
+    cl_vDialogAnsweredFile = replacing.cl_vAsk ? cl_fFileKey(file) : QString();
+    cl_vDialogAnsweredDigest = replacing.cl_vNow.cl_vDigest;
+    return replacing.cl_vNote;
+}
+
+void _cl_editor::cl_fProjeFarkliKaydet()
+{
+    if (cl_vLinkModu != 0) {
+        emit cl_fUyar(tr("Link modunda işlem gerçekleştirilemez!"), 1);
+        return;
+    }
+    const bool recovered = !cl_vRecoveredFrom.isEmpty();
+    const SaveResult result = cl_fSaveAs();
+    // The dialog the user cancelled here needs no word.
+    if (cl_vSaveAsCancelled)
+        cl_vNotSavedReason.clear();
+    cl_fTellSaveResult(result, recovered || !cl_vReplacedKeptAt.isEmpty());
+}
+
+_cl_editor::SaveResult _cl_editor::cl_fSaveAs()
+{
+    cl_vReplacedKeptAt.clear();
+    cl_vNotSavedReason.clear();
+    cl_vDialogAnsweredFile.clear();
+    // The dialog opens in the project's folder. A recovered project whose
+    // folder is gone starts from the nearest folder above it that is there,
+    // one whose file is not known from the home folder: never among the
+    // recovery copies.
+    const QFileInfo own(cl_oProjeKunyesi.cl_vDosyaYolu);
+    QString folder = own.path();
+    if (!cl_vRecoveredFrom.isEmpty()) {
+        if (own.absoluteFilePath() == QFileInfo(cl_vRecoveredFrom).absoluteFilePath()) {
+            folder = QDir::homePath();
+        } else {
+            folder = own.absolutePath();
+            while (!QDir(folder).exists() && QFileInfo(folder).absolutePath() != folder)
+                folder = QFileInfo(folder).absolutePath();
+        }
+    }
+    const QString chosen =
+        _cl_saveFileDialog::cl_fConfirmed(this, cl_vSaveAsQuestion ? cl_vSaveAsQuestion(folder) : QString(),
+                                          QStringLiteral("KYB PLC files (*.zpr)"));
+    // What the dialog's question was answered "Evet" for holds for the file
+    // chosen, in the state it was asked about, and for this save alone.
+    const QString answeredFile = std::exchange(cl_vDialogAnsweredFile, QString());
+    const QByteArray answeredDigest = std::exchange(cl_vDialogAnsweredDigest, QByteArray());
+    cl_vSaveAsCancelled = chosen.isEmpty();
+    if (chosen.isEmpty()) {
+        cl_vNotSavedReason = tr("kaydedilecek dosya seçilmedi");
+        return SaveResult::NotSaved;
+    }
+    // The other tab would go on with its own copy and write over this one.
+    if (cl_vOpenElsewhere && cl_vOpenElsewhere(chosen)) {
+        emit cl_fUyar(tr("Proje kaydedilemedi!") + QStringLiteral(" (") +
+                          tr("%1 başka bir sekmede açık").arg(QFileInfo(chosen).fileName()) +
+                          QLatin1Char(')'),
+                      1);
+        return SaveResult::NotSaved;
+    }
+    // A save-as that fails or is declined leaves the project under its name
+    // and path: the next save writes the file it was opened from, as before.
+    const QString previousName = cl_oProjeKunyesi.cl_vProjeAdi;
+    const QString previousPath = cl_oProjeKunyesi.cl_vDosyaYolu;
+    // The project's own file, chosen again, is checked against what the
+    // work builds on, as "Kaydet" checks it; any other file holds no state
+    // the work builds on.
+    const bool ownFile = cl_fIsOwnFile(chosen);
+    cl_oProjeKunyesi.cl_vProjeAdi = QFileInfo(chosen).baseName();
+    cl_oProjeKunyesi.cl_vDosyaYolu = chosen;
+    const SaveResult result =
+        cl_fWriteOver(chosen, ownFile, answeredFile == cl_fFileKey(chosen) ? answeredDigest : QByteArray());
+    if (result != SaveResult::Saved) {
+        cl_oProjeKunyesi.cl_vProjeAdi = previousName;
+        cl_oProjeKunyesi.cl_vDosyaYolu = previousPath;
+    }
+    return result;
+}
+
+void _cl_editor::cl_fTellInFindList(const QString &text, int kind)
+{
+    if (cl_oFindList)
+        cl_oFindList->cl_fErrorTextEkle(text);
+    emit cl_fUyar(text, kind);
+}
+
+// A saved project whose tag list could not be written says both.
+void _cl_editor::cl_fTellSaved(const QString &where)
+{
+    emit cl_fUyar(cl_fSavedText(where), cl_vTagListError.isEmpty() ? 0 : 1);
+}
+
+QString _cl_editor::cl_fSavedText(const QString &where) const
+{
+    const QString file = QDir::toNativeSeparators(where);
+    QString text;
+    if (cl_vTagListError.isEmpty())
+        text = where.isEmpty() ? tr("Kaydedildi") : tr("Kaydedildi: %1").arg(file);
+    else if (where.isEmpty())
+        text = tr("Kaydedildi; adres listesi yazılamadı: %1").arg(cl_vTagListError);
+    else
+        text = tr("Kaydedildi: %1; adres listesi yazılamadı: %2").arg(file, cl_vTagListError);
+    // The file's state before this save, which the work did not build on.
+    if (!cl_vReplacedKeptAt.isEmpty())
+        text += QStringLiteral("; ") +
+                tr("dosyanın önceki hali saklandı: %1").arg(QDir::toNativeSeparators(cl_vReplacedKeptAt));
+    return text;
+}
+
+} // namespace lumera
