@@ -13,6 +13,7 @@
 #include "app/widgets/frmtaban.h"
 #include "app/widgets/frmtoppanel.h"
 #include "build/codegenerator.h"
+#include "core/boundedfile.h"
 #include "core/colourcontrast.h"
 #include "core/objeproperties.h"
 #include "core/operandmanager.h"
@@ -69,12 +70,14 @@
 #include "tables/workbook/workbook.h"
 #include "tests/app/mainwindowfixture.h"
 #include "tests/support/editorpages.h"
+#include "tests/support/hostilefiles.h"
 #include "tests/support/layoutcheck.h"
 #include "tests/support/paintedtext.h"
 #include "tests/support/testenvironment.h"
 
 #include <functional>
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -308,6 +311,7 @@ private slots:
     void errorsShowTheFindList_data();
     void errorsShowTheFindList();
     void anOperandReadShowsItsErrorList();
+    void aPanelPictureThatCannotBeReadStopsThePackage();
     void aPartlyFailedReadIsAWarningNotASuccess_data();
     void aPartlyFailedReadIsAWarningNotASuccess();
     void separatorSetsTheSidePaneWidth();
@@ -846,6 +850,66 @@ void TestProjectTab::anOperandReadShowsItsErrorList()
     click(tab->cl_oOperandButton->cl_oButon);
     finishSide(menu);
     QVERIFY(operandRow(page, QStringLiteral("Seviye")) >= 0);
+}
+
+// A panel screen's picture ("h.png" beside the project) is a PNG's head
+// followed by 300 MB, far beyond a picture's bound. "Derlenmiş dosya üret" on the toolbar: the build stops, the
+// banner says that no package was written, and the find list comes forward
+// with the picture's file and why it could not be read; no package is
+// written and nothing says one was.
+void TestProjectTab::aPanelPictureThatCannotBeReadStopsThePackage()
+{
+    MainWindowFixture f(QSize(1024, 700));
+    _cl_LadderProjeTabItem *tab = withCpu(f.newQuietProject(QStringLiteral("Pano")), QStringLiteral("RLQ-164R"));
+    QVERIFY(tab);
+    _cl_editor *editor = tab->cl_fEditor();
+    editor->cl_fEditorHMIinit();
+    QComboBox *groups = editor->cl_oAltProgramCombo;
+    groups->setCurrentIndex(groups->findData(3));
+    editor->cl_fAltProgramSecildi(groups->currentIndex());
+    editor->cl_oDetayCombo->setCurrentIndex(editor->cl_oDetayCombo->findData(1));
+    _cl_projeOgesi *item = editor->cl_fAddLayer(QStringLiteral("Ekran"), QString());
+    QVERIFY(item && item->cl_oLayer);
+    _cl_object *picture = item->cl_oLayer->cl_fCreateObject(146, QPointF(40, 40));
+    QVERIFY(picture);
+    picture->cl_vProperties->cl_fSetValue(QStringLiteral("Boyut_en"), QStringLiteral("32"));
+    picture->cl_vProperties->cl_fSetValue(QStringLiteral("Boyut_boy"), QStringLiteral("32"));
+    picture->cl_vProperties->cl_fSetValue(QStringLiteral("Dosya_Pathimaj"), QStringLiteral("<PROJEPATH>h.png"));
+    emit picture->cl_vProperties->cl_sDegerDegisti();
+    const QString file = QFileInfo(f.projectPath(QStringLiteral("Pano"))).absolutePath() + QStringLiteral("/h.png");
+    QImage head(4, 4, QImage::Format_RGB32);
+    head.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    QVERIFY(buffer.open(QIODevice::WriteOnly) && head.save(&buffer, "PNG"));
+    const qint64 large = 300LL * 1024 * 1024;
+    QVERIFY(test::cl_fLayHostile(test::Hostile::Large, file, png, large));
+    const QString package = f.projects.filePath(QStringLiteral("Pano.lin"));
+    editor->cl_vPackageFileQuestion = [&package](const QString &) { return package; };
+    QTabWidget *right = tab->cl_fRightTabs();
+    right->setCurrentIndex(0);
+    QToolButton *button = nullptr;
+    for (_butonformitem *entry : editor->cl_oUstPanel->cl_fItems())
+        if (entry->cl_oButon && entry->cl_oButon->toolTip() == QStringLiteral("Derlenmiş dosya üret"))
+            button = entry->cl_oButon;
+    QVERIFY(button);
+    click(button);
+    QTRY_VERIFY_WITH_TIMEOUT(f.window->cl_fWarningLabel()->text().contains(
+                                 QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!")),
+                             60000);
+    QCOMPARE(right->currentWidget(), tab->cl_fFindList());
+    auto *list = tab->cl_fFindList()->findChild<QListWidget *>(QStringLiteral("listWidget"));
+    QVERIFY(list->isVisible());
+    QStringList rows;
+    for (int i = 0; i < list->count(); ++i)
+        rows << list->item(i)->text();
+    QVERIFY2(rows.contains(QStringLiteral("Imaj objesinin resmi okunamadı: %1 (çok büyük: %2, bu tür bir dosya en "
+                                          "çok %3 olur)")
+                               .arg(file, BoundedFile::cl_fSizeText(large),
+                                    BoundedFile::cl_fSizeText(BoundedFile::cl_fBound(BoundedFile::Kind::Picture)))),
+             qPrintable(rows.join(QLatin1Char('\n'))));
+    QTRY_VERIFY(!f.window->cl_fWarningLabel()->text().contains(QStringLiteral("kaydedildi")));
+    QVERIFY(!QFileInfo::exists(package));
 }
 
 void TestProjectTab::aPartlyFailedReadIsAWarningNotASuccess_data()
