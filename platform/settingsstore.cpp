@@ -61,6 +61,7 @@ struct Admission
     // could not be moved out of the store's way; empty while it is the usual.
     QString runFolder;
     QList<SettingsStore::PutAside> untold;
+    bool leaveInPlace = false;
 };
 
 Admission &admission()
@@ -441,6 +442,10 @@ QString SettingsStore::cl_fAdmittedPath()
             PutAside found;
             if (takesIt(file, &found))
                 continue;
+            if (all.leaveInPlace) {
+                all.runFolder = makeRunFolder();
+                break;
+            }
             found.cl_vFile = file;
             if (!moveAside(file, &found.cl_vKeptAt, &found.cl_vMoveError))
                 all.runFolder = makeRunFolder();
@@ -452,6 +457,12 @@ QString SettingsStore::cl_fAdmittedPath()
     if (putAside)
         emit cl_fInstance()->cl_sPutAside();
     return path;
+}
+
+void SettingsStore::cl_fLeaveUnreadFilesInPlace()
+{
+    const QMutexLocker locker(&admission().lock);
+    admission().leaveInPlace = true;
 }
 
 QList<SettingsStore::PutAside> SettingsStore::cl_fTakePutAside()

@@ -92,6 +92,11 @@ public:
     static QList<PutAside> cl_fTakePutAside();
     // The store's file as this run opens it.
     static QString cl_fPath();
+    // For a program without a window to tell it in (the launcher, which
+    // starts LumeraDesk): a file of the store that is no file to read is
+    // left where it is, for LumeraDesk to put aside and tell; this run keeps
+    // its settings in a store of its own.
+    static void cl_fLeaveUnreadFilesInPlace();
     // The system's reason why the last write of the store failed; empty when
     // the last write went through.
     static QString cl_fLastError();
