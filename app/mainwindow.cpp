@@ -572,15 +572,20 @@ void MainWindow::cl_fHelpClicked()
 bool MainWindow::cl_fReadStyleTexts()
 {
     QStringList refused;
+    QStringList leftOut;
     const QStringList texts = _cl_styleSheets::cl_fRead(
         _cl_styleSheets::cl_fThemeFolder(cl_oGlobalEnv->cl_vAppDataPath, cl_oGlobalEnv->cl_vThemeName),
-        &refused);
+        &refused, &leftOut);
     // The sheets are read at every opening: each refusal is told once.
-    for (const QString &sheet : qAsConst(refused)) {
-        if (cl_vToldStyleRefusals.contains(sheet))
+    QStringList told;
+    for (const QString &sheet : qAsConst(refused))
+        told << tr("Tema dosyası okunamadı: %1").arg(sheet);
+    for (const QString &picture : qAsConst(leftOut))
+        told << tr("Tema dosyasının programa ait olmayan bir resmi alınmadı: %1").arg(picture);
+    for (const QString &text : qAsConst(told)) {
+        if (cl_vToldStyleRefusals.contains(text))
             continue;
-        cl_vToldStyleRefusals.insert(sheet);
-        const QString text = tr("Tema dosyası okunamadı: %1").arg(sheet);
+        cl_vToldStyleRefusals.insert(text);
         if (cl_oBannerTimer)
             cl_fUyar(text, 1);
         else

@@ -168,6 +168,8 @@ private slots:
     void missingFileGivesAnEmptyText();
     void aSheetThatIsNoFileIsToldOnce_data();
     void aSheetThatIsNoFileIsToldOnce();
+    void aSheetNamesOnlyTheProgramsOwnPictures_data();
+    void aSheetNamesOnlyTheProgramsOwnPictures();
     void laterProjectGetsTheTextsInMemory();
     void deviceCardsOfAProject();
     void settingsPanel_data();
@@ -340,6 +342,81 @@ void TestThemes::aSheetThatIsNoFileIsToldOnce()
     _cl_LadderProjeTabItem *item = f.newProject(QStringLiteral("Pump"));
     QVERIFY(item);
     QVERIFY(item->cl_fEditor()->cl_vPaletteStyle.isEmpty());
+    // Read again at every opening: told no more.
+    f.window->cl_fUyar(QStringLiteral("başka"), 0);
+    f.window->cl_fUpdatestylesheet();
+    f.finishBanner();
+    QCOMPARE(plainText(f.window->cl_fWarningLabel()), QStringLiteral("başka"));
+}
+
+void TestThemes::aSheetNamesOnlyTheProgramsOwnPictures_data()
+{
+    QTest::addColumn<Hostile>("kind");
+    QTest::addColumn<bool>("quoted");
+    QTest::newRow("a named pipe") << Hostile::Pipe << false;
+    QTest::newRow("a link to /dev/zero, quoted") << Hostile::DeviceLink << true;
+    QTest::newRow("a picture of the user's") << Hostile::Empty << false;
+}
+
+// The theme's main sheet names a picture by url() that is no picture of the
+// program's own (":/..."): a named pipe, a link to /dev/zero, a file of the
+// user's. Qt would open it by that name as it styles a button, and wait on
+// the pipe for ever. Read and applied in a child of bounded memory and time,
+// the sheet holds nothing up; the window comes up with the rest of the theme
+// in force, without the picture, and its banner names the sheet and the
+// picture once.
+void TestThemes::aSheetNamesOnlyTheProgramsOwnPictures()
+{
+    QFETCH(Hostile, kind);
+    QFETCH(bool, quoted);
+    const QString sheet = stylesFolder() + QStringLiteral("dark/app.css");
+    const QString picture = cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("resim.png");
+    auto gone = qScopeGuard([&] {
+        cl_fLayHostile(Hostile::Empty, picture);
+        QFile::remove(picture);
+    });
+    if (kind == Hostile::Empty) {
+        QImage own(8, 8, QImage::Format_RGB32);
+        own.fill(Qt::red);
+        QVERIFY(own.save(picture, "PNG"));
+    } else {
+        QVERIFY(cl_fLayHostile(kind, picture));
+    }
+    const QByteArray named = quoted ? "\"" + QFile::encodeName(picture) + "\"" : QFile::encodeName(picture);
+    {
+        QFile file(sheet);
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("\nQPushButton#resimli { image: url(" + named + "); }\n");
+    }
+    BoundedChild child(
+        [&] {
+            QStringList refused;
+            QStringList leftOut;
+            const QStringList texts =
+                _cl_styleSheets::cl_fRead(stylesFolder() + QStringLiteral("dark"), &refused, &leftOut);
+            QPushButton button(QStringLiteral("Resimli"));
+            button.setObjectName(QStringLiteral("resimli"));
+            button.setStyleSheet(texts.at(_cl_styleSheets::App));
+            button.resize(80, 30);
+            button.grab();
+            return (refused.join(QLatin1Char(',')) + QLatin1Char('|') + leftOut.join(QLatin1Char(','))).toUtf8();
+        },
+        256, 60);
+    QTRY_VERIFY_WITH_TIMEOUT(child.cl_fEnded(), 120000);
+    QVERIFY2(child.cl_fResult().cl_vFinished, qPrintable(child.cl_fResult().cl_fHowItEnded()));
+    const QString leftOut = QStringLiteral("%1 (%2)").arg(QDir::toNativeSeparators(sheet), picture);
+    QCOMPARE(QString::fromUtf8(child.cl_fResult().cl_vOutput), QLatin1Char('|') + leftOut);
+
+    MainWindowFixture f(QSize(1024, 700));
+    f.finishBanner();
+    QVERIFY(f.window->cl_fWarningBanner()->isVisible());
+    QCOMPARE(plainText(f.window->cl_fWarningLabel()),
+             QStringLiteral("Tema dosyasının programa ait olmayan bir resmi alınmadı: ") + leftOut);
+    QVERIFY(f.window->cl_fWarningBanner()->height() <= f.window->height() / 2 + 1);
+    // The rest of the theme is in force; the picture is named nowhere.
+    QVERIFY(f.window->styleSheet().contains(QStringLiteral("QPushButton#resimli { image: url(); }")));
+    QVERIFY(!f.window->styleSheet().contains(picture));
+    QVERIFY(f.window->styleSheet().contains(QStringLiteral("url(:/checkmarks/")));
     // Read again at every opening: told no more.
     f.window->cl_fUyar(QStringLiteral("başka"), 0);
     f.window->cl_fUpdatestylesheet();
