@@ -31,6 +31,7 @@
 #include "core/logcategories.h"
 #include "core/savefiledialog.h"
 #include "core/shippeddata.h"
+#include "core/tooltipguard.h"
 #include "ladder/editor/editor.h"
 #include "link/deviceobject.h"
 #include "link/views/devicelist.h"
@@ -94,6 +95,7 @@ MainWindow::MainWindow(const QString &fileArgument, QWidget *parent,
 {
     cl_vAppVersion = QStringLiteral(LUMERA_PROGRAM_VERSION);
     cl_fInitResources();
+    _cl_toolTipGuard::cl_fInstall();
     QLoggingCategory::setFilterRules(QStringLiteral("qt.network.debug=false\nqt.imageio.png.warning=false"));
     cl_vStartupFile = fileArgument;
     cl_vInternetState = -1;

@@ -121,7 +121,9 @@ _butonformitem *_cl_frmtoppanel::cl_fButonEkle(const QString &text, const QStrin
     item->cl_vYukseklik = height;
     item->cl_vGenislik = width;
     item->cl_vSize = size;
-    if (iconPath.contains(QLatin1String(".gif"))) {
+    // Animated only from the program's own pictures: QMovie opens its file
+    // by the name.
+    if (iconPath.startsWith(QLatin1Char(':')) && iconPath.contains(QLatin1String(".gif"))) {
         item->cl_oMovie = new QMovie(iconPath);
         item->cl_oMovie->setCacheMode(QMovie::CacheAll);
         connect(item->cl_oMovie, &QMovie::frameChanged, item, &_butonformitem::setButtonIcon);

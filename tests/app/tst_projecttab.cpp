@@ -69,6 +69,7 @@
 #include "tables/oprtablowidget.h"
 #include "tables/workbook/workbook.h"
 #include "tests/app/mainwindowfixture.h"
+#include "tests/support/boundedchild.h"
 #include "tests/support/editorpages.h"
 #include "tests/support/hostilefiles.h"
 #include "tests/support/layoutcheck.h"
@@ -85,6 +86,7 @@
 #include <QDataStream>
 #include <QGraphicsProxyWidget>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -102,6 +104,7 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <QUndoStack>
 #include <QtEndian>
 
@@ -312,6 +315,8 @@ private slots:
     void errorsShowTheFindList();
     void anOperandReadShowsItsErrorList();
     void aPanelPictureThatCannotBeReadStopsThePackage();
+    void aToolTipThatLooksLikeMarkupShowsAsText_data();
+    void aToolTipThatLooksLikeMarkupShowsAsText();
     void aPartlyFailedReadIsAWarningNotASuccess_data();
     void aPartlyFailedReadIsAWarningNotASuccess();
     void separatorSetsTheSidePaneWidth();
@@ -910,6 +915,63 @@ void TestProjectTab::aPanelPictureThatCannotBeReadStopsThePackage()
              qPrintable(rows.join(QLatin1Char('\n'))));
     QTRY_VERIFY(!f.window->cl_fWarningLabel()->text().contains(QStringLiteral("kaydedildi")));
     QVERIFY(!QFileInfo::exists(package));
+}
+
+void TestProjectTab::aToolTipThatLooksLikeMarkupShowsAsText_data()
+{
+    QTest::addColumn<test::Hostile>("kind");
+    QTest::newRow(test::cl_fHostileName(test::Hostile::Pipe)) << test::Hostile::Pipe;
+    QTest::newRow(test::cl_fHostileName(test::Hostile::DeviceLink)) << test::Hostile::DeviceLink;
+}
+
+// The compiler quotes the user's C code in an error line of the find list:
+// "<img src=...>" naming a named pipe or a link to /dev/zero. The user points
+// at the line: its tooltip shows the line as it stands, and Qt opens nothing
+// it names (first in a child of bounded memory and time).
+void TestProjectTab::aToolTipThatLooksLikeMarkupShowsAsText()
+{
+    QFETCH(test::Hostile, kind);
+    MainWindowFixture f(QSize(1024, 700));
+    _cl_LadderProjeTabItem *tab = f.newQuietProject(QStringLiteral("Ipucu"));
+    QVERIFY(tab);
+    const QString named = f.projects.filePath(QStringLiteral("resim"));
+    QVERIFY(test::cl_fLayHostile(kind, named));
+    const QString text = QStringLiteral("<img src=\"%1\"> ladder.c:12: hata: beklenmeyen ifade").arg(named);
+    auto *findList = qobject_cast<_cl_findlist *>(tab->cl_fFindList());
+    QVERIFY(findList);
+    findList->cl_fAddEntry(-1, 0, text, _cl_errorList::KindText);
+    emit tab->cl_fEditor()->cl_sBulTabAC();
+    auto *list = findList->findChild<QListWidget *>(QStringLiteral("listWidget"));
+    QTRY_VERIFY(list->isVisible());
+    const QRect place = list->visualItemRect(list->item(list->count() - 1));
+    const auto hover = [&] {
+        QHelpEvent event(QEvent::ToolTip, place.center(), list->viewport()->mapToGlobal(place.center()));
+        QApplication::sendEvent(list->viewport(), &event);
+    };
+    // What the tooltip shows, without its markup.
+    const auto shown = [] {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->inherits("QTipLabel") && top->isVisible()) {
+                QTextDocument document;
+                document.setHtml(static_cast<QLabel *>(top)->text());
+                return document.toPlainText();
+            }
+        return QString();
+    };
+    test::BoundedChild child(
+        [&] {
+            hover();
+            QCoreApplication::processEvents();
+            return shown().toUtf8();
+        },
+        256, 60);
+    QTRY_VERIFY_WITH_TIMEOUT(child.cl_fEnded(), 60000);
+    QVERIFY2(child.cl_fResult().cl_vFinished, qPrintable(child.cl_fResult().cl_fHowItEnded()));
+    QCOMPARE(QString::fromUtf8(child.cl_fResult().cl_vOutput), text);
+
+    hover();
+    QTRY_COMPARE(shown(), text);
+    QToolTip::hideText();
 }
 
 void TestProjectTab::aPartlyFailedReadIsAWarningNotASuccess_data()
