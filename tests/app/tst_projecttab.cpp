@@ -920,12 +920,13 @@ void TestProjectTab::aPanelPictureThatCannotBeReadStopsThePackage()
 void TestProjectTab::aToolTipThatLooksLikeMarkupShowsAsText_data()
 {
     QTest::addColumn<test::Hostile>("kind");
-    QTest::newRow(test::cl_fHostileName(test::Hostile::Pipe)) << test::Hostile::Pipe;
-    QTest::newRow(test::cl_fHostileName(test::Hostile::DeviceLink)) << test::Hostile::DeviceLink;
+    for (test::Hostile kind : test::cl_fHostileKinds())
+        QTest::newRow(test::cl_fHostileName(kind)) << kind;
 }
 
 // The compiler quotes the user's C code in an error line of the find list:
-// "<img src=...>" naming a named pipe or a link to /dev/zero. The user points
+// "<img src=...>" naming a link to /dev/zero, a named pipe, a folder, garbage,
+// an empty file or 300 MB behind a PNG's head. The user points
 // at the line: its tooltip shows the line as it stands, and Qt opens nothing
 // it names (first in a child of bounded memory and time).
 void TestProjectTab::aToolTipThatLooksLikeMarkupShowsAsText()
@@ -935,7 +936,7 @@ void TestProjectTab::aToolTipThatLooksLikeMarkupShowsAsText()
     _cl_LadderProjeTabItem *tab = f.newQuietProject(QStringLiteral("Ipucu"));
     QVERIFY(tab);
     const QString named = f.projects.filePath(QStringLiteral("resim"));
-    QVERIFY(test::cl_fLayHostile(kind, named));
+    QVERIFY(test::cl_fLayHostile(kind, named, QByteArray("\x89PNG\r\n\x1a\n", 8), 300 * 1024 * 1024));
     const QString text = QStringLiteral("<img src=\"%1\"> ladder.c:12: hata: beklenmeyen ifade").arg(named);
     auto *findList = qobject_cast<_cl_findlist *>(tab->cl_fFindList());
     QVERIFY(findList);

@@ -353,14 +353,16 @@ void TestThemes::aSheetNamesOnlyTheProgramsOwnPictures_data()
 {
     QTest::addColumn<Hostile>("kind");
     QTest::addColumn<bool>("quoted");
-    QTest::newRow("a named pipe") << Hostile::Pipe << false;
+    for (Hostile kind : cl_fHostileKinds())
+        if (kind != Hostile::Empty)
+            QTest::newRow(cl_fHostileName(kind)) << kind << false;
     QTest::newRow("a link to /dev/zero, quoted") << Hostile::DeviceLink << true;
     QTest::newRow("a picture of the user's") << Hostile::Empty << false;
 }
 
 // The theme's main sheet names a picture by url() that is no picture of the
-// program's own (":/..."): a named pipe, a link to /dev/zero, a file of the
-// user's. Qt would open it by that name as it styles a button, and wait on
+// program's own (":/..."): a link to /dev/zero, a named pipe, a folder,
+// garbage, 300 MB behind a PNG's head, a file of the user's. Qt would open it by that name as it styles a button, and wait on
 // the pipe for ever. Read and applied in a child of bounded memory and time,
 // the sheet holds nothing up; the window comes up with the rest of the theme
 // in force, without the picture, and its banner names the sheet and the
@@ -380,7 +382,7 @@ void TestThemes::aSheetNamesOnlyTheProgramsOwnPictures()
         own.fill(Qt::red);
         QVERIFY(own.save(picture, "PNG"));
     } else {
-        QVERIFY(cl_fLayHostile(kind, picture));
+        QVERIFY(cl_fLayHostile(kind, picture, QByteArray("\x89PNG\r\n\x1a\n", 8), 300 * 1024 * 1024));
     }
     const QByteArray named = quoted ? "\"" + QFile::encodeName(picture) + "\"" : QFile::encodeName(picture);
     {
