@@ -23,6 +23,7 @@
 #include <QTextCodec>
 
 #include <algorithm>
+#include <functional>
 
 namespace lumera {
 
@@ -49,6 +50,20 @@ enum Kind {
 QString projectFolder(const QString &project)
 {
     return project.isEmpty() ? QString() : QFileInfo(project).absolutePath() + QLatin1Char('/');
+}
+
+// A bitmap of `size` on `background`, drawn by `draw` and saved as BMP.
+bool saveBitmap(const QString &target, const QSize &size, const QColor &background,
+                const std::function<void(QPainter &)> &draw)
+{
+    QImage image(size, QImage::Format_RGB32);
+    if (image.isNull())
+        return false;
+    image.fill(background);
+    QPainter painter(&image);
+    draw(painter);
+    painter.end();
+    return image.save(target, "BMP");
 }
 
 } // namespace
@@ -231,14 +246,8 @@ bool _cl_hmicompiler::cl_fBitmapFromImage(const QString &source, const QString &
             *unread = reason;
         return false;
     }
-    QImage image(size, QImage::Format_RGB32);
-    if (image.isNull())
-        return false;
-    image.fill(background);
-    QPainter painter(&image);
-    painter.drawImage(QRect(QPoint(0, 0), size), picture);
-    painter.end();
-    return image.save(target, "BMP");
+    return saveBitmap(target, size, background,
+                      [&](QPainter &painter) { painter.drawImage(QRect(QPoint(0, 0), size), picture); });
 }
 
 bool _cl_hmicompiler::cl_fBitmapFromSvg(const QString &source, const QString &target, const QSize &size,
@@ -258,14 +267,7 @@ bool _cl_hmicompiler::cl_fBitmapFromSvg(const QString &source, const QString &ta
             *unread = drawing.isEmpty() ? tr("dosya boş") : tr("bir çizim olarak okunamadı");
         return false;
     }
-    QImage image(size, QImage::Format_RGB32);
-    if (image.isNull())
-        return false;
-    image.fill(background);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    painter.end();
-    return image.save(target, "BMP");
+    return saveBitmap(target, size, background, [&](QPainter &painter) { renderer.render(&painter); });
 }
 
 bool _cl_hmicompiler::cl_fPictureThere(const QString &source, const QString &goneText)

@@ -869,13 +869,9 @@ void TestProjectTab::aPanelPictureThatCannotBeReadStopsThePackage()
     QVERIFY(tab);
     _cl_editor *editor = tab->cl_fEditor();
     editor->cl_fEditorHMIinit();
-    QComboBox *groups = editor->cl_oAltProgramCombo;
-    groups->setCurrentIndex(groups->findData(3));
-    editor->cl_fAltProgramSecildi(groups->currentIndex());
-    editor->cl_oDetayCombo->setCurrentIndex(editor->cl_oDetayCombo->findData(1));
-    _cl_projeOgesi *item = editor->cl_fAddLayer(QStringLiteral("Ekran"), QString());
-    QVERIFY(item && item->cl_oLayer);
-    _cl_object *picture = item->cl_oLayer->cl_fCreateObject(146, QPointF(40, 40));
+    _cl_layer *screen = addPanelScreen(editor);
+    QVERIFY(screen);
+    _cl_object *picture = screen->cl_fCreateObject(146, QPointF(40, 40));
     QVERIFY(picture);
     picture->cl_vProperties->cl_fSetValue(QStringLiteral("Boyut_en"), QStringLiteral("32"));
     picture->cl_vProperties->cl_fSetValue(QStringLiteral("Boyut_boy"), QStringLiteral("32"));
