@@ -31,6 +31,7 @@
 #include "core/logcategories.h"
 #include "core/savefiledialog.h"
 #include "core/shippeddata.h"
+#include "core/tooltipguard.h"
 #include "ladder/editor/editor.h"
 #include "link/deviceobject.h"
 #include "link/views/devicelist.h"
@@ -94,6 +95,7 @@ MainWindow::MainWindow(const QString &fileArgument, QWidget *parent,
 {
     cl_vAppVersion = QStringLiteral(LUMERA_PROGRAM_VERSION);
     cl_fInitResources();
+    _cl_toolTipGuard::cl_fInstall();
     QLoggingCategory::setFilterRules(QStringLiteral("qt.network.debug=false\nqt.imageio.png.warning=false"));
     cl_vStartupFile = fileArgument;
     cl_vInternetState = -1;
@@ -135,9 +137,13 @@ MainWindow::MainWindow(const QString &fileArgument, QWidget *parent,
         cl_fUyar(refusal, 1);
     // The settings store keeps its old file when a write fails; the user
     // learns that the change was not kept and why. Queued: the failure is
-    // seen inside a QSettings write, on whichever thread made it.
+    // seen inside a QSettings write, on whichever thread made it. So is a
+    // store's file put aside, which the start may already have done.
     connect(SettingsStore::cl_fInstance(), &SettingsStore::cl_sWriteFailed, this,
             &MainWindow::cl_fSettingsStoreFailed, Qt::QueuedConnection);
+    connect(SettingsStore::cl_fInstance(), &SettingsStore::cl_sPutAside, this,
+            &MainWindow::cl_fSettingsStorePutAside, Qt::QueuedConnection);
+    cl_fSettingsStorePutAside();
 
     // Discovery (to the target and from the addresses the link settings
     // name) and the USB serial scan, one pass after the other for as long as
@@ -258,6 +264,25 @@ bool MainWindow::cl_fGenelAyarlarYaz()
 void MainWindow::cl_fSettingsStoreFailed(const QString &reason)
 {
     cl_fUyar(tr("Program ayarları kaydedilemedi: %1").arg(reason), 1);
+}
+
+void MainWindow::cl_fSettingsStorePutAside()
+{
+    for (const SettingsStore::PutAside &file : SettingsStore::cl_fTakePutAside()) {
+        const QString reason = file.cl_vReason.isEmpty()
+                                   ? BoundedFile::cl_fTooLargeReason(file.cl_vSize, SettingsStore::cl_cBound)
+                                   : file.cl_vReason;
+        const QString name = QDir::toNativeSeparators(file.cl_vFile);
+        if (file.cl_vKeptAt.isEmpty())
+            cl_fUyar(tr("Program ayarları okunamadı: %1 (%2); kenara da alınamadı (%3): bu çalışmanın "
+                        "ayarları saklanmayacak")
+                         .arg(name, reason, file.cl_vMoveError),
+                     cl_cBannerError);
+        else
+            cl_fUyar(tr("Program ayarları okunamadı: %1 (%2): yenisi açıldı, okunamayan dosya: %3")
+                         .arg(name, reason, QDir::toNativeSeparators(file.cl_vKeptAt)),
+                     cl_cBannerWarning);
+    }
 }
 
 void MainWindow::cl_fTellShippedData(const ShippedData::Outcome &outcome)
@@ -555,15 +580,20 @@ void MainWindow::cl_fHelpClicked()
 bool MainWindow::cl_fReadStyleTexts()
 {
     QStringList refused;
+    QStringList leftOut;
     const QStringList texts = _cl_styleSheets::cl_fRead(
         _cl_styleSheets::cl_fThemeFolder(cl_oGlobalEnv->cl_vAppDataPath, cl_oGlobalEnv->cl_vThemeName),
-        &refused);
+        &refused, &leftOut);
     // The sheets are read at every opening: each refusal is told once.
-    for (const QString &sheet : qAsConst(refused)) {
-        if (cl_vToldStyleRefusals.contains(sheet))
+    QStringList told;
+    for (const QString &sheet : qAsConst(refused))
+        told << tr("Tema dosyası okunamadı: %1").arg(sheet);
+    for (const QString &picture : qAsConst(leftOut))
+        told << tr("Tema dosyasının programa ait olmayan bir resmi alınmadı: %1").arg(picture);
+    for (const QString &text : qAsConst(told)) {
+        if (cl_vToldStyleRefusals.contains(text))
             continue;
-        cl_vToldStyleRefusals.insert(sheet);
-        const QString text = tr("Tema dosyası okunamadı: %1").arg(sheet);
+        cl_vToldStyleRefusals.insert(text);
         if (cl_oBannerTimer)
             cl_fUyar(text, 1);
         else

@@ -214,6 +214,8 @@ public slots:
     void cl_fGenelOzelliklerFarkveKaydet();
     // Tells in the banner that a change of the settings store was not kept.
     void cl_fSettingsStoreFailed(const QString &reason);
+    // Tells what of the settings store was put aside and not yet told.
+    void cl_fSettingsStorePutAside();
     // Tells in the banner what the start-up could not lay into the data
     // folder, and where it kept the earlier content of files it replaced;
     // nothing when it all went quietly.

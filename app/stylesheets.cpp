@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace lumera {
 
@@ -32,6 +33,29 @@ bool plainFolderName(const QString &name)
            !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
 }
 
+// The text with every picture it names outside the program's own resources
+// taken out (an empty url(), which names nothing); `others` receives those
+// names.
+QString ownPicturesOnly(const QString &text, QStringList *others)
+{
+    static const QRegularExpression url(QStringLiteral("url\\(\\s*(['\"]?)(.*?)\\1\\s*\\)"),
+                                        QRegularExpression::CaseInsensitiveOption |
+                                            QRegularExpression::DotMatchesEverythingOption);
+    QString kept;
+    int from = 0;
+    QRegularExpressionMatchIterator it = url.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        const QString name = match.captured(2).trimmed();
+        if (name.startsWith(QLatin1String(":/")) || name.startsWith(QLatin1String("qrc:/")))
+            continue;
+        kept += text.midRef(from, match.capturedStart() - from) + QLatin1String("url()");
+        from = match.capturedEnd();
+        *others << name;
+    }
+    return from == 0 ? text : kept + text.midRef(from);
+}
+
 } // namespace
 
 QString _cl_styleSheets::cl_fFileName(int text)
@@ -47,7 +71,7 @@ QString _cl_styleSheets::cl_fThemeFolder(const QString &dataFolder, const QStrin
     return styles + QLatin1String(cl_cFallbackTheme) + QLatin1Char('/');
 }
 
-QStringList _cl_styleSheets::cl_fRead(const QString &folder, QStringList *refused)
+QStringList _cl_styleSheets::cl_fRead(const QString &folder, QStringList *refused, QStringList *leftOut)
 {
     QStringList texts;
     for (int i = 0; i < Count; ++i) {
@@ -59,7 +83,11 @@ QStringList _cl_styleSheets::cl_fRead(const QString &folder, QStringList *refuse
         if (!BoundedFile::cl_fRead(path, BoundedFile::Kind::StyleSheet, &bytes, &reason, &refusal) &&
             refused && refusal != BoundedFile::Refusal::Missing)
             *refused << QStringLiteral("%1 (%2)").arg(QDir::toNativeSeparators(path), reason);
-        texts << QString::fromUtf8(bytes);
+        QStringList others;
+        texts << ownPicturesOnly(QString::fromUtf8(bytes), &others);
+        if (leftOut)
+            for (const QString &name : qAsConst(others))
+                *leftOut << QStringLiteral("%1 (%2)").arg(QDir::toNativeSeparators(path), name);
     }
     return texts;
 }

@@ -58,7 +58,11 @@ public:
     // The 26 texts of a folder. A text whose file is missing or no file to
     // read (a device, a pipe, a folder, a file far beyond any style sheet) is
     // empty; `refused` receives "<file> (<reason>)" for each of the latter.
-    static QStringList cl_fRead(const QString &folder, QStringList *refused = nullptr);
+    // A sheet names pictures by url(), and Qt opens what it names by the name
+    // itself: only the program's own pictures (":/...") are kept, any other
+    // name is taken out of the text, and `leftOut` receives "<file> (<name>)".
+    static QStringList cl_fRead(const QString &folder, QStringList *refused = nullptr,
+                                QStringList *leftOut = nullptr);
 
     // The main window's text: the program's own rules first, the theme's
     // after them (so a theme may still set the same properties otherwise);

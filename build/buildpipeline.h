@@ -159,11 +159,17 @@ public:
     // stands for it (no empty copy) goes to a controller or into a package.
     static bool cl_fCompressProjectFile(const QString &projectFile, QByteArray *compressed,
                                         QString *reason = nullptr);
-    // Writes the package fields in their order; the panel resources only for
-    // CPU types 1 to 6.
+    // The bytes of the panel bitmaps a package for the CPU type carries, by
+    // their files; false, with "<file> (<reason>)" in `unread`, when one
+    // cannot be read, is empty or is no bitmap.
+    static bool cl_fReadPanelBitmaps(qint32 cpuType, const _cl_panelResources &panel,
+                                     QHash<QString, QByteArray> *bitmaps, QString *unread);
+    // Writes the package fields in their order; the panel resources (their
+    // bitmaps as read above) only for CPU types 1 to 6.
     static void cl_fWritePackage(QDataStream &stream, qint32 projectNumber,
                                  const QByteArray &compressedProject, const QString &identity, qint32 cpuType,
-                                 const _cl_panelResources &panel, const QByteArray &image);
+                                 const _cl_panelResources &panel, const QHash<QString, QByteArray> &bitmaps,
+                                 const QByteArray &image);
     // The compressed project of the last package or download.
     QByteArray cl_vCompressedProject;
 

@@ -14,6 +14,7 @@
 #include "platform/safesavefile.h"
 
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -21,20 +22,19 @@ namespace lumera {
 
 namespace {
 
-QByteArray fileBytes(const QString &path)
+bool carriesBytes(const _cl_panelImageEntry &entry, bool inTable)
 {
-    QByteArray bytes;
-    _cl_buildPipeline::cl_fReadFileBytes(path, &bytes);
-    return bytes;
+    return !inTable || !entry.cl_vFirstText.isEmpty();
 }
 
 // One panel resource entry: name, extra text, number, index text, then the
 // file's bytes when the entry carries them.
-void writeEntry(QDataStream &stream, const _cl_panelImageEntry &entry, bool withData)
+void writeEntry(QDataStream &stream, const _cl_panelImageEntry &entry, bool inTable,
+                const QHash<QString, QByteArray> &bitmaps)
 {
     stream << entry.cl_vFileName << entry.cl_vSecondText << qint32(entry.cl_vFlag) << entry.cl_vFirstText;
-    if (withData)
-        stream << fileBytes(entry.cl_vFilePath);
+    if (carriesBytes(entry, inTable))
+        stream << bitmaps.value(entry.cl_vFilePath);
 }
 
 } // namespace
@@ -52,23 +52,60 @@ bool _cl_buildPipeline::cl_fCompressProjectFile(const QString &projectFile, QByt
     return true;
 }
 
+bool _cl_buildPipeline::cl_fReadPanelBitmaps(qint32 cpuType, const _cl_panelResources &panel,
+                                             QHash<QString, QByteArray> *bitmaps, QString *unread)
+{
+    bitmaps->clear();
+    if (cpuType < 1 || cpuType > 6)
+        return true;
+    // The panel compile wrote them a moment ago; what lies there now is what
+    // the package carries, and a controller shows no entry that is empty or
+    // no bitmap.
+    const auto read = [&](const _cl_panelImageEntry &entry) {
+        if (bitmaps->contains(entry.cl_vFilePath))
+            return true;
+        QByteArray bytes;
+        QString reason;
+        if (BoundedFile::cl_fRead(entry.cl_vFilePath, BoundedFile::Kind::ProgramImage, &bytes, &reason)) {
+            if (bytes.isEmpty())
+                reason = tr("dosya boş");
+            else if (!bytes.startsWith("BM"))
+                reason = tr("bir bitmap dosyası değil");
+        }
+        if (!reason.isEmpty()) {
+            *unread = QStringLiteral("%1 (%2)").arg(QDir::toNativeSeparators(entry.cl_vFilePath), reason);
+            return false;
+        }
+        bitmaps->insert(entry.cl_vFilePath, bytes);
+        return true;
+    };
+    for (const _cl_panelImageEntry &entry : panel.cl_vImages)
+        if (!read(entry))
+            return false;
+    for (const _cl_panelImageList &table : panel.cl_vImageMap)
+        for (const _cl_panelImageEntry &entry : table)
+            if (carriesBytes(entry, true) && !read(entry))
+                return false;
+    return true;
+}
+
 void _cl_buildPipeline::cl_fWritePackage(QDataStream &stream, qint32 projectNumber,
                                          const QByteArray &compressedProject, const QString &identity,
                                          qint32 cpuType, const _cl_panelResources &panel,
-                                         const QByteArray &image)
+                                         const QHash<QString, QByteArray> &bitmaps, const QByteArray &image)
 {
     stream << projectNumber << compressedProject << identity << cpuType;
     if (cpuType >= 1 && cpuType <= 6) {
         const _cl_panelImageList &images = panel.cl_vImages;
         stream << qint32(images.size());
         for (const _cl_panelImageEntry &entry : images)
-            writeEntry(stream, entry, true);
+            writeEntry(stream, entry, false, bitmaps);
         const _cl_panelImageMap &tables = panel.cl_vImageMap;
         stream << qint32(tables.size());
         for (auto it = tables.cbegin(); it != tables.cend(); ++it) {
             stream << it.key() << qint32(it.value().size());
             for (const _cl_panelImageEntry &entry : it.value())
-                writeEntry(stream, entry, !entry.cl_vFirstText.isEmpty());
+                writeEntry(stream, entry, true, bitmaps);
         }
     }
     stream << qint32(cl_fFirmwareVersion(cpuType)) << image;
@@ -134,6 +171,20 @@ void _cl_buildPipeline::cl_fBinaryPackageSave()
             identity = QString::fromLatin1(cl_cPackageMarker);
     }
 
+    // Every panel bitmap the package carries is read before anything is
+    // written: one that cannot be read writes no package, rather than one
+    // with an empty entry.
+    QHash<QString, QByteArray> bitmaps;
+    QString unreadBitmap;
+    if (!cl_fReadPanelBitmaps(cl_vGen->cl_fCPUTipKodu(), cl_vGen->cl_vPanelResources, &bitmaps,
+                              &unreadBitmap)) {
+        cl_fDeleteBuildFiles();
+        cl_fMessage(tr("Derlenmiş dosya yazılmadı:") + QLatin1Char(' ') +
+                        tr("panel resmi okunamadı: %1").arg(unreadBitmap),
+                    1);
+        return;
+    }
+
     // Written beside the target and put in its place when complete, so that
     // an old, longer package leaves nothing behind and a failed write
     // leaves the old one.
@@ -143,7 +194,7 @@ void _cl_buildPipeline::cl_fBinaryPackageSave()
         QDataStream stream(file.cl_fDevice());
         stream.setVersion(QDataStream::Qt_5_15);
         cl_fWritePackage(stream, cl_vHost->cl_fProjectNumber(), cl_vCompressedProject, identity,
-                         cl_vGen->cl_fCPUTipKodu(), cl_vGen->cl_vPanelResources, image);
+                         cl_vGen->cl_fCPUTipKodu(), cl_vGen->cl_vPanelResources, bitmaps, image);
         if (stream.status() != QDataStream::Ok)
             file.cl_fCancel();
         written = stream.status() == QDataStream::Ok && file.cl_fCommit();

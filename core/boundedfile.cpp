@@ -224,14 +224,19 @@ bool BoundedFile::cl_fRefuse(Refusal refusal, const QString &reason)
 
 void BoundedFile::cl_fRefuseSize(qint64 size)
 {
+    cl_fRefuse(Refusal::TooLarge, cl_fTooLargeReason(size, cl_vBound));
+}
+
+QString BoundedFile::cl_fTooLargeReason(qint64 size, qint64 bound)
+{
     QString sizeText = cl_fSizeText(size);
-    QString boundText = cl_fSizeText(cl_vBound);
+    QString boundText = cl_fSizeText(bound);
     // Just beyond the bound both round alike: the bytes tell them apart.
     if (sizeText == boundText) {
         sizeText = tr("%1 bayt").arg(QLocale().toString(size));
-        boundText = tr("%1 bayt").arg(QLocale().toString(cl_vBound));
+        boundText = tr("%1 bayt").arg(QLocale().toString(bound));
     }
-    cl_fRefuse(Refusal::TooLarge, tr("çok büyük: %1, bu tür bir dosya en çok %2 olur").arg(sizeText, boundText));
+    return tr("çok büyük: %1, bu tür bir dosya en çok %2 olur").arg(sizeText, boundText);
 }
 
 } // namespace lumera

@@ -103,6 +103,8 @@ public:
 
     // A byte count as the reasons show it ("50.0 MB").
     static QString cl_fSizeText(qint64 bytes);
+    // The reason told for a file of `size` bytes beyond a bound of `bound`.
+    static QString cl_fTooLargeReason(qint64 size, qint64 bound);
 
 private:
     bool cl_fRefuse(Refusal refusal, const QString &reason);

@@ -209,8 +209,10 @@ QImage _cl_pictureCache::cl_fReadImage(const QString &file, QString *reason)
             *reason = source.cl_fReason();
         return QImage();
     }
+    // Qt's own words for a picture it cannot decode are English and name
+    // its inner workings; the user is told what the file is.
     if (image.isNull() && reason)
-        *reason = reader.errorString();
+        *reason = source.cl_fSize() == 0 ? tr("dosya boş") : tr("bir resim olarak okunamadı");
     return image;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
@@ -15,6 +16,8 @@ namespace lumera {
 // shared copy. A file changed on disk since it was read is read again.
 class _cl_pictureCache
 {
+    Q_DECLARE_TR_FUNCTIONS(lumera::_cl_pictureCache)
+
 public:
     // The image of a file; a null pixmap when the file is missing or holds
     // no image. Only with a GUI application.
@@ -37,7 +40,8 @@ public:
     static void cl_fSetIconsForDarkFaces(bool dark);
     // Reads the picture of a file (a bitmap or an SVG drawing) as QImage(file)
     // does, but only from a regular file within a picture's bound: a null
-    // image, with the reason, for anything else or what holds no image.
+    // image, with the reason to show after the file's name, for anything
+    // else or what holds no image.
     static QImage cl_fReadImage(const QString &file, QString *reason = nullptr);
     // Forgets every picture read.
     static void cl_fClear();

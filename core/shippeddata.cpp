@@ -161,10 +161,6 @@ private:
     {
         const QString target = cl_vData + name;
         const QFileInfo there(target);
-        if (there.isSymLink()) {
-            forgetNotLaid(target);
-            return;
-        }
         QByteArray shipped;
         QString error;
         if (!readWhole(file, &shipped, &error)) {
@@ -181,19 +177,26 @@ private:
     }
 
     // Makes the file at `target` hold `shipped`; false, with the reason in
-    // `error`, when it stays as it was.
+    // `error`, when it stays as it was. A link that leads to a file to read
+    // is the user's choice of that file and stays.
     bool cl_fLay(const QString &file, const QString &name, const QString &target, const QFileInfo &there,
                  const QByteArray &shipped, QString *error)
     {
         bool kept = false;
-        if (there.exists()) {
+        if (there.exists() || there.isSymLink()) {
             QByteArray current;
+            QString reason;
             BoundedFile::Refusal refusal = BoundedFile::Refusal::None;
-            if (there.isFile() && !readWhole(target, &current, error, &refusal)) {
-                if (refusal != BoundedFile::Refusal::TooLarge)
+            if (!readWhole(target, &current, &reason, &refusal)) {
+                if (refusal == BoundedFile::Refusal::Unreadable) {
+                    *error = reason;
                     return false;
-                // Far beyond any file the program ships: not one of ours, and
-                // too large to copy aside; it is moved aside whole.
+                }
+                // No file to read: a link to a device or to nothing, a pipe,
+                // a folder, a file far beyond anything the program ships.
+                // Nothing of it can be copied aside; it is moved aside whole
+                // (a link as the link), the shipped file laid in its place,
+                // and the user told once why.
                 if (!cl_vOutcome.cl_fMoveAside(cl_vData, name, error))
                     return false;
                 if (!SafeSaveFile::cl_fWriteWhole(target, shipped, error, QFile::permissions(file))) {
@@ -202,10 +205,12 @@ private:
                 }
                 cl_vRecord.insert(name, checksum(shipped));
                 ++cl_vOutcome.cl_vCopied;
-                cl_vOutcome.cl_vKept << name;
+                cl_vOutcome.cl_vRefused.insert(name, reason);
                 return true;
             }
-            if (there.isFile() && current == shipped) {
+            if (there.isSymLink())
+                return true;
+            if (current == shipped) {
                 // Every start reads the files; only a file new to the
                 // record costs a checksum.
                 if (!cl_vRecord.contains(name))
@@ -214,7 +219,7 @@ private:
             }
             // What an earlier start put there is replaced; anything else is
             // the user's and goes aside first.
-            if (there.isFile() && cl_vRecord.value(name) != checksum(current)) {
+            if (cl_vRecord.value(name) != checksum(current)) {
                 if (!cl_vOutcome.cl_fKeepAside(cl_vData, name, current, there.permissions(), error))
                     return false;
                 kept = true;

@@ -26,8 +26,12 @@ namespace lumera {
 // "replaced/<date and time>/" under its own path, so nothing of the user's
 // is lost; the outcome names those files. A file the program cannot replace
 // (a read-only folder or file, a full disk) stays as it was and the outcome
-// says why. A link in place of a shipped file is the user's choice of that
-// file and is left alone.
+// says why. A link in place of a shipped file that leads to a file to read
+// is the user's choice of that file and is left alone. What is no file to
+// read (a link to a device or to nothing, a named pipe, a folder, a file far
+// beyond anything the program ships) is moved aside whole into the same
+// folder and the shipped file laid in its place; the outcome names it with
+// the reason, once.
 //
 // Where a shipped file could not be laid, the data folder holds something
 // that is not the running program's: every reader of the shipped files asks

@@ -1,9 +1,11 @@
 #include "platform/settingsstore.h"
 
 #include "platform/heldtemporary.h"
+#include "platform/regularfile.h"
 #include "platform/safesavefile.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -13,9 +15,12 @@
 #include <QMutexLocker>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QSysInfo>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -46,6 +51,92 @@ bool isUnread()
 {
     const QMutexLocker locker(&stateLock);
     return storeUnread;
+}
+
+// What the looks at the store's file before Qt opens it found.
+struct Admission
+{
+    QMutex lock;
+    // Where this run keeps its settings when a file that is no file to read
+    // could not be moved out of the store's way; empty while it is the usual.
+    QString runFolder;
+    QList<SettingsStore::PutAside> untold;
+    bool leaveInPlace = false;
+};
+
+Admission &admission()
+{
+    static Admission instance;
+    return instance;
+}
+
+void removeRunFolder()
+{
+    const QMutexLocker locker(&admission().lock);
+    if (!admission().runFolder.isEmpty())
+        QDir(admission().runFolder).removeRecursively();
+}
+
+// Whether Qt may open the file at `path`: a regular file within the store's
+// bound, or none (Qt starts a fresh store), or one the system refuses to
+// read (Qt says so itself, with its status). Else `found` says why not.
+bool takesIt(const QString &path, SettingsStore::PutAside *found)
+{
+    const RegularFile::Opened opened = RegularFile::cl_fOpen(path);
+    switch (opened.cl_vFound) {
+    case RegularFile::Found::Regular:
+        RegularFile::cl_fClose(opened.cl_vHandle);
+        if (opened.cl_vSize <= SettingsStore::cl_cBound)
+            return true;
+        found->cl_vSize = opened.cl_vSize;
+        return false;
+    case RegularFile::Found::Missing:
+    case RegularFile::Found::Unreadable:
+        return true;
+    case RegularFile::Found::Folder:
+    case RegularFile::Found::Other:
+        break;
+    }
+    found->cl_vReason = RegularFile::cl_fReason(opened);
+    return false;
+}
+
+// Moves the store's `path` itself (a link as the link, a folder with what it
+// holds) into a folder of its own below "replaced/" beside it, named by the
+// time; false, with the system's reason, when it stays where it is.
+bool moveAside(const QString &path, QString *keptAt, QString *error)
+{
+    const QFileInfo info(path);
+    const QString root = info.absolutePath() + QStringLiteral("/replaced/");
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss"));
+    QString folder = root + stamp;
+    for (int n = 2; QFileInfo::exists(folder) || QFileInfo(folder).isSymLink(); ++n)
+        folder = root + stamp + QLatin1Char('_') + QString::number(n);
+    errno = 0;
+    if (!QDir().mkpath(folder)) {
+        *error = errno != 0 ? qt_error_string(errno) : SettingsStore::tr("klasör oluşturulamadı");
+        return false;
+    }
+    const QString target = folder + QLatin1Char('/') + info.fileName();
+    if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(target).constData()) != 0) {
+        *error = qt_error_string(errno);
+        QDir().rmdir(folder);
+        QDir().rmdir(root);
+        return false;
+    }
+    *keptAt = target;
+    return true;
+}
+
+// A folder of this run's own for its settings, only the user's, that goes
+// at the run's end.
+QString makeRunFolder()
+{
+    QByteArray name = QFile::encodeName(QDir::tempPath() + QStringLiteral("/lumera-settings-XXXXXX"));
+    if (!::mkdtemp(name.data()))
+        return QDir::tempPath() + QStringLiteral("/lumera-settings-unavailable");
+    qAddPostRoutine(removeRunFolder);
+    return QFile::decodeName(name);
 }
 
 void tellFailure(const QString &reason)
@@ -265,9 +356,10 @@ bool iniText(const QString &store, const QSettings::SettingsMap &map, QByteArray
 bool readStore(QIODevice &device, QSettings::SettingsMap &map)
 {
     // Lines Qt cannot read are passed over, as with its own format;
-    // refusing the file would lose every setting in it.
+    // refusing the file would lose every setting in it. A file that grew
+    // beyond the store's bound since it was looked at is not read.
     auto *file = qobject_cast<QFile *>(&device);
-    const bool read = file && readWithQt(*file, &map);
+    const bool read = file && file->size() <= SettingsStore::cl_cBound && readWithQt(*file, &map);
     setUnread(!read);
     return read;
 }
@@ -329,14 +421,69 @@ QSettings::Format SettingsStore::cl_fFormat()
     return format;
 }
 
+QString SettingsStore::cl_fPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/KYB/Suite.conf");
+}
+
+QString SettingsStore::cl_fAdmittedPath()
+{
+    Admission &all = admission();
+    bool putAside = false;
+    QString path;
+    {
+        const QMutexLocker locker(&all.lock);
+        // Qt reads the store's file, and its lock file when it writes.
+        const QString usual = cl_fPath();
+        for (const QString &file : {usual, usual + QStringLiteral(".lock")}) {
+            if (!all.runFolder.isEmpty())
+                break;
+            PutAside found;
+            if (takesIt(file, &found))
+                continue;
+            if (all.leaveInPlace) {
+                all.runFolder = makeRunFolder();
+                break;
+            }
+            found.cl_vFile = file;
+            if (!moveAside(file, &found.cl_vKeptAt, &found.cl_vMoveError))
+                all.runFolder = makeRunFolder();
+            all.untold << found;
+            putAside = true;
+        }
+        path = all.runFolder.isEmpty() ? usual : all.runFolder + QStringLiteral("/Suite.conf");
+    }
+    if (putAside)
+        emit cl_fInstance()->cl_sPutAside();
+    return path;
+}
+
+void SettingsStore::cl_fLeaveUnreadFilesInPlace()
+{
+    const QMutexLocker locker(&admission().lock);
+    admission().leaveInPlace = true;
+}
+
+QList<SettingsStore::PutAside> SettingsStore::cl_fTakePutAside()
+{
+    cl_fAdmittedPath();
+    Admission &all = admission();
+    const QMutexLocker locker(&all.lock);
+    QList<PutAside> taken;
+    taken.swap(all.untold);
+    return taken;
+}
+
 SettingsStore::Settings SettingsStore::cl_fOpen()
 {
     return Settings();
 }
 
-SettingsStore::Settings::Settings()
-    : QSettings(cl_fFormat(), QSettings::UserScope, QStringLiteral("KYB"), QStringLiteral("Suite"))
-{}
+// By the file's name, not by organisation and program: Qt would then read
+// the files of the whole organisation and of the system as well, each a name
+// that could stand for anything.
+SettingsStore::Settings::Settings() : QSettings(cl_fAdmittedPath(), cl_fFormat()) {}
 
 SettingsStore::Settings::~Settings()
 {

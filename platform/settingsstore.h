@@ -27,6 +27,15 @@ namespace lumera {
 // its way leaves nothing for good: the next write removes the save file Qt
 // had to name where the file system makes no unnamed ones
 // ("Suite.conf.XXXXXX") and the folder the text was made in.
+//
+// Qt opens the store's file by its name and reads it whole. Before any
+// opening the name is looked at: one that stands for no regular file (a
+// named pipe would hold the program before its window for ever, a link to
+// /dev/zero give bytes without end, a folder) or for a file beyond the
+// store's bound is put aside whole into "replaced/<time>/" beside it, and a
+// fresh store takes its place; where it cannot be moved, this run keeps its
+// settings in a store of its own that goes with it. Each such step is
+// announced (cl_sPutAside) and kept until the window takes it.
 class SettingsStore : public QObject
 {
     Q_OBJECT
@@ -60,9 +69,34 @@ public:
         bool cl_vChangesWritten = false;
     };
 
+    // The most bytes the store's file may hold: far above what the program
+    // keeps in it (a few kilobytes), far below what would hold a start up.
+    static constexpr qint64 cl_cBound = 1024 * 1024;
+
+    // A file of the store that was no file to read, put aside.
+    struct PutAside
+    {
+        QString cl_vFile;       // the file as the store names it
+        QString cl_vKeptAt;     // where it lies now; empty when it could not be moved
+        QString cl_vReason;     // why it was no file to read; empty for one beyond the bound
+        qint64 cl_vSize = 0;    // the size of one beyond the bound
+        QString cl_vMoveError;  // the system's reason why it could not be moved: this run then keeps
+                                // its settings in a store of its own, which goes with it
+    };
+
     // The store, for reading and writing; the value changes are written when
     // the object goes or sync() is called.
     static Settings cl_fOpen();
+    // The files of the store put aside since the last call, after the
+    // store's file has been looked at once more.
+    static QList<PutAside> cl_fTakePutAside();
+    // The store's file as this run opens it.
+    static QString cl_fPath();
+    // For a program without a window to tell it in (the launcher, which
+    // starts LumeraDesk): a file of the store that is no file to read is
+    // left where it is, for LumeraDesk to put aside and tell; this run keeps
+    // its settings in a store of its own.
+    static void cl_fLeaveUnreadFilesInPlace();
     // The system's reason why the last write of the store failed; empty when
     // the last write went through.
     static QString cl_fLastError();
@@ -72,11 +106,16 @@ public:
 signals:
     // A write of the store did not go through; `reason` in the system's words.
     void cl_sWriteFailed(const QString &reason);
+    // A file of the store was put aside (cl_fTakePutAside() tells which).
+    void cl_sPutAside();
 
 private:
     SettingsStore() = default;
 
     static QSettings::Format cl_fFormat();
+    // The store's file, once every file of the store Qt is about to open
+    // has been found one to read or put aside.
+    static QString cl_fAdmittedPath();
 };
 
 } // namespace lumera

@@ -2,8 +2,10 @@
 
 #include "platform/regularfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -14,12 +16,66 @@
 
 namespace lumera {
 
+namespace {
+
+// The text browser of the start page. Qt would open what a page names (its
+// pictures, its style files) by the path itself, waiting on a pipe for ever
+// or reading /dev/zero without end, and a page fetched from the network
+// could name any file of the machine. Here a page takes files of its own
+// folder only, and only regular files within a resource's bound, read by
+// us; what it cannot take is an empty picture or text, which Qt takes as
+// found and looks for no further.
+class PageBrowser : public QTextBrowser
+{
+public:
+    using QTextBrowser::QTextBrowser;
+
+    // The folder of the local page shown; empty while a remote page is.
+    QString cl_vFolder;
+
+protected:
+    QVariant loadResource(int type, const QUrl &name) override
+    {
+        QImage blank(1, 1, QImage::Format_ARGB32);
+        blank.fill(Qt::transparent);
+        const QVariant none = type == QTextDocument::ImageResource ? QVariant(blank) : QVariant(QByteArray(""));
+        if (cl_vFolder.isEmpty())
+            return none;
+        QString path;
+        if (name.isLocalFile())
+            path = name.toLocalFile();
+        else if (name.scheme().isEmpty())
+            path = QDir(cl_vFolder).filePath(name.path());
+        path = QDir::cleanPath(path);
+        if (path.isEmpty() || !path.startsWith(QDir::cleanPath(cl_vFolder) + QLatin1Char('/')))
+            return none;
+        const RegularFile::Opened opened = RegularFile::cl_fOpen(path);
+        if (opened.cl_vFound != RegularFile::Found::Regular)
+            return none;
+        QFile file;
+        if (opened.cl_vSize > StartPageView::cl_cMaxResource ||
+            !file.open(opened.cl_vHandle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            RegularFile::cl_fClose(opened.cl_vHandle);
+            return none;
+        }
+        const QByteArray bytes = file.read(StartPageView::cl_cMaxResource + 1);
+        if (bytes.size() > StartPageView::cl_cMaxResource)
+            return none;
+        if (type != QTextDocument::ImageResource)
+            return bytes.isNull() ? none : QVariant(bytes);
+        QImage picture;
+        return picture.loadFromData(bytes) ? QVariant(picture) : none;
+    }
+};
+
+} // namespace
+
 StartPageView::StartPageView(QWidget *parent) : QWidget(parent)
 {
     auto *box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(0);
-    cl_oBrowser = new QTextBrowser(this);
+    cl_oBrowser = new PageBrowser(this);
     cl_oBrowser->setObjectName(QStringLiteral("webdesk"));
     // Every link comes to us: the browser itself follows none.
     cl_oBrowser->setOpenLinks(false);
@@ -75,8 +131,8 @@ void StartPageView::cl_fLoad(const QUrl &url)
         }
         const QByteArray page = file.read(cl_cMaxPage);
         cl_vCurrent = url;
-        // Pictures and style files of the page are looked for in its folder.
-        cl_oBrowser->setSearchPaths({QFileInfo(file).absolutePath()});
+        // Pictures and style files of the page are taken from its folder.
+        static_cast<PageBrowser *>(cl_oBrowser)->cl_vFolder = QFileInfo(url.toLocalFile()).absolutePath();
         cl_oBrowser->document()->setMetaInformation(QTextDocument::DocumentUrl, url.toString());
         cl_oBrowser->setHtml(QString::fromUtf8(page));
         emit cl_sLoaded(url, true);
@@ -118,7 +174,7 @@ void StartPageView::cl_fRemoteFinished(QNetworkReply *reply)
 void StartPageView::cl_fShowPage(const QUrl &url, const QByteArray &page)
 {
     cl_vCurrent = url;
-    cl_oBrowser->setSearchPaths({});
+    static_cast<PageBrowser *>(cl_oBrowser)->cl_vFolder.clear();
     cl_oBrowser->document()->setMetaInformation(QTextDocument::DocumentUrl, cl_vCurrent.toString());
     cl_oBrowser->setHtml(QString::fromUtf8(page.left(int(cl_cMaxPage))));
 }

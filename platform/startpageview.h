@@ -12,7 +12,9 @@ namespace lumera {
 // Shows the web start page: our stand-in for the system's embedded browser
 // control. A local page (a file URL) or a remote one (http or https, fetched
 // with one GET) is shown as rich text in a text browser: markup and pictures
-// of the page's own folder are drawn, nothing in the page is ever run.
+// of a local page's own folder (regular files within a resource's bound,
+// read by us, never opened by Qt by their names) are drawn, nothing in the
+// page is ever run, and a remote page takes no file of the machine.
 //
 // Every navigation, the program's own (cl_fNavigate) and a click on a link,
 // is first announced through cl_sBeforeNavigate; a receiver that sets the
@@ -36,6 +38,8 @@ public:
 
     // The largest remote page taken, in bytes.
     static constexpr qint64 cl_cMaxPage = 2 * 1024 * 1024;
+    // The largest picture or style file a local page takes, in bytes.
+    static constexpr qint64 cl_cMaxResource = 8 * 1024 * 1024;
 
 signals:
     void cl_sBeforeNavigate(const QUrl &url, bool *cancel);

@@ -1,5 +1,7 @@
 #include "app/widgets/butonformitem.h"
 
+#include "core/picturecache.h"
+
 #include <QIcon>
 #include <QMovie>
 #include <QToolButton>
@@ -27,7 +29,7 @@ void _butonformitem::cl_fSetText(const QString &text)
 void _butonformitem::cl_fSetIcon(const QString &path)
 {
     if (cl_oButon)
-        cl_oButon->setIcon(QIcon(path));
+        cl_oButon->setIcon(_cl_pictureCache::cl_fButtonIcon(path));
 }
 
 void _butonformitem::cl_fSetAnimated(bool animated)

@@ -3,9 +3,11 @@
 #include "app/widgets/butonformitem.h"
 #include "app/widgets/elidingtoolbutton.h"
 #include "app/widgets/frmtaban.h"
+#include "core/boundedfile.h"
 #include "core/layoutmarks.h"
 #include "core/picturecache.h"
 
+#include <QBuffer>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -21,6 +23,28 @@
 #include <algorithm>
 
 namespace lumera {
+
+namespace {
+
+// An animated icon: the program's own by its name; any other is read first as
+// a picture within its bound, so QMovie never opens an outside path itself
+// (a pipe would hold the window, /dev/zero take its memory). Null where it
+// cannot be read.
+QMovie *animatedIcon(const QString &path)
+{
+    if (path.startsWith(QLatin1Char(':')))
+        return new QMovie(path);
+    QByteArray bytes;
+    if (!BoundedFile::cl_fRead(path, BoundedFile::Kind::Picture, &bytes))
+        return nullptr;
+    auto *buffer = new QBuffer;
+    buffer->setData(bytes);
+    auto *movie = new QMovie(buffer, "gif");
+    buffer->setParent(movie);
+    return movie;
+}
+
+} // namespace
 
 _cl_frmtoppanel::_cl_frmtoppanel(QWidget *parent) : QWidget(parent)
 {
@@ -121,8 +145,9 @@ _butonformitem *_cl_frmtoppanel::cl_fButonEkle(const QString &text, const QStrin
     item->cl_vYukseklik = height;
     item->cl_vGenislik = width;
     item->cl_vSize = size;
-    if (iconPath.contains(QLatin1String(".gif"))) {
-        item->cl_oMovie = new QMovie(iconPath);
+    QMovie *movie = iconPath.contains(QLatin1String(".gif")) ? animatedIcon(iconPath) : nullptr;
+    if (movie) {
+        item->cl_oMovie = movie;
         item->cl_oMovie->setCacheMode(QMovie::CacheAll);
         connect(item->cl_oMovie, &QMovie::frameChanged, item, &_butonformitem::setButtonIcon);
         button->setIcon(QIcon(item->cl_oMovie->currentPixmap()));

@@ -1237,6 +1237,18 @@ address</translation>
         <source>Imaj 1 objesi dosyası silinmiş veya tanımlı değil!</source>
         <translation>The file of image object 1 has been deleted or is not defined!</translation>
     </message>
+    <message>
+        <source>dosya boş</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>bir çizim olarak okunamadı</source>
+        <translation>could not be read as a drawing</translation>
+    </message>
+    <message>
+        <source>Imaj objesinin resmi okunamadı: %1 (%2)</source>
+        <translation>The picture of the image object could not be read: %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>_cl_importForm</name>
@@ -2905,6 +2917,18 @@ settings</translation>
         <source>&amp;Oturumu kapatma</source>
         <translation>&amp;Keep the session</translation>
     </message>
+    <message>
+        <source>Program ayarları okunamadı: %1 (%2); kenara da alınamadı (%3): bu çalışmanın ayarları saklanmayacak</source>
+        <translation>The program settings could not be read: %1 (%2); nor could they be put aside (%3): the settings of this run will not be kept</translation>
+    </message>
+    <message>
+        <source>Program ayarları okunamadı: %1 (%2): yenisi açıldı, okunamayan dosya: %3</source>
+        <translation>The program settings could not be read: %1 (%2): new settings were started, the unreadable file: %3</translation>
+    </message>
+    <message>
+        <source>Tema dosyasının programa ait olmayan bir resmi alınmadı: %1</source>
+        <translation>A picture of the theme file that is not the program&apos;s own was left out: %1</translation>
+    </message>
 </context>
 <context>
     <name>lumera::NumberProperty</name>
@@ -2991,6 +3015,13 @@ settings</translation>
     <message>
         <source>Hizala</source>
         <translation>Align</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::SettingsStore</name>
+    <message>
+        <source>klasör oluşturulamadı</source>
+        <translation>the folder could not be created</translation>
     </message>
 </context>
 <context>
@@ -3923,6 +3954,18 @@ used</translation>
     <message>
         <source>proje dosyası okunamadı: %1</source>
         <translation>the project file could not be read: %1</translation>
+    </message>
+    <message>
+        <source>dosya boş</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>bir bitmap dosyası değil</source>
+        <translation>not a bitmap file</translation>
+    </message>
+    <message>
+        <source>panel resmi okunamadı: %1</source>
+        <translation>panel picture could not be read: %1</translation>
     </message>
 </context>
 <context>
@@ -6174,6 +6217,24 @@ input/output</translation>
     <message>
         <source>İptal</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_picitem</name>
+    <message>
+        <source>okunamadı</source>
+        <translation>could not be read</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_pictureCache</name>
+    <message>
+        <source>dosya boş</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>bir resim olarak okunamadı</source>
+        <translation>could not be read as a picture</translation>
     </message>
 </context>
 <context>

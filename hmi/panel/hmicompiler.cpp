@@ -15,6 +15,7 @@
 #include "ladder/scene/object.h"
 
 #include <QColor>
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
@@ -22,6 +23,7 @@
 #include <QTextCodec>
 
 #include <algorithm>
+#include <functional>
 
 namespace lumera {
 
@@ -48,6 +50,20 @@ enum Kind {
 QString projectFolder(const QString &project)
 {
     return project.isEmpty() ? QString() : QFileInfo(project).absolutePath() + QLatin1Char('/');
+}
+
+// A bitmap of `size` on `background`, drawn by `draw` and saved as BMP.
+bool saveBitmap(const QString &target, const QSize &size, const QColor &background,
+                const std::function<void(QPainter &)> &draw)
+{
+    QImage image(size, QImage::Format_RGB32);
+    if (image.isNull())
+        return false;
+    image.fill(background);
+    QPainter painter(&image);
+    draw(painter);
+    painter.end();
+    return image.save(target, "BMP");
 }
 
 } // namespace
@@ -221,37 +237,56 @@ QString _cl_hmicompiler::cl_fBitmapName(const QString &sourcePath, const QSize &
 }
 
 bool _cl_hmicompiler::cl_fBitmapFromImage(const QString &source, const QString &target, const QSize &size,
-                                          const QColor &background)
+                                          const QColor &background, QString *unread)
 {
-    QImage image(size, QImage::Format_RGB32);
-    if (image.isNull())
+    QString reason;
+    const QImage picture = _cl_pictureCache::cl_fReadImage(source, &reason);
+    if (picture.isNull()) {
+        if (unread)
+            *unread = reason;
         return false;
-    image.fill(background);
-    // An image that cannot be read leaves the background alone.
-    const QImage picture = _cl_pictureCache::cl_fReadImage(source);
-    if (!picture.isNull()) {
-        QPainter painter(&image);
-        painter.drawImage(QRect(QPoint(0, 0), size), picture);
     }
-    return image.save(target, "BMP");
+    return saveBitmap(target, size, background,
+                      [&](QPainter &painter) { painter.drawImage(QRect(QPoint(0, 0), size), picture); });
 }
 
 bool _cl_hmicompiler::cl_fBitmapFromSvg(const QString &source, const QString &target, const QSize &size,
-                                        const QColor &background)
+                                        const QColor &background, QString *unread)
 {
-    QImage image(size, QImage::Format_RGB32);
-    if (image.isNull())
-        return false;
-    image.fill(background);
     // A drawing the renderer can take: a regular file within a picture's bound.
     QByteArray drawing;
-    BoundedFile::cl_fRead(source, BoundedFile::Kind::Picture, &drawing);
-    QSvgRenderer renderer(drawing);
-    if (renderer.isValid()) {
-        QPainter painter(&image);
-        renderer.render(&painter);
+    QString reason;
+    if (!BoundedFile::cl_fRead(source, BoundedFile::Kind::Picture, &drawing, &reason)) {
+        if (unread)
+            *unread = reason;
+        return false;
     }
-    return image.save(target, "BMP");
+    QSvgRenderer renderer(drawing);
+    if (!renderer.isValid()) {
+        if (unread)
+            *unread = drawing.isEmpty() ? tr("dosya boş") : tr("bir çizim olarak okunamadı");
+        return false;
+    }
+    return saveBitmap(target, size, background, [&](QPainter &painter) { renderer.render(&painter); });
+}
+
+bool _cl_hmicompiler::cl_fPictureThere(const QString &source, const QString &goneText)
+{
+    if (source.isEmpty() || !QFileInfo::exists(source)) {
+        cl_fAddError(goneText);
+        return false;
+    }
+    BoundedFile picture;
+    if (!picture.cl_fOpen(source, BoundedFile::Kind::Picture)) {
+        cl_fPictureUnread(source, picture.cl_fReason());
+        return false;
+    }
+    return true;
+}
+
+void _cl_hmicompiler::cl_fPictureUnread(const QString &source, const QString &reason)
+{
+    cl_fAddError(tr("Imaj objesinin resmi okunamadı: %1 (%2)").arg(QDir::toNativeSeparators(source), reason));
 }
 
 bool _cl_hmicompiler::cl_fMakeBitmap(const QString &source, QString *name, QString *path)
@@ -271,14 +306,20 @@ bool _cl_hmicompiler::cl_fMakeBitmap(const QString &source, QString *name, QStri
         return false;
     }
     bool saved = false;
+    QString unread;
     if (!folder.isEmpty() && size.width() >= 1 && size.height() >= 1 && size.width() <= cl_cBitmapSideLimit &&
         size.height() <= cl_cBitmapSideLimit) {
         const QColor background =
             cl_vLayer && cl_vLayer->cl_vPageProperties
                 ? cl_vLayer->cl_vPageProperties->cl_fGetColor(QStringLiteral("Doldurma_renk"))
                 : QColor(Qt::black);
-        saved = source.endsWith(QLatin1String(".svg")) ? cl_fBitmapFromSvg(source, *path, size, background)
-                                                       : cl_fBitmapFromImage(source, *path, size, background);
+        saved = source.endsWith(QLatin1String(".svg"))
+                    ? cl_fBitmapFromSvg(source, *path, size, background, &unread)
+                    : cl_fBitmapFromImage(source, *path, size, background, &unread);
+    }
+    if (!unread.isEmpty()) {
+        cl_fPictureUnread(source, unread);
+        return false;
     }
     if (!saved) {
         cl_fAddError(

@@ -77,11 +77,13 @@ public:
     static QSize cl_fBitmapSize(const _cl_ObjeProperties *bag);
     // Draw an image (any format Qt reads; SVG by its renderer) over a
     // background into a Windows bitmap file of the given size. False when
-    // the file could not be written.
+    // the file could not be written, or when the picture could not be read:
+    // then `unread` holds why (a plain background would stand on the panel
+    // for a picture nobody was told of).
     static bool cl_fBitmapFromImage(const QString &source, const QString &target, const QSize &size,
-                                    const QColor &background);
+                                    const QColor &background, QString *unread = nullptr);
     static bool cl_fBitmapFromSvg(const QString &source, const QString &target, const QSize &size,
-                                  const QColor &background);
+                                  const QColor &background, QString *unread = nullptr);
 
     // The firmware's value type of an operand ("cf_U8" …) and its number
     // format for panel variables; an empty format when a digit count is not
@@ -112,6 +114,13 @@ private:
     // Converts one image of the current object into its bitmap in the
     // project folder; false, with an error entry, when that fails.
     bool cl_fMakeBitmap(const QString &source, QString *name, QString *path);
+    // Whether a picture lies at the resolved path that can be opened to be
+    // read (a regular file within a picture's bound); else the object's
+    // error: `goneText` when none is named or nothing lies there, the reason
+    // for anything else. Before any number or bitmap of the object is taken.
+    bool cl_fPictureThere(const QString &source, const QString &goneText);
+    // The error of a picture that could not be read.
+    void cl_fPictureUnread(const QString &source, const QString &reason);
     QString cl_fTableName() const;
     QString cl_fScreenFillCode() const;
     QString cl_fBackgroundCode() const;

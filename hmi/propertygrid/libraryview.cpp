@@ -2,6 +2,8 @@
 
 #include "ui_libraryview.h"
 
+#include "core/shownastext.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -124,6 +126,11 @@ void _cl_libraryview::cl_fFillFiles(QListWidgetItem *folderEntry, const QString 
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         auto *entry = new QListWidgetItem(ui->listWidget);
         entry->setSizeHint(QSize(100, 120));
+        // A picture that could not be read says why where the user points.
+        const _cl_picitem &item = cl_oPicItems.last();
+        if (!item.cl_vReason.isEmpty())
+            entry->setToolTip(cl_fShownAsText(
+                QStringLiteral("%1 (%2)").arg(QDir::toNativeSeparators(item.cl_vFullPath), item.cl_vReason)));
         ui->listWidget->setItemWidget(entry, label);
         if (!fileName.isEmpty() && file == fileName)
             selected = entry;

@@ -1,20 +1,41 @@
 #include "hmi/propertygrid/picitem.h"
 
+#include "core/picturecache.h"
+
+#include <QBuffer>
 #include <QFileInfo>
-#include <QUrl>
+#include <QImage>
 
 namespace lumera {
 
 _cl_picitem::_cl_picitem(const QString &fullPath)
     : cl_vFullPath(fullPath), cl_vFileName(QFileInfo(fullPath).fileName())
 {
-    // File names are outside text: as a URL and escaped, a name holding
-    // quotes, '#' or '<' neither breaks the markup nor loads another file.
-    // An unreadable picture leaves the name alone in the entry.
-    const QString source = QUrl::fromLocalFile(fullPath).toString(QUrl::FullyEncoded);
-    cl_vPreviewHtml = QStringLiteral("<p align=\"center\"><img src=\"%1\" height=\"80\"></p>"
-                                     "<p align=\"center\">%2</p>")
-                          .arg(source.toHtmlEscaped(), cl_vFileName.toHtmlEscaped());
+    // Only the preview's pixels go into the markup, as a PNG of its own: a
+    // large picture is drawn at the preview's height here, once.
+    QString picture;
+    const QImage image = _cl_pictureCache::cl_fReadImage(fullPath, &cl_vReason);
+    QByteArray png;
+    if (!image.isNull()) {
+        const QImage preview = image.height() > cl_cPreviewHeight
+                                   ? image.scaledToHeight(cl_cPreviewHeight, Qt::SmoothTransformation)
+                                   : image;
+        QBuffer buffer(&png);
+        if (buffer.open(QIODevice::WriteOnly) && preview.save(&buffer, "PNG"))
+            cl_vReason.clear();
+        else
+            png.clear();
+    }
+    if (!png.isEmpty())
+        picture = QStringLiteral("<p align=\"center\"><img src=\"data:image/png;base64,%1\" height=\"%2\"></p>")
+                      .arg(QString::fromLatin1(png.toBase64()))
+                      .arg(cl_cPreviewHeight);
+    else if (cl_vReason.isEmpty())
+        cl_vReason = tr("okunamadı");
+    // File names are outside text: escaped, a name holding markup stays text.
+    cl_vPreviewHtml = picture + QStringLiteral("<p align=\"center\">%1</p>").arg(cl_vFileName.toHtmlEscaped());
+    if (!cl_vReason.isEmpty())
+        cl_vPreviewHtml += QStringLiteral("<p align=\"center\"><small>%1</small></p>").arg(tr("okunamadı"));
 }
 
 } // namespace lumera

@@ -10,8 +10,11 @@
 #include "core/globalenv.h"
 #include "core/shippeddata.h"
 #include "ladder/editor/editor.h"
+#include "ladder/editor/projeogesi.h"
+#include "ladder/scene/layer.h"
 #include "tests/app/apptestsupport.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -53,6 +56,18 @@ inline QByteArray fileBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A new panel screen of the editor's panel group, chosen as the user does in
+// the project tree; null when none was made.
+inline _cl_layer *addPanelScreen(_cl_editor *editor)
+{
+    QComboBox *groups = editor->cl_oAltProgramCombo;
+    groups->setCurrentIndex(groups->findData(3));
+    editor->cl_fAltProgramSecildi(groups->currentIndex());
+    editor->cl_oDetayCombo->setCurrentIndex(editor->cl_oDetayCombo->findData(1));
+    _cl_projeOgesi *item = editor->cl_fAddLayer(QStringLiteral("Ekran"), QString());
+    return item ? item->cl_oLayer : nullptr;
 }
 
 // A shown main window of a fixed size whose quit step is recorded, with a

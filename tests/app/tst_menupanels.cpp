@@ -11,6 +11,8 @@
 #include "app/widgets/frmtoppanel.h"
 #include "core/globalenv.h"
 #include "tests/app/apptestsupport.h"
+#include "tests/support/boundedchild.h"
+#include "tests/support/hostilefiles.h"
 #include "tests/support/layoutcheck.h"
 #include "tests/support/testenvironment.h"
 
@@ -25,6 +27,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -101,6 +104,8 @@ private slots:
     void rowSlidesDownAndAnnouncesEveryClick();
     void rowContentOwnership();
     void rowAnimatedIcon();
+    void anAnimatedIconThatIsNoFileHoldsNothingUp_data();
+    void anAnimatedIconThatIsNoFileHoldsNothingUp();
     void rowButtonScaling();
     void rowButtonsFitTheRow_data();
     void rowButtonsFitTheRow();
@@ -440,6 +445,38 @@ void TestMenuPanels::rowContentOwnership()
     }
     QVERIFY(kept);
     delete kept;
+}
+
+void TestMenuPanels::anAnimatedIconThatIsNoFileHoldsNothingUp_data()
+{
+    QTest::addColumn<Hostile>("kind");
+    for (Hostile kind : cl_fHostileKinds())
+        QTest::newRow(cl_fHostileName(kind)) << kind;
+}
+
+// A row's animated icon named by a path that is a link to /dev/zero, a named
+// pipe, a folder, garbage, an empty file or 300 MB behind a GIF's head: in a
+// child of bounded memory and time the row takes it without waiting on it or
+// reading it whole, and its button stands still, without a picture.
+void TestMenuPanels::anAnimatedIconThatIsNoFileHoldsNothingUp()
+{
+    QFETCH(Hostile, kind);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("pulse.gif"));
+    QVERIFY(cl_fLayHostile(kind, path, QByteArray("GIF89a"), 300LL * 1024 * 1024));
+    BoundedChild child(
+        [&] {
+            _cl_frmtoppanel panel;
+            _butonformitem *link =
+                panel.cl_fButonEkle(QString(), QStringLiteral("Link"), path, 30, nullptr, 0, 0);
+            QCoreApplication::processEvents();
+            const bool animated = link->cl_oMovie && link->cl_oMovie->isValid();
+            return QByteArray(animated ? "animated" : "still");
+        },
+        256, 60);
+    QTRY_VERIFY_WITH_TIMEOUT(child.cl_fEnded(), 60000);
+    QVERIFY2(child.cl_fResult().cl_vFinished, qPrintable(child.cl_fResult().cl_fHowItEnded()));
+    QCOMPARE(child.cl_fResult().cl_vOutput, QByteArray("still"));
 }
 
 void TestMenuPanels::rowAnimatedIcon()

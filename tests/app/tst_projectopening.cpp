@@ -1919,13 +1919,8 @@ void TestProjectOpening::anUploadedProjectTakesThePicturesTheControllerGave()
     // The main screen a panel CPU gets as the configuration window closes.
     editor->cl_fEditorHMIinit();
     // A panel screen with a picture and a two-state picture of 32 x 32.
-    QComboBox *groups = editor->cl_oAltProgramCombo;
-    groups->setCurrentIndex(groups->findData(3));
-    editor->cl_fAltProgramSecildi(groups->currentIndex());
-    editor->cl_oDetayCombo->setCurrentIndex(editor->cl_oDetayCombo->findData(1));
-    _cl_projeOgesi *item = editor->cl_fAddLayer(QStringLiteral("Ekran"), QString());
-    QVERIFY(item && item->cl_oLayer);
-    _cl_layer *screen = item->cl_oLayer;
+    _cl_layer *screen = addPanelScreen(editor);
+    QVERIFY(screen);
     QCOMPARE(screen->cl_vPageType, int(_cl_layer::PagePanel));
     _cl_operandDataDeger *state = editor->cl_vOperandManager->cl_fGetOrCreateOperand(QStringLiteral("Durum"));
     state->cl_vDataType = QStringLiteral("Bit");

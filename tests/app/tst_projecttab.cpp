@@ -13,6 +13,7 @@
 #include "app/widgets/frmtaban.h"
 #include "app/widgets/frmtoppanel.h"
 #include "build/codegenerator.h"
+#include "core/boundedfile.h"
 #include "core/colourcontrast.h"
 #include "core/objeproperties.h"
 #include "core/operandmanager.h"
@@ -68,13 +69,16 @@
 #include "tables/oprtablowidget.h"
 #include "tables/workbook/workbook.h"
 #include "tests/app/mainwindowfixture.h"
+#include "tests/support/boundedchild.h"
 #include "tests/support/editorpages.h"
+#include "tests/support/hostilefiles.h"
 #include "tests/support/layoutcheck.h"
 #include "tests/support/paintedtext.h"
 #include "tests/support/testenvironment.h"
 
 #include <functional>
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -82,6 +86,7 @@
 #include <QDataStream>
 #include <QGraphicsProxyWidget>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -100,6 +105,7 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <QUndoStack>
 #include <QtEndian>
 
@@ -309,6 +315,9 @@ private slots:
     void errorsShowTheFindList_data();
     void errorsShowTheFindList();
     void anOperandReadShowsItsErrorList();
+    void aPanelPictureThatCannotBeReadStopsThePackage();
+    void aToolTipThatLooksLikeMarkupShowsAsText_data();
+    void aToolTipThatLooksLikeMarkupShowsAsText();
     void aPartlyFailedReadIsAWarningNotASuccess_data();
     void aPartlyFailedReadIsAWarningNotASuccess();
     void separatorSetsTheSidePaneWidth();
@@ -849,6 +858,120 @@ void TestProjectTab::anOperandReadShowsItsErrorList()
     click(tab->cl_oOperandButton->cl_oButon);
     finishSide(menu);
     QVERIFY(operandRow(page, QStringLiteral("Seviye")) >= 0);
+}
+
+// A panel screen's picture ("h.png" beside the project) is a PNG's head
+// followed by 300 MB, far beyond a picture's bound. "Derlenmiş dosya üret" on the toolbar: the build stops, the
+// banner says that no package was written, and the find list comes forward
+// with the picture's file and why it could not be read; no package is
+// written and nothing says one was.
+void TestProjectTab::aPanelPictureThatCannotBeReadStopsThePackage()
+{
+    MainWindowFixture f(QSize(1024, 700));
+    _cl_LadderProjeTabItem *tab = withCpu(f.newQuietProject(QStringLiteral("Pano")), QStringLiteral("RLQ-164R"));
+    QVERIFY(tab);
+    _cl_editor *editor = tab->cl_fEditor();
+    editor->cl_fEditorHMIinit();
+    _cl_layer *screen = addPanelScreen(editor);
+    QVERIFY(screen);
+    _cl_object *picture = screen->cl_fCreateObject(146, QPointF(40, 40));
+    QVERIFY(picture);
+    picture->cl_vProperties->cl_fSetValue(QStringLiteral("Boyut_en"), QStringLiteral("32"));
+    picture->cl_vProperties->cl_fSetValue(QStringLiteral("Boyut_boy"), QStringLiteral("32"));
+    picture->cl_vProperties->cl_fSetValue(QStringLiteral("Dosya_Pathimaj"), QStringLiteral("<PROJEPATH>h.png"));
+    emit picture->cl_vProperties->cl_sDegerDegisti();
+    const QString file = QFileInfo(f.projectPath(QStringLiteral("Pano"))).absolutePath() + QStringLiteral("/h.png");
+    QImage head(4, 4, QImage::Format_RGB32);
+    head.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    QVERIFY(buffer.open(QIODevice::WriteOnly) && head.save(&buffer, "PNG"));
+    const qint64 large = 300LL * 1024 * 1024;
+    QVERIFY(test::cl_fLayHostile(test::Hostile::Large, file, png, large));
+    const QString package = f.projects.filePath(QStringLiteral("Pano.lin"));
+    editor->cl_vPackageFileQuestion = [&package](const QString &) { return package; };
+    QTabWidget *right = tab->cl_fRightTabs();
+    right->setCurrentIndex(0);
+    QToolButton *button = nullptr;
+    for (_butonformitem *entry : editor->cl_oUstPanel->cl_fItems())
+        if (entry->cl_oButon && entry->cl_oButon->toolTip() == QStringLiteral("Derlenmiş dosya üret"))
+            button = entry->cl_oButon;
+    QVERIFY(button);
+    click(button);
+    QTRY_VERIFY_WITH_TIMEOUT(f.window->cl_fWarningLabel()->text().contains(
+                                 QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!")),
+                             60000);
+    QCOMPARE(right->currentWidget(), tab->cl_fFindList());
+    auto *list = tab->cl_fFindList()->findChild<QListWidget *>(QStringLiteral("listWidget"));
+    QVERIFY(list->isVisible());
+    QStringList rows;
+    for (int i = 0; i < list->count(); ++i)
+        rows << list->item(i)->text();
+    QVERIFY2(rows.contains(QStringLiteral("Imaj objesinin resmi okunamadı: %1 (çok büyük: %2, bu tür bir dosya en "
+                                          "çok %3 olur)")
+                               .arg(file, BoundedFile::cl_fSizeText(large),
+                                    BoundedFile::cl_fSizeText(BoundedFile::cl_fBound(BoundedFile::Kind::Picture)))),
+             qPrintable(rows.join(QLatin1Char('\n'))));
+    QTRY_VERIFY(!f.window->cl_fWarningLabel()->text().contains(QStringLiteral("kaydedildi")));
+    QVERIFY(!QFileInfo::exists(package));
+}
+
+void TestProjectTab::aToolTipThatLooksLikeMarkupShowsAsText_data()
+{
+    QTest::addColumn<test::Hostile>("kind");
+    for (test::Hostile kind : test::cl_fHostileKinds())
+        QTest::newRow(test::cl_fHostileName(kind)) << kind;
+}
+
+// The compiler quotes the user's C code in an error line of the find list:
+// "<img src=...>" naming a link to /dev/zero, a named pipe, a folder, garbage,
+// an empty file or 300 MB behind a PNG's head. The user points
+// at the line: its tooltip shows the line as it stands, and Qt opens nothing
+// it names (first in a child of bounded memory and time).
+void TestProjectTab::aToolTipThatLooksLikeMarkupShowsAsText()
+{
+    QFETCH(test::Hostile, kind);
+    MainWindowFixture f(QSize(1024, 700));
+    _cl_LadderProjeTabItem *tab = f.newQuietProject(QStringLiteral("Ipucu"));
+    QVERIFY(tab);
+    const QString named = f.projects.filePath(QStringLiteral("resim"));
+    QVERIFY(test::cl_fLayHostile(kind, named, QByteArray("\x89PNG\r\n\x1a\n", 8), 300 * 1024 * 1024));
+    const QString text = QStringLiteral("<img src=\"%1\"> ladder.c:12: hata: beklenmeyen ifade").arg(named);
+    auto *findList = qobject_cast<_cl_findlist *>(tab->cl_fFindList());
+    QVERIFY(findList);
+    findList->cl_fAddEntry(-1, 0, text, _cl_errorList::KindText);
+    emit tab->cl_fEditor()->cl_sBulTabAC();
+    auto *list = findList->findChild<QListWidget *>(QStringLiteral("listWidget"));
+    QTRY_VERIFY(list->isVisible());
+    const QRect place = list->visualItemRect(list->item(list->count() - 1));
+    const auto hover = [&] {
+        QHelpEvent event(QEvent::ToolTip, place.center(), list->viewport()->mapToGlobal(place.center()));
+        QApplication::sendEvent(list->viewport(), &event);
+    };
+    // What the tooltip shows, without its markup.
+    const auto shown = [] {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->inherits("QTipLabel") && top->isVisible()) {
+                QTextDocument document;
+                document.setHtml(static_cast<QLabel *>(top)->text());
+                return document.toPlainText();
+            }
+        return QString();
+    };
+    test::BoundedChild child(
+        [&] {
+            hover();
+            QCoreApplication::processEvents();
+            return shown().toUtf8();
+        },
+        256, 60);
+    QTRY_VERIFY_WITH_TIMEOUT(child.cl_fEnded(), 60000);
+    QVERIFY2(child.cl_fResult().cl_vFinished, qPrintable(child.cl_fResult().cl_fHowItEnded()));
+    QCOMPARE(QString::fromUtf8(child.cl_fResult().cl_vOutput), text);
+
+    hover();
+    QTRY_COMPARE(shown(), text);
+    QToolTip::hideText();
 }
 
 void TestProjectTab::aPartlyFailedReadIsAWarningNotASuccess_data()

@@ -16,6 +16,8 @@
 #include "tests/app/httpstub.h"
 #include "tests/app/mainwindowfixture.h"
 #include "tests/app/recordinghelpviewer.h"
+#include "tests/support/boundedchild.h"
+#include "tests/support/hostilefiles.h"
 #include "tests/support/testenvironment.h"
 
 #include <QLabel>
@@ -71,6 +73,17 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(bytes);
+}
+
+// Whether a picture of the view holds a point of the colour.
+bool showsColour(QWidget *view, const QColor &colour)
+{
+    const QImage shot = view->grab().toImage();
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (shot.pixelColor(x, y) == colour)
+                return true;
+    return false;
 }
 
 // The start page's local copy, replaced for one test.
@@ -137,6 +150,8 @@ private slots:
     void contentServerProbe();
     void linksOnTheStartPage_data();
     void linksOnTheStartPage();
+    void aPagesPicturesAreTakenOnlyAsFiles_data();
+    void aPagesPicturesAreTakenOnlyAsFiles();
     void recentProjectsOpenByAClick();
     void helpOpensTheGuideOfTheLanguage_data();
     void helpOpensTheGuideOfTheLanguage();
@@ -649,6 +664,73 @@ void TestStartPage::linksOnTheStartPage()
     QCOMPARE(handed, opened);
     QCOMPARE(pageText(view).contains(QStringLiteral("Bağlantılar")), stays);
     QCOMPARE(view->cl_fCurrentUrl().adjusted(QUrl::RemoveQuery), before.adjusted(QUrl::RemoveQuery));
+}
+
+void TestStartPage::aPagesPicturesAreTakenOnlyAsFiles_data()
+{
+    QTest::addColumn<test::Hostile>("kind");
+    for (test::Hostile kind : test::cl_fHostileKinds())
+        QTest::newRow(test::cl_fHostileName(kind)) << kind;
+}
+
+// The local start page names a picture of its folder ("logo.png") and one
+// that is a link to /dev/zero, a named pipe, a folder, garbage, an empty file
+// or 300 MB behind a PNG's head, and /dev/zero itself; a page from the
+// content server names the same files by their full paths. Shown in a child
+// of bounded memory and time, neither holds anything up; then the window
+// comes up with the start page, its heading and its picture drawn.
+void TestStartPage::aPagesPicturesAreTakenOnlyAsFiles()
+{
+    QFETCH(test::Hostile, kind);
+    const QString folder = cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData/");
+    const QColor green(20, 160, 70);
+    QImage logo(24, 24, QImage::Format_RGB32);
+    logo.fill(green);
+    QVERIFY(logo.save(folder + QStringLiteral("logo.png")));
+    QByteArray head;
+    {
+        QFile written(folder + QStringLiteral("logo.png"));
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        head = written.readAll();
+    }
+    const QString hostile = folder + QStringLiteral("h.png");
+    auto gone = qScopeGuard([&] {
+        test::cl_fLayHostile(test::Hostile::Empty, hostile);
+        QFile::remove(hostile);
+        QFile::remove(folder + QStringLiteral("logo.png"));
+    });
+    QVERIFY(test::cl_fLayHostile(kind, hostile, head, 300LL * 1024 * 1024));
+    const QByteArray pictures = "<p><img src=\"h.png\"><img src=\"logo.png\"><img src=\"file:///dev/zero\">"
+                                "<img src=\"/dev/zero\"></p>";
+    const LocalPage page(QStringLiteral("webdesk_tr.html"),
+                         "<html><body><h1>Resimli</h1>" + pictures + "</body></html>");
+    test::BoundedChild child(
+        [&] {
+            StartPageView view;
+            view.resize(400, 300);
+            view.cl_fNavigate(QUrl::fromLocalFile(page.path));
+            const bool local = showsColour(&view, green);
+            const QByteArray remote = "<html><body><h1>Uzak</h1><p><img src=\"file://" +
+                                      QFile::encodeName(hostile) + "\"><img src=\"file://" +
+                                      QFile::encodeName(folder) + "logo.png\"></p>" + pictures + "</body></html>";
+            view.cl_fShowPage(QUrl(QStringLiteral("http://127.0.0.1:9/webdesk_tr.html")), remote);
+            return QStringLiteral("%1 %2 %3")
+                .arg(local)
+                .arg(pageText(&view).contains(QStringLiteral("Uzak")))
+                .arg(showsColour(&view, green))
+                .toUtf8();
+        },
+        256, 60);
+    QTRY_VERIFY_WITH_TIMEOUT(child.cl_fEnded(), 120000);
+    QVERIFY2(child.cl_fResult().cl_vFinished, qPrintable(child.cl_fResult().cl_fHowItEnded()));
+    // The local page's own picture is drawn; the remote page takes no file.
+    QCOMPARE(QString::fromUtf8(child.cl_fResult().cl_vOutput), QStringLiteral("1 1 0"));
+
+    MainWindowFixture f(QSize(1024, 700));
+    StartPageView *view = f.window->cl_fWebBrowser();
+    QTRY_VERIFY(pageText(view).contains(QStringLiteral("Resimli")));
+    QVERIFY(view->isVisible());
+    QVERIFY(showsColour(view, green));
 }
 
 void TestStartPage::recentProjectsOpenByAClick()

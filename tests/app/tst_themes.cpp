@@ -116,9 +116,40 @@ QString plainText(const QLabel *label)
     return document.toPlainText().trimmed();
 }
 
+// A settings store far beyond its bound: 300 MB, a hole behind a valid head.
+constexpr qint64 kLargeStore = 300LL * 1024 * 1024;
+
 QString generalSettingsFile()
 {
     return _cl_generalSettings::cl_fPath();
+}
+
+// A quiet project with a CPU and its command palette shown (closing it
+// writes its place into the settings store); null when it did not come. The desktop makes a window that shows the
+// active one a turn of the event loop later, and the palette writes its
+// place into the store then: that write lands here, before a test sets the
+// store up, not at whatever moment a busy machine delivers it.
+_cl_komutpaleti *shownPalette(MainWindowFixture &f)
+{
+    _cl_LadderProjeTabItem *tab = f.newQuietProject(QStringLiteral("Kazan"));
+    if (!tab)
+        return nullptr;
+    _cl_editor *editor = tab->cl_fEditor();
+    cpusiniflari::kaydet();
+    if (editor->cl_oKonfig->cl_fModulEkle(QStringLiteral("RLQ-164R"), 25) != 0)
+        return nullptr;
+    editor->cl_fKonfigKomutlarYukle();
+    editor->cl_fShowCommandPalette(true);
+    _cl_komutpaleti *palette = editor->cl_oKomutPaleti;
+    if (!palette || !QTest::qWaitFor([palette] { return palette->isVisible(); }) ||
+        !QTest::qWaitForWindowActive(palette))
+        return nullptr;
+    return palette;
+}
+
+QToolButton *closeButton(_cl_komutpaleti *palette)
+{
+    return palette->titleBarWidget()->findChild<QToolButton *>(QStringLiteral("paletkapat"));
 }
 
 } // namespace
@@ -137,6 +168,8 @@ private slots:
     void missingFileGivesAnEmptyText();
     void aSheetThatIsNoFileIsToldOnce_data();
     void aSheetThatIsNoFileIsToldOnce();
+    void aSheetNamesOnlyTheProgramsOwnPictures_data();
+    void aSheetNamesOnlyTheProgramsOwnPictures();
     void laterProjectGetsTheTextsInMemory();
     void deviceCardsOfAProject();
     void settingsPanel_data();
@@ -146,6 +179,9 @@ private slots:
     void aSettingTheStoreCannotKeepIsTold_data();
     void aSettingTheStoreCannotKeepIsTold();
     void aNamelessLineInTheStoreStopsNoSetting();
+    void aSettingsStoreThatIsNoFileIsPutAside_data();
+    void aSettingsStoreThatIsNoFileIsPutAside();
+    void aSettingsStoreThatCannotBePutAsideLeavesTheRunItsOwn();
     void closingWithTheSettingsPanelOutKeepsTheChoice_data();
     void closingWithTheSettingsPanelOutKeepsTheChoice();
     void everyLanguageIsOfferedAndEnglishTakesEffect_data();
@@ -306,6 +342,83 @@ void TestThemes::aSheetThatIsNoFileIsToldOnce()
     _cl_LadderProjeTabItem *item = f.newProject(QStringLiteral("Pump"));
     QVERIFY(item);
     QVERIFY(item->cl_fEditor()->cl_vPaletteStyle.isEmpty());
+    // Read again at every opening: told no more.
+    f.window->cl_fUyar(QStringLiteral("başka"), 0);
+    f.window->cl_fUpdatestylesheet();
+    f.finishBanner();
+    QCOMPARE(plainText(f.window->cl_fWarningLabel()), QStringLiteral("başka"));
+}
+
+void TestThemes::aSheetNamesOnlyTheProgramsOwnPictures_data()
+{
+    QTest::addColumn<Hostile>("kind");
+    QTest::addColumn<bool>("quoted");
+    for (Hostile kind : cl_fHostileKinds())
+        if (kind != Hostile::Empty)
+            QTest::newRow(cl_fHostileName(kind)) << kind << false;
+    QTest::newRow("a link to /dev/zero, quoted") << Hostile::DeviceLink << true;
+    QTest::newRow("a picture of the user's") << Hostile::Empty << false;
+}
+
+// The theme's main sheet names a picture by url() that is no picture of the
+// program's own (":/..."): a link to /dev/zero, a named pipe, a folder,
+// garbage, 300 MB behind a PNG's head, a file of the user's. Qt would open it by that name as it styles a button, and wait on
+// the pipe for ever. Read and applied in a child of bounded memory and time,
+// the sheet holds nothing up; the window comes up with the rest of the theme
+// in force, without the picture, and its banner names the sheet and the
+// picture once.
+void TestThemes::aSheetNamesOnlyTheProgramsOwnPictures()
+{
+    QFETCH(Hostile, kind);
+    QFETCH(bool, quoted);
+    const QString sheet = stylesFolder() + QStringLiteral("dark/app.css");
+    const QString picture = cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("resim.png");
+    auto gone = qScopeGuard([&] {
+        cl_fLayHostile(Hostile::Empty, picture);
+        QFile::remove(picture);
+    });
+    if (kind == Hostile::Empty) {
+        QImage own(8, 8, QImage::Format_RGB32);
+        own.fill(Qt::red);
+        QVERIFY(own.save(picture, "PNG"));
+    } else {
+        QVERIFY(cl_fLayHostile(kind, picture, QByteArray("\x89PNG\r\n\x1a\n", 8), 300 * 1024 * 1024));
+    }
+    const QByteArray named = quoted ? "\"" + QFile::encodeName(picture) + "\"" : QFile::encodeName(picture);
+    {
+        QFile file(sheet);
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("\nQPushButton#resimli { image: url(" + named + "); }\n");
+    }
+    BoundedChild child(
+        [&] {
+            QStringList refused;
+            QStringList leftOut;
+            const QStringList texts =
+                _cl_styleSheets::cl_fRead(stylesFolder() + QStringLiteral("dark"), &refused, &leftOut);
+            QPushButton button(QStringLiteral("Resimli"));
+            button.setObjectName(QStringLiteral("resimli"));
+            button.setStyleSheet(texts.at(_cl_styleSheets::App));
+            button.resize(80, 30);
+            button.grab();
+            return (refused.join(QLatin1Char(',')) + QLatin1Char('|') + leftOut.join(QLatin1Char(','))).toUtf8();
+        },
+        256, 60);
+    QTRY_VERIFY_WITH_TIMEOUT(child.cl_fEnded(), 120000);
+    QVERIFY2(child.cl_fResult().cl_vFinished, qPrintable(child.cl_fResult().cl_fHowItEnded()));
+    const QString leftOut = QStringLiteral("%1 (%2)").arg(QDir::toNativeSeparators(sheet), picture);
+    QCOMPARE(QString::fromUtf8(child.cl_fResult().cl_vOutput), QLatin1Char('|') + leftOut);
+
+    MainWindowFixture f(QSize(1024, 700));
+    f.finishBanner();
+    QVERIFY(f.window->cl_fWarningBanner()->isVisible());
+    QCOMPARE(plainText(f.window->cl_fWarningLabel()),
+             QStringLiteral("Tema dosyasının programa ait olmayan bir resmi alınmadı: ") + leftOut);
+    QVERIFY(f.window->cl_fWarningBanner()->height() <= f.window->height() / 2 + 1);
+    // The rest of the theme is in force; the picture is named nowhere.
+    QVERIFY(f.window->styleSheet().contains(QStringLiteral("QPushButton#resimli { image: url(); }")));
+    QVERIFY(!f.window->styleSheet().contains(picture));
+    QVERIFY(f.window->styleSheet().contains(QStringLiteral("url(:/checkmarks/")));
     // Read again at every opening: told no more.
     f.window->cl_fUyar(QStringLiteral("başka"), 0);
     f.window->cl_fUpdatestylesheet();
@@ -552,22 +665,9 @@ void TestThemes::aSettingTheStoreCannotKeepIsTold()
         store.setValue(QStringLiteral("w1Show"), false);
     }
     MainWindowFixture f;
-    _cl_LadderProjeTabItem *tab = f.newQuietProject(QStringLiteral("Kazan"));
-    QVERIFY(tab);
-    _cl_editor *editor = tab->cl_fEditor();
-    cpusiniflari::kaydet();
-    QCOMPARE(editor->cl_oKonfig->cl_fModulEkle(QStringLiteral("RLQ-164R"), 25), 0);
-    editor->cl_fKonfigKomutlarYukle();
-    editor->cl_fShowCommandPalette(true);
-    _cl_komutpaleti *palette = editor->cl_oKomutPaleti;
+    _cl_komutpaleti *palette = shownPalette(f);
     QVERIFY(palette);
-    QTRY_VERIFY(palette->isVisible());
-    // The desktop makes a window that shows the active one a turn of the
-    // event loop later, and the palette writes its place into the store
-    // then: that write lands here, before the store is set up below, not at
-    // whatever moment a busy machine delivers it.
-    QVERIFY(QTest::qWaitForWindowActive(palette));
-    auto *close = palette->titleBarWidget()->findChild<QToolButton *>(QStringLiteral("paletkapat"));
+    QToolButton *close = closeButton(palette);
     QVERIFY(close);
     const QString path = SettingsStore::cl_fOpen().fileName();
     QFile::remove(path);
@@ -620,20 +720,9 @@ void TestThemes::aNamelessLineInTheStoreStopsNoSetting()
         store.setValue(QStringLiteral("w1Show"), false);
     }
     MainWindowFixture f;
-    _cl_LadderProjeTabItem *tab = f.newQuietProject(QStringLiteral("Kazan"));
-    QVERIFY(tab);
-    _cl_editor *editor = tab->cl_fEditor();
-    cpusiniflari::kaydet();
-    QCOMPARE(editor->cl_oKonfig->cl_fModulEkle(QStringLiteral("RLQ-164R"), 25), 0);
-    editor->cl_fKonfigKomutlarYukle();
-    editor->cl_fShowCommandPalette(true);
-    _cl_komutpaleti *palette = editor->cl_oKomutPaleti;
+    _cl_komutpaleti *palette = shownPalette(f);
     QVERIFY(palette);
-    QTRY_VERIFY(palette->isVisible());
-    // The palette writes its place a turn of the event loop after it shows:
-    // that write lands before the file is set up below.
-    QVERIFY(QTest::qWaitForWindowActive(palette));
-    auto *close = palette->titleBarWidget()->findChild<QToolButton *>(QStringLiteral("paletkapat"));
+    QToolButton *close = closeButton(palette);
     QVERIFY(close);
     const QString path = SettingsStore::cl_fOpen().fileName();
     {
@@ -652,6 +741,156 @@ void TestThemes::aNamelessLineInTheStoreStopsNoSetting()
     QCOMPARE(SettingsStore::cl_fOpen().value(QStringLiteral("installId")).toString(),
              QStringLiteral("5b0e7d21"));
     QVERIFY(fileBytes(path).contains("installId=5b0e7d21"));
+}
+
+void TestThemes::aSettingsStoreThatIsNoFileIsPutAside_data()
+{
+    QTest::addColumn<Hostile>("kind");
+    QTest::addColumn<QString>("reason"); // empty: the store is read as it stands
+    const QString notAFile = QStringLiteral("bir dosya değil: bir aygıt, boru ya da soket");
+    QTest::newRow(cl_fHostileName(Hostile::DeviceLink)) << Hostile::DeviceLink << notAFile;
+    QTest::newRow(cl_fHostileName(Hostile::Pipe)) << Hostile::Pipe << notAFile;
+    QTest::newRow(cl_fHostileName(Hostile::Folder))
+        << Hostile::Folder << QStringLiteral("bir klasör, dosya değil");
+    QTest::newRow(cl_fHostileName(Hostile::Garbage)) << Hostile::Garbage << QString();
+    QTest::newRow(cl_fHostileName(Hostile::Empty)) << Hostile::Empty << QString();
+    QTest::newRow(cl_fHostileName(Hostile::Large))
+        << Hostile::Large
+        << QStringLiteral("çok büyük: %1, bu tür bir dosya en çok %2 olur")
+               .arg(BoundedFile::cl_fSizeText(kLargeStore), BoundedFile::cl_fSizeText(SettingsStore::cl_cBound));
+}
+
+// The settings store's file (KYB/Suite.conf in the user's config folder) is
+// a link to /dev/zero, a named pipe, a folder, garbage, empty, or 300 MB
+// behind a valid head. Every start reads it before its window: first in a
+// child of bounded memory and time the store is opened and a setting read,
+// at once. Then the program starts: the window comes up and, for a file
+// that is no store to read, its banner says so once, naming the file, the
+// reason and where it now lies, moved aside whole; the user closes the
+// command palette and its place is kept in the fresh store that took the
+// file's place. Garbage and an empty file are a store with no settings.
+void TestThemes::aSettingsStoreThatIsNoFileIsPutAside()
+{
+    QFETCH(Hostile, kind);
+    QFETCH(QString, reason);
+    const QString path = SettingsStore::cl_fPath();
+    const QString replaced = QFileInfo(path).absolutePath() + QStringLiteral("/replaced");
+    auto restore = qScopeGuard([&] {
+        cl_fLayHostile(Hostile::Empty, path);
+        QFile::remove(path);
+        QDir(replaced).removeRecursively();
+    });
+    const auto lay = [&] { return cl_fLayHostile(kind, path, "[General]\nw1Show=false\n", kLargeStore); };
+    QVERIFY(lay());
+
+    BoundedChild child(
+        [] {
+            const QString shown =
+                SettingsStore::cl_fOpen().value(QStringLiteral("w1Show"), true).toString();
+            QStringList putAside;
+            for (const SettingsStore::PutAside &file : SettingsStore::cl_fTakePutAside())
+                putAside << QStringLiteral("%1 (%2) %3")
+                                .arg(file.cl_vFile,
+                                     file.cl_vReason.isEmpty() ? QString::number(file.cl_vSize) : file.cl_vReason,
+                                     QFileInfo(file.cl_vKeptAt).fileName());
+            return (shown + QLatin1Char('|') + putAside.join(QLatin1Char(','))).toUtf8();
+        },
+        256, 60);
+    QTRY_VERIFY_WITH_TIMEOUT(child.cl_fEnded(), 120000);
+    QVERIFY2(child.cl_fResult().cl_vFinished, qPrintable(child.cl_fResult().cl_fHowItEnded()));
+    const QString childReason = kind == Hostile::Large ? QString::number(kLargeStore) : reason;
+    QCOMPARE(QString::fromUtf8(child.cl_fResult().cl_vOutput),
+             reason.isEmpty() ? QStringLiteral("true|")
+                              : QStringLiteral("true|%1 (%2) Suite.conf").arg(path, childReason));
+
+    // The same start with its window.
+    QDir(replaced).removeRecursively();
+    QVERIFY(lay());
+    MainWindowFixture f(QSize(1024, 700));
+    QVERIFY(f.window->isVisible());
+    f.finishBanner();
+    if (reason.isEmpty()) {
+        QVERIFY(!f.window->cl_fWarningBanner()->isVisible());
+        QVERIFY(!QFileInfo::exists(replaced));
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(f.window->cl_fWarningBanner()->isVisible(), 30000);
+        const QStringList stamps = QDir(replaced).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        QCOMPARE(stamps.size(), 1);
+        const QString kept = replaced + QLatin1Char('/') + stamps.first() + QStringLiteral("/Suite.conf");
+        QCOMPARE(plainText(f.window->cl_fWarningLabel()),
+                 QStringLiteral("Program ayarları okunamadı: %1 (%2): yenisi açıldı, okunamayan dosya: %3")
+                     .arg(QDir::toNativeSeparators(path), reason, QDir::toNativeSeparators(kept)));
+        // Whole at the window's size.
+        QVERIFY(f.window->cl_fWarningBanner()->height() <= f.window->height() / 2 + 1);
+        // Moved aside whole: what lay there lies there.
+        const QFileInfo aside(kept);
+        switch (kind) {
+        case Hostile::DeviceLink:
+            QCOMPARE(aside.symLinkTarget(), QStringLiteral("/dev/zero"));
+            break;
+        case Hostile::Pipe:
+            QVERIFY(aside.exists() && !aside.isFile() && !aside.isDir());
+            break;
+        case Hostile::Folder:
+            QVERIFY(aside.isDir());
+            break;
+        default:
+            QCOMPARE(aside.size(), kLargeStore);
+        }
+        QVERIFY(!QFileInfo::exists(path));
+    }
+    // The store in the file's place keeps what the user does.
+    _cl_komutpaleti *palette = shownPalette(f);
+    QVERIFY(palette);
+    QToolButton *close = closeButton(palette);
+    QVERIFY(close);
+    QTest::mouseClick(close, Qt::LeftButton);
+    QVERIFY(!palette->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path).isFile() && fileBytes(path).contains("w1Show=true"), 30000);
+    QVERIFY(!plainText(f.window->cl_fWarningLabel()).startsWith(QStringLiteral("Program ayarları kaydedilemedi")));
+}
+
+// The store's file is a named pipe in a folder the program cannot change (a
+// read-only file system): it cannot be moved aside. The window comes up all
+// the same, says in red that this run's settings will not be kept, and why;
+// the run keeps them in a store of its own. In a child: the run's own store
+// stays its own to the end of that process.
+void TestThemes::aSettingsStoreThatCannotBePutAsideLeavesTheRunItsOwn()
+{
+    const QString path = SettingsStore::cl_fPath();
+    auto restore = qScopeGuard([&] { QFile::remove(path); });
+    QVERIFY(cl_fLayHostile(Hostile::Pipe, path));
+    BoundedChild child(
+        [&] {
+            MountedFolder readOnly(QFileInfo(path).absolutePath(), MountedFolder::Kind::ReadOnly);
+            if (!readOnly.cl_fActive())
+                return (QStringLiteral("skip|") + readOnly.cl_fError()).toUtf8();
+            MainWindowFixture f(QSize(1024, 700));
+            f.finishBanner();
+            const QString told = f.window->cl_fWarningBanner()->isVisible()
+                                     ? plainText(f.window->cl_fWarningLabel())
+                                     : QString();
+            SettingsStore::Settings store = SettingsStore::cl_fOpen();
+            store.setValue(QStringLiteral("w1Show"), true);
+            store.sync();
+            const QString kept = store.fileName();
+            return QStringList{told, QString::number(kept.startsWith(QDir::tempPath() + QLatin1Char('/'))),
+                               QString::number(store.status()),
+                               QString::number(fileBytes(kept).contains("w1Show=true"))}
+                .join(QLatin1Char('|'))
+                .toUtf8();
+        },
+        512, 60);
+    QTRY_VERIFY_WITH_TIMEOUT(child.cl_fEnded(), 120000);
+    QVERIFY2(child.cl_fResult().cl_vFinished, qPrintable(child.cl_fResult().cl_fHowItEnded()));
+    const QString output = QString::fromUtf8(child.cl_fResult().cl_vOutput);
+    if (output.startsWith(QLatin1String("skip|")))
+        QSKIP(qPrintable(QStringLiteral("no file system of its own: ") + output.mid(5)));
+    QCOMPARE(output, QStringLiteral("Program ayarları okunamadı: %1 (bir dosya değil: bir aygıt, boru ya da "
+                                    "soket); kenara da alınamadı (%2): bu çalışmanın ayarları saklanmayacak|1|0|1")
+                         .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(EROFS))));
+    // The pipe is where it was.
+    QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile());
 }
 
 void TestThemes::closingWithTheSettingsPanelOutKeepsTheChoice_data()

@@ -1551,50 +1551,76 @@ void TestWorkspaceFiles::aStartReadsOnlyWorkspaceFilesThatAreFiles()
 
 void TestWorkspaceFiles::aShippedFileThatIsNoFileOfOursIsReplacedUnread_data()
 {
+    QTest::addColumn<QString>("name"); // below the data folder
     QTest::addColumn<Hostile>("kind");
-    QTest::newRow(cl_fHostileName(Hostile::Pipe)) << Hostile::Pipe;
-    QTest::newRow(cl_fHostileName(Hostile::Large)) << Hostile::Large;
+    for (const char *name : {"PLCData/clib_genel.xml", "styles/dark/komutpalet.css"}) {
+        for (Hostile kind : cl_fHostileKinds())
+            QTest::addRow("%s, %s", name, cl_fHostileName(kind)) << QString::fromLatin1(name) << kind;
+    }
 }
 
-// Where a shipped file lies in the data folder, a start finds a named pipe
-// or a file far larger than anything the program ships: neither is read (a
-// start that waited on the pipe or read the file whole would never show its
-// window). The pipe is replaced; the large file is moved aside whole, as any
-// file of the user's is kept, and the shipped one laid in its place.
+// Where a shipped file (the command library, a theme's sheet) lies in the
+// data folder, a start finds a link to /dev/zero, a named pipe, a folder,
+// garbage, an empty file or a file far larger than anything the program
+// ships. None is waited on or read whole: in a child of bounded memory and
+// time the start lays the shipped file in its place. What is no file to
+// read is moved aside whole and named once, with its reason, in the
+// window's banner, as the general settings are; garbage and an empty file
+// are kept aside as any file of the user's. The theme is in force, and the
+// next start finds nothing to tell.
 void TestWorkspaceFiles::aShippedFileThatIsNoFileOfOursIsReplacedUnread()
 {
+    QFETCH(QString, name);
     QFETCH(Hostile, kind);
     DataFolderScope scope;
     auto restore = qScopeGuard([] { resetEnvironment(); });
-    const QString name = QStringLiteral("PLCData/clib_genel.xml");
     const QString path = cl_oGlobalEnv->cl_vAppDataPath + name;
     const QByteArray shipped = fileBytes(shippedFile(name));
-    const qint64 large = BoundedFile::cl_fBound(BoundedFile::Kind::PageAsset) + 8 * 1024 * 1024;
+    const qint64 large = 300LL * 1024 * 1024;
     const auto lay = [&] { return cl_fLayHostile(kind, path, shipped.left(200), large); };
     QVERIFY(lay());
     BoundedChild child(
         [&] {
             const ShippedData::Outcome outcome = _cl_startup::cl_fInstallShippedData();
-            return QStringLiteral("%1|%2|%3")
-                .arg(outcome.cl_vFailures.join(QLatin1Char(',')), outcome.cl_vKept.join(QLatin1Char(',')))
+            return QStringLiteral("%1|%2|%3|%4")
+                .arg(outcome.cl_vFailures.join(QLatin1Char(',')), outcome.cl_vKept.join(QLatin1Char(',')),
+                     outcome.cl_vRefused.value(name))
                 .arg(fileBytes(path) == shipped)
                 .toUtf8();
         },
         256, 60);
     QTRY_VERIFY_WITH_TIMEOUT(child.cl_fEnded(), 120000);
     QVERIFY2(child.cl_fResult().cl_vFinished, qPrintable(child.cl_fResult().cl_fHowItEnded()));
+    const QString reason = refusalText(kind, large, BoundedFile::Kind::PageAsset);
     QCOMPARE(QString::fromUtf8(child.cl_fResult().cl_vOutput),
-             QStringLiteral("|%1|1").arg(kind == Hostile::Large ? name : QString()));
+             QStringLiteral("|%1|%2|1").arg(reason.isEmpty() ? name : QString(), reason));
 
+    // The same start with its window.
     QVERIFY(lay());
     const ShippedData::Outcome outcome = _cl_startup::cl_fInstallShippedData();
     QVERIFY(outcome.cl_vFailures.isEmpty());
     QCOMPARE(fileBytes(path), shipped);
-    if (kind == Hostile::Large) {
-        QVERIFY(stillOfKind(kind, outcome.cl_vKeptFolder + name, large));
-        QVERIFY(outcome.cl_fMessage().contains(
-            QDir::toNativeSeparators(QDir::cleanPath(outcome.cl_vKeptFolder))));
+    QVERIFY(stillOfKind(kind, outcome.cl_vKeptFolder + name, large));
+    const QString kept = QDir::toNativeSeparators(QDir::cleanPath(outcome.cl_vKeptFolder));
+    MainWindowFixture f(QSize(1024, 700));
+    f.window->cl_fTellShippedData(outcome);
+    f.finishBanner();
+    QTRY_VERIFY_WITH_TIMEOUT(f.window->cl_fWarningBanner()->isVisible(), 30000);
+    QCOMPARE(plainText(f.window->cl_fWarningLabel()),
+             reason.isEmpty()
+                 ? QStringLiteral("Veri klasöründe 1 program dosyası bu sürümünkiyle değiştirildi, eskileri: %1")
+                       .arg(kept)
+                 : QStringLiteral("%1 okunamadı (%2): programınki kuruldu, okunamayan dosya: %3")
+                       .arg(QDir::toNativeSeparators(name), reason, kept));
+    QCOMPARE(bannerColour(f.window.get()), QStringLiteral("amber"));
+    QVERIFY(f.window->cl_fWarningBanner()->height() <= f.window->height() / 2 + 1);
+    if (name.startsWith(QLatin1String("styles/"))) {
+        // The theme's sheet is the program's, in force.
+        _cl_LadderProjeTabItem *tab = f.newQuietProject(QStringLiteral("Tema"));
+        QVERIFY(tab);
+        QCOMPARE(tab->cl_fEditor()->cl_vPaletteStyle, QString::fromUtf8(shipped));
     }
+    // Told once: the next start finds the shipped file and tells nothing.
     QVERIFY(_cl_startup::cl_fInstallShippedData().cl_fMessage().isEmpty());
 }
 

@@ -20,6 +20,8 @@ PipelineProject::~PipelineProject()
 void PipelineProject::cl_fWaitMs(int ms)
 {
     cl_vWaits.append(ms);
+    if (cl_vOnWait)
+        cl_vOnWait();
     QCoreApplication::processEvents();
 }
 

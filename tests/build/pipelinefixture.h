@@ -8,6 +8,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 namespace lumera::test {
 
 // A build project with the build driver: it answers the driver as the
@@ -53,6 +55,8 @@ public:
     bool cl_vBusy = false;
     QString cl_vStatus;
     QList<int> cl_vWaits;
+    // Runs at each wait the driver asks for: what happens meanwhile.
+    std::function<void()> cl_vOnWait;
     int cl_vButtonsEnabled = 0;
     int cl_vStatusCpu = -2;
     int cl_vStatusData = -1;

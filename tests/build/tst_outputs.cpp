@@ -185,14 +185,15 @@ private slots:
         QVERIFY(writeBytes(p.cl_vPackageAnswer, QByteArray(200000, 'x')));
 
         // Panel resources of the last panel compile: two images, and a text
-        // table whose entries carry their file only with an index text.
+        // table whose entries carry their file only with an index text. (A
+        // bitmap that cannot be read writes no package: test_hmi_panelbuild.)
         const QString one = cl_vFolder->filePath(QStringLiteral("res/logo.png"));
         const QString two = cl_vFolder->filePath(QStringLiteral("res/pump.bmp"));
-        QVERIFY(writeBytes(one, "picture one"));
-        QVERIFY(writeBytes(two, "picture two, a little longer"));
+        QVERIFY(writeBytes(one, "BM picture one"));
+        QVERIFY(writeBytes(two, "BM picture two, a little longer"));
         PanelResources resources;
         resources.cl_vImages = {imageEntry(one, "logo.png", "", 0, "statik"),
-                                imageEntry(cl_vFolder->filePath("res/gone.png"), "gone.png", "", 2, "")};
+                                imageEntry(two, "pump.bmp", "", 2, "")};
         resources.cl_vTables.insert(
             QStringLiteral("txt_durum"),
             {imageEntry(two, "pump.bmp", "idx_3", 0, "metin"), imageEntry(one, "logo.png", "", 1, "")});
@@ -235,10 +236,10 @@ private slots:
             QCOMPARE(images.size(), 2);
             QCOMPARE(images.at(0).toObject().value("name").toString(), QStringLiteral("logo.png"));
             QCOMPARE(images.at(0).toObject().value("extra").toString(), QStringLiteral("statik"));
-            QCOMPARE(images.at(0).toObject().value("data_sha256").toString(), sha256("picture one"));
-            // A file that cannot be read is an empty byte array in its place.
+            QCOMPARE(images.at(0).toObject().value("data_sha256").toString(), sha256("BM picture one"));
             QCOMPARE(images.at(1).toObject().value("number").toInt(), 2);
-            QCOMPARE(images.at(1).toObject().value("data_length").toInt(), 0);
+            QCOMPARE(images.at(1).toObject().value("data_sha256").toString(),
+                     sha256("BM picture two, a little longer"));
             const QJsonArray tables = package.value("tables").toArray();
             QCOMPARE(tables.size(), 1);
             QCOMPARE(tables.at(0).toObject().value("key").toString(), QStringLiteral("txt_durum"));
@@ -246,7 +247,7 @@ private slots:
             QCOMPARE(entries.size(), 2);
             QCOMPARE(entries.at(0).toObject().value("index").toString(), QStringLiteral("idx_3"));
             QCOMPARE(entries.at(0).toObject().value("data_sha256").toString(),
-                     sha256("picture two, a little longer"));
+                     sha256("BM picture two, a little longer"));
             QVERIFY(!entries.at(1).toObject().contains("data_sha256"));
             QCOMPARE(entries.at(1).toObject().value("number").toInt(), 1);
         }

@@ -705,9 +705,10 @@ void TestCommandLibrary::onlyAPictureFileIsRead()
                           BoundedFile::cl_fSizeText(BoundedFile::cl_fBound(BoundedFile::Kind::Picture))));
         break;
     case Hostile::Garbage:
+        QCOMPARE(output, QStringLiteral("1 1 0|bir resim olarak okunamadı"));
+        break;
     case Hostile::Empty:
-        // The image reader's own reason.
-        QVERIFY2(output.startsWith(QStringLiteral("1 1 0|")) && output.size() > 6, qPrintable(output));
+        QCOMPARE(output, QStringLiteral("1 1 0|dosya boş"));
         break;
     }
 }

@@ -10,7 +10,9 @@
 // (an empty key or group from a hand edit) is passed over and stops no
 // write. Writes killed on their way leave nothing once the next write is made.
 #include "platform/settingsstore.h"
+#include "tests/support/boundedchild.h"
 #include "tests/support/fullfilesystem.h"
+#include "tests/support/hostilefiles.h"
 #include "tests/support/killedchild.h"
 #include "tests/support/testenvironment.h"
 
@@ -130,6 +132,7 @@ private slots:
     void killedWritesLeaveNothingForGood();
     void linesWithoutANameStopNoWrite_data();
     void linesWithoutANameStopNoWrite();
+    void aProgramWithoutAWindowLeavesAnUnreadFileInPlace();
 
 private:
     std::unique_ptr<QTemporaryDir> cl_vDir;
@@ -539,6 +542,38 @@ void TestSettingsStore::linesWithoutANameStopNoWrite()
     expected.insert(alsoKept);
     QCOMPARE(readAll(storePath()), writtenByQt(expected, cl_vDir->path()));
     QCOMPARE(readByStore(), expected);
+}
+
+// The launcher, which has no window to tell it in, finds the store's file a
+// named pipe: it neither waits on it nor moves it, and keeps its settings of
+// the run in a store of its own; LumeraDesk, started after it, finds the
+// pipe, puts it aside and tells. In a child: the choice holds for a whole run.
+void TestSettingsStore::aProgramWithoutAWindowLeavesAnUnreadFileInPlace()
+{
+    const QString path = SettingsStore::cl_fPath();
+    auto restore = qScopeGuard([&path] { QFile::remove(path); });
+    QVERIFY(test::cl_fLayHostile(test::Hostile::Pipe, path));
+    test::BoundedChild child(
+        [] {
+            SettingsStore::cl_fLeaveUnreadFilesInPlace();
+            SettingsStore::Settings store = SettingsStore::cl_fOpen();
+            store.setValue(QStringLiteral("launcher/probeAddress"), QStringLiteral("127.0.0.1:9"));
+            store.sync();
+            return QStringLiteral("%1|%2|%3|%4")
+                .arg(store.fileName().startsWith(QDir::tempPath() + QLatin1Char('/')))
+                .arg(store.status())
+                .arg(SettingsStore::cl_fOpen().value(QStringLiteral("launcher/probeAddress")).toString())
+                .arg(SettingsStore::cl_fTakePutAside().size())
+                .toUtf8();
+        },
+        256, 60);
+    QTRY_VERIFY_WITH_TIMEOUT(child.cl_fEnded(), 120000);
+    QVERIFY2(child.cl_fResult().cl_vFinished, qPrintable(child.cl_fResult().cl_fHowItEnded()));
+    QCOMPARE(QString::fromUtf8(child.cl_fResult().cl_vOutput), QStringLiteral("1|0|127.0.0.1:9|0"));
+    // Left where it was, for LumeraDesk.
+    const QFileInfo left(path);
+    QVERIFY(left.exists() && !left.isFile() && !left.isDir());
+    QVERIFY(!QFileInfo::exists(QFileInfo(path).absolutePath() + QStringLiteral("/replaced")));
 }
 
 LUMERA_TEST_MAIN_CORE(TestSettingsStore)

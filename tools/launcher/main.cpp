@@ -1,5 +1,6 @@
 // The launcher: started instead of LumeraDesk, it hands a file to a running
 // LumeraDesk or checks for updates and starts it. It always ends with 0.
+#include "platform/settingsstore.h"
 #include "tools/launcher/mainwindow.h"
 
 #include <QApplication>
@@ -8,6 +9,9 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(launcher);
+    // LumeraDesk, which the launcher starts, tells of a settings file it
+    // cannot read and puts it aside.
+    lumera::SettingsStore::cl_fLeaveUnreadFilesInPlace();
     using lumera::launcher::MainWindow;
     lumera::launcher::LauncherSetup setup;
     setup.cl_vArguman = MainWindow::cl_fArgumanOku(QCoreApplication::arguments());

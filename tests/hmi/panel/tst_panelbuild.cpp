@@ -12,7 +12,11 @@
 #include "link/linksettings.h"
 #include "tests/build/pipelinefixture.h"
 #include "tests/hmi/panel/panelfixture.h"
+#include "core/boundedfile.h"
+#include "core/panelimage.h"
 #include "tests/link/linkpeers.h"
+#include "tests/support/boundedchild.h"
+#include "tests/support/hostilefiles.h"
 #include "tests/support/testenvironment.h"
 
 #include <QCryptographicHash>
@@ -66,6 +70,9 @@ void buildProgram(PipelineProject &p)
 
 const QStringList kBitmaps{"Pompamotoru64_32.bmp", "pompaacik32_32.bmp", "pompakapali32_32.bmp"};
 
+// A bitmap far beyond a program image's bound: 300 MB, a hole behind its head.
+constexpr qint64 kLargeBitmap = 300LL * 1024 * 1024;
+
 } // namespace
 
 class TestPanelBuild : public QObject
@@ -77,6 +84,8 @@ private slots:
     void init();
     void buildCarriesTheScreens();
     void refusedScreenFailsTheBuild();
+    void aPackageCarriesNoBitmapItCannotRead_data();
+    void aPackageCarriesNoBitmapItCannotRead();
 
 private:
     QTemporaryDir cl_vFolder;
@@ -212,6 +221,82 @@ void TestPanelBuild::refusedScreenFailsTheBuild()
     QVERIFY(p.cl_vGen.cl_vGeneratedCode.contains("static const obj_t obj_table[]={};\n#else\n"));
     QVERIFY(!p.cl_vGen.cl_vGeneratedCode.contains("page_table[]={\n"));
     QVERIFY(!QFileInfo::exists(compilerFolder() + "ladder.bin"));
+}
+
+void TestPanelBuild::aPackageCarriesNoBitmapItCannotRead_data()
+{
+    QTest::addColumn<Hostile>("kind");
+    QTest::addColumn<QString>("reason");
+    const QString notAFile = QStringLiteral("bir dosya değil: bir aygıt, boru ya da soket");
+    QTest::newRow(cl_fHostileName(Hostile::DeviceLink)) << Hostile::DeviceLink << notAFile;
+    QTest::newRow(cl_fHostileName(Hostile::Pipe)) << Hostile::Pipe << notAFile;
+    QTest::newRow(cl_fHostileName(Hostile::Folder)) << Hostile::Folder << QStringLiteral("bir klasör, dosya değil");
+    QTest::newRow(cl_fHostileName(Hostile::Garbage))
+        << Hostile::Garbage << QStringLiteral("bir bitmap dosyası değil");
+    QTest::newRow(cl_fHostileName(Hostile::Empty)) << Hostile::Empty << QStringLiteral("dosya boş");
+    QTest::newRow(cl_fHostileName(Hostile::Large))
+        << Hostile::Large
+        << QStringLiteral("çok büyük: %1, bu tür bir dosya en çok %2 olur")
+               .arg(BoundedFile::cl_fSizeText(kLargeBitmap),
+                    BoundedFile::cl_fSizeText(BoundedFile::cl_fBound(BoundedFile::Kind::ProgramImage)));
+}
+
+// Between the panel compile that wrote a screen's bitmap and the package
+// that carries it, the bitmap became a link to /dev/zero, a named pipe, a
+// folder, garbage, an empty file or 300 MB behind a bitmap's head. The
+// package's read of the bitmaps, in a child of bounded memory and time,
+// refuses it with its reason; "Derlenmiş dosya üret" then writes no package
+// and says which bitmap could not be read and why, where it said before
+// that a package with an empty entry was written.
+void TestPanelBuild::aPackageCarriesNoBitmapItCannotRead()
+{
+    QFETCH(Hostile, kind);
+    QFETCH(QString, reason);
+    const QString bitmap = projectFolder() + kBitmaps.first();
+    QVERIFY(writeBytes(projectFolder() + "good.bmp", "BM a bitmap's head"));
+    const auto lay = [&] { return cl_fLayHostile(kind, bitmap, "BM a bitmap's head", kLargeBitmap); };
+    QVERIFY(lay());
+    _cl_panelResources panel;
+    panel.cl_vImages << _cl_panelImageEntry{projectFolder() + "good.bmp", "good.bmp", "0", 0, QString()};
+    panel.cl_vImageMap.insert(QStringLiteral("table"),
+                              {_cl_panelImageEntry{bitmap, kBitmaps.first(), "0", 0, QString()}});
+    BoundedChild child(
+        [&panel] {
+            QHash<QString, QByteArray> bitmaps;
+            QString unread;
+            const bool read = _cl_buildPipeline::cl_fReadPanelBitmaps(1, panel, &bitmaps, &unread);
+            return QStringLiteral("%1|%2").arg(read).arg(unread).toUtf8();
+        },
+        256, 60);
+    QTRY_VERIFY_WITH_TIMEOUT(child.cl_fEnded(), 120000);
+    QVERIFY2(child.cl_fResult().cl_vFinished, qPrintable(child.cl_fResult().cl_fHowItEnded()));
+    const QString unread = QStringLiteral("%1 (%2)").arg(bitmap, reason);
+    QCOMPARE(QString::fromUtf8(child.cl_fResult().cl_vOutput), QStringLiteral("0|") + unread);
+
+    // The package of the project whose bitmap changes after its build.
+    QFile::remove(bitmap);
+    QDir(bitmap).removeRecursively();
+    PipelineProject p(shippedLibrary());
+    buildProgram(p);
+    if (QTest::currentTestFailed())
+        return;
+    p.cl_vProjectFile = projectFolder() + "demo.zpr";
+    QVERIFY(writeBytes(p.cl_vProjectFile, "project"));
+    p.cl_vPackageAnswer = cl_vFolder.filePath("Pano.lin");
+    QFile::remove(p.cl_vPackageAnswer);
+    bool laid = false;
+    p.cl_vOnWait = [&] {
+        if (!laid && QFileInfo::exists(bitmap))
+            laid = lay();
+    };
+    p.cl_vPipeline.cl_fBinaryPackageSave();
+    QVERIFY(laid);
+    // Told last, as a failure.
+    QCOMPARE(p.warningTexts().last(),
+             QStringLiteral("Derlenmiş dosya yazılmadı: panel resmi okunamadı: %1 (1)").arg(unread));
+    QVERIFY(!p.warned(QStringLiteral("Dosya seçilen dizine kaydedildi.")));
+    QVERIFY(!QFileInfo::exists(p.cl_vPackageAnswer));
+    cl_fLayHostile(Hostile::Empty, bitmap);
 }
 
 LUMERA_TEST_MAIN(TestPanelBuild)

@@ -12,7 +12,10 @@
 #include "core/operandmanager.h"
 #include "hmi/panel/hmicompiler.h"
 #include "ladder/scene/object.h"
+#include "core/boundedfile.h"
 #include "tests/hmi/panel/panelfixture.h"
+#include "tests/support/boundedchild.h"
+#include "tests/support/hostilefiles.h"
 #include "tests/support/testenvironment.h"
 
 #include <QCoreApplication>
@@ -39,6 +42,9 @@ QByteArray readFile(const QString &path)
 }
 
 // One screen, compiled alone as the build's first screen.
+// A picture far beyond a picture's bound: 300 MB, a hole behind a valid head.
+constexpr qint64 kLargePicture = 300LL * 1024 * 1024;
+
 struct OneScreen
 {
     OneScreen() : layer(p.screen(QStringLiteral("Ekran0"))) {}
@@ -100,6 +106,8 @@ private slots:
     void staticImagesShareOneEntryPerPicture();
     void bitmapsThatCannotBeWritten_data();
     void bitmapsThatCannotBeWritten();
+    void aPictureThatCannotBeReadStopsTheScreen_data();
+    void aPictureThatCannotBeReadStopsTheScreen();
     void imagePaths_data();
     void imagePaths();
 };
@@ -613,7 +621,7 @@ void TestPanelCompiler::failingObjects_data()
         << BagValues{{"Dosya_0 imajı", "<PROJEPATH>a.png"},
                      {"Dosya_1 imajı", "<PROJEPATH>resim"},
                      {"Adres_değişken", "v"}}
-        << "Imaj 1 objesi dosyası silinmiş veya tanımlı değil!" << 0 << 0;
+        << "Imaj objesinin resmi okunamadı: " + projectFolder() + "resim (bir klasör, dosya değil)" << 0 << 0;
     QTest::newRow("static image not chosen") << int(kStaticImage) << BagValues{{"Dosya_Pathimaj", ""}}
                                              << "Imaj objesi dosyası silinmiş veya tanımlı değil!" << 0 << 0;
     QTest::newRow("a step that is no number")
@@ -714,12 +722,6 @@ void TestPanelCompiler::bitmaps_data()
                                              << "12"
                                              << "sağok30_12.bmp"
                                              << "30 12 24";
-    QTest::newRow("a picture that cannot be read shows the fill") << "<PROJEPATH>bozuk.png"
-                                                                  << "bozuk.png"
-                                                                  << "6"
-                                                                  << "6"
-                                                                  << "bozuk6_6.bmp"
-                                                                  << "6 6 24";
 }
 
 void TestPanelCompiler::bitmaps()
@@ -733,11 +735,7 @@ void TestPanelCompiler::bitmaps()
     OneScreen s;
     s.layer->cl_vPageProperties->cl_fSetValue(QStringLiteral("Doldurma_renk"), QStringLiteral("#123456"));
     const QString path = file.startsWith("lib:") ? libraryFolder() + file.mid(4) : projectFolder() + file;
-    if (file.startsWith("bozuk")) {
-        QFile broken(path);
-        QVERIFY(broken.open(QIODevice::WriteOnly));
-        broken.write("not a picture");
-    } else if (file.endsWith(".svg")) {
+    if (file.endsWith(".svg")) {
         QVERIFY(writeSvgPicture(path, "#ff0000"));
     } else {
         QVERIFY(writeRasterPicture(path, QSize(2, 2), "#ff0000"));
@@ -755,9 +753,8 @@ void TestPanelCompiler::bitmaps()
     const QStringList read =
         readBitmap(projectFolder() + bitmap, {{0, 0}, {size.section(' ', 0, 0).toInt() - 1, 0}});
     QCOMPARE(read.value(0), size);
-    // Left half the picture's red, right half the screen's fill; a picture
-    // that cannot be read leaves only the fill.
-    QCOMPARE(read.value(1), file.startsWith("bozuk") ? QStringLiteral("123456") : QStringLiteral("ff0000"));
+    // Left half the picture's red, right half the screen's fill.
+    QCOMPARE(read.value(1), QStringLiteral("ff0000"));
     QCOMPARE(read.value(2), QStringLiteral("123456"));
     // In the table the name is C string content.
     QCOMPARE(s.compiler().cl_fRows().size(), 1);
@@ -838,6 +835,96 @@ void TestPanelCompiler::bitmapsThatCannotBeWritten()
     QVERIFY(s.compiler().cl_fRows().isEmpty());
     QVERIFY(s.compiler().cl_fResources().cl_vImages.isEmpty());
     QVERIFY(!QFileInfo::exists(target));
+}
+
+void TestPanelCompiler::aPictureThatCannotBeReadStopsTheScreen_data()
+{
+    using test::Hostile;
+    QTest::addColumn<Hostile>("kind");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("reason");
+    const QString notAFile = QStringLiteral("bir dosya değil: bir aygıt, boru ya da soket");
+    const QString large = QStringLiteral("çok büyük: %1, bu tür bir dosya en çok %2 olur")
+                              .arg(BoundedFile::cl_fSizeText(kLargePicture),
+                                   BoundedFile::cl_fSizeText(BoundedFile::cl_fBound(BoundedFile::Kind::Picture)));
+    const struct
+    {
+        Hostile kind;
+        const char *file;
+        QString reason;
+    } rows[] = {
+        {Hostile::DeviceLink, "h.png", notAFile},
+        {Hostile::Pipe, "h.png", notAFile},
+        {Hostile::Folder, "h.png", QStringLiteral("bir klasör, dosya değil")},
+        {Hostile::Garbage, "h.png", QStringLiteral("bir resim olarak okunamadı")},
+        {Hostile::Empty, "h.png", QStringLiteral("dosya boş")},
+        {Hostile::Large, "h.png", large},
+        {Hostile::DeviceLink, "h.svg", notAFile},
+        {Hostile::Garbage, "h.svg", QStringLiteral("bir çizim olarak okunamadı")},
+        {Hostile::Empty, "h.svg", QStringLiteral("dosya boş")},
+        {Hostile::Large, "h.svg", large},
+    };
+    for (const auto &row : rows)
+        QTest::addRow("%s, %s", row.file, test::cl_fHostileName(row.kind))
+            << row.kind << QString::fromLatin1(row.file) << row.reason;
+}
+
+// A screen's picture (of a picture object and of a two-state one) is a link
+// to /dev/zero, a named pipe, a folder, garbage, an empty file or a file far
+// beyond a picture's bound: the screen's compile, in a child of bounded
+// memory and time, says at the object which file could not be read and why,
+// and makes no bitmap and no entry of it: a plain background never stands
+// on the panel for a picture nobody was told of.
+void TestPanelCompiler::aPictureThatCannotBeReadStopsTheScreen()
+{
+    using test::Hostile;
+    QFETCH(Hostile, kind);
+    QFETCH(QString, file);
+    QFETCH(QString, reason);
+    OneScreen s;
+    s.p.operand(QStringLiteral("Durum"), QStringLiteral("Bit"));
+    const QString path = projectFolder() + file;
+    QVERIFY(writeRasterPicture(projectFolder() + "iyi.png", QSize(2, 2), "#ff0000"));
+    QByteArray head;
+    if (file.endsWith(".svg")) {
+        head = "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'></svg>";
+    } else {
+        QVERIFY(writeRasterPicture(path, QSize(2, 2), "#ff0000"));
+        QFile picture(path);
+        QVERIFY(picture.open(QIODevice::ReadOnly));
+        head = picture.readAll();
+    }
+    QVERIFY(test::cl_fLayHostile(kind, path, head, kLargePicture));
+    s.p.place(s.layer, kStaticImage,
+              {{"Dosya_Pathimaj", "<PROJEPATH>" + file}, {"Boyut_en", "8"}, {"Boyut_boy", "8"}});
+    s.p.place(s.layer, kDynamicImage,
+              {{"Adres_değişken", "Durum"},
+               {"Dosya_0 imajı", "<PROJEPATH>iyi.png"},
+               {"Dosya_1 imajı", "<PROJEPATH>" + file},
+               {"Boyut_en", "8"},
+               {"Boyut_boy", "8"}});
+    test::BoundedChild child(
+        [&s] {
+            s.compile();
+            QStringList bitmaps = QDir(projectFolder()).entryList({"*.bmp"});
+            bitmaps.sort();
+            return QStringList{s.errorTexts().join(QLatin1Char(',')),
+                               QString::number(s.compiler().cl_fResources().cl_vImages.size()),
+                               QString::number(s.compiler().cl_fResources().cl_vImageMap.size()),
+                               bitmaps.join(QLatin1Char(','))}
+                .join(QLatin1Char('|'))
+                .toUtf8();
+        },
+        256, 60);
+    QTRY_VERIFY_WITH_TIMEOUT(child.cl_fEnded(), 120000);
+    QVERIFY2(child.cl_fResult().cl_vFinished, qPrintable(child.cl_fResult().cl_fHowItEnded()));
+    const QString told = QStringLiteral("Imaj objesinin resmi okunamadı: %1 (%2)").arg(path, reason);
+    // What is no file to read is refused before the two-state object takes
+    // its numbers; what holds no picture, as its second picture is drawn.
+    // Nothing of either object is listed.
+    const bool opened = kind == Hostile::Garbage || kind == Hostile::Empty;
+    QCOMPARE(QString::fromUtf8(child.cl_fResult().cl_vOutput),
+             QStringLiteral("%1,%1|0|0|%2").arg(told, opened ? QStringLiteral("iyi8_8.bmp") : QString()));
 }
 
 void TestPanelCompiler::imagePaths_data()

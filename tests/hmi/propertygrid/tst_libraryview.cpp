@@ -4,8 +4,14 @@
 
 #include "hmi/propertygrid/libraryview.h"
 #include "hmi/propertygrid/picitem.h"
+#include "core/boundedfile.h"
 #include "tests/hmi/propertygrid/propertygridfixture.h"
+#include "tests/support/boundedchild.h"
+#include "tests/support/hostilefiles.h"
 #include "tests/support/testenvironment.h"
+
+#include <QBuffer>
+#include <QTextDocument>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +19,14 @@
 #include <QPushButton>
 
 using namespace lumera;
+using lumera::test::Hostile;
+
+namespace {
+
+// A picture file far beyond a picture's bound: 300 MB, a hole behind a PNG head.
+constexpr qint64 kLarge = 300LL * 1024 * 1024;
+
+} // namespace
 
 class TestLibraryView : public QObject
 {
@@ -340,36 +354,139 @@ private slots:
         QVERIFY(!showsColour(broken, pumpBlue));
     }
 
-    // File names are outside text: they stay text in the preview markup.
+    // File names are outside text: they stay text in the preview markup. No
+    // picture lies at these paths, so the entry says it could not be read.
     void previewMarkupEscapesTheName_data()
     {
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QString>("shownName");
-        QTest::addColumn<QString>("source");
 
         QTest::newRow("plain") << "p1.svg"
-                               << "p1.svg"
-                               << "file:///lib/p1.svg";
+                               << "p1.svg";
         QTest::newRow("markup") << "a<b>&c.png"
-                                << "a&lt;b&gt;&amp;c.png"
-                                << "file:///lib/a%3Cb%3E&amp;c.png";
+                                << "a&lt;b&gt;&amp;c.png";
         QTest::newRow("quote and hash") << "x\"#1.png"
-                                        << "x&quot;#1.png"
-                                        << "file:///lib/x%22%231.png";
+                                        << "x&quot;#1.png";
+        QTest::newRow("a picture's markup") << "<img src=\"x.png\">.png"
+                                            << "&lt;img src=&quot;x.png&quot;&gt;.png";
     }
 
     void previewMarkupEscapesTheName()
     {
         QFETCH(QString, fileName);
         QFETCH(QString, shownName);
-        QFETCH(QString, source);
 
         const _cl_picitem item(QStringLiteral("/lib/") + fileName);
         QCOMPARE(item.cl_vFileName, fileName);
         QCOMPARE(item.cl_vFullPath, QStringLiteral("/lib/") + fileName);
-        QCOMPARE(item.cl_vPreviewHtml, QStringLiteral("<p align=\"center\"><img src=\"%1\" height=\"80\"></p>"
-                                                      "<p align=\"center\">%2</p>")
-                                           .arg(source, shownName));
+        QCOMPARE(item.cl_vReason, QStringLiteral("böyle bir dosya yok"));
+        QCOMPARE(item.cl_vPreviewHtml,
+                 QStringLiteral("<p align=\"center\">%1</p><p align=\"center\"><small>okunamadı</small></p>")
+                     .arg(shownName));
+    }
+
+    // A picture's preview carries the picture's pixels, never its path.
+    void previewCarriesThePictureNotItsPath()
+    {
+        const QString path = folders->projectFolder + QStringLiteral("/logo.png");
+        const _cl_picitem item(path);
+        QCOMPARE(item.cl_vReason, QString());
+        QVERIFY(!item.cl_vPreviewHtml.contains(QStringLiteral("file:")));
+        QVERIFY(!item.cl_vPreviewHtml.contains(folders->projectFolder));
+        const QString prefix = QStringLiteral("<img src=\"data:image/png;base64,");
+        const int at = item.cl_vPreviewHtml.indexOf(prefix);
+        QVERIFY(at >= 0);
+        const int end = item.cl_vPreviewHtml.indexOf(QLatin1Char('"'), at + prefix.size());
+        const QImage shown = QImage::fromData(
+            QByteArray::fromBase64(item.cl_vPreviewHtml.mid(at + prefix.size(), end - at - prefix.size()).toLatin1()),
+            "PNG");
+        QCOMPARE(shown.size(), QSize(12, 8));
+        QCOMPARE(shown.pixelColor(5, 5), QColor(Qt::darkGreen));
+    }
+
+    void aPictureThatIsNoFileHoldsNothingUp_data()
+    {
+        QTest::addColumn<Hostile>("kind");
+        QTest::addColumn<QString>("reason"); // empty: the folder lists no entry of that name
+        const QString notAFile = QStringLiteral("bir dosya değil: bir aygıt, boru ya da soket");
+        const qint64 bound = BoundedFile::cl_fBound(BoundedFile::Kind::Picture);
+        QTest::newRow(test::cl_fHostileName(Hostile::DeviceLink)) << Hostile::DeviceLink << notAFile;
+        QTest::newRow(test::cl_fHostileName(Hostile::Pipe)) << Hostile::Pipe << QString();
+        QTest::newRow(test::cl_fHostileName(Hostile::Folder)) << Hostile::Folder << QString();
+        QTest::newRow(test::cl_fHostileName(Hostile::Garbage))
+            << Hostile::Garbage << QStringLiteral("bir resim olarak okunamadı");
+        QTest::newRow(test::cl_fHostileName(Hostile::Empty)) << Hostile::Empty << QStringLiteral("dosya boş");
+        QTest::newRow(test::cl_fHostileName(Hostile::Large))
+            << Hostile::Large
+            << QStringLiteral("çok büyük: %1, bu tür bir dosya en çok %2 olur")
+                   .arg(BoundedFile::cl_fSizeText(kLarge), BoundedFile::cl_fSizeText(bound));
+    }
+
+    // A name in the project folder ("h.png") that is no picture to read: a
+    // link to /dev/zero, a named pipe, a folder, garbage, an empty file, a
+    // PNG head followed by 300 MB. Its preview is made, and drawn as the
+    // dialog's label draws it, at once and without the memory growth: first
+    // in a child of bounded memory and time, then in the dialog, where the
+    // user clicks the project folder and finds the other pictures drawn and
+    // this one's entry saying that it could not be read, and why.
+    void aPictureThatIsNoFileHoldsNothingUp()
+    {
+        QFETCH(Hostile, kind);
+        QFETCH(QString, reason);
+        const QString path = folders->projectFolder + QStringLiteral("/h.png");
+        auto gone = qScopeGuard([&] { test::cl_fLayHostile(Hostile::Empty, path) && QFile::remove(path); });
+        QByteArray head;
+        {
+            QBuffer buffer(&head);
+            buffer.open(QIODevice::WriteOnly);
+            QImage picture(40, 30, QImage::Format_RGB32);
+            picture.fill(Qt::blue);
+            QVERIFY(picture.save(&buffer, "PNG"));
+        }
+        QVERIFY(test::cl_fLayHostile(kind, path, head, kLarge));
+
+        test::BoundedChild child(
+            [&] {
+                const _cl_picitem item(path);
+                QLabel label;
+                label.setTextFormat(Qt::RichText);
+                label.setText(item.cl_vPreviewHtml);
+                label.resize(100, 120);
+                label.grab();
+                return item.cl_vReason.toUtf8();
+            },
+            256, 60);
+        QTRY_VERIFY_WITH_TIMEOUT(child.cl_fEnded(), 120000);
+        QVERIFY2(child.cl_fResult().cl_vFinished, qPrintable(child.cl_fResult().cl_fHowItEnded()));
+        if (!reason.isEmpty())
+            QCOMPARE(QString::fromUtf8(child.cl_fResult().cl_vOutput), reason);
+
+        QScopedPointer<_cl_libraryview> dialog(openOn(QString()));
+        clickFolder(dialog.data(), QStringLiteral("vana"));
+        clickFolder(dialog.data(), QStringLiteral("Proje dizini"));
+        QTRY_COMPARE_WITH_TIMEOUT(shownFolder(dialog.data()), QStringLiteral("Proje dizini"), 30000);
+        // The project's own picture is drawn as ever.
+        QLabel *logo = previewOf(dialog.data(), QStringLiteral("logo.png"));
+        QVERIFY(logo);
+        QVERIFY(showsColour(logo, QColor(Qt::darkGreen)));
+        if (reason.isEmpty()) {
+            QCOMPARE(pictureNames(dialog.data()), QStringList({QStringLiteral("logo.png")}));
+            return;
+        }
+        QCOMPARE(pictureNames(dialog.data()), QStringList({QStringLiteral("h.png"), QStringLiteral("logo.png")}));
+        QLabel *entry = previewOf(dialog.data(), QStringLiteral("h.png"));
+        QVERIFY(entry);
+        QTextDocument shown;
+        shown.setHtml(entry->text());
+        QCOMPARE(shown.toPlainText(), QStringLiteral("h.png\nokunamadı"));
+        QVERIFY(!showsColour(entry, QColor(Qt::blue)));
+        int row = 0;
+        while (dialog->cl_oPicItems.at(row).cl_vFileName != QLatin1String("h.png"))
+            ++row;
+        QCOMPARE(fileList(dialog)->item(row)->toolTip(), QStringLiteral("%1 (%2)").arg(QDir::toNativeSeparators(path), reason));
+        // It can still be picked; the panel build says why it is not drawn.
+        clickPicture(dialog.data(), QStringLiteral("h.png"));
+        QCOMPARE(pathField(dialog)->text(), path);
     }
 
     // A project in a folder named like a library folder: that library folder
