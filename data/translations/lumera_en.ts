@@ -5084,6 +5084,10 @@ used</translation>
         <source>PLC&apos;de bu projenin yeni programı var.</source>
         <translation>The PLC holds this project&apos;s new program.</translation>
     </message>
+    <message>
+        <source>dosyada değer satırı yok.</source>
+        <translation>the file has no value rows.</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_ethernetslavetaglist</name>
