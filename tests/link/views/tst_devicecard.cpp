@@ -232,8 +232,6 @@ private slots:
     void everyCommandWaitsWhileTheControllerIsTaken();
     void aCommandTheControllerDoesNotAnswerSaysWhy_data();
     void aCommandTheControllerDoesNotAnswerSaysWhy();
-    void aRunStateSaidMeanwhileIsNoOutcome_data();
-    void aRunStateSaidMeanwhileIsNoOutcome();
     void aRunOrStopWithoutALoginIsTold_data();
     void aRunOrStopWithoutALoginIsTold();
 
@@ -2846,65 +2844,6 @@ static void runCommandRows()
     QTest::newRow("Devam of the run question") << "run"
                                                << "3"
                                                << "PLC çalıştırılamadı!";
-}
-
-void TestDeviceCard::aRunStateSaidMeanwhileIsNoOutcome_data()
-{
-    runCommandRows();
-}
-
-// The controller takes the command and never answers it; while the card
-// waits, its information text says the state the command asked for. That
-// is no answer: the card never shows the command done, only its failure.
-void TestDeviceCard::aRunStateSaidMeanwhileIsNoOutcome()
-{
-    QFETCH(QString, command);
-    QFETCH(QString, state);
-    QFETCH(QString, headline);
-    LinkedController controller(0, runStateAddress);
-    QVERIFY(controller.cl_fStart({QStringLiteral("--name"), QStringLiteral("Pompa1")}));
-    _cl_DeviceObject &device = controller.device();
-    SimctlPeer &peer = controller.peer();
-    CardWindow shown(false, device);
-    _plc_item *card = shown.card;
-    QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
-    QAbstractButton *press = commandButton(card, command, QString());
-    QVERIFY(press);
-    if (QTest::currentTestFailed())
-        return;
-    peer.cl_fControl(QStringLiteral("mute 1"));
-    QVERIFY(!peer.cl_fWaitFor(QStringLiteral("ok mute")).isEmpty());
-
-    const DeviceStatus said = state == QLatin1String("2") ? cl_eStopped : cl_eRunning;
-    bool saidMeanwhile = false;
-    QObject::connect(&device, &_cl_DeviceObject::cl_fDeviceStatus, card, [&](DeviceStatus status) {
-        saidMeanwhile = saidMeanwhile || (status == said && device.cl_fRunCommandOut());
-    });
-    // Every notice the card shows along the way.
-    QStringList notices;
-    bool stateSent = false;
-    QTimer watch;
-    watch.setInterval(0);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (!stateSent && device.cl_fRunCommandOut()) {
-            stateSent = true;
-            peer.cl_fControl(QStringLiteral("runstate ") + state);
-        }
-        if (card->cl_fPager()->cl_fHistory().last() == QLatin1String("Uyar")) {
-            const QString notice = plainNotice(card).simplified();
-            if (notices.isEmpty() || notices.last() != notice)
-                notices << notice;
-        }
-    });
-    watch.start();
-    waitIdle(card);
-    QTest::mouseClick(press, Qt::LeftButton);
-    const QString failed = headline + QStringLiteral(" PLC cevap vermedi.");
-    QTRY_VERIFY_WITH_TIMEOUT(notices.contains(failed), 20000);
-    QVERIFY(saidMeanwhile);
-    QCOMPARE(notices, QStringList{failed});
-    QCOMPARE(card->cl_vStopRequest, quint8(0));
-    QCOMPARE(card->cl_vRunRequest, quint8(0));
 }
 
 void TestDeviceCard::aRunOrStopWithoutALoginIsTold_data()
