@@ -232,6 +232,8 @@ private slots:
     void everyCommandWaitsWhileTheControllerIsTaken();
     void aCommandTheControllerDoesNotAnswerSaysWhy_data();
     void aCommandTheControllerDoesNotAnswerSaysWhy();
+    void aRunStateSaidMeanwhileIsNoOutcome_data();
+    void aRunStateSaidMeanwhileIsNoOutcome();
     void aRunOrStopWithoutALoginIsTold_data();
     void aRunOrStopWithoutALoginIsTold();
 
@@ -2844,6 +2846,64 @@ static void runCommandRows()
     QTest::newRow("Devam of the run question") << "run"
                                                << "3"
                                                << "PLC çalıştırılamadı!";
+}
+
+void TestDeviceCard::aRunStateSaidMeanwhileIsNoOutcome_data()
+{
+    runCommandRows();
+}
+
+// The controller takes the command and never answers it; while the card
+// waits, a discovery answer says the state the command asked for. That is
+// no answer: the card never shows the command done, only its failure.
+void TestDeviceCard::aRunStateSaidMeanwhileIsNoOutcome()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, state);
+    QFETCH(QString, headline);
+    LinkedController controller(0, silentAddress);
+    QVERIFY(controller.cl_fStart({QStringLiteral("--name"), QStringLiteral("Pompa1")}));
+    _cl_DeviceObject &device = controller.device();
+    SimctlPeer &peer = controller.peer();
+    CardWindow shown(false, device);
+    _plc_item *card = shown.card;
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+    QAbstractButton *press = commandButton(card, command, QString());
+    QVERIFY(press);
+    if (QTest::currentTestFailed())
+        return;
+    peer.cl_fControl(QStringLiteral("mute 1"));
+    QVERIFY(!peer.cl_fWaitFor(QStringLiteral("ok mute")).isEmpty());
+    waitIdle(card);
+
+    // Every notice the card shows from the press on.
+    QStringList notices;
+    bool stateSaid = false;
+    bool pressed = false;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!pressed)
+            return;
+        if (!stateSaid && device.cl_fRunCommandOut()) {
+            stateSaid = true;
+            device.cl_fSetRunState(state);
+        }
+        if (card->cl_fPager()->cl_fHistory().last() == QLatin1String("Uyar")) {
+            const QString notice = plainNotice(card).simplified();
+            if (notices.isEmpty() || notices.last() != notice)
+                notices << notice;
+        }
+    });
+    watch.start();
+    pressed = true;
+    QTest::mouseClick(press, Qt::LeftButton);
+    const QString failed = headline + QStringLiteral(" PLC cevap vermedi.");
+    QTRY_VERIFY_WITH_TIMEOUT(notices.contains(failed), 30000);
+    QVERIFY(stateSaid);
+    QCOMPARE(notices, QStringList{failed});
+    QCOMPARE(card->cl_vStopRequest, quint8(0));
+    QCOMPARE(card->cl_vRunRequest, quint8(0));
 }
 
 void TestDeviceCard::aRunOrStopWithoutALoginIsTold_data()
