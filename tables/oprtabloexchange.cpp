@@ -42,10 +42,9 @@ void _cl_OprTabloWidget::on_pushButton_6_clicked()
 {
     QString filter;
     const QString path = cl_fAskOpenPath(&filter);
-    if (path.isEmpty()) {
-        emit cl_sUyarMesaj(tr("Dosya açılamadı!"), 0);
+    // A cancelled dialog opened nothing and failed at nothing: nothing is said.
+    if (path.isEmpty())
         return;
-    }
     if (filter.contains(QLatin1String("*.zdq")))
         cl_fReadDataFile(path);
     if (filter.contains(QLatin1String("*.xlsx")))

@@ -5183,6 +5183,10 @@ used</translation>
         <source>Alt program dosyası içeri aktarılmadı: %1 (%2)</source>
         <translation>The sub-program file was not imported: %1 (%2)</translation>
     </message>
+    <message>
+        <source>dosyada değer satırı yok.</source>
+        <translation>the file has no value rows.</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_ethernetslavetaglist</name>

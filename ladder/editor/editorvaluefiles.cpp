@@ -383,6 +383,20 @@ void _cl_editor::cl_fFileToMem(bool)
         emit cl_fUyar(_cl_readCount::cl_fCannotOpen(QDir::toNativeSeparators(path), why), 1);
         return;
     }
+    // Blank rows are passed over up to the sheet's last used row.
+    const auto blankRow = [&book](int row) {
+        return book.cl_fReadText(row, 1).trimmed().isEmpty() && !book.cl_fRead(row, 2).isValid() &&
+               !book.cl_fIsUncomputedFormula(row, 2);
+    };
+    // A sheet without a value row has nothing to write: that is said as
+    // such, before the controller is asked anything.
+    bool anyRow = false;
+    for (int row = 2; row <= book.cl_fLastRow() && !anyRow; ++row)
+        anyRow = !blankRow(row);
+    if (!anyRow) {
+        emit cl_fUyar(tr("Değerler PLC'ye yazılmadı: %1").arg(tr("dosyada değer satırı yok.")), cl_cBannerError);
+        return;
+    }
 
     // The values belong to the program whose checksum the workbook keeps:
     // into another program, or one not known to be it, they go only when the
@@ -449,9 +463,9 @@ void _cl_editor::cl_fFileToMem(bool)
     int rows = 0;
     const int last = book.cl_fLastRow();
     for (int row = 2; row <= last; ++row) {
-        const QString name = book.cl_fReadText(row, 1).trimmed();
-        if (name.isEmpty() && !book.cl_fRead(row, 2).isValid() && !book.cl_fIsUncomputedFormula(row, 2))
+        if (blankRow(row))
             continue;
+        const QString name = book.cl_fReadText(row, 1).trimmed();
         ++rows;
         const QString label = name.isEmpty() ? tr("%1. satır").arg(row) : name;
         QString base;

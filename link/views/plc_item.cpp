@@ -429,6 +429,10 @@ void _plc_item::cl_sEditorCihazStatusChanged(DeviceStatus status)
     const auto red = [this](const QString &text) {
         return [this, text] { cl_oPager->cl_fShowNotice(text, 1); };
     };
+    // While a run or stop command waits for its reply, what the controller
+    // says meanwhile of its run state (an information text, a discovery
+    // answer) is not that command's outcome: its own reply tells it.
+    const bool commandOut = device && device->cl_fRunCommandOut();
     // Why the command failed, as the notice's second line.
     const auto reason = [device] { return device ? device->cl_vFailureReason.toHtmlEscaped() : QString(); };
     // Whoever told the controller to take another program, an upload's
@@ -459,14 +463,14 @@ void _plc_item::cl_sEditorCihazStatusChanged(DeviceStatus status)
     case cl_eStopped:
         if (mine || cl_vPending == 3)
             cl_vStoppedHere = true;
-        if (cl_vStopRequest) {
+        if (cl_vStopRequest && !commandOut) {
             cl_vStopRequest = 0;
             cl_fGreen(tr("PLC Durdu"));
         }
         break;
     case cl_eRunning:
         cl_vStoppedHere = false;
-        if (cl_vRunRequest) {
+        if (cl_vRunRequest && !commandOut) {
             cl_vRunRequest = 0;
             cl_fGreen(tr("PLC Çalıştı"));
         }
@@ -962,9 +966,34 @@ void _plc_item::on_toolButton_7_clicked()
     }
     if (cl_fRefusedAsBusy())
         return;
-    cl_vStopRequest = 1;
+    cl_fSendRunCommand(false, cl_vStopRequest);
+}
+
+void _plc_item::cl_fSendRunCommand(bool run, quint8 &request)
+{
     _cl_DeviceObject *device = cl_oDevice;
-    cl_fRunOperation([device] { device->cl_fStop(); });
+    const QString notDone = run ? tr("PLC çalıştırılamadı!") : tr("PLC durdurulamadı!");
+    // A console that is not logged in takes no command: nothing goes, and no
+    // request is left for a later run state to answer.
+    if (!device || !device->cl_vConnected) {
+        cl_fRed(notDone, _cl_DeviceObject::cl_fNoConsoleText().toHtmlEscaped());
+        return;
+    }
+    request = 1;
+    const QPointer<_plc_item> alive(this);
+    const bool ran = cl_fRunOperation([device, run] { run ? device->cl_fRun() : device->cl_fStop(); });
+    if (!alive)
+        return;
+    // The command's own outcome answered the request. One that did not come
+    // (the command refused or not sent) leaves none waiting, and is told.
+    const bool unanswered = request != 0;
+    request = 0;
+    if (ran && unanswered) {
+        const _cl_DeviceObject *still = cl_oDevice;
+        const QString reason = still && !still->cl_vFailureReason.isEmpty() ? still->cl_vFailureReason
+                                                                              : _cl_DeviceObject::cl_fNoConsoleText();
+        cl_fRed(notDone, reason.toHtmlEscaped());
+    }
 }
 
 void _plc_item::on_toolButton_6_clicked()
@@ -988,10 +1017,8 @@ void _plc_item::on_pushButton_5_clicked()
     }
     if (cl_fRefusedAsBusy())
         return;
-    cl_vRunRequest = 1;
     cl_oPager->cl_vBackSteps = 2;
-    _cl_DeviceObject *device = cl_oDevice;
-    cl_fRunOperation([device] { device->cl_fRun(); });
+    cl_fSendRunCommand(true, cl_vRunRequest);
 }
 
 void _plc_item::on_toolButton_4_clicked()

@@ -189,6 +189,10 @@ private:
     void cl_fShowOutcome(const std::function<void()> &show);
     void cl_fShowWaitingOutcomes();
     bool cl_fHasConsole() const;
+    // Sends the run (`run` true) or stop command for `request`, the card's
+    // flag of it: set only while the command is out, so that only its own
+    // outcome answers it. A command that could not go is told.
+    void cl_fSendRunCommand(bool run, quint8 &request);
     // Whether the controller's console is logged in already, by whichever
     // card or project made the link.
     bool cl_fLinkShared() const;

@@ -107,6 +107,12 @@ void _plc_item::cl_fConnectForms()
     connect(f.pushButton_15, &QPushButton::clicked, this, &_plc_item::cl_fPackageContinue);
     connect(f.pushButton_16, &QPushButton::clicked, this, &_plc_item::cl_fFirmwareUpdateContinue);
     connect(f.pushButton_17, &QPushButton::clicked, this, &_plc_item::cl_fFirmwareUpdateCancel);
+    // Going back from the firmware question leaves the package as "İptal" does,
+    // without a word: the back press said what the user wanted.
+    connect(cl_oPager->cl_fBackButton(), &QPushButton::clicked, this, [this] {
+        if (cl_vPending == 3 && cl_vOperations == 0 && !cl_oPager->cl_fHistory().contains(tr("Firmware update")))
+            cl_vPending = 0;
+    });
     connect(f.pushButton_2, &QPushButton::clicked, this, &_plc_item::cl_fChooseUploadTarget);
     connect(f.pushButton_6, &QPushButton::clicked, this, &_plc_item::cl_fUploadContinue);
 }
@@ -566,6 +572,11 @@ void _plc_item::cl_fFirmwareUpdateContinue()
     device = cl_oDevice;
     if (!device || cl_fRefusedAsBusy())
         return;
+    // The package is not sent after the firmware: the page asks the user to
+    // load the program again once the firmware is in. Its download ends
+    // here, and the firmware step tells its own outcome; a program another
+    // view loads later is no result of this package.
+    cl_vPending = 0;
     cl_oPager->cl_vBackSteps = 4;
     cl_oPager->cl_fShowPage(tr("Firmware upgrade"));
     cl_fRunOperation([device, path] { device->cl_fDownloadFirmware(path, device->cl_vUsbModel != 0); });

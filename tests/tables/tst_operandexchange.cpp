@@ -299,13 +299,14 @@ private slots:
         empty.press("pushButton_6");
         QCOMPARE(empty.lastMessage(), QStringLiteral("Dosyada tanımlı operand bulunamadı!"));
 
-        // Cancelled dialogs: a cancelled write is no failure and says nothing.
+        // Cancelled dialogs: a cancelled write or read is no failure, and no
+        // success either: nothing is said.
         empty.path.clear();
         const int said = empty.messages.size();
         empty.press("pushButton_5");
         QCOMPARE(empty.messages.size(), said);
         empty.press("pushButton_6");
-        QCOMPARE(empty.messages.last(), qMakePair(QStringLiteral("Dosya açılamadı!"), 0));
+        QCOMPARE(empty.messages.size(), said);
 
         // A file that does not open is reported, not passed over.
         empty.path = file(QStringLiteral("missing.zdq"));

@@ -3447,6 +3447,40 @@ private slots:
         QCOMPARE(p.peer().cl_fCount(QStringLiteral("rx tcp wrmem")), 0);
     }
 
+    // A value workbook with its checksum row and no value row (blank rows
+    // only): nothing is written, and that is said, never as a success.
+    void aValueWorkbookWithoutValueRowsWritesNothing()
+    {
+        ControllerProject p(QStringLiteral("127.0.9.2"));
+        QVERIFY(p.ready);
+        _cl_editor *editor = p.editor;
+        const QString path = p.project.path(QStringLiteral("Bos.xlsx"));
+        const QString script = QStringLiteral("import sys, openpyxl\n"
+                                              "book = openpyxl.Workbook()\n"
+                                              "sheet = book.active\n"
+                                              "sheet['A1'] = 'Yan hücreyi değiştirmeyiniz!'\n"
+                                              "sheet['B1'] = 1\n"
+                                              "sheet['A4'] = '  '\n"
+                                              "book.save(sys.argv[1])\n");
+        QProcess python;
+        python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, path});
+        QVERIFY(python.waitForFinished(30000) && python.exitCode() == 0);
+
+        int asked = 0;
+        editor->cl_vValueFileQuestion = [&](bool, const QString &) { return path; };
+        editor->cl_vChecksumMismatchQuestion = [&](const QString &) { return ++asked > 0; };
+        QToolButton *fromFile = p.valueFileButton(QStringLiteral("Değişken değerlerini dosyadan oku."));
+        QVERIFY(fromFile && fromFile->isEnabled());
+        p.project.cl_vWarnings.clear();
+        QTest::mouseClick(fromFile, Qt::LeftButton);
+        QCOMPARE(p.project.cl_vWarnings,
+                 (QList<QPair<QString, int>>{
+                     {QStringLiteral("Değerler PLC'ye yazılmadı: dosyada değer satırı yok."), 1}}));
+        QCOMPARE(asked, 0);
+        QCOMPARE(editor->cl_vLinkModu, quint8(0));
+        QCOMPARE(p.peer().cl_fCount(QStringLiteral("rx tcp wrmem")), 0);
+    }
+
     // A workbook read from the controller, rows added by hand: every row
     // naming an operand of the project reaches the controller (retentive or
     // not, after a blank row too); the rows that cannot be written are named

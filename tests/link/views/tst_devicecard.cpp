@@ -47,6 +47,7 @@ const QString takenAddress = QStringLiteral("127.0.0.155");
 const QString stepsAddress = QStringLiteral("127.0.0.154");
 const QString joinBroker = QStringLiteral("127.0.0.163");
 const QString silentAddress = QStringLiteral("127.0.0.246");
+const QString runStateAddress = QStringLiteral("127.0.9.1");
 
 // A card on screen in a window of its own.
 struct CardWindow
@@ -231,6 +232,10 @@ private slots:
     void everyCommandWaitsWhileTheControllerIsTaken();
     void aCommandTheControllerDoesNotAnswerSaysWhy_data();
     void aCommandTheControllerDoesNotAnswerSaysWhy();
+    void aRunStateSaidMeanwhileIsNoOutcome_data();
+    void aRunStateSaidMeanwhileIsNoOutcome();
+    void aRunOrStopWithoutALoginIsTold_data();
+    void aRunOrStopWithoutALoginIsTold();
 
 private:
     void waitIdle(_plc_item *card);
@@ -897,6 +902,18 @@ void TestDeviceCard::packageDownloadPending()
     QCOMPARE(plainNotice(card), QStringLiteral("İşlem iptal edildi."));
     QCOMPARE(card->cl_fPager()->cl_vBackSteps, 4);
     waitIdle(card);
+
+    // Going back from the question ends the download as "İptal" does.
+    card->cl_vPending = 3;
+    card->cl_fPager()->cl_fShowPage(QStringLiteral("Firmware update"));
+    waitIdle(card);
+    QTest::mouseClick(card->cl_fPager()->cl_fBackButton(), Qt::LeftButton);
+    waitIdle(card);
+    QVERIFY(card->cl_fPager()->cl_fHistory().last() != QLatin1String("Firmware update"));
+    QCOMPARE(card->cl_vPending, 0);
+    const QStringList pages = card->cl_fPager()->cl_fHistory();
+    emit device.cl_fDeviceStatus(cl_eProgramLoaded);
+    QCOMPARE(card->cl_fPager()->cl_fHistory(), pages);
 
     // No firmware file was named for this model: nothing is flashed.
     card->cl_vPending = 3;
@@ -2625,6 +2642,14 @@ void TestDeviceCard::packageFirmwareIsCheckedLikeAChosenOne()
                                   .arg(_cl_DeviceObject::cl_fCrc32(firmware)))
                  .isEmpty());
     QTRY_COMPARE(plainNotice(card), QStringLiteral("Firmware yüklendi.."));
+    // The package ended with its firmware step (the page asks for the program
+    // to be loaded again): a program another view loads now is not told here.
+    QCOMPARE(card->cl_vPending, 0);
+    QVERIFY(!card->cl_fAwaitingOutcome());
+    waitIdle(card);
+    emit device.cl_fDeviceStatus(cl_eProgramLoaded);
+    waitIdle(card);
+    QCOMPARE(plainNotice(card), QStringLiteral("Firmware yüklendi.."));
 }
 
 // Every command of the card's pages that reaches the controller, in the
@@ -2807,6 +2832,122 @@ void TestDeviceCard::aCommandTheControllerDoesNotAnswerSaysWhy()
     // The card's outcome fits it.
     waitIdle(card);
     QCOMPARE(layoutProblemsOf(&shown.window, QStringLiteral("pagerNoticeText")), QStringList());
+}
+
+// The run and stop commands of the card.
+static void runCommandRows()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("state");    // the run state the controller then says
+    QTest::addColumn<QString>("headline"); // the command's failure
+    QTest::newRow("PLC Dur") << "stop"
+                             << "2"
+                             << "PLC durdurulamadı!";
+    QTest::newRow("Devam of the run question") << "run"
+                                               << "3"
+                                               << "PLC çalıştırılamadı!";
+}
+
+void TestDeviceCard::aRunStateSaidMeanwhileIsNoOutcome_data()
+{
+    runCommandRows();
+}
+
+// The controller takes the command and never answers it; while the card
+// waits, a discovery answer says the state the command asked for. That is
+// no answer: the card never shows the command done, only its failure.
+void TestDeviceCard::aRunStateSaidMeanwhileIsNoOutcome()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, state);
+    QFETCH(QString, headline);
+    LinkedController controller(0, silentAddress);
+    QVERIFY(controller.cl_fStart({QStringLiteral("--name"), QStringLiteral("Pompa1")}));
+    _cl_DeviceObject &device = controller.device();
+    SimctlPeer &peer = controller.peer();
+    CardWindow shown(false, device);
+    _plc_item *card = shown.card;
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+    QAbstractButton *press = commandButton(card, command, QString());
+    QVERIFY(press);
+    if (QTest::currentTestFailed())
+        return;
+    peer.cl_fControl(QStringLiteral("mute 1"));
+    QVERIFY(!peer.cl_fWaitFor(QStringLiteral("ok mute")).isEmpty());
+    waitIdle(card);
+
+    // Every notice the card shows from the press on.
+    QStringList notices;
+    bool stateSaid = false;
+    bool pressed = false;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!pressed)
+            return;
+        if (!stateSaid && device.cl_fRunCommandOut()) {
+            stateSaid = true;
+            device.cl_fSetRunState(state);
+        }
+        if (card->cl_fPager()->cl_fHistory().last() == QLatin1String("Uyar")) {
+            const QString notice = plainNotice(card).simplified();
+            if (notices.isEmpty() || notices.last() != notice)
+                notices << notice;
+        }
+    });
+    watch.start();
+    pressed = true;
+    QTest::mouseClick(press, Qt::LeftButton);
+    const QString failed = headline + QStringLiteral(" PLC cevap vermedi.");
+    QTRY_VERIFY_WITH_TIMEOUT(notices.contains(failed), 30000);
+    QVERIFY(stateSaid);
+    QCOMPARE(notices, QStringList{failed});
+    QCOMPARE(card->cl_vStopRequest, quint8(0));
+    QCOMPARE(card->cl_vRunRequest, quint8(0));
+}
+
+void TestDeviceCard::aRunOrStopWithoutALoginIsTold_data()
+{
+    runCommandRows();
+}
+
+// A console that is not logged in takes no run or stop: the press says the
+// command did not go and why, and a run state the controller says later is
+// not told as its outcome.
+void TestDeviceCard::aRunOrStopWithoutALoginIsTold()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, state);
+    QFETCH(QString, headline);
+    LinkedController controller(0, runStateAddress);
+    QVERIFY(controller.cl_fStart({QStringLiteral("--name"), QStringLiteral("Pompa1")}));
+    _cl_DeviceObject &device = controller.device();
+    SimctlPeer &peer = controller.peer();
+    CardWindow shown(false, device);
+    _plc_item *card = shown.card;
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+    QAbstractButton *press = commandButton(card, command, QString());
+    QVERIFY(press);
+    if (QTest::currentTestFailed())
+        return;
+    const int linesBefore = peer.cl_fLines().size();
+    device.cl_vConnected = false;
+    waitIdle(card);
+    QTest::mouseClick(press, Qt::LeftButton);
+    QTRY_COMPARE(card->cl_fPager()->cl_fHistory().last(), QStringLiteral("Uyar"));
+    const QString told = headline + QStringLiteral("\nPLC'ye bağlantı yok.");
+    QCOMPARE(plainNotice(card), told);
+    QVERIFY(!card->cl_fPager()->cl_fNoticeLabel()->text().contains(QLatin1String("color:#000000")));
+    QCOMPARE(card->cl_vStopRequest, quint8(0));
+    QCOMPARE(card->cl_vRunRequest, quint8(0));
+    waitIdle(card);
+
+    // The controller's state, as a discovery answer says it: no outcome.
+    emit device.cl_fDeviceStatus(state == QLatin1String("2") ? cl_eStopped : cl_eRunning);
+    waitIdle(card);
+    QCOMPARE(plainNotice(card), told);
+    device.cl_vConnected = true;
+    QCOMPARE(heardSince(device, peer, linesBefore, QStringLiteral("tcp")), QStringList());
 }
 
 LUMERA_TEST_MAIN(TestDeviceCard)
