@@ -3397,10 +3397,6 @@ settings</translation>
         <translation>The file could not be created!</translation>
     </message>
     <message>
-        <source>Dosya açılamadı!</source>
-        <translation>The file could not be opened!</translation>
-    </message>
-    <message>
         <source>Dosyada tanımlı operand bulunamadı!</source>
         <translation>No operand defined in the file was found!</translation>
     </message>
