@@ -88,6 +88,10 @@ public:
     bool cl_fIsProjectOpen(const QString &path) const override;
     void cl_fCloseProject(const QString &path, std::function<void(bool closed)> done) override;
     void cl_fUploadFailed(const QString &path) override;
+    // A project file's state that a save or an upload replaces without
+    // building on it, kept as a recovery copy offered with the project's others.
+    bool cl_fKeepReplaced(const QString &path, const QByteArray &bytes, QString *keptAt,
+                          QString *error) override;
 
     // Banners.
     void cl_fUyarAc();
@@ -292,7 +296,8 @@ private:
     // Opens the project at `path` where the tab that gave way to an upload
     // onto it was (at the end when none did), named after its file when
     // `rename` is set; the place is used once.
-    void cl_fOpenInUploadPlace(const QString &path, bool rename);
+    // `offerCopies`: as cl_fOpen takes it.
+    void cl_fOpenInUploadPlace(const QString &path, bool rename, bool offerCopies = true);
     // The copy an upload brought, compared with the program the controller
     // runs (the controller's checksum and the copy's own program, built
     // again): where they differ, or either cannot be had, the card and the

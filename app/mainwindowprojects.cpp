@@ -242,7 +242,7 @@ void MainWindow::cl_fOpen(const QString &path, int mode, bool offerCopies)
     // keeps that state as a copy, offered with the project's others.
     editor->cl_vKeepReplaced = [this](const QString &projectFile, const QByteArray &bytes, QString *keptAt,
                                       QString *error) {
-        return cl_oRecoveryCopies->cl_fKeepFileState(projectFile, bytes, cl_fOpenFiles(), keptAt, error);
+        return cl_fKeepReplaced(projectFile, bytes, keptAt, error);
     };
     connect(editor, &_cl_editor::cl_sDeviceListKaydet, this, &MainWindow::cl_fDeviceListKaydet);
     connect(editor, &_cl_editor::cl_fCreateHMI, item, &_cl_LadderProjeTabItem::cl_fCreateHMIEditor);
@@ -363,10 +363,12 @@ void MainWindow::cl_fUploadOK(_plc_item *card)
     // the user saved it as rather than the name stored inside it.
     card->cl_fSetControlsEnabled(false);
     const QString path = card->cl_vUploadPath;
-    cl_fOpenInUploadPlace(path, true);
+    _cl_DeviceObject *device = card->cl_fDevice();
+    // The state the upload replaced, kept as a copy just now, is named on the
+    // card; like a save's, it is offered at the project's next opening.
+    cl_fOpenInUploadPlace(path, true, !device || device->cl_vReplacedKeptAt.isEmpty());
     // The panel pictures come from the files the controller gave with it.
     const int p = cl_fTabOfProject(path);
-    _cl_DeviceObject *device = card->cl_fDevice();
     if (p < 0 || !device)
         return;
     _cl_editor *editor = cl_oTabItems.at(p)->cl_fEditor();
@@ -418,6 +420,12 @@ void MainWindow::cl_fCompareUploadedCopy(const QPointer<_plc_item> &card, const 
     editor->cl_fTellUploadedCopy(headline + QStringLiteral(": ") + second);
 }
 
+bool MainWindow::cl_fKeepReplaced(const QString &path, const QByteArray &bytes, QString *keptAt,
+                                  QString *error)
+{
+    return cl_oRecoveryCopies->cl_fKeepFileState(path, bytes, cl_fOpenFiles(), keptAt, error);
+}
+
 void MainWindow::cl_fUploadFailed(const QString &path)
 {
     // The upload left the file as it was: the project that gave way to it
@@ -437,11 +445,11 @@ void MainWindow::cl_fUploadFailed(const QString &path)
     cl_vUploadPlaceFile.clear();
 }
 
-void MainWindow::cl_fOpenInUploadPlace(const QString &path, bool rename)
+void MainWindow::cl_fOpenInUploadPlace(const QString &path, bool rename, bool offerCopies)
 {
     const int before = cl_oTabItems.size();
     cl_vRenameOnOpen = rename;
-    cl_fProjeAc(path, 1);
+    cl_fOpen(path, 1, offerCopies);
     // An opening refused before its last step leaves the flag set: it must
     // not rename the next project the user opens.
     cl_vRenameOnOpen = false;

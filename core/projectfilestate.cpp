@@ -47,6 +47,15 @@ QByteArray _cl_projectFileState::cl_fContentDigest(const QByteArray &fileBytes)
     return QCryptographicHash::hash(fileBytes, QCryptographicHash::Md5);
 }
 
+bool _cl_projectFileState::cl_fHoldsProject(const QByteArray &fileBytes)
+{
+    QDataStream in(fileBytes);
+    qint32 format = 0;
+    in >> format;
+    _clLastProjectsitem header;
+    return in.status() == QDataStream::Ok && format >= cl_cOldestFormat && header.cl_fOku(in);
+}
+
 _cl_projectFileState _cl_projectFileState::cl_fOfBytes(const QByteArray &fileBytes)
 {
     _cl_projectFileState state;

@@ -38,6 +38,9 @@ public:
     qint64 cl_vSize = -1;
     QDateTime cl_vModified;
 
+    // The oldest format version a project file can have.
+    static constexpr int cl_cOldestFormat = 1;
+
     static _cl_projectFileState cl_fNoFile();
     // The state the bytes of a project file (or a copy) hold.
     static _cl_projectFileState cl_fOfBytes(const QByteArray &fileBytes);
@@ -47,6 +50,10 @@ public:
     // the file's bytes.
     static _cl_projectFileState cl_fOfFile(const QString &path, QByteArray *bytes = nullptr,
                                            QString *why = nullptr);
+    // Whether the bytes of a file hold a project (a format this program
+    // knows of and a header): saved work, worth a copy of its own before
+    // anything replaces it.
+    static bool cl_fHoldsProject(const QByteArray &fileBytes);
     // The content digest of a file's bytes.
     static QByteArray cl_fContentDigest(const QByteArray &fileBytes);
     // Whether the bytes end with a safe save's trailer that matches them.

@@ -270,6 +270,17 @@ public:
     std::function<bool(const QStringList &names)> cl_vReplaceQuestion;
     // The files the last upload wrote beside the project, as full paths.
     QStringList cl_vUploadedFiles;
+    // Keeps the state of the project file an upload is about to replace
+    // (the file's path and bytes) as a recovery copy: the upload's project
+    // builds on no save, so a saved project it replaces must stay in a
+    // file. True with the copy's path in `keptAt`; false with the reason in
+    // `error`, and the upload then writes nothing. Unset: nothing is kept.
+    // Set by whoever starts the upload.
+    std::function<bool(const QString &file, const QByteArray &bytes, QString *keptAt, QString *error)>
+        cl_vKeepReplaced;
+    // Where the last upload kept the state of the project file it replaced;
+    // empty when it replaced none.
+    QString cl_vReplacedKeptAt;
     void cl_fTcpDataPortuDataGeldi(const QByteArray &piece);
     void cl_fTcpDataPortuDataGeldiUpload(const QByteArray &piece);
     // Firmware 33 / 34 (10 when its data port does not open), bootloader 35 / 38.
@@ -405,6 +416,13 @@ private:
     DeviceStatus cl_fProjectFileSerial(const QString &password);
     DeviceStatus cl_fProjectFileRemote(const QString &reply);
     DeviceStatus cl_fUploadSerial(const QString &password);
+    // Keeps the upload target's state through cl_vKeepReplaced when it holds
+    // a project; false, with the reason in cl_vFailureReason, when it could
+    // not be kept.
+    bool cl_fKeepUploadTarget();
+    // Writes the uploaded project over its target, its state kept first; a
+    // copy kept for a write that then failed is taken away again.
+    DeviceStatus cl_fWriteUploadedProject(const QByteArray &project);
     bool cl_fStartDataTransfer(int defaultPort, bool upload);
     void cl_fEndDataTransfer(DeviceStatus outcome);
     void cl_fDataTransferTimedOut();

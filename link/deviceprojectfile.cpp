@@ -4,6 +4,7 @@
 // after the starting call has returned; on the USB console and through the
 // broker the transfer ends inside the call.
 
+#include "core/projectfilestate.h"
 #include "link/consoletext.h"
 #include "link/deviceobject.h"
 #include "link/deviceprocedureguard.h"
@@ -13,9 +14,12 @@
 #include "platform/safesavefile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QTimer>
+
+#include <utility>
 
 namespace lumera {
 
@@ -384,6 +388,7 @@ void _cl_DeviceObject::cl_fUploadProjectFile(const QString &target, const QStrin
 {
     const QString protect = cl_fProtectPasswordText(password);
     cl_vUploadTarget = target;
+    cl_vReplacedKeptAt.clear();
     cl_vFailureReason.clear();
     cl_fBeginProcedure();
     cl_vUploadedFiles.clear();
@@ -568,16 +573,51 @@ DeviceStatus _cl_DeviceObject::cl_fUploadSerial(const QString &password)
             side.bytes.truncate(side.size);
     }
 
+    // The project's file is kept before anything is written: when it cannot
+    // be, nothing is.
+    if (!cl_fKeepUploadTarget())
+        return cl_eUploadTargetNotWritable;
     // The pictures first: the project appears only with them beside it.
     for (const Side &side : qAsConst(sides)) {
         const QString path = folder.filePath(side.local);
-        if (!writeWhole(path, side.bytes, &cl_vFailureReason))
+        if (!writeWhole(path, side.bytes, &cl_vFailureReason)) {
+            // The project's file stays as it was: its copy is not needed.
+            if (!cl_vReplacedKeptAt.isEmpty())
+                QFile::remove(std::exchange(cl_vReplacedKeptAt, QString()));
             return cl_eUploadTargetNotWritable;
+        }
         cl_vUploadedFiles.append(path);
     }
-    if (!writeWhole(cl_vUploadTarget, project, &cl_vFailureReason))
-        return cl_eUploadTargetNotWritable;
-    return cl_eUploadFinished;
+    return cl_fWriteUploadedProject(project);
+}
+
+bool _cl_DeviceObject::cl_fKeepUploadTarget()
+{
+    cl_vReplacedKeptAt.clear();
+    if (!cl_vKeepReplaced)
+        return true;
+    // The file as it is now, whatever was asked about it before the transfer.
+    QByteArray bytes;
+    const _cl_projectFileState now = _cl_projectFileState::cl_fOfFile(cl_vUploadTarget, &bytes);
+    if (now.cl_vKind != _cl_projectFileState::Kind::File || !_cl_projectFileState::cl_fHoldsProject(bytes))
+        return true;
+    QString error;
+    if (cl_vKeepReplaced(cl_vUploadTarget, bytes, &cl_vReplacedKeptAt, &error))
+        return true;
+    cl_vReplacedKeptAt.clear();
+    cl_vFailureReason = tr("%1 dosyasının şimdiki hali saklanamadı: %2; yüklenen proje yazılmadı.")
+                            .arg(QDir::toNativeSeparators(cl_vUploadTarget), error);
+    return false;
+}
+
+DeviceStatus _cl_DeviceObject::cl_fWriteUploadedProject(const QByteArray &project)
+{
+    if (writeWhole(cl_vUploadTarget, project, &cl_vFailureReason))
+        return cl_eUploadFinished;
+    // The file still holds its state: a copy of it is not needed.
+    if (!cl_vReplacedKeptAt.isEmpty())
+        QFile::remove(std::exchange(cl_vReplacedKeptAt, QString()));
+    return cl_eUploadTargetNotWritable;
 }
 
 void _cl_DeviceObject::cl_fTcpDataPortuDataGeldiUpload(const QByteArray &piece)
@@ -654,8 +694,10 @@ void _cl_DeviceObject::cl_fTcpDataPortuDataGeldiUpload(const QByteArray &piece)
         cl_fEndDataTransfer(cl_eUploadNotDecompressible);
         return;
     }
-    if (!writeWhole(cl_vUploadTarget, project, &cl_vFailureReason)) {
-        cl_fEndDataTransfer(cl_eUploadTargetNotWritable);
+    const DeviceStatus written =
+        cl_fKeepUploadTarget() ? cl_fWriteUploadedProject(project) : cl_eUploadTargetNotWritable;
+    if (written != cl_eUploadFinished) {
+        cl_fEndDataTransfer(written);
         return;
     }
     qCDebug(cl_vLinkLog) << "UploadSuccess sinyali";

@@ -3235,6 +3235,10 @@ settings</translation>
         <source>PLC&apos;ye giden bir önceki komutun cevabı bekleniyor; komut gönderilmedi.</source>
         <translation>The answer to an earlier command to the PLC is still awaited; the command was not sent.</translation>
     </message>
+    <message>
+        <source>%1 dosyasının şimdiki hali saklanamadı: %2; yüklenen proje yazılmadı.</source>
+        <translation>The current state of %1 could not be kept: %2; the uploaded project was not written.</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_LadderProjeTabItem</name>
@@ -7741,6 +7745,26 @@ program</translation>
     <message>
         <source>IP ayarları okunamadı!</source>
         <translation>The IP settings could not be read!</translation>
+    </message>
+    <message>
+        <source>dosyanın önceki hali saklandı: %1</source>
+        <translation>the file as it was before is kept: %1</translation>
+    </message>
+    <message>
+        <source>Geri yükleme OK</source>
+        <translation>Upload OK</translation>
+    </message>
+    <message>
+        <source>cihaz kartı kapandı</source>
+        <translation>the device card was closed</translation>
+    </message>
+    <message>
+        <source>Bu dosyada bir proje kaydı var: %1; yüklenen proje bu kayda dayanmıyor.</source>
+        <translation>This file holds a saved project: %1; the uploaded project does not build on it.</translation>
+    </message>
+    <message>
+        <source>Dosyanın şimdiki hali bir kurtarma dosyası olarak saklanır.</source>
+        <translation>The file as it is now is kept as a recovery file.</translation>
     </message>
 </context>
 <context>

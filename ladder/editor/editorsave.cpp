@@ -6,13 +6,10 @@
 #include "core/bannerkind.h"
 #include "core/checkeddatafile.h"
 #include "core/filekey.h"
-#include "core/lastprojectsitem.h"
 #include "core/projectfilestate.h"
 #include "core/savefiledialog.h"
 #include "ladder/editor/findlist.h"
-#include "ladder/editor/projectfilecheck.h"
 
-#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,23 +17,6 @@
 #include <utility>
 
 namespace lumera {
-
-namespace {
-
-// Whether the bytes of a file hold a project (a format this program knows
-// of and a header): saved work, worth a copy of its own before it is
-// replaced. Anything else is kept by the safe save's backup alone.
-bool holdsProject(const QByteArray &bytes)
-{
-    QDataStream in(bytes);
-    qint32 format = 0;
-    in >> format;
-    _clLastProjectsitem header;
-    return in.status() == QDataStream::Ok && format >= _cl_projectFileCheck::cl_cOldestFormat &&
-           header.cl_fOku(in);
-}
-
-} // namespace
 
 void _cl_editor::cl_fProjeKaydet()
 {
@@ -112,7 +92,7 @@ _cl_editor::Replacing _cl_editor::cl_fWhatReplaces(const QString &target, bool o
     // window), a base a copy of an earlier version cannot tell, or another
     // project's file: a save the work does not build on. Another file that
     // holds no project is the file dialog's plain question's alone.
-    const bool project = holdsProject(replacing.cl_vBytes);
+    const bool project = _cl_projectFileState::cl_fHoldsProject(replacing.cl_vBytes);
     if (!ownFile && !project)
         return replacing;
     replacing.cl_vAsk = true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/projectfilestate.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -20,7 +22,7 @@ class _cl_projectFileCheck
 public:
     enum class Result { Open, Newer, Unreadable, BackupFailed };
     // The oldest format version a project file can have.
-    static constexpr int cl_cOldestFormat = 1;
+    static constexpr int cl_cOldestFormat = _cl_projectFileState::cl_cOldestFormat;
 
     // `message` receives the text for the user and `level` its level (0 a
     // notice, 1 a refusal); empty when there is nothing to tell.

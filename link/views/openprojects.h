@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -22,6 +23,12 @@ public:
     // An upload onto the file has failed and left it as it was: a project
     // closed for it opens again where its tab was.
     virtual void cl_fUploadFailed(const QString &path) = 0;
+    // Keeps a project file's state (its path and bytes) as a recovery copy,
+    // as the editor's saves keep a state they replace, before an upload
+    // writes over it: true with the copy's path in `keptAt`, false with the
+    // reason in `error`.
+    virtual bool cl_fKeepReplaced(const QString &path, const QByteArray &bytes, QString *keptAt,
+                                  QString *error) = 0;
 };
 
 } // namespace lumera

@@ -10,6 +10,7 @@
 #include "ui_plc_item.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QMap>
 #include <QMessageBox>
@@ -36,9 +37,12 @@ QMap<const _cl_DeviceObject *, QString> &addressQuestions()
 
 _plc_item::_plc_item(bool editorMode, QWidget *parent) : QWidget(parent), cl_vEditorMode(editorMode)
 {
-    cl_vChooseFile = [](QWidget *owner, const QString &folder, const QString &filter, bool save) {
+    cl_vChooseFile = [this](QWidget *owner, const QString &folder, const QString &filter, bool save) {
+        // The upload's target: a saved project there is named in the
+        // dialog's question, which "Devam" then does not ask again.
         if (save)
-            return _cl_saveFileDialog::cl_fAsk(owner, QString(), folder, filter);
+            return _cl_saveFileDialog::cl_fAsk(owner, QString(), folder, filter,
+                                               [this](const QString &file) { return cl_fUploadDialogNote(file); });
         QFileDialog dialog(owner);
         dialog.setViewMode(QFileDialog::Detail);
         dialog.setNameFilter(filter);
@@ -550,7 +554,18 @@ void _plc_item::cl_sEditorCihazStatusChanged(DeviceStatus status)
     case cl_eUploadFinished:
         if (myUpload) {
             cl_vUploadRunning = false;
-            cl_fShowOutcome([this] { cl_oPager->cl_fGoToRoot(); });
+            // The saved project the upload replaced is named where it went.
+            const QString kept = device ? device->cl_vReplacedKeptAt : QString();
+            if (kept.isEmpty()) {
+                cl_fShowOutcome([this] { cl_oPager->cl_fGoToRoot(); });
+            } else {
+                const QString second =
+                    tr("dosyanın önceki hali saklandı: %1").arg(QDir::toNativeSeparators(kept)).toHtmlEscaped();
+                cl_fShowOutcome([this, second] {
+                    cl_oPager->cl_vBackSteps = -1;
+                    cl_oPager->cl_fShowNotice(tr("Geri yükleme OK"), 0, second);
+                });
+            }
             cl_fSetControlsEnabled(false);
             emit cl_fUploadOK(this);
         }
@@ -780,6 +795,18 @@ void _plc_item::cl_fPencereAcildi()
         device->cl_vReplaceQuestion = [self](const QStringList &names) {
             return self && _cl_saveFileDialog::cl_fAskReplace(self, names);
         };
+        // A saved project the upload replaces is kept as a recovery copy
+        // first, as the question said; it stays set until the transfer's end,
+        // which on the network comes after the call.
+        device->cl_vKeepReplaced = nullptr;
+        if (cl_oOpenProjects)
+            device->cl_vKeepReplaced = [self](const QString &file, const QByteArray &bytes, QString *keptAt,
+                                              QString *error) {
+                if (self && self->cl_oOpenProjects)
+                    return self->cl_oOpenProjects->cl_fKeepReplaced(file, bytes, keptAt, error);
+                *error = tr("cihaz kartı kapandı");
+                return false;
+            };
         cl_fRunOperation(
             [device, this, password] { device->cl_fUploadProjectFile(cl_vUploadPath, password); });
         device->cl_vReplaceQuestion = nullptr;

@@ -2,6 +2,7 @@
 
 #include "link/devicestatus.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QList>
 #include <QPointer>
@@ -19,6 +20,7 @@ namespace lumera {
 class _cl_DeviceObject;
 class _cl_openProjects;
 class _cl_pager;
+class _cl_projectFileState;
 
 // The card of one controller in a device list: its front page shows what the
 // program knows about the controller and holds the connect button; behind it
@@ -172,6 +174,13 @@ private:
     void cl_fChooseUploadTarget();
     void cl_fUploadContinue();
     void cl_fStartUpload();
+    // What the replace question adds for an upload target that holds a
+    // saved project: its save time, and that its state is kept as a
+    // recovery copy when the program can keep one.
+    QString cl_fUploadReplaceNote(const _cl_projectFileState &now) const;
+    // The note the upload target's save dialog asks with for the file
+    // chosen; the state it was asked about is remembered for "Devam".
+    QString cl_fUploadDialogNote(const QString &file);
     // An upload of this card ended without a project: a project whose tab
     // gave way to it is given back.
     void cl_fUploadGaveUp();
@@ -226,6 +235,12 @@ private:
     // The existing file the upload target's save dialog asked about and the
     // user said to replace.
     QString cl_vConfirmedTarget;
+    // The state of that file the dialog's question named (empty: the
+    // question named none), and the file and state the dialog's note was
+    // last made for.
+    QByteArray cl_vConfirmedDigest;
+    QString cl_vNotedFile;
+    QByteArray cl_vNotedDigest;
     QList<std::function<void()>> cl_vWaitingOutcomes;
     // The upload's comparison the notice shows, and the controller's program
     // it was told of; 0 when the notice shows something else.

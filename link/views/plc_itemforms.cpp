@@ -5,7 +5,9 @@
 // red notice that names the field.
 
 #include "core/boundedfile.h"
+#include "core/filekey.h"
 #include "core/globalenv.h"
+#include "core/projectfilestate.h"
 #include "core/savefiledialog.h"
 #include "link/deviceobject.h"
 #include "link/firmwareimagecheck.h"
@@ -18,6 +20,8 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QRegularExpression>
+
+#include <utility>
 
 namespace lumera {
 
@@ -49,6 +53,14 @@ bool isHostText(const QString &text)
 {
     static const QRegularExpression form(QStringLiteral("^[A-Za-z0-9.:\\-]{1,253}$"));
     return form.match(text).hasMatch();
+}
+
+// Whether the file holds a saved project, and its state as it is now.
+bool holdsProject(const QString &file, _cl_projectFileState *now)
+{
+    QByteArray bytes;
+    *now = _cl_projectFileState::cl_fOfFile(file, &bytes);
+    return now->cl_vKind == _cl_projectFileState::Kind::File && _cl_projectFileState::cl_fHoldsProject(bytes);
 }
 } // namespace
 
@@ -593,12 +605,38 @@ void _plc_item::cl_fFirmwareUpdateCancel()
 
 void _plc_item::cl_fChooseUploadTarget()
 {
+    cl_vNotedFile.clear();
+    cl_vNotedDigest.clear();
     const QString path = cl_fChoose(QString(), tr("KYB PLC files (*.zpr)"), true);
+    // What the dialog's question named holds for the file chosen, in the
+    // state it was asked about.
+    const QString noted = std::exchange(cl_vNotedFile, QString());
+    const QByteArray digest = std::exchange(cl_vNotedDigest, QByteArray());
     if (path.isEmpty())
         return;
     // The dialog has asked about a file that is there already.
     cl_vConfirmedTarget = QFileInfo::exists(path) ? path : QString();
+    cl_vConfirmedDigest = !noted.isEmpty() && cl_fFileKey(noted) == cl_fFileKey(path) ? digest : QByteArray();
     cl_oForm->lineEdit_17->setText(path);
+}
+
+QString _plc_item::cl_fUploadDialogNote(const QString &file)
+{
+    _cl_projectFileState now;
+    const bool project = holdsProject(file, &now);
+    cl_vNotedFile = project ? file : QString();
+    cl_vNotedDigest = project ? now.cl_vDigest : QByteArray();
+    return project ? cl_fUploadReplaceNote(now) : QString();
+}
+
+QString _plc_item::cl_fUploadReplaceNote(const _cl_projectFileState &now) const
+{
+    // The upload's project builds on no save of this file.
+    QString note =
+        tr("Bu dosyada bir proje kaydı var: %1; yüklenen proje bu kayda dayanmıyor.").arg(now.cl_vSavedAt);
+    if (cl_oOpenProjects)
+        note += QLatin1Char('\n') + tr("Dosyanın şimdiki hali bir kurtarma dosyası olarak saklanır.");
+    return note;
 }
 
 void _plc_item::cl_fUploadContinue()
@@ -611,17 +649,27 @@ void _plc_item::cl_fUploadContinue()
     // The dialog's answer holds for this upload only: another one onto the
     // same file asks again.
     const bool confirmed = path == cl_vConfirmedTarget;
+    const QByteArray confirmedState = std::exchange(cl_vConfirmedDigest, QByteArray());
     cl_vConfirmedTarget.clear();
     const QFileInfo target(path);
     if (target.exists() && !target.isDir()) {
         // The controller's copy replaces the file whole: a path typed here
         // gets the question the save dialog asks, and a project open in the
-        // program is named, since its tab must give way to the upload.
+        // program is named, since its tab must give way to the upload. A
+        // saved project there is named by its save time: the dialog's plain
+        // question did not name it, or named another state of the file.
+        _cl_projectFileState now;
+        const bool project = holdsProject(path, &now);
+        const bool answered =
+            confirmed && (!project || (!confirmedState.isEmpty() && confirmedState == now.cl_vDigest));
         const bool open = cl_oOpenProjects && cl_oOpenProjects->cl_fIsProjectOpen(path);
-        if (open || !confirmed) {
-            const QString note =
-                open ? tr("Bu proje açık: sekmesi kapatılacak, yüklenen proje onun yerine açılacak.") : QString();
-            if (!_cl_saveFileDialog::cl_fAskReplace(this, {target.fileName()}, note))
+        if (open || !answered) {
+            QStringList note;
+            if (project)
+                note << cl_fUploadReplaceNote(now);
+            if (open)
+                note << tr("Bu proje açık: sekmesi kapatılacak, yüklenen proje onun yerine açılacak.");
+            if (!_cl_saveFileDialog::cl_fAskReplace(this, {target.fileName()}, note.join(QLatin1Char('\n'))))
                 return;
         }
         if (open) {

@@ -18,6 +18,7 @@
 #include "core/globalenv.h"
 #include "core/objeproperties.h"
 #include "core/operandmanager.h"
+#include "core/projectfilestate.h"
 #include "core/projectsettings.h"
 #include "hardware/cpu/cpusiniflari.h"
 #include "hardware/otumkonfig.h"
@@ -1738,6 +1739,12 @@ void TestProjectOpening::anUploadAsksBeforeReplacingAProject()
     }
     const QStringList tabsBefore = f.tabTexts();
 
+    // The save the file holds, which the upload's project does not build on.
+    const QString savedAt = _cl_projectFileState::cl_fOfFile(path).cl_vSavedAt;
+    QVERIFY(!savedAt.isEmpty());
+    const QString kept = path + QStringLiteral(".recovery");
+    QVERIFY(!QFileInfo::exists(kept));
+
     _plc_item *card = nullptr;
     openUploadForm(f, &card);
     QVERIFY(card && !QTest::currentTestFailed());
@@ -1754,6 +1761,9 @@ void TestProjectOpening::anUploadAsksBeforeReplacingAProject()
         // line on the open tab.
         QString question = QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg("S1.zpr");
         QVERIFY2(question.startsWith(QStringLiteral("S1.zpr zaten var")), qPrintable(question));
+        question += QStringLiteral("\nBu dosyada bir proje kaydı var: %1; yüklenen proje bu kayda dayanmıyor."
+                                   "\nDosyanın şimdiki hali bir kurtarma dosyası olarak saklanır.")
+                        .arg(savedAt);
         if (open)
             question += QStringLiteral("\nBu proje açık: sekmesi kapatılacak, yüklenen proje onun yerine açılacak.");
         QCOMPARE(user.cl_vText, question);
@@ -1778,6 +1788,7 @@ void TestProjectOpening::anUploadAsksBeforeReplacingAProject()
         QCOMPARE(card->cl_fPager()->cl_fHistory().last(), QStringLiteral("Upload ayarlar"));
         QCOMPARE(card->cl_vPending, 0);
         QCOMPARE(controller.peer().cl_fCount(QStringLiteral("rx tcp upload")), 0);
+        QVERIFY(!QFileInfo::exists(kept));
         if (open)
             QVERIFY(s1->cl_fEditor()->cl_vDegisiklikVar == modified);
         return;
@@ -1797,6 +1808,21 @@ void TestProjectOpening::anUploadAsksBeforeReplacingAProject()
     // The controller's link outlived the tab that had it.
     QVERIFY(device.cl_oTCPTelnet);
     QCOMPARE(int(device.cl_vCommStatus), 7);
+    // The saved project the upload replaced lies beside it as a recovery
+    // copy, and the card says where.
+    QTRY_COMPARE_WITH_TIMEOUT(
+        [card] {
+            QTextDocument document;
+            document.setHtml(card->cl_fPager()->cl_fNoticeLabel()->text());
+            return document.toPlainText().trimmed();
+        }(),
+        QStringLiteral("Geri yükleme OK\ndosyanın önceki hali saklandı: ") + QDir::toNativeSeparators(kept),
+        30000);
+    const QByteArray copy = fileBytes(kept);
+    QVERIFY(_cl_projectFileState::cl_fHoldsProject(copy));
+    // The tab saved its changes before the upload replaced them.
+    if (tabAnswer != 1)
+        QVERIFY(copy.startsWith(_cl_projectFileState::cl_fEndsWithTrailer(saved) ? saved.chopped(20) : saved));
 }
 
 // An upload onto a project open in a tab and linked to that controller, with
