@@ -301,9 +301,10 @@ private:
     // The copy an upload brought, compared with the program the controller
     // runs (the controller's checksum and the copy's own program, built
     // again): where they differ, or either cannot be had, the card and the
-    // opened tab say so.
+    // opened tab say so. `kept` is where the state the upload replaced was
+    // kept, if it was.
     void cl_fCompareUploadedCopy(const QPointer<lumera::_plc_item> &card, const QPointer<lumera::_cl_editor> &editor,
-                                 const QPointer<lumera::_cl_DeviceObject> &device);
+                                 const QPointer<lumera::_cl_DeviceObject> &device, const QString &kept);
     // Tells `text` in the find list of the tab of `project` (and the
     // banner); false when no tab holds it.
     bool cl_fTellInProjectTab(const QString &project, const QString &text, int kind);

@@ -377,12 +377,14 @@ void MainWindow::cl_fUploadOK(_plc_item *card)
     QMetaObject::invokeMethod(
         this,
         [this, card = QPointer<_plc_item>(card), editor = QPointer<_cl_editor>(editor),
-         device = QPointer<_cl_DeviceObject>(device)] { cl_fCompareUploadedCopy(card, editor, device); },
+         device = QPointer<_cl_DeviceObject>(device), kept = device->cl_vReplacedKeptAt] {
+            cl_fCompareUploadedCopy(card, editor, device, kept);
+        },
         Qt::QueuedConnection);
 }
 
 void MainWindow::cl_fCompareUploadedCopy(const QPointer<_plc_item> &card, const QPointer<_cl_editor> &editor,
-                                         const QPointer<_cl_DeviceObject> &device)
+                                         const QPointer<_cl_DeviceObject> &device, const QString &kept)
 {
     if (!editor || !device)
         return;
@@ -395,7 +397,17 @@ void MainWindow::cl_fCompareUploadedCopy(const QPointer<_plc_item> &card, const 
     const _cl_programChecksum copy = running.cl_fIsKnown()
                                          ? editor->cl_fChkSumCalCulate()
                                          : _cl_programChecksum::cl_fUnknown(QString());
-    if (!editor || running.cl_fMatches(copy))
+    if (!editor)
+        return;
+    // The tab the user now works in says where the state the upload replaced
+    // lies, not only the card; told once the copy's program was built, which
+    // starts the find list afresh, and before what the comparison finds.
+    if (!kept.isEmpty())
+        editor->cl_fTellInFindList(tr("Yüklenen proje %1 dosyasına yazıldı; dosyanın önceki hali saklandı: %2")
+                                       .arg(QDir::toNativeSeparators(editor->cl_oProjeKunyesi.cl_vDosyaYolu),
+                                            QDir::toNativeSeparators(kept)),
+                                   cl_cBannerSuccess);
+    if (running.cl_fMatches(copy))
         return;
     QString headline;
     QString second;

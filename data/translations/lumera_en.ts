@@ -2929,6 +2929,10 @@ settings</translation>
         <source>Tema dosyasının programa ait olmayan bir resmi alınmadı: %1</source>
         <translation>A picture of the theme file that is not the program&apos;s own was left out: %1</translation>
     </message>
+    <message>
+        <source>Yüklenen proje %1 dosyasına yazıldı; dosyanın önceki hali saklandı: %2</source>
+        <translation>The uploaded project was written to %1; the file&apos;s earlier state was kept: %2</translation>
+    </message>
 </context>
 <context>
     <name>lumera::NumberProperty</name>
