@@ -303,7 +303,8 @@ private:
     // again): where they differ, or either cannot be had, the card and the
     // opened tab say so. `kept` is where the state the upload replaced was
     // kept, if it was.
-    void cl_fCompareUploadedCopy(const QPointer<lumera::_plc_item> &card, const QPointer<lumera::_cl_editor> &editor,
+    void cl_fCompareUploadedCopy(const QPointer<lumera::_plc_item> &card,
+                                 const QPointer<lumera::_cl_editor> &editor,
                                  const QPointer<lumera::_cl_DeviceObject> &device, const QString &kept);
     // Tells `text` in the find list of the tab of `project` (and the
     // banner); false when no tab holds it.

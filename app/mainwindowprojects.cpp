@@ -377,9 +377,8 @@ void MainWindow::cl_fUploadOK(_plc_item *card)
     QMetaObject::invokeMethod(
         this,
         [this, card = QPointer<_plc_item>(card), editor = QPointer<_cl_editor>(editor),
-         device = QPointer<_cl_DeviceObject>(device), kept = device->cl_vReplacedKeptAt] {
-            cl_fCompareUploadedCopy(card, editor, device, kept);
-        },
+         device = QPointer<_cl_DeviceObject>(device),
+         kept = device->cl_vReplacedKeptAt] { cl_fCompareUploadedCopy(card, editor, device, kept); },
         Qt::QueuedConnection);
 }
 
@@ -403,10 +402,11 @@ void MainWindow::cl_fCompareUploadedCopy(const QPointer<_plc_item> &card, const 
     // lies, not only the card; told once the copy's program was built, which
     // starts the find list afresh, and before what the comparison finds.
     if (!kept.isEmpty())
-        editor->cl_fTellInFindList(tr("Yüklenen proje %1 dosyasına yazıldı; dosyanın önceki hali saklandı: %2")
-                                       .arg(QDir::toNativeSeparators(editor->cl_oProjeKunyesi.cl_vDosyaYolu),
-                                            QDir::toNativeSeparators(kept)),
-                                   cl_cBannerSuccess);
+        editor->cl_fTellInFindList(
+            tr("Yüklenen proje %1 dosyasına yazıldı; dosyanın önceki hali saklandı: %2")
+                .arg(QDir::toNativeSeparators(editor->cl_oProjeKunyesi.cl_vDosyaYolu),
+                     QDir::toNativeSeparators(kept)),
+            cl_cBannerSuccess);
     if (running.cl_fMatches(copy))
         return;
     QString headline;

@@ -1820,8 +1820,9 @@ void TestProjectOpening::anUploadAsksBeforeReplacingAProject()
         30000);
     // So does the tab the upload opened, in its find list.
     _cl_LadderProjeTabItem *opened = f.window->cl_fTabItems().at(tabsOn(f, path).first());
-    const QString toldInTab = QStringLiteral("Yüklenen proje %1 dosyasına yazıldı; dosyanın önceki hali saklandı: %2")
-                                  .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(kept));
+    const QString toldInTab =
+        QStringLiteral("Yüklenen proje %1 dosyasına yazıldı; dosyanın önceki hali saklandı: %2")
+            .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(kept));
     QTRY_VERIFY_WITH_TIMEOUT(findListLines(opened).contains(toldInTab), 30000);
     const QByteArray copy = fileBytes(kept);
     QVERIFY(_cl_projectFileState::cl_fHoldsProject(copy));
