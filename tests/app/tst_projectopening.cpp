@@ -80,6 +80,7 @@
 #include <QTabBar>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
 #include <QTreeView>
@@ -1752,6 +1753,19 @@ void TestProjectOpening::anUploadAsksBeforeReplacingAProject()
     QVERIFY(!QTest::currentTestFailed());
     auto *go = cardControl<QAbstractButton>(card, "pushButton_6");
     QVERIFY(go);
+    // Every notice the card shows from here on: the comparison that follows
+    // the upload may put its own in place of the upload's soon after.
+    QStringList notices;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QTextDocument document;
+        document.setHtml(card->cl_fPager()->cl_fNoticeLabel()->text());
+        const QString notice = document.toPlainText().trimmed();
+        if (notices.isEmpty() || notices.last() != notice)
+            notices << notice;
+    });
+    watch.start();
 
     {
         MessageBoxUser user(replace ? QMessageBox::Yes : QMessageBox::No);
@@ -1810,14 +1824,10 @@ void TestProjectOpening::anUploadAsksBeforeReplacingAProject()
     QCOMPARE(int(device.cl_vCommStatus), 7);
     // The saved project the upload replaced lies beside it as a recovery
     // copy, and the card says where.
-    QTRY_COMPARE_WITH_TIMEOUT(
-        [card] {
-            QTextDocument document;
-            document.setHtml(card->cl_fPager()->cl_fNoticeLabel()->text());
-            return document.toPlainText().trimmed();
-        }(),
-        QStringLiteral("Geri yükleme OK\ndosyanın önceki hali saklandı: ") + QDir::toNativeSeparators(kept),
-        30000);
+    const QString toldOnCard =
+        QStringLiteral("Geri yükleme OK\ndosyanın önceki hali saklandı: ") + QDir::toNativeSeparators(kept);
+    QTRY_VERIFY2_WITH_TIMEOUT(notices.contains(toldOnCard), qPrintable(notices.join(QLatin1String(" | "))),
+                              30000);
     // So does the tab the upload opened, in its find list.
     _cl_LadderProjeTabItem *opened = f.window->cl_fTabItems().at(tabsOn(f, path).first());
     const QString toldInTab =
