@@ -387,8 +387,12 @@ void _cl_html_composer::cl_fPageMenu(QStringList *errors)
         }
         return out;
     };
+    // The menu's own words in the program's language, as the portal's side
+    // menu has them.
     cl_fAddTemplate(cl_vMenuLines, kPage, QStringLiteral("menu_body"),
-                    {{QStringLiteral("TITLE"), webtext::html(title)}},
+                    {{QStringLiteral("TITLE"), webtext::html(title)},
+                     {QStringLiteral("DEVICES"), webtext::html(tr("Cihazlar"))},
+                     {QStringLiteral("PAGES"), webtext::html(tr("Sayfalar"))}},
                     {{QStringLiteral("DEVICE_LINKS"),
                       links(cl_oManager->cl_vDevicePageNames, cl_oManager->cl_vDevicePageTitles, false)},
                      {QStringLiteral("PAGE_LINKS"),

@@ -25,6 +25,12 @@ const QString pageItem = QStringLiteral("p");
 const QLatin1String writeWord("wrmem");
 const QString writeTaken = QStringLiteral("WrMemRp ok");
 const QString writeRefused = QStringLiteral("WrMemRp no");
+// A page with nothing to read from a device (a configuration page's device
+// card) asks whether the server has live values to give, as its reads would
+// tell: "InfoRp 1" while it has, "InfoRp 0" while it has not.
+const QString stateWord = QStringLiteral("info");
+const QString stateLive = QStringLiteral("InfoRp 1");
+const QString stateNotLive = QStringLiteral("InfoRp 0");
 
 bool isWrite(const QString &request)
 {
@@ -315,6 +321,17 @@ void _cl_websocket_server::cl_fServe(quint64 client, qint64 &budget)
         if (!state.cl_vAnswering) {
             if (state.cl_vWaiting.empty())
                 return;
+            if (state.cl_vWaiting.front() == stateWord) {
+                // Answered at once, with the link state as it stands now.
+                state.cl_vWaitingCharacters -= state.cl_vWaiting.front().size();
+                state.cl_vWaiting.pop_front();
+                const QString reply = cl_vLinkState == 1 ? stateLive : stateNotLive;
+                budget -= stateWord.size() + reply.size();
+                QMetaObject::invokeMethod(cl_oIo,
+                                          [io = cl_oIo, client, reply] { io->cl_fSend(client, reply); });
+                ++cl_vRepliesSent;
+                continue;
+            }
             if (isWrite(state.cl_vWaiting.front())) {
                 // Short and answered at once, in its turn among the reads.
                 const QString request = std::move(state.cl_vWaiting.front());

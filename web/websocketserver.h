@@ -29,7 +29,10 @@ class ValueServerIo;
 // A page's number entry, knob, slider or button sends "wrmem <slot> <value>"
 // and gets "WrMemRp ok" when the value was handed to the simulation, else
 // "WrMemRp no " followed by the reason, which the page shows at the field the
-// user wrote from. It never asks a controller for anything.
+// user wrote from. A page that reads nothing of a device (a configuration
+// page's device card) sends "info" and gets "InfoRp 1" while values are live
+// (link state 1), else "InfoRp 0": the state its reads would show. It never
+// asks a controller for anything.
 //
 // Every editor makes one on the same port: only the first that binds the port
 // serves, the others stay silent (cl_fIsListening tells which) until the one

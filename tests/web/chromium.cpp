@@ -44,6 +44,14 @@ template <typename Condition> bool waitUntil(Condition condition, int boundMs)
     return true;
 }
 
+// Removes the browser's profile once the browser has ended: its helper
+// processes may still write into it for a moment after the browser itself
+// is gone (the network state), which left the folder behind with a warning.
+void removeProfile(QTemporaryDir &profile)
+{
+    waitUntil([&] { return profile.remove(); }, 10000);
+}
+
 } // namespace
 
 BrowserRun browse(const QString &page, int virtualMs)
@@ -71,6 +79,7 @@ BrowserRun browse(const QString &page, int virtualMs)
     }
     run.dom = QString::fromUtf8(chromium.readAllStandardOutput());
     run.log = QString::fromUtf8(chromium.readAllStandardError());
+    removeProfile(profile);
     return run;
 }
 
@@ -146,6 +155,7 @@ OpenPage::~OpenPage()
             cl_vBrowser.waitForFinished();
         }
     }
+    removeProfile(cl_vProfile);
 }
 
 QJsonObject OpenPage::cl_fCommand(const QString &method, const QJsonObject &params)

@@ -7,7 +7,7 @@
 // address the value server does not listen on is warned of. A full disk or a
 // killed export leaves the earlier export whole; pages that carry the page
 // key are for their user only; the pages log in to each controller with the
-// password of its device.
+// password of its device. The pages' menu speaks the program's language.
 #include "app/widgets/butonformitem.h"
 #include "app/widgets/frmtoppanel.h"
 #include "core/globalenv.h"
@@ -25,9 +25,11 @@
 #include "tables/grid/lmd_tableview.h"
 #include "tables/oprtablowidget.h"
 #include "tests/app/httpstub.h"
+#include "tests/support/catalogue.h"
 #include "tests/support/fullfilesystem.h"
 #include "tests/support/testca.h"
 #include "tests/support/testenvironment.h"
+#include "tests/web/chromium.h"
 #include "tests/web/webfixture.h"
 #include "web/uploader.h"
 #include "web/webpagekey.h"
@@ -41,6 +43,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -252,6 +255,8 @@ private slots:
     void pagesCarryingTheKeyAreForTheirUserOnly();
     void theDevicePasswordReachesThePages_data();
     void theDevicePasswordReachesThePages();
+    void theMenuSpeaksTheChosenLanguage_data();
+    void theMenuSpeaksTheChosenLanguage();
 
 private:
     QTemporaryDir cl_vCertificateFolder;
@@ -1336,6 +1341,60 @@ void TestExport::theDevicePasswordReachesThePages()
         QVERIFY2(readText(t.html(QLatin1String(page))).contains(login), page);
     // The project keeps what the user typed or chose, not what the export looked up.
     QCOMPARE(bag->cl_fGetValue(QStringLiteral("Cihaz_şifre")), kept);
+}
+
+void TestExport::theMenuSpeaksTheChosenLanguage_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("menu");
+    QTest::newRow("Türkçe") << false << QStringLiteral("Cihazlar|Sayfalar");
+    QTest::newRow("English") << true << QStringLiteral("Devices|Pages");
+}
+
+// The language chosen, "HTML" pressed: the menu over every exported page
+// reads in that language, as the browser shows it; in English no text of
+// the program on the page is Turkish (the page names are the user's).
+void TestExport::theMenuSpeaksTheChosenLanguage()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, menu);
+    std::unique_ptr<EnglishInstalled> language;
+    if (english) {
+        language = std::make_unique<EnglishInstalled>();
+        QVERIFY(language->isLoaded());
+        QCOMPARE(EnglishCatalogue::instance().error(), QString());
+    }
+    Tesis t;
+    QVERIFY(t.click(QStringLiteral("HTML")));
+    QCOMPARE(t.entries(), QStringList());
+    const QStringList named{"Ana Sayfa", "Eğilim", "Ayarlar"};
+    for (const char *file : {"Ana.html", "Ayarlar.html"}) {
+        OpenPage page(t.html(QLatin1String(file)));
+        QVERIFY2(page.cl_fIsOpen(), qPrintable(page.cl_fError()));
+        // The menu's buttons, without the badge of devices off line.
+        const QString buttons =
+            QStringLiteral("Array.from(document.querySelectorAll('lmdmenu .dropbtn')).map(function(b){"
+                           "return b.firstChild.textContent;}).join('|')");
+        QCOMPARE(page.cl_fWaitFor(buttons, menu), menu);
+        // Every text the page shows, one a line, its menus opened as the user
+        // opens them.
+        const QString shown = page.cl_fEvaluate(QStringLiteral(
+            "(function(){document.querySelectorAll('.dropdown-content').forEach(function(d){"
+            "d.style.display='block';});"
+            "var walk=document.createTreeWalker(document.body,NodeFilter.SHOW_TEXT);var texts=[];"
+            "while(walk.nextNode()){var at=walk.currentNode.parentElement;"
+            "var text=walk.currentNode.textContent.trim();if(text&&at&&!at.closest('script,style')&&"
+            "at.getClientRects().length>0)texts.push(text);}return texts.join('\\n');})()"));
+        QVERIFY2(shown.contains(QStringLiteral("Eğilim")), qPrintable(shown));
+        for (QString line : shown.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            line = line.trimmed();
+            const bool turkish = EnglishCatalogue::instance().isTurkishText(line) ||
+                                 line.contains(QRegularExpression(QStringLiteral("[çğıİöşüÇĞÖŞÜ]")));
+            QVERIFY2(!english || named.contains(line) || !turkish,
+                     qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(file), line)));
+        }
+        QCOMPARE(uncaught(page.cl_fLog()), QStringList());
+    }
 }
 
 LUMERA_TEST_MAIN(TestExport)

@@ -1,7 +1,8 @@
 // The editor's value server at work: a page exported from the editor and
 // kept open in headless Chromium shows the value the project's PC simulator
 // computes once the user has started the simulation from the toolbar, and
-// zero again when the simulation stops; of two projects open
+// zero again when the simulation stops; the configuration page shows its
+// device live while the simulation runs; of two projects open
 // on one port the first serves, and the second says in its status panel's
 // log that it could not; the user's keys are handled while a page's long
 // request is being answered; what the user types or drags in a page goes
@@ -49,6 +50,23 @@ const QString kHoldAnswers = QStringLiteral(
     "s.onmessage=function(e){if(kybHeld)kybHeld.push(e);else s.kybDeliver(e);};}return send.call(s,t);};"
     "window.kybLetThrough=function(){var held=kybHeld;kybHeld=null;"
     "held.forEach(function(e){e.target.kybDeliver(e);});return 'ok';};return 'ok';})()");
+
+// Notes every text the page draws on its canvas by the place it is drawn at
+// (kybDrawn["x,y"]), from the next redraw on.
+const QString kNoteDrawnTexts =
+    QStringLiteral("(function(){window.kybDrawn={};var fill=CanvasRenderingContext2D.prototype.fillText;"
+                   "CanvasRenderingContext2D.prototype.fillText=function(t,x,y){kybDrawn[x+','+y]=String(t);"
+                   "return fill.apply(this,arguments);};return 'ok';})()");
+
+// What the configuration page shows of its device: the state its card
+// writes under the MAC line (the card stands at 20,20, its texts 5 pixels in),
+// the colour of the card beside its name, and the badge of devices off line
+// on the menu's "Cihazlar".
+const QString kDeviceShown =
+    QStringLiteral("kybDrawn['25,70'] + ' | ' + "
+                   "Array.from(ctx.getImageData(212,28,1,1).data.slice(0,3)).join(',') + ' | ' + "
+                   "document.getElementById('cihazlarstatus').className + ' ' + "
+                   "document.getElementById('cihazlarstatus').innerHTML");
 
 // What the element the selector finds says of its last write: whether it
 // is marked as not written, and its title.
@@ -179,6 +197,44 @@ private slots:
         QCOMPARE(server->cl_fLinkState(), quint8(0));
         QCOMPARE(ask(server->cl_fPort(), key, request), QStringLiteral("RdMemRp ? "));
         QCOMPARE(page.cl_fWaitFor(kShown, QStringLiteral("? cm")), QStringLiteral("? cm"));
+        QCOMPARE(uncaught(page.cl_fLog()), QStringList());
+    }
+
+    // The configuration page kept open in the browser beside the project:
+    // its device card shows the state the value server knows. Red "Durum:
+    // Pasif" with the menu's red badge before the simulation runs; green
+    // "Durum: Aktif" and no badge once the user starts it, while the web page
+    // reads the device's value; red again once the user stops it.
+    void theConfigurationPageShowsTheStateTheServerKnows()
+    {
+        LiveProject p;
+        QVERIFY2(p.cl_vReady, qPrintable(p.problems().join('\n')));
+        _cl_websocket_server *server = p.cl_oEditor->cl_fWebSocketServer();
+        QVERIFY2(p.exportPages(), qPrintable(p.problems().join('\n')));
+        QCOMPARE(p.problems(), QStringList());
+        OpenPage page(p.cl_vProject.folder() + QStringLiteral("/html/Ayarlar.html"));
+        QVERIFY2(page.cl_fIsOpen(), qPrintable(page.cl_fError()));
+        // Once the page has made its devices, its drawing is watched.
+        QCOMPARE(page.cl_fWaitFor(QStringLiteral("typeof cihazlar"), QStringLiteral("object")),
+                 QStringLiteral("object"));
+        QCOMPARE(page.cl_fEvaluate(kNoteDrawnTexts), QStringLiteral("ok"));
+        const QString off = QStringLiteral("Durum: Pasif | 230,0,0 | badge red 1");
+        QCOMPARE(page.cl_fWaitFor(kDeviceShown, off), off);
+
+        QVERIFY2(p.startSimulation(), qPrintable(p.problems().join('\n')));
+        const QString on = QStringLiteral("Durum: Aktif | 0,230,0 |  ");
+        QCOMPARE(page.cl_fWaitFor(kDeviceShown, on), on);
+        // The device is live for the web page at the same time.
+        const QString key = WebPageKey::cl_fRead(p.cl_vProject.projectFile());
+        const QString request = QStringLiteral("rdmem %1").arg(p.cl_oSeviye->cl_vSlot);
+        QCOMPARE(ask(server->cl_fPort(), key, request), QStringLiteral("RdMemRp 42 "));
+        QCOMPARE(page.cl_fEvaluate(kDeviceShown), on);
+
+        QToolButton *simulation = p.button(QStringLiteral("Çevrimdışı simülasyon"));
+        QVERIFY(simulation);
+        QTest::mouseClick(simulation, Qt::LeftButton);
+        QCOMPARE(p.cl_oEditor->cl_fLinkModu(), 0);
+        QCOMPARE(page.cl_fWaitFor(kDeviceShown, off), off);
         QCOMPARE(uncaught(page.cl_fLog()), QStringList());
     }
 

@@ -1,7 +1,8 @@
 // The value server of the web pages, spoken to by web-socket clients over
-// loopback: the replies of the request table in each link state, one reply
-// per text message to the client that sent it, writes taken only for the
-// slots of the client's own page while the simulator runs and refused in
+// loopback: the replies of the request table in each link state, the state
+// told to a page that asks for it, one reply per text message to the client
+// that sent it, writes taken only for the slots of the client's own page
+// while the simulator runs and refused in
 // every other case, the page key every client must bring and the Origin check at the
 // handshake, the bounds on messages, unread replies, requests and request
 // text a second, requests left unanswered and clients while a well-behaved
@@ -132,6 +133,8 @@ private slots:
     void replies_data();
     void replies();
     void clientsAreAnsweredInTurn();
+    void theStateIsToldWhenAsked_data();
+    void theStateIsToldWhenAsked();
     void writes_data();
     void writes();
     void origins_data();
@@ -267,6 +270,49 @@ void TestValueServer::clientsAreAnsweredInTurn()
     // (Each client's first reply answered the probe of open().)
     QCOMPARE(first.replies.size(), 4);
     QCOMPARE(second.replies.size(), 4);
+}
+
+void TestValueServer::theStateIsToldWhenAsked_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<QString>("reply");
+
+    QTest::newRow("simulator") << 1 << "info"
+                               << "InfoRp 1";
+    QTest::newRow("no link") << 0 << "info"
+                             << "InfoRp 0";
+    QTest::newRow("controller link") << 2 << "info"
+                                     << "InfoRp 0";
+    QTest::newRow("unknown state") << 3 << "info"
+                                   << "InfoRp 0";
+    // Only the bare word asks; anything else stays a request of no reading.
+    QTest::newRow("with more") << 1 << "info 3"
+                               << "RdMemRp ";
+    QTest::newRow("capitals") << 1 << "INFO"
+                              << "RdMemRp ";
+    QTest::newRow("trailing blank") << 1 << "info "
+                                    << "RdMemRp ";
+}
+
+// A page that reads nothing of a device (a configuration page's device card)
+// asks the server whether it has live values, as the page's reads would tell.
+void TestValueServer::theStateIsToldWhenAsked()
+{
+    QFETCH(int, state);
+    QFETCH(QString, request);
+    QFETCH(QString, reply);
+    Client page(QStringLiteral("null"));
+    QVERIFY(page.open(cl_oServer->cl_fPort()));
+    cl_oServer->cl_fSetLinkActive(quint8(state));
+    QCOMPARE(page.ask(request), reply);
+    // The answer follows the state as it stands when asked.
+    cl_oServer->cl_fSetLinkActive(state == 1 ? 0 : 1);
+    if (request == QLatin1String("info"))
+        QCOMPARE(page.ask(request), state == 1 ? QStringLiteral("InfoRp 0") : QStringLiteral("InfoRp 1"));
+    // A read after it is answered as ever.
+    cl_oServer->cl_fSetLinkActive(1);
+    QCOMPARE(page.ask(QStringLiteral("rdmem 3")), QStringLiteral("RdMemRp 12 "));
 }
 
 void TestValueServer::writes_data()

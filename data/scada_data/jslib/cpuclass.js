@@ -10,7 +10,8 @@
  * write command ("writemem <password> <address> <value>").
  *
  * A device is on line (online 1) only while the value server gives real
- * values for it; until then its values read "?".
+ * values for it, or, for one the page reads nothing of, while the server
+ * says it has live values; until then its values read "?".
  */
 function cl_CPU(mac, password) {
     this.mac = mac;

@@ -14,8 +14,12 @@
  * they are asked nothing and stay off line.
  * Addresses without an operand keep their last value. The server answers
  * "?" for a value it does not have (no simulator or controller behind it):
- * a device is on line only while its answers carry real values, and a device
- * without values to read follows the page's last answer. A write command
+ * a device is on line only while its answers carry real values. The
+ * project's own controller when the page reads nothing of it (the "info"
+ * command of a configuration page, or a page without fields of it) is asked
+ * about with "info", which the server answers "InfoRp 1" while it has live
+ * values and "InfoRp 0" while it has none: the device card shows the state
+ * the server knows. A write command
  * "writemem <password> <address> <value>" goes to the server as
  * "wrmem <slot> <value>"; the server answers "WrMemRp ok" when the value went
  * to the simulation, else "WrMemRp no " and the reason. A write that cannot
@@ -48,7 +52,6 @@ var kybEngine = (function () {
     var nextDevice = 0;
     var pollTimer = null;
     var reconnectTimer = null;
-    var liveValues = false; // the last answer carried a real value
     var touched = null;     // the element the user last pressed or typed into
     var writesSent = 0;     // the writes sent on this connection so far
     var notWrittenClass = "kybyazilamadi";
@@ -176,7 +179,18 @@ var kybEngine = (function () {
             }
         }
         if (slots.length === 0) {
-            device.online = liveValues && servedHere(device) ? 1 : 0;
+            // Nothing to read: the server tells whether it has live values
+            // for the device it serves; the others it knows nothing of.
+            var asked = servedHere(device) && send("info", function (answer) {
+                device.online = answer === "InfoRp 1" ? 1 : 0;
+                device.packets += 1;
+                if (last)
+                    callPage();
+                schedulePoll(last ? 200 : 0);
+            });
+            if (asked)
+                return;
+            device.online = 0;
             device.packets += 1;
             if (last)
                 callPage();
@@ -202,7 +216,6 @@ var kybEngine = (function () {
                     if (values[i] !== "" && values[i] !== "?")
                         real = true;
                 }
-                liveValues = real;
                 device.online = real ? 1 : 0;
                 device.packets += 1;
             }
@@ -244,7 +257,6 @@ var kybEngine = (function () {
         socket.onclose = function () {
             socket = null;
             replies = [];
-            liveValues = false;
             ServerConnectionStatus = false;
             ServerTazele = true;
             var list = devices();
