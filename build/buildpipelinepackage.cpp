@@ -133,7 +133,10 @@ void _cl_buildPipeline::cl_fBinaryPackageSave()
     QString notSaved;
     const CopySave copy = cl_vHost->cl_fSaveForCopy(&notSaved);
     if (copy == CopySave::Failed) {
-        cl_fMessage(tr("Derlenmiş dosya yazılmadı:") + QLatin1Char(' ') + notSaved, 1);
+        cl_vStopReason = tr("Derlenmiş dosya yazılmadı:") + QLatin1Char(' ') + notSaved;
+        cl_vStopListed = false;
+        cl_vWriteFailed = true;
+        cl_fPackageStops(QString());
         return;
     }
 
@@ -142,7 +145,7 @@ void _cl_buildPipeline::cl_fBinaryPackageSave()
     // to a controller as it is.
     quint32 checksum = 0;
     if (!cl_fRebuildImage(&checksum, true)) {
-        cl_fMessage(tr("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1);
+        cl_fPackageStops(tr("Program derlenemedi: derlenmiş dosya yazılmadı!"));
         return;
     }
     cl_vHost->cl_fWaitMs(500);
@@ -201,10 +204,13 @@ void _cl_buildPipeline::cl_fBinaryPackageSave()
     }
     cl_fDeleteBuildFiles();
     if (!written) {
-        cl_fMessage(
-            tr("Dosya seçilen dizine kaydedilemiyor,lütfen dizinin sadece okuma modunda olmadığına emin "
-               "olunuz!"),
-            1);
+        // The file and the system's reason: a full disk is not a read-only
+        // folder, and the user has to know which disk to mend.
+        cl_vStopReason = tr("Derlenmiş dosya yazılamadı: %1 (%2)")
+                             .arg(QDir::toNativeSeparators(target), file.cl_fErrorString());
+        cl_vStopListed = false;
+        cl_vWriteFailed = true;
+        cl_fPackageStops(QString());
         return;
     }
     if (copy == CopySave::Declined)
@@ -213,6 +219,19 @@ void _cl_buildPipeline::cl_fBinaryPackageSave()
                     cl_cBannerWarning);
     else
         cl_fMessage(tr("Dosya seçilen dizine kaydedildi."), 0);
+}
+
+void _cl_buildPipeline::cl_fPackageStops(const QString &text)
+{
+    // The stop's own reason (a file that could not be written, a tool that
+    // did not run) goes to the list and after the text; findings the list
+    // holds already are pointed to by the text alone.
+    if (cl_vStopReason.isEmpty() || cl_vStopListed) {
+        cl_fMessage(text, 1);
+        return;
+    }
+    cl_fStop(cl_vStopReason, false, true);
+    cl_fMessage(text.isEmpty() ? cl_vStopReason : text + QStringLiteral("<br>") + cl_vStopReason, 1);
 }
 
 } // namespace lumera

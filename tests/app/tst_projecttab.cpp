@@ -69,8 +69,10 @@
 #include "tables/oprtablowidget.h"
 #include "tables/workbook/workbook.h"
 #include "tests/app/mainwindowfixture.h"
+#include "tests/app/projectopeninghelpers.h"
 #include "tests/support/boundedchild.h"
 #include "tests/support/editorpages.h"
+#include "tests/support/fullfilesystem.h"
 #include "tests/support/hostilefiles.h"
 #include "tests/support/layoutcheck.h"
 #include "tests/support/paintedtext.h"
@@ -316,6 +318,7 @@ private slots:
     void errorsShowTheFindList();
     void anOperandReadShowsItsErrorList();
     void aPanelPictureThatCannotBeReadStopsThePackage();
+    void aPanelBitmapThatCannotBeWrittenIsNamed();
     void aToolTipThatLooksLikeMarkupShowsAsText_data();
     void aToolTipThatLooksLikeMarkupShowsAsText();
     void aPartlyFailedReadIsAWarningNotASuccess_data();
@@ -913,6 +916,52 @@ void TestProjectTab::aPanelPictureThatCannotBeReadStopsThePackage()
                                     BoundedFile::cl_fSizeText(BoundedFile::cl_fBound(BoundedFile::Kind::Picture)))),
              qPrintable(rows.join(QLatin1Char('\n'))));
     QTRY_VERIFY(!f.window->cl_fWarningLabel()->text().contains(QStringLiteral("kaydedildi")));
+    QVERIFY(!QFileInfo::exists(package));
+}
+
+// A panel screen's picture whose bitmap cannot be written: the project's
+// folder is read-only. "Derlenmiş dosya üret": the build stops, and the find
+// list names the bitmap file and the disk's reason; no package is written.
+void TestProjectTab::aPanelBitmapThatCannotBeWrittenIsNamed()
+{
+    MainWindowFixture f(QSize(1024, 700));
+    _cl_LadderProjeTabItem *tab =
+        withCpu(f.newQuietProject(QStringLiteral("Pano")), QStringLiteral("RLQ-164R"));
+    QVERIFY(tab);
+    _cl_editor *editor = tab->cl_fEditor();
+    editor->cl_fEditorHMIinit();
+    _cl_layer *screen = addPanelScreen(editor);
+    QVERIFY(screen);
+    _cl_object *picture = screen->cl_fCreateObject(146, QPointF(40, 40));
+    QVERIFY(picture);
+    picture->cl_vProperties->cl_fSetValue(QStringLiteral("Boyut_en"), QStringLiteral("32"));
+    picture->cl_vProperties->cl_fSetValue(QStringLiteral("Boyut_boy"), QStringLiteral("32"));
+    picture->cl_vProperties->cl_fSetValue(QStringLiteral("Dosya_Pathimaj"),
+                                          QStringLiteral("<PROJEPATH>h.png"));
+    emit picture->cl_vProperties->cl_sDegerDegisti();
+    const QString folder = QFileInfo(f.projectPath(QStringLiteral("Pano"))).absolutePath();
+    QImage red(4, 4, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(folder + QStringLiteral("/h.png")));
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    pressSave(tab);
+    QTRY_VERIFY(!editor->cl_fHasUnsavedChanges());
+    const QString package = f.projects.filePath(QStringLiteral("Pano.lin"));
+    editor->cl_vPackageFileQuestion = [&package](const QString &) { return package; };
+    const MountedFolder readOnly(folder, MountedFolder::Kind::ReadOnly);
+    if (!readOnly.cl_fActive())
+        QSKIP(qPrintable(QStringLiteral("no file system of its own: ") + readOnly.cl_fError()));
+    click(toolbarButton(editor, QStringLiteral("Derlenmiş dosya üret")));
+    QTRY_VERIFY_WITH_TIMEOUT(f.window->cl_fWarningLabel()->text().contains(
+                                 QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!")),
+                             60000);
+    QVERIFY(findListInFront(tab));
+    const QString bitmap = QDir::toNativeSeparators(folder + QStringLiteral("/h32_32.bmp"));
+    QVERIFY2(
+        findListLines(tab).contains(
+            QStringLiteral("Imaj objesinin bitmap dosyası kaydedilemedi: %1 (Disk salt okunur)").arg(bitmap)),
+        qPrintable(findListLines(tab).join(QLatin1Char('\n'))));
     QVERIFY(!QFileInfo::exists(package));
 }
 
