@@ -131,7 +131,8 @@ void _cl_buildPipeline::cl_fBinaryPackageSave()
     // user declined writes it without a copy.
     using CopySave = _cl_pipelineHost::CopySave;
     QString notSaved;
-    const CopySave copy = cl_vHost->cl_fSaveForCopy(&notSaved);
+    _cl_pipelineHost::SaveTold saved;
+    const CopySave copy = cl_vHost->cl_fSaveForCopy(&notSaved, &saved);
     if (copy == CopySave::Failed) {
         cl_vStopReason = tr("Derlenmiş dosya yazılmadı:") + QLatin1Char(' ') + notSaved;
         cl_vStopListed = false;
@@ -213,12 +214,19 @@ void _cl_buildPipeline::cl_fBinaryPackageSave()
         cl_fPackageStops(QString());
         return;
     }
-    if (copy == CopySave::Declined)
-        cl_fMessage(tr("Dosya seçilen dizine kaydedildi.") + QStringLiteral("<br>") +
-                        tr("Proje kaydedilmedi; pakette proje kopyası yok."),
-                    cl_cBannerWarning);
-    else
-        cl_fMessage(tr("Dosya seçilen dizine kaydedildi."), 0);
+    // A project saved for the package's copy is told with the package: the
+    // file it went into, and where a save it replaced was kept.
+    QString text = tr("Dosya seçilen dizine kaydedildi.");
+    int level = 0;
+    if (!saved.cl_vText.isEmpty()) {
+        text += QStringLiteral("<br>") + saved.cl_vText;
+        level = saved.cl_vLevel;
+    }
+    if (copy == CopySave::Declined) {
+        text += QStringLiteral("<br>") + tr("Proje kaydedilmedi; pakette proje kopyası yok.");
+        level = qMax(level, int(cl_cBannerWarning));
+    }
+    cl_fMessage(text, level);
 }
 
 void _cl_buildPipeline::cl_fPackageStops(const QString &text)
