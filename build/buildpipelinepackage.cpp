@@ -144,6 +144,9 @@ void _cl_buildPipeline::cl_fBinaryPackageSave()
     // A package never carries the image of an earlier build, nor a program
     // the controller build would refuse: a card's package download takes it
     // to a controller as it is.
+    // The list is this build's, as its validation makes it: a stop before
+    // that (the compiler folder) is not told beside the last press's.
+    cl_vBuild->cl_fClearFindList();
     quint32 checksum = 0;
     if (!cl_fRebuildImage(&checksum, true)) {
         cl_fPackageStops(tr("Program derlenemedi: derlenmiş dosya yazılmadı!"));
