@@ -340,7 +340,13 @@ bool _cl_generalSettings::cl_fWrite(const QString &path, const QString &workPath
     QByteArray output;
     if (!copyWithChanges(input, changes, &output))
         return false;
-    return SafeSaveFile::cl_fWriteWhole(path, output, error);
+    // The failure names the file, as a failed reading does.
+    QString unwritten;
+    if (SafeSaveFile::cl_fWriteWhole(path, output, &unwritten))
+        return true;
+    if (error)
+        *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), unwritten);
+    return false;
 }
 
 bool _cl_generalSettings::cl_fTakeShipped(const QString &shipped, const QString &path, QString *error,

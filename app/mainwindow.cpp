@@ -263,7 +263,10 @@ bool MainWindow::cl_fGenelAyarlarYaz()
 
 void MainWindow::cl_fSettingsStoreFailed(const QString &reason)
 {
-    cl_fUyar(tr("Program ayarları kaydedilemedi: %1").arg(reason), 1);
+    // The file is named: a read-only or full disk is the user's to mend.
+    cl_fUyar(tr("Program ayarları kaydedilemedi: %1: %2")
+                 .arg(QDir::toNativeSeparators(SettingsStore::cl_fPath()), reason),
+             1);
 }
 
 void MainWindow::cl_fSettingsStorePutAside()

@@ -8,6 +8,7 @@
 #include "ladder/editor/editor.h"
 #include "ladder/editor/projectfilecheck.h"
 #include "platform/safesavefile.h"
+#include "platform/systemreason.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>
@@ -433,7 +434,7 @@ bool _cl_recoveryCopies::cl_fRemove(const QString &copy, QString *error) const
     if (::lstat(name.constData(), &entry) != 0) {
         if (errno == ENOENT)
             return true;
-        *error = qt_error_string(errno);
+        *error = SystemReason::cl_fText(errno);
         return false;
     }
     // The name goes, never what a link names; a folder only when it holds nothing.
@@ -441,7 +442,7 @@ bool _cl_recoveryCopies::cl_fRemove(const QString &copy, QString *error) const
     const int failure = errno;
     if (done != 0) {
         *error = failure == ENOTEMPTY || failure == EEXIST ? tr("boş olmayan bir klasör")
-                                                           : qt_error_string(failure);
+                                                           : SystemReason::cl_fText(failure);
         return false;
     }
     return true;
@@ -461,7 +462,7 @@ bool _cl_recoveryCopies::cl_fSetAside(const QString &copy, QString *keptAs, QStr
             continue;
         // The entry itself is renamed, whatever it is (a link, a pipe, a folder).
         if (std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(target).constData()) != 0) {
-            *error = qt_error_string(errno);
+            *error = SystemReason::cl_fText(errno);
             return false;
         }
         *keptAs = target;

@@ -15,6 +15,7 @@
 #include "core/shippeddata.h"
 #include "link/deviceobject.h"
 #include "platform/safesavefile.h"
+#include "platform/systemreason.h"
 
 #include <QDebug>
 #include <QDir>
@@ -86,12 +87,13 @@ bool _cl_buildPipeline::cl_fInstallCompilerFolder(QString *problem)
     }
     // The shipped files are this program's own (missing or differing ones
     // are laid again); the build's outputs beside them stay. The sample
-    // modules show the module form; builds do not need them.
-    const ShippedData::Outcome outcome =
-        ShippedData::cl_fInstall(cl_oGlobalEnv->cl_vAppDataPath,
-                                 {{shipped.path(), QStringLiteral("compiler"), [](const QString &relative) {
-                                       return relative.startsWith(QLatin1String("samples/"));
-                                   }}});
+    // modules show the module form; builds do not need them. A folder that
+    // cannot be laid whole (a full disk) is left as it was before: what
+    // this laying added goes again.
+    const ShippedData::Outcome outcome = ShippedData::cl_fInstall(
+        cl_oGlobalEnv->cl_vAppDataPath,
+        {{shipped.path(), QStringLiteral("compiler"),
+          [](const QString &relative) { return relative.startsWith(QLatin1String("samples/")); }, true}});
     if (!outcome.cl_vFailures.isEmpty()) {
         const QString text = tr("Derleyici klasörü hazırlanamadı: %1").arg(outcome.cl_vFailures.first());
         cl_fMessage(text, 1);
@@ -241,6 +243,9 @@ bool _cl_buildPipeline::cl_fRefusedAtStart()
 bool _cl_buildPipeline::cl_fStop(const QString &reason, bool listed, bool told)
 {
     cl_vStopReason = reason;
+    // A file that could not be written is told in the list whatever else
+    // the list holds: its findings are the tool's words without the file.
+    listed = listed && !cl_vWriteFailed;
     if (!told)
         cl_fMessage(reason, 1);
     // A list that holds nothing the reason could point to gets the reason.
@@ -385,6 +390,7 @@ void _cl_buildPipeline::cl_fCompilerErrorLine(const QString &line)
 bool _cl_buildPipeline::cl_fLadderBinYap()
 {
     cl_vStopReason.clear();
+    cl_vWriteFailed = false;
     if (cl_fRefusedAtStart())
         return false;
     RunningEntry running(*this);
@@ -412,6 +418,7 @@ bool _cl_buildPipeline::cl_fBuildImage()
     QString installProblem;
     if (!cl_fInstallCompilerFolder(&installProblem)) {
         cl_vBuild->cl_fClearFindList();
+        cl_vWriteFailed = true;
         return cl_fStopControllerBuild(installProblem, false, true);
     }
 
@@ -431,8 +438,10 @@ bool _cl_buildPipeline::cl_fBuildImage()
         return cl_fStopControllerBuild(tr("Hata var, lütfen listeyi kontrol ediniz."), true, true);
     // A program text that could not be written is never compiled: the tools
     // would build the file of an earlier build.
-    if (!cl_vGen->cl_fWriteCompilerFile(QStringLiteral("ladder.c")))
+    if (!cl_vGen->cl_fWriteCompilerFile(QStringLiteral("ladder.c"))) {
+        cl_vWriteFailed = true;
         return cl_fStopControllerBuild(cl_vGen->cl_fLastFailure(), false, true);
+    }
     cl_vHost->cl_fStatusCPUType(cpu);
     if (!cl_fBuildForCPU(cpu))
         return cl_fStopControllerBuild(cl_vStopReason, !cl_vCompilerLinesShown.isEmpty(), true);
@@ -523,6 +532,8 @@ bool _cl_buildPipeline::cl_fDriver(Step compile, Step link, int cpuType, const c
     const Step steps[3] = {compile, link, Step::Objcopy};
     for (int i = 0; i < 3; ++i) {
         if (!cl_fRunStep(steps[i], cpuType)) {
+            if (cl_fToolCouldNotWrite(cl_fStepOutputs(steps[i])))
+                return false;
             // A tool that never ran says why; one that failed, what it wrote.
             const QString notStarted = cl_oRunner->cl_fStartFailure();
             cl_vStopReason = tr(messages[i]) + (notStarted.isEmpty() ? cl_oRunner->cl_vLastOutput
@@ -547,6 +558,49 @@ bool _cl_buildPipeline::cl_fBuildM7()
 bool _cl_buildPipeline::cl_fBuildM3()
 {
     return cl_fDriver(Step::M3Compile, Step::M3Link, 0, kM3Messages);
+}
+
+QStringList _cl_buildPipeline::cl_fStepOutputs(Step step)
+{
+    switch (step) {
+    case Step::M4Compile:
+    case Step::M7Compile:
+        return {QStringLiteral("ladder.o"), QStringLiteral("ladder.d"), QStringLiteral("app.o.lst")};
+    case Step::M3Compile:
+        return {QStringLiteral("ladder.o"), QStringLiteral("ladder.d")};
+    case Step::M4Link:
+    case Step::M7Link:
+        return {QStringLiteral("ladder.elf"), QStringLiteral("AppPLC.map")};
+    case Step::M3Link:
+        return {QStringLiteral("ladder.elf"), QStringLiteral("ladder.map")};
+    case Step::Objcopy:
+        return {QStringLiteral("ladder.bin")};
+    case Step::Size:
+        break;
+    }
+    return {};
+}
+
+bool _cl_buildPipeline::cl_fToolCouldNotWrite(const QStringList &outputs)
+{
+    QString file;
+    int error = 0;
+    if (outputs.isEmpty() || !cl_oRunner->cl_fWriteFailure(cl_fCompilerFolder(), outputs, &file, &error))
+        return false;
+    cl_fDropToolOutputs();
+    cl_vWriteFailed = true;
+    cl_vStopReason = tr("Derleme dosyası yazılamadı: %1 (%2)")
+                         .arg(QDir::toNativeSeparators(file), SystemReason::cl_fText(error));
+    cl_fMessage(cl_vStopReason, 1);
+    return true;
+}
+
+void _cl_buildPipeline::cl_fDropToolOutputs()
+{
+    const QString folder = cl_fCompilerFolder();
+    for (const char *name : {"ladder.o", "ladder.d", "app.o.lst", "ladder.elf", "AppPLC.map", "ladder.map",
+                             "ladder.bin", "ladder"})
+        QFile::remove(folder + QLatin1String(name));
 }
 
 void _cl_buildPipeline::cl_fDeleteBuildFiles()
@@ -575,44 +629,64 @@ bool _cl_buildPipeline::cl_fQuietRebuild(quint32 *checksum)
     return cl_fRebuildImage(checksum);
 }
 
+bool _cl_buildPipeline::cl_fRebuildStops(const QString &reason, bool listed, bool told, int level)
+{
+    cl_vStopReason = reason;
+    cl_vStopListed = listed;
+    if (!told)
+        cl_fMessage(reason, level);
+    return false;
+}
+
 bool _cl_buildPipeline::cl_fRebuildImage(quint32 *checksum, bool validate)
 {
     *checksum = 0;
     cl_vBuiltImage.clear();
+    cl_vStopReason.clear();
+    cl_vStopListed = false;
+    cl_vWriteFailed = false;
     const int cpu = cl_vGen->cl_fCPUTipKodu();
-    if (!cl_fCheckCPU(cpu) || !cl_fInstallCompilerFolder())
-        return false;
+    const QString cpuProblem = cl_fCPUProblem(cpu);
+    if (!cpuProblem.isEmpty())
+        return cl_fRebuildStops(cpuProblem, false);
+    QString installProblem;
+    if (!cl_fInstallCompilerFolder(&installProblem)) {
+        cl_vWriteFailed = true;
+        return cl_fRebuildStops(installProblem, false, true);
+    }
 
     // No busy flag, no retentive limit and no validation; but a program
     // text the generators could not make as the project says is never built:
     // the find list then holds what is missing, and the compiler, which would
     // only repeat it in its own words, is not run.
     cl_vGen->cl_fPreBuildPass(_cl_codeGenerator::cl_cBuildMode);
-    if (cl_vGen->cl_vEksikParametre) {
-        cl_fMessage(tr("Eksik parametre girişi, hata listesini kontrol ediniz!!"), 1);
-        return false;
-    }
+    if (cl_vGen->cl_vEksikParametre)
+        return cl_fRebuildStops(tr("Eksik parametre girişi, hata listesini kontrol ediniz!!"), true);
     cl_fGenerate();
     if (!cl_vGen->cl_fLadderCCompile())
-        return false;
-    if (cl_vGen->cl_fHasBuildErrors()) {
-        cl_fMessage(tr("Derleme hatası, hata listesini kontrol ediniz!"), 1);
-        return false;
-    }
+        return cl_fRebuildStops(cl_vGen->cl_fLastFailure(), false, true);
+    if (cl_vGen->cl_fHasBuildErrors())
+        return cl_fRebuildStops(tr("Derleme hatası, hata listesini kontrol ediniz!"), true);
     if (validate && !cl_vGen->cl_fValidateProgram())
-        return false;
-    if (!cl_vGen->cl_fWriteCompilerFile(QStringLiteral("ladder.c")))
-        return false;
+        return cl_fRebuildStops(tr("Hata var, lütfen listeyi kontrol ediniz."), true, true);
+    if (!cl_vGen->cl_fWriteCompilerFile(QStringLiteral("ladder.c"))) {
+        cl_vWriteFailed = true;
+        return cl_fRebuildStops(cl_vGen->cl_fLastFailure(), false, true);
+    }
     if (!cl_fBuildForCPU(cpu)) {
+        // A file the tools could not write was told with its reason; for
+        // anything else the tool's lines are in the list, or the driver's
+        // reason says why it did not run.
+        if (cl_vWriteFailed)
+            return cl_fRebuildStops(cl_vStopReason, false, true);
         cl_fMessage(tr("Derleme hatası!"), 1);
-        return false;
+        return cl_fRebuildStops(cl_vStopReason, !cl_vCompilerLinesShown.isEmpty(), true);
     }
     const QString path = cl_fCompilerFolder() + QStringLiteral("ladder.bin");
     QByteArray image;
-    if (!cl_fReadFileBytes(path, &image)) {
-        cl_fMessage(QLatin1Char('"') + QFileInfo(path).absoluteFilePath() + tr("\" bulunamadı!"), 2);
-        return false;
-    }
+    if (!cl_fReadFileBytes(path, &image))
+        return cl_fRebuildStops(QLatin1Char('"') + QFileInfo(path).absoluteFilePath() + tr("\" bulunamadı!"),
+                                false, false, 2);
     // Padded as the controller takes it, and written back for the package
     // and the download.
     const int rest = image.size() % 128;
@@ -620,8 +694,11 @@ bool _cl_buildPipeline::cl_fRebuildImage(quint32 *checksum, bool validate)
         image.append(QByteArray(128 - rest, '\xff'));
     QString error;
     if (!SafeSaveFile::cl_fWriteWhole(path, image, &error)) {
-        cl_fMessage(tr("Derleme dosyası yazılamadı: %1 (%2)").arg(path, error), 1);
-        return false;
+        // The unpadded image is no image a controller takes.
+        cl_fDropToolOutputs();
+        cl_vWriteFailed = true;
+        return cl_fRebuildStops(
+            tr("Derleme dosyası yazılamadı: %1 (%2)").arg(QDir::toNativeSeparators(path), error), false);
     }
     *checksum = _cl_DeviceObject::cl_fImageChecksum(image);
     cl_vBuiltImage = image;

@@ -118,6 +118,9 @@ public:
     bool cl_fBuildM3();
     // Removes the controller build's files from the compiler folder.
     void cl_fDeleteBuildFiles();
+    // The files the tools of a step write into the compiler folder, the
+    // step's own product first.
+    static QStringList cl_fStepOutputs(Step step);
     // The whole file; false when it cannot be opened for reading.
     static bool cl_fReadFileBytes(const QString &path, QByteArray *bytes);
 
@@ -135,6 +138,9 @@ public:
     // stopped (empty after one that went through): what the user was told
     // in the banner, which the find list holds as well.
     QString cl_fStopReason() const { return cl_vStopReason; }
+    // Whether the last stop was a file of the build that could not be
+    // written (its file and reason are the stop reason).
+    bool cl_fStoppedOnWrite() const { return cl_vWriteFailed; }
     _cl_toolRunner *cl_fToolRunner() const { return cl_oRunner; }
 
     // ---- The PC simulator -------------------------------------------------------------
@@ -240,12 +246,18 @@ private:
     bool cl_fRefusedAtStart();
     // Reads compiler/ladder.bin into cl_vBuiltImage; false when it cannot.
     bool cl_fKeepBuiltImage();
+    // The package is not written: `text` (when given) with the reason of the
+    // stop, which the find list holds too.
+    void cl_fPackageStops(const QString &text);
     // The bodies of the controller build and the quiet rebuild, for the
     // entries that already hold the driver.
     bool cl_fBuildImage();
     // With `validate` the program is also checked as the controller build
     // checks it, and nothing is built while a finding stands.
     bool cl_fRebuildImage(quint32 *checksum, bool validate = false);
+    // A stop of the quiet rebuild: the reason is kept for the entry that
+    // ran it (and told unless `told`). Always false.
+    bool cl_fRebuildStops(const QString &reason, bool listed, bool told = false, int level = 1);
     bool cl_fCheckCPU(int cpuType);
     // Why a CPU type cannot be built for; empty when it can.
     static QString cl_fCPUProblem(int cpuType);
@@ -255,11 +267,25 @@ private:
     QString cl_fRetentiveProblem();
     bool cl_fBuildForCPU(int cpuType);
     bool cl_fRunStep(Step step, int cpuType = 0);
+    // After a tool that failed: when its lines tell that it could not write
+    // one of `outputs`, the stop reason names that file and the system's
+    // reason, and what the tools wrote of this build is removed, so no
+    // file half written stays for a later step or build. False when the
+    // tool failed for another reason.
+    bool cl_fToolCouldNotWrite(const QStringList &outputs);
+    // Removes what the tool steps write into the compiler folder.
+    void cl_fDropToolOutputs();
     bool cl_fDriver(Step compile, Step link, int cpuType, const char *const messages[3]);
     void cl_fCompilerErrorLine(const QString &line);
     // A tool run starts: the find list has shown none of its lines yet.
     void cl_fToolRunStarts() { cl_vCompilerLinesShown.clear(); }
-    bool cl_fRunCipherTool();
+    // Seals the built image into the compiler folder; false, with the file
+    // and the tool's reason in `failure`, when the sealed program is not
+    // there whole.
+    bool cl_fRunCipherTool(QString *failure);
+    // A USB update that stops on a file: the message in the banner and in
+    // the find list.
+    void cl_fUSBStops(const QString &message);
     void cl_fMessage(const QString &text, int level);
     // The message of a failed USB update: the system's reason, and that the
     // stick's update folder stays as it was.
@@ -281,6 +307,10 @@ private:
     QPointer<QProcess> cl_oSimulator;
     int cl_vRunning = 0; // entries of this driver under way
     QString cl_vStopReason;
+    // The stop reason points to findings the find list holds already.
+    bool cl_vStopListed = false;
+    // The stop reason is a file of the build that could not be written.
+    bool cl_vWriteFailed = false;
     QByteArray cl_vBuiltImage;
 };
 

@@ -131,18 +131,25 @@ void _cl_buildPipeline::cl_fBinaryPackageSave()
     // user declined writes it without a copy.
     using CopySave = _cl_pipelineHost::CopySave;
     QString notSaved;
-    const CopySave copy = cl_vHost->cl_fSaveForCopy(&notSaved);
+    _cl_pipelineHost::SaveTold saved;
+    const CopySave copy = cl_vHost->cl_fSaveForCopy(&notSaved, &saved);
     if (copy == CopySave::Failed) {
-        cl_fMessage(tr("Derlenmiş dosya yazılmadı:") + QLatin1Char(' ') + notSaved, 1);
+        cl_vStopReason = tr("Derlenmiş dosya yazılmadı:") + QLatin1Char(' ') + notSaved;
+        cl_vStopListed = false;
+        cl_vWriteFailed = true;
+        cl_fPackageStops(QString());
         return;
     }
 
     // A package never carries the image of an earlier build, nor a program
     // the controller build would refuse: a card's package download takes it
     // to a controller as it is.
+    // The list is this build's, as its validation makes it: a stop before
+    // that (the compiler folder) is not told beside the last press's.
+    cl_vBuild->cl_fClearFindList();
     quint32 checksum = 0;
     if (!cl_fRebuildImage(&checksum, true)) {
-        cl_fMessage(tr("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1);
+        cl_fPackageStops(tr("Program derlenemedi: derlenmiş dosya yazılmadı!"));
         return;
     }
     cl_vHost->cl_fWaitMs(500);
@@ -201,18 +208,41 @@ void _cl_buildPipeline::cl_fBinaryPackageSave()
     }
     cl_fDeleteBuildFiles();
     if (!written) {
-        cl_fMessage(
-            tr("Dosya seçilen dizine kaydedilemiyor,lütfen dizinin sadece okuma modunda olmadığına emin "
-               "olunuz!"),
-            1);
+        // The file and the system's reason: a full disk is not a read-only
+        // folder, and the user has to know which disk to mend.
+        cl_vStopReason = tr("Derlenmiş dosya yazılamadı: %1 (%2)")
+                             .arg(QDir::toNativeSeparators(target), file.cl_fErrorString());
+        cl_vStopListed = false;
+        cl_vWriteFailed = true;
+        cl_fPackageStops(QString());
         return;
     }
-    if (copy == CopySave::Declined)
-        cl_fMessage(tr("Dosya seçilen dizine kaydedildi.") + QStringLiteral("<br>") +
-                        tr("Proje kaydedilmedi; pakette proje kopyası yok."),
-                    cl_cBannerWarning);
-    else
-        cl_fMessage(tr("Dosya seçilen dizine kaydedildi."), 0);
+    // A project saved for the package's copy is told with the package: the
+    // file it went into, and where a save it replaced was kept.
+    QString text = tr("Dosya seçilen dizine kaydedildi.");
+    int level = 0;
+    if (!saved.cl_vText.isEmpty()) {
+        text += QStringLiteral("<br>") + saved.cl_vText;
+        level = saved.cl_vLevel;
+    }
+    if (copy == CopySave::Declined) {
+        text += QStringLiteral("<br>") + tr("Proje kaydedilmedi; pakette proje kopyası yok.");
+        level = qMax(level, int(cl_cBannerWarning));
+    }
+    cl_fMessage(text, level);
+}
+
+void _cl_buildPipeline::cl_fPackageStops(const QString &text)
+{
+    // The stop's own reason (a file that could not be written, a tool that
+    // did not run) goes to the list and after the text; findings the list
+    // holds already are pointed to by the text alone.
+    if (cl_vStopReason.isEmpty() || cl_vStopListed) {
+        cl_fMessage(text, 1);
+        return;
+    }
+    cl_fStop(cl_vStopReason, false, true);
+    cl_fMessage(text.isEmpty() ? cl_vStopReason : text + QStringLiteral("<br>") + cl_vStopReason, 1);
 }
 
 } // namespace lumera

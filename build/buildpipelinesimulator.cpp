@@ -10,6 +10,7 @@
 #include "build/templates/simulator/kybsim_exit.h"
 #include "build/toolrunner.h"
 #include "core/logcategories.h"
+#include "platform/systemreason.h"
 
 #include <QDebug>
 #include <QDir>
@@ -80,6 +81,7 @@ bool _cl_buildPipeline::cl_fSimLink()
 bool _cl_buildPipeline::cl_fCompileSimulator()
 {
     cl_vStopReason.clear();
+    cl_vWriteFailed = false;
     if (cl_fRefusedAtStart())
         return false;
     RunningEntry running(*this);
@@ -92,6 +94,7 @@ bool _cl_buildPipeline::cl_fCompileSimulator()
     QString installProblem;
     if (!cl_fInstallCompilerFolder(&installProblem)) {
         cl_vBuild->cl_fClearFindList();
+        cl_vWriteFailed = true;
         return cl_fStop(installProblem, false, true);
     }
     // A simulator still running from before is replaced by the new program.
@@ -107,8 +110,10 @@ bool _cl_buildPipeline::cl_fCompileSimulator()
         return cl_fStop(retentive, false);
     if (!cl_vGen->cl_fLadderCCompile())
         return cl_fStop(cl_vGen->cl_fLastFailure(), false, true);
-    if (!cl_vGen->cl_fWriteCompilerFile(QStringLiteral("ladder.c")))
+    if (!cl_vGen->cl_fWriteCompilerFile(QStringLiteral("ladder.c"))) {
+        cl_vWriteFailed = true;
         return cl_fStop(cl_vGen->cl_fLastFailure(), false, true);
+    }
     cl_vHost->cl_fWaitMs(1);
     if (!cl_vGen->cl_fValidateProgram())
         return cl_fStop(tr("Hata var, lütfen listeyi kontrol ediniz."), true, true);
@@ -117,16 +122,19 @@ bool _cl_buildPipeline::cl_fCompileSimulator()
         return cl_fStop(tr("Simülatör derlenemedi: bilgisayarda PC derleyicisi (gcc) bulunamadı. "
                            "Çevrimdışı simülasyon için gcc kurulu olmalıdır."),
                         false);
-    // A tool that never ran says why; one that failed has its lines listed.
-    const auto toolFailed = [this](const QString &text) {
+    // A tool that never ran says why; one that could not write its file
+    // names it with the reason; one that failed has its lines listed.
+    const auto toolFailed = [this](const QString &text, const QStringList &outputs) {
+        if (cl_fToolCouldNotWrite(outputs))
+            return cl_fStop(cl_vStopReason, false, true);
         const QString notStarted = cl_oRunner->cl_fStartFailure();
         return cl_fStop(notStarted.isEmpty() ? text : text + QLatin1String(": ") + notStarted,
                         notStarted.isEmpty() && !cl_vCompilerLinesShown.isEmpty());
     };
     if (!cl_fSimCompile())
-        return toolFailed(tr("Derleme hatası"));
+        return toolFailed(tr("Derleme hatası"), {QStringLiteral("ladder.o"), QStringLiteral("ladder.d")});
     if (!cl_fSimLink())
-        return toolFailed(tr("Link hatası"));
+        return toolFailed(tr("Link hatası"), {QStringLiteral("ladder")});
     if (!cl_fStartSimulator())
         return false;
     cl_vHost->cl_fSimulationStarted();
@@ -150,8 +158,9 @@ bool _cl_buildPipeline::cl_fStartSimulator()
         cl_fSimulatorFailure(tr("Simülatör başlatılamadı: program %1 saniye içinde açılmadı.")
                                  .arg(kSimulatorStartWait / 1000));
     else
-        cl_fSimulatorFailure(tr("Simülatör başlatılamadı: derlenen program bu bilgisayarda çalıştırılamıyor (%1).")
-                                 .arg(cl_oSimulator->errorString()));
+        cl_fSimulatorFailure(
+            tr("Simülatör başlatılamadı: derlenen program bu bilgisayarda çalıştırılamıyor (%1).")
+                .arg(SystemReason::cl_fOf(cl_oSimulator->errorString())));
     cl_oSimulator->kill();
     return false;
 }

@@ -17,6 +17,7 @@
 #include "platform/folderswap.h"
 #include "platform/removabledrives.h"
 #include "platform/safesavefile.h"
+#include "platform/systemreason.h"
 
 #include <QDebug>
 #include <QDir>
@@ -86,16 +87,29 @@ QString _cl_buildPipeline::cl_fUSBFailure(const QString &reason)
 bool _cl_buildPipeline::cl_fUSBFileCopy(const QString &source, const QString &destination)
 {
     // Written whole, with every byte known to be on the stick, or not at all.
-    // Only a regular file within a program image's bound.
+    // Only a regular file within a program image's bound. The failure names
+    // the file it is about: the one not read, or the one not written.
     QByteArray bytes;
     QString reason;
-    if (BoundedFile::cl_fRead(source, BoundedFile::Kind::ProgramImage, &bytes, &reason))
+    QString file = source;
+    if (BoundedFile::cl_fRead(source, BoundedFile::Kind::ProgramImage, &bytes, &reason)) {
+        file = destination;
         SafeSaveFile::cl_fWriteWhole(destination, bytes, &reason);
+    }
     if (!reason.isEmpty()) {
-        cl_fMessage(cl_fUSBFailure(reason), 1);
+        cl_fUSBStops(cl_fUSBFailure(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file), reason)));
         return false;
     }
     return true;
+}
+
+void _cl_buildPipeline::cl_fUSBStops(const QString &message)
+{
+    // The banner goes after a while; the find list keeps what went wrong.
+    cl_vBuild->cl_fAddFindEntry(-1, 0, QString(message).replace(QStringLiteral("<br>"), QStringLiteral(" ")),
+                                -1);
+    cl_vBuild->cl_fShowFindList();
+    cl_fMessage(message, 1);
 }
 
 bool _cl_buildPipeline::cl_fResimleriKopyala(const QString &folder)
@@ -125,7 +139,7 @@ bool _cl_buildPipeline::cl_fResimleriKopyala(const QString &folder)
     return true;
 }
 
-bool _cl_buildPipeline::cl_fRunCipherTool()
+bool _cl_buildPipeline::cl_fRunCipherTool(QString *failure)
 {
     QFile::remove(sealedProgram());
     QProcess tool;
@@ -141,11 +155,31 @@ bool _cl_buildPipeline::cl_fRunCipherTool()
         tool.kill();
         tool.waitForFinished();
         qCDebug(cl_vBuildLog).noquote() << QStringLiteral("the cipher tool did not end in time");
+        QFile::remove(sealedProgram());
+        *failure = tr("%1 saniye içinde bitmedi").arg(cl_vCipherWait / 1000);
         return false;
     }
-    qCDebug(cl_vBuildLog).noquote() << QString::fromLocal8Bit(tool.readAll());
-    return tool.error() != QProcess::FailedToStart && tool.exitStatus() == QProcess::NormalExit &&
-           tool.exitCode() == 0 && QFileInfo::exists(sealedProgram());
+    const QString report = QString::fromLocal8Bit(tool.readAll());
+    qCDebug(cl_vBuildLog).noquote() << report;
+    if (tool.error() != QProcess::FailedToStart && tool.exitStatus() == QProcess::NormalExit &&
+        tool.exitCode() == 0 && QFileInfo::exists(sealedProgram()))
+        return true;
+    // The tool leaves what it wrote of a file it could not finish; a sealed
+    // program of this run is whole or not there. Its own words say why.
+    QFile::remove(sealedProgram());
+    if (tool.error() == QProcess::FailedToStart) {
+        *failure = tr("%1 çalıştırılamadı (%2)")
+                       .arg(QDir::toNativeSeparators(cl_fCompilerFolder() + QStringLiteral("blobseal")),
+                            SystemReason::cl_fOf(tool.errorString()));
+        return false;
+    }
+    QString error;
+    for (const QString &line : report.split(QLatin1Char('\n')))
+        if (line.trimmed().startsWith(QLatin1String("ERROR:")))
+            error = line.trimmed().mid(6).trimmed();
+    *failure = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(sealedProgram()),
+                                            error.isEmpty() ? tr("kriptolu program yazılmadı") : error);
+    return false;
 }
 
 void _cl_buildPipeline::cl_fUSBDriveYap()
@@ -181,8 +215,12 @@ void _cl_buildPipeline::cl_fUSBDriveYap()
         return stop(QString());
     if (cpu == 0)
         return stop(tr("Bu CPU için USB güncelleme klasörü hazırlanamaz!"));
-    if (!cl_fInstallCompilerFolder())
+    QString installProblem;
+    if (!cl_fInstallCompilerFolder(&installProblem)) {
+        cl_vBuild->cl_fAddFindEntry(-1, 0, installProblem, -1);
+        cl_vBuild->cl_fShowFindList();
         return stop(QString());
+    }
     // The firmware and bootloader images are the maker's files and come
     // with no installation: the refusal names the image and the folder it
     // is looked for in, each on a line of its own so neither is cut.
@@ -201,8 +239,11 @@ void _cl_buildPipeline::cl_fUSBDriveYap()
 
     if (!cl_fBuildImage())
         return; // the pipeline has reported; the window stays open
-    if (!cl_fRunCipherTool())
-        return stop(tr("Kripto hatası!"));
+    QString cipherFailure;
+    if (!cl_fRunCipherTool(&cipherFailure)) {
+        cl_fUSBStops(tr("Kripto hatası!") + QStringLiteral("<br>") + cipherFailure);
+        return stop(QString());
+    }
 
     // The new update folder is filled beside the stick's one and takes its
     // place in one step once it is whole: a full stick, or one pulled out
@@ -215,8 +256,11 @@ void _cl_buildPipeline::cl_fUSBDriveYap()
         return stop(cl_fUSBFailure(tr("\"update\" bir klasör değil")));
     QString reason;
     const QString staging = FolderSwap::cl_fPrepare(folder, &reason);
-    if (staging.isEmpty())
-        return stop(cl_fUSBFailure(reason));
+    if (staging.isEmpty()) {
+        cl_fUSBStops(cl_fUSBFailure(QStringLiteral("%1: %2").arg(
+            QDir::toNativeSeparators(FolderSwap::cl_fStagingOf(folder)), reason)));
+        return stop(QString());
+    }
     cl_vHost->cl_fWaitMs(500);
     if (!cl_fUSBFileCopy(sealedProgram(), staging + QStringLiteral("/app.usr")) ||
         !cl_fUSBFileCopy(cl_fFirmwareFile(cpu), staging + QStringLiteral("/firmware.bin")) ||
@@ -227,7 +271,8 @@ void _cl_buildPipeline::cl_fUSBDriveYap()
     }
     if (!FolderSwap::cl_fReplace(folder, &reason)) {
         FolderSwap::cl_fDiscard(folder);
-        return stop(cl_fUSBFailure(reason));
+        cl_fUSBStops(cl_fUSBFailure(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(folder), reason)));
+        return stop(QString());
     }
     cl_fMessage(tr("Dosyalar başarıyla kopyalandı"), 0);
     cl_vHost->cl_fCloseToolWindow();

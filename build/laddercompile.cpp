@@ -18,11 +18,14 @@
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
 #include "platform/safesavefile.h"
+#include "platform/systemreason.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
 
 namespace lumera {
 
@@ -419,17 +422,19 @@ bool _cl_codeGenerator::cl_fWriteCompilerFile(const QString &name)
     const QString folder = cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("compiler/");
     const QString path = folder + name;
     QString reason;
-    if (QFileInfo::exists(path) && !QFile::remove(path)) {
-        reason = tr("eski dosya silinemedi");
+    QFile old(path);
+    errno = 0;
+    if (QFileInfo::exists(path) && !old.remove()) {
+        reason = tr("eski dosya silinemedi: %1").arg(SystemReason::cl_fOf(old.errorString()));
     } else if (!QDir().mkpath(folder)) {
-        reason = tr("klasör oluşturulamadı");
+        reason = errno != 0 ? SystemReason::cl_fText(errno) : tr("klasör oluşturulamadı");
     } else {
         SafeSaveFile::cl_fWriteWhole(path, cl_vGeneratedCode.toUtf8(), &reason);
     }
     if (reason.isEmpty())
         return true;
     qCDebug(cl_vBuildLog).noquote() << QStringLiteral("dosya yazılmamadı!") << path << reason;
-    cl_fFailure(tr("Derleme dosyası yazılamadı: %1 (%2)").arg(path, reason));
+    cl_fFailure(tr("Derleme dosyası yazılamadı: %1 (%2)").arg(QDir::toNativeSeparators(path), reason));
     return false;
 }
 

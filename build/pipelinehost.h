@@ -59,11 +59,19 @@ public:
     // it to go with its program: saved when the project holds more than
     // its file (asking as the save command asks). Ready when the file holds
     // the project, Declined when the user said no to the save (no copy may
-    // go), Failed with the save's reason in `reason`.
+    // go), Failed with the save's reason in `reason`. A save made now
+    // fills `saved` with what it tells (the file it went into, where a save
+    // it replaced was kept) and the banner level of that.
     enum class CopySave { Ready, Declined, Failed };
-    virtual CopySave cl_fSaveForCopy(QString *reason)
+    struct SaveTold
+    {
+        QString cl_vText;
+        int cl_vLevel = 0;
+    };
+    virtual CopySave cl_fSaveForCopy(QString *reason, SaveTold *saved)
     {
         Q_UNUSED(reason)
+        Q_UNUSED(saved)
         return CopySave::Ready;
     }
 

@@ -1,10 +1,13 @@
 #include "build/toolrunner.h"
 
 #include "core/logcategories.h"
+#include "platform/systemreason.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 
 namespace lumera {
 
@@ -28,6 +31,7 @@ bool _cl_toolRunner::cl_fRunTool(const QString &program, const QStringList &argu
     process->setWorkingDirectory(folder);
     process->start(program, arguments, QIODevice::ReadWrite);
     cl_vStartFailure.clear();
+    cl_vRunLines.clear();
 
     bool ok = false;
     if (process->waitForStarted(cl_cStartWait)) {
@@ -46,7 +50,8 @@ bool _cl_toolRunner::cl_fRunTool(const QString &program, const QStringList &argu
         ok = process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
     } else {
         qCDebug(cl_vBuildLog).noquote() << QStringLiteral("tool not started:") << program << process->errorString();
-        cl_vStartFailure = tr("%1 çalıştırılamadı (%2)").arg(program, process->errorString());
+        cl_vStartFailure =
+            tr("%1 çalıştırılamadı (%2)").arg(program, SystemReason::cl_fOf(process->errorString()));
     }
     process->close();
     disconnect(process, nullptr, this, nullptr);
@@ -79,6 +84,8 @@ void _cl_toolRunner::cl_fParseCompilerOutput(const QString &text)
 {
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (const QString &line : lines) {
+        if (!line.trimmed().isEmpty())
+            cl_vRunLines << line.trimmed();
         if (line.contains(QLatin1String("error")) && cl_vErrorLine)
             cl_vErrorLine(line);
         if (line.contains(QLatin1String("ladder.elf"))) {
@@ -89,6 +96,34 @@ void _cl_toolRunner::cl_fParseCompilerOutput(const QString &text)
                 cl_vDataSize = fields.at(2).trimmed().toInt();
         }
     }
+}
+
+bool _cl_toolRunner::cl_fWriteFailure(const QString &folder, const QStringList &outputs, QString *file,
+                                      int *error) const
+{
+    // "ladder.c:2:1: fatal error: closing dependency file ladder.d: No space
+    // left on device", "ld: final link failed: No space left on device",
+    // "Fatal error: can't write 36 bytes to section .text of ladder.o: 'No
+    // space left on device'": the reason last, the file before it when the
+    // tool names one.
+    static const QRegularExpression named(QStringLiteral("(\\S+):\\s*$"));
+    for (const QString &line : cl_vRunLines) {
+        const QString plain = QString(line).remove(QLatin1Char('\''));
+        const int number = SystemReason::cl_fNumberOf(plain);
+        if (number == 0 || !SystemReason::cl_fIsWriteFailure(number))
+            continue;
+        const int colon = plain.lastIndexOf(QStringLiteral(": "));
+        const QString before = named.match(plain.left(colon + 1)).captured(1);
+        if (outputs.contains(before))
+            *file = folder + before;
+        else if (QFileInfo(before).isAbsolute())
+            *file = before;
+        else
+            *file = folder + outputs.value(0);
+        *error = number;
+        return true;
+    }
+    return false;
 }
 
 } // namespace lumera

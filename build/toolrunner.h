@@ -33,6 +33,13 @@ public:
     // and returned exit code 0. The runner keeps no process afterwards.
     bool cl_fRunTool(const QString &program, const QStringList &arguments, const QString &folder);
 
+    // A file a tool could not write, from the lines of its run: the first line
+    // that ends in a reason of a failed write (no room, a read-only disk ...)
+    // names the file before that reason when it is one of `outputs` (names in
+    // `folder`) or a full path, else the file is the first of `outputs`. The
+    // file's full path and the error number; false when no line says so.
+    bool cl_fWriteFailure(const QString &folder, const QStringList &outputs, QString *file, int *error) const;
+
     // Splits the text into lines: a line that contains "error" (in lower case)
     // goes whole to the error-line sink; a line that names ladder.elf gives the
     // program size (first tab-separated column) and the zero-initialised data
@@ -54,6 +61,8 @@ public:
     QString cl_fStartFailure() const { return cl_vStartFailure; }
 
     QString cl_vLastOutput;
+    // Every line the tool under way or the last one wrote, on either channel.
+    QStringList cl_vRunLines;
     qint32 cl_vProgramSize = 0;
     qint32 cl_vDataSize = 0;
     // Receives each line that names an error; nothing when unset.

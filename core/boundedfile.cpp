@@ -2,6 +2,7 @@
 
 #include "platform/regularfile.h"
 #include "platform/safesavefile.h"
+#include "platform/systemreason.h"
 
 #include <QLocale>
 
@@ -102,7 +103,7 @@ bool BoundedFile::cl_fOpenWithin(const QString &path, qint64 bound, QIODevice::O
     if (path.startsWith(QLatin1Char(':'))) {
         device->setFileName(path);
         if (!device->open(mode))
-            return cl_fRefuse(Refusal::Missing, device->errorString());
+            return cl_fRefuse(Refusal::Missing, SystemReason::cl_fOf(device->errorString()));
         cl_vSize = device->size();
         if (cl_vSize > bound) {
             cl_fRefuseSize(cl_vSize);
@@ -133,7 +134,7 @@ bool BoundedFile::cl_fOpenWithin(const QString &path, qint64 bound, QIODevice::O
     device->setFileName(path);
     if (!device->open(opened.cl_vHandle, mode, QFileDevice::AutoCloseHandle)) {
         RegularFile::cl_fClose(opened.cl_vHandle);
-        return cl_fRefuse(Refusal::Unreadable, device->errorString());
+        return cl_fRefuse(Refusal::Unreadable, SystemReason::cl_fOf(device->errorString()));
     }
     cl_oDevice = std::move(device);
     return true;
@@ -157,11 +158,11 @@ bool BoundedFile::cl_fReadAll(QByteArray *bytes)
     *bytes = cl_oDevice->readAll();
     if (cl_oDevice->cl_vPassed) {
         bytes->clear();
-        return cl_fRefuse(Refusal::TooLarge, cl_oDevice->errorString());
+        return cl_fRefuse(Refusal::TooLarge, SystemReason::cl_fOf(cl_oDevice->errorString()));
     }
     if (cl_oDevice->error() != QFileDevice::NoError) {
         bytes->clear();
-        return cl_fRefuse(Refusal::Unreadable, cl_oDevice->errorString());
+        return cl_fRefuse(Refusal::Unreadable, SystemReason::cl_fOf(cl_oDevice->errorString()));
     }
     return true;
 }
@@ -170,7 +171,7 @@ void BoundedFile::cl_fClose()
 {
     // A read that passed the bound is still told after the close.
     if (cl_oDevice && cl_oDevice->cl_vPassed && cl_vRefusal == Refusal::None)
-        cl_fRefuse(Refusal::TooLarge, cl_oDevice->errorString());
+        cl_fRefuse(Refusal::TooLarge, SystemReason::cl_fOf(cl_oDevice->errorString()));
     cl_oDevice.reset();
 }
 
@@ -184,7 +185,7 @@ BoundedFile::Refusal BoundedFile::cl_fRefusal() const
 QString BoundedFile::cl_fReason() const
 {
     if (cl_vRefusal == Refusal::None && cl_oDevice && cl_oDevice->cl_vPassed)
-        return cl_oDevice->errorString();
+        return SystemReason::cl_fOf(cl_oDevice->errorString());
     return cl_vReason;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/filemode.h"
 #include "platform/heldtemporary.h"
 #include "platform/safesavefile.h"
+#include "platform/systemreason.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
@@ -42,7 +43,7 @@ QString randomPart()
 // The file's error text, empty while it has none.
 QString errorOf(const QFileDevice &file)
 {
-    return file.error() == QFileDevice::NoError ? QString() : file.errorString();
+    return file.error() == QFileDevice::NoError ? QString() : SystemReason::cl_fOf(file.errorString());
 }
 
 // MD5 of the first `length` bytes of an open file, read in chunks so that
@@ -77,7 +78,7 @@ QString shortWriteReason(QFile &file)
             written = ::write(file.handle(), "", 1);
         while (written < 0 && errno == EINTR);
         if (written < 0)
-            return qt_error_string(errno);
+            return SystemReason::cl_fText(errno);
     }
     return SafeSaveFile::cl_fReasonOf(file);
 }
@@ -92,7 +93,7 @@ bool syncFile(QFile &file, QString *error)
         return false;
     }
     if (::fsync(file.handle()) != 0) {
-        *error = qt_error_string(errno);
+        *error = SystemReason::cl_fText(errno);
         return false;
     }
     return true;
@@ -301,7 +302,7 @@ bool _cl_checkedDataFile::cl_fKeepBackup(const QString &projectFile)
         }
     }
     if (std::rename(to.constData(), QFile::encodeName(backup).constData()) != 0) {
-        cl_fFail(failed, qt_error_string(errno));
+        cl_fFail(failed, SystemReason::cl_fText(errno));
         QFile::remove(fresh);
         return false;
     }

@@ -3,6 +3,7 @@
 #include "core/bannerkind.h"
 #include "core/boundedfile.h"
 #include "platform/safesavefile.h"
+#include "platform/systemreason.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -14,6 +15,7 @@
 #include <QHash>
 #include <QMap>
 #include <QMutex>
+#include <QVector>
 
 #include <cerrno>
 #include <cstdio>
@@ -73,8 +75,7 @@ bool makeFolder(const QString &path, QString *error)
     errno = 0;
     if (QDir().mkpath(path))
         return true;
-    *error =
-        errno != 0 ? QString::fromLocal8Bit(std::strerror(errno)) : ShippedData::tr("klasör oluşturulamadı");
+    *error = errno != 0 ? SystemReason::cl_fText(errno) : ShippedData::tr("klasör oluşturulamadı");
     return false;
 }
 
@@ -124,14 +125,19 @@ public:
         const Record before = readRecord(recordPath);
         cl_vRecord = before;
         // The files are listed first, so that the progress knows its end.
-        QList<QPair<QString, QString>> files;
-        for (const ShippedData::Tree &tree : trees)
-            cl_fList(tree, &files);
+        QList<Listed> files;
+        for (int tree = 0; tree < trees.size(); ++tree)
+            cl_fList(trees.at(tree), tree, &files);
+        cl_vLaid = QVector<Laid>(trees.size());
         for (int i = 0; i < files.size(); ++i) {
-            cl_fFile(files.at(i).first, files.at(i).second);
+            cl_vTree = files.at(i).tree;
+            cl_fFile(files.at(i).file, files.at(i).name);
             if (progress)
                 progress(i + 1, files.size());
         }
+        for (int tree = 0; tree < trees.size(); ++tree)
+            if (trees.at(tree).cl_vWholeOnly && cl_vLaid.at(tree).cl_vFailed)
+                cl_fTakeAway(trees.at(tree), cl_vLaid.at(tree));
         QString error;
         if (cl_vRecord != before && !SafeSaveFile::cl_fWriteWhole(recordPath, recordText(cl_vRecord), &error))
             cl_vOutcome.cl_vFailures << failure(recordPath, error);
@@ -139,8 +145,26 @@ public:
     }
 
 private:
+    // A shipped file, its path below the data folder and its tree.
+    struct Listed
+    {
+        QString file;
+        QString name;
+        int tree;
+    };
+
+    // What this run added to a tree: files new to the data folder (by their
+    // path below it) and the folders it made for them (full paths, each
+    // after the folder it lies in), and whether a file of it failed.
+    struct Laid
+    {
+        QStringList cl_vFiles;
+        QStringList cl_vFolders;
+        bool cl_vFailed = false;
+    };
+
     // The tree's files to lay: each shipped file with its path below the data folder.
-    static void cl_fList(const ShippedData::Tree &tree, QList<QPair<QString, QString>> *files)
+    static void cl_fList(const ShippedData::Tree &tree, int index, QList<Listed> *files)
     {
         const QDir source(tree.cl_vFrom);
         if (tree.cl_vFrom.isEmpty() || !source.exists())
@@ -152,9 +176,50 @@ private:
             const QString relative = source.relativeFilePath(file);
             if (tree.cl_vSkip && tree.cl_vSkip(relative))
                 continue;
-            files->append({file, tree.cl_vFolder.isEmpty() ? relative
-                                                           : tree.cl_vFolder + QLatin1Char('/') + relative});
+            files->append(
+                {file, tree.cl_vFolder.isEmpty() ? relative : tree.cl_vFolder + QLatin1Char('/') + relative,
+                 index});
         }
+    }
+
+    // Makes the folder a new file goes into, noting the folders it made.
+    bool cl_fMakeFolderFor(const QString &folder, QString *error)
+    {
+        QStringList missing;
+        for (QString at = QDir::cleanPath(folder); !QFileInfo::exists(at);
+             at = QFileInfo(at).absolutePath()) {
+            missing.prepend(at);
+            if (at == QFileInfo(at).absolutePath())
+                break;
+        }
+        const bool made = makeFolder(folder, error);
+        for (const QString &at : qAsConst(missing))
+            if (QFileInfo(at).isDir())
+                cl_vLaid[cl_vTree].cl_vFolders << at;
+        return made;
+    }
+
+    // A tree that serves only whole and could not be laid whole: what this
+    // run added to it goes again, and the folders it made as far as they
+    // are empty then (the innermost first). Those files leave the record,
+    // and the program's own copies are read in their place until they are
+    // laid.
+    void cl_fTakeAway(const ShippedData::Tree &tree, const Laid &laid)
+    {
+        const QDir source(tree.cl_vFrom);
+        const int prefix = tree.cl_vFolder.isEmpty() ? 0 : tree.cl_vFolder.size() + 1;
+        for (const QString &name : laid.cl_vFiles) {
+            const QString target = cl_vData + name;
+            if (!QFile::remove(target))
+                continue;
+            cl_vRecord.remove(name);
+            --cl_vOutcome.cl_vCopied;
+            cl_vOutcome.cl_vTakenAway << name;
+            rememberNotLaid(target, source.filePath(name.mid(prefix)));
+        }
+        for (int i = laid.cl_vFolders.size() - 1; i >= 0; --i)
+            if (QDir().rmdir(laid.cl_vFolders.at(i)))
+                cl_vOutcome.cl_vTakenAway << QDir(cl_vData).relativeFilePath(laid.cl_vFolders.at(i));
     }
 
     void cl_fFile(const QString &file, const QString &name)
@@ -165,10 +230,12 @@ private:
         QString error;
         if (!readWhole(file, &shipped, &error)) {
             cl_vOutcome.cl_vFailures << failure(file, error);
+            cl_vLaid[cl_vTree].cl_vFailed = true;
             return;
         }
         if (!cl_fLay(file, name, target, there, shipped, &error)) {
             cl_vOutcome.cl_vFailures << failure(target, error);
+            cl_vLaid[cl_vTree].cl_vFailed = true;
             // Until it can be laid, the program's own copy is read.
             rememberNotLaid(target, file);
             return;
@@ -230,9 +297,11 @@ private:
                     cl_vOutcome.cl_fTakeBack(name);
                 return false;
             }
-        } else if (!makeFolder(there.absolutePath(), error) ||
-                   !SafeSaveFile::cl_fWriteWhole(target, shipped, error, QFile::permissions(file))) {
-            return false;
+        } else {
+            if (!cl_fMakeFolderFor(there.absolutePath(), error) ||
+                !SafeSaveFile::cl_fWriteWhole(target, shipped, error, QFile::permissions(file)))
+                return false;
+            cl_vLaid[cl_vTree].cl_vFiles << name;
         }
         cl_vRecord.insert(name, checksum(shipped));
         ++cl_vOutcome.cl_vCopied;
@@ -244,6 +313,8 @@ private:
     QString cl_vData;
     Record cl_vRecord;
     ShippedData::Outcome cl_vOutcome;
+    QVector<Laid> cl_vLaid; // by tree
+    int cl_vTree = 0;       // the tree of the file being laid
 };
 
 } // namespace
@@ -257,6 +328,7 @@ void ShippedData::Outcome::cl_fAdd(const Outcome &other)
     if (cl_vChosenFolder.isEmpty())
         cl_vChosenFolder = other.cl_vChosenFolder;
     cl_vFailures += other.cl_vFailures;
+    cl_vTakenAway += other.cl_vTakenAway;
     cl_vDamaged += other.cl_vDamaged;
     for (auto it = other.cl_vRefused.cbegin(); it != other.cl_vRefused.cend(); ++it)
         cl_vRefused.insert(it.key(), it.value());
@@ -297,7 +369,7 @@ bool ShippedData::Outcome::cl_fMoveAside(const QString &dataFolder, const QStrin
         return false;
     const QByteArray from = QFile::encodeName(dataFolder + name);
     if (::rename(from.constData(), QFile::encodeName(kept).constData()) != 0) {
-        *error = QString::fromLocal8Bit(std::strerror(errno));
+        *error = SystemReason::cl_fText(errno);
         cl_fTakeBack(name);
         return false;
     }

@@ -49,6 +49,12 @@ public:
         QString cl_vFolder; // below the data folder, e.g. "PLCData"
         // Files of the tree (by their path below it) that are not laid here.
         std::function<bool(const QString &relative)> cl_vSkip;
+        // A tree that serves only whole (the compiler folder, whose files a
+        // compiler reads by their names): when a file of it cannot be laid,
+        // the files and folders this laying added to it are taken away
+        // again, so that no half-laid tree is left in the data folder. What
+        // it replaced stays the program's own.
+        bool cl_vWholeOnly = false;
     };
 
     // What an installation did; paths are below the data folder.
@@ -58,6 +64,10 @@ public:
         QStringList cl_vKept;     // files whose earlier content was kept aside
         QString cl_vKeptFolder;   // where (a full path), when any was kept
         QStringList cl_vFailures; // "<path> (<reason>)", left as they were
+        // Files and folders laid by this run in a tree that serves only whole
+        // and taken away again because another file of it failed (paths
+        // below the data folder).
+        QStringList cl_vTakenAway;
         QStringList cl_vDamaged;  // files found damaged, kept aside and replaced (not in cl_vKept)
         // Files that could not be read at all (a device, a pipe, a folder, a
         // file far beyond its kind's bound), by name with the reason: moved

@@ -5,6 +5,7 @@
 #include "link/linklog.h"
 #include "link/linksettings.h"
 #include "link/plccomm.h"
+#include "platform/systemreason.h"
 
 #include <QPointer>
 #include <QSerialPort>
@@ -225,7 +226,7 @@ void PLCComm::cl_fSeriPortError(int error)
     if (error == QSerialPort::NoError || error == QSerialPort::UnsupportedOperationError)
         return;
     if (cl_vLossReason.isEmpty() && cl_oSerial)
-        cl_vLossReason = cl_oSerial->errorString();
+        cl_vLossReason = SystemReason::cl_fOf(cl_oSerial->errorString());
     emit PLCConnectionStatus(0);
     cl_vLoggedIn = false;
 }

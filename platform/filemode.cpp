@@ -1,5 +1,7 @@
 #include "platform/filemode.h"
 
+#include "platform/systemreason.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -30,7 +32,7 @@ bool report(int result, QString *error)
     if (result == 0)
         return true;
     if (error)
-        *error = QString::fromLocal8Bit(std::strerror(errno));
+        *error = SystemReason::cl_fText(errno);
     return false;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/folderswap.h"
 
+#include "platform/systemreason.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,7 +17,7 @@ namespace {
 
 QString systemReason(int error)
 {
-    return QString::fromLocal8Bit(std::strerror(error));
+    return SystemReason::cl_fText(error);
 }
 
 // Removes what stands at `path`: a link or a file alone, a folder with all
@@ -72,8 +74,8 @@ QString FolderSwap::cl_fPrepare(const QString &target, QString *error)
         renamed(aside, target);
     if (!removeEntry(staging)) {
         if (error)
-            *error = QStringLiteral("a folder of an earlier run cannot be removed: ") +
-                     QDir::toNativeSeparators(staging);
+            *error =
+                tr("önceki bir çalışmanın klasörü silinemedi: %1").arg(QDir::toNativeSeparators(staging));
         return QString();
     }
     if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QDir().mkdir(staging)) {

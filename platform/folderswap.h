@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace lumera {
@@ -14,6 +15,8 @@ namespace lumera {
 // is replaced as a link: what it points to is never touched.
 class FolderSwap
 {
+    Q_DECLARE_TR_FUNCTIONS(lumera::FolderSwap)
+
 public:
     // The folder the new files go into, made empty (a leftover of an
     // interrupted run is removed first); empty with the reason in `error`

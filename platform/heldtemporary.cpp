@@ -1,5 +1,7 @@
 #include "platform/heldtemporary.h"
 
+#include "platform/systemreason.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -32,7 +34,7 @@ bool HeldTemporary::cl_fCreate(const QString &folder, const std::function<QStrin
             if (errno == EEXIST)
                 continue;
             if (error)
-                *error = qt_error_string(errno);
+                *error = SystemReason::cl_fText(errno);
             return false;
         }
         // Another writer clearing this folder may have found the file in the
@@ -47,7 +49,7 @@ bool HeldTemporary::cl_fCreate(const QString &folder, const std::function<QStrin
         return true;
     }
     if (error)
-        *error = qt_error_string(EEXIST);
+        *error = SystemReason::cl_fText(EEXIST);
     return false;
 }
 
@@ -95,7 +97,7 @@ bool HeldTemporary::cl_fPutInPlace(const QString &target, QString *error)
 {
     const auto fail = [error](int reason) {
         if (error)
-            *error = qt_error_string(reason);
+            *error = SystemReason::cl_fText(reason);
         return false;
     };
     if (cl_vHandle < 0)

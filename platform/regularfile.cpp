@@ -1,5 +1,7 @@
 #include "platform/regularfile.h"
 
+#include "platform/systemreason.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -25,7 +27,7 @@ RegularFile::Opened refused(int error)
     RegularFile::Opened opened;
     opened.cl_vFound =
         error == ENOENT || error == ENOTDIR ? RegularFile::Found::Missing : RegularFile::Found::Unreadable;
-    opened.cl_vSystemReason = qt_error_string(error);
+    opened.cl_vSystemReason = SystemReason::cl_fText(error);
     return opened;
 }
 
@@ -35,7 +37,7 @@ RegularFile::Opened RegularFile::cl_fOpen(const QString &path)
 {
     Opened opened;
     if (path.isEmpty()) {
-        opened.cl_vSystemReason = qt_error_string(ENOENT);
+        opened.cl_vSystemReason = SystemReason::cl_fText(ENOENT);
         return opened;
     }
     const QByteArray name = QFile::encodeName(path);

@@ -2,9 +2,9 @@
 
 #include "platform/filemode.h"
 #include "platform/regularfile.h"
+#include "platform/systemreason.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <cstring>
@@ -37,7 +37,7 @@ QString SafeSaveFile::cl_fReasonOf(QFileDevice &file)
     if (file.isOpen() && file.error() != QFileDevice::NoError)
         file.flush();
     const QString reason = file.errorString();
-    return reason == textlessError() ? QStringLiteral("not every byte could be written") : reason;
+    return reason == textlessError() ? tr("dosyanın her baytı yazılamadı") : SystemReason::cl_fOf(reason);
 }
 
 bool SafeSaveFile::cl_fFinish(QFileDevice &file, QString *error)
@@ -54,7 +54,7 @@ bool SafeSaveFile::cl_fFinish(QFileDevice &file, QString *error)
         const int reason = errno;
         if (syncFailureCounts(reason)) {
             if (error)
-                *error = QString::fromLocal8Bit(std::strerror(reason));
+                *error = SystemReason::cl_fText(reason);
             return false;
         }
     }
@@ -65,16 +65,17 @@ SafeSaveFile::SafeSaveFile(const QString &path) : cl_vPath(path) {}
 
 QString SafeSaveFile::cl_fFinalName(QString *error) const
 {
-    // QSaveFile's rules and texts: a folder or a file that may not be
-    // written is refused, and a link is followed to the file it leads to
-    // (even one that does not exist yet), so the link itself stays.
+    // QSaveFile's rules: a folder or a file that may not be written is
+    // refused (with the system's reason), and a link is followed to the
+    // file it leads to (even one that does not exist yet), so the link
+    // itself stays.
     QFileInfo existing(cl_vPath);
     if (existing.exists() && existing.isDir()) {
-        *error = QSaveFile::tr("Filename refers to a directory");
+        *error = SystemReason::cl_fText(EISDIR);
         return QString();
     }
-    if (existing.exists() && !existing.isWritable()) {
-        *error = QSaveFile::tr("Existing file %1 is not writable").arg(cl_vPath);
+    if (existing.exists() && ::access(QFile::encodeName(cl_vPath).constData(), W_OK) != 0) {
+        *error = SystemReason::cl_fText(errno);
         return QString();
     }
     int depth = 128;
@@ -96,7 +97,7 @@ bool SafeSaveFile::cl_fBegin(QIODevice::OpenMode mode, mode_t creationMode)
     if (!cl_vHeld.cl_fCreateBeside(cl_vFinal, creationMode, &cl_vError, HeldTemporary::Naming::UnnamedWherePossible))
         return false;
     if (!cl_vFile.open(cl_vHeld.cl_fHandle(), mode | QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
-        cl_fFail(cl_vFile.errorString());
+        cl_fFail(SystemReason::cl_fOf(cl_vFile.errorString()));
         return false;
     }
     cl_vChecked.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
@@ -113,7 +114,7 @@ bool SafeSaveFile::cl_fOpen(QIODevice::OpenMode mode, QFileDevice::Permissions p
     QString modeError;
     if (permissions ? !cl_vFile.setPermissions(permissions)
                     : !FileMode::cl_fApply(cl_vHeld.cl_fHandle(), cl_vFinal, kind, &modeError)) {
-        cl_fFail(permissions ? cl_vFile.errorString() : modeError);
+        cl_fFail(permissions ? SystemReason::cl_fOf(cl_vFile.errorString()) : modeError);
         return false;
     }
     return true;
@@ -155,24 +156,23 @@ void SafeSaveFile::cl_fCancel(const QString &reason)
     else if (cl_vFile.error() != QFileDevice::NoError)
         cl_fFail(cl_fReasonOf(cl_vFile));
     else if (cl_vShortWrite)
-        cl_fFail(QStringLiteral("not every byte could be written"));
+        cl_fFail(tr("dosyanın her baytı yazılamadı"));
     else
-        cl_fFail(QStringLiteral("the file was not written"));
+        cl_fFail(tr("dosya yazılmadı"));
 }
 
 bool SafeSaveFile::cl_fCommit()
 {
     if (!cl_vFile.isOpen()) {
         if (cl_vError.isEmpty())
-            cl_vError = QStringLiteral("the file was not open for writing");
+            cl_vError = tr("dosya yazmak için açılamadı");
         return false;
     }
     // A write that was taken only in part: the disk is full (the next write
     // would say so; the file's error string may not).
     if (cl_vShortWrite) {
-        cl_fFail(cl_vFile.error() != QFileDevice::NoError
-                     ? cl_fReasonOf(cl_vFile)
-                     : QStringLiteral("not every byte could be written"));
+        cl_fFail(cl_vFile.error() != QFileDevice::NoError ? cl_fReasonOf(cl_vFile)
+                                                          : tr("dosyanın her baytı yazılamadı"));
         return false;
     }
     QString reason;
@@ -200,8 +200,9 @@ bool SafeSaveFile::cl_fCopy(const QString &source, const QString &target, QStrin
                   from.open(opened.cl_vHandle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
     if (!copied) {
         RegularFile::cl_fClose(opened.cl_vHandle);
-        file.cl_vError = opened.cl_vFound == RegularFile::Found::Regular ? from.errorString()
-                                                                         : RegularFile::cl_fReason(opened);
+        file.cl_vError = opened.cl_vFound == RegularFile::Found::Regular
+                             ? SystemReason::cl_fOf(from.errorString())
+                             : RegularFile::cl_fReason(opened);
     } else
         copied = file.cl_fBegin(QIODevice::WriteOnly, FileMode::cl_fCreationMode(QString(), FileMode::Kind::Secret));
     if (copied) {
@@ -211,7 +212,7 @@ bool SafeSaveFile::cl_fCopy(const QString &source, const QString &target, QStrin
         QByteArray block(1 << 16, Qt::Uninitialized);
         for (qint64 got; copied && (got = from.read(block.data(), block.size())) != 0;) {
             if (got < 0) {
-                file.cl_fCancel(from.errorString());
+                file.cl_fCancel(SystemReason::cl_fOf(from.errorString()));
                 copied = false;
             } else if (file.cl_fDevice()->write(block.constData(), got) != got) {
                 file.cl_fCancel();

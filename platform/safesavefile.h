@@ -3,6 +3,7 @@
 #include "platform/heldtemporary.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QIODevice>
 #include <QString>
@@ -29,6 +30,8 @@ namespace lumera {
 // mode.
 class SafeSaveFile
 {
+    Q_DECLARE_TR_FUNCTIONS(lumera::SafeSaveFile)
+
 public:
     explicit SafeSaveFile(const QString &path);
     SafeSaveFile(const SafeSaveFile &) = delete;

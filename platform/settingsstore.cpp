@@ -3,6 +3,7 @@
 #include "platform/heldtemporary.h"
 #include "platform/regularfile.h"
 #include "platform/safesavefile.h"
+#include "platform/systemreason.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -114,12 +115,12 @@ bool moveAside(const QString &path, QString *keptAt, QString *error)
         folder = root + stamp + QLatin1Char('_') + QString::number(n);
     errno = 0;
     if (!QDir().mkpath(folder)) {
-        *error = errno != 0 ? qt_error_string(errno) : SettingsStore::tr("klasör oluşturulamadı");
+        *error = errno != 0 ? SystemReason::cl_fText(errno) : SettingsStore::tr("klasör oluşturulamadı");
         return false;
     }
     const QString target = folder + QLatin1Char('/') + info.fileName();
     if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(target).constData()) != 0) {
-        *error = qt_error_string(errno);
+        *error = SystemReason::cl_fText(errno);
         QDir().rmdir(folder);
         QDir().rmdir(root);
         return false;
@@ -192,7 +193,7 @@ QString refusalReason(const QString &path)
     if (info.exists()) {
         QFile file(path);
         if (!file.open(QIODevice::ReadWrite))
-            return file.errorString();
+            return SystemReason::cl_fOf(file.errorString());
     }
     HeldTemporary probe;
     QString error;
@@ -203,7 +204,7 @@ QString refusalReason(const QString &path)
         const ssize_t step =
             ::write(probe.cl_fHandle(), text.constData() + written, size_t(text.size() - written));
         if (step < 0 && errno != EINTR)
-            return qt_error_string(errno);
+            return SystemReason::cl_fText(errno);
         if (step > 0)
             written += step;
     }
@@ -248,10 +249,10 @@ QString reasonOfShortFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::Append | QIODevice::Unbuffered))
-        return file.errorString();
+        return SystemReason::cl_fOf(file.errorString());
     if (file.write("\n", 1) != 1)
         return SafeSaveFile::cl_fReasonOf(file);
-    return QStringLiteral("not every byte could be written");
+    return SettingsStore::tr("dosyanın her baytı yazılamadı");
 }
 
 // Removes a folder the store made and what is in it; a link in its place
@@ -315,7 +316,7 @@ bool iniText(const QString &store, const QSettings::SettingsMap &map, QByteArray
         return true; // Qt's text of no settings is no text
     const QString folder = textFolderOf(store);
     if (!removeFolder(folder) || ::mkdir(QFile::encodeName(folder).constData(), S_IRWXU) != 0) {
-        *error = qt_error_string(errno);
+        *error = SystemReason::cl_fText(errno);
         return false;
     }
     const auto gone = qScopeGuard([&folder] { removeFolder(folder); });
@@ -332,7 +333,7 @@ bool iniText(const QString &store, const QSettings::SettingsMap &map, QByteArray
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        *error = file.errorString();
+        *error = SystemReason::cl_fOf(file.errorString());
         return false;
     }
     *text = file.readAll();
@@ -347,7 +348,7 @@ bool iniText(const QString &store, const QSettings::SettingsMap &map, QByteArray
     // The text is whole; a setting Qt did not write under its name is no
     // matter of bytes.
     if (back.keys() != map.keys()) {
-        *error = QStringLiteral("not every setting could be put into the file's text");
+        *error = SettingsStore::tr("her ayar dosyanın metnine konamadı");
         return false;
     }
     return true;
@@ -376,9 +377,9 @@ bool writeStore(QIODevice &device, const QSettings::SettingsMap &map)
     QString reason;
     bool whole = false;
     if (isUnread())
-        reason = QStringLiteral("the settings file could not be read");
+        reason = SettingsStore::tr("ayar dosyası okunamadı");
     else if (!saveFile)
-        reason = QStringLiteral("the settings file could not be written");
+        reason = SettingsStore::tr("ayar dosyası yazılamadı");
     else
         whole = iniText(saveFile->fileName(), map, &text, &reason);
     if (whole) {
@@ -393,7 +394,7 @@ bool writeStore(QIODevice &device, const QSettings::SettingsMap &map)
         }
         whole = written == text.size();
         if (!whole)
-            reason = file ? SafeSaveFile::cl_fReasonOf(*file) : device.errorString();
+            reason = file ? SafeSaveFile::cl_fReasonOf(*file) : SystemReason::cl_fOf(device.errorString());
         else if (file)
             whole = SafeSaveFile::cl_fFinish(*file, &reason);
     }
@@ -531,7 +532,7 @@ void SettingsStore::Settings::cl_fWatched(const std::function<void()> &write, bo
     // nothing of this write: then only changes of this object that plainly
     // cannot be written are told.
     if (writerAsked || (before == NoError && status() == AccessError))
-        tellFailure(reason.isEmpty() ? QStringLiteral("the settings file could not be written") : reason);
+        tellFailure(reason.isEmpty() ? SettingsStore::tr("ayar dosyası yazılamadı") : reason);
     else if (changesWaiting && !reason.isEmpty())
         tellFailure(reason);
 }

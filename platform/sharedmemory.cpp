@@ -1,6 +1,7 @@
 #include "platform/sharedmemory.h"
 
 #include "platform/shmname.h"
+#include "platform/systemreason.h"
 
 #include <cerrno>
 #include <cstring>
@@ -27,8 +28,7 @@ QByteArray systemName(const QString &name, SharedMemory::Scope scope)
 
 QString errnoText(const char *what)
 {
-    return QStringLiteral("%1: %2").arg(QString::fromLatin1(what),
-                                        QString::fromLocal8Bit(std::strerror(errno)));
+    return QStringLiteral("%1: %2").arg(QString::fromLatin1(what), SystemReason::cl_fText(errno));
 }
 
 // A lock request for the one byte at `offset`; l_pid stays 0, as

@@ -9,6 +9,7 @@
 #include "core/shippeddata.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
+#include "platform/systemreason.h"
 #include "web/webtemplates.h"
 #include "web/webtext.h"
 
@@ -315,8 +316,10 @@ QString _cl_html_composer::cl_fCopyImage(const QString &path)
     QDir().mkpath(folder);
     const QString target = folder + source.fileName();
     cl_vCopiedFiles.append(target);
-    if (QFile::exists(target) && !QFile::remove(target))
-        return tr("Var olan dosya üzerine kopyalanamadı!");
+    QFile earlier(target);
+    if (earlier.exists() && !earlier.remove())
+        return tr("Var olan dosya üzerine kopyalanamadı!") + QStringLiteral(" (") +
+               SystemReason::cl_fOf(earlier.errorString()) + QLatin1Char(')');
     // Only a regular file within a picture's bound is copied.
     QString reason;
     if (!BoundedFile::cl_fCopy(source.absoluteFilePath(), target, BoundedFile::Kind::Picture, &reason))

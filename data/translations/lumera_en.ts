@@ -326,17 +326,6 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
-    <name>QSaveFile</name>
-    <message>
-        <source>Filename refers to a directory</source>
-        <translation>Filename refers to a directory</translation>
-    </message>
-    <message>
-        <source>Existing file %1 is not writable</source>
-        <translation>Existing file %1 is not writable</translation>
-    </message>
-</context>
-<context>
     <name>TextPropertyPage</name>
     <message>
         <source>Etiket</source>
@@ -477,10 +466,6 @@ Al</source>
     <message>
         <source>Panel ekranları derlenemedi.</source>
         <translation>The panel screens could not be compiled.</translation>
-    </message>
-    <message>
-        <source>eski dosya silinemedi</source>
-        <translation>the old file could not be deleted</translation>
     </message>
     <message>
         <source>klasör oluşturulamadı</source>
@@ -749,6 +734,10 @@ timer!</translation>
     <message>
         <source>Küme &quot;%1&quot;: %2 numaralı elemanın operandı yok!</source>
         <translation>Group &quot;%1&quot;: member number %2 has no operand!</translation>
+    </message>
+    <message>
+        <source>eski dosya silinemedi: %1</source>
+        <translation>the old file could not be deleted: %1</translation>
     </message>
 </context>
 <context>
@@ -1248,6 +1237,14 @@ address</translation>
     <message>
         <source>Imaj objesinin resmi okunamadı: %1 (%2)</source>
         <translation>The picture of the image object could not be read: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>bitmap oluşturulamadı</source>
+        <translation>the bitmap could not be made</translation>
+    </message>
+    <message>
+        <source>Imaj objesinin bitmap dosyası kaydedilemedi: %1 (%2)</source>
+        <translation>The bitmap file of the image object could not be saved: %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -2504,6 +2501,13 @@ settings</translation>
     </message>
 </context>
 <context>
+    <name>lumera::FolderSwap</name>
+    <message>
+        <source>önceki bir çalışmanın klasörü silinemedi: %1</source>
+        <translation>a folder of an earlier run could not be deleted: %1</translation>
+    </message>
+</context>
+<context>
     <name>lumera::FontLibrary</name>
     <message>
         <source>Load a font</source>
@@ -2616,10 +2620,6 @@ settings</translation>
     <message>
         <source>Genel ayarlar kaydedilemedi: %1</source>
         <translation>The general settings could not be saved: %1</translation>
-    </message>
-    <message>
-        <source>Program ayarları kaydedilemedi: %1</source>
-        <translation>The program settings could not be saved: %1</translation>
     </message>
     <message>
         <source>Projeler</source>
@@ -2933,6 +2933,10 @@ settings</translation>
         <source>Yüklenen proje %1 dosyasına yazıldı; dosyanın önceki hali saklandı: %2</source>
         <translation>The uploaded project was written to %1; the file&apos;s earlier state was kept: %2</translation>
     </message>
+    <message>
+        <source>Program ayarları kaydedilemedi: %1: %2</source>
+        <translation>The program settings could not be saved: %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>lumera::NumberProperty</name>
@@ -3007,6 +3011,21 @@ settings</translation>
     </message>
 </context>
 <context>
+    <name>lumera::SafeSaveFile</name>
+    <message>
+        <source>dosyanın her baytı yazılamadı</source>
+        <translation>not every byte of the file could be written</translation>
+    </message>
+    <message>
+        <source>dosya yazılmadı</source>
+        <translation>the file was not written</translation>
+    </message>
+    <message>
+        <source>dosya yazmak için açılamadı</source>
+        <translation>the file could not be opened for writing</translation>
+    </message>
+</context>
+<context>
     <name>lumera::SceneWidget</name>
     <message>
         <source>Projenin ekran tasarımı, kullanmakta olduğunuz Lumera sürümünden daha yeni bir sürümle oluşturulmuş. Lütfen Lumera sürümünüzü güncelleyiniz.</source>
@@ -3026,6 +3045,22 @@ settings</translation>
     <message>
         <source>klasör oluşturulamadı</source>
         <translation>the folder could not be created</translation>
+    </message>
+    <message>
+        <source>dosyanın her baytı yazılamadı</source>
+        <translation>not every byte of the file could be written</translation>
+    </message>
+    <message>
+        <source>her ayar dosyanın metnine konamadı</source>
+        <translation>not every setting could be put into the file&apos;s text</translation>
+    </message>
+    <message>
+        <source>ayar dosyası okunamadı</source>
+        <translation>the settings file could not be read</translation>
+    </message>
+    <message>
+        <source>ayar dosyası yazılamadı</source>
+        <translation>the settings file could not be written</translation>
     </message>
 </context>
 <context>
@@ -3053,6 +3088,101 @@ settings</translation>
     <message>
         <source>%1 okunamadı (%2): programınki kuruldu, okunamayan dosya: %3</source>
         <translation>%1 could not be read (%2): the program&apos;s own was laid, the file that could not be read: %3</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::SystemReason</name>
+    <message>
+        <source>Diskte boş yer kalmadı</source>
+        <translation>No space left on device</translation>
+    </message>
+    <message>
+        <source>Disk kotası doldu</source>
+        <translation>Disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>Disk salt okunur</source>
+        <translation>Read-only file system</translation>
+    </message>
+    <message>
+        <source>Erişim izni yok</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>İşleme izin verilmedi</source>
+        <translation>Operation not permitted</translation>
+    </message>
+    <message>
+        <source>Böyle bir dosya ya da klasör yok</source>
+        <translation>No such file or directory</translation>
+    </message>
+    <message>
+        <source>Dosya çok büyük</source>
+        <translation>File too large</translation>
+    </message>
+    <message>
+        <source>Giriş/çıkış hatası</source>
+        <translation>Input/output error</translation>
+    </message>
+    <message>
+        <source>Bu bir klasör</source>
+        <translation>Is a directory</translation>
+    </message>
+    <message>
+        <source>Yolun bir parçası klasör değil</source>
+        <translation>Not a directory</translation>
+    </message>
+    <message>
+        <source>Dosya zaten var</source>
+        <translation>File exists</translation>
+    </message>
+    <message>
+        <source>Klasör boş değil</source>
+        <translation>Directory not empty</translation>
+    </message>
+    <message>
+        <source>Dosya adı çok uzun</source>
+        <translation>File name too long</translation>
+    </message>
+    <message>
+        <source>Çok fazla açık dosya</source>
+        <translation>Too many open files</translation>
+    </message>
+    <message>
+        <source>Sistemde çok fazla açık dosya</source>
+        <translation>Too many open files in system</translation>
+    </message>
+    <message>
+        <source>Aygıt ya da kaynak meşgul</source>
+        <translation>Device or resource busy</translation>
+    </message>
+    <message>
+        <source>Dosya çalışan bir programca kullanılıyor</source>
+        <translation>Text file busy</translation>
+    </message>
+    <message>
+        <source>Başka bir diske taşınamaz</source>
+        <translation>Invalid cross-device link</translation>
+    </message>
+    <message>
+        <source>Bağlantılar kendi içine dönüyor</source>
+        <translation>Too many levels of symbolic links</translation>
+    </message>
+    <message>
+        <source>Bellek yetmiyor</source>
+        <translation>Cannot allocate memory</translation>
+    </message>
+    <message>
+        <source>Böyle bir aygıt yok</source>
+        <translation>No such device</translation>
+    </message>
+    <message>
+        <source>Böyle bir aygıt ya da adres yok</source>
+        <translation>No such device or address</translation>
+    </message>
+    <message>
+        <source>Bu işlem burada yapılamıyor</source>
+        <translation>Operation not supported</translation>
     </message>
 </context>
 <context>
@@ -3836,10 +3966,6 @@ used</translation>
         <translation>The program could not be built: no compiled file was written!</translation>
     </message>
     <message>
-        <source>Dosya seçilen dizine kaydedilemiyor,lütfen dizinin sadece okuma modunda olmadığına emin olunuz!</source>
-        <translation>The file cannot be saved in the chosen folder, please make sure the folder is not read-only!</translation>
-    </message>
-    <message>
         <source>Dosya seçilen dizine kaydedildi.</source>
         <translation>The file was saved in the chosen folder.</translation>
     </message>
@@ -3970,6 +4096,22 @@ used</translation>
     <message>
         <source>panel resmi okunamadı: %1</source>
         <translation>panel picture could not be read: %1</translation>
+    </message>
+    <message>
+        <source>Derlenmiş dosya yazılamadı: %1 (%2)</source>
+        <translation>The compiled file could not be written: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 saniye içinde bitmedi</source>
+        <translation>did not end within %1 seconds</translation>
+    </message>
+    <message>
+        <source>%1 çalıştırılamadı (%2)</source>
+        <translation>%1 could not be run (%2)</translation>
+    </message>
+    <message>
+        <source>kriptolu program yazılmadı</source>
+        <translation>the encrypted program was not written</translation>
     </message>
 </context>
 <context>

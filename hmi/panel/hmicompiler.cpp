@@ -13,7 +13,9 @@
 #include "core/shippeddata.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
+#include "platform/safesavefile.h"
 
+#include <QBuffer>
 #include <QColor>
 #include <QDir>
 #include <QFileInfo>
@@ -52,18 +54,29 @@ QString projectFolder(const QString &project)
     return project.isEmpty() ? QString() : QFileInfo(project).absolutePath() + QLatin1Char('/');
 }
 
-// A bitmap of `size` on `background`, drawn by `draw` and saved as BMP.
+// A bitmap of `size` on `background`, drawn by `draw` and saved as BMP:
+// the bitmap of an earlier build stays until the new one is there whole,
+// and a failed write tells why in `unwritten`.
 bool saveBitmap(const QString &target, const QSize &size, const QColor &background,
-                const std::function<void(QPainter &)> &draw)
+                const std::function<void(QPainter &)> &draw, QString *unwritten)
 {
     QImage image(size, QImage::Format_RGB32);
-    if (image.isNull())
-        return false;
-    image.fill(background);
-    QPainter painter(&image);
-    draw(painter);
-    painter.end();
-    return image.save(target, "BMP");
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QString reason;
+    if (!image.isNull()) {
+        image.fill(background);
+        QPainter painter(&image);
+        draw(painter);
+        painter.end();
+    }
+    if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "BMP"))
+        reason = _cl_hmicompiler::tr("bitmap oluşturulamadı");
+    else if (SafeSaveFile::cl_fWriteWhole(target, bytes, &reason))
+        return true;
+    if (unwritten)
+        *unwritten = reason;
+    return false;
 }
 
 } // namespace
@@ -237,7 +250,7 @@ QString _cl_hmicompiler::cl_fBitmapName(const QString &sourcePath, const QSize &
 }
 
 bool _cl_hmicompiler::cl_fBitmapFromImage(const QString &source, const QString &target, const QSize &size,
-                                          const QColor &background, QString *unread)
+                                          const QColor &background, QString *unread, QString *unwritten)
 {
     QString reason;
     const QImage picture = _cl_pictureCache::cl_fReadImage(source, &reason);
@@ -246,12 +259,13 @@ bool _cl_hmicompiler::cl_fBitmapFromImage(const QString &source, const QString &
             *unread = reason;
         return false;
     }
-    return saveBitmap(target, size, background,
-                      [&](QPainter &painter) { painter.drawImage(QRect(QPoint(0, 0), size), picture); });
+    return saveBitmap(
+        target, size, background,
+        [&](QPainter &painter) { painter.drawImage(QRect(QPoint(0, 0), size), picture); }, unwritten);
 }
 
 bool _cl_hmicompiler::cl_fBitmapFromSvg(const QString &source, const QString &target, const QSize &size,
-                                        const QColor &background, QString *unread)
+                                        const QColor &background, QString *unread, QString *unwritten)
 {
     // A drawing the renderer can take: a regular file within a picture's bound.
     QByteArray drawing;
@@ -267,7 +281,8 @@ bool _cl_hmicompiler::cl_fBitmapFromSvg(const QString &source, const QString &ta
             *unread = drawing.isEmpty() ? tr("dosya boş") : tr("bir çizim olarak okunamadı");
         return false;
     }
-    return saveBitmap(target, size, background, [&](QPainter &painter) { renderer.render(&painter); });
+    return saveBitmap(
+        target, size, background, [&](QPainter &painter) { renderer.render(&painter); }, unwritten);
 }
 
 bool _cl_hmicompiler::cl_fPictureThere(const QString &source, const QString &goneText)
@@ -307,6 +322,7 @@ bool _cl_hmicompiler::cl_fMakeBitmap(const QString &source, QString *name, QStri
     }
     bool saved = false;
     QString unread;
+    QString unwritten;
     if (!folder.isEmpty() && size.width() >= 1 && size.height() >= 1 && size.width() <= cl_cBitmapSideLimit &&
         size.height() <= cl_cBitmapSideLimit) {
         const QColor background =
@@ -314,16 +330,18 @@ bool _cl_hmicompiler::cl_fMakeBitmap(const QString &source, QString *name, QStri
                 ? cl_vLayer->cl_vPageProperties->cl_fGetColor(QStringLiteral("Doldurma_renk"))
                 : QColor(Qt::black);
         saved = source.endsWith(QLatin1String(".svg"))
-                    ? cl_fBitmapFromSvg(source, *path, size, background, &unread)
-                    : cl_fBitmapFromImage(source, *path, size, background, &unread);
+                    ? cl_fBitmapFromSvg(source, *path, size, background, &unread, &unwritten)
+                    : cl_fBitmapFromImage(source, *path, size, background, &unread, &unwritten);
     }
     if (!unread.isEmpty()) {
         cl_fPictureUnread(source, unread);
         return false;
     }
     if (!saved) {
-        cl_fAddError(
-            tr("Imaj objesinin bitmap dosyası kaydedilemedi: %1").arg(folder.isEmpty() ? *name : *path));
+        const QString file = folder.isEmpty() ? *name : QDir::toNativeSeparators(*path);
+        cl_fAddError(unwritten.isEmpty()
+                         ? tr("Imaj objesinin bitmap dosyası kaydedilemedi: %1").arg(file)
+                         : tr("Imaj objesinin bitmap dosyası kaydedilemedi: %1 (%2)").arg(file, unwritten));
         return false;
     }
     cl_vBitmapSources.insert(*name, canonical);

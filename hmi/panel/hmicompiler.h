@@ -76,14 +76,17 @@ public:
     // The size of the bitmaps made for an image object: its own, in whole pixels.
     static QSize cl_fBitmapSize(const _cl_ObjeProperties *bag);
     // Draw an image (any format Qt reads; SVG by its renderer) over a
-    // background into a Windows bitmap file of the given size. False when
-    // the file could not be written, or when the picture could not be read:
-    // then `unread` holds why (a plain background would stand on the panel
-    // for a picture nobody was told of).
+    // background into a Windows bitmap file of the given size, written
+    // whole or not at all. False when the picture could not be read: then
+    // `unread` holds why (a plain background would stand on the panel for a
+    // picture nobody was told of); or when the file could not be written:
+    // then `unwritten` holds the system's reason.
     static bool cl_fBitmapFromImage(const QString &source, const QString &target, const QSize &size,
-                                    const QColor &background, QString *unread = nullptr);
+                                    const QColor &background, QString *unread = nullptr,
+                                    QString *unwritten = nullptr);
     static bool cl_fBitmapFromSvg(const QString &source, const QString &target, const QSize &size,
-                                  const QColor &background, QString *unread = nullptr);
+                                  const QColor &background, QString *unread = nullptr,
+                                  QString *unwritten = nullptr);
 
     // The firmware's value type of an operand ("cf_U8" …) and its number
     // format for panel variables; an empty format when a digit count is not

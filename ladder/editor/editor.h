@@ -234,6 +234,8 @@ public:
     // the tag list that could not be written, and the copy that keeps the
     // file's state the save replaced.
     QString cl_fSavedText(const QString &where = QString()) const;
+    // Its banner level: an error when the tag list could not be written.
+    int cl_fSavedLevel() const { return cl_vTagListError.isEmpty() ? 0 : 1; }
     // The copy that keeps the state the last save replaced (the work did not
     // build on it); empty when the save replaced the state it built on.
     QString cl_vReplacedKeptAt;

@@ -166,12 +166,15 @@ bool _cl_editorBuildHost::cl_fRestorePassword(QString *password) const
     return true;
 }
 
-_cl_pipelineHost::CopySave _cl_editorBuildHost::cl_fSaveForCopy(QString *reason)
+_cl_pipelineHost::CopySave _cl_editorBuildHost::cl_fSaveForCopy(QString *reason, SaveTold *saved)
 {
     if (cl_oEditor->cl_fFileHoldsProject())
         return CopySave::Ready;
     switch (cl_oEditor->cl_fSaveToOwnFile()) {
     case _cl_editor::SaveResult::Saved:
+        // Told as "Kaydet" tells a save into a named file.
+        saved->cl_vText = cl_oEditor->cl_fSavedText(cl_oEditor->cl_oProjeKunyesi.cl_vDosyaYolu);
+        saved->cl_vLevel = cl_oEditor->cl_fSavedLevel();
         return CopySave::Ready;
     case _cl_editor::SaveResult::NotSaved:
         return CopySave::Declined;

@@ -71,7 +71,7 @@ public:
     qint32 cl_fProjectNumber() const override;
     QString cl_fProjectFile() const override;
     bool cl_fRestorePassword(QString *password) const override;
-    CopySave cl_fSaveForCopy(QString *reason) override;
+    CopySave cl_fSaveForCopy(QString *reason, SaveTold *saved) override;
     QString cl_fAskPackageFile(const QString &folder) override;
     int cl_fChosenUSBDisk(QString *shownText) const override;
     void cl_fCloseToolWindow() override;

@@ -270,7 +270,7 @@ void _cl_editor::cl_fTellInFindList(const QString &text, int kind)
 // A saved project whose tag list could not be written says both.
 void _cl_editor::cl_fTellSaved(const QString &where)
 {
-    emit cl_fUyar(cl_fSavedText(where), cl_vTagListError.isEmpty() ? 0 : 1);
+    emit cl_fUyar(cl_fSavedText(where), cl_fSavedLevel());
 }
 
 QString _cl_editor::cl_fSavedText(const QString &where) const

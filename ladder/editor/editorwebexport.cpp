@@ -22,6 +22,7 @@
 #include "platform/folderswap.h"
 #include "platform/pageopener.h"
 #include "platform/safesavefile.h"
+#include "platform/systemreason.h"
 #include "web/htmlcomposer.h"
 #include "web/qmlcomposer.h"
 #include "web/uploader.h"
@@ -42,6 +43,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 
 namespace lumera {
@@ -148,10 +150,15 @@ void fillDevicePasswords(QList<_cl_scadaDevice> &devices, const QList<_cl_layer 
 
 // Copies the shipped page scripts and style sheets beside the pages (the
 // image library stays out: the pages' pictures are copied into img/).
-bool copyPageScripts(const QString &from, const QString &to)
+// A failure names the file of the export that was not written (below the
+// export's folder) and the reason.
+bool copyPageScripts(const QString &from, const QString &to, QString *failure)
 {
-    if (!QFileInfo(from).isDir())
+    if (!QFileInfo(from).isDir()) {
+        *failure =
+            QStringLiteral("%1 (%2)").arg(QDir::toNativeSeparators(from), SystemReason::cl_fText(ENOENT));
         return false;
+    }
     QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString source = it.next();
@@ -159,9 +166,18 @@ bool copyPageScripts(const QString &from, const QString &to)
         if (relative.startsWith(QLatin1String("lib/")))
             continue;
         const QString target = to + QLatin1Char('/') + relative;
-        if (!QDir().mkpath(QFileInfo(target).path()) ||
-            !BoundedFile::cl_fCopy(ShippedData::cl_fReadPath(source), target, BoundedFile::Kind::PageAsset))
+        QString reason;
+        errno = 0;
+        if (!QDir().mkpath(QFileInfo(target).path()))
+            reason = SystemReason::cl_fText(errno != 0 ? errno : EIO);
+        else
+            BoundedFile::cl_fCopy(ShippedData::cl_fReadPath(source), target, BoundedFile::Kind::PageAsset,
+                                  &reason);
+        if (!reason.isEmpty()) {
+            *failure = QStringLiteral("%1 (%2)").arg(
+                QDir::toNativeSeparators(QFileInfo(to).fileName() + QLatin1Char('/') + relative), reason);
             return false;
+        }
     }
     return true;
 }
@@ -326,11 +342,14 @@ void _cl_editor::cl_fHtmlCompile(bool server)
                (reason.isEmpty() ? QString() : QStringLiteral(" (") + reason + QLatin1Char(')'));
     };
     bool failed = false;
+    QString scriptsFailure;
     if (!server && !copyPageScripts(cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("scada_data"),
-                                    staging + QStringLiteral("/scada_data"))) {
+                                    staging + QStringLiteral("/scada_data"), &scriptsFailure)) {
         failed = true;
         if (errors)
-            errors->cl_fAddFinding(-1, 0, tr("Sayfa betikleri HTML klasörüne kopyalanamadı!"),
+            errors->cl_fAddFinding(-1, 0,
+                                   tr("Sayfa betikleri HTML klasörüne kopyalanamadı!") + QLatin1Char(' ') +
+                                       scriptsFailure,
                                    _cl_errorList::KindText, _cl_errorList::SeverityError, QString());
     }
 

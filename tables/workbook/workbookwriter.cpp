@@ -8,11 +8,14 @@
 
 #include "platform/filemode.h"
 #include "platform/heldtemporary.h"
+#include "platform/systemreason.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+
+#include <cerrno>
 
 #include <xlsxwriter.h>
 
@@ -92,12 +95,18 @@ bool _cl_workbook::cl_fSaveAs(const QString &path)
         }
     }
 
-    // Closing writes the file and frees the workbook in every case.
+    // Closing writes the file and frees the workbook in every case. The
+    // library names a failed write only as its own zip error; the system's
+    // reason (a full disk) is what the user can act on.
+    errno = 0;
     const lxw_error closed = workbook_close(book);
+    const int systemError = errno;
     if (failure == LXW_NO_ERROR)
         failure = closed;
     if (failure != LXW_NO_ERROR) {
-        cl_vError = tr("Dosya yazılamadı: %1 (%2)").arg(path, errorName(failure));
+        const bool diskFailed = closed != LXW_NO_ERROR && SystemReason::cl_fIsWriteFailure(systemError);
+        cl_vError = tr("Dosya yazılamadı: %1 (%2)")
+                        .arg(path, diskFailed ? SystemReason::cl_fText(systemError) : errorName(failure));
         return false;
     }
     // The workbook is the user's document: it keeps the mode of the file it

@@ -19,6 +19,7 @@
 #include "link/views/plc_item.h"
 #include "link/views/plcinfo.h"
 #include "platform/singleinstancesegment.h"
+#include "platform/systemreason.h"
 #include "tables/oprtablowidget.h"
 #include "tests/app/mainwindowfixture.h"
 #include "tests/app/savedialoguser.h"
@@ -571,15 +572,16 @@ void TestMainWindow::aFailedSaveAsKeepsTheProjectWhereItWas_data()
 {
     QTest::addColumn<QString>("chosen"); // below the projects' folder
     QTest::addColumn<QString>("reason");
-    QTest::newRow("a folder that is not there") << "Yok/Pompa.zpr"
-                                                << "geçici dosya oluşturulamadı: " + qt_error_string(ENOENT);
+    QTest::newRow("a folder that is not there")
+        << "Yok/Pompa.zpr"
+        << "geçici dosya oluşturulamadı: " + SystemReason::cl_fText(ENOENT);
     QTest::newRow("a file in the folder's place")
         << "notlar.txt/Pompa.zpr"
-        << "geçici dosya oluşturulamadı: " + qt_error_string(ENOTDIR);
+        << "geçici dosya oluşturulamadı: " + SystemReason::cl_fText(ENOTDIR);
     // Written whole, then refused the name: the name was already shown.
     QTest::newRow("a folder in the file's place")
         << "Dolu.zpr"
-        << "proje dosyası yerine konulamadı: " + qt_error_string(EISDIR);
+        << "proje dosyası yerine konulamadı: " + SystemReason::cl_fText(EISDIR);
 }
 
 // "Farklı kaydet" into a place the project cannot be written to: the red
@@ -926,7 +928,7 @@ void TestMainWindow::aSaveOnAFullDiskGivesTheReason()
         pressCtrlS(editor);
     }
     QCOMPARE(bannerPlainText(f.window.get()), QStringLiteral("Proje kaydedilemedi! (dosya yazılamadı: ") +
-                                                  qt_error_string(EFBIG) + QLatin1Char(')'));
+                                                  SystemReason::cl_fText(EFBIG) + QLatin1Char(')'));
     QVERIFY(f.window->cl_fWarningBanner()->styleSheet().contains(QStringLiteral("rgba(156, 14, 19")));
     QCOMPARE(fileBytes(path), saved);
     QCOMPARE(fileBytes(tagList), savedList);

@@ -9,6 +9,7 @@
 #include "core/lastprojectsitem.h"
 #include "platform/sharedmemory.h"
 #include "platform/singleinstancesegment.h"
+#include "platform/systemreason.h"
 #include "tests/app/recentprojects.h"
 #include "tests/support/projectformat.h"
 #include "tests/support/sessiondisplay.h"
@@ -935,7 +936,7 @@ void TestProgram::aSessionEndWithWorkInNoFileIsCalledOff()
         QVERIFY2(
             first.says(QDir::toNativeSeparators(project) + QStringLiteral(": kurtarma dosyası yazılamadı")),
             qPrintable(first.errors()));
-        QVERIFY2(first.says(qt_error_string(EROFS)), qPrintable(first.errors()));
+        QVERIFY2(first.says(SystemReason::cl_fText(EROFS)), qPrintable(first.errors()));
     }
     QCOMPARE(fileBytes(project), made);
     QCOMPARE(fileBytes(copy), made);

@@ -69,10 +69,13 @@
 #include "tables/oprtablowidget.h"
 #include "tables/workbook/workbook.h"
 #include "tests/app/mainwindowfixture.h"
+#include "tests/app/projectopeninghelpers.h"
 #include "tests/support/boundedchild.h"
 #include "tests/support/editorpages.h"
+#include "tests/support/fullfilesystem.h"
 #include "tests/support/hostilefiles.h"
 #include "tests/support/layoutcheck.h"
+#include "tests/support/messageboxuser.h"
 #include "tests/support/paintedtext.h"
 #include "tests/support/testenvironment.h"
 
@@ -316,6 +319,8 @@ private slots:
     void errorsShowTheFindList();
     void anOperandReadShowsItsErrorList();
     void aPanelPictureThatCannotBeReadStopsThePackage();
+    void aPackageTellsTheSaveItMade();
+    void aPanelBitmapThatCannotBeWrittenIsNamed();
     void aToolTipThatLooksLikeMarkupShowsAsText_data();
     void aToolTipThatLooksLikeMarkupShowsAsText();
     void aPartlyFailedReadIsAWarningNotASuccess_data();
@@ -913,6 +918,114 @@ void TestProjectTab::aPanelPictureThatCannotBeReadStopsThePackage()
                                     BoundedFile::cl_fSizeText(BoundedFile::cl_fBound(BoundedFile::Kind::Picture)))),
              qPrintable(rows.join(QLatin1Char('\n'))));
     QTRY_VERIFY(!f.window->cl_fWarningLabel()->text().contains(QStringLiteral("kaydedildi")));
+    QVERIFY(!QFileInfo::exists(package));
+}
+
+// The project's file was saved since the tab last saw it (another program
+// put an earlier save back), and the tab holds work of its own. "Derlenmiş
+// dosya üret": the save the package makes first asks before it replaces
+// that save; after "Evet" the banner says that the package was written,
+// that the project was saved into its file and where the replaced save was
+// kept, and the kept file is there.
+void TestProjectTab::aPackageTellsTheSaveItMade()
+{
+    MainWindowFixture f(QSize(1024, 700));
+    _cl_LadderProjeTabItem *tab =
+        withCpu(f.newQuietProject(QStringLiteral("Pompa")), QStringLiteral("RLQ-164R"));
+    QVERIFY(tab);
+    _cl_editor *editor = tab->cl_fEditor();
+    const QString file = f.projectPath(QStringLiteral("Pompa"));
+    // Work of the tab: an operand more. Saved with Ctrl+S, the keyboard on
+    // the page after a click into it.
+    int made = 0;
+    const auto edit = [&] {
+        _cl_operandDataDeger *operand =
+            tab->cl_fOperandManager()->cl_fGetOrCreateOperand(QStringLiteral("Motor%1").arg(++made));
+        operand->cl_vDataType = QStringLiteral("Bit");
+        editor->cl_vDegisiklikVar = true;
+        QVERIFY(editor->cl_fHasUnsavedChanges());
+    };
+    const auto save = [&] {
+        f.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        QTest::mouseClick(editor->viewport(), Qt::LeftButton, {}, QPoint(200, 200));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(editor));
+        press(Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(!editor->cl_fHasUnsavedChanges());
+    };
+    edit();
+    save();
+    const QByteArray earlier = fileBytes(file);
+    edit();
+    save();
+    QVERIFY(fileBytes(file) != earlier);
+    // Another program puts the earlier save back.
+    QVERIFY(writeBytes(file, earlier));
+    edit();
+    f.finishBanner();
+
+    const QString package = f.projects.filePath(QStringLiteral("Pompa.lin"));
+    editor->cl_vPackageFileQuestion = [&package](const QString &) { return package; };
+    {
+        MessageBoxUser user(QMessageBox::Yes);
+        click(toolbarButton(editor, QStringLiteral("Derlenmiş dosya üret")));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(package), 120000);
+        QCOMPARE(user.cl_vSeen, 1);
+    }
+    QVERIFY(!editor->cl_fHasUnsavedChanges());
+    const QString kept = editor->cl_vReplacedKeptAt;
+    QVERIFY(!kept.isEmpty());
+    QVERIFY(QFileInfo(kept).isFile());
+    QTRY_COMPARE(bannerPlainText(f.window.get()).split(QLatin1Char('\n')),
+                 (QStringList{QStringLiteral("Dosya seçilen dizine kaydedildi."),
+                              QStringLiteral("Kaydedildi: %1; dosyanın önceki hali saklandı: %2")
+                                  .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(kept))}));
+    QVERIFY(!bannerIsRed(f.window.get()));
+}
+
+// A panel screen's picture whose bitmap cannot be written: the project's
+// folder is read-only. "Derlenmiş dosya üret": the build stops, and the find
+// list names the bitmap file and the disk's reason; no package is written.
+void TestProjectTab::aPanelBitmapThatCannotBeWrittenIsNamed()
+{
+    MainWindowFixture f(QSize(1024, 700));
+    _cl_LadderProjeTabItem *tab =
+        withCpu(f.newQuietProject(QStringLiteral("Pano")), QStringLiteral("RLQ-164R"));
+    QVERIFY(tab);
+    _cl_editor *editor = tab->cl_fEditor();
+    editor->cl_fEditorHMIinit();
+    _cl_layer *screen = addPanelScreen(editor);
+    QVERIFY(screen);
+    _cl_object *picture = screen->cl_fCreateObject(146, QPointF(40, 40));
+    QVERIFY(picture);
+    picture->cl_vProperties->cl_fSetValue(QStringLiteral("Boyut_en"), QStringLiteral("32"));
+    picture->cl_vProperties->cl_fSetValue(QStringLiteral("Boyut_boy"), QStringLiteral("32"));
+    picture->cl_vProperties->cl_fSetValue(QStringLiteral("Dosya_Pathimaj"),
+                                          QStringLiteral("<PROJEPATH>h.png"));
+    emit picture->cl_vProperties->cl_sDegerDegisti();
+    const QString folder = QFileInfo(f.projectPath(QStringLiteral("Pano"))).absolutePath();
+    QImage red(4, 4, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(folder + QStringLiteral("/h.png")));
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    pressSave(tab);
+    QTRY_VERIFY(!editor->cl_fHasUnsavedChanges());
+    const QString package = f.projects.filePath(QStringLiteral("Pano.lin"));
+    editor->cl_vPackageFileQuestion = [&package](const QString &) { return package; };
+    const MountedFolder readOnly(folder, MountedFolder::Kind::ReadOnly);
+    if (!readOnly.cl_fActive())
+        QSKIP(qPrintable(QStringLiteral("no file system of its own: ") + readOnly.cl_fError()));
+    click(toolbarButton(editor, QStringLiteral("Derlenmiş dosya üret")));
+    QTRY_VERIFY_WITH_TIMEOUT(f.window->cl_fWarningLabel()->text().contains(
+                                 QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!")),
+                             60000);
+    QVERIFY(findListInFront(tab));
+    const QString bitmap = QDir::toNativeSeparators(folder + QStringLiteral("/h32_32.bmp"));
+    QVERIFY2(
+        findListLines(tab).contains(
+            QStringLiteral("Imaj objesinin bitmap dosyası kaydedilemedi: %1 (Disk salt okunur)").arg(bitmap)),
+        qPrintable(findListLines(tab).join(QLatin1Char('\n'))));
     QVERIFY(!QFileInfo::exists(package));
 }
 

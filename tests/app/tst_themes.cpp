@@ -23,9 +23,11 @@
 #include "link/views/devicelist.h"
 #include "link/views/plc_item.h"
 #include "platform/settingsstore.h"
+#include "platform/systemreason.h"
 #include "tables/logtab.h"
 #include "tests/app/mainwindowfixture.h"
 #include "tests/support/boundedchild.h"
+#include "tests/support/catalogue.h"
 #include "tests/support/fullfilesystem.h"
 #include "tests/support/hostilefiles.h"
 #include "tests/support/testenvironment.h"
@@ -620,7 +622,8 @@ void TestThemes::settingsPanelOnAFullDisk()
     QVERIFY(start->cl_fIsClosed());
     QVERIFY(f.window->cl_fWarningBanner()->isVisible());
     QCOMPARE(plainText(f.window->cl_fWarningLabel()),
-             QStringLiteral("Genel ayarlar kaydedilemedi: ") + QString::fromLocal8Bit(std::strerror(EFBIG)));
+             QStringLiteral("Genel ayarlar kaydedilemedi: %1: Dosya çok büyük")
+                 .arg(QDir::toNativeSeparators(generalSettingsFile())));
     QCOMPARE(fileBytes(generalSettingsFile()), before);
     QCOMPARE(QDir(QFileInfo(generalSettingsFile()).path())
                  .entryList({QStringLiteral("kybgnrl1*")}, QDir::Files | QDir::Hidden),
@@ -644,20 +647,39 @@ Q_DECLARE_METATYPE(StoreTrouble)
 void TestThemes::aSettingTheStoreCannotKeepIsTold_data()
 {
     QTest::addColumn<StoreTrouble>("trouble");
-    QTest::addColumn<int>("error");
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("told"); // the file, then the reason
+    const QString turkish = QStringLiteral("Program ayarları kaydedilemedi: %1: ");
     // The store's own writer meets the limit in the middle of the text.
-    QTest::newRow("room for part of the text") << StoreTrouble::TextCut << EFBIG;
+    QTest::newRow("room for part of the text")
+        << StoreTrouble::TextCut << false << turkish + QStringLiteral("Dosya çok büyük");
     // Qt refuses before the store's writer is asked: its lock file.
-    QTest::newRow("no room for the lock file") << StoreTrouble::NoRoomForTheLock << EFBIG;
-    QTest::newRow("full file system") << StoreTrouble::FullFileSystem << ENOSPC;
+    QTest::newRow("no room for the lock file")
+        << StoreTrouble::NoRoomForTheLock << false << turkish + QStringLiteral("Dosya çok büyük");
+    QTest::newRow("full file system")
+        << StoreTrouble::FullFileSystem << false << turkish + QStringLiteral("Diskte boş yer kalmadı");
     // Qt cannot open the file for writing.
-    QTest::newRow("read-only file system") << StoreTrouble::ReadOnlyFileSystem << EROFS;
+    QTest::newRow("read-only file system")
+        << StoreTrouble::ReadOnlyFileSystem << false << turkish + QStringLiteral("Disk salt okunur");
+    // The program in English says it all in English, the system's reason too.
+    QTest::newRow("full file system, in English")
+        << StoreTrouble::FullFileSystem << true
+        << QStringLiteral("The program settings could not be saved: %1: No space left on device");
+    QTest::newRow("read-only file system, in English")
+        << StoreTrouble::ReadOnlyFileSystem << true
+        << QStringLiteral("The program settings could not be saved: %1: Read-only file system");
 }
 
 void TestThemes::aSettingTheStoreCannotKeepIsTold()
 {
     QFETCH(StoreTrouble, trouble);
-    QFETCH(int, error);
+    QFETCH(bool, english);
+    QFETCH(QString, told);
+    std::unique_ptr<EnglishInstalled> inEnglish;
+    if (english) {
+        inEnglish = std::make_unique<EnglishInstalled>();
+        QVERIFY(inEnglish->isLoaded());
+    }
     // The palette shown: what an earlier row could not keep waits in the
     // process's settings until a write goes through.
     {
@@ -701,8 +723,7 @@ void TestThemes::aSettingTheStoreCannotKeepIsTold()
         // waits in the process may be written by the next write of any
         // part of the program (the palette's place, a busy machine's late
         // move event), which is what a store that can keep it again does.
-        QTRY_COMPARE(plainText(f.window->cl_fWarningLabel()),
-                     QStringLiteral("Program ayarları kaydedilemedi: ") + QString::fromLocal8Bit(std::strerror(error)));
+        QTRY_COMPARE(plainText(f.window->cl_fWarningLabel()), told.arg(QDir::toNativeSeparators(path)));
         QVERIFY(f.window->cl_fWarningBanner()->isVisible());
         QCOMPARE(fileBytes(path), before);
     }
@@ -886,9 +907,10 @@ void TestThemes::aSettingsStoreThatCannotBePutAsideLeavesTheRunItsOwn()
     const QString output = QString::fromUtf8(child.cl_fResult().cl_vOutput);
     if (output.startsWith(QLatin1String("skip|")))
         QSKIP(qPrintable(QStringLiteral("no file system of its own: ") + output.mid(5)));
-    QCOMPARE(output, QStringLiteral("Program ayarları okunamadı: %1 (bir dosya değil: bir aygıt, boru ya da "
-                                    "soket); kenara da alınamadı (%2): bu çalışmanın ayarları saklanmayacak|1|0|1")
-                         .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(EROFS))));
+    QCOMPARE(output,
+             QStringLiteral("Program ayarları okunamadı: %1 (bir dosya değil: bir aygıt, boru ya da "
+                            "soket); kenara da alınamadı (%2): bu çalışmanın ayarları saklanmayacak|1|0|1")
+                 .arg(QDir::toNativeSeparators(path), SystemReason::cl_fText(EROFS)));
     // The pipe is where it was.
     QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile());
 }

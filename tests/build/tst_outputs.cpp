@@ -277,12 +277,15 @@ private slots:
         QTest::newRow("the program does not compile")
             << "compile"
             << "Program derlenemedi: derlenmiş dosya yazılmadı! (1)" << true;
+        // The reason of its own follows on a line of its own.
         QTest::newRow("no CPU") << "nocpu"
-                                << "Program derlenemedi: derlenmiş dosya yazılmadı! (1)" << true;
-        QTest::newRow("folder cannot be written") << "folder"
-                                                  << "Dosya seçilen dizine kaydedilemiyor,lütfen dizinin "
-                                                     "sadece okuma modunda olmadığına emin olunuz! (1)"
-                                                  << true;
+                                << "Program derlenemedi: derlenmiş dosya yazılmadı!<br>Donanım "
+                                   "yapılandırmasında CPU yok: program derlenemez! (1)"
+                                << true;
+        // The file and the system's reason ("@" is the test's folder).
+        QTest::newRow("folder cannot be written")
+            << "folder"
+            << "Derlenmiş dosya yazılamadı: @/nofolder/Tank.lin (Yolun bir parçası klasör değil) (1)" << true;
     }
 
     void packageRefusals()
@@ -290,6 +293,7 @@ private slots:
         QFETCH(QString, fault);
         QFETCH(QString, message);
         QFETCH(bool, asked);
+        message.replace(QLatin1Char('@'), cl_vFolder->path());
         PipelineProject p;
         if (fault == "nocpu")
             p.page();

@@ -6,6 +6,7 @@
 // state a recovery copy carries.
 #include "core/checkeddatafile.h"
 #include "core/projectfilestate.h"
+#include "platform/systemreason.h"
 #include "tests/core/savepayload.h"
 #include "tests/support/fullfilesystem.h"
 #include "tests/support/heldlock.h"
@@ -565,16 +566,17 @@ void TestCheckedDataFile::aFailedOpenTellsTheSystemsReason_data()
     QTest::addColumn<QString>("project"); // below the test's folder
     QTest::addColumn<QString>("reason");
     QTest::newRow("no such folder") << "missing/demo.zpr"
-                                    << "geçici dosya oluşturulamadı: " + qt_error_string(ENOENT);
+                                    << "geçici dosya oluşturulamadı: " + SystemReason::cl_fText(ENOENT);
     QTest::newRow("a file in the folder's place")
         << "plain.txt/demo.zpr"
-        << "geçici dosya oluşturulamadı: " + qt_error_string(ENOTDIR);
+        << "geçici dosya oluşturulamadı: " + SystemReason::cl_fText(ENOTDIR);
     QTest::newRow("a folder in the project's place")
         << "taken.zpr"
-        << "proje dosyası yerine konulamadı: " + qt_error_string(EISDIR);
+        << "proje dosyası yerine konulamadı: " + SystemReason::cl_fText(EISDIR);
 }
 
-// The system's own words for what stopped a save reach the caller.
+// The system's reason for what stopped a save reaches the caller, in the
+// program's words.
 void TestCheckedDataFile::aFailedOpenTellsTheSystemsReason()
 {
     QFETCH(QString, project);

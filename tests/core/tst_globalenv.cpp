@@ -6,6 +6,7 @@
 #include "core/operanddatadeger.h"
 #include "core/operandgrammar.h"
 #include "core/shippeddata.h"
+#include "platform/systemreason.h"
 #include "tests/support/fullfilesystem.h"
 #include "tests/support/testenvironment.h"
 
@@ -796,11 +797,9 @@ void TestGlobalEnv::shippedFileThatCannotBeReplacedStays()
     }
     QCOMPARE(outcome.cl_vCopied, 0);
     QVERIFY(outcome.cl_vKept.isEmpty());
-    // A file of a read-only folder is refused before it is written, in the
-    // save helper's words.
-    const QString reason = below.isEmpty()
-                               ? QString::fromLocal8Bit(std::strerror(error))
-                               : QStringLiteral("Existing file %1 is not writable").arg(f.target());
+    // A file of a read-only folder is refused before it is written, with
+    // the system's reason in the program's words.
+    const QString reason = SystemReason::cl_fText(error);
     QVERIFY2(outcome.cl_vFailures.contains(
                  QStringLiteral("%1 (%2)").arg(QDir::toNativeSeparators(f.target()), reason)),
              qPrintable(outcome.cl_vFailures.join('\n')));

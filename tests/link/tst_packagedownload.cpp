@@ -10,6 +10,7 @@
 #include "link/deviceobject.h"
 #include "link/linksettings.h"
 #include "link/plccomm.h"
+#include "platform/systemreason.h"
 #include "tests/link/linkpeers.h"
 #include "tests/support/fullfilesystem.h"
 #include "tests/support/testenvironment.h"
@@ -351,8 +352,7 @@ void TestPackageDownload::imagesThatDoNotFitSendNothing()
         device.cl_fDownloadPackage(path);
     }
     QCOMPARE(test::cl_fStatusCodes(events), QList<int>{int(cl_eProgramNotLoaded)});
-    QCOMPARE(device.cl_vFailureReason,
-             refused + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(EFBIG)));
+    QCOMPARE(device.cl_vFailureReason, refused + QStringLiteral(": ") + SystemReason::cl_fText(EFBIG));
     QVERIFY(!device.cl_vBusy);
 
     // The controller heard nothing of it (up to the command asked now) and

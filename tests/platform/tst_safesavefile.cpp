@@ -8,6 +8,7 @@
 // the same file, which keeps the file's mode; the same for copies, which get
 // their source's mode.
 #include "platform/safesavefile.h"
+#include "platform/systemreason.h"
 #include "tests/support/boundedchild.h"
 #include "tests/support/fullfilesystem.h"
 #include "tests/support/hostilefiles.h"
@@ -167,7 +168,7 @@ void TestSafeSaveFile::fullDisk()
     } else {
         // The limit refuses writes as a full disk does, with the system's
         // reason; Qt's textless "Unknown error" tells the user nothing.
-        QCOMPARE(error, QString::fromLocal8Bit(std::strerror(EFBIG)));
+        QCOMPARE(error, SystemReason::cl_fText(EFBIG));
         if (oldSize > 0)
             QVERIFY2(readAll(path) == before, "the old file stays whole");
         else

@@ -10,6 +10,7 @@
 // (an empty key or group from a hand edit) is passed over and stops no
 // write. Writes killed on their way leave nothing once the next write is made.
 #include "platform/settingsstore.h"
+#include "platform/systemreason.h"
 #include "tests/support/boundedchild.h"
 #include "tests/support/fullfilesystem.h"
 #include "tests/support/hostilefiles.h"
@@ -336,9 +337,9 @@ void TestSettingsStore::fullDisk()
         store.sync();
     }
     QCOMPARE(store.status(), QSettings::AccessError);
-    QCOMPARE(SettingsStore::cl_fLastError(), QString::fromLocal8Bit(std::strerror(EFBIG)));
+    QCOMPARE(SettingsStore::cl_fLastError(), SystemReason::cl_fText(EFBIG));
     QCOMPARE(failures.count(), 1);
-    QCOMPARE(failures.at(0).at(0).toString(), QString::fromLocal8Bit(std::strerror(EFBIG)));
+    QCOMPARE(failures.at(0).at(0).toString(), SystemReason::cl_fText(EFBIG));
     QVERIFY2(readAll(path) == before, "the old store stays whole");
     QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden), filesBefore);
     QCOMPARE(QDir(temporary).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), temporaryBefore);
@@ -381,7 +382,7 @@ void TestSettingsStore::writesQtRefusesAreTold()
     const QString folder = QFileInfo(path).path();
     QVERIFY(replaceStoreText("[General]\nw1Show=false\n[link]\ndiscoveryTarget=127.0.0.1\n"));
     const QByteArray before = readAll(path);
-    const QString reason = QString::fromLocal8Bit(std::strerror(error));
+    const QString reason = SystemReason::cl_fText(error);
     QSignalSpy failures(SettingsStore::cl_fInstance(), &SettingsStore::cl_sWriteFailed);
     {
         std::unique_ptr<test::FileSizeLimit> limit;

@@ -40,12 +40,13 @@ FileSizeLimit::~FileSizeLimit()
         setrlimit(RLIMIT_FSIZE, &cl_vBefore);
 }
 
-MountedFolder::MountedFolder(const QString &folder, Kind kind) : cl_vFolder(QFile::encodeName(folder))
+MountedFolder::MountedFolder(const QString &folder, Kind kind, qint64 room, qint64 size)
+    : cl_vFolder(QFile::encodeName(folder))
 {
-    cl_fMount(folder, kind);
+    cl_fMount(folder, kind, room, size);
 }
 
-bool MountedFolder::cl_fMount(const QString &folder, Kind kind)
+bool MountedFolder::cl_fMount(const QString &folder, Kind kind, qint64 room, qint64 size)
 {
     // The thread leaves the process's mount namespace once, for one that
     // keeps every mount of its own: nothing mounted here reaches the rest.
@@ -94,7 +95,8 @@ bool MountedFolder::cl_fMount(const QString &folder, Kind kind)
         files.insert(relative, {source.readAll(), entry.permissions(), entry.lastModified()});
         total += entry.size() + 4096;
     }
-    const QByteArray options = "size=" + QByteArray::number((total / 4096 + 16) * 4096) + ",mode=0755";
+    const qint64 pages = qMax(total / 4096 + 16 + (room + 4095) / 4096, (size + 4095) / 4096);
+    const QByteArray options = "size=" + QByteArray::number(pages * 4096) + ",mode=0755";
     if (::mount("lumera-full", path, "tmpfs", 0, options.constData()) != 0)
         return cl_fFail("tmpfs");
     cl_vActive = true;
@@ -108,10 +110,10 @@ bool MountedFolder::cl_fMount(const QString &folder, Kind kind)
             !copy.setFileTime(it->modified, QFileDevice::FileModificationTime))
             return cl_fFail("copy a file");
     }
-    return cl_fFill(folder);
+    return cl_fFill(folder, room);
 }
 
-bool MountedFolder::cl_fFill(const QString &folder)
+bool MountedFolder::cl_fFill(const QString &folder, qint64 room)
 {
     QFile filler(QDir(folder).filePath(QStringLiteral(".filler")));
     if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
@@ -119,6 +121,10 @@ bool MountedFolder::cl_fFill(const QString &folder)
     const QByteArray block(4096, '\0');
     while (filler.write(block) == block.size()) {
     }
+    // The file system gives its pages back as the filler gets shorter.
+    const qint64 pages = (room + 4095) / 4096;
+    if (pages > 0 && !filler.resize(qMax<qint64>(0, filler.size() / 4096 - pages) * 4096))
+        return cl_fFail("room");
     return true;
 }
 

@@ -31,7 +31,13 @@ private:
 // mount namespace of that thread's own (the rest of the process and every
 // other process see the folder as before): the folder itself again, mounted
 // read-only, or a small file system holding copies of what the folder holds
-// and filled up to its last byte (a full disk, ENOSPC). The folder is as it was
+// and filled up to its last byte (a full disk, ENOSPC), or up to `room` bytes
+// (a disk nearly full: what fits in them is written, the rest meets ENOSPC;
+// the room is whole pages of 4096 bytes, at least `room`). The file system is
+// as small as what it holds allows, or `size` bytes when that is more; the
+// filler file ".filler" at the top takes what is not left free, and removing
+// it gives that room back.
+// The folder is as it was
 // when the object goes. A mount namespace needs the right to make one (root,
 // as the tests run here); cl_fActive() is false without it, and
 // cl_fError() tells why.
@@ -40,7 +46,7 @@ class MountedFolder
 public:
     enum class Kind { ReadOnly, Full };
 
-    MountedFolder(const QString &folder, Kind kind);
+    MountedFolder(const QString &folder, Kind kind, qint64 room = 0, qint64 size = 0);
     ~MountedFolder();
     MountedFolder(const MountedFolder &) = delete;
     MountedFolder &operator=(const MountedFolder &) = delete;
@@ -49,8 +55,8 @@ public:
     QString cl_fError() const { return cl_vError; }
 
 private:
-    bool cl_fMount(const QString &folder, Kind kind);
-    bool cl_fFill(const QString &folder);
+    bool cl_fMount(const QString &folder, Kind kind, qint64 room, qint64 size);
+    bool cl_fFill(const QString &folder, qint64 room);
     bool cl_fFail(const char *step);
 
     QByteArray cl_vFolder;

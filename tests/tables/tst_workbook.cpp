@@ -2,7 +2,9 @@
 // meant it; what openpyxl (or a hand-made container) holds, we read as it is;
 // damaged or foreign files fail with a message and leave nothing behind.
 
+#include "platform/systemreason.h"
 #include "tables/workbook/workbook.h"
+#include "tests/support/fullfilesystem.h"
 #include "tests/support/heldlock.h"
 #include "tests/support/testenvironment.h"
 #include "tests/support/umaskscope.h"
@@ -14,6 +16,8 @@
 #include <QThread>
 #include <QJsonArray>
 #include <QJsonObject>
+
+#include <cerrno>
 
 #include <sys/stat.h>
 
@@ -488,6 +492,59 @@ private slots:
         const QStringList leftovers =
             QDir(cl_vDir.path()).entryList({QStringLiteral("*.tmp")}, QDir::Files | QDir::Hidden);
         QVERIFY2(leftovers.isEmpty(), qPrintable(leftovers.join(QLatin1Char(' '))));
+    }
+
+    // A disk that fills up while the workbook is written: the message names
+    // the file and the disk's reason in the program's words, and the
+    // earlier workbook stays as it was.
+    void aFullDiskIsToldWithItsReason_data()
+    {
+        QTest::addColumn<bool>("fileSystem"); // else a file size limit
+        QTest::addColumn<int>("error");
+        QTest::newRow("full file system") << true << ENOSPC;
+        QTest::newRow("file size limit") << false << EFBIG;
+    }
+
+    void aFullDiskIsToldWithItsReason()
+    {
+        QFETCH(bool, fileSystem);
+        QFETCH(int, error);
+        const QString folder = path(QStringLiteral("full"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = folder + QStringLiteral("/satirlar.xlsx");
+        _cl_workbook first;
+        first.cl_fWrite(1, 1, QStringLiteral("first"));
+        QVERIFY(first.cl_fSaveAs(file));
+        const QByteArray before = [&file] {
+            QFile f(file);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        QVERIFY(!before.isEmpty());
+        // Enough cells that the container is many times the room left.
+        _cl_workbook big;
+        QRandomGenerator random(7);
+        for (int row = 1; row <= 400; ++row)
+            for (int column = 1; column <= 8; ++column)
+                big.cl_fWrite(row, column, QString::number(random.generate64(), 36));
+        bool saved = true;
+        if (fileSystem) {
+            const test::MountedFolder disk(folder, test::MountedFolder::Kind::Full, 8192);
+            if (!disk.cl_fActive())
+                QSKIP(qPrintable(QStringLiteral("no file system of its own: ") + disk.cl_fError()));
+            saved = big.cl_fSaveAs(file);
+        } else {
+            const test::FileSizeLimit limit(8192);
+            QVERIFY(limit.cl_fActive());
+            saved = big.cl_fSaveAs(file);
+        }
+        QVERIFY(!saved);
+        QCOMPARE(big.cl_fErrorText(),
+                 QStringLiteral("Dosya yazılamadı: %1 (%2)").arg(file, SystemReason::cl_fText(error)));
+        QFile kept(file);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), before);
+        const QStringList leftovers = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(leftovers, QStringList{QStringLiteral("satirlar.xlsx")});
     }
 };
 

@@ -9,6 +9,7 @@
 #include "core/operandmanager.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
+#include "platform/systemreason.h"
 #include "tests/support/testenvironment.h"
 #include "tests/web/webfixture.h"
 #include "web/htmlcomposer.h"
@@ -18,6 +19,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cerrno>
 
 using namespace lumera;
 using namespace lumera::test;
@@ -869,8 +871,9 @@ void TestComposer::picturesAreCopied()
     QVERIFY(QDir().mkpath(img + "p1.svg/engel"));
     f.errors.clear();
     _cl_object *d = f.place(kStaticImage, QRectF(1, 2, 3, 4), "Dosya_Pathimaj=<DATAPATH>/pompa/p1.svg");
-    QCOMPARE(f.write(d),
-             QStringList{"\"Resim\" (Dosya / resim): Var olan dosya üzerine kopyalanamadı! p1.svg"});
+    // The reason says why, in the program's words.
+    QCOMPARE(f.write(d), QStringList{"\"Resim\" (Dosya / resim): Var olan dosya üzerine kopyalanamadı! (" +
+                                     SystemReason::cl_fText(EISDIR) + ") p1.svg"});
 }
 
 void TestComposer::messageBox()

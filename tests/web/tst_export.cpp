@@ -21,6 +21,7 @@
 #include "link/deviceobject.h"
 #include "link/views/plc_item.h"
 #include "platform/pageopener.h"
+#include "platform/systemreason.h"
 #include "tables/grid/lmd_grid.h"
 #include "tables/grid/lmd_tableview.h"
 #include "tables/oprtablowidget.h"
@@ -50,6 +51,7 @@
 #include <QToolButton>
 #include <QWebSocket>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -480,7 +482,7 @@ void TestExport::pageThatCannotBeWrittenIsReported()
     t.trend->cl_vName = longName;
     QVERIFY(t.click(QStringLiteral("HTML")));
     QCOMPARE(t.entries(), QStringList{"Sayfa dosyası yazılamadı! " + longName + ".html (" +
-                                      QString::fromLocal8Bit(std::strerror(ENAMETOOLONG)) + ")"});
+                                      SystemReason::cl_fText(ENAMETOOLONG) + ")"});
     QVERIFY(t.project.cl_vProject.warned(QStringLiteral("HTML derleme hatası!"), 1));
     QCOMPARE(t.opener.opened, QStringList());
     QCOMPARE(t.project.cl_oEditor->cl_oFindList->cl_fEntries().at(0)->cl_vFirst, t.trend->cl_vPageNumber);
@@ -1030,7 +1032,7 @@ QMap<QString, QByteArray> contentsBelow(const QString &folder)
 
 QString systemReason(int error)
 {
-    return QString::fromLocal8Bit(std::strerror(error));
+    return SystemReason::cl_fText(error);
 }
 
 } // namespace
@@ -1110,15 +1112,21 @@ void TestExport::aFullDiskKeepsTheEarlierExport()
         QVERIFY(t.click(QStringLiteral("HTML")));
     }
     const QString reason = QStringLiteral(" (") + systemReason(EFBIG) + QLatin1Char(')');
-    const QString scripts = QStringLiteral("Sayfa betikleri HTML klasörüne kopyalanamadı!");
+    // The scripts' entry names the script that was not written, below the
+    // export's folder, and why.
+    const QString scripts = QStringLiteral("Sayfa betikleri HTML klasörüne kopyalanamadı! scada_data/");
     const QStringList entries = t.entries();
-    QVERIFY2(entries.contains(scripts), qPrintable(entries.join('\n')));
+    QVERIFY2(std::any_of(
+                 entries.cbegin(), entries.cend(),
+                 [&](const QString &entry) { return entry.startsWith(scripts) && entry.endsWith(reason); }),
+             qPrintable(entries.join('\n')));
     QCOMPARE(entries.contains(QStringLiteral("Sayfa dosyası yazılamadı! Ana.html") + reason), !pagesFit);
     // Only the real reasons: no word of a missing main page.
     for (const QString &entry : entries)
-        QVERIFY2(entry == scripts || (entry.startsWith(QStringLiteral("Sayfa dosyası yazılamadı! ")) &&
-                                      entry.endsWith(reason)),
-                 qPrintable(entry));
+        QVERIFY2(
+            (entry.startsWith(scripts) || entry.startsWith(QStringLiteral("Sayfa dosyası yazılamadı! "))) &&
+                entry.endsWith(reason),
+            qPrintable(entry));
     QVERIFY(t.project.cl_vProject.warned(QStringLiteral("HTML derleme hatası!"), 1));
     QCOMPARE(t.opener.opened.size(), 1);
     QVERIFY2(contentsBelow(folder) == earlier, "the earlier export stays whole");

@@ -802,18 +802,23 @@ void TestPanelCompiler::bitmapsThatCannotBeWritten_data()
     QTest::addColumn<QString>("project");
     QTest::addColumn<QString>("width");
     QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("reason"); // the system's, when a write was tried
     QTest::newRow("the project folder is gone") << "gone/demo.zpr"
                                                 << "8"
-                                                << "path";
+                                                << "path"
+                                                << " (Böyle bir dosya ya da klasör yok)";
     QTest::newRow("the project has no file yet") << ""
                                                  << "8"
-                                                 << "name";
+                                                 << "name"
+                                                 << "";
     QTest::newRow("a width of 0") << "proje/demo.zpr"
                                   << "0"
-                                  << "path";
+                                  << "path"
+                                  << "";
     QTest::newRow("larger than any panel") << "proje/demo.zpr"
                                            << "5000"
-                                           << "path";
+                                           << "path"
+                                           << "";
 }
 
 void TestPanelCompiler::bitmapsThatCannotBeWritten()
@@ -821,6 +826,7 @@ void TestPanelCompiler::bitmapsThatCannotBeWritten()
     QFETCH(QString, project);
     QFETCH(QString, width);
     QFETCH(QString, shown);
+    QFETCH(QString, reason);
     OneScreen s;
     // The picture lies in the library, so that only the bitmap fails.
     QVERIFY(writeRasterPicture(libraryFolder() + "p.png", QSize(2, 2), "#ff0000"));
@@ -831,7 +837,8 @@ void TestPanelCompiler::bitmapsThatCannotBeWritten()
     const QString name = QStringLiteral("p%1_8.bmp").arg(width);
     const QString target =
         shown == "name" ? name : QFileInfo(s.p.cl_vProjectFile).absolutePath() + "/" + name;
-    QCOMPARE(s.errorTexts(), QStringList({"Imaj objesinin bitmap dosyası kaydedilemedi: " + target}));
+    QCOMPARE(s.errorTexts(),
+             QStringList({"Imaj objesinin bitmap dosyası kaydedilemedi: " + target + reason}));
     QVERIFY(s.compiler().cl_fRows().isEmpty());
     QVERIFY(s.compiler().cl_fResources().cl_vImages.isEmpty());
     QVERIFY(!QFileInfo::exists(target));

@@ -227,7 +227,10 @@ void TestPanelEditor::userBuildsAPanelScreen()
     typeInGrid(grid, QStringLiteral("Sayfa_başlık"), QStringLiteral("Sıcaklık"));
 
     window.pressPackageButton();
-    QVERIFY2(window.project.warned(QStringLiteral("Dosya seçilen dizine kaydedildi."), 0),
+    // The press saved the project first, and says so.
+    QVERIFY2(window.project.warned(QStringLiteral("Dosya seçilen dizine kaydedildi.<br>Kaydedildi: ") +
+                                       QDir::toNativeSeparators(window.project.path("Pano.zpr")),
+                                   0),
              qPrintable(window.project.cl_vWarnings.value(0).first));
     QVERIFY(QFileInfo(window.project.path("Pano.lin")).size() > 0);
     QCOMPARE(editor->cl_oFindList->cl_fEntries().size(), 0);
@@ -304,7 +307,10 @@ void TestPanelEditor::aRenamedOperandStaysTheVariables()
              QStringLiteral("Seviye2"));
 
     window.pressPackageButton();
-    QVERIFY2(window.project.warned(QStringLiteral("Dosya seçilen dizine kaydedildi."), 0),
+    // The press saved the project first, and says so.
+    QVERIFY2(window.project.warned(QStringLiteral("Dosya seçilen dizine kaydedildi.<br>Kaydedildi: ") +
+                                       QDir::toNativeSeparators(window.project.path("Pano.zpr")),
+                                   0),
              qPrintable(window.project.cl_vWarnings.value(0).first));
     QCOMPARE(editor->cl_oFindList->cl_fEntries().size(), 0);
     QVERIFY(editor->cl_fCodeGenerator()->cl_vGeneratedCode.contains(

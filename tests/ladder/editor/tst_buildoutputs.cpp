@@ -37,6 +37,7 @@
 #include "messages/mesaj_page.h"
 #include "messages/relaysetting.h"
 #include "platform/safesavefile.h"
+#include "platform/systemreason.h"
 #include "tests/build/pipelinefixture.h"
 #include "tests/ladder/editor/editorfixture.h"
 #include "tests/support/fullfilesystem.h"
@@ -74,12 +75,14 @@ namespace {
 // soon as the event loop turns (the clock moves on by itself).
 struct BuildWindow
 {
-    // Over the installed fixture's command library, or the library file given.
-    explicit BuildWindow(const QString &library = QString()) : project(true, library)
+    // Over the installed fixture's command library, or the library file
+    // given; the project in the test's project folder, or in the file given.
+    explicit BuildWindow(const QString &library = QString(), const QString &file = QString())
+        : project(true, library)
     {
         cpusiniflari::kaydet();
         editor = project.cl_vEditor;
-        QVERIFY(editor->cl_fYeniProje(project.path(QStringLiteral("Hat.zpr"))));
+        QVERIFY(editor->cl_fYeniProje(file.isEmpty() ? project.path(QStringLiteral("Hat.zpr")) : file));
         QCOMPARE(editor->cl_oKonfig->cl_fModulEkle(QStringLiteral("RLQ-164R"), 25), 0);
         editor->cl_oKonfig->cl_fOperandDatalarUpdtae();
         editor->cl_fUpdateToolbarForLayer();
@@ -356,6 +359,17 @@ int addCProgram(BuildWindow &window, const QString &text)
         return -1;
     QTest::keyClicks(window.editor->cl_oCKodEditor->cl_oEditor, text);
     return window.editor->cl_vCProgramListesi.last()->cl_vNo;
+}
+
+// Whether the package was told written: its line first, then what the
+// project's save the press made tells, when it made one.
+bool packageTold(const EditorProject &project)
+{
+    for (const auto &warning : project.cl_vWarnings)
+        if (warning.first.split(QStringLiteral("<br>")).first() ==
+            QStringLiteral("Dosya seçilen dizine kaydedildi."))
+            return true;
+    return false;
 }
 
 // No firmware is shipped: the test's data folder gets stand-ins of the
@@ -661,6 +675,121 @@ private slots:
         }
     }
 
+    // The data folder and the project on a small disk nearly full. The
+    // package button saves the project, then cannot lay the compiler folder
+    // (a fresh data folder), or the compiler cannot write its object file
+    // (the folder laid by an earlier build): the banner and the find list
+    // name the file that was not written and the disk's reason, nothing is
+    // packed, and nothing half laid or half written is left in the compiler
+    // folder for a later build. With room again the next press packs.
+    void aBuildOnAFullDiskNamesTheFileAndWhy_data()
+    {
+        QTest::addColumn<bool>("laidBefore");
+        QTest::newRow("laying the compiler folder") << false;
+        QTest::newRow("the compiler's own files") << true;
+    }
+
+    void aBuildOnAFullDiskNamesTheFileAndWhy()
+    {
+        QFETCH(bool, laidBefore);
+        const QString data = cl_oGlobalEnv->cl_vAppDataPath;
+        const QString compiler = data + QStringLiteral("compiler/");
+        QDir().mkpath(data + QStringLiteral("Projeler"));
+        const QString projectFile = data + QStringLiteral("Projeler/Hat.zpr");
+        const QString package = data + QStringLiteral("Projeler/pk.lin");
+        QFile::remove(projectFile);
+        QFile::remove(package);
+        BuildWindow window(QString(), projectFile);
+        _cl_editor *editor = window.editor;
+        editor->cl_vPackageFileQuestion = [&](const QString &) { return package; };
+        QToolButton *button = toolButton(editor, QStringLiteral("Derlenmiş dosya üret"));
+        QVERIFY(button);
+        // What the disk has room for: a few pages beyond the program text.
+        qint64 room = 60 * 1024;
+        if (laidBefore) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            QVERIFY2(window.project.warned(QStringLiteral("Dosya seçilen dizine kaydedildi."), 0),
+                     qPrintable(window.project.cl_vWarnings.value(0).first));
+            QVERIFY(QFile::remove(package));
+            room = editor->cl_fCodeGenerator()->cl_vGeneratedCode.toUtf8().size() + 4096;
+        }
+        // Work the file does not hold yet: the press saves it first.
+        if (!laidBefore) {
+            variable(editor->cl_vOperandManager, "Seviye", "Integer", "5");
+            editor->cl_vDegisiklikVar = true;
+            QVERIFY(!editor->cl_fFileHoldsProject());
+        }
+        const QStringList before =
+            QDir(data).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        // The shipped files of the compiler folder, without what the tools
+        // of a build left.
+        const auto shipped = [&compiler] {
+            QStringList files;
+            for (const QString &name :
+                 QDir(compiler).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name))
+                if (!name.startsWith(QLatin1String("ladder")) && name != QLatin1String("AppPLC.map") &&
+                    name != QLatin1String("app.o.lst"))
+                    files << name;
+            return files;
+        };
+        const QStringList laid = shipped();
+        window.project.cl_vWarnings.clear();
+        {
+            const MountedFolder disk(data, MountedFolder::Kind::Full, room, 9 * 1024 * 1024);
+            if (!disk.cl_fActive())
+                QSKIP(qPrintable(QStringLiteral("no file system of its own: ") + disk.cl_fError()));
+            QTest::mouseClick(button, Qt::LeftButton);
+            // The project's save went through.
+            QVERIFY(!editor->cl_vDegisiklikVar);
+            QVERIFY(editor->cl_fFileHoldsProject());
+            QVERIFY(!window.project.cl_vWarnings.isEmpty());
+            const QPair<QString, int> told = window.project.cl_vWarnings.last();
+            QCOMPARE(told.second, 1);
+            const QStringList lines = told.first.split(QStringLiteral("<br>"));
+            QCOMPARE(lines.value(0), QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!"));
+            const QString named = lines.value(1);
+            // The file below the compiler folder, and the disk's reason in
+            // the program's words.
+            const QString start = laidBefore ? QStringLiteral("Derleme dosyası yazılamadı: ")
+                                             : QStringLiteral("Derleyici klasörü hazırlanamadı: ");
+            QVERIFY2(named.startsWith(start + QDir::toNativeSeparators(compiler)) &&
+                         named.endsWith(QStringLiteral(" (Diskte boş yer kalmadı)")) &&
+                         named.size() > start.size() + compiler.size() + 26,
+                     qPrintable(told.first));
+            if (laidBefore)
+                QVERIFY2(named.contains(QStringLiteral("ladder.")), qPrintable(named));
+            // The find list holds it too, in front.
+            _cl_findlist *findList = editor->cl_oFindList;
+            findList->resize(500, 500);
+            findList->show();
+            QVERIFY(QTest::qWaitForWindowExposed(findList));
+            QStringList shown;
+            for (int i = 0; i < findList->listWidget->count(); ++i)
+                shown << findList->listWidget->item(i)->text();
+            QVERIFY2(shown.contains(named), qPrintable(shown.join('|')));
+            QVERIFY(!QFileInfo::exists(package));
+            // Nothing of the failed step stays for the next build: the
+            // folder is as it was, no temporary file beside anything.
+            QStringList top = QDir(data).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+            QVERIFY(top.removeOne(QStringLiteral(".filler")));
+            QCOMPARE(top, before);
+            QCOMPARE(shipped(), laid);
+            // Nothing a tool wrote in part.
+            for (const char *name : {"ladder.o", "ladder.d", "ladder.elf", "ladder.map", "ladder.bin"})
+                QVERIFY2(!QFileInfo::exists(compiler + QLatin1String(name)), name);
+            QVERIFY(!editor->cl_vBusy);
+            QVERIFY(button->isEnabled());
+
+            // Room again: the next press lays what is missing and packs.
+            QVERIFY(QFile::remove(data + QStringLiteral(".filler")));
+            window.project.cl_vWarnings.clear();
+            QTest::mouseClick(button, Qt::LeftButton);
+            QVERIFY2(window.project.warned(QStringLiteral("Dosya seçilen dizine kaydedildi."), 0),
+                     qPrintable(window.project.cl_vWarnings.value(0).first));
+            QVERIFY(QFileInfo(package).size() > 0);
+        }
+    }
+
     // A message the controller sends through the mail relay while this
     // computer has no relay address: the relay is a setting of the computer,
     // not of the project, so the simulation starts and the package is
@@ -712,8 +841,7 @@ private slots:
 
         editor->cl_vPackageFileQuestion = [&](const QString &) { return window.project.path("Hat.lin"); };
         QTest::mouseClick(toolButton(editor, QStringLiteral("Derlenmiş dosya üret")), Qt::LeftButton);
-        QVERIFY2(window.project.warned(QStringLiteral("Dosya seçilen dizine kaydedildi.")),
-                 qPrintable(window.project.cl_vWarnings.value(0).first));
+        QVERIFY2(packageTold(window.project), qPrintable(window.project.cl_vWarnings.value(0).first));
         QVERIFY(QFileInfo::exists(window.project.path("Hat.lin")));
         QVERIFY2(listed().count(note) == 1, qPrintable(listed().join('|')));
 
@@ -805,8 +933,7 @@ private slots:
                 QTest::mouseClick(toolButton(editor, button), Qt::LeftButton);
                 QTRY_COMPARE(editor->cl_vLinkModu, quint8(0));
             } else {
-                QVERIFY2(window.project.warned(QStringLiteral("Dosya seçilen dizine kaydedildi.")),
-                         qPrintable(window.project.cl_vWarnings.value(0).first));
+                QVERIFY2(packageTold(window.project), qPrintable(window.project.cl_vWarnings.value(0).first));
             }
             for (int i = 0; i < editor->cl_oFindList->listWidget->count(); ++i)
                 built->noted = built->noted || editor->cl_oFindList->listWidget->item(i)->text() == note;
@@ -933,20 +1060,25 @@ private slots:
 
     // A stick that cannot take the new update folder, full or read-only:
     // the update folder an earlier run left there stays whole, no part of
-    // the new one is left beside it, and the message says both why and that
-    // the earlier update is still there.
+    // the new one is left beside it, and the message (in the banner and in
+    // the find list) says which file or folder could not be written, why,
+    // and that the earlier update is still there.
     void aFailedUsbUpdateKeepsTheEarlierOne_data()
     {
         QTest::addColumn<bool>("full"); // else read-only
-        QTest::addColumn<int>("error");
-        QTest::newRow("full stick") << true << ENOSPC;
-        QTest::newRow("read-only stick") << false << EROFS;
+        QTest::addColumn<QString>("notWritten"); // below the stick
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("full stick") << true << "update.new/app.usr"
+                                    << "Diskte boş yer kalmadı";
+        QTest::newRow("read-only stick") << false << "update.new"
+                                         << "Disk salt okunur";
     }
 
     void aFailedUsbUpdateKeepsTheEarlierOne()
     {
         QFETCH(bool, full);
-        QFETCH(int, error);
+        QFETCH(QString, notWritten);
+        QFETCH(QString, reason);
         FakeDrives drives;
         const QTemporaryDir media;
         const QString root = media.filePath(QStringLiteral("PLCSTICK"));
@@ -975,11 +1107,14 @@ private slots:
         QTest::mouseClick(windowButton(editor->cl_oUSBPenceresi, QStringLiteral("USB Drive hazırla")),
                           Qt::LeftButton);
         QVERIFY(!window.project.cl_vWarnings.isEmpty());
-        QCOMPARE(window.project.cl_vWarnings.last().first,
-                 QStringLiteral("USB Disk üzerinde işlem yapılamıyor! (%1)<br>"
-                                "Diskteki önceki güncelleme klasörü olduğu gibi duruyor.")
-                     .arg(QString::fromLocal8Bit(std::strerror(error))));
+        const QString told = QStringLiteral("USB Disk üzerinde işlem yapılamıyor! (%1: %2)<br>"
+                                            "Diskteki önceki güncelleme klasörü olduğu gibi duruyor.")
+                                 .arg(QDir::toNativeSeparators(root + QLatin1Char('/') + notWritten), reason);
+        QCOMPARE(window.project.cl_vWarnings.last().first, told);
         QCOMPARE(window.project.cl_vWarnings.last().second, 1);
+        QListWidget *list = editor->cl_oFindList->listWidget;
+        QVERIFY(list->count() > 0);
+        QCOMPARE(list->item(list->count() - 1)->text(), QString(told).replace(QStringLiteral("<br>"), " "));
         QVERIFY(!window.project.warned(QStringLiteral("Dosyalar başarıyla kopyalandı")));
         QCOMPARE(QDir(root).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), onTheStick);
         const QDir update(root + QStringLiteral("/update"));

@@ -1991,7 +1991,11 @@ private slots:
             QCOMPARE(fileBytes(file), before);
             return;
         }
-        QCOMPARE(p.project.cl_vWarnings.last(), qMakePair(QStringLiteral("Dosya seçilen dizine kaydedildi."), 0));
+        // The save the press made is told with the package.
+        QCOMPARE(p.project.cl_vWarnings.last(),
+                 qMakePair(QStringLiteral("Dosya seçilen dizine kaydedildi.<br>Kaydedildi: ") +
+                               QDir::toNativeSeparators(file),
+                           0));
         const QByteArray saved = fileBytes(file);
         QVERIFY(saved != before);
         QVERIFY(!editor->cl_fHasUnsavedChanges());

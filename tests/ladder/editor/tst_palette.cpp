@@ -10,6 +10,7 @@
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
 #include "platform/settingsstore.h"
+#include "platform/systemreason.h"
 #include "tests/ladder/editor/editorfixture.h"
 #include "tests/support/fullfilesystem.h"
 #include "tests/support/layoutcheck.h"
@@ -312,7 +313,7 @@ private slots:
             QCOMPARE(SettingsStore::cl_fLastError(), QString());
         } else {
             QVERIFY2(after == before, "the settings store stays whole");
-            QCOMPARE(SettingsStore::cl_fLastError(), QString::fromLocal8Bit(std::strerror(EFBIG)));
+            QCOMPARE(SettingsStore::cl_fLastError(), SystemReason::cl_fText(EFBIG));
             QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden), filesBefore);
             // With room again the flag goes in at the next change.
             SettingsStore::Settings again = SettingsStore::cl_fOpen();

@@ -13,6 +13,7 @@
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
 #include "link/watch/oprwatchtablo.h"
+#include "platform/systemreason.h"
 #include "tables/kumepage.h"
 #include "tables/kumewidget.h"
 #include "tables/logtab.h"
@@ -400,7 +401,7 @@ private slots:
         editor->cl_fProjeKaydet();
         // The message says why, in the system's words.
         QVERIFY2(project.warned(QStringLiteral("Proje kaydedilemedi! (proje dosyası yerine konulamadı: ") +
-                                    qt_error_string(EISDIR) + QLatin1Char(')'),
+                                    SystemReason::cl_fText(EISDIR) + QLatin1Char(')'),
                                 1),
                  qPrintable(project.cl_vWarnings.value(0).first));
         QVERIFY(editor->cl_vDegisiklikVar);
@@ -598,7 +599,7 @@ private slots:
         QCOMPARE(project.cl_vWarnings,
                  (QList<QPair<QString, int>>{
                      {QStringLiteral("Proje kaydedilemedi! (proje dosyası yerine konulamadı: ") +
-                          qt_error_string(EISDIR) + QLatin1Char(')'),
+                          SystemReason::cl_fText(EISDIR) + QLatin1Char(')'),
                       1}}));
         QCOMPARE(listed.count(), 0);
         QCOMPARE(editor->cl_oProjeKunyesi.cl_vDosyaYolu, path);

@@ -10,6 +10,7 @@
 #include "link/plccomm.h"
 #include "link/views/pager.h"
 #include "link/views/plc_item.h"
+#include "platform/systemreason.h"
 #include "tests/link/linkpeers.h"
 #include "tests/support/fullfilesystem.h"
 #include "tests/support/layoutcheck.h"
@@ -2118,8 +2119,8 @@ void TestDeviceCard::packageThatDoesNotFitTellsWhy()
     }
     QCOMPARE(test::cl_fStatusCodes(events), QList<int>{int(cl_eProgramNotLoaded)});
     QCOMPARE(card->cl_fPager()->cl_fHistory().last(), QStringLiteral("Uyar"));
-    QCOMPARE(plainNotice(card), QStringLiteral("Program yüklenemedi!!\nlogo.img: ") +
-                                    QString::fromLocal8Bit(std::strerror(EFBIG)));
+    QCOMPARE(plainNotice(card),
+             QStringLiteral("Program yüklenemedi!!\nlogo.img: ") + SystemReason::cl_fText(EFBIG));
     QVERIFY(f.label_41->text().isEmpty());
     QCOMPARE(card->cl_vPending, 0);
 
@@ -2170,8 +2171,8 @@ void TestDeviceCard::packageDownloadStopsWhenTheImageFileCannotBeKept()
     }
     QCOMPARE(test::cl_fStatusCodes(events), QList<int>{int(cl_eProgramNotLoaded)});
     QCOMPARE(card->cl_fPager()->cl_fHistory().last(), QStringLiteral("Uyar"));
-    QCOMPARE(plainNotice(card), QStringLiteral("Program yüklenemedi!!\nladder.bin: ") +
-                                    QString::fromLocal8Bit(std::strerror(EFBIG)));
+    QCOMPARE(plainNotice(card),
+             QStringLiteral("Program yüklenemedi!!\nladder.bin: ") + SystemReason::cl_fText(EFBIG));
     QVERIFY(f.label_41->text().isEmpty());
     QCOMPARE(heardSince(device, peer, linesBefore, QStringLiteral("tcp")), QStringList());
     QCOMPARE(fileBytes(imageFile), lastImage);

@@ -1,6 +1,7 @@
 // The update program: its manifest, the check, the verified install, and the
 // program itself. Packages are made with the system's tar and hashed with
 // sha256sum, not with the code under test.
+#include "platform/systemreason.h"
 #include "tests/support/fullfilesystem.h"
 #include "tests/support/testenvironment.h"
 #include "tools/launcher/update/updatemanifest.h"
@@ -359,7 +360,7 @@ void TestUpdate::aFullDiskIsToldInTheSystemsWords()
         code = program.cl_fRun({QStringLiteral("lumera-update"), QStringLiteral("-skipinfo")});
     }
     QCOMPARE(code, 1);
-    const QString reason = QString::fromLocal8Bit(std::strerror(EFBIG));
+    const QString reason = SystemReason::cl_fText(EFBIG);
     QVERIFY2(program.cl_fError().contains(reason), qPrintable(program.cl_fError()));
     QVERIFY2(!program.cl_fError().contains(QLatin1String("Unknown error")), qPrintable(program.cl_fError()));
     QCOMPARE(snapshot(fixture.programFolder()), before);

@@ -1,5 +1,7 @@
 #include "tools/launcher/update/packageinstaller.h"
 
+#include "platform/systemreason.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -73,8 +75,7 @@ bool PackageInstaller::cl_fInstall(const QString &packageFile, const QString &pr
         // Same file system as the destination: the rename replaces it in one step.
         if (std::rename(QFile::encodeName(unpacked.absoluteFilePath(relative)).constData(),
                         QFile::encodeName(destination).constData()) != 0)
-            return fail(
-                tr("%1 yerine konamadı: %2").arg(relative, QString::fromLocal8Bit(std::strerror(errno))));
+            return fail(tr("%1 yerine konamadı: %2").arg(relative, SystemReason::cl_fText(errno)));
         cl_vInstalled << relative;
     }
     return true;

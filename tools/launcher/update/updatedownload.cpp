@@ -1,6 +1,7 @@
 #include "tools/launcher/update/updatedownload.h"
 
 #include "platform/safesavefile.h"
+#include "platform/systemreason.h"
 
 #include <QCryptographicHash>
 #include <QEventLoop>
@@ -32,7 +33,7 @@ QString writeFailure(QIODevice &sink)
 {
     if (auto *file = qobject_cast<QFileDevice *>(&sink))
         return SafeSaveFile::cl_fReasonOf(*file);
-    return sink.errorString();
+    return SystemReason::cl_fOf(sink.errorString());
 }
 
 } // namespace

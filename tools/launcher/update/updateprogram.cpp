@@ -3,6 +3,7 @@
 #include "platform/regularfile.h"
 #include "platform/safesavefile.h"
 #include "platform/settingsstore.h"
+#include "platform/systemreason.h"
 #include "tools/launcher/update/packageinstaller.h"
 #include "tools/launcher/update/updatedownload.h"
 #include "tools/launcher/update/updatemanifest.h"
@@ -129,11 +130,11 @@ int UpdateProgram::cl_fInstall()
         QDir(cl_vProgramFolder).absoluteFilePath(QStringLiteral(".lumera-download-XXXXXX")));
     if (!download.isValid())
         return fail(tr("%1 içinde indirme klasörü oluşturulamadı: %2")
-                        .arg(cl_vProgramFolder, download.errorString()));
+                        .arg(cl_vProgramFolder, SystemReason::cl_fOf(download.errorString())));
     const QString packageFile = download.filePath(QStringLiteral("package"));
     QFile package(packageFile);
     if (!package.open(QIODevice::WriteOnly))
-        return fail(QStringLiteral("%1: %2").arg(packageFile, package.errorString()));
+        return fail(QStringLiteral("%1: %2").arg(packageFile, SystemReason::cl_fOf(package.errorString())));
     QCryptographicHash sha256(QCryptographicHash::Sha256);
     UpdateDownload fetch;
     const bool fetched = fetch.cl_fFetch(manifest.cl_fPackage(), package, &sha256);
