@@ -305,7 +305,7 @@ void MainWindow::cl_fOpen(const QString &path, int mode, bool offerCopies)
         // A recovered project holds work its file does not: it is unsaved
         // until the project is saved, and asks at its close as any change.
         // Its tab holds the copy: no window deletes it meanwhile.
-        cl_oRecoveryCopies->cl_fHold(editor, file);
+        cl_oRecoveryCopies->cl_fHold(editor, file, editor->cl_vReadDigest);
         cl_fNameOtherCopies(item, ownFile, file);
         editor->cl_vOpenedStream = _cl_editor::OpenedStream();
         editor->cl_vSavedDigest.clear();

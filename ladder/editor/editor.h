@@ -170,7 +170,16 @@ public:
     // revision and recent-list entry as they were, and its backup too (a
     // file of the copy's name is replaced whole, with no backup kept). False,
     // with the reason in cl_vSaveError, when the copy could not be written.
-    bool cl_fKopyaKaydet(const QString &fileName);
+    // `placing`: OnlyWhereFree writes the copy only where nothing has the
+    // name at that moment (cl_vSaveError then names the taken name's
+    // reason). `digest`, when given, gets the content digest of the copy
+    // written (the trailer's), by which the file is known as this copy later.
+    bool cl_fKopyaKaydet(const QString &fileName,
+                         _cl_checkedDataFile::Placing placing = _cl_checkedDataFile::Placing::Replace,
+                         QByteArray *digest = nullptr);
+    // The content digest of the file the project was last read from (a
+    // copy's, for a recovered project): how its tab knows the copy later.
+    QByteArray cl_vReadDigest;
     // Whether saving would write anything else than the project as it was
     // opened or last saved: the modified flag, confirmed against what would
     // be written (a flag raised by looking is cleared). Without a remembered
