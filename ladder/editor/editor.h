@@ -236,6 +236,10 @@ public:
     // Qt's own question alone); the answer the dialog then takes is not
     // asked again, unless the file changed meanwhile.
     QString cl_fSaveAsDialogNote(const QString &file);
+    // Why "Farklı kaydet" may not write `file` at all (another tab's
+    // project); empty when it may. The dialog says it before it asks
+    // anything about replacing the file.
+    QString cl_fSaveAsRefusal(const QString &file) const;
     // Whether `file` is the project's own file, whose saved state the work
     // builds on.
     bool cl_fIsOwnFile(const QString &file) const;

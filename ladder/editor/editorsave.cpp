@@ -187,6 +187,15 @@ QString _cl_editor::cl_fSaveAsDialogNote(const QString &file)
     return replacing.cl_vNote;
 }
 
+QString _cl_editor::cl_fSaveAsRefusal(const QString &file) const
+{
+    // The other tab would go on with its own work and write over this one.
+    if (cl_vOpenElsewhere && cl_vOpenElsewhere(file))
+        return tr("%1 başka bir sekmede açık; proje onun yerine kaydedilemez.")
+            .arg(QFileInfo(file).fileName());
+    return QString();
+}
+
 void _cl_editor::cl_fProjeFarkliKaydet()
 {
     if (cl_vLinkModu != 0) {
