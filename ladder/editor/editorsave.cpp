@@ -88,6 +88,12 @@ _cl_editor::Replacing _cl_editor::cl_fWhatReplaces(const QString &target, bool o
         cl_vBase.cl_fTakeStamp(target);
         return replacing;
     }
+    // Another file that holds the very save the work builds on (a copy of
+    // the project's file byte for byte) holds nothing the work would lose:
+    // the file dialog's plain question alone.
+    if (!ownFile && cl_vBase.cl_vKind == _cl_projectFileState::Kind::File &&
+        cl_vBase.cl_fSameSave(replacing.cl_vNow))
+        return replacing;
     // The project's own file saved since (another copy's work, another
     // window), a base a copy of an earlier version cannot tell, or another
     // project's file: a save the work does not build on. Another file that
