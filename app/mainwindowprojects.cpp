@@ -660,10 +660,10 @@ bool MainWindow::cl_fProjeyiKaydet(_cl_LadderProjeTabItem *item, bool quitting)
     const bool recovered = !editor->cl_vRecoveredFrom.isEmpty();
     switch (editor->cl_fSaveToOwnFile()) {
     case _cl_editor::SaveResult::Saved:
-        // A save that kept the file's earlier state as a copy names it.
-        if (recovered || !editor->cl_vReplacedKeptAt.isEmpty())
-            cl_fUyar(editor->cl_fSavedText(editor->cl_oProjeKunyesi.cl_vDosyaYolu),
-                     editor->cl_vTagListError.isEmpty() ? 0 : 1);
+        // A save that kept the file's earlier state as a copy names it, and
+        // one that replaced another project file's backup says so.
+        if (recovered || !editor->cl_vReplacedKeptAt.isEmpty() || !editor->cl_vBackupReplacedOf.isEmpty())
+            cl_fUyar(editor->cl_fSavedText(editor->cl_oProjeKunyesi.cl_vDosyaYolu), editor->cl_fSavedKind());
         return true;
     case _cl_editor::SaveResult::NotSaved:
         // The user said no to the question before the file was replaced, or

@@ -247,6 +247,9 @@ public:
     // the tag list that could not be written, and the copy that keeps the
     // file's state the save replaced.
     QString cl_fSavedText(const QString &where = QString()) const;
+    // The banner kind of that text: red when the tag list failed, amber when
+    // the backup the save replaced was another project file's, else green.
+    int cl_fSavedKind() const;
     // The copy that keeps the state the last save replaced (the work did not
     // build on it); empty when the save replaced the state it built on.
     QString cl_vReplacedKeptAt;
@@ -733,6 +736,10 @@ public:
     // Why the tag list beside the project was not written by the last save;
     // empty when it was.
     QString cl_vTagListError;
+    // The other project file whose backup the last save replaced (projects
+    // whose names agree up to the first "." share one backup); empty when
+    // the backup was this project's own.
+    QString cl_vBackupReplacedOf;
     // Why the last project save failed (the safe save's reason); empty after
     // a save that worked.
     QString cl_vSaveError;

@@ -215,6 +215,7 @@ bool _cl_editor::cl_fProjeKaydetDosya(const QString &fileName)
     emit cl_sDeviceListKaydet();
 
     cl_vTagListError.clear();
+    cl_vBackupReplacedOf.clear();
     if (cl_vCProgramAcik)
         cl_fCProgramKaydet();
 
@@ -245,6 +246,7 @@ bool _cl_editor::cl_fProjeKaydetDosya(const QString &fileName)
         return false;
     }
     cl_vDegisiklikVar = false;
+    cl_vBackupReplacedOf = file.cl_fReplacedBackupOf();
     cl_fRememberSavedState();
     // The project's work builds on this file from now on.
     cl_vBase = _cl_projectFileState();

@@ -39,7 +39,7 @@ void _cl_editor::cl_fProjeKaydet()
     // the project was opened from.
     const bool recovered = !cl_vRecoveredFrom.isEmpty();
     const SaveResult result = cl_fSaveToOwnFile();
-    cl_fTellSaveResult(result, recovered || !cl_vReplacedKeptAt.isEmpty());
+    cl_fTellSaveResult(result, recovered || !cl_vReplacedKeptAt.isEmpty() || !cl_vBackupReplacedOf.isEmpty());
     cl_vKayitMesgul = false;
 }
 
@@ -213,7 +213,7 @@ void _cl_editor::cl_fProjeFarkliKaydet()
     // The dialog the user cancelled here needs no word.
     if (cl_vSaveAsCancelled)
         cl_vNotSavedReason.clear();
-    cl_fTellSaveResult(result, recovered || !cl_vReplacedKeptAt.isEmpty());
+    cl_fTellSaveResult(result, recovered || !cl_vReplacedKeptAt.isEmpty() || !cl_vBackupReplacedOf.isEmpty());
 }
 
 _cl_editor::SaveResult _cl_editor::cl_fSaveAs()
@@ -285,7 +285,14 @@ void _cl_editor::cl_fTellInFindList(const QString &text, int kind)
 // A saved project whose tag list could not be written says both.
 void _cl_editor::cl_fTellSaved(const QString &where)
 {
-    emit cl_fUyar(cl_fSavedText(where), cl_vTagListError.isEmpty() ? 0 : 1);
+    emit cl_fUyar(cl_fSavedText(where), cl_fSavedKind());
+}
+
+int _cl_editor::cl_fSavedKind() const
+{
+    if (!cl_vTagListError.isEmpty())
+        return cl_cBannerError;
+    return cl_vBackupReplacedOf.isEmpty() ? cl_cBannerSuccess : cl_cBannerWarning;
 }
 
 QString _cl_editor::cl_fSavedText(const QString &where) const
@@ -302,6 +309,14 @@ QString _cl_editor::cl_fSavedText(const QString &where) const
     if (!cl_vReplacedKeptAt.isEmpty())
         text += QStringLiteral("; ") +
                 tr("dosyanın önceki hali saklandı: %1").arg(QDir::toNativeSeparators(cl_vReplacedKeptAt));
+    // The one backup of the name was another project file's.
+    if (!cl_vBackupReplacedOf.isEmpty())
+        text += QStringLiteral("; ") +
+                tr("%1 başka bir proje dosyasının (%2) yedeğiydi; yerini bu projenin yedeği aldı")
+                    .arg(QFileInfo(_cl_checkedDataFile::cl_fBackupName(
+                                       where.isEmpty() ? cl_oProjeKunyesi.cl_vDosyaYolu : where))
+                             .fileName(),
+                         QDir::toNativeSeparators(cl_vBackupReplacedOf));
     return text;
 }
 
