@@ -3022,13 +3022,6 @@ settings</translation>
     </message>
 </context>
 <context>
-    <name>lumera::SettingsStore</name>
-    <message>
-        <source>klasör oluşturulamadı</source>
-        <translation>the folder could not be created</translation>
-    </message>
-</context>
-<context>
     <name>lumera::ShippedData</name>
     <message>
         <source>klasör oluşturulamadı</source>
@@ -5190,6 +5183,14 @@ used</translation>
     <message>
         <source>dosyada değer satırı yok.</source>
         <translation>the file has no value rows.</translation>
+    </message>
+    <message>
+        <source>%1 başka bir sekmede açık; proje onun yerine kaydedilemez.</source>
+        <translation>%1 is open in another tab; the project cannot be saved in its place.</translation>
+    </message>
+    <message>
+        <source>%1 başka bir proje dosyasının (%2) yedeğiydi; yerini bu projenin yedeği aldı</source>
+        <translation>%1 was the backup of another project file (%2); this project&apos;s backup took its place</translation>
     </message>
 </context>
 <context>
