@@ -76,11 +76,13 @@ private:
         cl_vQuestion = box->text();
         cl_vQuestions << cl_vQuestion;
         QAbstractButton *button = box->button(cl_vAnswer);
-        // A box without that answer (not the question expected) is closed
-        // as Escape closes it: the test goes on to fail where it checks what
-        // was asked, rather than wait on the box.
-        if (!button)
-            button = box->escapeButton();
+        // A box without that answer (not the question expected) is declined:
+        // the test goes on to fail where it checks what was asked, rather
+        // than wait on the box.
+        for (const QMessageBox::StandardButton other :
+             {QMessageBox::No, QMessageBox::Cancel, QMessageBox::Ok})
+            if (!button)
+                button = box->button(other);
         QVERIFY(button);
         cl_vAnswerText = button->text().remove(QLatin1Char('&'));
         cl_oAnswered = box;

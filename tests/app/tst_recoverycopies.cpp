@@ -1909,8 +1909,8 @@ void TestRecoveryCopies::whatAKilledWriteOfACopyLeftGoesWithTheNextWrite_data()
 // "Pompa" has a copy beside it, and a writer of that copy's name is killed
 // again and again while it writes, on a file system where temporary files
 // have names (as a program killed in "Farklı kaydet" between its kept copy's
-// link and its rename): each kill leaves ".Pompa.zpr.recovery.<hex>.tmp"
-// beside the project. The next write of that name clears what they left,
+// link and its rename): a kill leaves ".Pompa.zpr.recovery.<hex>.tmp" beside
+// the project. The next write of that name clears what they left,
 // whichever writer it is: "Farklı kaydet" of another project onto Pompa,
 // "Evet" (its state is kept, in the data folder as the name beside is
 // taken), or Pompa opened, its copy deleted ("Sil"), work added and the
@@ -1943,10 +1943,12 @@ void TestRecoveryCopies::whatAKilledWriteOfACopyLeftGoesWithTheNextWrite()
     const QString folder = QFileInfo(pompa).absolutePath();
     const QString saver = QCoreApplication::applicationDirPath() + QStringLiteral("/safesave_saver");
     QVERIFY2(QFileInfo(saver).isExecutable(), qPrintable(saver));
+    // Each write clears what the kills before it left: the writer is killed
+    // until a kill lands in a write (most do).
     QRandomGenerator random(QRandomGenerator::global()->generate());
-    for (int run = 0; run < 10; ++run)
+    for (int run = 0; run < 50 && (run < 3 || left(folder).isEmpty()); ++run)
         QVERIFY(killWhileItWrites(saver, {beside, QStringLiteral("--named")}, random));
-    // The kills did land in writes: without that the test shows nothing.
+    // A kill did land in a write: without that the test shows nothing.
     QVERIFY2(!left(folder).isEmpty(), qPrintable(entriesOf(folder).join(QLatin1Char(' '))));
     f.finishBanner();
 
