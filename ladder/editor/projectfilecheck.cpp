@@ -36,11 +36,12 @@ bool _cl_projectFileCheck::cl_fKeepOlderFormat(const QString &path, int version,
             return true;
         }
         // Another saved state of the project under that name (an earlier
-        // backup of other work) is never replaced; something that holds no
-        // project is, whole or not at all, with the project's mode.
-        const bool free = refusal == BoundedFile::Refusal::Missing && !QFileInfo(name).isSymLink();
-        if (!free && !(read && !_cl_projectFileState::cl_fHoldsProject(there)))
+        // backup of other work) is never replaced; a file that holds no
+        // project is, whole or not at all, with the project's mode, and
+        // anything else there (a folder) refuses the copy with its reason.
+        if (read && _cl_projectFileState::cl_fHoldsProject(there))
             continue;
+        const bool free = refusal == BoundedFile::Refusal::Missing && !QFileInfo(name).isSymLink();
         bool taken = false;
         if (SafeSaveFile::cl_fCopy(
                 path, name, nullptr,
