@@ -316,9 +316,13 @@ bool _cl_checkedDataFile::cl_fKeepBackup(const QString &projectFile)
     }
     // One backup name serves every project whose name is the same up to its
     // first "." ("Pompa.zpr", "Pompa.v2.zpr"): the save says when the backup
-    // it replaces was another of them.
+    // it replaces was another of them. A header that names a file of
+    // another backup name (a project file copied in from elsewhere, or under
+    // another first name) tells nothing of that: the backup was made from
+    // this file's earlier state.
     const QString previous = madeFrom(backup);
-    if (!previous.isEmpty() && QFileInfo(previous).fileName() != project.fileName())
+    if (!previous.isEmpty() && cl_fBackupName(previous) == backup &&
+        QFileInfo(previous).fileName() != project.fileName())
         cl_vReplacedBackupOf = previous;
     // A second name for the project's data where the file system allows it,
     // else a copy, pushed to the disk before it takes the backup's name.

@@ -176,6 +176,7 @@ private slots:
     void saveAsOntoAProjectOpenInAnotherTabIsRefused();
     void theSaveDialogRefusesAnotherTabsProjectBeforeItAsks();
     void aSaveSaysWhenTheBackupItReplacesWasAnotherProjects();
+    void aCopiedProjectFilesBackupIsItsOwn();
     void saveDialogsAskBeforeReplacing_data();
     void saveDialogsAskBeforeReplacing();
     void operandFileAsksAboutItsWorkbookToo_data();
@@ -743,6 +744,38 @@ void TestMainWindow::aSaveSaysWhenTheBackupItReplacesWasAnotherProjects()
     QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join(QLatin1Char('\n'))));
 
     saveWithKeys();
+    QCOMPARE(bannerPlainText(f.window.get()), QStringLiteral("Kaydedildi"));
+    QVERIFY(f.window->cl_fWarningBanner()->styleSheet().contains(QStringLiteral("rgba(70, 190, 75")));
+}
+
+// "Kopya.zpr", a byte copy of "Pump.zpr" made beside it, still names
+// Pump.zpr inside. Pump's work saved as Kopya ("Evet") makes Kopya_bck.zvb
+// from that copy; the next save replaces that backup, Kopya's own, and
+// says nothing of another project's backup.
+void TestMainWindow::aCopiedProjectFilesBackupIsItsOwn()
+{
+    MainWindowFixture f(QSize(1280, 800));
+    _cl_LadderProjeTabItem *pump = f.newQuietProject(QStringLiteral("Pump"));
+    QVERIFY(pump);
+    _cl_editor *editor = pump->cl_fEditor();
+    const QString path = f.projectPath(QStringLiteral("Pump"));
+    const QString copy = QFileInfo(path).absolutePath() + QStringLiteral("/Kopya.zpr");
+    QVERIFY(QFile::copy(path, copy));
+    f.finishBanner();
+    editProject(pump);
+    {
+        SaveDialogUser user(copy, QMessageBox::Yes);
+        click(editorToolButton(editor, QStringLiteral("Farklı kaydet")));
+        QCOMPARE(user.cl_vQuestions.size(), 1);
+    }
+    QCOMPARE(editor->cl_oProjeKunyesi.cl_vDosyaYolu, copy);
+    QVERIFY(QFileInfo::exists(QFileInfo(copy).absolutePath() + QStringLiteral("/Kopya_bck.zvb")));
+
+    f.finishBanner();
+    editProject(pump);
+    editor->setFocus();
+    QTest::keyClick(editor->viewport(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!editor->cl_vDegisiklikVar);
     QCOMPARE(bannerPlainText(f.window.get()), QStringLiteral("Kaydedildi"));
     QVERIFY(f.window->cl_fWarningBanner()->styleSheet().contains(QStringLiteral("rgba(70, 190, 75")));
 }
