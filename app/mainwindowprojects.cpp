@@ -305,7 +305,7 @@ void MainWindow::cl_fOpen(const QString &path, int mode, bool offerCopies)
         // A recovered project holds work its file does not: it is unsaved
         // until the project is saved, and asks at its close as any change.
         // Its tab holds the copy: no window deletes it meanwhile.
-        cl_oRecoveryCopies->cl_fHold(editor, file);
+        cl_oRecoveryCopies->cl_fHold(editor, file, editor->cl_vReadDigest);
         cl_fNameOtherCopies(item, ownFile, file);
         editor->cl_vOpenedStream = _cl_editor::OpenedStream();
         editor->cl_vSavedDigest.clear();
@@ -660,10 +660,10 @@ bool MainWindow::cl_fProjeyiKaydet(_cl_LadderProjeTabItem *item, bool quitting)
     const bool recovered = !editor->cl_vRecoveredFrom.isEmpty();
     switch (editor->cl_fSaveToOwnFile()) {
     case _cl_editor::SaveResult::Saved:
-        // A save that kept the file's earlier state as a copy names it.
-        if (recovered || !editor->cl_vReplacedKeptAt.isEmpty())
-            cl_fUyar(editor->cl_fSavedText(editor->cl_oProjeKunyesi.cl_vDosyaYolu),
-                     editor->cl_vTagListError.isEmpty() ? 0 : 1);
+        // A save that kept the file's earlier state as a copy names it, and
+        // one that replaced another project file's backup says so.
+        if (recovered || !editor->cl_vReplacedKeptAt.isEmpty() || !editor->cl_vBackupReplacedOf.isEmpty())
+            cl_fUyar(editor->cl_fSavedText(editor->cl_oProjeKunyesi.cl_vDosyaYolu), editor->cl_fSavedKind());
         return true;
     case _cl_editor::SaveResult::NotSaved:
         // The user said no to the question before the file was replaced, or

@@ -7,6 +7,8 @@
 #include "core/projectfilestate.h"
 #include "ladder/editor/editor.h"
 #include "ladder/editor/projectfilecheck.h"
+#include "platform/freename.h"
+#include "platform/heldtemporary.h"
 #include "platform/safesavefile.h"
 #include "platform/systemreason.h"
 
@@ -50,6 +52,13 @@ bool takenName(const QString &path)
     return QFileInfo::exists(path) || QFileInfo(path).isSymLink();
 }
 
+// What killed writes of a copy's name left beside it goes as soon as the
+// name is looked at, whether the copy then takes it or another one.
+void clearEndedWrites(const QString &copy)
+{
+    HeldTemporary::cl_fRemoveEndedBeside(QFileInfo(copy).absoluteFilePath());
+}
+
 // A name for a copy in the folder, after its project, that no file and no
 // copy of this pass has: copies of earlier runs are offered at the next
 // start, each keeps its own.
@@ -60,10 +69,24 @@ QString freeFolderName(const QString &folder, QString name, const QStringList &t
     for (int n = 1;; ++n) {
         const QString candidate = folder + name + (n > 1 ? QStringLiteral("-%1").arg(n) : QString()) +
                                   QStringLiteral(".zpr") + _cl_recoveryCopies::cl_cSuffix;
+        clearEndedWrites(candidate);
         if (!takenName(candidate) && !containsFile(taken, candidate))
             return candidate;
     }
 }
+
+// The content digest of what a name holds now (read as a copy is, within a
+// project's bound); empty when it holds no file that can be read.
+QByteArray digestOnDisk(const QString &copy)
+{
+    QByteArray bytes;
+    if (!BoundedFile::cl_fRead(copy, BoundedFile::Kind::Project, &bytes))
+        return QByteArray();
+    return _cl_projectFileState::cl_fContentDigest(bytes);
+}
+
+// How many names a copy tries in the folder when others take them first.
+constexpr int kNameAttempts = 50;
 
 // The lock beside a copy that a tab holding it keeps: hidden, named after it.
 QString lockName(const QString &copy)
@@ -100,19 +123,30 @@ QString _cl_recoveryCopies::cl_fEntryKey(const QString &path)
     return folderKey(info.absolutePath()) + QLatin1Char('/') + info.fileName();
 }
 
-bool _cl_recoveryCopies::cl_fWroteFor(const _cl_editor *editor, const QString &copy) const
+bool _cl_recoveryCopies::cl_fHoldsOwn(const _cl_editor *editor, const QString &copy) const
 {
-    const auto written = cl_vWritten.constFind(editor);
-    return written != cl_vWritten.constEnd() && fileKey(written->copy) == fileKey(copy);
+    const auto own = cl_vOwn.constFind(editor);
+    if (own == cl_vOwn.constEnd())
+        return false;
+    const QByteArray digest = own->value(cl_fEntryKey(copy));
+    return !digest.isEmpty() && digestOnDisk(copy) == digest;
+}
+
+bool _cl_recoveryCopies::cl_fMayWrite(const _cl_editor *editor, const QString &copy) const
+{
+    clearEndedWrites(copy);
+    return !takenName(copy) || cl_fHoldsOwn(editor, copy);
 }
 
 QString _cl_recoveryCopies::cl_fOwnTarget(const _cl_editor *editor, const QStringList &openFiles,
                                           const QStringList &taken) const
 {
-    // A recovered project's copy is the copy it came from, written anew.
+    // A recovered project's copy is the copy it came from, written anew,
+    // while that name still holds it (or this tab's later copy).
     const QString recoveredFrom = editor->cl_vRecoveredFrom;
     if (!recoveredFrom.isEmpty())
-        return containsFile(taken, recoveredFrom) ? QString() : recoveredFrom;
+        return containsFile(taken, recoveredFrom) || !cl_fMayWrite(editor, recoveredFrom) ? QString()
+                                                                                          : recoveredFrom;
     const QString path = editor->cl_oProjeKunyesi.cl_vDosyaYolu;
     // Beside a file that is not there the copy would be found by nothing:
     // no opening leads to it.
@@ -124,16 +158,18 @@ QString _cl_recoveryCopies::cl_fOwnTarget(const _cl_editor *editor, const QStrin
     if (containsFile(openFiles, beside) || containsFile(taken, beside))
         return QString();
     // Nor is a copy of other work: one the user left there for later, or
-    // one of another run.
-    if (takenName(beside) && !cl_fWroteFor(editor, beside))
-        return QString();
-    return beside;
+    // one of another run or window. What this tab wrote there is known by
+    // its content on disk, not by the name alone.
+    return cl_fMayWrite(editor, beside) ? beside : QString();
 }
 
 QString _cl_recoveryCopies::cl_fFolderTarget(const _cl_editor *editor, const QStringList &taken)
 {
+    // The name this tab's copy had in this run, while nothing else took it
+    // since: another window's copy, a state a save kept there, another
+    // run's copy.
     const QString known = cl_vFolderNames.value(editor);
-    if (!known.isEmpty())
+    if (!known.isEmpty() && !containsFile(taken, known) && cl_fMayWrite(editor, known))
         return known;
     QString name = QFileInfo(editor->cl_oProjeKunyesi.cl_vDosyaYolu).baseName();
     if (name.isEmpty())
@@ -143,8 +179,10 @@ QString _cl_recoveryCopies::cl_fFolderTarget(const _cl_editor *editor, const QSt
     return candidate;
 }
 
-bool _cl_recoveryCopies::cl_fWriteCopy(_cl_editor *editor, const QString &target, bool goesOn)
+bool _cl_recoveryCopies::cl_fWriteCopy(_cl_editor *editor, const QString &target, bool goesOn,
+                                       bool *nameTaken)
 {
+    *nameTaken = false;
     // What the copy replaces is kept from the first copy of this run on:
     // that is what a close puts back (while the program goes on), and what
     // a save takes away. A signal that ends the program may still be
@@ -155,8 +193,9 @@ bool _cl_recoveryCopies::cl_fWriteCopy(_cl_editor *editor, const QString &target
     if (written != cl_vWritten.end() && fileKey(written->copy) != fileKey(target)) {
         // The copy moves (its earlier place took no file this time): the
         // earlier one goes back to what it replaced.
-        cl_fPutBack(written.value());
+        const Replaced earlier = written.value();
         cl_vWritten.erase(written);
+        cl_fPutBack(editor, earlier);
         written = cl_vWritten.end();
     }
     if (written == cl_vWritten.end()) {
@@ -180,11 +219,20 @@ bool _cl_recoveryCopies::cl_fWriteCopy(_cl_editor *editor, const QString &target
     } else if (goesOn) {
         written->goesOn = true;
     }
-    if (editor->cl_fKopyaKaydet(target)) {
-        // The copy is this tab's while the program runs.
+    // A free name is taken only while it is still free as the copy takes it:
+    // another window or run may write its own copy there at the same moment.
+    const bool free = !takenName(target);
+    QByteArray digest;
+    if (editor->cl_fKopyaKaydet(target,
+                                free ? _cl_checkedDataFile::Placing::OnlyWhereFree
+                                     : _cl_checkedDataFile::Placing::Replace,
+                                &digest)) {
+        // The copy is this tab's while the program runs, known by its content.
+        cl_vOwn[editor].insert(cl_fEntryKey(target), digest);
         cl_fHold(editor, target);
         return true;
     }
+    *nameTaken = free && takenName(target);
     if (recorded)
         cl_vWritten.remove(editor);
     return false;
@@ -201,15 +249,26 @@ QList<_cl_recoveryCopies::Unwritten> _cl_recoveryCopies::cl_fWrite(const QList<_
     QList<Unwritten> unwritten;
     for (_cl_editor *editor : editors) {
         QStringList reasons;
+        bool nameTaken = false;
         QString target = cl_fOwnTarget(editor, open, taken);
-        bool written = !target.isEmpty() && cl_fWriteCopy(editor, target, goesOn);
-        if (!written && !target.isEmpty())
+        bool written = !target.isEmpty() && cl_fWriteCopy(editor, target, goesOn, &nameTaken);
+        if (!written && !target.isEmpty() && !nameTaken)
             reasons << QDir::toNativeSeparators(target) + QStringLiteral(": ") + editor->cl_vSaveError;
         if (!written) {
             QDir().mkpath(cl_vFolder);
-            target = cl_fFolderTarget(editor, taken);
-            written = cl_fWriteCopy(editor, target, goesOn);
-            if (!written)
+            // A name another writer takes first is passed over for the next.
+            QStringList passed = taken;
+            for (int attempt = 0; !written && attempt < kNameAttempts; ++attempt) {
+                target = cl_fFolderTarget(editor, passed);
+                written = cl_fWriteCopy(editor, target, goesOn, &nameTaken);
+                if (!written && !nameTaken) {
+                    reasons << QDir::toNativeSeparators(target) + QStringLiteral(": ") +
+                                   editor->cl_vSaveError;
+                    break;
+                }
+                passed << fileKey(target);
+            }
+            if (!written && nameTaken)
                 reasons << QDir::toNativeSeparators(target) + QStringLiteral(": ") + editor->cl_vSaveError;
         }
         if (written) {
@@ -237,35 +296,63 @@ void _cl_recoveryCopies::cl_fSaved(const _cl_editor *editor, const QString &reco
         cl_vWritten.erase(written);
         // The copy it came from goes below, whatever this run wrote into it.
         if (recoveredFrom.isEmpty() || fileKey(replaced.copy) != fileKey(recoveredFrom))
-            cl_fPutBack(replaced);
+            cl_fPutBack(editor, replaced);
     }
-    if (!recoveredFrom.isEmpty() && !QFile::remove(recoveredFrom) && QFileInfo::exists(recoveredFrom))
-        qCDebug(cl_vAppLog).noquote() << "Kurtarma dosyası silinemedi:" << recoveredFrom;
+    // The copy it came from, while it is still that copy (or the one this
+    // tab wrote in its place): work another window put under its name since
+    // stays.
+    if (!recoveredFrom.isEmpty()) {
+        if (cl_fHoldsOwn(editor, recoveredFrom)) {
+            if (!QFile::remove(recoveredFrom) && QFileInfo::exists(recoveredFrom))
+                qCDebug(cl_vAppLog).noquote() << "Kurtarma dosyası silinemedi:" << recoveredFrom;
+        } else if (takenName(recoveredFrom)) {
+            qCDebug(cl_vAppLog).noquote()
+                << "Kurtarma dosyası başka bir çalışmayı tutuyor, kaldı:" << recoveredFrom;
+        }
+    }
+    cl_vOwn.remove(editor);
     cl_fLetGo(editor);
 }
 
 void _cl_recoveryCopies::cl_fClosed(const _cl_editor *editor)
 {
     cl_vFolderNames.remove(editor);
-    const auto letGo = qScopeGuard([this, editor] { cl_fLetGo(editor); });
+    const auto letGo = qScopeGuard([this, editor] {
+        cl_vOwn.remove(editor);
+        cl_fLetGo(editor);
+    });
     const auto written = cl_vWritten.find(editor);
     if (written == cl_vWritten.end())
         return;
     const Replaced replaced = written.value();
     cl_vWritten.erase(written);
     if (replaced.goesOn)
-        cl_fPutBack(replaced);
+        cl_fPutBack(editor, replaced);
 }
 
-void _cl_recoveryCopies::cl_fPutBack(const Replaced &replaced)
+void _cl_recoveryCopies::cl_fPutBack(const _cl_editor *editor, const Replaced &replaced)
 {
+    // Only the name that still holds this tab's copy is given back: one that
+    // another window or run wrote since keeps that work.
+    if (!cl_fHoldsOwn(editor, replaced.copy)) {
+        if (takenName(replaced.copy))
+            qCDebug(cl_vAppLog).noquote()
+                << "Kurtarma dosyası başka bir çalışmayı tutuyor, kaldı:" << replaced.copy;
+        return;
+    }
+    const QString key = cl_fEntryKey(replaced.copy);
     if (!replaced.existed) {
-        QFile::remove(replaced.copy);
+        if (QFile::remove(replaced.copy))
+            cl_vOwn[editor].remove(key);
         return;
     }
     QString error;
-    if (!SafeSaveFile::cl_fWriteWhole(replaced.copy, replaced.bytes, &error))
+    if (!SafeSaveFile::cl_fWriteWhole(replaced.copy, replaced.bytes, &error)) {
         qCDebug(cl_vAppLog).noquote() << "Kurtarma dosyası geri konulamadı:" << replaced.copy << error;
+        return;
+    }
+    // What it held before is the tab's again: the copy its project came from.
+    cl_vOwn[editor].insert(key, _cl_projectFileState::cl_fContentDigest(replaced.bytes));
 }
 
 QStringList _cl_recoveryCopies::cl_fLeftCopies() const
@@ -384,8 +471,10 @@ QList<_cl_recoveryCopies::CopyInfo> _cl_recoveryCopies::cl_fCopiesOf(const QStri
     return copies;
 }
 
-bool _cl_recoveryCopies::cl_fHold(const _cl_editor *editor, const QString &copy)
+bool _cl_recoveryCopies::cl_fHold(const _cl_editor *editor, const QString &copy, const QByteArray &holds)
 {
+    if (!holds.isEmpty())
+        cl_vOwn[editor].insert(cl_fEntryKey(copy), holds);
     const QString key = fileKey(copy);
     auto &held = cl_vHeld[editor];
     if (held.contains(key))
@@ -460,9 +549,12 @@ bool _cl_recoveryCopies::cl_fSetAside(const QString &copy, QString *keptAs, QStr
             copy + QStringLiteral(".bozuk") + (n > 1 ? QStringLiteral("-%1").arg(n) : QString());
         if (takenName(target))
             continue;
-        // The entry itself is renamed, whatever it is (a link, a pipe, a folder).
-        if (std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(target).constData()) != 0) {
-            *error = SystemReason::cl_fText(errno);
+        // The entry itself is renamed, whatever it is (a link, a pipe, a
+        // folder), and only onto a name nothing took meanwhile.
+        bool taken = false;
+        if (!FreeName::cl_fRename(copy, target, error, &taken)) {
+            if (taken)
+                continue;
             return false;
         }
         *keptAs = target;
@@ -493,16 +585,38 @@ bool _cl_recoveryCopies::cl_fKeepFileState(const QString &project, const QByteAr
     for (const QString &file : open)
         if (!file.isEmpty())
             openKeys << fileKey(file);
-    QString target = project + cl_cSuffix;
-    if (takenName(target) || containsFile(openKeys, target) ||
-        !QFileInfo(QFileInfo(project).absolutePath()).isWritable()) {
-        QDir().mkpath(cl_vFolder);
-        target = freeFolderName(cl_vFolder, QFileInfo(project).baseName(), openKeys);
+    // Beside the project when that name is free at the moment the copy takes
+    // it (no tab holds it), else under a free name in the folder: a kept
+    // state never lands on another copy, and a name another writer takes
+    // first is passed over.
+    const QString beside = project + cl_cSuffix;
+    clearEndedWrites(beside);
+    QString reason;
+    bool taken = false;
+    if (!takenName(beside) && !containsFile(openKeys, beside)) {
+        if (SafeSaveFile::cl_fWriteWhole(beside, data, &reason, QFileDevice::Permissions(),
+                                         SafeSaveFile::Placing::OnlyWhereFree, &taken)) {
+            *keptAt = beside;
+            return true;
+        }
+        // Any failure beside it (a folder that takes no file) sends the copy
+        // to the folder; a failure there is the one told.
     }
-    if (!SafeSaveFile::cl_fWriteWhole(target, data, error))
-        return false;
-    *keptAt = target;
-    return true;
+    QDir().mkpath(cl_vFolder);
+    QStringList passed = openKeys;
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        const QString target = freeFolderName(cl_vFolder, QFileInfo(project).baseName(), passed);
+        if (SafeSaveFile::cl_fWriteWhole(target, data, &reason, QFileDevice::Permissions(),
+                                         SafeSaveFile::Placing::OnlyWhereFree, &taken)) {
+            *keptAt = target;
+            return true;
+        }
+        if (!taken)
+            break;
+        passed << fileKey(target);
+    }
+    *error = reason;
+    return false;
 }
 
 } // namespace lumera

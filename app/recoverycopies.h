@@ -33,6 +33,15 @@ class _cl_editor;
 // no file, or that name belongs to another open tab). The next start offers
 // the copies of that folder, each named by its project and the time it was
 // written. A copy never touches the project's file or the project's backup.
+//
+// Every copy written under a name (a tab's copy beside its project or in the
+// folder, a saved state kept before a save replaces it) takes a name that
+// is free at the moment it takes it, or one that still holds that tab's own
+// copy: known by the content the tab wrote there or took from there, checked
+// on disk at each write, never by the name alone. A name another window or
+// run has written since (its copy, a kept state) is another copy's, and the
+// tab's copy takes a free name instead. Giving a name back (at a save, at a
+// close) likewise touches it only while it still holds the tab's copy.
 // Each copy carries the saved state of its project's file its work builds
 // on (the editor's base), so that its offer tells whether the file was
 // saved after it.
@@ -146,7 +155,9 @@ public:
     // wrote it): a lock beside the copy tells every window of the program,
     // in this process or another, that it is in use. False when the lock
     // could not be made (a folder that takes no file).
-    bool cl_fHold(const _cl_editor *editor, const QString &copy);
+    // `holds`: the content digest of the copy as the tab took it, by which
+    // it is known as the tab's own later (its next copy may replace it).
+    bool cl_fHold(const _cl_editor *editor, const QString &copy, const QByteArray &holds = QByteArray());
     // The tab lets go of the copy (saved, closed); empty: of every copy it holds.
     void cl_fLetGo(const _cl_editor *editor, const QString &copy = QString());
     // Whether a tab of any window of the program holds the copy.
@@ -181,10 +192,16 @@ private:
     // The editor's copy in the folder: the name it had in this run, else a
     // free one after its project.
     QString cl_fFolderTarget(const _cl_editor *editor, const QStringList &taken);
-    // Writes one copy; false when it could not be written.
-    bool cl_fWriteCopy(_cl_editor *editor, const QString &target, bool goesOn);
-    // Whether this run wrote the editor's copy under that name.
-    bool cl_fWroteFor(const _cl_editor *editor, const QString &copy) const;
+    // Writes one copy; false when it could not be written. `nameTaken`: the
+    // name was free as the copy was chosen but another writer took it first.
+    bool cl_fWriteCopy(_cl_editor *editor, const QString &target, bool goesOn, bool *nameTaken);
+    // Whether the name still holds the copy this tab wrote there or took
+    // from there, as its content on disk shows (not the name alone: another
+    // window or run may have put other work under it since).
+    bool cl_fHoldsOwn(const _cl_editor *editor, const QString &copy) const;
+    // Whether the editor's copy may be written under the name: nothing has
+    // it, or it still holds the tab's own copy.
+    bool cl_fMayWrite(const _cl_editor *editor, const QString &copy) const;
 
     struct Replaced
     {
@@ -193,11 +210,17 @@ private:
         QByteArray bytes;
         bool goesOn = false; // written while the program went on
     };
-    // The copy's place as it was before the copy.
-    static void cl_fPutBack(const Replaced &replaced);
+    // The copy's place as it was before the copy, where it still holds the
+    // tab's copy.
+    void cl_fPutBack(const _cl_editor *editor, const Replaced &replaced);
     QString cl_vFolder;
     QHash<const _cl_editor *, Replaced> cl_vWritten;
+    // The name each tab's copy had in the folder in this run: taken again
+    // only while it is free or still holds that tab's copy.
     QHash<const _cl_editor *, QString> cl_vFolderNames;
+    // The copies each tab wrote or took (by their entry), with the content
+    // digest each must still show to count as the tab's own.
+    QHash<const _cl_editor *, QHash<QString, QByteArray>> cl_vOwn;
     // The locks of the copies each tab holds, by the copy's file.
     QHash<const _cl_editor *, QHash<QString, std::shared_ptr<QLockFile>>> cl_vHeld;
 };

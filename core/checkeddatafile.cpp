@@ -1,5 +1,7 @@
 #include "core/checkeddatafile.h"
 
+#include "core/boundedfile.h"
+#include "core/lastprojectsitem.h"
 #include "core/logcategories.h"
 #include "platform/filemode.h"
 #include "platform/heldtemporary.h"
@@ -7,6 +9,7 @@
 #include "platform/systemreason.h"
 
 #include <QCryptographicHash>
+#include <QDataStream>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -113,6 +116,23 @@ void debugLine(const char *text)
     qCDebug(cl_vCoreLog).noquote() << QString::fromUtf8(text);
 }
 
+// The project file a backup was made from, as the header of the project it
+// holds names it (a save writes its own file's path there); empty when it
+// holds no project that can be read.
+QString madeFrom(const QString &backup)
+{
+    BoundedFile file;
+    if (!file.cl_fOpen(backup, BoundedFile::Kind::Project))
+        return QString();
+    QDataStream in(file.cl_fDevice());
+    qint32 format = 0;
+    in >> format;
+    _clLastProjectsitem header;
+    if (in.status() != QDataStream::Ok || format < 1 || !header.cl_fOku(in))
+        return QString();
+    return header.cl_vDosyaYolu;
+}
+
 } // namespace
 
 _cl_checkedDataFile::~_cl_checkedDataFile()
@@ -201,10 +221,15 @@ bool _cl_checkedDataFile::cl_fOpen(const QString &projectFile)
 {
     cl_fDropTemporary();
     cl_vError.clear();
+    cl_vNameTaken = false;
+    cl_vReplacedBackupOf.clear();
     const QString folder = QFileInfo(projectFile).absolutePath();
     // What killed saves left in the folder goes first: a whole project's size
     // each, of no use to anybody, and in the way on a disk that is nearly full.
+    // So does what killed writes of this very name left in the other
+    // writers' form (a state kept as a copy under this name, say).
     cl_fRemoveEndedSaves(folder, projectFile);
+    HeldTemporary::cl_fRemoveEndedBeside(QFileInfo(projectFile).absoluteFilePath());
     if (!cl_fStepAllowed(Step::Create))
         cl_fFail(tr("geçici dosya oluşturulamadı"));
     // This object removes the file itself: on a failed save, and never after
@@ -290,6 +315,16 @@ bool _cl_checkedDataFile::cl_fKeepBackup(const QString &projectFile)
         cl_fFail(failed);
         return false;
     }
+    // One backup name serves every project whose name is the same up to its
+    // first "." ("Pompa.zpr", "Pompa.v2.zpr"): the save says when the backup
+    // it replaces was another of them. A header that names a file of
+    // another backup name (a project file copied in from elsewhere, or under
+    // another first name) tells nothing of that: the backup was made from
+    // this file's earlier state.
+    const QString previous = madeFrom(backup);
+    if (!previous.isEmpty() && cl_fBackupName(previous) == backup &&
+        QFileInfo(previous).fileName() != project.fileName())
+        cl_vReplacedBackupOf = previous;
     // A second name for the project's data where the file system allows it,
     // else a copy, pushed to the disk before it takes the backup's name.
     const QByteArray from = QFile::encodeName(project.absoluteFilePath());
@@ -312,7 +347,7 @@ bool _cl_checkedDataFile::cl_fKeepBackup(const QString &projectFile)
     return true;
 }
 
-bool _cl_checkedDataFile::cl_fCommit(const QString &projectFile, Backup backup)
+bool _cl_checkedDataFile::cl_fCommit(const QString &projectFile, Backup backup, Placing placing)
 {
     const bool written = cl_fWriteTrailer();
     cl_vStream.setDevice(nullptr);
@@ -338,7 +373,7 @@ bool _cl_checkedDataFile::cl_fCommit(const QString &projectFile, Backup backup)
         cl_fFail(failed);
     } else {
         QString reason;
-        if (!cl_vHeld.cl_fPutInPlace(target, &reason))
+        if (!cl_vHeld.cl_fPutInPlace(target, &reason, placing, &cl_vNameTaken))
             cl_fFail(failed, reason);
     }
     if (!cl_vError.isEmpty()) {

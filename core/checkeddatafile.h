@@ -31,7 +31,9 @@ namespace lumera {
 // that was killed leaves its temporary file unlocked, and the next save in
 // that folder (or the next opening of a project there) removes it
 // (cl_fRemoveEndedSaves): only files of the temporaries' own name form, never
-// one a save still holds, never the project being saved.
+// one a save still holds, never the project being saved. What killed writes
+// of the same name through the other writers' form (SafeSaveFile's held
+// temporaries, ".<name>.<hex>.tmp") left goes at that moment too.
 class _cl_checkedDataFile
 {
     Q_DECLARE_TR_FUNCTIONS(_cl_checkedDataFile)
@@ -54,7 +56,19 @@ public:
     // saves keep it; a copy beside a project (its recovery copy) keeps none,
     // so the project's own backup is never replaced by a copy.
     enum class Backup { Keep, None };
-    bool cl_fCommit(const QString &projectFile, Backup backup = Backup::Keep);
+    // `placing`: a copy of its own (OnlyWhereFree) takes the name only where
+    // nothing has it at that moment, and otherwise fails with
+    // cl_fNameTaken() set; a project's save replaces its file.
+    using Placing = HeldTemporary::Placing;
+    bool cl_fCommit(const QString &projectFile, Backup backup = Backup::Keep,
+                    Placing placing = Placing::Replace);
+    // Whether the last commit failed because the name was taken (OnlyWhereFree).
+    bool cl_fNameTaken() const { return cl_vNameTaken; }
+    // The project file the backup this commit replaced had been made from,
+    // where that was another file than the project's (two projects whose
+    // names differ after the first "." share one backup name); empty when
+    // the backup was this project's, or none was there.
+    QString cl_fReplacedBackupOf() const { return cl_vReplacedBackupOf; }
 
     void cl_fSetStepHook(StepHook hook) { cl_vStepHook = std::move(hook); }
 
@@ -107,6 +121,8 @@ private:
     HeldTemporary cl_vHeld;
     QString cl_vError;
     QByteArray cl_vDigest;
+    bool cl_vNameTaken = false;
+    QString cl_vReplacedBackupOf;
 };
 
 } // namespace lumera

@@ -44,10 +44,11 @@ QString _cl_saveFileDialog::cl_fAsk(QWidget *parent, const QString &caption, con
 }
 
 QString _cl_saveFileDialog::cl_fAsk(QWidget *parent, const QString &caption, const QString &folder,
-                                    const QString &filter, const ReplaceNote &note)
+                                    const QString &filter, const ReplaceNote &note, const Refusal &refusal)
 {
     _cl_saveFileDialog dialog(parent, caption, folder, filter);
     dialog.cl_vNote = note;
+    dialog.cl_vRefusal = refusal;
     // The question carries the note: it is asked here, not by Qt.
     if (note)
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -55,6 +56,10 @@ QString _cl_saveFileDialog::cl_fAsk(QWidget *parent, const QString &caption, con
         return QString();
     const QString chosen = dialog.selectedFiles().constFirst();
     const QString named = cl_fWithFilterSuffix(chosen, filter);
+    // A file that may not be chosen is asked nothing about: the caller
+    // refuses it.
+    if (refusal && !refusal(named).isEmpty())
+        return named;
     // A system dialog names the file without asking our question.
     if (!note || named == dialog.cl_vAskedFor || !QFileInfo::exists(named))
         return cl_fConfirmed(parent, chosen, filter);
@@ -107,9 +112,18 @@ void _cl_saveFileDialog::accept()
             !text.startsWith(QLatin1Char('"')) && named.endsWith(text.trimmed()))
             nameField->setText(text.trimmed() + suffixed.mid(named.size()));
     }
+    // A file that may not be chosen is refused before anything is asked
+    // about it; the dialog stays open for another name.
+    const QStringList chosen = selectedFiles();
+    if (cl_vRefusal && chosen.size() == 1) {
+        const QString reason = cl_vRefusal(chosen.constFirst());
+        if (!reason.isEmpty()) {
+            QMessageBox::warning(this, windowTitle(), reason);
+            return;
+        }
+    }
     // The file and the ones written beside it, named in one question; "No"
     // keeps the dialog open, as Qt's own question does.
-    const QStringList chosen = selectedFiles();
     if (cl_vNote && chosen.size() == 1 && QFileInfo::exists(chosen.constFirst()) &&
         !QFileInfo(chosen.constFirst()).isDir()) {
         const QString file = chosen.constFirst();

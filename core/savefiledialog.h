@@ -35,8 +35,14 @@ public:
     // it: in the dialog's place of Qt's own, or after a system dialog that
     // asked nothing.
     using ReplaceNote = std::function<QString(const QString &file)>;
+    // Why a file may not be chosen at all (empty: it may): the dialog says
+    // so before any question about replacing it, and stays open for another
+    // name. A file named by a chooser that asks nothing (a system dialog) is
+    // given back unasked: the caller refuses it with the same reason.
+    using Refusal = std::function<QString(const QString &file)>;
     static QString cl_fAsk(QWidget *parent, const QString &caption, const QString &folder,
-                           const QString &filter, const ReplaceNote &note);
+                           const QString &filter, const ReplaceNote &note,
+                           const Refusal &refusal = Refusal());
 
     // The file another chooser named (one a test gives, or a system dialog
     // that names files without the extension), with the filter's extension.
@@ -59,6 +65,7 @@ public slots:
 private:
     QStringList cl_vCompanions;
     ReplaceNote cl_vNote;
+    Refusal cl_vRefusal;
     // The file the dialog's own question was answered "Evet" for.
     QString cl_vAskedFor;
 };

@@ -2,6 +2,7 @@
 
 #include "core/bannerkind.h"
 #include "core/boundedfile.h"
+#include "platform/freename.h"
 #include "platform/safesavefile.h"
 #include "platform/systemreason.h"
 
@@ -340,8 +341,11 @@ QString ShippedData::Outcome::cl_fChosenFolder(const QString &dataFolder)
         // One folder per start that keeps anything, named by its time.
         const QString root = cl_fKeptRoot(dataFolder);
         const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss"));
+        // Made here, and only where no folder has its name yet: a start of
+        // another window in the same second keeps its own files apart.
         QString folder = root + stamp;
-        for (int n = 2; QFileInfo::exists(folder); ++n)
+        bool taken = true;
+        for (int n = 2; n < 1000 && !FreeName::cl_fMakeFolder(folder, nullptr, &taken) && taken; ++n)
             folder = root + stamp + QLatin1Char('_') + QString::number(n);
         cl_vChosenFolder = folder + QLatin1Char('/');
     }

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <ctime>
@@ -24,6 +25,9 @@ constexpr size_t cl_cAltStackSize = 1 << 20; // room for the recovery hook's Qt 
 
 // Everything the handler reads is prepared here before any crash.
 char cl_vPath[cl_cPathCapacity] = {0};
+// The dump's name with a number after the time, where another program's
+// dump of the same second has the first one.
+char cl_vNumberedPath[cl_cPathCapacity + 8] = {0};
 size_t cl_vTimeOffset = 0; // where the time digits go in cl_vPath
 bool cl_vPathReady = false;
 char cl_vProgram[256] = "program";
@@ -175,7 +179,19 @@ void onFatalSignal(int sig, siginfo_t *info, void *)
     const CivilTime t = civilTime(static_cast<long long>(now.tv_sec) + cl_vUtcOffset);
     if (cl_vPathReady) {
         putStamp(cl_vPath + cl_vTimeOffset, t);
-        fd = open(cl_vPath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        // Never over another dump: a second program of the user's that
+        // crashes in the same second (a shared library, a shared disk)
+        // keeps its own, and this one takes the next number.
+        const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+        fd = open(cl_vPath, flags, 0600);
+        const size_t stem = cl_vTimeOffset + strlen(cl_cTimeMark);
+        for (int n = 2; fd < 0 && errno == EEXIST && n <= 9; ++n) {
+            memcpy(cl_vNumberedPath, cl_vPath, stem);
+            cl_vNumberedPath[stem] = '-';
+            cl_vNumberedPath[stem + 1] = char('0' + n);
+            memcpy(cl_vNumberedPath + stem + 2, ".dmp", 5);
+            fd = open(cl_vNumberedPath, flags, 0600);
+        }
     }
     if (fd >= 0) {
         putText(fd, "Crash dump of ");

@@ -8,10 +8,12 @@ namespace lumera {
 
 // What is left behind when the program dies of a fatal signal (a bad memory
 // access, a bus error, an arithmetic or illegal-instruction fault, an abort):
-// a dump file "crashdump_YYYYMMDD_hhmmss.dmp" (local time of the crash) in the
-// dump folder, naming the signal and holding the stack of the thread that
-// faulted, and then, as a best effort, whatever the program's recovery hook
-// saves (the main window writes recovery copies of modified projects).
+// a dump file "crashdump_YYYYMMDD_hhmmss.dmp" (local time of the crash; "-2",
+// "-3"... after the time where another program's dump of that second has the
+// name, which is never written over) in the dump folder, naming the signal
+// and holding the stack of the thread that faulted, and then, as a best
+// effort, whatever the program's recovery hook saves (the main window writes
+// recovery copies of modified projects).
 //
 // The dump is written with async-signal-safe calls only: the path is prepared
 // when the handler is installed and only its time digits are filled in at the

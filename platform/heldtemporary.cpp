@@ -1,6 +1,7 @@
 #include "platform/heldtemporary.h"
 
 #include "platform/systemreason.h"
+#include "platform/freename.h"
 
 #include <QDir>
 #include <QFile>
@@ -93,15 +94,35 @@ bool HeldTemporary::cl_fLinkAs(const QString &path)
                     AT_SYMLINK_FOLLOW) == 0;
 }
 
-bool HeldTemporary::cl_fPutInPlace(const QString &target, QString *error)
+bool HeldTemporary::cl_fPutInPlace(const QString &target, QString *error, Placing placing, bool *taken)
 {
-    const auto fail = [error](int reason) {
+    if (taken)
+        *taken = false;
+    const auto fail = [error, taken](int reason) {
         if (error)
             *error = SystemReason::cl_fText(reason);
+        if (taken && reason == EEXIST)
+            *taken = true;
         return false;
     };
     if (cl_vHandle < 0)
         return fail(EBADF);
+    const QByteArray to = QFile::encodeName(target);
+    if (placing == Placing::OnlyWhereFree) {
+        // A file without a name takes the target's name itself: linking
+        // fails where the name is taken, and a writer killed at any moment
+        // leaves nothing but what it meant to leave.
+        if (cl_vPath.isEmpty()) {
+            if (!cl_fLinkAs(target))
+                return fail(errno);
+            cl_fKeep();
+            return true;
+        }
+        if (!FreeName::cl_fRename(cl_vPath, target, error, taken))
+            return false;
+        cl_fKeep();
+        return true;
+    }
     // A file without a name first gets one of the temporaries' form: the
     // rename below replaces the target in one step, where a link cannot.
     for (int attempt = 0; cl_vPath.isEmpty(); ++attempt) {
@@ -111,7 +132,7 @@ bool HeldTemporary::cl_fPutInPlace(const QString &target, QString *error)
         else if (errno != EEXIST || attempt >= 100)
             return fail(errno);
     }
-    if (std::rename(QFile::encodeName(cl_vPath).constData(), QFile::encodeName(target).constData()) != 0)
+    if (std::rename(QFile::encodeName(cl_vPath).constData(), to.constData()) != 0)
         return fail(errno);
     cl_fKeep();
     return true;

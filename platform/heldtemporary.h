@@ -27,6 +27,10 @@ class HeldTemporary
 {
 public:
     enum class Naming { Named, UnnamedWherePossible };
+    // How the file takes the target's name: in place of whatever has it, or
+    // only where nothing has it yet (a copy of its own never lands on
+    // another file that took the name meanwhile, in this process or another).
+    enum class Placing { Replace, OnlyWhereFree };
 
     HeldTemporary() = default;
     HeldTemporary(const HeldTemporary &) = delete;
@@ -47,8 +51,13 @@ public:
     bool cl_fCreateBeside(const QString &target, mode_t mode, QString *error = nullptr,
                           Naming naming = Naming::Named);
     // Puts the file in the place of `target` in one step and lets it go.
-    // False with the system's reason; the file is then still held.
-    bool cl_fPutInPlace(const QString &target, QString *error = nullptr);
+    // False with the system's reason; the file is then still held. With
+    // OnlyWhereFree an entry of that name (a file, a link, anything) makes
+    // it fail with EEXIST's reason and `taken` set; a file without a name
+    // then takes the target's name directly, so that no name of the
+    // temporaries' form ever exists for it.
+    bool cl_fPutInPlace(const QString &target, QString *error = nullptr, Placing placing = Placing::Replace,
+                        bool *taken = nullptr);
     // Empty for a file made without a name.
     QString cl_fPath() const { return cl_vPath; }
     int cl_fHandle() const { return cl_vHandle; }

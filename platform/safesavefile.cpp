@@ -61,7 +61,7 @@ bool SafeSaveFile::cl_fFinish(QFileDevice &file, QString *error)
     return true;
 }
 
-SafeSaveFile::SafeSaveFile(const QString &path) : cl_vPath(path) {}
+SafeSaveFile::SafeSaveFile(const QString &path, Placing placing) : cl_vPath(path), cl_vPlacing(placing) {}
 
 QString SafeSaveFile::cl_fFinalName(QString *error) const
 {
@@ -70,6 +70,14 @@ QString SafeSaveFile::cl_fFinalName(QString *error) const
     // file it leads to (even one that does not exist yet), so the link
     // itself stays.
     QFileInfo existing(cl_vPath);
+    // A file of its own is never written through a link, nor over anything.
+    if (cl_vPlacing == Placing::OnlyWhereFree) {
+        if (existing.exists() || existing.isSymLink()) {
+            *error = qt_error_string(EEXIST);
+            return QString();
+        }
+        return existing.absoluteFilePath();
+    }
     if (existing.exists() && existing.isDir()) {
         *error = SystemReason::cl_fText(EISDIR);
         return QString();
@@ -88,12 +96,15 @@ bool SafeSaveFile::cl_fBegin(QIODevice::OpenMode mode, mode_t creationMode)
 {
     cl_vError.clear();
     cl_vShortWrite = false;
+    cl_vNameTaken = false;
     cl_vChecked.close();
     cl_vFile.close();
     cl_vHeld.cl_fRemove();
     cl_vFinal = cl_fFinalName(&cl_vError);
-    if (cl_vFinal.isEmpty())
+    if (cl_vFinal.isEmpty()) {
+        cl_vNameTaken = cl_vPlacing == Placing::OnlyWhereFree;
         return false;
+    }
     if (!cl_vHeld.cl_fCreateBeside(cl_vFinal, creationMode, &cl_vError, HeldTemporary::Naming::UnnamedWherePossible))
         return false;
     if (!cl_vFile.open(cl_vHeld.cl_fHandle(), mode | QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
@@ -182,17 +193,18 @@ bool SafeSaveFile::cl_fCommit()
     }
     cl_vChecked.close();
     cl_vFile.close();
-    if (!cl_vHeld.cl_fPutInPlace(cl_vFinal, &reason)) {
+    if (!cl_vHeld.cl_fPutInPlace(cl_vFinal, &reason, cl_vPlacing, &cl_vNameTaken)) {
         cl_fFail(reason);
         return false;
     }
     return true;
 }
 
-bool SafeSaveFile::cl_fCopy(const QString &source, const QString &target, QString *error)
+bool SafeSaveFile::cl_fCopy(const QString &source, const QString &target, QString *error, Placing placing,
+                            bool *taken)
 {
     QFile from(source);
-    SafeSaveFile file(target);
+    SafeSaveFile file(target, placing);
     // Only a regular file is copied: a device would give bytes without end,
     // a pipe would hold the copy for ever.
     const RegularFile::Opened opened = RegularFile::cl_fOpen(source);
@@ -223,13 +235,15 @@ bool SafeSaveFile::cl_fCopy(const QString &source, const QString &target, QStrin
     copied = copied && file.cl_fCommit();
     if (!copied && error)
         *error = file.cl_fErrorString();
+    if (taken)
+        *taken = !copied && file.cl_fNameTaken();
     return copied;
 }
 
 bool SafeSaveFile::cl_fWriteWhole(const QString &path, const QByteArray &bytes, QString *error,
-                                  QFileDevice::Permissions permissions)
+                                  QFileDevice::Permissions permissions, Placing placing, bool *taken)
 {
-    SafeSaveFile file(path);
+    SafeSaveFile file(path, placing);
     bool saved = file.cl_fOpen(QIODevice::WriteOnly, permissions);
     if (saved && file.cl_fDevice()->write(bytes) != bytes.size()) {
         file.cl_fCancel();
@@ -238,6 +252,8 @@ bool SafeSaveFile::cl_fWriteWhole(const QString &path, const QByteArray &bytes, 
     saved = saved && file.cl_fCommit();
     if (!saved && error)
         *error = file.cl_fErrorString();
+    if (taken)
+        *taken = !saved && file.cl_fNameTaken();
     return saved;
 }
 

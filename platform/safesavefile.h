@@ -27,13 +27,16 @@ namespace lumera {
 // killed writer leaves nothing, and else under the held temporaries' form,
 // which the next write of the same file clears. As with QSaveFile, a link is
 // written through to the file it points to, and a replaced file keeps its
-// mode.
+// mode. A file of its own (a copy kept under a free name) is written with
+// Placing::OnlyWhereFree: it takes the name only where nothing has it at
+// that moment, and else fails with cl_fNameTaken() set.
 class SafeSaveFile
 {
     Q_DECLARE_TR_FUNCTIONS(lumera::SafeSaveFile)
 
 public:
-    explicit SafeSaveFile(const QString &path);
+    using Placing = HeldTemporary::Placing;
+    explicit SafeSaveFile(const QString &path, Placing placing = Placing::Replace);
     SafeSaveFile(const SafeSaveFile &) = delete;
     SafeSaveFile &operator=(const SafeSaveFile &) = delete;
 
@@ -56,17 +59,22 @@ public:
 
     QString cl_fErrorString() const { return cl_vError; }
     QString cl_fFileName() const { return cl_vPath; }
+    // Whether an OnlyWhereFree write failed because the name was taken.
+    bool cl_fNameTaken() const { return cl_vNameTaken; }
 
     // `bytes` as the whole file at `path`, or the file left as it was; the
     // reason of a failure goes to `error` when given. Permissions, when
     // given, are the file's from its first byte (as cl_fOpen takes them).
+    // With OnlyWhereFree, `taken` tells a failure because the name was taken.
     static bool cl_fWriteWhole(const QString &path, const QByteArray &bytes, QString *error = nullptr,
-                               QFileDevice::Permissions permissions = QFileDevice::Permissions());
+                               QFileDevice::Permissions permissions = QFileDevice::Permissions(),
+                               Placing placing = Placing::Replace, bool *taken = nullptr);
 
     // A copy of `source` as the whole file at `target`, or the target left
     // as it was: it gets the source's mode, as QFile::copy gives it (where
     // the file system keeps modes), and is its owner's alone until then.
-    static bool cl_fCopy(const QString &source, const QString &target, QString *error = nullptr);
+    static bool cl_fCopy(const QString &source, const QString &target, QString *error = nullptr,
+                         Placing placing = Placing::Replace, bool *taken = nullptr);
 
     // For a file written through another save file (Qt's settings store):
     // flushes its buffered tail and syncs it, each step checked; false with
@@ -99,6 +107,8 @@ private:
     QString cl_fFinalName(QString *error) const;
 
     QString cl_vPath;
+    Placing cl_vPlacing;
+    bool cl_vNameTaken = false;
     QString cl_vFinal;
     HeldTemporary cl_vHeld;
     QFile cl_vFile;

@@ -1,5 +1,6 @@
 #include "platform/settingsstore.h"
 
+#include "platform/freename.h"
 #include "platform/heldtemporary.h"
 #include "platform/regularfile.h"
 #include "platform/safesavefile.h"
@@ -110,13 +111,15 @@ bool moveAside(const QString &path, QString *keptAt, QString *error)
     const QFileInfo info(path);
     const QString root = info.absolutePath() + QStringLiteral("/replaced/");
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss"));
+    // The folder is this move's own: made only where nothing has its name
+    // yet, so another window moving its store aside in the same second
+    // keeps its own.
     QString folder = root + stamp;
-    for (int n = 2; QFileInfo::exists(folder) || QFileInfo(folder).isSymLink(); ++n)
+    bool taken = false;
+    for (int n = 2; !FreeName::cl_fMakeFolder(folder, error, &taken); ++n) {
+        if (!taken || n >= 1000)
+            return false;
         folder = root + stamp + QLatin1Char('_') + QString::number(n);
-    errno = 0;
-    if (!QDir().mkpath(folder)) {
-        *error = errno != 0 ? SystemReason::cl_fText(errno) : SettingsStore::tr("klasör oluşturulamadı");
-        return false;
     }
     const QString target = folder + QLatin1Char('/') + info.fileName();
     if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(target).constData()) != 0) {

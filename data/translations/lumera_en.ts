@@ -3043,10 +3043,6 @@ settings</translation>
 <context>
     <name>lumera::SettingsStore</name>
     <message>
-        <source>klasör oluşturulamadı</source>
-        <translation>the folder could not be created</translation>
-    </message>
-    <message>
         <source>dosyanın her baytı yazılamadı</source>
         <translation>not every byte of the file could be written</translation>
     </message>
@@ -5332,6 +5328,14 @@ used</translation>
     <message>
         <source>dosyada değer satırı yok.</source>
         <translation>the file has no value rows.</translation>
+    </message>
+    <message>
+        <source>%1 başka bir sekmede açık; proje onun yerine kaydedilemez.</source>
+        <translation>%1 is open in another tab; the project cannot be saved in its place.</translation>
+    </message>
+    <message>
+        <source>%1 başka bir proje dosyasının (%2) yedeğiydi; yerini bu projenin yedeği aldı</source>
+        <translation>%1 was the backup of another project file (%2); this project&apos;s backup took its place</translation>
     </message>
 </context>
 <context>

@@ -63,20 +63,23 @@ QString placeInProject(const QString &stored, const QString &source, const QStri
 }
 
 // The bitmap as the picture at `target`: its bytes for a bitmap, else the
-// same pixels in PNG form. The whole file or nothing.
+// same pixels in PNG form. The whole file or nothing, and only where no
+// picture has the name by then: one the user put there meanwhile stays.
 bool makePicture(const QString &bitmap, const QString &target)
 {
     if (!QDir().mkpath(QFileInfo(target).absolutePath()))
         return false;
     if (QFileInfo(target).suffix().toLower() == QLatin1String("bmp"))
-        return SafeSaveFile::cl_fCopy(bitmap, target);
+        return SafeSaveFile::cl_fCopy(bitmap, target, nullptr, SafeSaveFile::Placing::OnlyWhereFree);
     const QImage image = _cl_pictureCache::cl_fReadImage(bitmap);
     if (image.isNull())
         return false;
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    return image.save(&buffer, "PNG") && SafeSaveFile::cl_fWriteWhole(target, bytes);
+    return image.save(&buffer, "PNG") &&
+           SafeSaveFile::cl_fWriteWhole(target, bytes, nullptr, QFileDevice::Permissions(),
+                                        SafeSaveFile::Placing::OnlyWhereFree);
 }
 
 // The property names the picture made and shows it: it is loaded from the

@@ -278,7 +278,8 @@ _cl_editor::_cl_editor(int formatVersion, _cl_operandManager *operands, QWidget 
         // once, in the dialog.
         return _cl_saveFileDialog::cl_fAsk(
             this, tr("Farklı kaydet"), folder, QStringLiteral("KYB PLC files (*.zpr)"),
-            [this](const QString &file) { return cl_fSaveAsDialogNote(file); });
+            [this](const QString &file) { return cl_fSaveAsDialogNote(file); },
+            [this](const QString &file) { return cl_fSaveAsRefusal(file); });
     };
 
     cl_fSetDefaultSubProgramQuestions();

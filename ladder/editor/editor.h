@@ -170,7 +170,16 @@ public:
     // revision and recent-list entry as they were, and its backup too (a
     // file of the copy's name is replaced whole, with no backup kept). False,
     // with the reason in cl_vSaveError, when the copy could not be written.
-    bool cl_fKopyaKaydet(const QString &fileName);
+    // `placing`: OnlyWhereFree writes the copy only where nothing has the
+    // name at that moment (cl_vSaveError then names the taken name's
+    // reason). `digest`, when given, gets the content digest of the copy
+    // written (the trailer's), by which the file is known as this copy later.
+    bool cl_fKopyaKaydet(const QString &fileName,
+                         _cl_checkedDataFile::Placing placing = _cl_checkedDataFile::Placing::Replace,
+                         QByteArray *digest = nullptr);
+    // The content digest of the file the project was last read from (a
+    // copy's, for a recovered project): how its tab knows the copy later.
+    QByteArray cl_vReadDigest;
     // Whether saving would write anything else than the project as it was
     // opened or last saved: the modified flag, confirmed against what would
     // be written (a flag raised by looking is cleared). Without a remembered
@@ -227,6 +236,10 @@ public:
     // Qt's own question alone); the answer the dialog then takes is not
     // asked again, unless the file changed meanwhile.
     QString cl_fSaveAsDialogNote(const QString &file);
+    // Why "Farklı kaydet" may not write `file` at all (another tab's
+    // project); empty when it may. The dialog says it before it asks
+    // anything about replacing the file.
+    QString cl_fSaveAsRefusal(const QString &file) const;
     // Whether `file` is the project's own file, whose saved state the work
     // builds on.
     bool cl_fIsOwnFile(const QString &file) const;
@@ -234,8 +247,9 @@ public:
     // the tag list that could not be written, and the copy that keeps the
     // file's state the save replaced.
     QString cl_fSavedText(const QString &where = QString()) const;
-    // Its banner level: an error when the tag list could not be written.
-    int cl_fSavedLevel() const { return cl_vTagListError.isEmpty() ? 0 : 1; }
+    // The banner kind of that text: red when the tag list failed, amber when
+    // the backup the save replaced was another project file's, else green.
+    int cl_fSavedKind() const;
     // The copy that keeps the state the last save replaced (the work did not
     // build on it); empty when the save replaced the state it built on.
     QString cl_vReplacedKeptAt;
@@ -722,6 +736,10 @@ public:
     // Why the tag list beside the project was not written by the last save;
     // empty when it was.
     QString cl_vTagListError;
+    // The other project file whose backup the last save replaced (projects
+    // whose names agree up to the first "." share one backup); empty when
+    // the backup was this project's own.
+    QString cl_vBackupReplacedOf;
     // Why the last project save failed (the safe save's reason); empty after
     // a save that worked.
     QString cl_vSaveError;

@@ -174,7 +174,7 @@ _cl_pipelineHost::CopySave _cl_editorBuildHost::cl_fSaveForCopy(QString *reason,
     case _cl_editor::SaveResult::Saved:
         // Told as "Kaydet" tells a save into a named file.
         saved->cl_vText = cl_oEditor->cl_fSavedText(cl_oEditor->cl_oProjeKunyesi.cl_vDosyaYolu);
-        saved->cl_vLevel = cl_oEditor->cl_fSavedLevel();
+        saved->cl_vLevel = cl_oEditor->cl_fSavedKind();
         return CopySave::Ready;
     case _cl_editor::SaveResult::NotSaved:
         return CopySave::Declined;

@@ -215,6 +215,7 @@ bool _cl_editor::cl_fProjeKaydetDosya(const QString &fileName)
     emit cl_sDeviceListKaydet();
 
     cl_vTagListError.clear();
+    cl_vBackupReplacedOf.clear();
     if (cl_vCProgramAcik)
         cl_fCProgramKaydet();
 
@@ -245,6 +246,7 @@ bool _cl_editor::cl_fProjeKaydetDosya(const QString &fileName)
         return false;
     }
     cl_vDegisiklikVar = false;
+    cl_vBackupReplacedOf = file.cl_fReplacedBackupOf();
     cl_fRememberSavedState();
     // The project's work builds on this file from now on.
     cl_vBase = _cl_projectFileState();
@@ -269,7 +271,8 @@ bool _cl_editor::cl_fProjeKaydetDosya(const QString &fileName)
     return true;
 }
 
-bool _cl_editor::cl_fKopyaKaydet(const QString &fileName)
+bool _cl_editor::cl_fKopyaKaydet(const QString &fileName, _cl_checkedDataFile::Placing placing,
+                                 QByteArray *digest)
 {
     // A copy as a save would write it, dated now and one revision on, that
     // leaves the project as it is: still modified, its revision, its
@@ -292,10 +295,12 @@ bool _cl_editor::cl_fKopyaKaydet(const QString &fileName)
     // whoever takes the copy learns whether the file was saved since.
     const QByteArray record = cl_vBase.cl_fCopyRecord();
     file.cl_vStream.writeRawData(record.constData(), record.size());
-    if (!file.cl_fCommit(fileName, _cl_checkedDataFile::Backup::None)) {
+    if (!file.cl_fCommit(fileName, _cl_checkedDataFile::Backup::None, placing)) {
         cl_vSaveError = file.cl_fErrorString();
         return false;
     }
+    if (digest)
+        *digest = file.cl_fDigest();
     return true;
 }
 
@@ -371,6 +376,7 @@ bool _cl_editor::cl_fProjeOku(const QString &fileName, const QString &projectFil
     // exactly there (a file without a trailer: at its end).
     cl_vOpenedStream = OpenedStream();
     const QByteArray contentDigest = _cl_projectFileState::cl_fContentDigest(data);
+    cl_vReadDigest = contentDigest;
     QByteArray streamDigest;
     if (data.size() >= _cl_checkedDataFile::cl_cTrailerSize) {
         const int dataSize = data.size() - _cl_checkedDataFile::cl_cTrailerSize;

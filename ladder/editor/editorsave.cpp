@@ -39,7 +39,7 @@ void _cl_editor::cl_fProjeKaydet()
     // the project was opened from.
     const bool recovered = !cl_vRecoveredFrom.isEmpty();
     const SaveResult result = cl_fSaveToOwnFile();
-    cl_fTellSaveResult(result, recovered || !cl_vReplacedKeptAt.isEmpty());
+    cl_fTellSaveResult(result, recovered || !cl_vReplacedKeptAt.isEmpty() || !cl_vBackupReplacedOf.isEmpty());
     cl_vKayitMesgul = false;
 }
 
@@ -88,6 +88,12 @@ _cl_editor::Replacing _cl_editor::cl_fWhatReplaces(const QString &target, bool o
         cl_vBase.cl_fTakeStamp(target);
         return replacing;
     }
+    // Another file that holds the very save the work builds on (a copy of
+    // the project's file byte for byte) holds nothing the work would lose:
+    // the file dialog's plain question alone.
+    if (!ownFile && cl_vBase.cl_vKind == _cl_projectFileState::Kind::File &&
+        cl_vBase.cl_fSameSave(replacing.cl_vNow))
+        return replacing;
     // The project's own file saved since (another copy's work, another
     // window), a base a copy of an earlier version cannot tell, or another
     // project's file: a save the work does not build on. Another file that
@@ -187,6 +193,15 @@ QString _cl_editor::cl_fSaveAsDialogNote(const QString &file)
     return replacing.cl_vNote;
 }
 
+QString _cl_editor::cl_fSaveAsRefusal(const QString &file) const
+{
+    // The other tab would go on with its own work and write over this one.
+    if (cl_vOpenElsewhere && cl_vOpenElsewhere(file))
+        return tr("%1 başka bir sekmede açık; proje onun yerine kaydedilemez.")
+            .arg(QFileInfo(file).fileName());
+    return QString();
+}
+
 void _cl_editor::cl_fProjeFarkliKaydet()
 {
     if (cl_vLinkModu != 0) {
@@ -198,7 +213,7 @@ void _cl_editor::cl_fProjeFarkliKaydet()
     // The dialog the user cancelled here needs no word.
     if (cl_vSaveAsCancelled)
         cl_vNotSavedReason.clear();
-    cl_fTellSaveResult(result, recovered || !cl_vReplacedKeptAt.isEmpty());
+    cl_fTellSaveResult(result, recovered || !cl_vReplacedKeptAt.isEmpty() || !cl_vBackupReplacedOf.isEmpty());
 }
 
 _cl_editor::SaveResult _cl_editor::cl_fSaveAs()
@@ -270,7 +285,14 @@ void _cl_editor::cl_fTellInFindList(const QString &text, int kind)
 // A saved project whose tag list could not be written says both.
 void _cl_editor::cl_fTellSaved(const QString &where)
 {
-    emit cl_fUyar(cl_fSavedText(where), cl_fSavedLevel());
+    emit cl_fUyar(cl_fSavedText(where), cl_fSavedKind());
+}
+
+int _cl_editor::cl_fSavedKind() const
+{
+    if (!cl_vTagListError.isEmpty())
+        return cl_cBannerError;
+    return cl_vBackupReplacedOf.isEmpty() ? cl_cBannerSuccess : cl_cBannerWarning;
 }
 
 QString _cl_editor::cl_fSavedText(const QString &where) const
@@ -287,6 +309,14 @@ QString _cl_editor::cl_fSavedText(const QString &where) const
     if (!cl_vReplacedKeptAt.isEmpty())
         text += QStringLiteral("; ") +
                 tr("dosyanın önceki hali saklandı: %1").arg(QDir::toNativeSeparators(cl_vReplacedKeptAt));
+    // The one backup of the name was another project file's.
+    if (!cl_vBackupReplacedOf.isEmpty())
+        text += QStringLiteral("; ") +
+                tr("%1 başka bir proje dosyasının (%2) yedeğiydi; yerini bu projenin yedeği aldı")
+                    .arg(QFileInfo(_cl_checkedDataFile::cl_fBackupName(
+                                       where.isEmpty() ? cl_oProjeKunyesi.cl_vDosyaYolu : where))
+                             .fileName(),
+                         QDir::toNativeSeparators(cl_vBackupReplacedOf));
     return text;
 }
 

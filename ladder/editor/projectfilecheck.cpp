@@ -16,6 +16,45 @@ QString _cl_projectFileCheck::cl_fBackupName(const QString &path, int version)
            QString::number(version) + QStringLiteral(".zpr");
 }
 
+bool _cl_projectFileCheck::cl_fKeepOlderFormat(const QString &path, int version, QString *backup)
+{
+    QByteArray bytes;
+    if (!BoundedFile::cl_fRead(path, BoundedFile::Kind::Project, &bytes))
+        return false;
+    const QString first = cl_fBackupName(path, version);
+    const QFileInfo file(first);
+    for (int n = 1; n < 1000; ++n) {
+        const QString name = n == 1 ? first
+                                    : file.absolutePath() + QLatin1Char('/') + file.completeBaseName() +
+                                          QStringLiteral("-%1.zpr").arg(n);
+        QByteArray there;
+        BoundedFile::Refusal refusal = BoundedFile::Refusal::None;
+        const bool read = BoundedFile::cl_fRead(name, BoundedFile::Kind::Project, &there, nullptr, &refusal);
+        // The same state kept already: nothing to write.
+        if (read && there == bytes) {
+            *backup = name;
+            return true;
+        }
+        // Another saved state of the project under that name (an earlier
+        // backup of other work) is never replaced; a file that holds no
+        // project is, whole or not at all, with the project's mode, and
+        // anything else there (a folder) refuses the copy with its reason.
+        if (read && _cl_projectFileState::cl_fHoldsProject(there))
+            continue;
+        const bool free = refusal == BoundedFile::Refusal::Missing && !QFileInfo(name).isSymLink();
+        bool taken = false;
+        if (SafeSaveFile::cl_fCopy(
+                path, name, nullptr,
+                free ? SafeSaveFile::Placing::OnlyWhereFree : SafeSaveFile::Placing::Replace, &taken)) {
+            *backup = name;
+            return true;
+        }
+        if (!taken)
+            return false;
+    }
+    return false;
+}
+
 _cl_projectFileCheck::Result _cl_projectFileCheck::cl_fCheck(const QString &path, int currentVersion,
                                                              QString *message, int *level)
 {
@@ -39,10 +78,8 @@ _cl_projectFileCheck::Result _cl_projectFileCheck::cl_fCheck(const QString &path
     if (version == currentVersion)
         return Result::Open;
 
-    const QString backup = cl_fBackupName(path, version);
-    // Whole or not at all, with the project's mode; an earlier backup of that
-    // name is replaced only by a whole one.
-    if (!SafeSaveFile::cl_fCopy(path, backup)) {
+    QString backup;
+    if (!cl_fKeepOlderFormat(path, version, &backup)) {
         *message = tr("Disk üzerinde işlem yapılamıyor, yedek oluşturulamadı!");
         *level = 1;
         return Result::BackupFailed;

@@ -15,8 +15,8 @@
 namespace lumera::test {
 
 // The user at the next save dialog: types the name into its name field and
-// presses Enter; the question whether to replace a file, when one comes, is
-// answered with a click on `answer`; a dialog still open after that is
+// presses Enter; the question whether to replace a file (or what else the
+// dialog says), when one comes, is answered with a click on `answer`; a dialog still open after that is
 // cancelled with its button. A question that comes once the dialog has
 // closed is answered the same way and counted too.
 class SaveDialogUser : public QObject
@@ -76,6 +76,13 @@ private:
         cl_vQuestion = box->text();
         cl_vQuestions << cl_vQuestion;
         QAbstractButton *button = box->button(cl_vAnswer);
+        // A box without that answer (not the question expected) is declined:
+        // the test goes on to fail where it checks what was asked, rather
+        // than wait on the box.
+        for (const QMessageBox::StandardButton other :
+             {QMessageBox::No, QMessageBox::Cancel, QMessageBox::Ok})
+            if (!button)
+                button = box->button(other);
         QVERIFY(button);
         cl_vAnswerText = button->text().remove(QLatin1Char('&'));
         cl_oAnswered = box;

@@ -175,6 +175,9 @@ private slots:
     void aFailedSaveAsKeepsTheProjectWhereItWas_data();
     void aFailedSaveAsKeepsTheProjectWhereItWas();
     void saveAsOntoAProjectOpenInAnotherTabIsRefused();
+    void theSaveDialogRefusesAnotherTabsProjectBeforeItAsks();
+    void aSaveSaysWhenTheBackupItReplacesWasAnotherProjects();
+    void aCopiedProjectFilesBackupIsItsOwn();
     void saveDialogsAskBeforeReplacing_data();
     void saveDialogsAskBeforeReplacing();
     void operandFileAsksAboutItsWorkbookToo_data();
@@ -666,6 +669,117 @@ void TestMainWindow::saveAsOntoAProjectOpenInAnotherTabIsRefused()
     QCOMPARE(editor->cl_oProjeKunyesi.cl_vDosyaYolu, f.projectPath(QStringLiteral("Pump")));
     QVERIFY(editor->cl_vDegisiklikVar);
     QCOMPARE(f.tabTexts(), (QStringList{QStringLiteral("Projeler"), QStringLiteral("S1"), QStringLiteral("Pump")}));
+}
+
+// The same through the save dialog, as the user names the other tab's file
+// there: the dialog says at once that it cannot be written, before any
+// question about replacing it, and stays open for another name; cancelled,
+// nothing is written.
+void TestMainWindow::theSaveDialogRefusesAnotherTabsProjectBeforeItAsks()
+{
+    MainWindowFixture f(QSize(1280, 800));
+    QVERIFY(f.newQuietProject(QStringLiteral("S1")));
+    _cl_LadderProjeTabItem *pump = f.newQuietProject(QStringLiteral("Pump"));
+    QVERIFY(pump);
+    const QString other = f.projectPath(QStringLiteral("S1"));
+    const QByteArray otherBytes = fileBytes(other);
+    _cl_editor *editor = pump->cl_fEditor();
+    editProject(pump);
+    f.finishBanner();
+
+    SaveDialogUser user(other, QMessageBox::Ok);
+    click(editorToolButton(editor, QStringLiteral("Farklı kaydet")));
+    QVERIFY(user.cl_vSeen);
+    QCOMPARE(user.cl_vQuestions,
+             QStringList{QStringLiteral("S1.zpr başka bir sekmede açık; proje onun yerine kaydedilemez.")});
+    QVERIFY(user.cl_vStayedOpen);
+    QCOMPARE(fileBytes(other), otherBytes);
+    QCOMPARE(editor->cl_oProjeKunyesi.cl_vDosyaYolu, f.projectPath(QStringLiteral("Pump")));
+    QVERIFY(editor->cl_vDegisiklikVar);
+    QVERIFY(!QFileInfo::exists(other + QStringLiteral(".recovery")));
+}
+
+// "Pump.zpr" and "Pump.v2.zpr" share the backup "Pump_bck.zvb". Pump is
+// saved, then saved as Pump.v2 and saved again: the backup Pump's save made
+// gives way to Pump.v2's, and the save's banner says so (amber), naming
+// Pump.zpr. The next save replaces Pump.v2's own backup and says nothing more.
+void TestMainWindow::aSaveSaysWhenTheBackupItReplacesWasAnotherProjects()
+{
+    MainWindowFixture f(QSize(1280, 800));
+    _cl_LadderProjeTabItem *pump = f.newQuietProject(QStringLiteral("Pump"));
+    QVERIFY(pump);
+    _cl_editor *editor = pump->cl_fEditor();
+    const QString path = f.projectPath(QStringLiteral("Pump"));
+    const QString folder = QFileInfo(path).absolutePath();
+    const QString second = folder + QStringLiteral("/Pump.v2.zpr");
+    const QString backup = folder + QStringLiteral("/Pump_bck.zvb");
+    const auto saveWithKeys = [&] {
+        f.finishBanner();
+        editProject(pump);
+        editor->setFocus();
+        QTest::keyClick(editor->viewport(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!editor->cl_vDegisiklikVar);
+    };
+    saveWithKeys();
+    QCOMPARE(bannerPlainText(f.window.get()), QStringLiteral("Kaydedildi"));
+    QVERIFY(QFileInfo::exists(backup));
+    {
+        f.finishBanner();
+        editProject(pump);
+        SaveDialogUser user(folder + QStringLiteral("/Pump.v2"), QMessageBox::No);
+        click(editorToolButton(editor, QStringLiteral("Farklı kaydet")));
+        QCOMPARE(user.cl_vQuestions, QStringList());
+    }
+    QCOMPARE(editor->cl_oProjeKunyesi.cl_vDosyaYolu, second);
+    const QByteArray pumpsBackup = fileBytes(backup);
+
+    saveWithKeys();
+    QVERIFY(fileBytes(backup) != pumpsBackup);
+    QCOMPARE(
+        bannerPlainText(f.window.get()),
+        QStringLiteral("Kaydedildi: %1; Pump_bck.zvb başka bir proje dosyasının (%2) yedeğiydi; yerini bu "
+                       "projenin yedeği aldı")
+            .arg(QDir::toNativeSeparators(second), QDir::toNativeSeparators(path)));
+    QVERIFY(f.window->cl_fWarningBanner()->styleSheet().contains(QStringLiteral("rgba(250, 195, 60")));
+    f.finishBanner();
+    const QStringList unfit = layoutProblems(f.window->cl_fWarningBanner());
+    QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join(QLatin1Char('\n'))));
+
+    saveWithKeys();
+    QCOMPARE(bannerPlainText(f.window.get()), QStringLiteral("Kaydedildi"));
+    QVERIFY(f.window->cl_fWarningBanner()->styleSheet().contains(QStringLiteral("rgba(70, 190, 75")));
+}
+
+// "Kopya.zpr", a byte copy of "Pump.zpr" made beside it, still names
+// Pump.zpr inside. Pump's work saved as Kopya ("Evet") makes Kopya_bck.zvb
+// from that copy; the next save replaces that backup, Kopya's own, and
+// says nothing of another project's backup.
+void TestMainWindow::aCopiedProjectFilesBackupIsItsOwn()
+{
+    MainWindowFixture f(QSize(1280, 800));
+    _cl_LadderProjeTabItem *pump = f.newQuietProject(QStringLiteral("Pump"));
+    QVERIFY(pump);
+    _cl_editor *editor = pump->cl_fEditor();
+    const QString path = f.projectPath(QStringLiteral("Pump"));
+    const QString copy = QFileInfo(path).absolutePath() + QStringLiteral("/Kopya.zpr");
+    QVERIFY(QFile::copy(path, copy));
+    f.finishBanner();
+    editProject(pump);
+    {
+        SaveDialogUser user(copy, QMessageBox::Yes);
+        click(editorToolButton(editor, QStringLiteral("Farklı kaydet")));
+        QCOMPARE(user.cl_vQuestions.size(), 1);
+    }
+    QCOMPARE(editor->cl_oProjeKunyesi.cl_vDosyaYolu, copy);
+    QVERIFY(QFileInfo::exists(QFileInfo(copy).absolutePath() + QStringLiteral("/Kopya_bck.zvb")));
+
+    f.finishBanner();
+    editProject(pump);
+    editor->setFocus();
+    QTest::keyClick(editor->viewport(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!editor->cl_vDegisiklikVar);
+    QCOMPARE(bannerPlainText(f.window.get()), QStringLiteral("Kaydedildi"));
+    QVERIFY(f.window->cl_fWarningBanner()->styleSheet().contains(QStringLiteral("rgba(70, 190, 75")));
 }
 
 void TestMainWindow::saveDialogsAskBeforeReplacing_data()

@@ -11,6 +11,7 @@
 #include "platform/singleinstancesegment.h"
 #include "platform/systemreason.h"
 #include "tests/app/recentprojects.h"
+#include "tests/app/sessionmanagerpeer.h"
 #include "tests/support/projectformat.h"
 #include "tests/support/sessiondisplay.h"
 #include "tests/support/testenvironment.h"
@@ -34,8 +35,9 @@
 
 using namespace lumera;
 using lumera::test::SessionDisplay;
-using lumera::test::withFormat;
+using lumera::test::SessionManager;
 using lumera::test::VirtualScreen;
+using lumera::test::withFormat;
 
 namespace {
 
@@ -309,69 +311,6 @@ QByteArray procFile(qint64 id, const char *name)
     QFile file(QStringLiteral("/proc/%1/%2").arg(id).arg(QLatin1String(name)));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-// The desktop's session manager (tests/peers/sessionmanager): the programs
-// started with its address take part in its session.
-class SessionManager
-{
-public:
-    ~SessionManager()
-    {
-        if (cl_oProcess.state() == QProcess::Running) {
-            cl_oProcess.closeWriteChannel();
-            if (!cl_oProcess.waitForFinished(30000))
-                cl_oProcess.kill();
-        }
-    }
-
-    // Its address, once it listens; empty when it does not come up.
-    QString start()
-    {
-        cl_oProcess.start(program(QStringLiteral("sessionmanager")), QStringList());
-        if (!cl_oProcess.waitForStarted(30000))
-            return QString();
-        const QString line = nextLine(QStringLiteral("SESSION_MANAGER="));
-        return line.mid(16);
-    }
-
-    // The next line it prints that starts with `prefix`; empty when it
-    // ends first.
-    QString nextLine(const QString &prefix)
-    {
-        for (;;) {
-            while (cl_oProcess.canReadLine()) {
-                const QString line = QString::fromUtf8(cl_oProcess.readLine()).trimmed();
-                if (line.startsWith(prefix))
-                    return line;
-            }
-            if (cl_oProcess.state() != QProcess::Running || !cl_oProcess.waitForReadyRead(120000))
-                return QString();
-        }
-    }
-
-    void tell(const QByteArray &command)
-    {
-        cl_oProcess.write(command + '\n');
-        cl_oProcess.waitForBytesWritten(30000);
-    }
-
-    // What it says of a client's save: "saved <id>" or "not saved <id>".
-    QString nextSave()
-    {
-        for (;;) {
-            while (cl_oProcess.canReadLine()) {
-                const QString line = QString::fromUtf8(cl_oProcess.readLine()).trimmed();
-                if (line.startsWith(QLatin1String("saved ")) || line.startsWith(QLatin1String("not saved ")))
-                    return line;
-            }
-            if (cl_oProcess.state() != QProcess::Running || !cl_oProcess.waitForReadyRead(120000))
-                return QString();
-        }
-    }
-
-private:
-    QProcess cl_oProcess;
-};
 
 QByteArray fileBytes(const QString &path)
 {

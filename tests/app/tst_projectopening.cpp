@@ -381,6 +381,7 @@ void TestProjectOpening::formats_data()
     QTest::addColumn<QString>("opened"); // file name inside the project folder
     QTest::addColumn<int>("version");    // written at its start
     QTest::addColumn<bool>("oldBackup"); // a Pump_bck11.zpr is there before
+    QTest::addColumn<bool>("oldWork");   // it holds a project (an earlier backup of other work)
     QTest::addColumn<bool>("tabAdded");
     QTest::addColumn<QString>("backup");  // expected copy, empty: none
     QTest::addColumn<QString>("message"); // part of the banner, empty: none
@@ -389,15 +390,22 @@ void TestProjectOpening::formats_data()
                                             "Pump_bck11.zpr ismi ile oluşturuldu.");
     const QString newer = QStringLiteral("Bu proje Lumera editör programının daha güncel bir versiyonu ile "
                                          "oluşturulmuş. Lütfen Lumera sürümünü güncelleyiniz.");
-    QTest::newRow("current format") << "Pump.zpr" << 13 << false << true << QString() << QString() << false;
+    QTest::newRow("current format") << "Pump.zpr" << 13 << false << false << true << QString() << QString()
+                                    << false;
     QTest::newRow("older format is backed up")
-        << "Pump.zpr" << 11 << false << true << "Pump_bck11.zpr" << backedUp << false;
+        << "Pump.zpr" << 11 << false << false << true << "Pump_bck11.zpr" << backedUp << false;
     QTest::newRow("older backup replaced by a fresh copy")
-        << "Pump.zpr" << 11 << true << true << "Pump_bck11.zpr" << backedUp << false;
+        << "Pump.zpr" << 11 << true << false << true << "Pump_bck11.zpr" << backedUp << false;
+    QTest::newRow("an earlier backup of other work stays, the copy takes the next name")
+        << "Pump.zpr" << 11 << true << true << true << "Pump_bck11-2.zpr"
+        << QStringLiteral(
+               "Projenizi yeni versiyonda açtığınız için eski halinin yedeği Pump_bck11-2.zpr ismi "
+               "ile oluşturuldu.")
+        << false;
     QTest::newRow("a backup is not backed up again")
-        << "Pump_bck11.zpr" << 11 << false << true << QString() << QString() << false;
+        << "Pump_bck11.zpr" << 11 << false << false << true << QString() << QString() << false;
     QTest::newRow("newer format is refused")
-        << "Pump.zpr" << 14 << false << false << QString() << newer << true;
+        << "Pump.zpr" << 14 << false << false << false << QString() << newer << true;
 }
 
 void TestProjectOpening::formats()
@@ -405,6 +413,7 @@ void TestProjectOpening::formats()
     QFETCH(QString, opened);
     QFETCH(int, version);
     QFETCH(bool, oldBackup);
+    QFETCH(bool, oldWork);
     QFETCH(bool, tabAdded);
     QFETCH(QString, backup);
     QFETCH(QString, message);
@@ -416,8 +425,9 @@ void TestProjectOpening::formats()
     const QString path = folder + QLatin1Char('/') + opened;
     const QByteArray bytes = withFormat(current, version);
     QVERIFY(writeBytes(path, bytes));
+    const QByteArray earlier = oldWork ? withFormat(current, 10) : QByteArray("stale");
     if (oldBackup)
-        QVERIFY(writeBytes(folder + QStringLiteral("/Pump_bck11.zpr"), "stale"));
+        QVERIFY(writeBytes(folder + QStringLiteral("/Pump_bck11.zpr"), earlier));
     const QStringList before = QDir(folder).entryList(QDir::Files);
     const int tabs = f.window->cl_fTabs()->count();
 
@@ -431,6 +441,9 @@ void TestProjectOpening::formats()
         if (!expectedFiles.contains(backup))
             expectedFiles << backup;
     }
+    // An earlier backup of other work is as it was.
+    if (oldWork)
+        QCOMPARE(fileBytes(folder + QStringLiteral("/Pump_bck11.zpr")), earlier);
     expectedFiles.sort();
     QStringList files = QDir(folder).entryList(QDir::Files);
     files.removeAll(QStringLiteral("Pump.csv")); // the tag list the editor writes beside a save

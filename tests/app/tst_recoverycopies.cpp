@@ -28,14 +28,18 @@
 #include "platform/singleinstancesegment.h"
 #include "tests/app/applinks.h"
 #include "tests/app/mainwindowfixture.h"
+#include "tests/app/namedwork.h"
 #include "tests/app/projectopeninghelpers.h"
 #include "tests/app/recoverywindowuser.h"
 #include "tests/app/savedialoguser.h"
+#include "tests/app/sessionmanagerpeer.h"
 #include "tests/support/boundedchild.h"
 #include "tests/support/hostilefiles.h"
+#include "tests/support/killedchild.h"
 #include "tests/support/layoutcheck.h"
 #include "tests/support/messageboxuser.h"
 #include "tests/support/testenvironment.h"
+#include "tests/support/virtualscreen.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>
@@ -58,49 +62,6 @@ namespace {
 using Choice = _cl_recoveryCopies::Choice;
 using CopyInfo = _cl_recoveryCopies::CopyInfo;
 using Standing = CopyInfo::Standing;
-
-// The texts of the rung labels on the page a project shows.
-QStringList labelTexts(_cl_LadderProjeTabItem *tab)
-{
-    QStringList texts;
-    const _cl_layer *page = tab->cl_fEditor()->cl_oAktifLayer;
-    for (int n = 0; page && n < page->cl_fTableExtent(); ++n)
-        if (const _cl_ladderetiket *label = page->cl_fLabel(n))
-            texts << label->cl_vText;
-    return texts;
-}
-
-// The user names a piece of work on the page shown: a rung label (Ctrl+E),
-// its text typed into the label's editor (Home, Return, the name, Escape).
-void addNamedWork(MainWindowFixture &f, _cl_LadderProjeTabItem *tab, const QString &name)
-{
-    _cl_editor *editor = tab->cl_fEditor();
-    f.window->cl_fTabs()->setCurrentWidget(tab);
-    f.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
-    editor->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(editor));
-    _cl_layer *page = editor->cl_oAktifLayer;
-    const int labels = page->cl_fLabelCount();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::ControlModifier);
-    QCOMPARE(page->cl_fLabelCount(), labels + 1);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QTRY_VERIFY(page->cl_vLabelEditorProxy && page->cl_vLabelEditorProxy->isVisible());
-    QTest::keyClicks(QApplication::focusWidget(), name);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    QVERIFY(labelTexts(tab).contains(name));
-}
-
-// Whether a file holds a piece of work by its name (a text of the stream:
-// UTF-16, big-endian).
-bool holds(const QByteArray &bytes, const QString &name)
-{
-    QByteArray text;
-    for (const QChar c : name)
-        text.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xff));
-    return bytes.contains(text);
-}
 
 // Every file a project's saved work may lie in: its file, its backup, and
 // every copy beside it or in the data folder.
@@ -277,6 +238,106 @@ QByteArray asEarlierVersion(const QByteArray &copy)
     return data + trailer;
 }
 
+// A window of a second program of the user's, over the data folder of the
+// test's own windows, in the desktop session of a session manager
+// (tests/app/sessionwindow.cpp): the test asks it for a step at a time, and
+// it does each through its widgets as a user does.
+class SessionWindow
+{
+public:
+    ~SessionWindow()
+    {
+        if (cl_oProcess.state() == QProcess::Running) {
+            cl_oProcess.kill();
+            cl_oProcess.waitForFinished(30000);
+        }
+    }
+
+    // On the X screen given, in the session at `address`; false when it did
+    // not come up.
+    bool start(const QString &display, const QString &address)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("DISPLAY"), display);
+        environment.insert(QStringLiteral("SESSION_MANAGER"), address);
+        // Its shared memory apart from the test's own windows'.
+        environment.insert(QStringLiteral("LUMERA_SHM_SUFFIX"),
+                           qEnvironmentVariable("LUMERA_SHM_SUFFIX") + QStringLiteral("w"));
+        cl_oProcess.setProcessEnvironment(environment);
+        cl_oProcess.start(QCoreApplication::applicationDirPath() + QStringLiteral("/sessionwindow"),
+                          {cl_oGlobalEnv->cl_vAppDataPath});
+        return cl_oProcess.waitForStarted(30000) && nextLine() == QStringLiteral("ready");
+    }
+
+    // What the user met in a step: the question asked (empty: none) and the
+    // banner's text afterwards; `done` false when the step did not end.
+    struct Met
+    {
+        bool done = false;
+        QString question;
+        QString banner;
+    };
+    Met step(const QString &line)
+    {
+        Met met;
+        cl_oProcess.write(line.toUtf8() + '\n');
+        const QString told = nextLine();
+        const QStringList fields = told.split(QLatin1Char('\t'));
+        if (fields.size() < 3 || fields.first() != QStringLiteral("done"))
+            return met;
+        met.done = true;
+        met.question = fields.at(1) == QStringLiteral("-") ? QString() : fields.at(1);
+        met.banner = fields.at(2);
+        return met;
+    }
+
+    // What it wrote on its error output so far (its warnings), and how it
+    // ended if it did: told when a step did not end.
+    QString said()
+    {
+        cl_vSaid += QString::fromUtf8(cl_oProcess.readAllStandardError());
+        if (cl_oProcess.state() != QProcess::Running)
+            cl_vSaid += QStringLiteral("\n[ended: status %1, code %2]")
+                            .arg(int(cl_oProcess.exitStatus()))
+                            .arg(cl_oProcess.exitCode());
+        return cl_vSaid;
+    }
+
+    // Ends it as a logout's signal ends the program; its exit code, or -1
+    // when it did not end by itself.
+    int endBySignal()
+    {
+        ::kill(pid_t(cl_oProcess.processId()), SIGTERM);
+        if (!cl_oProcess.waitForFinished(120000) || cl_oProcess.exitStatus() != QProcess::NormalExit)
+            return -1;
+        return cl_oProcess.exitCode();
+    }
+
+private:
+    // Its next line of its own (the lines its steps tell); empty when it
+    // ends or falls silent for two minutes.
+    QString nextLine()
+    {
+        for (;;) {
+            while (cl_oProcess.canReadLine()) {
+                // Only the line's end goes: a step that leaves no banner ends
+                // its line with the tab before the empty banner.
+                QString line = QString::fromUtf8(cl_oProcess.readLine());
+                if (line.endsWith(QLatin1Char('\n')))
+                    line.chop(1);
+                if (line == QStringLiteral("ready") || line.startsWith(QStringLiteral("done\t")))
+                    return line;
+            }
+            if (cl_oProcess.state() != QProcess::Running || !cl_oProcess.waitForReadyRead(120000))
+                return QString();
+        }
+    }
+
+    QProcess cl_oProcess;
+    QString cl_vSaid;
+};
+
 } // namespace
 
 class TestRecoveryCopies : public QObject
@@ -293,6 +354,7 @@ private slots:
     void aCopyOfAnEarlierVersionIsOfferedAndAsks();
     void aSaveAsOntoAFileSavedSinceAsksAndKeepsIt_data();
     void aSaveAsOntoAFileSavedSinceAsksAndKeepsIt();
+    void aSaveAsOntoACopyOfTheSaveItBuildsOnAsksOnlyIfToReplace();
     void aDeclinedSaveAtTheCloseSaysNothingWasSaved_data();
     void aDeclinedSaveAtTheCloseSaysNothingWasSaved();
     void theStartOffersEveryCopyInOneWindow();
@@ -309,6 +371,10 @@ private slots:
     void aDamagedCopyOnTheCommandLineIsToldWhereItStays();
     void aCopyIsNeverWrittenOverWhatCannotBeRead_data();
     void aCopyIsNeverWrittenOverWhatCannotBeRead();
+    void aLaterCopyOfTheSessionNeverLandsOnAnotherCopy_data();
+    void aLaterCopyOfTheSessionNeverLandsOnAnotherCopy();
+    void whatAKilledWriteOfACopyLeftGoesWithTheNextWrite_data();
+    void whatAKilledWriteOfACopyLeftGoesWithTheNextWrite();
 
 private:
     QString cl_vFolder;
@@ -855,6 +921,39 @@ void TestRecoveryCopies::aSaveAsOntoAFileSavedSinceAsksAndKeepsIt()
     work << QStringLiteral("Motor99");
     const QStringList lost = workInNoFile(work, pompa, cl_vFolder);
     QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QStringLiteral(", "))));
+}
+
+// "Pompa" saved with Motor80, and its file copied byte for byte to
+// "Kopya.zpr": that file holds the very save the work builds on, not another
+// one. Motor81 added, "Farklı kaydet" onto Kopya.zpr asks the dialog's plain
+// question alone, with no note of two saves; "Evet" writes it, and keeps no
+// copy of a state the work holds (the safe save's backup keeps the file).
+void TestRecoveryCopies::aSaveAsOntoACopyOfTheSaveItBuildsOnAsksOnlyIfToReplace()
+{
+    MainWindowFixture f;
+    const QString pompa = f.projectPath(QStringLiteral("Pompa"));
+    const QString copy = QFileInfo(pompa).absolutePath() + QStringLiteral("/Kopya.zpr");
+    _cl_LadderProjeTabItem *tab = newProjectAt(f, pompa);
+    QVERIFY(tab);
+    addNamedWork(f, tab, QStringLiteral("Motor80"));
+    saveWithKeys(f, tab);
+    QVERIFY(!tab->cl_fEditor()->cl_vDegisiklikVar);
+    QVERIFY(QFile::copy(pompa, copy));
+    const QByteArray copied = fileBytes(copy);
+    addNamedWork(f, tab, QStringLiteral("Motor81"));
+    f.finishBanner();
+
+    const SaveAsMet met = saveAsWithKeys(f, tab, copy, QMessageBox::Yes);
+    QCOMPARE(met.questions, QStringList{QFileDialog::tr("%1 already exists.\nDo you want to replace it?")
+                                            .arg(QStringLiteral("Kopya.zpr"))});
+    QVERIFY(!tab->cl_fEditor()->cl_vDegisiklikVar);
+    QCOMPARE(tab->cl_fEditor()->cl_oProjeKunyesi.cl_vDosyaYolu, copy);
+    QVERIFY(holds(fileBytes(copy), QStringLiteral("Motor81")));
+    QCOMPARE(bannerPlainText(f.window.get()), QStringLiteral("Kaydedildi"));
+    QCOMPARE(tab->cl_fEditor()->cl_vReplacedKeptAt, QString());
+    QVERIFY(!QFileInfo::exists(copy + QStringLiteral(".recovery")));
+    QVERIFY(QDir(cl_vFolder).entryList({QStringLiteral("*.recovery")}, QDir::Files).isEmpty());
+    QCOMPARE(fileBytes(_cl_checkedDataFile::cl_fBackupName(copy)), copied);
 }
 
 void TestRecoveryCopies::aDeclinedSaveAtTheCloseSaysNothingWasSaved_data()
@@ -1649,6 +1748,240 @@ void TestRecoveryCopies::aCopyIsNeverWrittenOverWhatCannotBeRead()
     if (kind == Hostile::Large)
         QCOMPARE(left.size(), BoundedFile::cl_fBound(BoundedFile::Kind::Project) + 1);
     QFile::remove(beside);
+}
+
+void TestRecoveryCopies::aLaterCopyOfTheSessionNeverLandsOnAnotherCopy_data()
+{
+    // Whose work lands, on today's name, in the data folder after the first
+    // window's save: the state its save keeps (saved work), or the other
+    // window's copy as that one is ended (typed work).
+    QTest::addColumn<bool>("savedWork");
+    QTest::newRow("saved work: the state a save kept") << true;
+    QTest::newRow("typed work: another window's copy") << false;
+}
+
+// Two windows over one data folder: A, of a program in the desktop session
+// (the session manager's stand-in reaches it), and B, the test's own. "Pompa"
+// has a copy beside it that A leaves for later ("Sonra"); A adds Motor51, and
+// the session asks for the copies and then calls its end off: A's copy goes
+// into the data folder, beside being taken; A saves (its copy goes, the name
+// is free again). Saved work: B opens Pompa ("Sonra"), adds Motor62, saves;
+// A adds Motor63, saves, "Evet": the state B saved is kept under the free
+// name; A adds Motor64 and the session asks again. Typed work: B opens Pompa
+// ("Sonra"), adds Motor60 and is ended by a signal: its copy takes the free
+// name; A adds Motor61 and the session asks again. Each time A's later copy
+// takes a name of its own, and the other work stays where it lies. A is then
+// ended by a signal; the next start recovers the copy it offers as the one
+// to recover ("Tamam") and saves it: every piece of work lies in some file.
+void TestRecoveryCopies::aLaterCopyOfTheSessionNeverLandsOnAnotherCopy()
+{
+    QFETCH(bool, savedWork);
+    if (!VirtualScreen::available())
+        QSKIP("needs Xvfb and xdotool (scripts/install-deps.sh installs them)");
+    QTemporaryDir projects;
+    const QString pompa = projects.path() + QStringLiteral("/Pompa/Pompa.zpr");
+    const QString beside = pompa + QStringLiteral(".recovery");
+    const QString inFolder = cl_vFolder + QStringLiteral("Pompa.zpr.recovery");
+    {
+        MainWindowFixture made;
+        _cl_LadderProjeTabItem *tab = newProjectAt(made, pompa);
+        QVERIFY(tab);
+        addNamedWork(made, tab, QStringLiteral("Motor49"));
+        saveWithKeys(made, tab);
+        closeEveryTabSaying(made, 2);
+        made.openingAnswer = Choice::Later;
+        QVERIFY(!folderCopyWith(made, pompa, QStringLiteral("Motor50"), beside).isEmpty());
+    }
+    QStringList work{QStringLiteral("Motor49"), QStringLiteral("Motor50"), QStringLiteral("Motor51")};
+
+    VirtualScreen screen;
+    QVERIFY(screen.start());
+    SessionManager desktop;
+    const QString address = desktop.start();
+    QVERIFY(!address.isEmpty());
+    SessionWindow a;
+    QVERIFY2(a.start(screen.display(), address), qPrintable(a.said()));
+    const QString client = desktop.nextLine(QStringLiteral("registered ")).mid(11);
+    QVERIFY(!client.isEmpty());
+    const auto sessionEnds = [&desktop, &client] {
+        desktop.tell("end");
+        QCOMPARE(desktop.nextSave(), QStringLiteral("saved ") + client);
+    };
+
+    QVERIFY2(a.step(QStringLiteral("open %1 Sonra").arg(pompa)).done, qPrintable(a.said()));
+    QVERIFY2(a.step(QStringLiteral("add Motor51")).done, qPrintable(a.said()));
+    sessionEnds();
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(holds(fileBytes(inFolder), QStringLiteral("Motor51")));
+    desktop.tell("cancel");
+    {
+        const SessionWindow::Met met = a.step(QStringLiteral("save"));
+        QVERIFY2(met.done, qPrintable(a.said()));
+        QCOMPARE(met.question, QString());
+        QCOMPARE(met.banner, QStringLiteral("Kaydedildi"));
+    }
+    QVERIFY(!QFileInfo::exists(inFolder));
+
+    QString other; // the name the other work took
+    {
+        MainWindowFixture b;
+        _cl_LadderProjeTabItem *tab = nullptr;
+        {
+            RecoveryWindowUser user(QStringLiteral("Sonra"));
+            tab = openProject(b, pompa);
+            QCOMPARE(user.cl_vSeen, 1);
+        }
+        QVERIFY(tab);
+        QVERIFY(tab->cl_fEditor()->cl_vRecoveredFrom.isEmpty());
+        if (savedWork) {
+            addNamedWork(b, tab, QStringLiteral("Motor62"));
+            saveWithKeys(b, tab);
+            QVERIFY(!tab->cl_fEditor()->cl_vDegisiklikVar);
+            work << QStringLiteral("Motor62");
+        } else {
+            addNamedWork(b, tab, QStringLiteral("Motor60"));
+            endBySignal(b);
+            QVERIFY(holds(fileBytes(inFolder), QStringLiteral("Motor60")));
+            other = inFolder;
+            work << QStringLiteral("Motor60");
+        }
+    }
+    if (savedWork) {
+        QVERIFY2(a.step(QStringLiteral("add Motor63")).done, qPrintable(a.said()));
+        const SessionWindow::Met met = a.step(QStringLiteral("save Evet"));
+        QVERIFY2(met.done, qPrintable(a.said()));
+        QVERIFY2(met.question.contains(QStringLiteral("başka bir yerde kaydedildi")),
+                 qPrintable(met.question));
+        const QString kept = QStringLiteral("; dosyanın önceki hali saklandı: ");
+        QVERIFY2(
+            met.banner.startsWith(QStringLiteral("Kaydedildi: ") + QDir::toNativeSeparators(pompa) + kept),
+            qPrintable(met.banner));
+        other = met.banner.mid(met.banner.indexOf(kept) + kept.size());
+        QVERIFY(holds(fileBytes(other), QStringLiteral("Motor62")));
+        work << QStringLiteral("Motor63");
+    }
+    const QByteArray otherWork = fileBytes(other);
+    const QString later = savedWork ? QStringLiteral("Motor64") : QStringLiteral("Motor61");
+    QVERIFY2(a.step(QStringLiteral("add ") + later).done, qPrintable(a.said()));
+    work << later;
+    sessionEnds();
+    if (QTest::currentTestFailed())
+        return;
+    // The other work is where it was; A's copy has a name of its own.
+    QCOMPARE(fileBytes(other), otherWork);
+    QStringList aCopies;
+    for (const QString &name : QDir(cl_vFolder).entryList({QStringLiteral("*.recovery")}, QDir::Files))
+        if (holds(fileBytes(cl_vFolder + name), later))
+            aCopies << name;
+    QCOMPARE(aCopies, QStringList{QStringLiteral("Pompa-2.zpr.recovery")});
+    QCOMPARE(a.endBySignal(), 128 + SIGTERM);
+    QCOMPARE(fileBytes(other), otherWork);
+
+    // The next start: "Tamam" on the copies as offered, then Ctrl+S.
+    MainWindowFixture next;
+    next.window->cl_vCopiesQuestion = &MainWindow::cl_fAskCopies;
+    {
+        RecoveryWindowUser user{QString()};
+        next.window->cl_fStartupDosyaAc();
+        QCOMPARE(user.cl_vSeen, 1);
+    }
+    QCOMPARE(next.window->cl_fTabItems().size(), 1);
+    _cl_LadderProjeTabItem *tab = next.window->cl_fTabItems().first();
+    tab->cl_fKonfigTimer()->stop();
+    {
+        MessageBoxUser none(QMessageBox::No, 300);
+        saveWithKeys(next, tab);
+        QCOMPARE(none.cl_vSeen, 0);
+    }
+    QVERIFY(!tab->cl_fEditor()->cl_vDegisiklikVar);
+    const QStringList lost = workInNoFile(work, pompa, cl_vFolder);
+    QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QStringLiteral(", "))));
+}
+
+void TestRecoveryCopies::whatAKilledWriteOfACopyLeftGoesWithTheNextWrite_data()
+{
+    QTest::addColumn<bool>("saveAs"); // the next write: the state a save-as keeps, else a recovery copy
+    QTest::newRow("a save-as keeps the file's state") << true;
+    QTest::newRow("a recovery copy as the program ends") << false;
+}
+
+// "Pompa" has a copy beside it, and a writer of that copy's name is killed
+// again and again while it writes, on a file system where temporary files
+// have names (as a program killed in "Farklı kaydet" between its kept copy's
+// link and its rename): a kill leaves ".Pompa.zpr.recovery.<hex>.tmp" beside
+// the project. The next write of that name clears what they left,
+// whichever writer it is: "Farklı kaydet" of another project onto Pompa,
+// "Evet" (its state is kept, in the data folder as the name beside is
+// taken), or Pompa opened, its copy deleted ("Sil"), work added and the
+// program ended by a signal (its copy takes the name).
+void TestRecoveryCopies::whatAKilledWriteOfACopyLeftGoesWithTheNextWrite()
+{
+    QFETCH(bool, saveAs);
+    QTemporaryDir projects;
+    const QString pompa = projects.path() + QStringLiteral("/Pompa/Pompa.zpr");
+    const QString beside = pompa + QStringLiteral(".recovery");
+    MainWindowFixture f;
+    {
+        _cl_LadderProjeTabItem *made = newProjectAt(f, pompa);
+        QVERIFY(made);
+        addNamedWork(f, made, QStringLiteral("Motor70"));
+        saveWithKeys(f, made);
+        closeEveryTabSaying(f, 2);
+        f.openingAnswer = Choice::Later;
+        QVERIFY(!folderCopyWith(f, pompa, QStringLiteral("Motor71"), beside).isEmpty());
+        f.openingAnswer.reset();
+    }
+    const QRegularExpression leftForm(QStringLiteral("^\\.Pompa\\.zpr\\.recovery\\.[0-9a-f]{12}\\.tmp$"));
+    const auto left = [&leftForm](const QString &folder) {
+        QStringList found;
+        for (const QString &name : entriesOf(folder))
+            if (leftForm.match(name).hasMatch())
+                found << name;
+        return found;
+    };
+    const QString folder = QFileInfo(pompa).absolutePath();
+    const QString saver = QCoreApplication::applicationDirPath() + QStringLiteral("/safesave_saver");
+    QVERIFY2(QFileInfo(saver).isExecutable(), qPrintable(saver));
+    // Each write clears what the kills before it left: the writer is killed
+    // until a kill lands in a write (most do).
+    QRandomGenerator random(QRandomGenerator::global()->generate());
+    for (int run = 0; run < 50 && (run < 3 || left(folder).isEmpty()); ++run)
+        QVERIFY(killWhileItWrites(saver, {beside, QStringLiteral("--named")}, random));
+    // A kill did land in a write: without that the test shows nothing.
+    QVERIFY2(!left(folder).isEmpty(), qPrintable(entriesOf(folder).join(QLatin1Char(' '))));
+    f.finishBanner();
+
+    if (saveAs) {
+        const QString fan = projects.path() + QStringLiteral("/Fan/Fan.zpr");
+        _cl_LadderProjeTabItem *tab = newProjectAt(f, fan);
+        QVERIFY(tab);
+        addNamedWork(f, tab, QStringLiteral("Fan72"));
+        const SaveAsMet met = saveAsWithKeys(f, tab, pompa, QMessageBox::Yes);
+        QCOMPARE(met.questions.size(), 1);
+        QVERIFY(!tab->cl_fEditor()->cl_vDegisiklikVar);
+        const QString kept = tab->cl_fEditor()->cl_vReplacedKeptAt;
+        QCOMPARE(kept, cl_vFolder + QStringLiteral("Pompa.zpr.recovery"));
+        QVERIFY(holds(fileBytes(kept), QStringLiteral("Motor70")));
+        QVERIFY2(
+            bannerPlainText(f.window.get())
+                .endsWith(QStringLiteral("dosyanın önceki hali saklandı: ") + QDir::toNativeSeparators(kept)),
+            qPrintable(bannerPlainText(f.window.get())));
+    } else {
+        _cl_LadderProjeTabItem *tab = nullptr;
+        {
+            RecoveryWindowUser user(QStringLiteral("Sil"));
+            tab = openProject(f, pompa);
+            QCOMPARE(user.cl_vSeen, 1);
+        }
+        QVERIFY(tab);
+        QVERIFY(!QFileInfo::exists(beside));
+        addNamedWork(f, tab, QStringLiteral("Motor72"));
+        endBySignal(f);
+        QVERIFY(holds(fileBytes(beside), QStringLiteral("Motor72")));
+    }
+    QCOMPARE(left(folder), QStringList());
+    QCOMPARE(left(cl_vFolder), QStringList());
 }
 
 LUMERA_TEST_MAIN(TestRecoveryCopies)

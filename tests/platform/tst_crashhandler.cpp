@@ -42,6 +42,7 @@ private slots:
     void crashLeavesDump();
     void missingFolderStillRecovers();
     void withoutRecoveryHook();
+    void aDumpNeverReplacesAnotherOfItsSecond();
 };
 
 void TestCrashHandler::stampArithmetic_data()
@@ -156,6 +157,44 @@ void TestCrashHandler::withoutRecoveryHook()
     const QString dump = readAll(dumps + QLatin1Char('/') + files.first());
     QVERIFY(dump.contains(QStringLiteral("signal 11 SIGSEGV")));
     QVERIFY(!dump.contains(QStringLiteral("recovery:")));
+}
+
+// Another program of the user's crashed in the same second and left its
+// dump under the second's name: a crash now keeps that dump as it is and
+// writes its own under the next number ("-2"). The other program's dumps
+// lie under every second the crash may fall in.
+void TestCrashHandler::aDumpNeverReplacesAnotherOfItsSecond()
+{
+    QTemporaryDir dir;
+    const QString dumps = dir.path() + QStringLiteral("/Dumps");
+    QVERIFY(QDir().mkpath(dumps));
+    const QDateTime now = QDateTime::currentDateTime();
+    QStringList others;
+    for (int second = -2; second <= 120; ++second) {
+        const QString name = CrashHandler::cl_fDumpName(now.addSecs(second));
+        QFile other(dumps + QLatin1Char('/') + name);
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        QVERIFY(other.write("another program's dump\n") > 0);
+        others << name;
+    }
+    QProcess child;
+    child.start(childProgram(), {QStringLiteral("raise-segv"), dumps, QStringLiteral("-")});
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    QStringList own;
+    for (const QString &name : QDir(dumps).entryList(QDir::Files)) {
+        if (!others.contains(name))
+            own << name;
+        else
+            QCOMPARE(readAll(dumps + QLatin1Char('/') + name), QStringLiteral("another program's dump\n"));
+    }
+    QCOMPARE(own.size(), 1);
+    QVERIFY2(
+        QRegularExpression(QStringLiteral("^crashdump_\\d{8}_\\d{6}-2\\.dmp$")).match(own.first()).hasMatch(),
+        qPrintable(own.first()));
+    QVERIFY(others.contains(own.first().left(own.first().size() - 6) + QStringLiteral(".dmp")));
+    QVERIFY(readAll(dumps + QLatin1Char('/') + own.first())
+                .startsWith(QStringLiteral("Crash dump of crashchild\n")));
 }
 
 LUMERA_TEST_MAIN_CORE(TestCrashHandler)

@@ -72,6 +72,8 @@ private slots:
     void onlyARegularFileIsCopied();
     void killedWritesLeaveNoTemporaryForGood_data();
     void killedWritesLeaveNoTemporaryForGood();
+    void aFileOfItsOwnTakesOnlyAFreeName_data();
+    void aFileOfItsOwnTakesOnlyAFreeName();
 
 private:
     std::unique_ptr<QTemporaryDir> cl_vDir;
@@ -382,6 +384,92 @@ void TestSafeSaveFile::killedWritesLeaveNoTemporaryForGood()
     struct stat info;
     QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
     QCOMPARE(QString::number(info.st_mode & 0777, 8), QStringLiteral("664"));
+}
+
+void TestSafeSaveFile::aFileOfItsOwnTakesOnlyAFreeName_data()
+{
+    QTest::addColumn<QString>("there"); // what has the name first: "", "file", "link", "dangling link"
+    QTest::addColumn<bool>("named");    // a file system that needs names for temporary files
+    QTest::addColumn<bool>("copy");     // a copy of a file rather than bytes
+    for (const bool named : {false, true}) {
+        const QString fs = named ? QStringLiteral(", temporaries named") : QString();
+        QTest::newRow(qPrintable(QStringLiteral("a free name") + fs)) << QString() << named << false;
+        QTest::newRow(qPrintable(QStringLiteral("a file there") + fs))
+            << QStringLiteral("file") << named << false;
+        QTest::newRow(qPrintable(QStringLiteral("a file there, a copy") + fs))
+            << QStringLiteral("file") << named << true;
+        QTest::newRow(qPrintable(QStringLiteral("a link there") + fs))
+            << QStringLiteral("link") << named << false;
+        QTest::newRow(qPrintable(QStringLiteral("a link to nothing there") + fs))
+            << QStringLiteral("dangling link") << named << false;
+    }
+}
+
+// A file kept under a name of its own (OnlyWhereFree) takes the name where
+// nothing has it, and otherwise leaves whatever has it as it is (a file, a
+// link and what it leads to, a link that leads nowhere), says the name was
+// taken, and leaves no temporary file behind.
+void TestSafeSaveFile::aFileOfItsOwnTakesOnlyAFreeName()
+{
+    QFETCH(QString, there);
+    QFETCH(bool, named);
+    QFETCH(bool, copy);
+    const QString path = cl_vDir->filePath(QStringLiteral("Kazan.zpr.recovery"));
+    const QString other = cl_vDir->filePath(QStringLiteral("other.zpr"));
+    const QString source = cl_vDir->filePath(QStringLiteral("source.zpr"));
+    QVERIFY(writeRaw(source, "the copy's bytes"));
+    QVERIFY(writeRaw(other, "another copy's work"));
+    if (there == QStringLiteral("file"))
+        QVERIFY(writeRaw(path, "another copy's work"));
+    else if (there == QStringLiteral("link"))
+        QVERIFY(QFile::link(other, path));
+    else if (there == QStringLiteral("dangling link"))
+        QVERIFY(QFile::link(cl_vDir->filePath(QStringLiteral("gone.zpr")), path));
+    const QStringList before =
+        QDir(cl_vDir->path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+
+    // In a child, where a file system that needs names is what the child meets.
+    test::BoundedChild child(
+        [&]() -> QByteArray {
+            if (named && !test::refuseUnnamedFiles())
+                return "not refused||";
+            QString error;
+            bool taken = false;
+            const bool written = copy ? SafeSaveFile::cl_fCopy(source, path, &error,
+                                                               SafeSaveFile::Placing::OnlyWhereFree, &taken)
+                                      : SafeSaveFile::cl_fWriteWhole(
+                                            path, "the copy's bytes", &error, QFileDevice::Permissions(),
+                                            SafeSaveFile::Placing::OnlyWhereFree, &taken);
+            return QByteArray::number(written) + '|' + QByteArray::number(taken) + '|' + error.toUtf8();
+        },
+        64, 30);
+    QTRY_VERIFY_WITH_TIMEOUT(child.cl_fEnded(), 30000);
+    QVERIFY2(child.cl_fResult().cl_vFinished, qPrintable(child.cl_fResult().cl_fHowItEnded()));
+    const QList<QByteArray> told = child.cl_fResult().cl_vOutput.split('|');
+    QCOMPARE(told.size(), 3);
+    if (there.isEmpty()) {
+        QCOMPARE(told.at(0), QByteArray("1"));
+        QCOMPARE(readAll(path), QByteArray("the copy's bytes"));
+        QCOMPARE(
+            QDir(cl_vDir->path())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+            (QStringList{QStringLiteral("Kazan.zpr.recovery"), QStringLiteral("other.zpr"),
+                         QStringLiteral("source.zpr")}));
+        return;
+    }
+    QCOMPARE(told.at(0), QByteArray("0"));
+    QCOMPARE(told.at(1), QByteArray("1"));
+    QCOMPARE(QString::fromUtf8(told.at(2)), qt_error_string(EEXIST));
+    QCOMPARE(readAll(other), QByteArray("another copy's work"));
+    if (there == QStringLiteral("file"))
+        QCOMPARE(readAll(path), QByteArray("another copy's work"));
+    else
+        QVERIFY(QFileInfo(path).isSymLink());
+    QCOMPARE(
+        QDir(cl_vDir->path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+        before);
 }
 
 LUMERA_TEST_MAIN_CORE(TestSafeSaveFile)
