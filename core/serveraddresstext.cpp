@@ -31,13 +31,32 @@ bool allDigits(const QString &text)
     return !text.isEmpty();
 }
 
-// A number of 0 to 255 in decimal, without a leading zero: a controller that
-// reads "010" as octal would go to another address than the one shown.
+// A number of 0 to 255 in one to three decimal digits. Zero-padded bytes
+// ("010", as the address cells write them) are the decimal numbers they read
+// as; they are sent without the zeros, so that no controller reads them as
+// octal.
 bool isAddressByte(const QString &text)
 {
-    if (!allDigits(text) || text.size() > 3 || (text.size() > 1 && text.at(0) == QLatin1Char('0')))
-        return false;
-    return text.toInt() <= 255;
+    return allDigits(text) && text.size() <= 3 && text.toInt() <= 255;
+}
+
+// The decimal digits without the zeros before the first other one ("0" for
+// zeros only).
+QString withoutLeadingZeros(const QString &digits)
+{
+    int first = 0;
+    while (first < digits.size() - 1 && digits.at(first) == QLatin1Char('0'))
+        ++first;
+    return digits.mid(first);
+}
+
+// Each byte of a dotted IPv4 address as its decimal number.
+QString ipv4AsSent(const QString &text)
+{
+    QStringList parts = text.split(QLatin1Char('.'));
+    for (QString &part : parts)
+        part = withoutLeadingZeros(part);
+    return parts.join(QLatin1Char('.'));
 }
 
 bool isIpv4(const QString &text)
@@ -119,8 +138,21 @@ QString _cl_serverAddressText::cl_fHostRefusal(const QString &host)
     }
     // A name never ends in a number: such a text is meant as an address.
     if (allDigits(labels.last()) && !isIpv4(host))
-        return tr("Geçersiz IPv4 adresi: dört bölüm, her biri 0...255 arasında ve başında sıfır olmadan.");
+        return tr("Geçersiz IPv4 adresi: dört bölüm, her biri 0...255 arasında.");
     return QString();
+}
+
+QString _cl_serverAddressText::cl_fHostAsSent(const QString &host)
+{
+    if (!cl_fHostRefusal(host).isEmpty())
+        return host;
+    if (isIpv4(host))
+        return ipv4AsSent(host);
+    // An IPv6 address may end in an IPv4 one.
+    const int tail = host.lastIndexOf(QLatin1Char(':'));
+    if (tail >= 0 && host.indexOf(QLatin1Char('.'), tail) > tail)
+        return host.left(tail + 1) + ipv4AsSent(host.mid(tail + 1));
+    return host;
 }
 
 QString _cl_serverAddressText::cl_fHostOrNoneRefusal(const QString &host)
@@ -132,9 +164,15 @@ QString _cl_serverAddressText::cl_fPortRefusal(const QString &port)
 {
     if (port.isEmpty())
         return tr("Port numarası boş.");
-    if (!allDigits(port) || port.size() > 5 || port.at(0) == QLatin1Char('0') || port.toInt() > 65535)
-        return tr("Port numarası 1 ... 65535 arasında bir tam sayı olmalıdır, başında sıfır olmadan.");
+    const QString number = withoutLeadingZeros(port);
+    if (!allDigits(port) || number.size() > 5 || number.toInt() < 1 || number.toInt() > 65535)
+        return tr("Port numarası 1 ... 65535 arasında bir tam sayı olmalıdır.");
     return QString();
+}
+
+QString _cl_serverAddressText::cl_fPortAsSent(const QString &port)
+{
+    return cl_fPortRefusal(port).isEmpty() ? withoutLeadingZeros(port) : port;
 }
 
 } // namespace lumera

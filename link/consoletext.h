@@ -14,7 +14,7 @@ public:
     // True when the text holds no control character (C0, DEL or C1).
     static bool cl_fIsSafe(const QString &text);
     // True when the text is a decimal port number from 1 to 65535, without
-    // blanks or a leading zero.
+    // blanks (zeros before it are taken, the number read as decimal).
     static bool cl_fIsPort(const QString &text);
     // A controller's text as a message may show it: printable characters as
     // they are, runs of blanks, tabs and line ends as one blank, every other

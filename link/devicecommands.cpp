@@ -198,18 +198,27 @@ bool _cl_DeviceObject::cl_fSetServer(const QString &hostText, const QString &por
         return notTaken(tr("Uzak erişim ayarı yalnız PLC'ye ağ üzerinden bağlıyken gönderilir."));
     if (!cl_oTCPTelnet)
         return notTaken(cl_fNoConsoleText());
-    QString line = QStringLiteral("cfgsrv -h ") + host + QStringLiteral(" -p ") + port;
+    // Numbers go as the decimal numbers they read as: a zero-padded address
+    // ("192.168.001.010") or port never reaches a controller that might read
+    // it as octal.
+    QString line = QStringLiteral("cfgsrv -h ") + _cl_serverAddressText::cl_fHostAsSent(host) +
+                   QStringLiteral(" -p ") + _cl_serverAddressText::cl_fPortAsSent(port);
     bool ok = false;
     const int firmware = cl_vFirmware.trimmed().toInt(&ok);
     if (ok && firmware >= 487)
         line += enable ? QStringLiteral(" -e 1") : QStringLiteral(" -e 0");
     const QPointer<PLCComm> link(cl_oTCPTelnet);
     const QString reply = cl_fConsoleCommand(line + QStringLiteral("\r\n"), 2000);
-    // The controller confirms the setting; a refusal, noise or silence is
-    // no setting taken.
-    if (link && !link->cl_vTimedOut && reply.contains(QLatin1String("OK")))
-        return true;
-    return notTaken(cl_fExchangeFailureText(link, reply));
+    // Controllers word the answer each their own way ("cfgsrv OK", "saved"):
+    // a reply that came is the setting taken, unless it says it was not.
+    // Silence, a lost link and a reply that cannot be read say nothing of
+    // it; each is told as what it is.
+    if (reply.trimmed().isEmpty() || !link || link->cl_vTimedOut || cl_fIsUnreadableReply(link, reply))
+        return notTaken(cl_fExchangeFailureText(link, reply));
+    for (const char *word : {"error", "fail", "unknown", "invalid"})
+        if (reply.contains(QLatin1String(word), Qt::CaseInsensitive))
+            return notTaken(cl_fExchangeFailureText(link, reply));
+    return true;
 }
 
 // CRC-32, polynomial 0x04C11DB7, fed with the data as little-endian 32-bit

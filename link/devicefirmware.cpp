@@ -101,9 +101,7 @@ void _cl_DeviceObject::cl_fUpdateRun(const QString &path, bool firmware, bool qu
         qCDebug(cl_vLinkLog) << "firmware down ok";
         guard.cl_fDone();
         cl_fEmit(loaded);
-        cl_fReboot();
-        if (cl_oTCPTelnet)
-            cl_oTCPTelnet->cl_fClose();
+        cl_fRebootAndLetGo();
         return;
     }
     if (cl_vLinkType < 0 || cl_vLinkType > 2) {
@@ -155,14 +153,20 @@ void _cl_DeviceObject::cl_fUpdateRun(const QString &path, bool firmware, bool qu
 
     guard.cl_fDone();
     // The network firmware update reboots before it tells, the broker one
-    // after; the bootloader updates the other way round.
+    // after; the bootloader updates the other way round. Either way the
+    // controller then restarts: its link is let go and the loss told.
+    const QPointer<_cl_DeviceObject> alive(this);
     if (firmware != remote) {
         cl_fConsoleCommand(QStringLiteral("reboot\r\n"), 100);
-        cl_fEmit(loaded);
+        if (alive)
+            cl_fEmit(loaded);
     } else {
         cl_fEmit(loaded);
-        cl_fConsoleCommand(QStringLiteral("reboot\r\n"), 100);
+        if (alive)
+            cl_fConsoleCommand(QStringLiteral("reboot\r\n"), 100);
     }
+    if (alive)
+        cl_fLetGo();
 }
 
 } // namespace lumera

@@ -125,6 +125,15 @@ public:
     // then tells nothing of the controller's state (a run that got no answer
     // is no hardware mismatch), only cl_vFailureReason why it failed.
     bool cl_vNoAnswer = false;
+    // The last console command got a reply that could not be read (noise on
+    // the line): what the controller made of the command is not known. Its
+    // failure event then says that, not that the controller refused.
+    bool cl_vReplyUnread = false;
+    // After a run or stop whose reply could not be read: what the controller
+    // said of its run state when it was asked again, as a line the views
+    // show with the failure ("PLC'nin şimdiki durumu: RUN"), or why that
+    // could not be read either; empty otherwise.
+    QString cl_vStateReadAgain;
     // The reason given when a data port refuses the link's password.
     static QString cl_fWrongPasswordText();
     // The reason given when the controller's project copy does not unpack.
@@ -302,9 +311,18 @@ public:
     // tell none until the command's own outcome.
     bool cl_fRunCommandOut() const { return cl_vRunCommandsOut > 0; }
     void cl_fReboot();
+    // The controller is told to reboot and is let go: its console is closed
+    // here rather than left to a controller that no longer answers, the
+    // online query stops, and whoever shows it is told that its link went
+    // (event 0). A login links it again once it answers ("Bağlan"; a linked
+    // project's own login when the discovery sees it come back).
+    void cl_fRebootAndLetGo();
+    // The same after a reboot the caller sent itself.
+    void cl_fLetGo();
     // True when the controller confirmed the reset ("OK!"). Without the
     // reboot (the reset after a download) its failure is noted in
-    // cl_vMemoryNotReset instead of an event.
+    // cl_vMemoryNotReset instead of an event. With it, 44 is followed by the
+    // reboot and the loss of the link (cl_fRebootAndLetGo).
     bool cl_fMemoryReset(bool reboot);
     void cl_fReadClock();
     void cl_fSetClock(const QString &clockText);
@@ -430,6 +448,14 @@ private:
     // One message (line) of the project data port while the copy is stored.
     void cl_fDataPortMessage(const QByteArray &message);
     bool cl_fCommandTimedOut() const;
+    // A reply came in time over a link that holds, and it is noise: it
+    // cannot say whether the controller did what it was asked.
+    static bool cl_fIsUnreadableReply(const PLCComm *link, const QString &reply);
+    // After a run or stop whose reply could not be read: the controller is
+    // asked for its run state (cl_vStateReadAgain), while the command still
+    // counts as out, so that no view tells a state before the outcome.
+    // True when the controller said it.
+    bool cl_fReadRunStateAgain();
     // A run or stop line, counted out (cl_fRunCommandOut) until its reply.
     QString cl_fRunStateCommand(const QString &line);
     int cl_vRunCommandsOut = 0;

@@ -112,11 +112,31 @@ void _cl_DeviceObject::cl_fLetLossesArrive()
         cl_fPause(100);
 }
 
+namespace {
+// The controller's first line of a reply: what a reason quotes.
+QString firstLine(const QString &reply)
+{
+    return reply.trimmed().section(QLatin1Char('\n'), 0, 0);
+}
+
+// A reply that came, in time, over a link that still holds.
+bool answeredInTime(const PLCComm *link, const QString &reply)
+{
+    return link && !link->cl_fRefusedAsBusy() && link->cl_vLossReason.isEmpty() && !link->cl_vTimedOut &&
+           !ConsoleText::cl_fReadable(firstLine(reply)).isEmpty();
+}
+} // namespace
+
+bool _cl_DeviceObject::cl_fIsUnreadableReply(const PLCComm *link, const QString &reply)
+{
+    return answeredInTime(link, reply) && !ConsoleText::cl_fIsReadable(firstLine(reply));
+}
+
 QString _cl_DeviceObject::cl_fExchangeFailureText(const PLCComm *link, const QString &reply)
 {
     // The controller's first line, as much of it as a notice holds, and
     // readable: noise on the line is shown escaped, never as raw bytes.
-    const QString line = reply.trimmed().section(QLatin1Char('\n'), 0, 0);
+    const QString line = firstLine(reply);
     const QString answer = ConsoleText::cl_fReadable(line);
     if (!link)
         return tr("Bağlantı koptu.");
@@ -126,9 +146,9 @@ QString _cl_DeviceObject::cl_fExchangeFailureText(const PLCComm *link, const QSt
         return tr("PLC'ye giden bir önceki komutun cevabı bekleniyor; komut gönderilmedi.");
     if (!link->cl_vLossReason.isEmpty())
         return tr("Bağlantı koptu: %1").arg(ConsoleText::cl_fReadable(link->cl_vLossReason));
-    if (!answer.isEmpty() && !link->cl_vTimedOut)
-        return ConsoleText::cl_fIsReadable(line) ? tr("PLC işlemi kabul etmedi: %1").arg(answer)
-                                                 : tr("PLC'nin cevabı anlaşılamadı: %1").arg(answer);
+    if (answeredInTime(link, reply))
+        return cl_fIsUnreadableReply(link, reply) ? tr("PLC'nin cevabı anlaşılamadı: %1").arg(answer)
+                                                  : tr("PLC işlemi kabul etmedi: %1").arg(answer);
     return tr("PLC cevap vermedi.");
 }
 

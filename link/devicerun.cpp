@@ -1,8 +1,11 @@
 // The small console commands of _cl_DeviceObject: run, stop, reboot, memory
 // reset and the controller's clock. Each is one line and one reply; a reply
 // that lacks its word, or never came, is the command's failure, and the
-// failure says why: the controller's own refusal, its silence or the
-// connection lost under the command (cl_vFailureReason, cl_vNoAnswer).
+// failure says why: the controller's own refusal, its silence, a reply that
+// could not be read, or the connection lost under the command
+// (cl_vFailureReason, cl_vNoAnswer, cl_vReplyUnread). A run or stop whose
+// reply could not be read may have happened all the same: the controller is
+// asked for its run state again, and what it says is told with the failure.
 
 #include "link/consoletext.h"
 #include "link/deviceobject.h"
@@ -17,6 +20,8 @@ void _cl_DeviceObject::cl_fBeginCommand()
 {
     cl_vFailureReason.clear();
     cl_vNoAnswer = false;
+    cl_vReplyUnread = false;
+    cl_vStateReadAgain.clear();
     cl_vConnectionLost = false;
 }
 
@@ -27,6 +32,7 @@ void _cl_DeviceObject::cl_fCommandFailed(const QString &reply)
     cl_vFailureReason.clear();
     cl_vConnectionLost = false;
     cl_vNoAnswer = cl_fCommandTimedOut() || reply.trimmed().isEmpty();
+    cl_vReplyUnread = cl_fIsUnreadableReply(cl_oTCPTelnet, reply);
     cl_fNoteExchangeFailure(cl_oTCPTelnet, reply);
     // A controller that went is told gone (event 0) before the failure.
     cl_fLetLossesArrive();
@@ -53,6 +59,51 @@ QString _cl_DeviceObject::cl_fRunStateCommand(const QString &line)
     return reply;
 }
 
+bool _cl_DeviceObject::cl_fReadRunStateAgain()
+{
+    const QPointer<_cl_DeviceObject> alive(this);
+    const QPointer<PLCComm> link(cl_oTCPTelnet);
+    QStringList lines;
+    QString reply;
+    ++cl_vRunCommandsOut;
+    if (link && link->cl_vMode == 1) {
+        link->cl_fSerialCommand(QStringLiteral("info\r\n"));
+        if (link)
+            lines = link->cl_fSerialLines();
+        reply = lines.join(QStringLiteral("\r\n"));
+    } else {
+        reply = cl_fConsoleCommand(QStringLiteral("info\r\n"));
+        lines = reply.split(QStringLiteral("\r\n"));
+    }
+    if (!alive)
+        return false;
+    --cl_vRunCommandsOut;
+    // The state as the information text's "Run Stat" line gives it.
+    QString state;
+    for (const QString &line : qAsConst(lines)) {
+        const QStringList parts = line.split(QLatin1Char(':'));
+        if (parts.size() == 2 && parts.at(0).contains(QLatin1String("Run Stat")))
+            state = parts.at(1).trimmed();
+    }
+    if (state == QLatin1String("3")) {
+        cl_vStateReadAgain = tr("PLC'nin şimdiki durumu: RUN");
+    } else if (state == QLatin1String("2")) {
+        cl_vStateReadAgain = tr("PLC'nin şimdiki durumu: STOP");
+    } else if (state == QLatin1String("0") || state == QLatin1String("1")) {
+        cl_vStateReadAgain = tr("PLC'nin şimdiki durumu: donanım eşleşme hatası");
+    } else {
+        // Noise or silence again, or an answer without the state.
+        const bool readableAnswer = link && !link->cl_vTimedOut && link->cl_vLossReason.isEmpty() &&
+                                    !reply.trimmed().isEmpty() && !cl_fIsUnreadableReply(link, reply);
+        const QString why = readableAnswer ? tr("PLC'nin cevabında çalışma durumu yok.")
+                                           : cl_fExchangeFailureText(link, reply);
+        cl_vStateReadAgain = tr("PLC'nin şimdiki durumu okunamadı: %1").arg(why);
+        return false;
+    }
+    cl_vRunState = state;
+    return true;
+}
+
 void _cl_DeviceObject::cl_fRun()
 {
     if (!cl_vConnected)
@@ -67,9 +118,14 @@ void _cl_DeviceObject::cl_fRun()
         cl_vRunState = QStringLiteral("3");
     if (!ran)
         cl_fCommandFailed(reply);
+    const bool stateRead = alive && !ran && cl_vReplyUnread && cl_fReadRunStateAgain();
     QCoreApplication::processEvents();
-    if (alive)
-        cl_fEmit(ran ? cl_eRunning : cl_eCannotRun);
+    if (!alive)
+        return;
+    cl_fEmit(ran ? cl_eRunning : cl_eCannotRun);
+    // Then what the controller says it is, as every view shows a state.
+    if (alive && stateRead)
+        cl_fSetRunState(cl_vRunState);
 }
 
 void _cl_DeviceObject::cl_fStop()
@@ -82,7 +138,13 @@ void _cl_DeviceObject::cl_fStop()
     if (!alive)
         return;
     if (!reply.contains(QLatin1String("stopped"))) {
-        cl_fFailCommand(reply, cl_eStopRefused);
+        cl_fCommandFailed(reply);
+        const bool stateRead = alive && cl_vReplyUnread && cl_fReadRunStateAgain();
+        if (!alive)
+            return;
+        cl_fEmit(cl_eStopRefused);
+        if (alive && stateRead)
+            cl_fSetRunState(cl_vRunState);
         return;
     }
     if (cl_vLinkType >= 1 && cl_vLinkType <= 3)
@@ -95,6 +157,39 @@ void _cl_DeviceObject::cl_fReboot()
     if (!cl_vConnected)
         return;
     cl_fConsoleCommand(QStringLiteral("reboot\r\n"));
+}
+
+void _cl_DeviceObject::cl_fRebootAndLetGo()
+{
+    const QPointer<_cl_DeviceObject> alive(this);
+    cl_fReboot();
+    if (alive)
+        cl_fLetGo();
+}
+
+void _cl_DeviceObject::cl_fLetGo()
+{
+    if (!cl_oTCPTelnet)
+        return;
+    PLCComm *link = cl_oTCPTelnet;
+    // The USB console tells its own close (event 0 through its status).
+    if (link->cl_vMode == 1) {
+        link->cl_fClose();
+        return;
+    }
+    cl_oQueryTimer->stop();
+    cl_vLinkActive = false;
+    cl_vSingleQuery = false;
+    cl_oQueryList.clear();
+    cl_fWriteAnswered(false);
+    link->cl_fClose();
+    cl_vCommStatus = 0;
+    link->cl_vStatus = 0;
+    // Whether a discovered controller is on the network is the discovery's
+    // to tell; a link this program made itself went with its console.
+    if (cl_vLinkType != 0)
+        cl_vConnected = false;
+    cl_fHandleClosed();
 }
 
 bool _cl_DeviceObject::cl_fMemoryReset(bool reboot)
@@ -113,8 +208,10 @@ bool _cl_DeviceObject::cl_fMemoryReset(bool reboot)
         return reset;
     }
     if (reset) {
+        const QPointer<_cl_DeviceObject> alive(this);
         cl_fEmit(cl_eMemoryReset);
-        cl_fReboot();
+        if (alive)
+            cl_fRebootAndLetGo();
     } else {
         cl_fFailCommand(reply, cl_eMemoryNotReset);
     }
@@ -129,7 +226,9 @@ void _cl_DeviceObject::cl_fReadClock()
         return;
     cl_fBeginCommand();
     const QString reply = cl_fConsoleCommand(QStringLiteral("time\r\n"));
-    if (reply.isEmpty() || cl_fCommandTimedOut() || reply.contains(QLatin1String("FAIL"))) {
+    // Noise is no clock either: it is told as a reply that could not be read.
+    if (reply.isEmpty() || cl_fCommandTimedOut() || reply.contains(QLatin1String("FAIL")) ||
+        !ConsoleText::cl_fIsReadable(reply)) {
         cl_fFailCommand(reply, cl_eClockNotRead);
         return;
     }
@@ -148,7 +247,8 @@ void _cl_DeviceObject::cl_fSetClock(const QString &clockText)
         return;
     }
     const QString reply = cl_fConsoleCommand(QStringLiteral("settime ") + clockText + QStringLiteral("\r\n"));
-    if (reply.isEmpty() || cl_fCommandTimedOut() || reply.contains(QLatin1String("FAIL"))) {
+    if (reply.isEmpty() || cl_fCommandTimedOut() || reply.contains(QLatin1String("FAIL")) ||
+        !ConsoleText::cl_fIsReadable(reply)) {
         cl_fFailCommand(reply, cl_eClockNotSet);
         return;
     }

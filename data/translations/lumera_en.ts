@@ -3369,6 +3369,26 @@ settings</translation>
         <source>%1 dosyasının şimdiki hali saklanamadı: %2; yüklenen proje yazılmadı.</source>
         <translation>The current state of %1 could not be kept: %2; the uploaded project was not written.</translation>
     </message>
+    <message>
+        <source>PLC&apos;nin şimdiki durumu: RUN</source>
+        <translation>The PLC&apos;s state now: RUN</translation>
+    </message>
+    <message>
+        <source>PLC&apos;nin şimdiki durumu: STOP</source>
+        <translation>The PLC&apos;s state now: STOP</translation>
+    </message>
+    <message>
+        <source>PLC&apos;nin şimdiki durumu: donanım eşleşme hatası</source>
+        <translation>The PLC&apos;s state now: hardware mismatch</translation>
+    </message>
+    <message>
+        <source>PLC&apos;nin cevabında çalışma durumu yok.</source>
+        <translation>The PLC&apos;s answer holds no run state.</translation>
+    </message>
+    <message>
+        <source>PLC&apos;nin şimdiki durumu okunamadı: %1</source>
+        <translation>The PLC&apos;s state now could not be read: %1</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_LadderProjeTabItem</name>
@@ -5337,6 +5357,22 @@ used</translation>
         <source>%1 başka bir proje dosyasının (%2) yedeğiydi; yerini bu projenin yedeği aldı</source>
         <translation>%1 was the backup of another project file (%2); this project&apos;s backup took its place</translation>
     </message>
+    <message>
+        <source>PLC hafızası sıfırlandı.</source>
+        <translation>PLC memory reset.</translation>
+    </message>
+    <message>
+        <source>PLC&apos;ye firmware yüklendi.</source>
+        <translation>Firmware downloaded to the PLC.</translation>
+    </message>
+    <message>
+        <source>PLC&apos;ye bootloader yüklendi.</source>
+        <translation>Bootloader downloaded to the PLC.</translation>
+    </message>
+    <message>
+        <source>PLC yeniden başlatılıyor; bağlantısı kapanıyor.</source>
+        <translation>The PLC restarts; its connection closes.</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_ethernetslavetaglist</name>
@@ -6792,16 +6828,16 @@ The program may have ended unexpectedly when it was last used.</translation>
         <translation>A part of the server name cannot start or end with a hyphen.</translation>
     </message>
     <message>
-        <source>Geçersiz IPv4 adresi: dört bölüm, her biri 0...255 arasında ve başında sıfır olmadan.</source>
-        <translation>Invalid IPv4 address: four parts, each between 0 and 255 and without a leading zero.</translation>
-    </message>
-    <message>
         <source>Port numarası boş.</source>
         <translation>The port number is empty.</translation>
     </message>
     <message>
-        <source>Port numarası 1 ... 65535 arasında bir tam sayı olmalıdır, başında sıfır olmadan.</source>
-        <translation>The port number must be a whole number between 1 and 65535, without a leading zero.</translation>
+        <source>Geçersiz IPv4 adresi: dört bölüm, her biri 0...255 arasında.</source>
+        <translation>Invalid IPv4 address: four parts, each between 0 and 255.</translation>
+    </message>
+    <message>
+        <source>Port numarası 1 ... 65535 arasında bir tam sayı olmalıdır.</source>
+        <translation>The port number must be a whole number between 1 and 65535.</translation>
     </message>
 </context>
 <context>
@@ -7915,6 +7951,10 @@ program</translation>
     <message>
         <source>Dosyanın şimdiki hali bir kurtarma dosyası olarak saklanır.</source>
         <translation>The file as it is now is kept as a recovery file.</translation>
+    </message>
+    <message>
+        <source>PLC yeniden başlatılıyor; bağlantısı kapanıyor. PLC açılınca &quot;Bağlan&quot; ile yeniden bağlanınız.</source>
+        <translation>The PLC restarts; its connection closes. Once the PLC is up, connect again with &quot;Connect&quot;.</translation>
     </message>
 </context>
 <context>

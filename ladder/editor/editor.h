@@ -20,6 +20,7 @@
 #include <QItemSelection>
 #include <QList>
 #include <QMap>
+#include <QPair>
 #include <QPixmap>
 #include <QPoint>
 #include <QPointer>
@@ -918,6 +919,21 @@ public:
     // given, the text goes there instead of the message bar, for a caller
     // that tells it within its own message.
     void cl_fTellLinkStep(const QString &text, QString *told = nullptr);
+    // The run or stop pressed in this editor's PLC window failed: `notDone`
+    // with the device's reason as %1, and the run state the controller gave
+    // when it was asked again (after a reply that could not be read), told
+    // as cl_fTellLinkStep tells a step.
+    void cl_fTellRunCommandFailed(const QString &notDone, const _cl_DeviceObject *device);
+    // While this editor's own run or stop commands are out (a second press
+    // may come while the first waits), the innermost last: what each one's
+    // failure says (with the reason as %1), told when its failure comes,
+    // before the run state the controller then gives is shown; emptied once
+    // told.
+    QList<QPair<int, QString>> cl_vOwnRunCommandFailures;
+    // Tells the failure (`failure`: 8 or 6) of the innermost own run or stop
+    // command when that is the command whose outcome comes now (no other
+    // still waits for its reply under it), once.
+    void cl_fTellOwnRunCommandFailure(const _cl_DeviceObject *device, int failure);
     // While a step of this editor waits for the controller's answer: once it
     // has waited a few seconds, the message bar and the PLC window's state
     // line say that it waits, and for at most how long; the state line

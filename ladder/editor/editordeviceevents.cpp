@@ -259,14 +259,31 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
             panel->cl_fSetScanFrequency(device->cl_vCpuFreq);
         break;
     case cl_eCannotRun:
+        // This window's own run failed: said first, before the state the
+        // controller then gives is shown.
+        cl_fTellOwnRunCommandFailure(device, cl_eCannotRun);
         // A run that got no answer (the controller went under it, or fell
-        // silent) tells nothing of the controller: no hardware mismatch, and
-        // the panel keeps what the link told. Whoever pressed run says why.
-        if (busy || (device && device->cl_vNoAnswer))
+        // silent) or a reply that could not be read tells nothing of the
+        // controller: no hardware mismatch, and the panel keeps what the
+        // link told until the controller says its state.
+        if (busy || (device && (device->cl_vNoAnswer || device->cl_vReplyUnread)))
             break;
         runLabel(kPurple, tr("Donanım eşleşme hata!"));
         panelState(2, tr("Donanım eşleşme hatası. PLC duruyor."));
         announce(tr("Donanım eşleşme hatası!"));
+        break;
+    case cl_eStopRefused:
+        cl_fTellOwnRunCommandFailure(device, cl_eStopRefused);
+        break;
+    case cl_eMemoryReset:
+    case cl_eFirmwareLoaded:
+    case cl_eBootloaderLoaded:
+        // A card's work after which the controller restarts: the loss of
+        // its link that follows is told with its cause.
+        log(DeviceDurum == cl_eMemoryReset      ? tr("PLC hafızası sıfırlandı.")
+            : DeviceDurum == cl_eFirmwareLoaded ? tr("PLC'ye firmware yüklendi.")
+                                                : tr("PLC'ye bootloader yüklendi."));
+        log(tr("PLC yeniden başlatılıyor; bağlantısı kapanıyor."));
         break;
     case cl_eLogicLoaded:
         status(tr("Lojik yüklendi.."));

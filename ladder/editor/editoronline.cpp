@@ -623,13 +623,18 @@ void _cl_editor::cl_fPLCRUN()
     QPointer<_cl_editor> alive(this);
     {
         ControllerWait wait(this, tr("PLC çalıştırma"));
+        // The controller refused, fell silent, went under the command or
+        // gave a reply that could not be read: told with the failure.
+        cl_vOwnRunCommandFailures.append({int(cl_eCannotRun), tr("PLC çalıştırılamadı: %1")});
         device->cl_fRun();
     }
-    if (!alive || !device)
+    if (!alive)
         return;
-    // The controller refused, fell silent or went under the command.
-    if (!device->cl_vFailureReason.isEmpty())
-        cl_fTellLinkStep(tr("PLC çalıştırılamadı: %1").arg(device->cl_vFailureReason));
+    const bool untold = !cl_vOwnRunCommandFailures.takeLast().second.isEmpty();
+    if (!device)
+        return;
+    if (untold && !device->cl_vFailureReason.isEmpty())
+        cl_fTellRunCommandFailed(tr("PLC çalıştırılamadı: %1"), device);
     if (!cl_fDeviceObject(false))
         return;
     if (cl_oRunFrame)
@@ -675,11 +680,46 @@ void _cl_editor::cl_fStopClicked()
     QPointer<_cl_editor> alive(this);
     {
         ControllerWait wait(this, tr("PLC durdurma"));
+        // The controller refused, fell silent, went under the command or
+        // gave a reply that could not be read: told with the failure.
+        cl_vOwnRunCommandFailures.append({int(cl_eStopRefused), tr("PLC durdurulamadı: %1")});
         device->cl_fStop();
     }
-    // The controller refused, fell silent or went under the command.
-    if (alive && stopped && !stopped->cl_vFailureReason.isEmpty())
-        cl_fTellLinkStep(tr("PLC durdurulamadı: %1").arg(stopped->cl_vFailureReason));
+    if (!alive)
+        return;
+    const bool untold = !cl_vOwnRunCommandFailures.takeLast().second.isEmpty();
+    if (untold && stopped && !stopped->cl_vFailureReason.isEmpty())
+        cl_fTellRunCommandFailed(tr("PLC durdurulamadı: %1"), stopped);
+}
+
+void _cl_editor::cl_fTellOwnRunCommandFailure(const _cl_DeviceObject *device, int failure)
+{
+    // A command another view pressed meanwhile (refused while this one
+    // waits) is that view's to tell.
+    if (cl_vOwnRunCommandFailures.isEmpty() || !device || device->cl_fRunCommandOut())
+        return;
+    QPair<int, QString> &own = cl_vOwnRunCommandFailures.last();
+    if (own.first != failure || own.second.isEmpty())
+        return;
+    const QString notDone = own.second;
+    own.second.clear();
+    cl_fTellRunCommandFailed(notDone, device);
+}
+
+void _cl_editor::cl_fTellRunCommandFailed(const QString &notDone, const _cl_DeviceObject *device)
+{
+    const QString failed = notDone.arg(device->cl_vFailureReason);
+    const QString state = device->cl_vStateReadAgain;
+    if (state.isEmpty()) {
+        cl_fTellLinkStep(failed);
+        return;
+    }
+    if (cl_oPlcInfo) {
+        cl_oPlcInfo->cl_fLogMessage(failed);
+        cl_oPlcInfo->cl_fLogMessage(state);
+    }
+    // The reason may quote the controller: shown as text, never as markup.
+    emit cl_fUyar(failed.toHtmlEscaped() + QStringLiteral("<br>") + state.toHtmlEscaped(), 1);
 }
 
 _cl_editor::ProgramMatch _cl_editor::cl_fProgramMatchesPLC(QString *why)

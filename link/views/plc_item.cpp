@@ -400,15 +400,22 @@ void _plc_item::cl_fGreen(const QString &text)
     cl_fShowOutcome([this, text] { cl_oPager->cl_fShowNotice(text, 0); });
 }
 
-void _plc_item::cl_fFinishedLike33(const QString &text)
+void _plc_item::cl_fFinishedLike33(const QString &text, const QString &second)
 {
     cl_oForm->push_ayarlar->setEnabled(false);
     cl_oForm->push_set->setEnabled(false);
     cl_oForm->lineEdit->setReadOnly(true);
-    cl_fShowOutcome([this, text] {
+    cl_fShowOutcome([this, text, second] {
         cl_oPager->cl_vBackSteps = -1;
-        cl_oPager->cl_fShowNotice(text, 0);
+        cl_oPager->cl_fShowNotice(text, 0, second);
     });
+}
+
+QString _plc_item::cl_fRestartText()
+{
+    return tr("PLC yeniden başlatılıyor; bağlantısı kapanıyor. PLC açılınca \"Bağlan\" ile yeniden "
+              "bağlanınız.")
+        .toHtmlEscaped();
 }
 
 void _plc_item::cl_sEditorCihazStatusChanged(DeviceStatus status)
@@ -439,6 +446,11 @@ void _plc_item::cl_sEditorCihazStatusChanged(DeviceStatus status)
     const bool commandOut = device && device->cl_fRunCommandOut();
     // Why the command failed, as the notice's second line.
     const auto reason = [device] { return device ? device->cl_vFailureReason.toHtmlEscaped() : QString(); };
+    const auto reasonAndStateReadAgain = [device, &reason] {
+        if (!device || device->cl_vStateReadAgain.isEmpty())
+            return reason();
+        return reason() + QStringLiteral("<br/>") + device->cl_vStateReadAgain.toHtmlEscaped();
+    };
     // Whoever told the controller to take another program, an upload's
     // comparison with the one before says nothing of it.
     cl_fDropCopyNoticeOfAnotherProgram();
@@ -467,6 +479,10 @@ void _plc_item::cl_sEditorCihazStatusChanged(DeviceStatus status)
     case cl_eStopped:
         if (mine || cl_vPending == 3)
             cl_vStoppedHere = true;
+        // The front page shows the state the controller is in, not one said
+        // while a run or stop waits for its own reply.
+        if (!commandOut)
+            f.label_10->setText(tr("Stop"));
         if (cl_vStopRequest && !commandOut) {
             cl_vStopRequest = 0;
             cl_fGreen(tr("PLC Durdu"));
@@ -474,22 +490,26 @@ void _plc_item::cl_sEditorCihazStatusChanged(DeviceStatus status)
         break;
     case cl_eRunning:
         cl_vStoppedHere = false;
+        if (!commandOut)
+            f.label_10->setText(tr("Run"));
         if (cl_vRunRequest && !commandOut) {
             cl_vRunRequest = 0;
             cl_fGreen(tr("PLC Çalıştı"));
         }
         break;
     case cl_eCannotRun:
-        // A run that got no answer says so, and why: the controller is not
-        // known to be unable to run.
+        // "Cannot run" only for a controller that refused: a run that got
+        // no answer, or one that could not be read, says so and why, with
+        // the run state the controller gave when it was asked again.
         if (cl_vRunRequest || mine)
-            cl_fRed(device && device->cl_vNoAnswer ? tr("PLC çalıştırılamadı!") : tr("PLC çalışamıyor"),
-                    reason());
+            cl_fRed(device && (device->cl_vNoAnswer || device->cl_vReplyUnread) ? tr("PLC çalıştırılamadı!")
+                                                                                : tr("PLC çalışamıyor"),
+                    reasonAndStateReadAgain());
         cl_vRunRequest = 0;
         break;
     case cl_eStopRefused:
         if (cl_vStopRequest || mine)
-            cl_fRed(tr("PLC durdurulamadı!"), reason());
+            cl_fRed(tr("PLC durdurulamadı!"), reasonAndStateReadAgain());
         cl_vStopRequest = 0;
         break;
     case cl_eLogicLoaded:
@@ -607,10 +627,12 @@ void _plc_item::cl_sEditorCihazStatusChanged(DeviceStatus status)
         break;
     case cl_eNetSettingsNotWritten:
         // Addresses the command cannot carry are the user's to mend; a
-        // controller that did not take them says why.
+        // controller that did not take them says why, and one whose reply
+        // could not be read is not said to blame the addresses.
         if (mine)
-            cl_fRed(device && device->cl_vNoAnswer ? tr("IP Konfigürasyonu set edilemedi!")
-                                                   : tr("Adresleri tekrar kontrol ediniz!"),
+            cl_fRed(device && (device->cl_vNoAnswer || device->cl_vReplyUnread)
+                        ? tr("IP Konfigürasyonu set edilemedi!")
+                        : tr("Adresleri tekrar kontrol ediniz!"),
                     reason());
         break;
     case cl_ePasswordChanged:
@@ -623,7 +645,7 @@ void _plc_item::cl_sEditorCihazStatusChanged(DeviceStatus status)
         break;
     case cl_eFirmwareLoaded:
         if (mine)
-            cl_fFinishedLike33(tr("Firmware yüklendi.."));
+            cl_fFinishedLike33(tr("Firmware yüklendi.."), cl_fRestartText());
         break;
     case cl_eFirmwareNotLoaded:
         if (mine)
@@ -632,7 +654,7 @@ void _plc_item::cl_sEditorCihazStatusChanged(DeviceStatus status)
         break;
     case cl_eBootloaderLoaded:
         if (mine)
-            cl_fFinishedLike33(tr("Bootloader yüklendi.."));
+            cl_fFinishedLike33(tr("Bootloader yüklendi.."), cl_fRestartText());
         break;
     case cl_eNameWritten:
         if (mine)
@@ -651,8 +673,10 @@ void _plc_item::cl_sEditorCihazStatusChanged(DeviceStatus status)
         f.label_41->setText(tr("Lojik yükleniyor.."));
         break;
     case cl_eMemoryReset:
+        // The controller restarts from its reset: its link goes with it, and
+        // the card says so and what brings it back.
         if (mine)
-            cl_fFinishedLike33(tr("PLC Hafıza sıfırlandı"));
+            cl_fFinishedLike33(tr("PLC Hafıza sıfırlandı"), cl_fRestartText());
         break;
     case cl_eMemoryNotReset:
         if (mine)

@@ -186,7 +186,11 @@ private:
     void cl_fUploadGaveUp();
 
     void cl_fShowNetworkPage();
-    void cl_fFinishedLike33(const QString &text);
+    void cl_fFinishedLike33(const QString &text, const QString &second = QString());
+    // The second line of an outcome after which the controller restarts
+    // (its memory reset, a firmware or bootloader update): the link went
+    // with it, and "Bağlan" brings it back.
+    static QString cl_fRestartText();
     void cl_fRed(const QString &text, const QString &second = QString());
     // The failure of an operation of this card: a red notice with the reason,
     // and that the controller stands stopped when the operation had stopped

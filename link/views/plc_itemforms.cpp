@@ -9,6 +9,7 @@
 #include "core/globalenv.h"
 #include "core/projectfilestate.h"
 #include "core/savefiledialog.h"
+#include "core/serveraddresstext.h"
 #include "link/deviceobject.h"
 #include "link/firmwareimagecheck.h"
 #include "link/views/openprojects.h"
@@ -294,7 +295,13 @@ void _plc_item::cl_fFixedAddressApply()
     }
     if (!cl_fIsAddress(f.lineEdit_18->text()))
         return cl_fRed(tr("PLC bağlantı IP adresi geçersiz!"));
-    device->cl_vIp = f.lineEdit_18->text().trimmed();
+    // Kept as the decimal numbers the fields read as: the socket layer
+    // would take a zero-padded byte ("010") for octal and reach another
+    // controller than the one typed.
+    QStringList bytes;
+    for (const QString &part : f.lineEdit_18->text().split(QLatin1Char('.')))
+        bytes << QString::number(part.trimmed().toInt(nullptr, 10));
+    device->cl_vIp = bytes.join(QLatin1Char('.'));
     device->cl_vPortText = f.line_statikport->text();
     cl_fUpdateFromDevice(false);
     cl_oPager->cl_fBBackButonClicked();
@@ -319,7 +326,8 @@ void _plc_item::cl_fRemoteApply()
     const QString host = f.lineEdit_20->text().trimmed();
     if (!isHostText(host))
         return cl_fRed(tr("WQD Server adresi geçersiz!"));
-    device->cl_vBrokerHost = host;
+    // A zero-padded address goes as the decimal numbers it reads as.
+    device->cl_vBrokerHost = _cl_serverAddressText::cl_fHostAsSent(host);
     cl_oDeviceMap.remove(device->cl_vMac);
     device->cl_vMac = mac;
     device->cl_vIp.clear();

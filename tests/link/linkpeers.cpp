@@ -323,6 +323,12 @@ bool LinkedController::cl_fStart(const QStringList &extra, int usbModel)
     d.cl_vUsbModel = usbModel;
     if (cl_vLinkType == 3)
         d.cl_vPortText = cl_oPeer->cl_fPtyPath();
+    return cl_fLogIn();
+}
+
+bool LinkedController::cl_fLogIn()
+{
+    _cl_DeviceObject &d = *cl_oDevice;
     QSignalSpy events(&d, &_cl_DeviceObject::cl_fDeviceStatus);
     const double testScale = LinkSettings::cl_fTimeScale();
     LinkSettings::cl_fSetTimeScale(1.0);

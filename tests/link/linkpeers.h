@@ -88,6 +88,9 @@ public:
     // shortened wait is for what a test means to time, and a busy machine
     // must not cut the reply that names the firmware.
     bool cl_fStart(const QStringList &extra = {}, int usbModel = 0);
+    // Logs the device in again (after a reboot let the controller go), in
+    // the same way; true once it is.
+    bool cl_fLogIn();
     SimctlPeer &peer() { return *cl_oPeer; }
     _cl_DeviceObject &device() { return *cl_oDevice; }
     QString cl_fMedium() const;

@@ -71,12 +71,16 @@ void TestControllerCommands::updates_data()
     QTest::addColumn<int>("progress");       // send-progress events, -1: some
     QTest::addColumn<bool>("quickStart");
 
+    // The controller reboots after an update: its link is let go and the
+    // loss told (0), over every link.
     QTest::newRow("network firmware, 373: one write")
-        << 0 << "373" << false << QList<int>{5, 33} << 0 << true;
-    QTest::newRow("network firmware, 374: packets") << 0 << "374" << false << QList<int>{5, 33} << 2 << true;
-    QTest::newRow("network bootloader: no progress") << 0 << "374" << true << QList<int>{5, 35} << 0 << true;
-    QTest::newRow("broker firmware, 476") << 2 << "476" << false << QList<int>{5, 33} << -1 << true;
-    QTest::newRow("broker bootloader, 477") << 2 << "477" << true << QList<int>{5, 35} << -1 << true;
+        << 0 << "373" << false << QList<int>{5, 33, 0} << 0 << true;
+    QTest::newRow("network firmware, 374: packets")
+        << 0 << "374" << false << QList<int>{5, 33, 0} << 2 << true;
+    QTest::newRow("network bootloader: no progress")
+        << 0 << "374" << true << QList<int>{5, 35, 0} << 0 << true;
+    QTest::newRow("broker firmware, 476") << 2 << "476" << false << QList<int>{5, 33, 0} << -1 << true;
+    QTest::newRow("broker bootloader, 477") << 2 << "477" << true << QList<int>{5, 35, 0} << -1 << true;
     // Over USB the console is closed after the reboot command.
     QTest::newRow("USB firmware, quick start") << 3 << "520" << false << QList<int>{33, 0} << -1 << true;
     QTest::newRow("USB firmware, waiting for the erase")
@@ -189,7 +193,11 @@ void TestControllerCommands::runControl_data()
 }
 
 // One controller, a table of commands, each with the fault simctl has while
-// it runs: the event, the run state and the clock text afterwards.
+// it runs: the events the views are told (not those that come while a run or
+// stop waits for its reply), the run state and the clock text afterwards.
+// A reply that cannot be read is no refusal: after a run or stop the
+// controller is asked for its state, which is told with the failure and then
+// as the state it is. A memory reset reboots the controller and lets it go.
 void TestControllerCommands::runControl()
 {
     QFETCH(int, linkType);
@@ -203,36 +211,51 @@ void TestControllerCommands::runControl()
     QVERIFY(controller.cl_fStart());
     _cl_DeviceObject &device = controller.device();
     const bool ownsRunState = linkType != 0;
+    const QString noise = QStringLiteral("\\x1B[?%#@ ~~ 0xZZ");
 
     struct Step
     {
         const char *command;
         const char *fault; // control line while the command runs
         QList<int> events;
-        const char *runState; // "" when the command leaves it
+        const char *runState;  // "" when the command leaves it
+        const char *stateSaid; // the run state the controller gave when asked again, "" not asked
+        const char *reason;    // why the command failed ("%1": the noise as shown), "" it did not
     };
+    const char *const unread = "PLC'nin cevabı anlaşılamadı: %1";
     const Step steps[] = {
-        {"stop", "", {5}, "2"},
-        {"run", "", {7}, "3"},
-        {"stop", "garbage 1", {6}, ""},
-        {"run", "garbage 1", {8}, ""},
-        {"run", "mute 1", {8}, ""},
-        {"stop", "mute 1", {6}, ""},
-        {"time", "", {22}, ""},
-        {"time", "clockfails 1", {23}, ""},
-        {"time", "mute 1", {23}, ""},
-        {"settime", "", {24}, ""},
-        {"settime", "clockfails 1", {25}, ""},
-        {"settime", "mute 1", {25}, ""},
-        {"memreset", "", {44}, ""},
-        {"memreset", "garbage 1", {45}, ""},
-        {"memreset", "mute 1", {45}, ""},
-        {"memreset quietly", "", {}, ""},
-        {"reboot", "", {}, ""},
+        {"stop", "", {5}, "2", "", ""},
+        {"run", "", {7}, "3", "", ""},
+        {"stop", "garbage 1", {6, 5}, "", "2", unread},
+        {"run", "garbage 1", {8, 7}, "", "3", unread},
+        {"stop", "garbage 2", {6}, "", "", unread},
+        {"stop", "answer stop stop error", {6}, "", "", "PLC işlemi kabul etmedi: stop error"},
+        {"run", "answer run run error", {8}, "", "", "PLC işlemi kabul etmedi: run error"},
+        {"run", "mute 1", {8}, "", "", "PLC cevap vermedi."},
+        {"stop", "mute 1", {6}, "", "", "PLC cevap vermedi."},
+        {"time", "", {22}, "", "", ""},
+        {"time", "clockfails 1", {23}, "", "", "PLC işlemi kabul etmedi: FAIL"},
+        {"time", "garbage 1", {23}, "", "", unread},
+        {"time", "mute 1", {23}, "", "", "PLC cevap vermedi."},
+        {"settime", "", {24}, "", "", ""},
+        {"settime", "clockfails 1", {25}, "", "", "PLC işlemi kabul etmedi: FAIL"},
+        {"settime", "mute 1", {25}, "", "", "PLC cevap vermedi."},
+        // The controller restarts: the link is let go and made again.
+        {"memreset", "rebootdown 0", {44, 0}, "", "", ""},
+        {"memreset", "garbage 1", {45}, "", "", unread},
+        {"memreset", "mute 1", {45}, "", "", "PLC cevap vermedi."},
+        {"memreset quietly", "", {}, "", "", ""},
+        {"reboot", "", {}, "", "", ""},
     };
     for (const Step &step : steps) {
         const QString command = QLatin1String(step.command);
         const QString fault = QLatin1String(step.fault);
+        const QString where = command + QLatin1Char('/') + fault;
+        // A reboot let the controller go: it is linked again.
+        if (device.cl_vCommStatus != 7 || !device.cl_oTCPTelnet || !device.cl_vConnected) {
+            LinkSettings::cl_fSetTimeScale(1.0);
+            QVERIFY2(controller.cl_fLogIn(), qPrintable(where));
+        }
         if (!fault.isEmpty()) {
             controller.peer().cl_fControl(fault);
             QVERIFY(!controller.peer().cl_fWaitFor(QStringLiteral("ok ")).isEmpty());
@@ -241,7 +264,13 @@ void TestControllerCommands::runControl()
         LinkSettings::cl_fSetTimeScale(unanswered ? 0.03 : 1.0);
         device.cl_vRunState = QStringLiteral("x");
         device.cl_vClockText.clear();
-        QSignalSpy events(&device, &_cl_DeviceObject::cl_fDeviceStatus);
+        // What the views act on: nothing while a run or stop waits for its reply.
+        QList<int> told;
+        const QMetaObject::Connection listening =
+            QObject::connect(&device, &_cl_DeviceObject::cl_fDeviceStatus, [&](DeviceStatus status) {
+                if (!device.cl_fRunCommandOut())
+                    told << int(status);
+            });
         if (command == QLatin1String("run"))
             device.cl_fRun();
         else if (command == QLatin1String("stop"))
@@ -256,16 +285,51 @@ void TestControllerCommands::runControl()
             device.cl_fMemoryReset(false);
         else
             device.cl_fReboot();
-        const QString where = command + QLatin1Char('/') + fault;
-        QVERIFY2(test::cl_fStatusCodes(events) == step.events, qPrintable(where));
+        QObject::disconnect(listening);
+        QVERIFY2(told == step.events,
+                 qPrintable(where + QStringLiteral(": ") + QString::number(told.size())));
         const QString runState = QLatin1String(step.runState);
-        QVERIFY2(device.cl_vRunState ==
-                     (ownsRunState && !runState.isEmpty() ? runState : QStringLiteral("x")),
-                 qPrintable(where));
+        const QString stateSaid = QLatin1String(step.stateSaid);
+        QVERIFY2(device.cl_vRunState == (!stateSaid.isEmpty()                  ? stateSaid
+                                         : ownsRunState && !runState.isEmpty() ? runState
+                                                                               : QStringLiteral("x")),
+                 qPrintable(where + QStringLiteral(": ") + device.cl_vRunState));
         const bool clockShown = step.events == QList<int>{22} || step.events == QList<int>{24};
         QVERIFY2(device.cl_vClockText.isEmpty() != clockShown, qPrintable(where));
+        const QString reason = QString::fromUtf8(step.reason).replace(QLatin1String("%1"), noise);
+        // The USB console's prompt after an information text (">") leads
+        // the reply that comes next.
+        const QString failure =
+            QString(device.cl_vFailureReason).replace(QStringLiteral(": >"), QStringLiteral(": "));
+        if (command != QLatin1String("memreset quietly") && command != QLatin1String("reboot"))
+            QVERIFY2(failure == reason, qPrintable(where + QStringLiteral(": ") + device.cl_vFailureReason));
+        QVERIFY2(device.cl_vReplyUnread == reason.startsWith(QStringLiteral("PLC'nin cevabı")),
+                 qPrintable(where));
+        // The state is asked again only after a run or stop whose reply was noise.
+        const bool askedAgain =
+            (command == QLatin1String("run") || command == QLatin1String("stop")) && device.cl_vReplyUnread;
+        if (askedAgain) {
+            const QString medium = controller.cl_fMedium();
+            QVERIFY(
+                !controller.peer().cl_fWaitFor(QStringLiteral("rx %1 %2").arg(medium, command)).isEmpty());
+            QVERIFY2(!controller.peer().cl_fWaitFor(QStringLiteral("rx %1 info").arg(medium)).isEmpty(),
+                     qPrintable(where));
+        }
+        const QString readAgain =
+            !askedAgain                       ? QString()
+            : stateSaid == QLatin1String("3") ? QStringLiteral("PLC'nin şimdiki durumu: RUN")
+            : stateSaid == QLatin1String("2") ? QStringLiteral("PLC'nin şimdiki durumu: STOP")
+                                              : QStringLiteral("PLC'nin şimdiki durumu okunamadı: ") + reason;
+        QVERIFY2(QString(device.cl_vStateReadAgain).replace(QStringLiteral(": >"), QStringLiteral(": ")) ==
+                     readAgain,
+                 qPrintable(where + QStringLiteral(": ") + device.cl_vStateReadAgain));
         if (!fault.isEmpty()) {
-            controller.peer().cl_fControl(fault.section(QLatin1Char(' '), 0, 0) + QStringLiteral(" 0"));
+            const QString word = fault.section(QLatin1Char(' '), 0, 0);
+            const QString reset = word == QLatin1String("answer")
+                                      ? QStringLiteral("answer ") + fault.section(QLatin1Char(' '), 1, 1)
+                                  : word == QLatin1String("rebootdown") ? QStringLiteral("rebootdown -1")
+                                                                        : word + QStringLiteral(" 0");
+            controller.peer().cl_fControl(reset);
             QVERIFY(!controller.peer().cl_fWaitFor(QStringLiteral("ok ")).isEmpty());
         }
     }

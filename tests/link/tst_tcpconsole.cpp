@@ -466,11 +466,12 @@ void TestTcpConsole::consoleLinesRefuseControlCharacters()
     QCOMPARE(peer.cl_fCount(QStringLiteral("rx tcp cfgsrv")), 0);
 }
 
-// The remote-access setting goes into the console line as its texts stand:
-// only a host name or an address and a port in decimal digits are sent, the
-// rest is refused with its reason before a line is written (a stored project
-// may hold what no cell takes now). A sent setting counts only once the
-// controller confirmed it.
+// The remote-access setting goes into the console line: only a host name or
+// an address and a port in decimal digits are sent (numbers as the decimal
+// numbers they read as, without the zeros that pad them), the rest is refused
+// with its reason before a line is written (a stored project may hold what no
+// cell takes now). A sent setting counts as taken once the controller
+// answered without saying it refused; silence and noise are told as such.
 void TestTcpConsole::theServerSettingGoesOnlyAsAHostAndAPort_data()
 {
     QTest::addColumn<QString>("host");
@@ -482,8 +483,7 @@ void TestTcpConsole::theServerSettingGoesOnlyAsAHostAndAPort_data()
     const QString name =
         QStringLiteral("Sunucu adresi yalnız harf, rakam, tire ve noktadan oluşan bir ad ya da "
                        "bir IP adresi olabilir.");
-    const QString port =
-        QStringLiteral("Port numarası 1 ... 65535 arasında bir tam sayı olmalıdır, başında sıfır olmadan.");
+    const QString port = QStringLiteral("Port numarası 1 ... 65535 arasında bir tam sayı olmalıdır.");
     QTest::newRow("a host name") << "uzak.ornek"
                                  << "1883"
                                  << ""
@@ -496,6 +496,17 @@ void TestTcpConsole::theServerSettingGoesOnlyAsAHostAndAPort_data()
                                      << "8883"
                                      << ""
                                      << "cfgsrv -h 2001:db8::1 -p 8883 -e 1" << true << "";
+    // Zero-padded numbers are the decimal numbers they read as, and go
+    // without the zeros: no controller reads them as octal.
+    QTest::newRow("a zero-padded address and port") << "192.168.001.010"
+                                                    << "01883"
+                                                    << ""
+                                                    << "cfgsrv -h 192.168.1.10 -p 1883 -e 1" << true << "";
+    QTest::newRow("an IPv6 address ending in a zero-padded IPv4 one")
+        << "::ffff:010.000.000.001"
+        << "8883"
+        << ""
+        << "cfgsrv -h ::ffff:10.0.0.1 -p 8883 -e 1" << true << "";
     QTest::newRow("blanks around") << " uzak.ornek "
                                    << " 1883 "
                                    << ""
@@ -525,27 +536,52 @@ void TestTcpConsole::theServerSettingGoesOnlyAsAHostAndAPort_data()
         << "999.1.1.1"
         << "1883"
         << ""
-        << "" << false
-        << "Geçersiz IPv4 adresi: dört bölüm, her biri 0...255 arasında ve "
-           "başında sıfır olmadan.";
-    for (const char *hostile : {"70000", "65536", "0", "abc", "-1", "+1883", "01883", "18 83", "1883;reboot",
-                                "1883\r\nstop", "0x75B"})
+        << "" << false << "Geçersiz IPv4 adresi: dört bölüm, her biri 0...255 arasında.";
+    QTest::newRow("host of a four-digit byte")
+        << "192.168.0010.1"
+        << "1883"
+        << ""
+        << "" << false << "Geçersiz IPv4 adresi: dört bölüm, her biri 0...255 arasında.";
+    for (const char *hostile : {"70000", "65536", "0", "000", "abc", "-1", "+1883", "0065536", "18 83",
+                                "1883;reboot", "1883\r\nstop", "0x75B"})
         QTest::newRow(rowName("port", hostile).constData()) << "uzak.ornek" << hostile << ""
                                                             << "" << false << port;
     QTest::newRow("no port") << "uzak.ornek"
                              << ""
                              << ""
                              << "" << false << "Port numarası boş.";
+    // The controller's reply, in its own words: a refusal only where it
+    // says so, no answer as such, noise as noise, any other reply taken.
+    const QString sent = QStringLiteral("cfgsrv -h uzak.ornek -p 1883 -e 1");
     QTest::newRow("the controller refuses it")
         << "uzak.ornek"
         << "1883"
-        << "cfgsrvfails 1"
-        << "cfgsrv -h uzak.ornek -p 1883 -e 1" << false << "PLC işlemi kabul etmedi: cfgsrv error";
-    QTest::newRow("the controller says nothing")
+        << "cfgsrvfails 1" << sent << false << "PLC işlemi kabul etmedi: cfgsrv error";
+    QTest::newRow("the controller says nothing") << "uzak.ornek"
+                                                 << "1883"
+                                                 << "hold cfgsrv" << sent << false << "PLC cevap vermedi.";
+    QTest::newRow("answered OK") << "uzak.ornek"
+                                 << "1883"
+                                 << "answer cfgsrv OK" << sent << true << "";
+    QTest::newRow("answered saved") << "uzak.ornek"
+                                    << "1883"
+                                    << "answer cfgsrv saved" << sent << true << "";
+    QTest::newRow("answered error") << "uzak.ornek"
+                                    << "1883"
+                                    << "answer cfgsrv error" << sent << false
+                                    << "PLC işlemi kabul etmedi: error";
+    QTest::newRow("answered FAILED") << "uzak.ornek"
+                                     << "1883"
+                                     << "answer cfgsrv cfgsrv FAILED" << sent << false
+                                     << "PLC işlemi kabul etmedi: cfgsrv FAILED";
+    QTest::newRow("a controller that knows no such command")
         << "uzak.ornek"
         << "1883"
-        << "hold cfgsrv"
-        << "cfgsrv -h uzak.ornek -p 1883 -e 1" << false << "PLC cevap vermedi.";
+        << "answer cfgsrv Unknown command" << sent << false << "PLC işlemi kabul etmedi: Unknown command";
+    QTest::newRow("noise") << "uzak.ornek"
+                           << "1883"
+                           << "garbage 1" << sent << false
+                           << "PLC'nin cevabı anlaşılamadı: \\x1B[?%#@ ~~ 0xZZ";
 }
 
 void TestTcpConsole::theServerSettingGoesOnlyAsAHostAndAPort()

@@ -705,7 +705,8 @@ void TestPortCpuPages::remoteAccessHost()
 
 // The remote-access section's host and port go into a console line of the
 // controller at the download: their cells take a host name, an address (or no
-// host) and a port of 1 to 65535, and refuse anything else under the cell and
+// host) and a port of 1 to 65535, zero-padded numbers as the decimal numbers
+// they read as, and refuse anything else under the cell and
 // in the window's message, the cell opening again with what was typed and
 // the row keeping its value, as the section's other cells refuse.
 void TestPortCpuPages::remoteAccessCellsTakeWhatAConsoleLineCarries_data()
@@ -717,8 +718,7 @@ void TestPortCpuPages::remoteAccessCellsTakeWhatAConsoleLineCarries_data()
     const QString name =
         QStringLiteral("Sunucu adresi yalnız harf, rakam, tire ve noktadan oluşan bir ad ya da "
                        "bir IP adresi olabilir.");
-    const QString port =
-        QStringLiteral("Port numarası 1 ... 65535 arasında bir tam sayı olmalıdır, başında sıfır olmadan.");
+    const QString port = QStringLiteral("Port numarası 1 ... 65535 arasında bir tam sayı olmalıdır.");
     QTest::newRow("a host name") << 0 << "uzak-1.ornek.local"
                                  << ""
                                  << "uzak-1.ornek.local";
@@ -728,6 +728,11 @@ void TestPortCpuPages::remoteAccessCellsTakeWhatAConsoleLineCarries_data()
     QTest::newRow("an IPv4 address") << 0 << "127.0.5.9"
                                      << ""
                                      << "127.0.5.9";
+    // Zero-padded, as the address cells write addresses: the decimal
+    // numbers it reads as (the download sends them without the zeros).
+    QTest::newRow("a zero-padded IPv4 address") << 0 << "192.168.001.010"
+                                                << ""
+                                                << "192.168.001.010";
     QTest::newRow("an IPv6 address") << 0 << "2001:db8::17"
                                      << ""
                                      << "2001:db8::17";
@@ -750,10 +755,12 @@ void TestPortCpuPages::remoteAccessCellsTakeWhatAConsoleLineCarries_data()
     QTest::newRow("a hyphen first") << 0 << "-a.b"
                                     << "Sunucu adının bir bölümü tire ile başlayamaz ya da bitemez."
                                     << "";
-    QTest::newRow("an address beyond 255")
-        << 0 << "300.1.1.1"
-        << "Geçersiz IPv4 adresi: dört bölüm, her biri 0...255 arasında ve "
-           "başında sıfır olmadan."
+    QTest::newRow("an address beyond 255") << 0 << "300.1.1.1"
+                                           << "Geçersiz IPv4 adresi: dört bölüm, her biri 0...255 arasında."
+                                           << "";
+    QTest::newRow("an address byte of four digits")
+        << 0 << "192.168.0010.1"
+        << "Geçersiz IPv4 adresi: dört bölüm, her biri 0...255 arasında."
         << "";
     QTest::newRow("not an IPv6 address") << 0 << "1::2::3"
                                          << "Geçersiz IPv6 adresi."
@@ -767,7 +774,10 @@ void TestPortCpuPages::remoteAccessCellsTakeWhatAConsoleLineCarries_data()
     QTest::newRow("a port beyond 65535") << 1 << "70000" << port << "1883";
     QTest::newRow("port 0") << 1 << "0" << port << "1883";
     QTest::newRow("a port in letters") << 1 << "abc" << port << "1883";
-    QTest::newRow("a port with a leading zero") << 1 << "01883" << port << "1883";
+    QTest::newRow("a port with a leading zero") << 1 << "01883"
+                                                << ""
+                                                << "01883";
+    QTest::newRow("a port of zeros") << 1 << "00000" << port << "1883";
     QTest::newRow("a port and a command") << 1 << "1883;reboot" << port << "1883";
     QTest::newRow("no port") << 1 << ""
                              << "Port numarası boş."

@@ -1139,7 +1139,8 @@ private slots:
     // user typed goes with the section's switch. A setting that cannot go
     // into the line (a project saved before the cells refused it) is not
     // sent, and one the controller refuses or leaves unanswered is not
-    // taken: either way the program still goes, and the outcome says, in
+    // taken (one it answers in words of its own, "saved", is): either way
+    // the program still goes, and the outcome says, in
     // amber, that the setting did not reach the controller and why, as do
     // the find list and the status panel's log.
     void theRemoteAccessSettingGetsOnlyWhatTheUserGave_data()
@@ -1192,9 +1193,7 @@ private slots:
         QTest::newRow("a port beyond 65535, saved before the cells refused it")
             << "uzak.ornek"
             << "70000" << true << true << ""
-            << ""
-            << notTaken + QStringLiteral("Port numarası 1 ... 65535 arasında bir tam sayı olmalıdır, başında "
-                                         "sıfır olmadan.")
+            << "" << notTaken + QStringLiteral("Port numarası 1 ... 65535 arasında bir tam sayı olmalıdır.")
             << 19;
         QTest::newRow("a setting the controller refuses")
             << "uzak.ornek"
@@ -1205,6 +1204,13 @@ private slots:
             << "uzak.ornek"
             << "1883" << true << false << "hold cfgsrv"
             << "cfgsrv -h uzak.ornek -p 1883 -e 1" << notTaken + QStringLiteral("PLC cevap vermedi.") << 21;
+        // Controllers word their answer their own way: one that does not
+        // say it refused took the setting.
+        QTest::newRow("a setting the controller takes in its own words")
+            << "uzak.ornek"
+            << "1883" << true << false << "answer cfgsrv saved"
+            << "cfgsrv -h uzak.ornek -p 1883 -e 1"
+            << "" << 22;
     }
 
     void theRemoteAccessSettingGetsOnlyWhatTheUserGave()

@@ -49,6 +49,11 @@ const QString stepsAddress = QStringLiteral("127.0.0.154");
 const QString joinBroker = QStringLiteral("127.0.0.163");
 const QString silentAddress = QStringLiteral("127.0.0.246");
 const QString runStateAddress = QStringLiteral("127.0.9.1");
+const QString repliesAddress = QStringLiteral("127.0.17.1");
+
+// The second line of an outcome after which the controller restarts.
+const QString restarting = QStringLiteral("\nPLC yeniden başlatılıyor; bağlantısı kapanıyor. PLC açılınca "
+                                          "\"Bağlan\" ile yeniden bağlanınız.");
 
 // A card on screen in a window of its own.
 struct CardWindow
@@ -233,6 +238,8 @@ private slots:
     void everyCommandWaitsWhileTheControllerIsTaken();
     void aCommandTheControllerDoesNotAnswerSaysWhy_data();
     void aCommandTheControllerDoesNotAnswerSaysWhy();
+    void anOutcomeIsToldByTheCommandsReply_data();
+    void anOutcomeIsToldByTheCommandsReply();
     void aRunStateSaidMeanwhileIsNoOutcome_data();
     void aRunStateSaidMeanwhileIsNoOutcome();
     void aRunOrStopWithoutALoginIsTold_data();
@@ -636,13 +643,16 @@ void TestDeviceCard::events_data()
                         << true;
     QTest::newRow("31") << 31 << true << "" << 0 << "PLC şifresi değiştirilemedi!" << 1 << 1 << 0 << true
                         << true;
-    QTest::newRow("33") << 33 << false << "" << 0 << "Firmware yüklendi.." << 0 << -1 << 0 << true << true;
+    QTest::newRow("33") << 33 << false << "" << 0 << QStringLiteral("Firmware yüklendi..") + restarting << 0
+                        << -1 << 0 << true << true;
     QTest::newRow("34") << 34 << false << "" << 0 << "Firmware yüklenemedi!" << 1 << 1 << 0 << true << true;
-    QTest::newRow("35") << 35 << false << "" << 0 << "Bootloader yüklendi.." << 0 << -1 << 0 << true << true;
+    QTest::newRow("35") << 35 << false << "" << 0 << QStringLiteral("Bootloader yüklendi..") + restarting << 0
+                        << -1 << 0 << true << true;
     QTest::newRow("36") << 36 << false << "" << 0 << "PLC Adı yazıldı." << 0 << 1 << 0 << true << true;
     QTest::newRow("37") << 37 << false << "" << 0 << "PLC Adı yazılamadı!" << 1 << 1 << 0 << true << true;
     QTest::newRow("38") << 38 << false << "" << 0 << "Bootloader yüklenemedi!" << 1 << 1 << 0 << true << true;
-    QTest::newRow("44") << 44 << false << "" << 0 << "PLC Hafıza sıfırlandı" << 0 << -1 << 0 << true << true;
+    QTest::newRow("44") << 44 << false << "" << 0 << QStringLiteral("PLC Hafıza sıfırlandı") + restarting << 0
+                        << -1 << 0 << true << true;
     QTest::newRow("45") << 45 << false << "" << 0 << "PLC Hafıza sıfırlanamadı!" << 1 << 1 << 0 << true
                         << true;
     QTest::newRow("49") << 49 << false << "" << 0 << "WQD Host bulunamadı!" << 1 << 1 << 0 << true << true;
@@ -1343,6 +1353,12 @@ void TestDeviceCard::fixedAddressApply_data()
                                              << "192.168.1.7"
                                              << "61170"
                                              << "61171" << QString() << 61170 << 61171;
+    // The decimal numbers it reads as: the socket layer would take "010"
+    // for octal and reach another controller.
+    QTest::newRow("a zero-padded address") << "23"
+                                           << "192.168.001.010"
+                                           << "61170"
+                                           << "61171" << QString() << 61170 << 61171;
     QTest::newRow("data port 0") << "0"
                                  << "192.168.1.7"
                                  << "61170"
@@ -1441,9 +1457,11 @@ void TestDeviceCard::fixedAddressApply()
         QCOMPARE(device.cl_vPortText, QStringLiteral("23"));
         return;
     }
-    QCOMPARE(device.cl_vIp, address);
+    const QString stored =
+        address == QLatin1String("192.168.001.010") ? QStringLiteral("192.168.1.10") : address;
+    QCOMPARE(device.cl_vIp, stored);
     QCOMPARE(device.cl_vPortText, dataPort);
-    QCOMPARE(f.label_8->text(), address);
+    QCOMPARE(f.label_8->text(), stored);
     waitIdle(card);
     QCOMPARE(card->cl_fPager()->cl_fHistory(), QStringList({"PLC", "Ayarlar"}));
 }
@@ -1559,6 +1577,9 @@ void TestDeviceCard::remoteApply_data()
     QTest::newRow("slash") << "0a/1b:2c:3d:4e:5f"
                            << "broker.local"
                            << "MAC adresi geçersiz!" << QString();
+    // Kept as the decimal numbers it reads as, as the broker link reaches it.
+    QTest::newRow("zero-padded server address") << "0a:1b:2c:3d:4e:60"
+                                                << "192.168.001.010" << QString() << "0a:1b:2c:3d:4e:60";
     QTest::newRow("server with a blank") << "0a:1b:2c:3d:4e:60"
                                          << "broker local"
                                          << "WQD Server adresi geçersiz!" << QString();
@@ -1615,7 +1636,8 @@ void TestDeviceCard::remoteApply()
     QVERIFY(!cl_oDeviceMap.contains(oldKey));
     QCOMPARE(cl_oDeviceMap.value(key), device);
     QCOMPARE(device->cl_vMac, key);
-    QCOMPARE(device->cl_vBrokerHost, host);
+    QCOMPARE(device->cl_vBrokerHost,
+             host == QLatin1String("192.168.001.010") ? QStringLiteral("192.168.1.10") : host);
     QCOMPARE(f.label_7->text(), key);
     waitIdle(card);
     QCOMPARE(card->cl_fPager()->cl_fHistory(), QStringList({"PLC", "Ayarlar"}));
@@ -1920,7 +1942,7 @@ void TestDeviceCard::firmwareFileChecks()
                                   .arg(bytes.size())
                                   .arg(_cl_DeviceObject::cl_fCrc32(bytes)))
                  .isEmpty());
-    QTRY_COMPARE(plainNotice(card), QStringLiteral("Firmware yüklendi.."));
+    QTRY_COMPARE(plainNotice(card), QStringLiteral("Firmware yüklendi..") + restarting);
     QCOMPARE(fileBytes(peer.cl_fOutDir() + QStringLiteral("/firmware.bin")), bytes);
     QVERIFY(test::cl_fStatusCodes(events).contains(int(cl_eFirmwareLoaded)));
 }
@@ -2258,7 +2280,7 @@ void TestDeviceCard::changedPasswordServesTheNextOperations()
                                   .arg(loader.size())
                                   .arg(_cl_DeviceObject::cl_fCrc32(loader)))
                  .isEmpty());
-    QTRY_COMPARE(plainNotice(card), QStringLiteral("Bootloader yüklendi.."));
+    QTRY_COMPARE(plainNotice(card), QStringLiteral("Bootloader yüklendi..") + restarting);
     QCOMPARE(peer.cl_fCount(QStringLiteral("login wrong")), 0);
 }
 
@@ -2642,7 +2664,7 @@ void TestDeviceCard::packageFirmwareIsCheckedLikeAChosenOne()
                                   .arg(firmware.size())
                                   .arg(_cl_DeviceObject::cl_fCrc32(firmware)))
                  .isEmpty());
-    QTRY_COMPARE(plainNotice(card), QStringLiteral("Firmware yüklendi.."));
+    QTRY_COMPARE(plainNotice(card), QStringLiteral("Firmware yüklendi..") + restarting);
     // The package ended with its firmware step (the page asks for the program
     // to be loaded again): a program another view loads now is not told here.
     QCOMPARE(card->cl_vPending, 0);
@@ -2650,7 +2672,7 @@ void TestDeviceCard::packageFirmwareIsCheckedLikeAChosenOne()
     waitIdle(card);
     emit device.cl_fDeviceStatus(cl_eProgramLoaded);
     waitIdle(card);
-    QCOMPARE(plainNotice(card), QStringLiteral("Firmware yüklendi.."));
+    QCOMPARE(plainNotice(card), QStringLiteral("Firmware yüklendi..") + restarting);
 }
 
 // Every command of the card's pages that reaches the controller, in the
@@ -2833,6 +2855,93 @@ void TestDeviceCard::aCommandTheControllerDoesNotAnswerSaysWhy()
     // The card's outcome fits it.
     waitIdle(card);
     QCOMPARE(layoutProblemsOf(&shown.window, QStringLiteral("pagerNoticeText")), QStringList());
+}
+
+void TestDeviceCard::anOutcomeIsToldByTheCommandsReply_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("from");    // the controller's run state before the press
+    QTest::addColumn<QString>("control"); // simctl's, just before the press
+    QTest::addColumn<QString>("told");    // the notice as the user reads it
+    const QString noise = QStringLiteral("PLC'nin cevabı anlaşılamadı: \\x1B[?%#@ ~~ 0xZZ");
+    QTest::newRow("Devam of the run question, a reply that cannot be read")
+        << "run"
+        << "2"
+        << "garbage 1" << QStringLiteral("PLC çalıştırılamadı!\n%1\nPLC'nin şimdiki durumu: RUN").arg(noise);
+    QTest::newRow("Devam of the run question, the run state cannot be read either")
+        << "run"
+        << "2"
+        << "garbage 2"
+        << QStringLiteral("PLC çalıştırılamadı!\n%1\nPLC'nin şimdiki durumu okunamadı: %1").arg(noise);
+    QTest::newRow("Devam of the run question, refused")
+        << "run"
+        << "2"
+        << "answer run run error"
+        << "PLC çalışamıyor\nPLC işlemi kabul etmedi: run error";
+    QTest::newRow("PLC Dur, a reply that cannot be read")
+        << "stop"
+        << "3"
+        << "garbage 1" << QStringLiteral("PLC durdurulamadı!\n%1\nPLC'nin şimdiki durumu: STOP").arg(noise);
+    QTest::newRow("PLC Dur, refused") << "stop"
+                                      << "3"
+                                      << "answer stop stop error"
+                                      << "PLC durdurulamadı!\nPLC işlemi kabul etmedi: stop error";
+    QTest::newRow("RTC, a reply that cannot be read")
+        << "clock read"
+        << "3"
+        << "garbage 1" << QStringLiteral("PLC RTC Okunamadı!\n") + noise;
+    QTest::newRow("the network form's Uygula, a reply that cannot be read")
+        << "network write"
+        << "3"
+        << "garbage 1" << QStringLiteral("IP Konfigürasyonu set edilemedi!\n") + noise;
+}
+
+// A command pressed on the card is told by the controller's reply: "cannot
+// run" and the like only for a refusal; a reply that cannot be read is told
+// as such, and after a run or stop with the run state the controller gives
+// when it is asked again, which the card's front page then shows.
+void TestDeviceCard::anOutcomeIsToldByTheCommandsReply()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, from);
+    QFETCH(QString, control);
+    QFETCH(QString, told);
+    answeredInTime();
+    LinkedController controller(0, repliesAddress);
+    // A model with a clock the card offers.
+    QVERIFY(
+        controller.cl_fStart({QStringLiteral("--plc-model"), QStringLiteral("36"), QStringLiteral("--name"),
+                              QStringLiteral("Pompa1"), QStringLiteral("--run-state"), from}));
+    _cl_DeviceObject &device = controller.device();
+    SimctlPeer &peer = controller.peer();
+    CardWindow shown(false, device);
+    _plc_item *card = shown.card;
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+    QAbstractButton *press = commandButton(card, command, QString());
+    QVERIFY(press);
+    if (QTest::currentTestFailed())
+        return;
+    peer.cl_fControl(control);
+    QVERIFY(!peer.cl_fWaitFor(QStringLiteral("ok ")).isEmpty());
+    waitIdle(card);
+    QVERIFY(press->isVisible() && press->isEnabled());
+    QTest::mouseClick(press, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(card->cl_fPager()->cl_fHistory().last(), QStringLiteral("Uyar"), 30000);
+    QCOMPARE(plainNotice(card), told);
+    QCOMPARE(card->cl_vStopRequest, quint8(0));
+    QCOMPARE(card->cl_vRunRequest, quint8(0));
+    // The card's outcome fits it.
+    waitIdle(card);
+    QCOMPARE(layoutProblemsOf(&shown.window, QStringLiteral("pagerNoticeText")), QStringList());
+    // Back on the front page: the state the controller said it is in.
+    const QString state = told.section(QStringLiteral("şimdiki durumu: "), 1, 1);
+    if (state.isEmpty())
+        return;
+    card->cl_fPager()->cl_vBackSteps = -1;
+    clickWhenIdle(card, card->cl_fPager()->cl_fBackButton());
+    waitIdle(card);
+    QCOMPARE(card->cl_fForm()->label_10->text(),
+             state == QLatin1String("RUN") ? QStringLiteral("Run") : QStringLiteral("Stop"));
 }
 
 // The run and stop commands of the card.

@@ -844,12 +844,15 @@ void TestDeviceList::eachCardOfAControllerShowsWhatItStarted()
     QVERIFY(!peer.cl_fWaitFor(QStringLiteral("rebooted")).isEmpty());
     // The outcome on the card that started it, past its progress page.
     QTRY_COMPARE(mine->cl_fPager()->cl_fHistory().last(), QStringLiteral("Uyar"));
-    QCOMPARE(notice(mine), QStringLiteral("Firmware yüklendi.."));
+    QCOMPARE(notice(mine),
+             QStringLiteral("Firmware yüklendi..\nPLC yeniden başlatılıyor; bağlantısı kapanıyor. "
+                            "PLC açılınca \"Bağlan\" ile yeniden bağlanınız."));
     QVERIFY(!f.push_ayarlar->isEnabled());
     QTRY_VERIFY(idle(mine));
-    // Nothing of it on the start page's card, whose settings stay open.
+    // Nothing of it on the start page's card, which follows the controller
+    // as it reboots: gone, its settings locked.
     QVERIFY(untouched());
-    QVERIFY(other->cl_fForm()->push_ayarlar->isEnabled());
+    QVERIFY(!other->cl_fForm()->push_ayarlar->isEnabled());
 }
 
 

@@ -31,6 +31,8 @@
 //   disconnect <bytes>               drop a data transfer after so many bytes
 //   disablefails <0|1>               refuse "firmware disable"
 //   cfgsrvfails <0|1>                refuse "cfgsrv"
+//   answer <word> [text]             answer commands <word> with the text, left undone (no text: served)
+//   rebootdown <ms>                  a "reboot" drops every link, the controller off for ms (-1: links stay)
 //   hold <word> [n]                  keep the reply to the nth next console command <word> back
 //   release                          send the replies held back
 //   clockfails <0|1>                 answer the clock commands with "FAIL"
@@ -163,6 +165,13 @@ void runControl(const QString &line, SimController &controller, SimSerial *seria
         controller.cl_vMemResetFails = on;
     } else if (command == QLatin1String("cfgsrvfails")) {
         controller.cl_vServerFails = on;
+    } else if (command == QLatin1String("answer") && parts.size() >= 2) {
+        if (parts.size() == 2)
+            controller.cl_vAnswers.remove(arg);
+        else
+            controller.cl_vAnswers.insert(arg, parts.mid(2).join(QLatin1Char(' ')).toUtf8());
+    } else if (command == QLatin1String("rebootdown") && parts.size() == 2) {
+        controller.cl_vRebootDownMs = arg.toInt();
     } else if (command == QLatin1String("hold") && parts.size() >= 2) {
         controller.cl_vHoldWord = arg;
         controller.cl_vHoldCountdown = parts.size() > 2 ? parts.at(2).toInt() : 1;

@@ -100,7 +100,14 @@ SimReply SimController::cl_fExecute(const QString &rawLine, const QString &mediu
     const QString word = line.section(QLatin1Char(' '), 0, 0);
     const QString args = line.section(QLatin1Char(' '), 1);
     cl_fLog(QStringLiteral("rx %1 %2").arg(medium, line));
-    SimReply reply = cl_fRun(word, args, medium);
+    // The test's own answer, for a command the controller then leaves undone.
+    SimReply reply;
+    if (cl_vAnswers.contains(word)) {
+        reply.cl_vBytes = cl_vAnswers.value(word) + "\r\n";
+        cl_fLog(QStringLiteral("answered %1").arg(word));
+    } else {
+        reply = cl_fRun(word, args, medium);
+    }
     if (cl_vMute && word != QLatin1String("rdmem") && word != QLatin1String("wrmem")) {
         cl_fLog(QStringLiteral("muted %1").arg(word));
         reply.cl_vSend = false;
@@ -300,9 +307,24 @@ SimReply SimController::cl_fRun(const QString &word, const QString &args, const 
                 (cl_fClock().toString(QLatin1String(clockFormat)) + QStringLiteral("\r\n")).toUtf8();
         }
     } else if (word == QLatin1String("reboot")) {
-        // The last word before the restart; the links stay up here.
+        // The last word before the restart. Unless the test asked for the
+        // restart itself ("rebootdown"), the links stay up here.
         reply.cl_vBytes = "Rebooting..\r\n";
         cl_fLog(QStringLiteral("rebooted"));
+        if (cl_vRebootDownMs >= 0 && !cl_vDown) {
+            const int downMs = cl_vRebootDownMs;
+            // Once the reply is on its way.
+            QTimer::singleShot(0, this, [this, downMs] {
+                cl_vDown = true;
+                cl_fLog(QStringLiteral("down"));
+                emit cl_sDown();
+                QTimer::singleShot(downMs, this, [this] {
+                    cl_vDown = false;
+                    cl_fLog(QStringLiteral("up"));
+                    emit cl_sUp();
+                });
+            });
+        }
     } else {
         reply.cl_vBytes = "Unknown command\r\n";
     }

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QPair>
 #include <QString>
@@ -137,6 +138,14 @@ public:
     bool cl_vKeepUpload = false;     // an upload asked for outlives the next announcement
     bool cl_vDiscoveryOn = true;     // discovery answers
     bool cl_vServerFails = false;    // "cfgsrv" is refused
+    // Console commands answered with a text of the test's instead of being
+    // carried out, by command word ("answer <word> <text>").
+    QMap<QString, QByteArray> cl_vAnswers;
+    // How long a "reboot" takes the controller off the network (its
+    // connections closed, its ports and the discovery silent); below 0 the
+    // links stay up, as they always did here.
+    int cl_vRebootDownMs = -1;
+    bool cl_vDown = false; // rebooting: nothing is taken or answered
     // "hold <word> [n]": the reply to the nth console command of that word
     // from now on is kept back until "release" (the network console).
     QString cl_vHoldWord;
@@ -200,6 +209,10 @@ signals:
     void cl_sAnnounce(const QByteArray &text);
     // The control script's "release": the replies held back go out.
     void cl_sRelease();
+    // A reboot takes the controller off the network (after the reply to it
+    // went out) and brings it back.
+    void cl_sDown();
+    void cl_sUp();
 
 private:
     SimReply cl_fRun(const QString &word, const QString &args, const QString &medium);

@@ -36,7 +36,8 @@ void SimDiscovery::cl_fReadable()
             SimController::cl_fLog(QStringLiteral("discovery ignored %1").arg(from));
             continue;
         }
-        if (!cl_oController->cl_vDiscoveryOn || !datagram.senderAddress().isLoopback()) {
+        if (!cl_oController->cl_vDiscoveryOn || cl_oController->cl_vDown ||
+            !datagram.senderAddress().isLoopback()) {
             SimController::cl_fLog(QStringLiteral("discovery silent %1").arg(from));
             continue;
         }

@@ -16,7 +16,10 @@
 namespace lumera::sim {
 
 SimSerial::SimSerial(SimController *controller, QObject *parent) : QObject(parent), cl_oController(controller)
-{}
+{
+    // A restart logs the USB console out: the next line is a password again.
+    connect(controller, &SimController::cl_sDown, this, [this] { cl_vLoggedIn = false; });
+}
 
 SimSerial::~SimSerial()
 {

@@ -31,6 +31,39 @@ SimTcp::SimTcp(SimController *controller, QObject *parent) : QObject(parent), cl
 {
     connect(controller, &SimController::cl_sAnnounce, this, &SimTcp::cl_fAnnounce);
     connect(controller, &SimController::cl_sRelease, this, &SimTcp::cl_fRelease);
+    connect(controller, &SimController::cl_sDown, this, &SimTcp::cl_fGoDown);
+    connect(controller, &SimController::cl_sUp, this, [this] {
+        if (cl_oConsole && !cl_fListenAll())
+            SimController::cl_fLog(QStringLiteral("error listen after reboot"));
+    });
+}
+
+void SimTcp::cl_fGoDown()
+{
+    if (!cl_oConsole)
+        return;
+    cl_oConsole->close();
+    cl_oDownload->close();
+    cl_oUpload->close();
+    const QList<Session *> consoles = cl_vConsoles;
+    for (Session *session : consoles)
+        if (session->cl_vSocket)
+            session->cl_vSocket->disconnectFromHost();
+    const auto data = cl_vDataSockets;
+    cl_vDataSockets.clear();
+    for (const QPointer<QTcpSocket> &socket : data)
+        if (socket)
+            socket->disconnectFromHost();
+    cl_vHeldReplies.clear();
+}
+
+bool SimTcp::cl_fListenAll()
+{
+    const QHostAddress address(cl_oController->cl_vOptions.cl_vAddress);
+    const SimOptions &o = cl_oController->cl_vOptions;
+    return cl_oConsole->listen(address, static_cast<quint16>(o.cl_vConsolePort)) &&
+           cl_oDownload->listen(address, static_cast<quint16>(o.cl_vDownloadPort)) &&
+           cl_oUpload->listen(address, static_cast<quint16>(o.cl_vUploadPort));
 }
 
 void SimTcp::cl_fRelease()
@@ -63,10 +96,7 @@ bool SimTcp::cl_fListen()
     cl_oConsole = new QTcpServer(this);
     cl_oDownload = new QTcpServer(this);
     cl_oUpload = new QTcpServer(this);
-    const SimOptions &o = cl_oController->cl_vOptions;
-    if (!cl_oConsole->listen(address, static_cast<quint16>(o.cl_vConsolePort)) ||
-        !cl_oDownload->listen(address, static_cast<quint16>(o.cl_vDownloadPort)) ||
-        !cl_oUpload->listen(address, static_cast<quint16>(o.cl_vUploadPort))) {
+    if (!cl_fListenAll()) {
         SimController::cl_fLog(QStringLiteral("error listen %1").arg(cl_oConsole->errorString()));
         return false;
     }
@@ -152,6 +182,8 @@ void SimTcp::cl_fDataConnection(QTcpServer *server, bool program)
     while (QTcpSocket *socket = server->nextPendingConnection()) {
         auto *session = new Session;
         session->cl_vSocket = socket;
+        cl_vDataSockets.removeAll(QPointer<QTcpSocket>());
+        cl_vDataSockets.append(socket);
         SimController::cl_fLog(program ? QStringLiteral("download connected")
                                        : QStringLiteral("upload connected"));
         connect(socket, &QTcpSocket::readyRead, this,

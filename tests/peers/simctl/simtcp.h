@@ -50,12 +50,17 @@ private:
     void cl_fAnnounce(const QByteArray &text);
     // The replies "hold" kept back go to their consoles.
     void cl_fRelease();
+    // A reboot: every connection closes and the ports take none until the
+    // controller is up again.
+    void cl_fGoDown();
+    bool cl_fListenAll();
 
     SimController *cl_oController;
     QTcpServer *cl_oConsole = nullptr;
     QTcpServer *cl_oDownload = nullptr;
     QTcpServer *cl_oUpload = nullptr;
     QList<Session *> cl_vConsoles;
+    QList<QPointer<QTcpSocket>> cl_vDataSockets;
     QList<QPair<QPointer<QTcpSocket>, QByteArray>> cl_vHeldReplies;
 };
 
