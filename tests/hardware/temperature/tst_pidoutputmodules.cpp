@@ -800,7 +800,7 @@ void TestPidOutputModules::rowExamples_data()
     // keeps the invalid sensor's word and the build stops on a finding that
     // names the module and the channel.
     QTest::newRow("a sensor value the map does not know")
-        << "VRC-40UT" << QStringList{"on 0", "type 0=TC K type"}
+        << "VRC-40UT" << QStringList{"on 0", "type 0=TC Q Tipi"}
         << QStringList{"1=CVal(SEN_INVALID),CVal(SEN_INVALID),CVal(SEN_INVALID),CVal(SEN_INVALID),"} << 29
         << 1;
 }
