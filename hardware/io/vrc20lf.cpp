@@ -51,7 +51,7 @@ _vrc20lf::_vrc20lf(int slot, _cl_operandManager *manager, int configVersion, con
         _cl_satirTanimi frequency;
         frequency.cl_vSecenekler = cl_fFrekansSecenekleri();
         frequency.cl_vSecenekBaglami = staticMetaObject.className();
-        frequency.cl_vTemelAd = tr(frequencies[defaultFrequency]);
+        frequency.cl_vTemelAd = frequency.cl_vSecenekler.at(defaultFrequency);
         frequency.cl_vAciklama = tr("Ölçüm frekansı");
         frequency.cl_vVarsayilan = frequency.cl_vSecenekler.at(defaultFrequency);
         frequency.cl_vEditor = 100;

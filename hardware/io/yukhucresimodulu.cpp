@@ -109,8 +109,9 @@ _cl_satirTanimi _cl_yukHucresiModulu::cl_fKabloSatiri() const
     _cl_satirTanimi row;
     row.cl_vSecenekler = cl_fKabloSecenekleri();
     row.cl_vSecenekBaglami = staticMetaObject.className();
-    // The row's name is the first choice in the words shown when it was made.
-    row.cl_vTemelAd = tr(wireCounts[0]);
+    // The row's name is made of the first choice's key, as the names the
+    // program makes keep their Turkish in every language.
+    row.cl_vTemelAd = row.cl_vSecenekler.first();
     row.cl_vAciklama = tr("Kablo sayısı");
     row.cl_vVarsayilan = row.cl_vSecenekler.first();
     row.cl_vEditor = 100;

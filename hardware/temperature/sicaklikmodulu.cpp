@@ -174,8 +174,9 @@ void _cl_sicaklikModulu::cl_fKabloSatiriEkle(int k)
     _cl_satirTanimi wires;
     wires.cl_vSecenekler = cl_fKabloSecenekleri();
     wires.cl_vSecenekBaglami = staticMetaObject.className();
-    // The row's name is the first choice in the words shown when it was made.
-    wires.cl_vTemelAd = tr(wireCounts[0]);
+    // The row's name is made of the first choice's key, as the names the
+    // program makes keep their Turkish in every language.
+    wires.cl_vTemelAd = wires.cl_vSecenekler.first();
     wires.cl_vAciklama = tr("Kablo sayısı");
     wires.cl_vVarsayilan = wires.cl_vSecenekler.first();
     wires.cl_vEditor = 100;
