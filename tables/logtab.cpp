@@ -208,7 +208,11 @@ void _cl_logtab::cl_sCellValidate(int col, int row, QString value, QString indva
     if (row < 0 || row >= cl_oEntries.size())
         return;
     if (col == ColLabel) {
+        // Any text: the program's literal escapes it. Kept in capitals, and
+        // shown as kept.
         cl_oEntries.at(row)->cl_vLabel = value.toUpper();
+        if (value.toUpper() != value)
+            cl_oGrid->cl_fSetEditStoredAs(value.toUpper());
     } else if (col == ColOperand) {
         if (cl_oManager->cl_fFindOperand(value)) {
             cl_oEntries.at(row)->cl_vOperand = value;

@@ -6,6 +6,7 @@
 #include "core/objeproperties.h"
 #include "core/operandmanager.h"
 #include "core/operandvalue.h"
+#include "core/textfieldreader.h"
 #include "hmi/propertygrid/libraryview.h"
 #include "tables/grid/celleditor.h"
 #include "tables/grid/lmd_grid.h"
@@ -403,9 +404,29 @@ void _cl_lmdproperty::cl_fCellValidate(int col, int row, QString value, QString 
     case _cl_objeProperty::KindImageFile:
         property->cl_fSetImageFile(cl_fFoldImagePath(value), cl_vProjectPath);
         break;
-    default:
+    case _cl_objeProperty::KindOperand: {
+        // An object reads the operand of that name when it is built; a name
+        // no operand has would only come back as a build error.
+        if (!value.isEmpty() && (!cl_oManager || !cl_oManager->cl_fFindOperand(value))) {
+            refuse(tr("\"%1\" adında tanımlı bir operand yok.").arg(value));
+            return;
+        }
         property->cl_fSetValue(value);
         break;
+    }
+    default: {
+        // A text is taken as typed, quotes, backslashes and line breaks
+        // included: the panel tables, the web pages and the messages escape
+        // it where they write it. The one character the object's text record
+        // keeps line breaks in is no text of its own.
+        if (!_cl_textFieldReader::cl_fIsWritableText(value)) {
+            refuse(tr("Metinde U+E000 karakteri bulunamaz: nesne kayıtları satır sonlarını bu karakterle "
+                      "saklar."));
+            return;
+        }
+        property->cl_fSetValue(value);
+        break;
+    }
     }
     cl_vChanged = true;
     if (showsValue) {

@@ -452,7 +452,8 @@ private slots:
         QTest::keyClick(label, Qt::Key_Return);
         QCoreApplication::processEvents();
         QCOMPARE(page.cl_oEntries.first()->cl_vLabel, QStringLiteral("HIZ"));
-        QCOMPARE(page.cl_oGrid->cl_fCellText(1, 0), QStringLiteral("hiz")); // as typed until rebuilt
+        // The cell shows the label as it is kept.
+        QCOMPARE(page.cl_oGrid->cl_fCellText(1, 0), QStringLiteral("HIZ"));
 
         index = view->model()->index(0, 2);
         view->setCurrentIndex(index);
