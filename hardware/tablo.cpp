@@ -258,6 +258,13 @@ void _cl_tablo::cl_fCommitValue(QWidget *editor, QAbstractItemModel *model, cons
         emit cl_oSinyal->cl_SDataLimit(reason);
         _cl_refusedCellEntry::cl_fKeep(edit, index, value);
     };
+    // A retentive operand's row left empty gives the operand no power-on
+    // value: it starts with what the controller kept.
+    if (value.trimmed().isEmpty() && row->cl_vModbus && row->cl_vOperand && !row->cl_vAralikKontrol) {
+        row->cl_vDeger.clear();
+        model->setData(index, QString(), Qt::EditRole);
+        return;
+    }
     // Read as every door reads a number: "0x10" is 16, while "010" (the
     // octal 8 to C), "0x1G" and "1e" are refused with their reasons.
     const QString notANumber = _cl_numberText::cl_fRefusal(value);
