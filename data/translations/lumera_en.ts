@@ -5854,6 +5854,10 @@ address</translation>
         <source>Metinde U+E000 karakteri bulunamaz: nesne kayıtları satır sonlarını bu karakterle saklar.</source>
         <translation>A text cannot hold the character U+E000: the objects&apos; records keep line breaks with it.</translation>
     </message>
+    <message>
+        <source>Panel bu karakterleri gösteremez: %1</source>
+        <translation>The panel cannot show these characters: %1</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_logtab</name>

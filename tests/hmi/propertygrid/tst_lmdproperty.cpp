@@ -459,6 +459,19 @@ private slots:
                                        << "Motor"
                                        << "Motor"
                                        << "Motor" << true << "";
+        // Rows named "on a panel" edit a panel screen's object, whose texts
+        // go to the panel in the Windows Turkish code page.
+        QTest::newRow("on a panel, Turkish letters") << "Yazı_text|text|Eski"
+                                                     << "Şişe ağzı €5"
+                                                     << "Şişe ağzı €5"
+                                                     << "Şişe ağzı €5" << true << "";
+        QTest::newRow("on a panel, characters it cannot show")
+            << "Yazı_text|text|Eski" << QStringLiteral("Pompa \u2713 \u03A9\u2713") << "Eski"
+            << "Eski" << false << QStringLiteral("Panel bu karakterleri gösteremez: \u2713\u03A9");
+        QTest::newRow("on a web page, the same characters")
+            << "Yazı_text|text|Eski" << QStringLiteral("Pompa \u2713 \u03A9\u2713")
+            << QStringLiteral("Pompa \u2713 \u03A9\u2713") << QStringLiteral("Pompa \u2713 \u03A9\u2713")
+            << true << "";
     }
 
     void typedEdits()
@@ -475,6 +488,7 @@ private slots:
         addProperty(bag, QStringLiteral("Obje_tipad|text|Gösterge|1"));
         Shown panel(&project->manager);
         QVERIFY(QTest::qWaitForWindowExposed(&panel.panel));
+        panel.grid->cl_fSetPanelTexts(QByteArray(QTest::currentDataTag()).startsWith("on a panel"));
         panel.grid->cl_fSetObject(&bag);
         panel.grid->cl_vChanged = false;
         QSignalSpy told(&bag, &_cl_ObjeProperties::cl_sDegerDegisti);
