@@ -7124,6 +7124,10 @@ detection (0+n%)</translation>
         <source>%1 proses değeri olarak bağlanamadı.</source>
         <translation>%1 could not be bound as the process value.</translation>
     </message>
+    <message>
+        <source>%1 donanım konfigürasyonunun bir operandı; açılış değerini konfigürasyon verir.</source>
+        <translation>%1 is an operand of the hardware configuration; the configuration gives its power-on value.</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_websocket_server</name>

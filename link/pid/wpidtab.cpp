@@ -583,9 +583,13 @@ bool _cl_wPIDTab::cl_fSetPowerOn(int key, const QString &text, QString *reason)
         return true;
     }
     // An operand of the configuration (a process value read by a module)
-    // takes its power-on value from the configuration.
-    if (!operand->cl_vPowerOnEditable)
+    // takes its power-on value from the configuration, which the cell says.
+    if (!operand->cl_vPowerOnEditable) {
+        if (reason)
+            *reason = tr("%1 donanım konfigürasyonunun bir operandı; açılış değerini konfigürasyon verir.")
+                          .arg(operand->cl_vName);
         return false;
+    }
     const QString value = _cl_pidBlockInfo::cl_fChoiceValue(key, text);
     QString message;
     if (!_cl_operandChecks::cl_fCheckPowerOnValue(operand->cl_vDataType, value, &message)) {
