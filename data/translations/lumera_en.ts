@@ -5877,6 +5877,10 @@ address</translation>
         <source>Operand önceden tanımlanmış olmalıdır!</source>
         <translation>The operand must be defined first!</translation>
     </message>
+    <message>
+        <source>Etiket kayıt dosyasının başlık satırına yazılır; içinde &apos;;&apos;, &apos;&quot;&apos; ya da satır sonu bulunamaz.</source>
+        <translation>The label is written into the header line of the record file; it cannot hold &apos;;&apos;, &apos;&quot;&apos; or a line break.</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_mesajWidget</name>
