@@ -3401,6 +3401,14 @@ settings</translation>
         <source>Sayfa sil</source>
         <translation>Delete page</translation>
     </message>
+    <message>
+        <source>Ekranın bir adı olmalıdır: ekranlar birbirine adlarıyla bağlanır.</source>
+        <translation>A screen needs a name: screens link to each other by name.</translation>
+    </message>
+    <message>
+        <source>%1 adında bir ekran zaten var: ekranlar birbirine adlarıyla bağlanır.</source>
+        <translation>A screen named %1 already exists: screens link to each other by name.</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_NumericEditor</name>
