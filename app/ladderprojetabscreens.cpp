@@ -9,6 +9,7 @@
 #include "app/widgets/frmtoppanel.h"
 #include "core/globalenv.h"
 #include "core/logcategories.h"
+#include "core/refusalnote.h"
 #include "hmi/scene.h"
 #include "hmi/scenewidget.h"
 
@@ -18,6 +19,7 @@
 #include <QGridLayout>
 #include <QListWidget>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QToolButton>
 #include <QUndoStack>
@@ -287,8 +289,27 @@ void _cl_LadderProjeTabItem::list_itemitemChanged(QListWidgetItem *item)
     if (!screen || !item)
         return;
     const QString old = screen->objectName();
-    screen->setObjectName(item->text());
-    cl_oDesigner->renameSceneReferences(old, item->text());
+    const QString typed = item->text();
+    if (typed == old)
+        return;
+    // Screens link to each other by name, and an empty link names none: a
+    // name that is empty or another screen's would send the links astray.
+    // The screen keeps its name, and the list says why under the row.
+    QString reason;
+    if (typed.trimmed().isEmpty())
+        reason = tr("Ekranın bir adı olmalıdır: ekranlar birbirine adlarıyla bağlanır.");
+    else if (cl_oDesigner->sceneNames().contains(typed))
+        reason = tr("%1 adında bir ekran zaten var: ekranlar birbirine adlarıyla bağlanır.").arg(typed);
+    if (!reason.isEmpty()) {
+        {
+            const QSignalBlocker quiet(cl_oScreenList);
+            item->setText(old);
+        }
+        _cl_refusalNote::cl_fShow(cl_oScreenList->viewport(), reason, cl_oScreenList->visualItemRect(item));
+        return;
+    }
+    screen->setObjectName(typed);
+    cl_oDesigner->renameSceneReferences(old, typed);
     cl_fEkranComboDoldur();
     cl_fFitScreenList();
 }

@@ -168,15 +168,24 @@ void _cl_codeGenerator::cl_fGenerateSetFromPowerOn()
         }
     }
 
+    // A retentive operand starts with what the controller kept, unless a
+    // module's page gave it a power-on value (a load cell's calibration
+    // load): that value is what the page shows and the user typed.
+    const _cl_oTumKonfig *konfig = cl_vHost->cl_fBuildKonfig();
+    const QHash<QString, QString> typedOverKept =
+        konfig ? konfig->cl_fRetentiveRowValues() : QHash<QString, QString>();
     QStringList values;
     for (int slot = 0; slot < cl_vOperandSlotCount; ++slot) {
         const _cl_operandDataDeger *operand = manager->cl_vSlots[slot];
-        if (!operand || !operand->cl_vSystemName.isEmpty() || operand->cl_vPowerOnValue.isEmpty() ||
-            operand->cl_vDataType == QLatin1String("Sbt") ||
-            operand->cl_vDataType == QLatin1String("Combo") ||
-            manager->cl_vRetentiveNames.contains(operand->cl_vName) || operand->cl_vNoPowerOnReset)
+        if (!operand)
             continue;
-        const QString stored = operand->cl_vPowerOnValue.trimmed();
+        const bool kept = manager->cl_vRetentiveNames.contains(operand->cl_vName);
+        const QString given = kept ? typedOverKept.value(operand->cl_vName) : operand->cl_vPowerOnValue;
+        if (!operand->cl_vSystemName.isEmpty() || given.isEmpty() ||
+            operand->cl_vDataType == QLatin1String("Sbt") ||
+            operand->cl_vDataType == QLatin1String("Combo") || operand->cl_vNoPowerOnReset)
+            continue;
+        const QString stored = given.trimmed();
         if (!isPowerOnNumber(stored) || cl_oGlobalEnv->cl_fDataTypeCode(operand->cl_vDataType) >= 90)
             continue;
         // An array as a whole takes no value; its elements have their own.

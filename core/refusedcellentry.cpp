@@ -1,6 +1,7 @@
 #include "core/refusedcellentry.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPersistentModelIndex>
 #include <QPointer>
@@ -52,11 +53,17 @@ void _cl_refusedCellEntry::cl_fRestore(QWidget *editor, const QModelIndex &index
     const Reopening &pending = reopening();
     if (!pending.cell.isValid() || pending.cell != index)
         return;
-    if (auto *line = qobject_cast<QLineEdit *>(editor)) {
+    QLineEdit *line = qobject_cast<QLineEdit *>(editor);
+    // An editable combo box holds what was typed in its line edit.
+    if (auto *combo = qobject_cast<QComboBox *>(editor); combo && combo->isEditable()) {
+        combo->setEditText(pending.text);
+        line = combo->lineEdit();
+    } else if (line) {
         line->setText(pending.text);
-        // Taken as an edit even when it is left as it stands.
-        line->setModified(true);
     }
+    // Taken as an edit even when it is left as it stands.
+    if (line)
+        line->setModified(true);
 }
 
 } // namespace lumera

@@ -21,7 +21,8 @@ public:
     // From the delegate's setModelData, with its editor.
     static void cl_fKeep(QWidget *editor, const QModelIndex &index, const QString &typed);
     // From the end of the delegate's setEditorData: puts a kept text into
-    // the editor opened again (a line edit) for that cell.
+    // the editor opened again (a line edit, or an editable combo box's) for
+    // that cell.
     static void cl_fRestore(QWidget *editor, const QModelIndex &index);
 };
 

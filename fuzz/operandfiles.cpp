@@ -66,12 +66,13 @@ void fill(Project &p)
 }
 
 // Operands a file made are declarations: a sound name, a type the page
-// lists, no quote in the description and a power-on value that reads.
+// lists, a description the project's records can carry and a power-on
+// value that reads.
 void requireDeclarable(const _cl_operandDataDeger *operand)
 {
     fuzz::cl_fRequire(_cl_operandChecks::cl_fNameError(operand->cl_vName).isEmpty());
     fuzz::cl_fRequire(_cl_operandChecks::cl_fIsDeclarableType(operand->cl_vDataType));
-    fuzz::cl_fRequire(!operand->cl_vDescription.contains(QLatin1Char('"')));
+    fuzz::cl_fRequire(_cl_operandChecks::cl_fDescriptionError(operand->cl_vDescription).isEmpty());
     QString message;
     if (!operand->cl_vPowerOnValue.isEmpty())
         fuzz::cl_fRequire(_cl_operandChecks::cl_fCheckPowerOnValue(operand->cl_vDataType, operand->cl_vPowerOnValue,

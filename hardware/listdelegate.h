@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/refusedcellentry.h"
 #include "hardware/listcells.h"
 #include "hardware/modbusmasterliste.h"
 
@@ -161,6 +162,8 @@ void _cl_listDelegate<RowType, SignalObject>::setEditorData(QWidget *editor, con
     } else if (auto *edit = qobject_cast<QLineEdit *>(editor); edit && !column->isChoice()) {
         edit->setText(column->isNumber() ? QString::number(row->*column->numberField)
                                          : row->*column->textField);
+        // Opened again after a refusal: the text that was refused, to be mended.
+        _cl_refusedCellEntry::cl_fRestore(edit, index);
     }
 }
 
@@ -189,9 +192,11 @@ void _cl_listDelegate<RowType, SignalObject>::setModelData(QWidget *editor, QAbs
     const QString text = edit->text();
     const QString refusal = store(*row, *column, index, text);
     if (!refusal.isEmpty()) {
-        // Said beside the cell, and in the window's message banner.
+        // Said beside the cell, and in the window's message banner; the
+        // cell opens again with what was typed, for the user to mend.
         listcells::tellAtCell(edit, refusal);
         emit cl_oSinyal->cl_SDataLimit(refusal);
+        _cl_refusedCellEntry::cl_fKeep(edit, index, text);
         return;
     }
     // The cell shows what the row holds now.

@@ -4,6 +4,7 @@
 #include "hardware/konfigslot.h"
 #include "hardware/removedmodulenames.h"
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -90,6 +91,12 @@ public:
     // Operands of the modules' tags
     bool cl_fOperandKonfigdeVarmi(const QString &name) const;
     void cl_fModulBaglantilariYenile();
+    // The power-on values typed into the value cells of the retentive tag
+    // rows (a load cell's calibration loads), by the rows' operand names.
+    // Such an operand is kept by the controller, yet the page offers its
+    // value as the one it holds at power-on: the program gives it that
+    // value. A row left empty keeps what the controller kept.
+    QHash<QString, QString> cl_fRetentiveRowValues() const;
 
     int cl_vSiradakiSlot = 1;
     QString cl_vResimKlasoru;

@@ -144,6 +144,23 @@ void bindTag(_cl_operandManager *manager, _cl_operandDataDeger *&own, const QStr
 
 } // namespace
 
+QHash<QString, QString> _cl_oTumKonfig::cl_fRetentiveRowValues() const
+{
+    QHash<QString, QString> values;
+    for (const _cl_konfigslot &record : qAsConst(cl_oSlotlar)) {
+        if (!record.cl_oModul)
+            continue;
+        forEachTagRow(record.cl_oModul, [&values](int, int, _cl_tagitem *row) {
+            if (row->cl_vOperand && row->cl_vModbus && row->cl_vGorunur && !row->cl_vAyarDegeri &&
+                row->cl_vEditor == _cl_tagitem::cl_vEditorSayi && row->cl_vDegerDuzenlenir &&
+                !row->cl_vDeger.trimmed().isEmpty())
+                values.insert(row->cl_vAd, row->cl_vDeger.trimmed());
+            return false;
+        });
+    }
+    return values;
+}
+
 void _cl_oTumKonfig::cl_fOperandDatalarUpdtae()
 {
     _cl_operandManager *manager = cl_vOperandManager;

@@ -129,6 +129,8 @@ void _cl_tablo::setEditorData(QWidget *editor, const QModelIndex &index) const
     if (index.column() == 0) {
         if (auto *edit = qobject_cast<QLineEdit *>(editor))
             edit->setText(row->cl_vAd);
+        // Opened again after a refusal: the name that was refused, to be mended.
+        _cl_refusedCellEntry::cl_fRestore(editor, index);
         return;
     }
     if (auto *combo = qobject_cast<QComboBox *>(editor))
@@ -159,21 +161,30 @@ void _cl_tablo::cl_fCommitName(QWidget *editor, QAbstractItemModel *model, const
         return;
     _cl_tagitem *row = rowAt(cl_oTablo, index);
     const QString name = edit->text();
+    if (name == row->cl_vAd)
+        return;
+    // Said beside the cell, and in the window's message banner; the cell
+    // opens again with what was typed, for the user to mend, and the row
+    // keeps its name.
+    const auto refuse = [this, edit, &index, &name](const QString &reason) {
+        listcells::tellAtCell(edit, reason);
+        emit cl_oSinyal->cl_SDataLimit(reason);
+        _cl_refusedCellEntry::cl_fKeep(edit, index, name);
+    };
     const bool acceptable = cl_fAdKontrol(name);
     if (cl_oOperandManager->cl_fFindOperand(name)) {
-        if (name != row->cl_vAd)
-            emit cl_oSinyal->cl_SDataLimit(tr("Aynı isim projede tanımlanmış!"));
+        refuse(tr("Aynı isim projede tanımlanmış!"));
         return;
     }
     // The configuration's check slots raise the flag before the emit returns.
     cl_oOperandManager->cl_vTagNameTaken = false;
     emit cl_oSinyal->cl_fTagAdCheckModul(name, cl_oTablo->cl_vSlotMetni.toInt(), cl_vTabloNo, index.row());
     if (cl_oOperandManager->cl_vTagNameTaken) {
-        emit cl_oSinyal->cl_SDataLimit(tr("Aynı isim projede tanımlanmış!"));
+        refuse(tr("Aynı isim projede tanımlanmış!"));
         return;
     }
     if (!acceptable) {
-        emit cl_oSinyal->cl_SDataLimit(tr("Girilmiş değişken adı hatalı!"));
+        refuse(tr("Girilmiş değişken adı hatalı!"));
         return;
     }
     if (_cl_operandDataDeger *operand = cl_oOperandManager->cl_fFindOperand(row->cl_vAd))
@@ -235,6 +246,7 @@ void _cl_tablo::cl_fCommitValue(QWidget *editor, QAbstractItemModel *model, cons
                 tr("Geçersiz IP adresi: %1 (her bölüm 0...255 arasında olmalıdır)").arg(value);
             listcells::tellAtCell(edit, refusal);
             emit cl_oSinyal->cl_SDataLimit(refusal);
+            _cl_refusedCellEntry::cl_fKeep(edit, index, value);
             return;
         }
         const bool changed = value != row->cl_vDeger;
@@ -261,6 +273,13 @@ void _cl_tablo::cl_fCommitValue(QWidget *editor, QAbstractItemModel *model, cons
         emit cl_oSinyal->cl_SDataLimit(reason);
         _cl_refusedCellEntry::cl_fKeep(edit, index, value);
     };
+    // A retentive operand's row left empty gives the operand no power-on
+    // value: it starts with what the controller kept.
+    if (value.trimmed().isEmpty() && row->cl_vModbus && row->cl_vOperand && !row->cl_vAralikKontrol) {
+        row->cl_vDeger.clear();
+        model->setData(index, QString(), Qt::EditRole);
+        return;
+    }
     // Read as every door reads a number: "0x10" is 16, while "010" (the
     // octal 8 to C), "0x1G" and "1e" are refused with their reasons.
     const QString notANumber = _cl_numberText::cl_fRefusal(value);

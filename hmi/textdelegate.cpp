@@ -1,5 +1,8 @@
 #include "hmi/textdelegate.h"
 
+#include "core/refusalnote.h"
+#include "core/refusedcellentry.h"
+
 #include <QLineEdit>
 
 namespace lumera {
@@ -13,6 +16,8 @@ void TextDelegate::setEditorData(QWidget *editor, const QModelIndex &index) cons
 {
     if (auto *line = qobject_cast<QLineEdit *>(editor))
         line->setText(index.data(Qt::EditRole).toString());
+    // Opened again after a refusal: the name that was refused, to be mended.
+    _cl_refusedCellEntry::cl_fRestore(editor, index);
 }
 
 void TextDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
@@ -25,7 +30,11 @@ void TextDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, cons
         if (row == index.row())
             continue;
         if (model->index(row, index.column(), index.parent()).data(Qt::EditRole).toString() == entered) {
-            model->setData(index, QString(), Qt::EditRole);
+            // Refused where it was typed: the cell keeps its name, and opens
+            // again with what was typed, to be mended.
+            _cl_refusalNote::cl_fShow(
+                editor, tr("\"%1\" başka bir satırda var; her satırın adı başka olmalıdır.").arg(entered));
+            _cl_refusedCellEntry::cl_fKeep(editor, index, entered);
             return;
         }
     }

@@ -5,7 +5,9 @@
 namespace lumera {
 
 // A table column of names edited in a plain line: a name another row of the
-// column already has empties the cell, so no two rows carry one name.
+// column already has is refused under the cell with the reason, so no two
+// rows carry one name; the cell keeps its name and opens again with what
+// was typed.
 class TextDelegate : public QItemDelegate
 {
     Q_OBJECT

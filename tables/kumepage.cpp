@@ -3,6 +3,7 @@
 #include "core/globalenv.h"
 #include "core/inputrefusal.h"
 #include "core/operandmanager.h"
+#include "core/refusedmark.h"
 #include "tables/grid/celleditor.h"
 #include "tables/grid/lmd_grid.h"
 #include "tables/grid/lmd_tableview.h"
@@ -307,11 +308,17 @@ void _cl_kume_page::on_pushButton_3_clicked()
 {
     const QString text = ui->lineEdit->text();
     cl_vNameAccepted = true;
+    cl_vNameRefusal.clear();
     emit cl_sKumeAdMusitmiBak(text);
     if (cl_vNameAccepted) {
+        _cl_refusedMark::cl_fClear(ui->lineEdit);
         cl_vName = text;
         emit cl_sKumeAdDegisti(cl_vName);
         emit cl_sDegisiklikOldu();
+    } else if (!cl_vNameRefusal.isEmpty()) {
+        // What was typed stays, marked with the reason, to be mended; the
+        // group keeps its name.
+        _cl_refusedMark::cl_fMark(ui->lineEdit, cl_vNameRefusal);
     } else {
         cl_fShowName();
     }

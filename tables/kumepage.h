@@ -70,6 +70,8 @@ public:
     QString cl_vName;
     _cl_lmd_grid *cl_oGrid = nullptr;
     bool cl_vNameAccepted = true;
+    // Why the name asked about was refused, when it was.
+    QString cl_vNameRefusal;
     QStringList cl_vMembers;
     QStringList cl_vCandidates;
     Ui::_cl_kume_page *ui;

@@ -178,13 +178,15 @@ void _cl_kume_widget::cl_fKumeAdCehck(QString name)
     const QString error = _cl_globalEnv::cl_fValidateIdentifier(name, true);
     if (!error.isEmpty()) {
         page->cl_vNameAccepted = false;
+        page->cl_vNameRefusal = error;
         emit cl_sUyar(error);
         return;
     }
     for (const _cl_kume_page *other : qAsConst(cl_vPages)) {
         if (other != page && other->cl_vName == name) {
             page->cl_vNameAccepted = false;
-            emit cl_sUyar(tr("Aynı isimli kümeden kullanılmış!"));
+            page->cl_vNameRefusal = tr("Aynı isimli kümeden kullanılmış!");
+            emit cl_sUyar(page->cl_vNameRefusal);
             return;
         }
     }

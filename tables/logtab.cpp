@@ -13,6 +13,8 @@
 
 #include <QDataStream>
 
+#include <algorithm>
+
 namespace lumera {
 
 namespace {
@@ -218,7 +220,25 @@ void _cl_logtab::cl_sCellValidate(int col, int row, QString value, QString indva
     if (row < 0 || row >= cl_oEntries.size())
         return;
     if (col == ColLabel) {
+        // The program's literal escapes any text, but the controller writes
+        // the labels as they stand into the header line of the record file,
+        // its columns parted by ';': a ';', a '"' or a line break there
+        // would shift or split the columns a spreadsheet reads.
+        const bool header = std::none_of(value.cbegin(), value.cend(), [](QChar c) {
+            return c == QLatin1Char(';') || c == QLatin1Char('"') || c.category() == QChar::Other_Control ||
+                   c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+        });
+        if (!header) {
+            cl_oGrid->cl_fTellRefusal(col, row,
+                                      tr("Etiket kayıt dosyasının başlık satırına yazılır; içinde ';', '\"' "
+                                         "ya da satır sonu bulunamaz."));
+            cl_oGrid->cl_fSetEditAccepted(false);
+            return;
+        }
+        // Kept in capitals, and shown as kept.
         cl_oEntries.at(row)->cl_vLabel = value.toUpper();
+        if (value.toUpper() != value)
+            cl_oGrid->cl_fSetEditStoredAs(value.toUpper());
     } else if (col == ColOperand) {
         if (cl_oManager->cl_fFindOperand(value)) {
             cl_oEntries.at(row)->cl_vOperand = value;

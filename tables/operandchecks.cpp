@@ -4,6 +4,7 @@
 #include "core/numbertext.h"
 #include "core/operandmanager.h"
 #include "core/operandvalue.h"
+#include "core/textfieldreader.h"
 
 #include <QLocale>
 
@@ -25,6 +26,14 @@ QString _cl_operandChecks::cl_fNameError(const QString &name, const _cl_operandM
             return cl_fTakenMessage();
     }
     return QString();
+}
+
+QString _cl_operandChecks::cl_fDescriptionError(const QString &description)
+{
+    if (_cl_textFieldReader::cl_fIsWritableText(description))
+        return QString();
+    return tr("Açıklamada U+E000 karakteri bulunamaz: proje kayıtları satır sonlarını bu karakterle "
+              "saklar.");
 }
 
 QString _cl_operandChecks::cl_fNotNumericMessage()

@@ -27,6 +27,11 @@ public:
     static QString cl_fLengthMessage() { return tr("İsim 30 karakterden yüksek olamaz!"); }
     static QString cl_fTakenMessage() { return tr("Aynı isimde tanımlı başka bir operand var!"); }
     static QString cl_fQuoteMessage() { return tr("Metinlerde çift tırnak (\") kullanılamaz!"); }
+    // The message that refuses a description, empty when it is taken: any
+    // text is, quotes, backslashes and line breaks included (every file
+    // and record it goes into keeps it as it stands), but for the one
+    // character the project's text records use to carry a line break.
+    static QString cl_fDescriptionError(const QString &description);
 
     // The power-on value check of every place an operand's power-on value
     // comes in (_cl_operandValue::cl_fReadPowerOnValue).

@@ -143,8 +143,8 @@ _cl_operandExchange::_cl_readResult _cl_operandExchange::cl_fReadDataFile(const 
         QString error = _cl_operandChecks::cl_fNameError(record.cl_vName);
         if (error.isEmpty() && !_cl_operandChecks::cl_fIsDeclarableType(record.cl_vDataType))
             error = tr("Data tipi yanlış!");
-        if (error.isEmpty() && record.cl_vDescription.contains(QLatin1Char('"')))
-            error = _cl_operandChecks::cl_fQuoteMessage();
+        if (error.isEmpty())
+            error = _cl_operandChecks::cl_fDescriptionError(record.cl_vDescription);
         // Kept as the number it reads as ("0x10" as 16).
         if (error.isEmpty() && !record.cl_vPowerOnValue.isEmpty()) {
             QString stored;

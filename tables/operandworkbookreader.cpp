@@ -177,8 +177,9 @@ bool _cl_operandWorkbookReader::cl_fCheckRow(const _cl_workbook &book, int row, 
         error = _cl_operandExchange::tr("Sistem operandı dosyadan değiştirilemez! :");
         return false;
     }
-    if (plan.cl_vDescription.contains(QLatin1Char('"'))) {
-        error = _cl_operandChecks::cl_fQuoteMessage() + QStringLiteral(" :");
+    error = _cl_operandChecks::cl_fDescriptionError(plan.cl_vDescription);
+    if (!error.isEmpty()) {
+        error += QStringLiteral(" :");
         return false;
     }
     if (!retentive.isEmpty()) {

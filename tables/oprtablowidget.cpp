@@ -297,7 +297,7 @@ void _cl_OprTabloWidget::cl_sCellValidate(int col, int row, QString deger, QStri
         accepted = cl_fValidateName(operand, row, deger);
         break;
     case ColDescription:
-        operand->cl_vDescription = deger;
+        accepted = cl_fValidateDescription(operand, row, deger);
         break;
     case ColType:
         accepted = cl_fValidateType(operand, row, deger);
@@ -312,7 +312,7 @@ void _cl_OprTabloWidget::cl_sCellValidate(int col, int row, QString deger, QStri
         accepted = cl_fValidateModbus(operand, row, deger);
         break;
     case ColAddress:
-        accepted = cl_fValidateAddress(operand, deger);
+        accepted = cl_fValidateAddress(operand, row, deger);
         break;
     case ColValue: {
         QString reason;
@@ -351,6 +351,20 @@ bool _cl_OprTabloWidget::cl_fValidateName(_cl_operandDataDeger *operand, int row
     return true;
 }
 
+bool _cl_OprTabloWidget::cl_fValidateDescription(_cl_operandDataDeger *operand, int row, const QString &deger)
+{
+    // Taken as typed, quotes, backslashes and line breaks included: the
+    // project, the data file and the workbook keep it as it stands.
+    const QString error = _cl_operandChecks::cl_fDescriptionError(deger);
+    if (!error.isEmpty()) {
+        emit cl_sUyarMesaj(error, 1);
+        cl_oGrid->cl_fTellRefusal(ColDescription, row, error);
+        return false;
+    }
+    operand->cl_vDescription = deger;
+    return true;
+}
+
 bool _cl_OprTabloWidget::cl_fValidateType(_cl_operandDataDeger *operand, int row, const QString &deger)
 {
     cl_fStopLinkIfOn();
@@ -376,17 +390,21 @@ bool _cl_OprTabloWidget::cl_fValidateType(_cl_operandDataDeger *operand, int row
 }
 
 // The rules of the retentive box: no digital input, and no more than the CPU
-// type can keep. Tells the user why not.
-bool _cl_OprTabloWidget::cl_fMayBecomeRetentive(_cl_operandDataDeger *operand)
+// type can keep. Tells the user why not, at the cell the edit came from.
+bool _cl_OprTabloWidget::cl_fMayBecomeRetentive(_cl_operandDataDeger *operand, int col, int row)
 {
     if (operand->cl_vSystemName.contains(QLatin1String("mem->IP["))) {
-        emit cl_sUyarMesaj(tr("Digital girişler kalıcı seçilemez!"), 0);
+        const QString reason = tr("Digital girişler kalıcı seçilemez!");
+        emit cl_sUyarMesaj(reason, 0);
+        cl_oGrid->cl_fTellRefusal(col, row, reason);
         operand->cl_vRetentive = false;
         return false;
     }
     const int limit = _cl_operandChecks::cl_fRetentiveLimit(cl_vCpuType);
     if (!operand->cl_vRetentive && cl_oManager->cl_fRetentiveOperandCount() >= limit) {
-        emit cl_sUyarMesaj(_cl_operandChecks::cl_fRetentiveLimitMessage(limit), 1);
+        const QString reason = _cl_operandChecks::cl_fRetentiveLimitMessage(limit);
+        emit cl_sUyarMesaj(reason, 1);
+        cl_oGrid->cl_fTellRefusal(col, row, reason);
         return false;
     }
     return true;
@@ -398,7 +416,7 @@ bool _cl_OprTabloWidget::cl_fValidatePowerOn(_cl_operandDataDeger *operand, int 
     if (deger.isEmpty()) {
         // An empty power-on value makes the operand retentive: the same rules
         // as ticking the retentive box, which would otherwise be bypassed here.
-        if (!cl_fMayBecomeRetentive(operand))
+        if (!cl_fMayBecomeRetentive(operand, ColPowerOn, row))
             return false;
         operand->cl_vPowerOnValue = QString();
         operand->cl_vRetentive = true;
@@ -432,7 +450,7 @@ bool _cl_OprTabloWidget::cl_fValidateRetentive(_cl_operandDataDeger *operand, in
         cl_oGrid->cl_fSetCellText(ColPowerOn, row, QStringLiteral("0"), true);
         return true;
     }
-    if (!cl_fMayBecomeRetentive(operand))
+    if (!cl_fMayBecomeRetentive(operand, ColRetentive, row))
         return false;
     operand->cl_vRetentive = true;
     operand->cl_vPowerOnValue = QString();
@@ -444,7 +462,9 @@ bool _cl_OprTabloWidget::cl_fValidateModbus(_cl_operandDataDeger *operand, int r
 {
     cl_fStopLinkIfOn();
     if (!_cl_operandChecks::cl_fCpuHasModbus(cl_vCpuType)) {
-        emit cl_sUyarMesaj(tr("Bu CPU tipi Modbus protokolünü desteklememektedir."), 1);
+        const QString reason = tr("Bu CPU tipi Modbus protokolünü desteklememektedir.");
+        emit cl_sUyarMesaj(reason, 1);
+        cl_oGrid->cl_fTellRefusal(ColModbus, row, reason);
         return false;
     }
     if (deger == QLatin1String("0")) {
@@ -456,7 +476,9 @@ bool _cl_OprTabloWidget::cl_fValidateModbus(_cl_operandDataDeger *operand, int r
     const int address = cl_oManager->cl_fFirstFreeModbusAddress(operand);
     if (address < 0) {
         // A ticked box must mean an address.
-        emit cl_sUyarMesaj(tr("Bu veri tipinin Modbus adresleri dolu!"), 1);
+        const QString reason = tr("Bu veri tipinin Modbus adresleri dolu!");
+        emit cl_sUyarMesaj(reason, 1);
+        cl_oGrid->cl_fTellRefusal(ColModbus, row, reason);
         return false;
     }
     operand->cl_vModbusAddress = address;
@@ -464,29 +486,27 @@ bool _cl_OprTabloWidget::cl_fValidateModbus(_cl_operandDataDeger *operand, int r
     return true;
 }
 
-bool _cl_OprTabloWidget::cl_fValidateAddress(_cl_operandDataDeger *operand, const QString &deger)
+bool _cl_OprTabloWidget::cl_fValidateAddress(_cl_operandDataDeger *operand, int row, const QString &deger)
 {
     cl_fStopLinkIfOn();
-    if (operand->cl_vModbusAddress == -1)
+    // Said in the banner and under the cell, where what was typed stays.
+    const auto refuse = [this, row](const QString &reason) {
+        emit cl_sUyarMesaj(reason, 1);
+        cl_oGrid->cl_fTellRefusal(ColAddress, row, reason);
         return false;
+    };
+    if (operand->cl_vModbusAddress == -1)
+        return refuse(tr("Önce ModBus kutusunu işaretleyiniz: operandın Modbus adresi yok."));
     bool ok = false;
     const int address = deger.trimmed().toInt(&ok, 10);
-    if (!ok) {
-        emit cl_sUyarMesaj(tr("Girilen değer numerik değil!"), 1);
-        return false;
-    }
-    if (!cl_oManager->cl_fIsModbusAddressValid(operand, address)) {
-        emit cl_sUyarMesaj(tr("Adres aralık dışında veya aynısı kullanılmış!"), 1);
-        return false;
-    }
-    if (cl_oManager->cl_fIsModbusAddressTaken(operand, address)) {
-        emit cl_sUyarMesaj(tr("Adresin aynısı başka değişkende kullanılmış!"), 1);
-        return false;
-    }
-    if (!cl_oManager->cl_fTryAssignModbusAddress(operand, address)) {
-        emit cl_sUyarMesaj(tr("Adres Problem!"), 1);
-        return false;
-    }
+    if (!ok)
+        return refuse(tr("Girilen değer numerik değil!"));
+    if (!cl_oManager->cl_fIsModbusAddressValid(operand, address))
+        return refuse(tr("Adres aralık dışında veya aynısı kullanılmış!"));
+    if (cl_oManager->cl_fIsModbusAddressTaken(operand, address))
+        return refuse(tr("Adresin aynısı başka değişkende kullanılmış!"));
+    if (!cl_oManager->cl_fTryAssignModbusAddress(operand, address))
+        return refuse(tr("Adres Problem!"));
     operand->cl_vModbusAddress = address;
     return true;
 }

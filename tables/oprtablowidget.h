@@ -118,12 +118,13 @@ private:
     void cl_fClearValueColumn();
     // Validation of one column; false refuses the edit.
     bool cl_fValidateName(_cl_operandDataDeger *operand, int row, const QString &deger);
+    bool cl_fValidateDescription(_cl_operandDataDeger *operand, int row, const QString &deger);
     bool cl_fValidateType(_cl_operandDataDeger *operand, int row, const QString &deger);
     bool cl_fValidatePowerOn(_cl_operandDataDeger *operand, int row, const QString &deger);
     bool cl_fValidateRetentive(_cl_operandDataDeger *operand, int row, const QString &deger);
-    bool cl_fMayBecomeRetentive(_cl_operandDataDeger *operand);
+    bool cl_fMayBecomeRetentive(_cl_operandDataDeger *operand, int col, int row);
     bool cl_fValidateModbus(_cl_operandDataDeger *operand, int row, const QString &deger);
-    bool cl_fValidateAddress(_cl_operandDataDeger *operand, const QString &deger);
+    bool cl_fValidateAddress(_cl_operandDataDeger *operand, int row, const QString &deger);
     void cl_fReadDataFile(const QString &path);
     void cl_fReadWorkbook(const QString &path);
     // Lists the read's entries and ends with the message that sums it up.

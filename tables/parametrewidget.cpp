@@ -169,15 +169,20 @@ void _cl_parametrewidget::cl_sCellValidate(int col, int row, QString deger, QStr
     case ColName:
         accepted = cl_fValidateName(operand, row, deger);
         break;
-    case ColDescription:
-        if (deger.isEmpty()) {
-            emit cl_sUyarMesaj(tr("Parametre açıklaması boş girilmemelidir!"), 1);
+    case ColDescription: {
+        // Any text but none: it names the parameter in the call's window.
+        const QString error = deger.isEmpty() ? tr("Parametre açıklaması boş girilmemelidir!")
+                                              : _cl_operandChecks::cl_fDescriptionError(deger);
+        if (!error.isEmpty()) {
+            emit cl_sUyarMesaj(error, 1);
+            cl_oGrid->cl_fTellRefusal(col, row, error);
             accepted = false;
         } else {
             operand->cl_vDescription = deger;
             cl_fUpdateBindings(operand);
         }
         break;
+    }
     case ColType:
         cl_fValidateType(operand, deger);
         break;
@@ -207,6 +212,7 @@ bool _cl_parametrewidget::cl_fValidateName(_cl_operandDataDeger *operand, int ro
     const QString error = _cl_operandChecks::cl_fNameError(deger, cl_oManager, operand);
     if (!error.isEmpty()) {
         emit cl_sUyarMesaj(error, 1);
+        cl_oGrid->cl_fTellRefusal(ColName, row, error);
         return false;
     }
     const QString oldName = operand->cl_vName;

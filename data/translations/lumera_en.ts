@@ -1528,6 +1528,10 @@ message</translation>
         <source>İsim 30 karakterden yüksek olamaz!</source>
         <translation>A name cannot be longer than 30 characters!</translation>
     </message>
+    <message>
+        <source>Açıklamada U+E000 karakteri bulunamaz: proje kayıtları satır sonlarını bu karakterle saklar.</source>
+        <translation>A description cannot hold the character U+E000: the project&apos;s records keep line breaks with it.</translation>
+    </message>
 </context>
 <context>
     <name>_cl_operandExchange</name>
@@ -3002,6 +3006,10 @@ settings</translation>
         <source>Operand</source>
         <translation>Operand</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; adında tanımlı bir operand yok.</source>
+        <translation>No operand named &quot;%1&quot; is declared.</translation>
+    </message>
 </context>
 <context>
     <name>lumera::RegularFile</name>
@@ -3187,6 +3195,13 @@ settings</translation>
     <message>
         <source>Bu işlem burada yapılamıyor</source>
         <translation>Operation not supported</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::TextDelegate</name>
+    <message>
+        <source>&quot;%1&quot; başka bir satırda var; her satırın adı başka olmalıdır.</source>
+        <translation>&quot;%1&quot; is on another row already; each row needs a name of its own.</translation>
     </message>
 </context>
 <context>
@@ -3540,6 +3555,14 @@ settings</translation>
         <source>Sayfa sil</source>
         <translation>Delete page</translation>
     </message>
+    <message>
+        <source>Ekranın bir adı olmalıdır: ekranlar birbirine adlarıyla bağlanır.</source>
+        <translation>A screen needs a name: screens link to each other by name.</translation>
+    </message>
+    <message>
+        <source>%1 adında bir ekran zaten var: ekranlar birbirine adlarıyla bağlanır.</source>
+        <translation>A screen named %1 already exists: screens link to each other by name.</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_NumericEditor</name>
@@ -3673,6 +3696,10 @@ used</translation>
     <message>
         <source>Operand dosyası bozuk, hiçbir operand alınmadı: %1 (%2).</source>
         <translation>The operand file is damaged, no operand was taken: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Önce ModBus kutusunu işaretleyiniz: operandın Modbus adresi yok.</source>
+        <translation>Tick the ModBus box first: the operand has no Modbus address.</translation>
     </message>
 </context>
 <context>
@@ -6017,6 +6044,18 @@ address</translation>
         <source>Bu değer nesneyi sayfanın dışına taşır!</source>
         <translation>This value would take the object off the page!</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; adında tanımlı bir operand yok.</source>
+        <translation>No operand named &quot;%1&quot; is declared.</translation>
+    </message>
+    <message>
+        <source>Metinde U+E000 karakteri bulunamaz: nesne kayıtları satır sonlarını bu karakterle saklar.</source>
+        <translation>A text cannot hold the character U+E000: the objects&apos; records keep line breaks with it.</translation>
+    </message>
+    <message>
+        <source>Panel bu karakterleri gösteremez: %1</source>
+        <translation>The panel cannot show these characters: %1</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_logtab</name>
@@ -6035,6 +6074,10 @@ address</translation>
     <message>
         <source>Operand önceden tanımlanmış olmalıdır!</source>
         <translation>The operand must be defined first!</translation>
+    </message>
+    <message>
+        <source>Etiket kayıt dosyasının başlık satırına yazılır; içinde &apos;;&apos;, &apos;&quot;&apos; ya da satır sonu bulunamaz.</source>
+        <translation>The label is written into the header line of the record file; it cannot hold &apos;;&apos;, &apos;&quot;&apos; or a line break.</translation>
     </message>
 </context>
 <context>
@@ -6795,6 +6838,33 @@ The program may have ended unexpectedly when it was last used.</translation>
     </message>
 </context>
 <context>
+    <name>lumera::_cl_rowtabloWidgetitem</name>
+    <message>
+        <source>Dizi boyu 0 ile 65535 arasında bir tam sayı olmalıdır: %1</source>
+        <translation>The array size must be a whole number from 0 to 65535: %1</translation>
+    </message>
+    <message>
+        <source>Kalıcı operand enerjilenmede sakladığı değerle başlar; enerjilenme değeri kullanılmaz. Değer için önce Kalıcı işaretini kaldırınız.</source>
+        <translation>A retentive operand starts at power-on with the value it kept; a power-on value is not used. Untick Retentive first to give one.</translation>
+    </message>
+    <message>
+        <source>Bu veri tipinin Modbus adresleri dolu!</source>
+        <translation>The Modbus addresses of this data type are all taken!</translation>
+    </message>
+    <message>
+        <source>Girilen değer numerik değil!</source>
+        <translation>The value entered is not numeric!</translation>
+    </message>
+    <message>
+        <source>Adresin aynısı başka değişkende kullanılmış!</source>
+        <translation>The same address is used by another variable!</translation>
+    </message>
+    <message>
+        <source>Adres aralık dışında veya aynısı kullanılmış!</source>
+        <translation>The address is out of range or already used!</translation>
+    </message>
+</context>
+<context>
     <name>lumera::_cl_saveFileDialog</name>
     <message>
         <source>ve</source>
@@ -7239,6 +7309,10 @@ detection (0+n%)</translation>
     <message>
         <source>%1 proses değeri olarak bağlanamadı.</source>
         <translation>%1 could not be bound as the process value.</translation>
+    </message>
+    <message>
+        <source>%1 donanım konfigürasyonunun bir operandı; açılış değerini konfigürasyon verir.</source>
+        <translation>%1 is an operand of the hardware configuration; the configuration gives its power-on value.</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "core/objeproperties.h"
 #include "core/operandmanager.h"
 #include "core/operandvalue.h"
+#include "core/textfieldreader.h"
 #include "hmi/propertygrid/libraryview.h"
 #include "tables/grid/celleditor.h"
 #include "tables/grid/lmd_grid.h"
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QScopedValueRollback>
 #include <QStyle>
+#include <QTextCodec>
 
 #include <cmath>
 #include <limits>
@@ -114,6 +116,23 @@ void _cl_lmdproperty::cl_fBagGone()
 void _cl_lmdproperty::cl_fSetProjectPath(const QString &path)
 {
     cl_vProjectPath = path;
+}
+
+QString _cl_lmdproperty::cl_fNotOnAPanel(const QString &text)
+{
+    // The panel tables carry texts in this code page (see the panel compiler).
+    static QTextCodec *const codec = QTextCodec::codecForName("Windows-1254");
+    QString unshown;
+    for (int i = 0; i < text.size(); ++i) {
+        // A character outside the basic plane comes as a pair of halves.
+        const int length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString character = text.mid(i, length);
+        i += length - 1;
+        const bool shown = codec ? codec->canEncode(character) : character.at(0).unicode() < 0x100;
+        if (!shown && !unshown.contains(character))
+            unshown += character;
+    }
+    return unshown;
 }
 
 void _cl_lmdproperty::cl_fFitToParent()
@@ -403,9 +422,36 @@ void _cl_lmdproperty::cl_fCellValidate(int col, int row, QString value, QString 
     case _cl_objeProperty::KindImageFile:
         property->cl_fSetImageFile(cl_fFoldImagePath(value), cl_vProjectPath);
         break;
-    default:
+    case _cl_objeProperty::KindOperand: {
+        // An object reads the operand of that name when it is built; a name
+        // no operand has would only come back as a build error.
+        if (!value.isEmpty() && (!cl_oManager || !cl_oManager->cl_fFindOperand(value))) {
+            refuse(tr("\"%1\" adında tanımlı bir operand yok.").arg(value));
+            return;
+        }
         property->cl_fSetValue(value);
         break;
+    }
+    default: {
+        // A text is taken as typed, quotes, backslashes and line breaks
+        // included: the panel tables, the web pages and the messages escape
+        // it where they write it. The one character the object's text record
+        // keeps line breaks in is no text of its own.
+        if (!_cl_textFieldReader::cl_fIsWritableText(value)) {
+            refuse(tr("Metinde U+E000 karakteri bulunamaz: nesne kayıtları satır sonlarını bu karakterle "
+                      "saklar."));
+            return;
+        }
+        const QString unshown = cl_vPanelTexts && property->cl_vKind == _cl_objeProperty::KindText
+                                    ? cl_fNotOnAPanel(value)
+                                    : QString();
+        if (!unshown.isEmpty()) {
+            refuse(tr("Panel bu karakterleri gösteremez: %1").arg(unshown));
+            return;
+        }
+        property->cl_fSetValue(value);
+        break;
+    }
     }
     cl_vChanged = true;
     if (showsValue) {

@@ -35,6 +35,13 @@ public:
     // The project file, whose folder image paths are folded against; it also
     // becomes the environment's project path.
     void cl_fSetProjectPath(const QString &path);
+    // Whether the bags shown are a panel screen's: the panel shows their
+    // texts in the Windows Turkish code page, and a text with a character it
+    // cannot show is refused under its cell. Set before the bag is shown.
+    void cl_fSetPanelTexts(bool panel) { cl_vPanelTexts = panel; }
+    // The characters of a text a panel cannot show, each once; empty when it
+    // shows them all.
+    static QString cl_fNotOnAPanel(const QString &text);
     // Keeps the table as wide as the parent (50 without one).
     void cl_fFitToParent();
     // The room the bag's names and its values take in the grid's font to show
@@ -96,6 +103,7 @@ private:
     bool cl_vChangePending = false;
     bool cl_vCommitting = false; // an edit is being written into the bag
     QString cl_vProjectPath;
+    bool cl_vPanelTexts = false;
     _cl_operandManager *cl_oManager;
     QList<QPointer<_cl_CellEditor>> cl_oRowEditors; // the cells' own settings of the shown rows
 };

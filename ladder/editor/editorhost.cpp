@@ -190,6 +190,11 @@ void _cl_editor::cl_fShowObjectProperties(_cl_ObjeProperties *bag)
     if (!cl_oPropertyGrid)
         return;
     cl_oPropertyGrid->cl_fSetProjectPath(cl_oProjeKunyesi.cl_vDosyaYolu);
+    // The objects shown are on the page the user works on; a panel screen's
+    // texts go to a panel that shows only some characters.
+    const int pageType = cl_oAktifLayer ? cl_oAktifLayer->cl_vPageType : -1;
+    cl_oPropertyGrid->cl_fSetPanelTexts(pageType == _cl_layer::PagePanel ||
+                                        pageType == _cl_layer::PagePanelMain);
     cl_oPropertyGrid->cl_fSetObject(bag);
 }
 

@@ -124,6 +124,9 @@ void ParametreWidget::cl_fCellValidate(int col, int row, QString text, QString s
         cl_oTable->cl_fSetEditAccepted(true);
         emit cl_sDegisiklikOldu();
     } else {
+        // Only an operand of the project is bound; the cell says so and keeps
+        // what was typed, to be mended.
+        cl_oTable->cl_fTellRefusal(col, row, tr("\"%1\" adında tanımlı bir operand yok.").arg(text));
         cl_oTable->cl_fSetEditAccepted(false);
     }
 }

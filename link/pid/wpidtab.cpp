@@ -605,10 +605,16 @@ bool _cl_wPIDTab::cl_fSetPowerOn(int key, const QString &text, QString *reason)
         return true;
     }
     // An operand of the configuration (a process value read by a module)
-    // takes its power-on value from the configuration; the save flag starts
-    // with what every build gives it.
-    if (!operand->cl_vPowerOnEditable || key == cl_eSave)
+    // takes its power-on value from the configuration, which the cell says;
+    // the save flag starts with what every build gives it.
+    if (key == cl_eSave)
         return false;
+    if (!operand->cl_vPowerOnEditable) {
+        if (reason)
+            *reason = tr("%1 donanım konfigürasyonunun bir operandı; açılış değerini konfigürasyon verir.")
+                          .arg(operand->cl_vName);
+        return false;
+    }
     const QString value = _cl_pidBlockInfo::cl_fChoiceValue(key, text);
     QString message;
     if (!_cl_operandChecks::cl_fCheckPowerOnValue(operand->cl_vDataType, value, &message)) {

@@ -4,6 +4,7 @@
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
 #include "core/refusalnote.h"
+#include "core/refusedcellentry.h"
 #include "link/watch/editbuton.h"
 #include "link/watch/lmdmodel.h"
 #include "link/watch/wbitsetreset.h"
@@ -49,6 +50,8 @@ QWidget *_cl_tablowatch_delegate::createEditor(QWidget *parent, const QStyleOpti
     case LMdModel::ColDescription: {
         const _cl_operandDataDeger *operand = cl_oModel->cl_fOperand(row);
         auto *label = new QLabel(operand ? operand->cl_vDescription : QString(), parent);
+        // The description as typed: "<b>" in it is text, not markup.
+        label->setTextFormat(Qt::PlainText);
         label->setAutoFillBackground(true);
         return label;
     }
@@ -102,6 +105,8 @@ void _cl_tablowatch_delegate::setEditorData(QWidget *editor, const QModelIndex &
         combo->setCurrentIndex(found);
     else
         combo->setEditText(text);
+    // Opened again after a refusal: the name that was refused, to be mended.
+    _cl_refusedCellEntry::cl_fRestore(editor, index);
 }
 
 void _cl_tablowatch_delegate::setModelData(QWidget *editor, QAbstractItemModel *model,
@@ -120,6 +125,8 @@ void _cl_tablowatch_delegate::setModelData(QWidget *editor, QAbstractItemModel *
     if (!refusal.isEmpty()) {
         if (QWidget *viewport = editor->parentWidget())
             _cl_refusalNote::cl_fShow(viewport, refusal, editor->geometry());
+        // What was typed stays in the cell, to be mended; Escape leaves it.
+        _cl_refusedCellEntry::cl_fKeep(editor, index, combo->currentText());
         return;
     }
     model->setData(index, combo->currentText(), Qt::EditRole);

@@ -3,6 +3,7 @@
 #include "core/globalenv.h"
 #include "core/inputrefusal.h"
 #include "core/operandmanager.h"
+#include "core/refusalnote.h"
 #include "core/refusedmark.h"
 #include "tables/declgrid/lmdcheckbox.h"
 #include "tables/declgrid/lmdcombobox.h"
@@ -121,7 +122,9 @@ void _cl_rowtabloWidgetitem::cl_fSetEntry(_cl_lmdGridEntry *entry)
     cl_wArray->setEnabled(!system);
     cl_wArraySize->setText(QString::number(operand->cl_vArraySize));
     cl_wArraySize->setReadOnly(system);
-    _cl_refusedMark::cl_fClear(cl_wPowerOn); // a mark of the row's earlier operand
+    // Marks of the row's earlier operand go with its texts.
+    for (_cl_lmdEditLine *edit : {cl_wName, cl_wDescription, cl_wArraySize, cl_wPowerOn, cl_wAddress})
+        _cl_refusedMark::cl_fClear(edit);
     cl_wPowerOn->setText(operand->cl_vPowerOnValue);
     cl_wPowerOn->setReadOnly(system);
     cl_wRetentive->setChecked(operand->cl_vRetentive);
@@ -153,24 +156,40 @@ void _cl_rowtabloWidgetitem::cl_fAdDegisti()
     if (!operand)
         return;
     const QString text = cl_wName->text();
-    if (text == operand->cl_vName)
+    if (text == operand->cl_vName) {
+        _cl_refusedMark::cl_fClear(cl_wName);
         return;
-    const QString error = _cl_globalEnv::cl_fValidateIdentifier(text, true);
+    }
+    QString error = _cl_operandChecks::cl_fNameError(text, cl_oManager, operand);
     cl_vNameAvailable = false;
     emit cl_fAdMusaitmi(text); // the grid answers in cl_vNameAvailable
-    if (error.isEmpty() && cl_vNameAvailable) {
-        // Through the manager, so that every view and group follows the name.
-        cl_oManager->cl_fRenameInNameList(operand->cl_vName, text);
-        cl_oManager->cl_fRenameOperand(operand, text);
-    } else {
-        cl_wName->setText(operand->cl_vName);
+    if (error.isEmpty() && !cl_vNameAvailable)
+        error = _cl_operandChecks::cl_fTakenMessage();
+    if (!error.isEmpty()) {
+        // What was typed stays, marked with the reason, for the user to
+        // mend; the operand keeps its name.
+        _cl_refusedMark::cl_fMark(cl_wName, error);
+        return;
     }
+    _cl_refusedMark::cl_fClear(cl_wName);
+    // Through the manager, so that every view and group follows the name.
+    cl_oManager->cl_fRenameInNameList(operand->cl_vName, text);
+    cl_oManager->cl_fRenameOperand(operand, text);
 }
 
 void _cl_rowtabloWidgetitem::cl_fDecDegisti()
 {
-    if (_cl_operandDataDeger *operand = cl_fOperand())
-        operand->cl_vDescription = cl_wDescription->text();
+    _cl_operandDataDeger *operand = cl_fOperand();
+    if (!operand)
+        return;
+    // Any text, quotes, backslashes and line breaks included.
+    const QString error = _cl_operandChecks::cl_fDescriptionError(cl_wDescription->text());
+    if (!error.isEmpty()) {
+        _cl_refusedMark::cl_fMark(cl_wDescription, error);
+        return;
+    }
+    _cl_refusedMark::cl_fClear(cl_wDescription);
+    operand->cl_vDescription = cl_wDescription->text();
 }
 
 void _cl_rowtabloWidgetitem::cl_fCombodegisti()
@@ -222,9 +241,12 @@ void _cl_rowtabloWidgetitem::cl_fDiziBoyDegisti()
     bool ok = false;
     const int size = cl_wArraySize->text().trimmed().toInt(&ok, 10);
     if (!ok || size < 0 || size > 65535) {
-        cl_wArraySize->setText(QString::number(operand->cl_vArraySize));
+        _cl_refusedMark::cl_fMark(
+            cl_wArraySize,
+            tr("Dizi boyu 0 ile 65535 arasında bir tam sayı olmalıdır: %1").arg(cl_wArraySize->text()));
         return;
     }
+    _cl_refusedMark::cl_fClear(cl_wArraySize);
     operand->cl_vArraySize = quint16(size);
     operand->cl_vIsArray = size != 0;
 }
@@ -234,9 +256,14 @@ void _cl_rowtabloWidgetitem::cl_fPowerOnDegisti()
     _cl_operandDataDeger *operand = cl_fOperand();
     if (!operand)
         return;
-    // A retentive operand starts with the value it kept, not with one typed.
+    // A retentive operand starts with the value it kept, not with one typed:
+    // the program would not use it, and the field says so.
     if (cl_wRetentive->isChecked()) {
-        cl_wPowerOn->setText(operand->cl_vPowerOnValue);
+        if (cl_wPowerOn->text() == operand->cl_vPowerOnValue)
+            return;
+        _cl_refusedMark::cl_fMark(cl_wPowerOn,
+                                  tr("Kalıcı operand enerjilenmede sakladığı değerle başlar; enerjilenme "
+                                     "değeri kullanılmaz. Değer için önce Kalıcı işaretini kaldırınız."));
         return;
     }
     // Read as every place that takes a power-on value reads it. A refused
@@ -258,8 +285,14 @@ void _cl_rowtabloWidgetitem::cl_fPowerOnDegisti()
 
 void _cl_rowtabloWidgetitem::cl_fKaliciCheckClicked(bool durum)
 {
-    if (_cl_operandDataDeger *operand = cl_fOperand())
-        operand->cl_vRetentive = durum;
+    _cl_operandDataDeger *operand = cl_fOperand();
+    if (!operand)
+        return;
+    operand->cl_vRetentive = durum;
+    // A value refused because the operand was retentive is read again now
+    // that it is not.
+    if (!durum && _cl_refusedMark::cl_fIsMarked(cl_wPowerOn))
+        cl_fPowerOnDegisti();
 }
 
 void _cl_rowtabloWidgetitem::cl_fModBusCheckClicked(bool durum)
@@ -270,8 +303,10 @@ void _cl_rowtabloWidgetitem::cl_fModBusCheckClicked(bool durum)
     if (durum) {
         const int address = cl_oManager->cl_fFirstFreeModbusAddress(operand);
         if (address < 0) {
-            // No address left in the pool: the box must not claim one.
+            // No address left in the pool: the box must not claim one, and
+            // says why beside it.
             cl_wModbus->setChecked(false);
+            _cl_refusalNote::cl_fShow(cl_wModbus, tr("Bu veri tipinin Modbus adresleri dolu!"));
             return;
         }
         operand->cl_vModbusAddress = address;
@@ -292,12 +327,28 @@ void _cl_rowtabloWidgetitem::cl_fModBusAdresDegisti()
     _cl_operandDataDeger *operand = cl_fOperand();
     if (!operand)
         return;
+    if (operand->cl_vModbusAddress == -1)
+        return;
     bool ok = false;
     const int address = cl_wAddress->text().trimmed().toInt(&ok, 10);
-    if (ok && cl_oManager->cl_fTryAssignModbusAddress(operand, address))
-        operand->cl_vModbusAddress = address;
-    else if (operand->cl_vModbusAddress != -1)
-        cl_wAddress->setText(QString::number(operand->cl_vModbusAddress));
+    if (ok && address == operand->cl_vModbusAddress) {
+        _cl_refusedMark::cl_fClear(cl_wAddress);
+        return;
+    }
+    // A refused address stays, marked with the reason; the operand keeps the
+    // address it had.
+    if (!ok) {
+        _cl_refusedMark::cl_fMark(cl_wAddress, tr("Girilen değer numerik değil!"));
+        return;
+    }
+    if (!cl_oManager->cl_fTryAssignModbusAddress(operand, address)) {
+        _cl_refusedMark::cl_fMark(cl_wAddress, cl_oManager->cl_fIsModbusAddressTaken(operand, address)
+                                                   ? tr("Adresin aynısı başka değişkende kullanılmış!")
+                                                   : tr("Adres aralık dışında veya aynısı kullanılmış!"));
+        return;
+    }
+    _cl_refusedMark::cl_fClear(cl_wAddress);
+    operand->cl_vModbusAddress = address;
 }
 
 } // namespace lumera

@@ -377,17 +377,18 @@ void _cl_lmd_grid::cl_fRepaint()
 
 void _cl_lmd_grid::cl_fcellValidate(int col, int row, QString value, QString uniqval)
 {
-    // A double quote would break the texts the pages write out; such an edit
-    // is refused before the page hears of it. Typed and picked values alike
-    // come through here.
-    if (value.contains(QLatin1Char('"'))) {
+    // What is typed is the page's to take or to refuse under the cell with
+    // its reason: every text reaches it, quotes and backslashes included, as
+    // the writers of the pages escape them where they write them. A path
+    // picked in a dialog is another matter: a picture's file name goes on
+    // into the names of the files a build lays out and sends, where a double
+    // quote cannot stand; it is refused before the page hears of it, and said.
+    const _cl_lmdCellData *cell = cl_fCellAt(col, row);
+    if (cell && (cell->cl_vKind == CellKind::ImageFile || cell->cl_vKind == CellKind::ImageLibrary) &&
+        value.contains(QLatin1Char('"'))) {
         if (cl_oDelegate)
             cl_oDelegate->cl_fSignalObject()->cl_vAccepted = false;
-        // A typed text is simply not taken, as the user can see; a path picked
-        // in a dialog came from a file name the user may not have looked at.
-        const _cl_lmdCellData *cell = cl_fCellAt(col, row);
-        if (cell && (cell->cl_vKind == CellKind::ImageFile || cell->cl_vKind == CellKind::ImageLibrary))
-            cl_fTellRefusedPath(value);
+        cl_fTellRefusedPath(value);
         return;
     }
     if (cl_oDelegate)

@@ -23,9 +23,11 @@ class _cl_tabloDelegate;
 // The generic table editor the program's tables are built on. A page declares
 // its columns, calls cl_fCreateTable once, adds rows of texts with a row key
 // and reads and writes single cells. Before a user edit lands in a cell the
-// grid emits cl_sCellValidate; the page checks the value against its own data
-// and may refuse it with cl_fSetEditAccepted(false). The grid keeps texts and
-// looks only; the meaning stays with the page.
+// grid emits cl_sCellValidate with the text as typed; the page checks it
+// against its own data and takes it, or refuses it with
+// cl_fSetEditAccepted(false) and says why under the cell with
+// cl_fTellRefusal. The grid keeps texts and looks only; the meaning stays
+// with the page.
 //
 // Rows are addressed as the user sees them: every accessor that takes or
 // returns a row means the row's position in the view after sorting and

@@ -176,8 +176,10 @@ void _cl_tabloDelegate::setModelData(QWidget *editor, QAbstractItemModel *, cons
             }
         }
     } else if (auto *combo = qobject_cast<_cl_ComboBox *>(editor)) {
-        if (combo->cl_fChangedByUser())
-            cl_fCommitText(index, combo->currentText());
+        // A name typed into an editable combo and refused stays, as a text
+        // cell's does.
+        if (combo->cl_fChangedByUser() && !cl_fCommitText(index, combo->currentText()) && combo->isEditable())
+            _cl_refusedCellEntry::cl_fKeep(combo, index, combo->currentText());
     } else if (auto *dialog = qobject_cast<QDialog *>(editor)) {
         if (dialog->property(kindProperty).isValid() && dialog->result() == QDialog::Accepted)
             cl_fCommitDialog(dialog, index);

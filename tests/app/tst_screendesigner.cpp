@@ -9,6 +9,7 @@
 #include "app/widgets/butonformitem.h"
 #include "app/widgets/frmtaban.h"
 #include "app/widgets/frmtoppanel.h"
+#include "core/refusalnote.h"
 #include "hardware/cpu/cpusiniflari.h"
 #include "hmi/borderproperty.h"
 #include "hmi/designersection.h"
@@ -394,6 +395,56 @@ private slots:
         const QString path = f.projects.path() + QStringLiteral("/PanelOrnegi.zpr");
         QVERIFY(tab->cl_fEditor()->cl_fProjeKaydetDosya(path));
         QVERIFY(fileBytes(path).contains(section));
+    }
+
+    // A screen renamed in the list as a user does it (a click, a double
+    // click, the name, Return): a name that is empty or another screen's is
+    // refused under the row with the reason, and the screen, the list and
+    // the link combos keep the name it had; any other text, quotes and
+    // backslashes included, is the screen's new name.
+    void aScreenNameIsTakenOrRefusedWhereTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("reason"); // empty: taken
+        QTest::newRow("another screen's name")
+            << "Ana Ekran"
+            << "Ana Ekran adında bir ekran zaten var: ekranlar birbirine adlarıyla bağlanır.";
+        QTest::newRow("spaces only") << "   "
+                                     << "Ekranın bir adı olmalıdır: ekranlar birbirine adlarıyla bağlanır.";
+        QTest::newRow("quotes and a backslash") << "Kazan \"A\" \\ 2"
+                                                << "";
+    }
+
+    void aScreenNameIsTakenOrRefusedWhereTyped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, reason);
+        MainWindowFixture f(QSize(1024, 700));
+        _cl_LadderProjeTabItem *tab = f.openSampleProject();
+        QVERIFY(tab);
+        openScreens(tab);
+        SceneWidget *designer = tab->cl_fScreenDesigner();
+        QListWidget *list = tab->cl_fScreenList();
+        click(tab->findChild<QToolButton *>(QStringLiteral("ekranekle")));
+        QApplication::setActiveWindow(f.window.get());
+        QListWidgetItem *added = list->item(list->count() - 1);
+        const QRect row = list->visualItemRect(added);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+        auto *field = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(field);
+        QCOMPARE(field->text(), QStringLiteral("Ekran2"));
+        field->selectAll();
+        QTest::keyClicks(field, typed);
+        QCOMPARE(field->text(), typed);
+        QTest::keyClick(field, Qt::Key_Return);
+        const QString kept = reason.isEmpty() ? typed : QStringLiteral("Ekran2");
+        QTRY_COMPARE(_cl_refusalNote::cl_fShown(list), reason);
+        QTRY_COMPARE(added->text(), kept);
+        QCOMPARE(designer->sceneNames(), (QStringList{"Ana Ekran", "Ekran1", kept}));
+        QComboBox *link = tab->cl_fScreenCombo(6);
+        QCOMPARE(link->itemText(link->count() - 1), kept);
+        QCOMPARE(link->findText(QStringLiteral("Ana Ekran")), 1);
     }
 
     // At 1280 x 800 and at 1024 x 700, on both themes, the screen list is as

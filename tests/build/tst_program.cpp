@@ -13,6 +13,7 @@
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
 #include "hardware/cpu/cpusiniflari.h"
+#include "hardware/io/iosiniflari.h"
 #include "hardware/konfigslot.h"
 #include "hardware/otumkonfig.h"
 #include "ladder/scene/connector.h"
@@ -24,6 +25,7 @@
 #include "tables/logtab.h"
 #include "tests/build/programfixture.h"
 #include "tests/build/templates/commandbench.h"
+#include "tests/hardware/io/moduletestsupport.h"
 #include "tests/support/testenvironment.h"
 
 #include <QComboBox>
@@ -274,6 +276,7 @@ private slots:
     void everyCommandCompilesLinksAndRuns();
     void realCpuClasses_data();
     void realCpuClasses();
+    void aCalibrationLoadTypedOnItsPageHoldsAtPowerOn();
 };
 
 void TestProgram::initTestCase()
@@ -510,6 +513,83 @@ void TestProgram::realCpuClasses()
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     const QString output = runInSimulator(p.cl_vGen.cl_vGeneratedCode, {"init", "scan", "scan"}, &failure);
     QVERIFY2(failure.isEmpty(), qPrintable(failure + output));
+}
+
+// A load cell's calibration load typed into its module's page as the
+// configuration window shows it ("Sensor 0 Yük Kalibrasyonu", "Yük 1
+// değeri", 5000, Return): the operand is retentive, yet the value the page
+// takes is the one it holds at power-on, over what the controller kept. Left
+// empty, the operand starts with what the controller kept.
+void TestProgram::aCalibrationLoadTypedOnItsPageHoldsAtPowerOn()
+{
+    cpusiniflari::kaydet();
+    iosiniflari::kaydet();
+    BuildProject p;
+    QCOMPARE(p.cl_vKonfig->cl_fModulEkle(QStringLiteral("RZV-196R"), 25), 0);
+    QCOMPARE(p.cl_vKonfig->cl_fModulEkle(QStringLiteral("VRC-20LX"), 25), 1);
+    _clmodulbase *module = nullptr;
+    for (const _cl_konfigslot &record : qAsConst(p.cl_vKonfig->cl_oSlotlar))
+        if (record.cl_oModul && record.cl_oModul->cl_vModelEtiketi == QLatin1String("VRC-20LX"))
+            module = record.cl_oModul;
+    QVERIFY(module);
+    p.cl_vKonfig->cl_fOperandDatalarUpdtae();
+    p.cl_vOperands->cl_fSyncModbusNameList();
+    const QString section = QStringLiteral("Sensor 0 Yük Kalibrasyonu");
+    const int table = module->cl_vBolumler.indexOf(section);
+    const _cl_tagitem *load = module->cl_vTagTablolari[table]->cl_oSatirlar[5];
+    QCOMPARE(load->cl_vAciklama, QStringLiteral("Yük 1 değeri"));
+    const QString name = load->cl_vAd;
+    QVERIFY(p.cl_vOperands->cl_vRetentiveNames.contains(name));
+    _cl_layer *main = p.page();
+    p.rung(main, {p.place(main, 0, 0, 1, {"Basla"}), p.place(main, 1, 1, 1, {"Calis"})});
+
+    // The program built, compiled for the controller, and run in the
+    // simulator from a power-on at which the controller restored 777.
+    const auto powerOnValue = [&p, &name](QString *failure) {
+        // As the configuration window does when it closes.
+        p.cl_vKonfig->cl_fOperandDatalarUpdtae();
+        p.cl_vOperands->cl_fSyncModbusNameList();
+        p.generateLists();
+        if (!p.cl_vGen.cl_fLadderCCompile() || !p.cl_vFindings.isEmpty()) {
+            *failure = p.findingTexts().join('\n');
+            return QString();
+        }
+        if (!p.cl_vGen.cl_fWriteCompilerFile(QStringLiteral("ladder.c"))) {
+            *failure = QStringLiteral("ladder.c not written");
+            return QString();
+        }
+        *failure = run(tool("arm-none-eabi-gcc"), family(0).compile);
+        if (!failure->isEmpty())
+            return QString();
+        const QString at = QString::number(p.cl_vGen.cl_fOperandByteOffset(name));
+        const QString output = runInSimulator(p.cl_vGen.cl_vGeneratedCode,
+                                              {"i" + at + "=777", "init", "scan", "?i" + at}, failure);
+        return output.trimmed().section(QLatin1Char('='), 1);
+    };
+
+    ModulePage page(*module);
+    QVERIFY(pickWithMouse(module->cl_vBolumCombo, section));
+    QVERIFY(typeValue(page.view(), 5, QStringLiteral("5000")));
+    QCOMPARE(load->cl_vDeger, QStringLiteral("5000"));
+    QCOMPARE(page.view()->model()->index(5, 1).data().toString(), QStringLiteral("5000"));
+    QString failure;
+    QCOMPARE(powerOnValue(&failure), QStringLiteral("5000"));
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QVERIFY(p.cl_vGen.cl_vGeneratedCode.contains(QStringLiteral("mem->var_Int.") + name +
+                                                 QStringLiteral(" = 5000;")));
+    // Still kept by the controller between power-ons otherwise.
+    QVERIFY(p.cl_vOperands->cl_vRetentiveNames.contains(name));
+
+    // Emptied, the operand starts with what the controller kept.
+    QLineEdit *value = openValueEditor(page.view(), 5);
+    QVERIFY(value);
+    value->selectAll();
+    QTest::keyClick(value, Qt::Key_Backspace);
+    QTest::keyClick(value, Qt::Key_Return);
+    QTRY_VERIFY(!valueEditor(page.view()));
+    QCOMPARE(load->cl_vDeger, QString());
+    QCOMPARE(powerOnValue(&failure), QStringLiteral("777"));
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
 LUMERA_TEST_MAIN(TestProgram)

@@ -3,6 +3,7 @@
 // the name delegate, and the image records.
 
 #include "core/boundedfile.h"
+#include "core/refusalnote.h"
 #include "hmi/combodelegate.h"
 #include "hmi/designerservices.h"
 #include "hmi/fontlibraryform.h"
@@ -316,24 +317,33 @@ private slots:
         QCOMPARE(languagesOf(library), expected);
     }
 
-    void aNameTakenByAnotherRowEmptiesTheCell_data()
+    // A language name typed into a row: another row's name is refused
+    // under the cell with the reason, the row keeps its name and the cell
+    // opens again with what was typed.
+    void aNameTakenByAnotherRowIsRefusedAtTheCell_data()
     {
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("another row's name") << 0 << "English"
-                                            << "";
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("another row's name")
+            << 0 << "English"
+            << "Türkçe"
+            << "\"English\" başka bir satırda var; her satırın adı başka olmalıdır.";
         QTest::newRow("its own name again") << 1 << "English"
-                                            << "English";
+                                            << "English"
+                                            << "";
         QTest::newRow("a new name") << 0 << "Deutsch"
-                                    << "Deutsch";
+                                    << "Deutsch"
+                                    << "";
     }
 
-    void aNameTakenByAnotherRowEmptiesTheCell()
+    void aNameTakenByAnotherRowIsRefusedAtTheCell()
     {
         QFETCH(int, row);
         QFETCH(QString, typed);
         QFETCH(QString, stored);
+        QFETCH(QString, reason);
 
         LanguageLibrary library;
         library.setLanguage(0, QStringLiteral("Türkçe"));
@@ -341,6 +351,7 @@ private slots:
         QScopedPointer<LanguageLibraryForm> form(new LanguageLibraryForm(&library));
         form->setAttribute(Qt::WA_DeleteOnClose, false);
         form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.data()));
         QTableWidget *table = part<QTableWidget>(form.data(), "tableWidget");
         const QModelIndex index = table->model()->index(row, 0);
         table->setCurrentIndex(index);
@@ -351,6 +362,11 @@ private slots:
         QTest::keyClicks(line, typed);
         QTest::keyClick(line, Qt::Key_Tab);
         QCOMPARE(table->item(row, 0)->text(), stored);
+        if (!reason.isEmpty()) {
+            QTRY_COMPARE(_cl_refusalNote::cl_fShown(table), reason);
+            QTRY_VERIFY(qobject_cast<QLineEdit *>(table->indexWidget(index)));
+            QCOMPARE(qobject_cast<QLineEdit *>(table->indexWidget(index))->text(), typed);
+        }
     }
 
     void comboDelegateCarriesItemData()

@@ -4,14 +4,20 @@
 // the PC simulator, and the simulator's runtime records what each message
 // composed and handed over.
 #include "build/simulatoroptions.h"
+#include "core/refusalnote.h"
 #include "hardware/cpu/cpusiniflari.h"
+#include "hmi/propertygrid/lmdproperty.h"
 #include "ladder/editor/messagepanelsection.h"
 #include "ladder/scene/object.h"
 #include "messages/mesaj_ana_widget.h"
+#include "messages/widgetmesaj.h"
+#include "tables/grid/lmd_grid.h"
+#include "tables/grid/lmd_tableview.h"
 #include "tests/build/programfixture.h"
 #include "tests/ladder/editor/editorfixture.h"
 #include "tests/messages/pagefixture.h"
 #include "tests/support/testenvironment.h"
+#include "tests/support/typedtextcases.h"
 
 #include "ui_mesaj_ana_widget.h"
 #include "ui_mesaj_page.h"
@@ -293,6 +299,122 @@ private slots:
                 QVERIFY(unescape(lines.at(6)).endsWith("D3=Pompa%20%69%2C1%0A-05%0A\r%0Aac%69k%20%20"));
             }
         }
+    }
+
+    // A printer message's fixed text typed into its "Text" cell of the
+    // property grid as a user types it (the item clicked, the cell, the
+    // text, Return or Tab): the item takes it as typed, nothing is said, the
+    // controller's compiler and the simulator take the program, and the
+    // simulator prints the text itself.
+    void aTypedFixedTextIsPrintedAsTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("key");
+        QTest::newRow("quotes, Return") << QStringLiteral("Count \"A\" ") << int(Qt::Key_Return);
+        QTest::newRow("quotes, Tab") << QStringLiteral("Count \"A\" ") << int(Qt::Key_Tab);
+        // The cell takes 20 characters.
+        for (const TypedTextCase &c : typedTextCases())
+            QTest::newRow(c.name) << c.text.left(20) << int(Qt::Key_Return);
+    }
+
+    void aTypedFixedTextIsPrintedAsTyped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, key);
+        BuildProject p(shippedLibrary());
+        QCOMPARE(p.cl_vKonfig->cl_fModulEkle(QStringLiteral("RLQ-164R"), 25), 0);
+        p.cl_vKonfig->cl_fOperandDatalarUpdtae();
+        p.cl_vLinked = true;
+        p.cl_vLinkedRevision = QStringLiteral("531");
+        p.operand(QStringLiteral("T1"), QStringLiteral("Integer"));
+        p.operand(QStringLiteral("Gonder"), QStringLiteral("Bit"));
+
+        _cl_mesaj_ana_widget panel(p.cl_vOperands);
+        _cl_messagePanelSection messages(&panel);
+        p.cl_vMessageSource = &messages;
+        _cl_mesaj_page *page = routePage(p.cl_vOperands, QStringLiteral("printer"));
+        page->cl_vName = QStringLiteral("Yazici");
+        panel.cl_vPages << page;
+        page->cl_fUi();
+        page->resize(1184, 708);
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        QApplication::setActiveWindow(page);
+
+        // The fixed text clicked: the grid shows its properties.
+        _commItem *text = page->cl_fComposer()->cl_fRowsInOrder().first()->cl_fItems().first();
+        _cl_lmdproperty *grid = page->cl_oComposer->cl_oPropertyGrid;
+        {
+            DragCapture capture;
+            QTest::mousePress(text, Qt::LeftButton, {}, QPoint(5, 5));
+        }
+        QCOMPARE(grid->cl_fObject(), text->cl_oProperties);
+        _cl_lmd_tableview *view = grid->cl_oTable->cl_oView;
+        int row = -1;
+        for (int r = 0; r < grid->cl_oTable->cl_fRowCount(); ++r)
+            if (grid->cl_oTable->cl_fRowKey(r) == QLatin1String("Text_static"))
+                row = r;
+        QVERIFY(row >= 0);
+        const QModelIndex cell = view->model()->index(row, 1);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+        QTRY_VERIFY(qobject_cast<QLineEdit *>(view->indexWidget(cell)));
+        auto *line = qobject_cast<QLineEdit *>(view->indexWidget(cell));
+        typeText(line, typed);
+        QCOMPARE(line->text(), typed);
+        QTest::keyClick(line, Qt::Key(key));
+        QTRY_VERIFY(!view->indexWidget(cell));
+
+        // Taken as typed, where the user looks, and nothing is said against it.
+        QCOMPARE(text->cl_oProperties->cl_fGetValue(QStringLiteral("Text_static")), typed);
+        QCOMPARE(grid->cl_oTable->cl_fCellText(1, row), typed);
+        QCOMPARE(text->cl_vDisplayText, typed);
+        QCOMPARE(_cl_refusalNote::cl_fShown(view), QString());
+        QCOMPARE(page->cl_fPageChecks(), QStringList());
+
+        // The message command sends the page behind a contact.
+        _cl_commandOperandDef &slot = p.BuildProjectData::cl_vLibrary.cl_fEntry(159)->cl_vOperandDefs[0];
+        slot.cl_vItemNames = QStringList{messages.cl_fMessageName(0)};
+        slot.cl_vItemValues = QStringList{messages.cl_fMessageCode(0)};
+        slot.cl_vItemTexts.clear();
+        slot.cl_vItemTexts.insert(0, {messages.cl_fMessageName(0), messages.cl_fMessageName(0)});
+        _cl_layer *main = p.page();
+        _cl_object *start = p.place(main, 0, 0, 0, {QStringLiteral("Gonder")});
+        _cl_object *send = p.place(main, 159, 1, 0);
+        _cl_operandDataDeger *chosen =
+            p.cl_vOperands->cl_fGetOrCreateOperand(QStringLiteral("kybcombo_msg0"));
+        chosen->cl_vDataType = QStringLiteral("Combo");
+        chosen->cl_vPowerOnValue = messages.cl_fMessageName(0);
+        chosen->cl_vText = QStringLiteral("0");
+        chosen->cl_vHidden = true;
+        send->cl_fSetOperand(0, chosen);
+        p.rung(main, {start, send});
+        p.generateLists();
+        QVERIFY(p.cl_vGen.cl_fLadderCCompile());
+        QVERIFY2(p.cl_vFindings.isEmpty(), qPrintable(p.findingTexts().join('\n')));
+        QVERIFY(p.cl_vGen.cl_fWriteCompilerFile(QStringLiteral("ladder.c")));
+        QString failure =
+            run(QStandardPaths::findExecutable(QStringLiteral("arm-none-eabi-gcc")),
+                {"-std=gnu99", "-mcpu=cortex-m3", "-mthumb", "-Wall", "-Werror=implicit-function-declaration",
+                 "-I" + compilerFolder(), "-c", "ladder.c", "-o", "ladder.o"});
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        failure = run(QStandardPaths::findExecutable(QStringLiteral("gcc")),
+                      simulatoroptions::compile() + simulatoroptions::link() +
+                          QStringList{"-I" + compilerFolder(), "-O0", "-Wall", "-o", "ladder", "ladder.c",
+                                      fixturePath(QStringLiteral("build/simdriver.c")),
+                                      "-L" + compilerFolder() + "/lib", "-lkyb"});
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        const int t1 = p.cl_vGen.cl_fOperandByteOffset(QStringLiteral("T1"));
+        const int go = p.cl_vGen.cl_fOperandByteOffset(QStringLiteral("Gonder"));
+        QByteArray output;
+        failure = run(compilerFolder() + QStringLiteral("/ladder"),
+                      {QStringLiteral("init"), QStringLiteral("scan"), QStringLiteral("i%1=-5").arg(t1),
+                       QStringLiteral("b%1=1").arg(go), QStringLiteral("scan")},
+                      &output);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QList<QByteArray> lines = output.split('\n');
+        lines.removeAll(QByteArray());
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(unescape(lines.first()), QByteArray("COM1> ") + typed.toUtf8() + "\n-05");
     }
 };
 

@@ -9,6 +9,7 @@
 #include "tables/logtab.h"
 #include "tests/support/catalogue.h"
 #include "tests/support/testenvironment.h"
+#include "tests/support/typedtextcases.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -426,6 +427,61 @@ private slots:
         QCOMPARE(page.cl_oGrid->cl_fCellText(2, 0), QStringLiteral("Pressure"));
     }
 
+    // A label typed into its cell as a user types it (the cell clicked, F2,
+    // the text, Return): taken in capitals, shown as kept and nothing said;
+    // or, when the record file's header line could not carry it, refused
+    // under the cell with the reason, the entry keeping its label and the
+    // cell's editor opening again with what was typed.
+    void aTypedLabelIsTakenOrRefusedWhereTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept"); // empty: refused
+        const QStringList kept{QString(), QStringLiteral("C:\\PUMP\\ON"), QStringLiteral("IT'S ON"),
+                               QString(), QString()};
+        const QList<test::TypedTextCase> cases = test::typedTextCases();
+        QCOMPARE(cases.size(), kept.size());
+        for (int i = 0; i < cases.size(); ++i)
+            QTest::newRow(cases.at(i).name) << cases.at(i).text << kept.at(i);
+    }
+
+    void aTypedLabelIsTakenOrRefusedWhereTyped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        _cl_logtab page(cl_oManager);
+        page.resize(500, 600);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QApplication::setActiveWindow(&page);
+        QTest::mouseClick(button(page, "pushButton"), Qt::LeftButton);
+        QTableView *view = page.cl_oGrid->cl_oView;
+        const QModelIndex cell = view->model()->index(0, 1);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+        QTest::keyClick(view, Qt::Key_F2);
+        QTRY_VERIFY(qobject_cast<QLineEdit *>(view->indexWidget(cell)));
+        auto *line = qobject_cast<QLineEdit *>(view->indexWidget(cell));
+        test::typeText(line, typed);
+        QCOMPARE(line->text(), typed);
+        QTest::keyClick(line, Qt::Key_Return);
+        if (kept.isEmpty()) {
+            QTRY_COMPARE(
+                _cl_refusalNote::cl_fShown(&page),
+                QStringLiteral("Etiket kayıt dosyasının başlık satırına yazılır; içinde ';', '\"' ya da "
+                               "satır sonu bulunamaz."));
+            QCOMPARE(page.cl_oEntries.first()->cl_vLabel, QString());
+            QCOMPARE(page.cl_oGrid->cl_fCellText(1, 0), QString());
+            QTRY_VERIFY(view->indexWidget(cell) && view->indexWidget(cell) != line);
+            line = qobject_cast<QLineEdit *>(view->indexWidget(cell));
+            QVERIFY(line);
+            QCOMPARE(line->text(), typed);
+        } else {
+            QTRY_VERIFY(!view->indexWidget(cell));
+            QCOMPARE(page.cl_oEntries.first()->cl_vLabel, kept);
+            QCOMPARE(page.cl_oGrid->cl_fCellText(1, 0), kept);
+            QCOMPARE(_cl_refusalNote::cl_fShown(&page), QString());
+        }
+    }
+
     // A user fills the form and the table with the keyboard and the mouse.
     void drivenByKeysAndMouse()
     {
@@ -464,7 +520,8 @@ private slots:
         QTest::keyClick(label, Qt::Key_Return);
         QCoreApplication::processEvents();
         QCOMPARE(page.cl_oEntries.first()->cl_vLabel, QStringLiteral("HIZ"));
-        QCOMPARE(page.cl_oGrid->cl_fCellText(1, 0), QStringLiteral("hiz")); // as typed until rebuilt
+        // The cell shows the label as it is kept.
+        QCOMPARE(page.cl_oGrid->cl_fCellText(1, 0), QStringLiteral("HIZ"));
 
         index = view->model()->index(0, 2);
         view->setCurrentIndex(index);

@@ -15,6 +15,7 @@
 #include "tables/declgrid/lmdlabel.h"
 #include "tables/declgrid/rowtablowidgetitem.h"
 #include "tests/support/testenvironment.h"
+#include "tests/support/typedtextcases.h"
 
 #include <QLineEdit>
 #include <QScrollBar>
@@ -226,28 +227,49 @@ private slots:
         QCOMPARE(shownNames().first(), QStringLiteral("Op040"));
     }
 
-    void namesSnapBack_data()
+    // A name typed over Motor1's and confirmed: taken, or refused with the
+    // reason at the field, where what was typed stays to be mended while
+    // the operand keeps its name.
+    void namesAreTakenOrRefusedAtTheField_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
         QTest::newRow("free name") << "Conveyor"
-                                   << "Conveyor";
+                                   << "Conveyor"
+                                   << "Conveyor"
+                                   << "";
         QTest::newRow("taken name") << "Lamp"
-                                    << "Motor1";
+                                    << "Lamp"
+                                    << "Motor1"
+                                    << "Aynı isimde tanımlı başka bir operand var!";
         QTest::newRow("leading digit") << "1abc"
-                                       << "Motor1";
+                                       << "1abc"
+                                       << "Motor1"
+                                       << "Değişken adı karakter hatası!";
         QTest::newRow("keyword") << "return"
-                                 << "Motor1";
+                                 << "return"
+                                 << "Motor1"
+                                 << "Değişken adı karakter hatası!";
         QTest::newRow("one character") << "m"
-                                       << "Motor1";
-        QTest::newRow("31 characters typed")
-            << QString(31, QLatin1Char('n')) << QString(30, QLatin1Char('n'));
+                                       << "m"
+                                       << "Motor1"
+                                       << "Değişken boyu bir karakter olamaz!";
+        QTest::newRow("double quote") << "Mo\"tor"
+                                      << "Mo\"tor"
+                                      << "Motor1"
+                                      << "Metinlerde çift tırnak (\") kullanılamaz!";
+        QTest::newRow("31 characters typed") << QString(31, QLatin1Char('n')) << QString(30, QLatin1Char('n'))
+                                             << QString(30, QLatin1Char('n')) << "";
     }
 
-    void namesSnapBack()
+    void namesAreTakenOrRefusedAtTheField()
     {
         QFETCH(QString, typed);
         QFETCH(QString, shown);
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
         _cl_operandDataDeger *motor = declare(QStringLiteral("Motor1"), QStringLiteral("Word"));
         declare(QStringLiteral("Lamp"), QStringLiteral("Bit"));
         showGrid();
@@ -255,12 +277,32 @@ private slots:
         _cl_rowtabloWidgetitem *row = rowOf(QStringLiteral("Motor1"));
         typeInto(row->cl_wName, typed);
         QCOMPARE(row->cl_wName->text(), shown);
-        QCOMPARE(motor->cl_vName, shown);
-        QCOMPARE(renames.size(), shown == QLatin1String("Motor1") ? 0 : 1);
+        QCOMPARE(motor->cl_vName, name);
+        QCOMPARE(renames.size(), name == QLatin1String("Motor1") ? 0 : 1);
+        QCOMPARE(_cl_refusedMark::cl_fReason(row->cl_wName), reason);
+        if (!reason.isEmpty())
+            QTRY_COMPARE(_cl_refusalNote::cl_fShown(row->cl_wName), reason);
         // The row that was typed in is the focused one, drawn in yellow.
         QCOMPARE(cl_oGrid->cl_oFocusedRow, row);
         QCOMPARE(row->cl_wName->palette().color(QPalette::Base), QColor(Qt::yellow));
         QCOMPARE(rowOf(QStringLiteral("Lamp"))->cl_wName->palette().color(QPalette::Base), QColor(Qt::white));
+    }
+
+    // A description typed and confirmed is taken as typed, quotes,
+    // backslashes and a pasted line break included.
+    void descriptionsAreTakenAsTyped_data() { test::addTypedTextRows(); }
+    void descriptionsAreTakenAsTyped()
+    {
+        QFETCH(QString, typed);
+        _cl_operandDataDeger *motor = declare(QStringLiteral("Motor1"), QStringLiteral("Word"));
+        showGrid();
+        QLineEdit *description = rowOf(QStringLiteral("Motor1"))->cl_wDescription;
+        QTest::mouseClick(description, Qt::LeftButton);
+        test::typeText(description, typed);
+        QTest::keyClick(description, Qt::Key_Return);
+        QCOMPARE(motor->cl_vDescription, typed);
+        QCOMPARE(description->text(), typed);
+        QVERIFY(!_cl_refusedMark::cl_fIsMarked(description));
     }
 
     // A name is at most 30 characters: the 31st typed is refused in a note
@@ -351,10 +393,13 @@ private slots:
                               << "abc"
                               << "7"
                               << "Girilen değer numerik değil!";
+        // A retentive operand starts with what it kept: the value would not
+        // be used, and the field says so.
         QTest::newRow("retentive") << "Word" << true << "3"
+                                   << "3"
                                    << "7"
-                                   << "7"
-                                   << "";
+                                   << "Kalıcı operand enerjilenmede sakladığı değerle başlar; enerjilenme "
+                                      "değeri kullanılmaz. Değer için önce Kalıcı işaretini kaldırınız.";
     }
 
     void powerOnValues()
@@ -376,6 +421,8 @@ private slots:
         if (!reason.isEmpty()) {
             QTRY_COMPARE(_cl_refusalNote::cl_fShown(row->cl_wPowerOn), reason);
             // Mended, the value is taken and the mark goes.
+            if (retentive)
+                clickBox(row->cl_wRetentive);
             typeInto(row->cl_wPowerOn, QStringLiteral("1"));
             QCOMPARE(operand->cl_vPowerOnValue, QStringLiteral("1"));
             QVERIFY(!_cl_refusedMark::cl_fIsMarked(row->cl_wPowerOn));
@@ -415,8 +462,12 @@ private slots:
         QCOMPARE(row->cl_wAddress->text(), QStringLiteral("40001"));
         typeInto(row->cl_wAddress, QStringLiteral("40020"));
         QCOMPARE(motor->cl_vModbusAddress, 40020);
+        // An address outside the pool is refused at the field, where it stays.
         typeInto(row->cl_wAddress, QStringLiteral("39999"));
-        QCOMPARE(row->cl_wAddress->text(), QStringLiteral("40020"));
+        QCOMPARE(row->cl_wAddress->text(), QStringLiteral("39999"));
+        QCOMPARE(motor->cl_vModbusAddress, 40020);
+        QCOMPARE(_cl_refusedMark::cl_fReason(row->cl_wAddress),
+                 QStringLiteral("Adres aralık dışında veya aynısı kullanılmış!"));
         clickBox(row->cl_wModbus);
         QCOMPARE(motor->cl_vModbusAddress, -1);
         QVERIFY(row->cl_wAddress->text().isEmpty());

@@ -282,9 +282,14 @@ private slots:
         QTest::newRow("text refused") << 1 << "old"
                                       << "new" << true << true << "new"
                                       << "old";
+        // Every text reaches the page, a double quote too: the page takes it
+        // or says why not.
         QTest::newRow("text with quote") << 1 << "old"
-                                         << "a\"b" << false << false << ""
-                                         << "old";
+                                         << "a\"b" << false << true << "a\"b"
+                                         << "a\"b";
+        QTest::newRow("text with quote refused") << 1 << "old"
+                                                 << "a\"b" << true << true << "a\"b"
+                                                 << "old";
         QTest::newRow("text too long") << 1 << "old"
                                        << "abcdef" << false << true << "abcd"
                                        << "abcd";
@@ -321,8 +326,8 @@ private slots:
                                         << "Zed" << false << true << "Zed"
                                         << "Zed";
         QTest::newRow("editable combo quote") << 5 << "A"
-                                              << "Z\"" << false << false << ""
-                                              << "A";
+                                              << "Z\"" << false << true << "Z\""
+                                              << "Z\"";
         QTest::newRow("no kind") << 0 << "old"
                                  << "new" << false << false << ""
                                  << "old";

@@ -4,6 +4,7 @@
 
 #include "core/operandmanager.h"
 #include "core/refusalnote.h"
+#include "core/refusedmark.h"
 #include "tables/grid/lmd_grid.h"
 #include "tables/grid/lmd_tableview.h"
 #include "tables/kumepage.h"
@@ -353,7 +354,9 @@ private slots:
         } else {
             QCOMPARE(cl_vWarnings, QStringList{warning});
             QCOMPARE(page->cl_vName, QStringLiteral("Kume0"));
-            QCOMPARE(edit->text(), QStringLiteral("Kume0"));
+            // What was typed stays, marked with the reason, to be mended.
+            QCOMPARE(edit->text(), name);
+            QCOMPARE(_cl_refusedMark::cl_fReason(edit), warning);
             QCOMPARE(renamed.size(), 0);
         }
     }
@@ -504,6 +507,16 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_COMPARE(_cl_refusalNote::cl_fShown(view), refusal);
         QCOMPARE(page->cl_vMembers, QStringList({"Speed", "Flow"}));
+        QCOMPARE(index.data().toString(), QStringLiteral("Speed"));
+        // What was typed stands in the cell again, to be mended; Escape
+        // leaves it with the member it had.
+        QTRY_VERIFY(qobject_cast<QComboBox *>(view->indexWidget(index)) &&
+                    qobject_cast<QComboBox *>(view->indexWidget(index))->currentText() == typed.left(30));
+        combo = qobject_cast<QComboBox *>(view->indexWidget(index));
+        QVERIFY(!combo->view()->isVisible());
+        QApplication::setActiveWindow(cl_oGroups);
+        QTRY_VERIFY(QApplication::focusWidget() == combo || QApplication::focusWidget() == combo->lineEdit());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTRY_VERIFY(!view->indexWidget(index));
         QCOMPARE(index.data().toString(), QStringLiteral("Speed"));
     }

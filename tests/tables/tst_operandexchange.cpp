@@ -4,6 +4,7 @@
 
 #include "core/boundedfile.h"
 #include "core/operandmanager.h"
+#include "core/refusalnote.h"
 #include "tables/grid/lmd_grid.h"
 #include "tables/grid/lmd_tableview.h"
 #include "tables/operandexchange.h"
@@ -12,10 +13,12 @@
 #include "tests/support/boundedchild.h"
 #include "tests/support/hostilefiles.h"
 #include "tests/support/testenvironment.h"
+#include "tests/support/typedtextcases.h"
 #include "tests/tables/xlsxpeer.h"
 
 #include <QDir>
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -189,6 +192,78 @@ private slots:
         QCOMPARE(source.names().size(), 8);
     }
 
+    // A description typed into the page's "Açıklama" cell as a user types
+    // it: F2 on the cell, the text, Return. It is taken as typed, quotes,
+    // backslashes and a pasted line break included, with nothing said; the
+    // data file and the workbook the page writes give it whole to another
+    // project's page.
+    void aTypedDescriptionIsTakenAndTravelsWhole_data() { test::addTypedTextRows(); }
+    void aTypedDescriptionIsTakenAndTravelsWhole()
+    {
+        QFETCH(QString, typed);
+        Project source;
+        source.declare(QStringLiteral("Motor1"), QStringLiteral("Word"), QStringLiteral("300"))
+            ->cl_vDescription = QStringLiteral("Ana motor");
+        source.page->cl_fUpdateCells();
+        source.page->resize(1400, 600);
+        source.page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(source.page));
+        QApplication::setActiveWindow(source.page);
+        QTableView *view = source.page->cl_oGrid->cl_oView;
+        const QModelIndex cell = view->model()->index(0, 2);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+        // The click opened the cell; Escape closes it, and F2 opens it again.
+        QTRY_VERIFY(view->indexWidget(cell));
+        QTest::keyClick(view->indexWidget(cell), Qt::Key_Escape);
+        QTRY_VERIFY(!view->indexWidget(cell));
+        QCOMPARE(view->currentIndex(), cell);
+        QTest::keyClick(view, Qt::Key_F2);
+        QTRY_VERIFY(qobject_cast<QLineEdit *>(view->indexWidget(cell)));
+        auto *line = qobject_cast<QLineEdit *>(view->indexWidget(cell));
+        QCOMPARE(line->text(), QStringLiteral("Ana motor"));
+        test::typeText(line, typed);
+        QCOMPARE(line->text(), typed);
+        QTest::keyClick(line, Qt::Key_Return);
+        QTRY_VERIFY(!view->indexWidget(cell));
+
+        QCOMPARE(source.page->cl_oGrid->cl_fCellText(2, 0), typed);
+        QCOMPARE(source.manager->cl_fFindOperand(QStringLiteral("Motor1"))->cl_vDescription, typed);
+        QCOMPARE(_cl_refusalNote::cl_fShown(view), QString());
+        QVERIFY(source.messages.isEmpty());
+
+        source.path = file(QStringLiteral("typed_%1.zdq").arg(QTest::currentDataTag()).replace(' ', '_'));
+        source.press("pushButton_5");
+        QCOMPARE(source.lastMessage(), QStringLiteral("Operandlar dosyaya yazıldı."));
+        // The workbook as a reader nobody here wrote sees it: the text beside
+        // the name.
+        bool ok = false;
+        const QJsonObject cells =
+            test::readWorkbook(source.path + _cl_OprTabloWidget::cl_fWorkbookCompanion(), &ok)
+                .value(QStringLiteral("cells"))
+                .toObject();
+        QVERIFY2(ok, qPrintable(test::lastError()));
+        QString nameCell;
+        for (auto it = cells.constBegin(); it != cells.constEnd(); ++it)
+            if (it.value().toArray().at(1).toString() == QLatin1String("Motor1"))
+                nameCell = it.key();
+        QVERIFY(nameCell.startsWith(QLatin1Char('A')));
+        QCOMPARE(cells.value(QLatin1Char('B') + nameCell.mid(1)).toArray().at(1).toString(), typed);
+        for (const QString &filter :
+             {_cl_OprTabloWidget::cl_fDataFileFilter(), _cl_OprTabloWidget::cl_fWorkbookFilter()}) {
+            Project target;
+            target.filter = filter;
+            target.path = source.path + (filter == _cl_OprTabloWidget::cl_fWorkbookFilter()
+                                             ? _cl_OprTabloWidget::cl_fWorkbookCompanion()
+                                             : QString());
+            target.press("pushButton_6");
+            QVERIFY2(target.errors.isEmpty(), qPrintable(target.errors.join('\n')));
+            const _cl_operandDataDeger *read = target.manager->cl_fFindOperand(QStringLiteral("Motor1"));
+            QVERIFY2(read, qPrintable(target.lastMessage()));
+            QCOMPARE(read->cl_vDescription, typed);
+            QCOMPARE(target.page->cl_oGrid->cl_fCellText(2, 0), typed);
+        }
+    }
+
     // A data file of an earlier version may hold a power-on value with
     // leading zeros: it comes in as the decimal number it shows.
     // A power-on value of a data file is read as every door reads a number:
@@ -334,13 +409,16 @@ private slots:
         reader.path = path;
         reader.filter = _cl_OprTabloWidget::cl_fDataFileFilter();
         reader.press("pushButton_6");
-        QCOMPARE(reader.names(), QStringList({"Good", "AlsoGood"}));
-        QCOMPARE(reader.errors.size(), 4);
+        // A quote in a description is a description as the page takes it typed.
+        QCOMPARE(reader.names(), QStringList({"Good", "Quoted", "AlsoGood"}));
+        QCOMPARE(reader.manager->cl_fFindOperand(QStringLiteral("Quoted"))->cl_vDescription,
+                 QStringLiteral("a\"b"));
+        QCOMPARE(reader.errors.size(), 3);
         QVERIFY(reader.errors.at(0).endsWith(QStringLiteral(" : Bad\"Name")));
         QVERIFY(reader.errors.at(1).startsWith(QStringLiteral("Değişken adı karakter hatası!")));
-        QVERIFY(reader.errors.at(3).startsWith(
+        QVERIFY(reader.errors.at(2).startsWith(
             QStringLiteral("Girilen enerjilenme değeri veri tipi sınırları dışında!")));
-        QCOMPARE(reader.lastMessage(), failed(6, 2, "kayıt"));
+        QCOMPARE(reader.lastMessage(), failed(6, 3, "kayıt"));
     }
 
     // A data file holds the records the writer writes, and the reader takes
@@ -482,8 +560,14 @@ private slots:
                                          << "Metinlerde çift tırnak (\") kullanılamaz! :2";
         QTest::newRow("name too long") << QJsonArray{QString(31, QLatin1Char('v')), "", "Bit", "0", "", "", ""}
                                        << false << "İsim 30 karakterden yüksek olamaz! :2";
-        QTest::newRow("description with quote") << QJsonArray{"Valve", "a\"b", "Bit", "0", "", "", ""} << false
-                                                << "Metinlerde çift tırnak (\") kullanılamaz! :2";
+        // A description is taken as the page takes it typed, quotes,
+        // backslashes and line breaks included.
+        QTest::newRow("description with quote")
+            << QJsonArray{"Valve", "say \"on\" here; it's a\\b\nc", "Bit", "0", "", "", ""} << true << "";
+        QTest::newRow("description with the record mark")
+            << QJsonArray{"Valve", QString(QChar(0xE000)), "Bit", "0", "", "", ""} << false
+            << "Açıklamada U+E000 karakteri bulunamaz: proje kayıtları satır sonlarını bu karakterle saklar. "
+               ":2";
         QTest::newRow("fraction on an integer") << QJsonArray{"Valve", "", "Integer", "2.5", "", "", ""}
                                                 << false << "Enerjilenme değeri numerik değil! :2";
         QTest::newRow("power-on out of range") << QJsonArray{"Valve", "", "Word", "70000", "", "", ""} << false

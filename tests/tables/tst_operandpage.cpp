@@ -371,7 +371,8 @@ private slots:
                                     << "modbus"
                                     << "-1";
         QTest::newRow("address without modbus")
-            << 0 << 0 << "Motor1" << 7 << "40005" << false << "" << 0 << "Motor1"
+            << 0 << 0 << "Motor1" << 7 << "40005" << false
+            << "Önce ModBus kutusunu işaretleyiniz: operandın Modbus adresi yok." << 1 << "Motor1"
             << "modbus"
             << "-1";
         QTest::newRow("address moved") << 0 << 0 << "Speed" << 7 << "40010" << true << "" << 0 << "Speed"

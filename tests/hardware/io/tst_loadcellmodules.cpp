@@ -6,6 +6,7 @@
 // language or unknown, the drawing records under a project's usage and the
 // drawing files.
 #include "core/elektrikcizim.h"
+#include "core/refusalnote.h"
 #include "hardware/io/iosiniflari.h"
 #include "hardware/io/tartimmodulu.h"
 #include "hardware/io/vrc20lf.h"
@@ -94,6 +95,7 @@ private slots:
     void weighingSections();
     void userTypesWeighingValues_data();
     void userTypesWeighingValues();
+    void aRefusedNameStaysInItsCell();
     void weighingGoldenLists_data();
     void weighingGoldenLists();
     void weighingWords_data();
@@ -702,6 +704,41 @@ void TestLoadCellModules::userTypesWeighingValues()
     QCOMPARE(edited, !value.isEmpty());
     QCOMPARE(cell(*module, table, row)->cl_vDeger, value.isEmpty() ? before : value);
     QCOMPARE(messages.isEmpty(), value.isEmpty() || value == typed);
+}
+
+// A tag name typed into the name cell of "Yük 1 değeri" that the program
+// cannot take: the reason stands under the cell, the cell opens again with
+// what was typed, and the row keeps its name.
+void TestLoadCellModules::aRefusedNameStaysInItsCell()
+{
+    Project project;
+    auto module = makeModule(project, QStringLiteral("VRC-20LX"), 1);
+    QSignalSpy messages(module.get(), &_clmodulbase::cl_vHataMesaj);
+    ModulePage page(*module);
+    const QString section = QStringLiteral("Sensor 0 Yük Kalibrasyonu");
+    QVERIFY(pickWithMouse(module->cl_vBolumCombo, section));
+    const _cl_tagitem *row = cell(*module, module->cl_vBolumler.indexOf(section), 5);
+    const QString before = row->cl_vAd;
+    QTableView *view = page.view();
+    const QModelIndex name = view->model()->index(5, 0);
+    const QPoint at = view->visualRect(name).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    if (!QTest::qWaitFor([view, &name] { return view->indexWidget(name) != nullptr; }, 200))
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTRY_VERIFY(qobject_cast<QLineEdit *>(view->indexWidget(name)));
+    auto *edit = qobject_cast<QLineEdit *>(view->indexWidget(name));
+    edit->selectAll();
+    const QString typed = QStringLiteral("Yuk\"1");
+    QTest::keyClicks(edit, typed);
+    QTest::keyClick(edit, Qt::Key_Return);
+
+    const QString reason = QStringLiteral("Girilmiş değişken adı hatalı!");
+    QTRY_COMPARE(_cl_refusalNote::cl_fShown(view), reason);
+    QTRY_VERIFY(qobject_cast<QLineEdit *>(view->indexWidget(name)));
+    QCOMPARE(qobject_cast<QLineEdit *>(view->indexWidget(name))->text(), typed);
+    QCOMPARE(row->cl_vAd, before);
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages.first().first().toString(), reason);
 }
 
 void TestLoadCellModules::weighingGoldenLists_data()

@@ -15,6 +15,7 @@
 #include "tables/grid/tablecol.h"
 #include "tests/hmi/propertygrid/propertygridfixture.h"
 #include "tests/support/testenvironment.h"
+#include "tests/support/typedtextcases.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -440,14 +441,37 @@ private slots:
                                           << "abcdefghijklmnopqrstu"
                                           << "abcdefghijklmnopqrst"
                                           << "abcdefghijklmnopqrst" << true << "";
-        QTest::newRow("double quote refused") << "Yazı_text|text|Eski"
-                                              << "a\"b"
-                                              << "Eski"
-                                              << "Eski" << false << "";
+        // A text is taken as typed: the panel tables, the web pages and the
+        // messages escape it where they write it.
+        for (const test::TypedTextCase &c : test::typedTextCases())
+            QTest::newRow(c.name) << "Yazı_text|text|Eski" << c.text << c.text << c.text << true << "";
+        QTest::newRow("the record's line break mark")
+            << "Yazı_text|text|Eski" << QString(QChar(0xE000)) << "Eski"
+            << "Eski" << false
+            << "Metinde U+E000 karakteri bulunamaz: nesne kayıtları "
+               "satır sonlarını bu karakterle saklar.";
+        QTest::newRow("no operand of that name")
+            << "Adres_değişken|operand|Seviye"
+            << "Mot\"or"
+            << "Seviye"
+            << "Seviye" << false << "\"Mot\"or\" adında tanımlı bir operand yok.";
         QTest::newRow("operand typed") << "Adres_değişken|operand|Seviye"
                                        << "Motor"
                                        << "Motor"
                                        << "Motor" << true << "";
+        // Rows named "on a panel" edit a panel screen's object, whose texts
+        // go to the panel in the Windows Turkish code page.
+        QTest::newRow("on a panel, Turkish letters") << "Yazı_text|text|Eski"
+                                                     << "Şişe ağzı €5"
+                                                     << "Şişe ağzı €5"
+                                                     << "Şişe ağzı €5" << true << "";
+        QTest::newRow("on a panel, characters it cannot show")
+            << "Yazı_text|text|Eski" << QStringLiteral("Pompa \u2713 \u03A9\u2713") << "Eski"
+            << "Eski" << false << QStringLiteral("Panel bu karakterleri gösteremez: \u2713\u03A9");
+        QTest::newRow("on a web page, the same characters")
+            << "Yazı_text|text|Eski" << QStringLiteral("Pompa \u2713 \u03A9\u2713")
+            << QStringLiteral("Pompa \u2713 \u03A9\u2713") << QStringLiteral("Pompa \u2713 \u03A9\u2713")
+            << true << "";
     }
 
     void typedEdits()
@@ -464,6 +488,7 @@ private slots:
         addProperty(bag, QStringLiteral("Obje_tipad|text|Gösterge|1"));
         Shown panel(&project->manager);
         QVERIFY(QTest::qWaitForWindowExposed(&panel.panel));
+        panel.grid->cl_fSetPanelTexts(QByteArray(QTest::currentDataTag()).startsWith("on a panel"));
         panel.grid->cl_fSetObject(&bag);
         panel.grid->cl_vChanged = false;
         QSignalSpy told(&bag, &_cl_ObjeProperties::cl_sDegerDegisti);
@@ -477,8 +502,7 @@ private slots:
             line = combo->lineEdit();
         }
         QVERIFY(line);
-        line->selectAll();
-        QTest::keyClicks(line, typed);
+        test::typeText(line, typed);
         QTest::keyClick(line, Qt::Key_Return);
         QCoreApplication::processEvents();
 
@@ -492,8 +516,12 @@ private slots:
             QAbstractItemView *view = panel.grid->cl_oTable->cl_oView;
             QTRY_COMPARE(_cl_refusalNote::cl_fShown(view), reason);
             const QModelIndex cell = view->model()->index(row, 1);
-            QTRY_VERIFY(qobject_cast<QLineEdit *>(view->indexWidget(cell)));
-            QCOMPARE(qobject_cast<QLineEdit *>(view->indexWidget(cell))->text(), typed);
+            QTRY_VERIFY(view->indexWidget(cell));
+            auto *again = qobject_cast<QLineEdit *>(view->indexWidget(cell));
+            if (auto *combo = qobject_cast<QComboBox *>(view->indexWidget(cell)))
+                again = combo->lineEdit();
+            QVERIFY(again);
+            QCOMPARE(again->text(), typed);
         }
     }
 

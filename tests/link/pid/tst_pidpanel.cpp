@@ -1108,6 +1108,29 @@ void TestPidPanel::theProcessValueListOffersWhatTheCellTakes()
     QTRY_VERIFY(!view->indexWidget(process));
     QCOMPARE(tab->cl_oRowOperand.value(1), sensor);
     QCOMPARE(shown(tab, 1, 1), QStringLiteral("Giris"));
+
+    // The configuration's operand starts with the value the configuration
+    // gives it: a power-on value typed in its row is refused with the reason,
+    // and what was typed stays in the cell to be mended or left.
+    const QString before = sensor->cl_vPowerOnValue;
+    const QModelIndex powerOn = view->model()->index(1, 2);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(powerOn).center());
+    if (!QTest::qWaitFor([view, powerOn] { return view->indexWidget(powerOn) != nullptr; },
+                         QApplication::doubleClickInterval() * 4))
+        view->edit(powerOn);
+    auto *entry = qobject_cast<QLineEdit *>(view->indexWidget(powerOn));
+    QVERIFY(entry);
+    entry->selectAll();
+    QTest::keyClicks(entry, QStringLiteral("55"));
+    QTest::keyClick(entry, Qt::Key_Return);
+    QTRY_COMPARE(_cl_refusalNote::cl_fShown(tab),
+                 QStringLiteral("Giris donanım konfigürasyonunun bir operandı; açılış değerini konfigürasyon "
+                                "verir."));
+    QCOMPARE(sensor->cl_vPowerOnValue, before);
+    QTRY_VERIFY(view->indexWidget(powerOn) && view->indexWidget(powerOn) != entry);
+    entry = qobject_cast<QLineEdit *>(view->indexWidget(powerOn));
+    QVERIFY(entry);
+    QCOMPARE(entry->text().trimmed(), QStringLiteral("55"));
 }
 
 void TestPidPanel::autotuneStates_data()

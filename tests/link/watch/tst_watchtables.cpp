@@ -521,6 +521,15 @@ private slots:
 
         QTRY_COMPARE(_cl_refusalNote::cl_fShown(view), refusal);
         QCOMPARE(page->cl_oModel->cl_fOperand(0), cl_oMotor);
+        QCOMPARE(page->cl_oModel->index(0, LMdModel::ColOperand).data().toString(), QStringLiteral("Motor"));
+        // What was typed stands in the cell again, to be mended; Escape
+        // leaves it, and the row goes on watching what it watched.
+        const QString shown = over ? typed : QStringLiteral("Motor") + typed;
+        QTRY_VERIFY(view->viewport()->findChild<QComboBox *>() &&
+                    view->viewport()->findChild<QComboBox *>()->currentText() == shown);
+        QTRY_VERIFY(QApplication::focusWidget() == view->viewport()->findChild<QComboBox *>() ||
+                    QApplication::focusWidget() == view->viewport()->findChild<QComboBox *>()->lineEdit());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTRY_VERIFY(!view->viewport()->findChild<QComboBox *>());
         QCOMPARE(page->cl_oModel->index(0, LMdModel::ColOperand).data().toString(), QStringLiteral("Motor"));
     }
