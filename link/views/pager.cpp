@@ -77,6 +77,8 @@ _cl_pager::_cl_pager(QWidget *parent) : QWidget(parent)
     auto *noticeGrid = new QGridLayout(cl_oNoticeFrame);
     cl_oNoticeLabel = new QLabel(cl_oNoticeFrame);
     cl_oNoticeLabel->setObjectName(QStringLiteral("pagerNoticeText"));
+    // Markup the pager builds; its callers put outside text in escaped.
+    cl_oNoticeLabel->setTextFormat(Qt::RichText);
     cl_oNoticeLabel->setWordWrap(true);
     noticeGrid->addWidget(cl_oNoticeLabel, 0, 0);
     cl_fAddPage(tr("Uyar"), cl_oNoticeFrame);
