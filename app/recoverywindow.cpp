@@ -88,14 +88,14 @@ _cl_recoveryWindow::_cl_recoveryWindow(const QList<CopyInfo> &copies, const QStr
     }
     explanation +=
         QLatin1Char(' ') + tr("Açılamayan bozuk bir kopya \"Kenara al\" ile yeni bir adla saklanır.");
-    auto *headingLabel = new QLabel(heading, this);
+    QLabel *headingLabel = cl_fTextLabel(heading, this);
     headingLabel->setObjectName(QStringLiteral("recoveryHeading"));
     headingLabel->setWordWrap(true);
     QFont bold = headingLabel->font();
     bold.setBold(true);
     headingLabel->setFont(bold);
     layout->addWidget(headingLabel);
-    auto *explanationLabel = new QLabel(explanation, this);
+    QLabel *explanationLabel = cl_fTextLabel(explanation, this);
     explanationLabel->setObjectName(QStringLiteral("recoveryExplanation"));
     explanationLabel->setWordWrap(true);
     layout->addWidget(explanationLabel);

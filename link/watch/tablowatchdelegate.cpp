@@ -4,6 +4,7 @@
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
 #include "core/refusalnote.h"
+#include "core/shownastext.h"
 #include "link/watch/editbuton.h"
 #include "link/watch/lmdmodel.h"
 #include "link/watch/wbitsetreset.h"
@@ -48,7 +49,8 @@ QWidget *_cl_tablowatch_delegate::createEditor(QWidget *parent, const QStyleOpti
     }
     case LMdModel::ColDescription: {
         const _cl_operandDataDeger *operand = cl_oModel->cl_fOperand(row);
-        auto *label = new QLabel(operand ? operand->cl_vDescription : QString(), parent);
+        // The operand's description is the project's text: shown as it stands.
+        QLabel *label = cl_fTextLabel(operand ? operand->cl_vDescription : QString(), parent);
         label->setAutoFillBackground(true);
         return label;
     }
