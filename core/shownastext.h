@@ -25,7 +25,9 @@ namespace lumera {
 // - markup that comes from outside and is wanted for its words only is read
 //   without anything it names (cl_fTextOfMarkup);
 // - tooltips need nothing: every tooltip of the program is plain text
-//   (_cl_toolTipGuard, core/tooltipguard.h).
+//   (_cl_toolTipGuard, core/tooltipguard.h);
+// - a text editor takes a paste as text (setAcceptRichText(false)): the
+//   clipboard holds what another program offers, markup too.
 
 // A new label that shows its text as it stands.
 QLabel *cl_fTextLabel(const QString &text, QWidget *parent = nullptr);

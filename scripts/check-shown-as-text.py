@@ -15,7 +15,9 @@ its file and line:
 - a label made with a text and a parent, the text other than the
   program's own words: cl_fTextLabel instead;
 - an informative text of a message box, and markup read for its words,
-  outside the one place that does them safely (core/shownastext.cpp).
+  outside the one place that does them safely (core/shownastext.cpp);
+- a text editor (QTextEdit, made in code or in a form) that takes a paste
+  as markup: setAcceptRichText(false), or read-only.
 
 The tests, benchmarks and fuzz targets are not scanned.
 
@@ -32,6 +34,8 @@ THE_PLACE = "core/shownastext.cpp"
 STATIC_BOX = re.compile(r"QMessageBox::(warning|information|question|critical)\s*\(")
 MADE_BOX = re.compile(r"(?:\bQMessageBox\s+\w+\s*\(|\bnew\s+QMessageBox\s*\()")
 MADE_LABEL = re.compile(r"(?:\bQLabel\s+\w+\s*\(|\bnew\s+QLabel\s*\()")
+MADE_TEXT_EDIT = re.compile(r"(?:\bnew\s+QTextEdit\s*\(|:\s*QTextEdit\s*\()")
+FORM_TEXT_EDIT = re.compile(r'<widget class="QTextEdit" name="(\w+)">(.*?)</widget>', re.S)
 ONLY_THERE = [
     (re.compile(r"\bsetInformativeText\s*\("), "an informative text: cl_fSetBoxInformativeText"),
     (re.compile(r"QTextDocumentFragment::fromHtml\s*\("), "markup read for its words: cl_fTextOfMarkup"),
@@ -49,7 +53,7 @@ def source_files(root):
                                if not d.startswith(".") and os.path.join(relative, d).lstrip("./")
                                not in SKIPPED and d not in SKIPPED)
         for name in sorted(files):
-            if name.endswith((".cpp", ".h")):
+            if name.endswith((".cpp", ".h", ".ui")):
                 yield os.path.join(folder, name)
 
 
@@ -100,6 +104,17 @@ def main():
         with open(path, encoding="utf-8", errors="replace") as source:
             text = source.read()
         line_of = lambda offset: text.count("\n", 0, offset) + 1
+        if path.endswith(".ui"):
+            for match in FORM_TEXT_EDIT.finditer(text):
+                body = match.group(2)
+                if not re.search(r'name="acceptRichText">\s*<bool>false|name="readOnly">\s*<bool>true', body):
+                    problems.append(f"{shown}:{line_of(match.start())}: the text editor {match.group(1)} "
+                                    f"takes a paste as markup: acceptRichText false")
+            continue
+        for match in MADE_TEXT_EDIT.finditer(text):
+            if "setAcceptRichText(false)" not in text:
+                problems.append(f"{shown}:{line_of(match.start())}: a text editor takes a paste as markup: "
+                                f"setAcceptRichText(false)")
         for match in STATIC_BOX.finditer(text):
             problems.append(f"{shown}:{line_of(match.start())}: a static message box guesses its text's "
                             f"format: cl_fMessageBox")
