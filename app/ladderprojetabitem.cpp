@@ -14,6 +14,7 @@
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
 #include "core/picturecache.h"
+#include "core/shownastext.h"
 #include "hardware/konfigform.h"
 #include "hardware/otumkonfig.h"
 #include "hmi/propertygrid/lmdproperty.h"
@@ -119,7 +120,7 @@ _cl_LadderProjeTabItem::~_cl_LadderProjeTabItem()
 
 QWidget *_cl_LadderProjeTabItem::cl_fStandIn(const QString &what, QWidget *parent)
 {
-    auto *label = new QLabel(what, parent);
+    QLabel *label = cl_fTextLabel(what, parent);
     label->setObjectName(QStringLiteral("standin"));
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);

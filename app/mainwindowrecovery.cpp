@@ -5,6 +5,7 @@
 #include "app/mainwindow.h"
 #include "app/recoverycopies.h"
 #include "app/recoverywindow.h"
+#include "core/shownastext.h"
 #include "ladder/editor/editor.h"
 
 #include <QDir>
@@ -47,7 +48,8 @@ bool MainWindow::cl_fSettleUnwrittenWork(const QList<_cl_recoveryCopies::Unwritt
     QMessageBox box(QMessageBox::Warning, tr("Oturum kapanıyor"),
                     tr("Kaydedilmemiş çalışma bir kurtarma dosyasına yazılamadı; oturum kapanırsa kaybolur."),
                     QMessageBox::NoButton, this);
-    box.setInformativeText(reasons.join(QLatin1Char('\n')));
+    // The reasons name the projects' files.
+    cl_fSetBoxInformativeText(&box, reasons.join(QLatin1Char('\n')));
     QPushButton *saveAs = box.addButton(tr("&Farklı kaydet"), QMessageBox::AcceptRole);
     QPushButton *discard = box.addButton(tr("&Kaydetmeden kapat"), QMessageBox::DestructiveRole);
     QPushButton *keep = box.addButton(tr("&Oturumu kapatma"), QMessageBox::RejectRole);

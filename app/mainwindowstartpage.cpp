@@ -9,6 +9,7 @@
 #include "app/widgets/frmtaban.h"
 #include "core/globalenv.h"
 #include "core/shippeddata.h"
+#include "core/shownastext.h"
 #include "platform/startpageview.h"
 
 #include <QDateTime>
@@ -19,7 +20,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTextBrowser>
-#include <QTextDocumentFragment>
 #include <QTimer>
 
 namespace lumera {
@@ -161,8 +161,7 @@ void MainWindow::cl_fServerCevap(QString code, QString html)
         cl_vInternetState = 0;
     // Only a message the service sent takes the about box's program name and
     // version away: no answer, or one without a word in it, leaves them.
-    const bool answered = cl_vInternetState >= 0 &&
-                          !QTextDocumentFragment::fromHtml(html).toPlainText().trimmed().isEmpty();
+    const bool answered = cl_vInternetState >= 0 && !cl_fTextOfMarkup(html).trimmed().isEmpty();
     if (cl_vInternetState < 1)
         html += QLatin1Char('_');
     if (cl_vInternetState < 0) {

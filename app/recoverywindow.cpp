@@ -1,6 +1,7 @@
 #include "app/recoverywindow.h"
 
 #include "core/layoutmarks.h"
+#include "core/shownastext.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -30,6 +31,8 @@ public:
     PathLabel(const QString &path, const QString &tip, QWidget *parent) : QLabel(parent), cl_vPath(path)
     {
         setToolTip(tip);
+        // A path is outside text: shown as it stands, never as markup.
+        cl_fShowAsText(this);
         cl_fMarkElides(this);
         setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         setMinimumWidth(fontMetrics().averageCharWidth() * 8);
@@ -85,14 +88,14 @@ _cl_recoveryWindow::_cl_recoveryWindow(const QList<CopyInfo> &copies, const QStr
     }
     explanation +=
         QLatin1Char(' ') + tr("Açılamayan bozuk bir kopya \"Kenara al\" ile yeni bir adla saklanır.");
-    auto *headingLabel = new QLabel(heading, this);
+    QLabel *headingLabel = cl_fTextLabel(heading, this);
     headingLabel->setObjectName(QStringLiteral("recoveryHeading"));
     headingLabel->setWordWrap(true);
     QFont bold = headingLabel->font();
     bold.setBold(true);
     headingLabel->setFont(bold);
     layout->addWidget(headingLabel);
-    auto *explanationLabel = new QLabel(explanation, this);
+    QLabel *explanationLabel = cl_fTextLabel(explanation, this);
     explanationLabel->setObjectName(QStringLiteral("recoveryExplanation"));
     explanationLabel->setWordWrap(true);
     layout->addWidget(explanationLabel);
@@ -160,7 +163,7 @@ QWidget *_cl_recoveryWindow::cl_fMakeRow(const CopyInfo &info, int index)
 
     const QString shownPath = QDir::toNativeSeparators(info.project.isEmpty() ? info.copy : info.project);
     const QString name = QFileInfo(info.project.isEmpty() ? info.copy : info.project).fileName();
-    auto *title = new QLabel(name, row);
+    auto *title = cl_fTextLabel(name, row);
     title->setObjectName(QStringLiteral("copyProject"));
     QFont bold = title->font();
     bold.setBold(true);
@@ -173,12 +176,12 @@ QWidget *_cl_recoveryWindow::cl_fMakeRow(const CopyInfo &info, int index)
     grid->addWidget(path, 0, 1, 1, 3);
 
     const QString written = info.writtenAt.isEmpty() ? tr("bilinmiyor") : info.writtenAt;
-    auto *when = new QLabel(tr("Yazıldığı an: %1").arg(written) + QStringLiteral(" · ") +
-                                (info.inFolder ? tr("veri klasöründe") : tr("projenin yanında")),
-                            row);
+    auto *when = cl_fTextLabel(tr("Yazıldığı an: %1").arg(written) + QStringLiteral(" · ") +
+                                   (info.inFolder ? tr("veri klasöründe") : tr("projenin yanında")),
+                               row);
     when->setObjectName(QStringLiteral("copyWritten"));
     grid->addWidget(when, 1, 0, 1, 4);
-    auto *standing = new QLabel(cl_fStandingText(info), row);
+    auto *standing = cl_fTextLabel(cl_fStandingText(info), row);
     standing->setObjectName(QStringLiteral("copyStanding"));
     standing->setWordWrap(true);
     if (info.standing != CopyInfo::Standing::Builds) {

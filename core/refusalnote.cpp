@@ -2,6 +2,7 @@
 
 #include "core/layoutmarks.h"
 #include "core/numbertext.h"
+#include "core/shownastext.h"
 
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
@@ -60,6 +61,8 @@ void showNote(QWidget *host, const QRect &place, const QString &reason)
     if (!note) {
         note = new QLabel(host);
         note->setObjectName(QLatin1String(kNoteName));
+        // The reason quotes what was typed or read: shown as it stands.
+        cl_fShowAsText(note);
         // Laid over the window below the field, on purpose.
         cl_fMarkOverlay(note);
         note->setWordWrap(true);

@@ -1,6 +1,7 @@
 #include "core/savefiledialog.h"
 
 #include "core/savefilename.h"
+#include "core/shownastext.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
@@ -83,8 +84,9 @@ bool _cl_saveFileDialog::cl_fAskReplace(QWidget *parent, const QStringList &name
                            .arg(names.join(QLatin1Char(' ') + tr("ve") + QLatin1Char(' ')));
     if (!note.isEmpty())
         question += QLatin1Char('\n') + note;
-    return QMessageBox::warning(parent, QFileDialog::tr("Save As"), question, QMessageBox::Yes | QMessageBox::No,
-                                QMessageBox::No) == QMessageBox::Yes;
+    // The names are the folder's: shown as they stand, never as markup.
+    return cl_fMessageBox(parent, QMessageBox::Warning, QFileDialog::tr("Save As"), question,
+                          QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 QString _cl_saveFileDialog::cl_fConfirmed(QWidget *parent, const QString &chosen, const QString &filter,
@@ -118,23 +120,33 @@ void _cl_saveFileDialog::accept()
     if (cl_vRefusal && chosen.size() == 1) {
         const QString reason = cl_vRefusal(chosen.constFirst());
         if (!reason.isEmpty()) {
-            QMessageBox::warning(this, windowTitle(), reason);
+            cl_fMessageBox(this, QMessageBox::Warning, windowTitle(), reason);
             return;
         }
     }
+    // Qt's own dialog would ask its question in a box that takes a name
+    // looking like markup as markup: the same question is asked here, in
+    // Qt's words, with the name as it stands. A system dialog asks its own.
+    const bool inQtsPlace = nameField && !testOption(QFileDialog::DontConfirmOverwrite);
     // The file and the ones written beside it, named in one question; "No"
     // keeps the dialog open, as Qt's own question does.
-    if (cl_vNote && chosen.size() == 1 && QFileInfo::exists(chosen.constFirst()) &&
+    if ((cl_vNote || !cl_vCompanions.isEmpty() || inQtsPlace) && chosen.size() == 1 &&
         !QFileInfo(chosen.constFirst()).isDir()) {
         const QString file = chosen.constFirst();
-        if (!cl_fAskReplace(this, {QFileInfo(file).fileName()}, cl_vNote(file)))
-            return;
-        cl_vAskedFor = file;
+        const QStringList existing = cl_fExisting(file, cl_vCompanions);
+        if (!existing.isEmpty()) {
+            const bool fileExists = QFileInfo::exists(file);
+            if (!cl_fAskReplace(this, existing, cl_vNote && fileExists ? cl_vNote(file) : QString()))
+                return;
+            if (fileExists)
+                cl_vAskedFor = file;
+        }
     }
-    if (!cl_vCompanions.isEmpty() && chosen.size() == 1 && !QFileInfo(chosen.constFirst()).isDir()) {
-        const QStringList existing = cl_fExisting(chosen.constFirst(), cl_vCompanions);
-        if (!existing.isEmpty() && !cl_fAskReplace(this, existing))
-            return;
+    if (inQtsPlace) {
+        setOption(QFileDialog::DontConfirmOverwrite);
+        QFileDialog::accept();
+        setOption(QFileDialog::DontConfirmOverwrite, false);
+        return;
     }
     QFileDialog::accept();
 }

@@ -1,5 +1,7 @@
 #include "hardware/ethernetslavetaglist.h"
 
+#include "core/shownastext.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -31,7 +33,8 @@ _cl_ethernetslavetaglist::_cl_ethernetslavetaglist(bool showFileButton, QWidget 
     grid->setVerticalSpacing(2);
     grid->setContentsMargins(0, 0, 0, 0);
 
-    cl_oBaslik = new QLabel(QStringLiteral("Slave Tag Listesi"), this);
+    // The title names the slave as the project holds it.
+    cl_oBaslik = cl_fTextLabel(QStringLiteral("Slave Tag Listesi"), this);
     cl_oBaslik->setMaximumHeight(30);
     grid->addWidget(cl_oBaslik, 0, 0, 1, 5);
 

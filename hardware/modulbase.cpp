@@ -2,6 +2,7 @@
 
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
+#include "core/shownastext.h"
 #include "hardware/modbusmasterliste.h"
 #include "hardware/tagtablo.h"
 
@@ -36,7 +37,8 @@ void deleteLayoutItem(QLayoutItem *item)
 
 QLabel *headerLabel(const QString &text, Qt::Alignment alignment)
 {
-    auto *label = new QLabel(text);
+    // A module's name and title may come from the project as it was read.
+    QLabel *label = cl_fTextLabel(text);
     label->setAlignment(alignment);
     return label;
 }

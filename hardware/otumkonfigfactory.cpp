@@ -3,6 +3,7 @@
 #include "hardware/otumkonfig.h"
 
 #include "core/operandmanager.h"
+#include "core/shownastext.h"
 #include "hardware/konfigkanvasport.h"
 #include "hardware/modbusmasterliste.h"
 #include "hardware/modulbase.h"
@@ -186,8 +187,10 @@ bool _cl_oTumKonfig::cl_fRemovalAgreed(const _cl_konfigslot &record)
             .arg(uses);
     if (cl_vRemovalQuestion)
         return cl_vRemovalQuestion(question);
-    QMessageBox box(QMessageBox::Question, tr("Modülü çıkart"), question, QMessageBox::NoButton,
+    // The model is named as the project holds it: shown as it stands.
+    QMessageBox box(QMessageBox::Question, tr("Modülü çıkart"), QString(), QMessageBox::NoButton,
                     cl_oAyarKutusu ? cl_oAyarKutusu->window() : nullptr);
+    cl_fSetBoxText(&box, question);
     QPushButton *yes = box.addButton(tr("Evet"), QMessageBox::YesRole);
     box.setDefaultButton(box.addButton(tr("Hayır"), QMessageBox::NoRole));
     box.exec();

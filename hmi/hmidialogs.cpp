@@ -1,5 +1,7 @@
 #include "hmi/hmidialogs.h"
 
+#include "core/shownastext.h"
+
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -21,7 +23,8 @@ QString HmiDialogs::askOpenFile(QWidget *parent, const QString &title, const QSt
 
 void HmiDialogs::showMessage(QWidget *parent, const QString &title, const QString &text)
 {
-    QMessageBox::warning(parent, title, text);
+    // The text names files the user chose: shown as it stands.
+    cl_fMessageBox(parent, QMessageBox::Warning, title, text);
 }
 
 bool HmiDialogs::askApplyEdits(QWidget *parent)

@@ -1,5 +1,7 @@
 #include "messages/mailmessagebox.h"
 
+#include "core/shownastext.h"
+
 #include <QMessageBox>
 
 namespace lumera {
@@ -20,10 +22,9 @@ void _cl_mailMessageBox::cl_fShow(QWidget *parent, Kind kind, const QString &tit
         shower()(parent, kind, title, text);
         return;
     }
-    if (kind == Information)
-        QMessageBox::information(parent, title, text);
-    else
-        QMessageBox::warning(parent, title, text);
+    // The text may be the mail relay's reply: shown as it stands.
+    cl_fMessageBox(parent, kind == Information ? QMessageBox::Information : QMessageBox::Warning, title,
+                   text);
 }
 
 void _cl_mailMessageBox::cl_fSetShower(Shower installed)

@@ -1,7 +1,8 @@
 #include "app/panels/about.h"
 
+#include "core/shownastext.h"
+
 #include <QTextBrowser>
-#include <QTextDocumentFragment>
 #include <QVBoxLayout>
 
 namespace lumera {
@@ -27,7 +28,8 @@ void _cl_about::cl_fShowProgram(const QString &version)
 
 void _cl_about::cl_fShowMessage(const QString &html)
 {
-    const QString text = QTextDocumentFragment::fromHtml(html).toPlainText();
+    // Its words only: nothing the message names is opened.
+    const QString text = cl_fTextOfMarkup(html);
     if (text.trimmed().isEmpty())
         return;
     cl_oText->clear();

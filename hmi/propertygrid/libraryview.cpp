@@ -129,8 +129,8 @@ void _cl_libraryview::cl_fFillFiles(QListWidgetItem *folderEntry, const QString 
         // A picture that could not be read says why where the user points.
         const _cl_picitem &item = cl_oPicItems.last();
         if (!item.cl_vReason.isEmpty())
-            entry->setToolTip(cl_fShownAsText(
-                QStringLiteral("%1 (%2)").arg(QDir::toNativeSeparators(item.cl_vFullPath), item.cl_vReason)));
+            entry->setToolTip(
+                QStringLiteral("%1 (%2)").arg(QDir::toNativeSeparators(item.cl_vFullPath), item.cl_vReason));
         ui->listWidget->setItemWidget(entry, label);
         if (!fileName.isEmpty() && file == fileName)
             selected = entry;

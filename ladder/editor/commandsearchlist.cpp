@@ -1,5 +1,7 @@
 #include "ladder/editor/commandsearchlist.h"
 
+#include "core/shownastext.h"
+
 namespace lumera {
 
 void _cl_commandSearchList::cl_fAddItem(const QString &name, const QString &key, const QString &icon,
@@ -50,17 +52,19 @@ QString _cl_commandSearchList::cl_fRowHtml(const QString &name, const QString &h
     const QString red = QStringLiteral("</span><span style=\" font-size:16px; color:%1;\">").arg(hot);
     const QString plain = QStringLiteral("</span><span style=\" font-size:16px;\">");
     const QString end = QStringLiteral("</span></p>");
+    // The names come from the command library in the data folder: they go
+    // into the markup escaped.
     const int at = hotLetter.isEmpty() ? -1 : name.indexOf(hotLetter);
     if (at >= 0) {
-        return start + QStringLiteral("  ") + name.left(at) + red + hotLetter.toUpper() + plain +
-               name.mid(at + 1) + end;
+        return start + QStringLiteral("  ") + cl_fAsMarkup(name.left(at)) + red +
+               cl_fAsMarkup(hotLetter.toUpper()) + plain + cl_fAsMarkup(name.mid(at + 1)) + end;
     }
     // A name without its key letter is shown once, with the letter to type
     // beside it in brackets (the spaces are kept apart from the name).
     if (hotLetter.isEmpty())
-        return start + QStringLiteral("  ") + name + end;
-    return start + QStringLiteral("  ") + name + QStringLiteral("&nbsp;&nbsp;[") + red + hotLetter.toUpper() +
-           plain + QStringLiteral("]") + end;
+        return start + QStringLiteral("  ") + cl_fAsMarkup(name) + end;
+    return start + QStringLiteral("  ") + cl_fAsMarkup(name) + QStringLiteral("&nbsp;&nbsp;[") + red +
+           cl_fAsMarkup(hotLetter.toUpper()) + plain + QStringLiteral("]") + end;
 }
 
 } // namespace lumera

@@ -321,14 +321,14 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
             // Told: a later report of the same state changes nothing shown.
             cl_vLastRunState = device->cl_vRunState;
             cl_vToldRunEvent = cl_eStopped;
-            // The reason may quote the controller: shown as text, never as markup.
+            // The reason may quote the controller: the banner shows it as it stands.
             emit cl_fUyar(tr("Program yüklenemedi!!") +
-                              (reason.isEmpty() ? QString() : QLatin1Char(' ') + reason.toHtmlEscaped()) +
+                              (reason.isEmpty() ? QString() : QLatin1Char(' ') + reason) +
                               tr("<br>PLC Stop konumunda!"),
                           1);
         } else if (!reason.isEmpty()) {
             // A download that stopped on this computer says why.
-            emit cl_fUyar(tr("Program yüklenemedi!!") + QLatin1Char(' ') + reason.toHtmlEscaped(), 1);
+            emit cl_fUyar(tr("Program yüklenemedi!!") + QLatin1Char(' ') + reason, 1);
         }
         break;
     }
@@ -363,7 +363,7 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
             log(reason);
         log(tr("PLC'de bu projenin kopyası yok."));
         const QString told = tr("Proje kopyası PLC'ye yazılamadı!") +
-                             (reason.isEmpty() ? QString() : QLatin1Char(' ') + reason.toHtmlEscaped()) +
+                             (reason.isEmpty() ? QString() : QLatin1Char(' ') + reason) +
                              QStringLiteral("<br>") +
                              tr("PLC'de bu projenin kopyası yok; geri yükleme bu projeyi getirmez.");
         if (cl_fControllerStillLinked()) {

@@ -279,8 +279,8 @@ void _cl_editor::cl_fTellLinkStep(const QString &text, QString *told)
         *told = text;
         return;
     }
-    // The reason may quote the controller: shown as text, never as markup.
-    emit cl_fUyar(text.toHtmlEscaped(), 1);
+    // The reason may quote the controller: the banner shows it as it stands.
+    emit cl_fUyar(text, 1);
 }
 
 bool _cl_editor::cl_fEndIfCalledOff()
@@ -537,10 +537,10 @@ bool _cl_editor::cl_fRunOffer(const QString &notDone, bool copyStored)
     if (!notDone.isEmpty())
         warnings << notDone;
     if (!notReset.isEmpty())
-        warnings << notReset.toHtmlEscaped();
+        warnings << notReset;
     // Told in the log and the find list when it happened.
     if (!cl_vServerNotSent.isEmpty())
-        warnings << cl_vServerNotSent.toHtmlEscaped();
+        warnings << cl_vServerNotSent;
     if (cl_oDurumEtiketi)
         cl_oDurumEtiketi->setText(tr("İmaj yüklendi.."));
     cl_fShowStoppedForDownload();

@@ -72,7 +72,7 @@ void _cl_editor::cl_fDownloadStoppedAfterProgram(bool copyStored, const QString 
     }
     QStringList shown;
     for (const QString &line : qAsConst(holds))
-        shown << line.toHtmlEscaped();
+        shown << line;
     QString told = tr("Program yüklenemedi!!") + QLatin1Char(' ') + stopped + QStringLiteral("<br>") +
                    shown.join(QStringLiteral("<br>"));
     // The download stopped the controller for its program, and nothing ran

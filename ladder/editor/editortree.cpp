@@ -7,6 +7,7 @@
 #include "core/logcategories.h"
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
+#include "core/shownastext.h"
 #include "hardware/otumkonfig.h"
 #include "ladder/editor/editorbuton.h"
 #include "ladder/editor/editorcontent.h"
@@ -989,8 +990,10 @@ bool _cl_editor::cl_fAskDeleteItem(const _cl_projeOgesi *item)
 {
     const QString name = item->cl_vTur == _cl_projeOgesi::CProgram ? item->cl_oCProgram->cl_vAd
                                                                    : item->cl_oLayer->cl_vName;
-    return QMessageBox::question(this, tr("Sil"), tr("%1 ve içindekiler silinecek. Devam edilsin mi?").arg(name),
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+    // The name is the project's: shown as it stands.
+    return cl_fMessageBox(this, QMessageBox::Question, tr("Sil"),
+                          tr("%1 ve içindekiler silinecek. Devam edilsin mi?").arg(name),
+                          QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 void _cl_editor::cl_fDelButonClick()

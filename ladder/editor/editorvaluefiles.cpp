@@ -10,6 +10,7 @@
 #include "core/operandvalue.h"
 #include "core/readcount.h"
 #include "core/savefiledialog.h"
+#include "core/shownastext.h"
 #include "ladder/editor/projectsection.h"
 #include "link/arrayvalues.h"
 #include "link/deviceobject.h"
@@ -134,7 +135,7 @@ bool _cl_editor::cl_fStartValueTransferLink(const QString &notDone)
     if (!alive)
         return false;
     if (!on || cl_vLinkModu != 2) {
-        emit cl_fUyar(notDone.arg(why.isEmpty() ? tr("PLC Online değil!") : why).toHtmlEscaped(), 1);
+        emit cl_fUyar(notDone.arg(why.isEmpty() ? tr("PLC Online değil!") : why), 1);
         return false;
     }
     return true;
@@ -424,10 +425,11 @@ void _cl_editor::cl_fFileToMem(bool)
                               "%2).")
                                .arg(file.cl_fText(), controller.cl_fText());
             question += QLatin1Char(' ') + tr("Değerler yine de yazılsın mı?");
-            const bool goOn = cl_vChecksumMismatchQuestion
-                                  ? cl_vChecksumMismatchQuestion(question)
-                                  : QMessageBox::question(this, tr("Değişken değerlerini dosyadan oku."),
-                                                          question) == QMessageBox::Yes;
+            const bool goOn =
+                cl_vChecksumMismatchQuestion
+                    ? cl_vChecksumMismatchQuestion(question)
+                    : cl_fMessageBox(this, QMessageBox::Question, tr("Değişken değerlerini dosyadan oku."),
+                                     question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
             if (!alive)
                 return;
             if (!goOn) {

@@ -6,6 +6,7 @@
 
 #include "app/widgets/frmtoppanel.h"
 #include "core/operandmanager.h"
+#include "core/shownastext.h"
 #include "ladder/editor/plconlinebuttons.h"
 #include "ladder/scene/layer.h"
 #include "link/deviceobject.h"
@@ -55,7 +56,8 @@ QToolButton *addWindowButton(QFrame *window, const QString &icon, const QString 
 
 QLabel *fixedLabel(const QString &text, const QString &style, QWidget *parent)
 {
-    auto *label = new QLabel(text, parent);
+    // The lines tell what the controller and the build said: as it stands.
+    QLabel *label = cl_fTextLabel(text, parent);
     label->setStyleSheet(style);
     label->setMinimumHeight(20);
     label->setMaximumHeight(20);

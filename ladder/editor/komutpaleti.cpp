@@ -3,6 +3,7 @@
 #include "core/globalenv.h"
 #include "core/logcategories.h"
 #include "core/picturecache.h"
+#include "core/shownastext.h"
 #include "ladder/editor/toolbuton.h"
 #include "platform/settingsstore.h"
 
@@ -46,6 +47,9 @@ _cl_komutpaleti::_cl_komutpaleti(QWidget *parent)
     setWidget(cl_oCerceve);
     cl_oGrid->setSpacing(1);
     cl_oGrid->setContentsMargins(0, 0, 0, 0);
+    // A command's description comes from the command library in the data
+    // folder: shown as it stands.
+    cl_fShowAsText(cl_oAciklama);
     cl_oAciklama->setWordWrap(true);
     cl_oAciklama->setMinimumHeight(100);
     cl_oAciklama->setAlignment(Qt::AlignVCenter | Qt::AlignHCenter);
@@ -89,7 +93,7 @@ void _cl_komutpaleti::cl_fTitleBarYap()
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(4, 2, 2, 2);
     row->setSpacing(2);
-    cl_oBaslik = new QLabel(windowTitle(), bar);
+    cl_oBaslik = cl_fTextLabel(windowTitle(), bar);
     cl_oBaslik->setWordWrap(true);
     row->addWidget(cl_oBaslik, 1);
     auto *close = new QToolButton(bar);

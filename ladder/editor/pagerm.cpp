@@ -1,6 +1,7 @@
 #include "ladder/editor/pagerm.h"
 
 #include "core/layoutmarks.h"
+#include "core/shownastext.h"
 #include "ladder/editor/butonm.h"
 #include "ladder/editor/listwidget.h"
 #include "ladder/editor/pagermitem.h"
@@ -30,6 +31,8 @@ _cl_pagerm::_cl_pagerm(QWidget *parent)
     auto *header = new QHBoxLayout(cl_oHeader);
     header->setContentsMargins(0, 0, 0, 0);
     header->setSpacing(0);
+    // The groups' names come from the command library: shown as they stand.
+    cl_fShowAsText(cl_oTitle);
     cl_oTitle->setFixedHeight(20);
     // The title takes what the back button leaves and cuts what does not fit.
     cl_oTitle->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);

@@ -2,6 +2,7 @@
 
 #include "core/callparameters.h"
 #include "core/globalenv.h"
+#include "core/shownastext.h"
 #include "ladder/editor/editor.h"
 #include "tables/grid/lmd_grid.h"
 #include "tables/operandchecks.h"
@@ -24,6 +25,8 @@ ParametreWidget::ParametreWidget(_cl_callParameters *parameters, QWidget *parent
     resize(674, 445);
     cl_oCellEditors->hide();
     auto *layout = new QGridLayout(this);
+    // The heading names the project's sub-program: shown as it stands.
+    cl_fShowAsText(cl_oHeading);
     cl_oHeading->setAlignment(Qt::AlignCenter);
     layout->addWidget(cl_oHeading, 0, 0, 1, 2);
     layout->addItem(new QSpacerItem(20, 10, QSizePolicy::Minimum, QSizePolicy::Fixed), 1, 0);

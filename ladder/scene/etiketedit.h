@@ -5,7 +5,8 @@
 namespace lumera {
 
 // The in-place editor of a rung label, carried on the page over the label it
-// edits. Losing the focus closes it: the page then stores the text.
+// edits. Losing the focus closes it: the page then stores the text. It takes
+// text only, a paste of markup too.
 class _cl_EtiketEdit : public QTextEdit
 {
     Q_OBJECT

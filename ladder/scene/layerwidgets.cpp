@@ -227,6 +227,8 @@ void _cl_layer::cl_fShowQuickSearchPopup(const QString &html, int rows)
         return;
     delete cl_vQuickSearchPopup;
     auto *popup = new QLabel(view);
+    // Markup the list builds; the commands' names go into it escaped.
+    popup->setTextFormat(Qt::RichText);
     // It lies over the page's view until the entry ends, the list the second
     // letter is read from.
     cl_fMarkOverlay(popup);

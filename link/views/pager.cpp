@@ -1,6 +1,7 @@
 #include "link/views/pager.h"
 
 #include "core/layoutmarks.h"
+#include "core/shownastext.h"
 #include "link/linksettings.h"
 #include "link/views/linkviewresources.h"
 
@@ -47,7 +48,7 @@ _cl_pager::_cl_pager(QWidget *parent) : QWidget(parent)
     headerRow->setContentsMargins(0, 0, 0, 0);
     headerRow->setSpacing(0);
     cl_vTitle = QStringLiteral("Settings");
-    cl_oTitle = new QLabel(cl_vTitle, cl_oHeader);
+    cl_oTitle = cl_fTextLabel(cl_vTitle, cl_oHeader);
     cl_oTitle->setObjectName(QStringLiteral("pagerTitle"));
     cl_oTitle->setFixedHeight(20);
     // The title takes the room the back button leaves it and shows the end
@@ -77,6 +78,8 @@ _cl_pager::_cl_pager(QWidget *parent) : QWidget(parent)
     auto *noticeGrid = new QGridLayout(cl_oNoticeFrame);
     cl_oNoticeLabel = new QLabel(cl_oNoticeFrame);
     cl_oNoticeLabel->setObjectName(QStringLiteral("pagerNoticeText"));
+    // Markup the pager builds; its callers put outside text in escaped.
+    cl_oNoticeLabel->setTextFormat(Qt::RichText);
     cl_oNoticeLabel->setWordWrap(true);
     noticeGrid->addWidget(cl_oNoticeLabel, 0, 0);
     cl_fAddPage(tr("Uyar"), cl_oNoticeFrame);

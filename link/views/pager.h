@@ -45,6 +45,7 @@ public:
     // Ends a running slide at once, as if its time had passed.
     void cl_fFinishSlide();
     // Kind 0: success (green, black text), 1: failure (red, white text).
+    // The lines are markup: outside text goes in through cl_fAsMarkup.
     void cl_fShowNotice(const QString &firstLine, int kind, const QString &secondLine = QString());
 
     QStringList cl_fHistory() const { return cl_vHistory; }

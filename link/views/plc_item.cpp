@@ -2,6 +2,7 @@
 
 #include "core/globalenv.h"
 #include "core/savefiledialog.h"
+#include "core/shownastext.h"
 #include "link/deviceobject.h"
 #include "link/linksettings.h"
 #include "link/views/linkviewresources.h"
@@ -55,7 +56,8 @@ _plc_item::_plc_item(bool editorMode, QWidget *parent) : QWidget(parent), cl_vEd
         return dialog.selectedFiles().constFirst();
     };
     cl_vAsk = [](QWidget *owner, const QString &text) {
-        return QMessageBox::question(owner, tr("Cihaz"), text) == QMessageBox::Yes;
+        return cl_fMessageBox(owner, QMessageBox::Question, tr("Cihaz"), text,
+                              QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     };
     cl_vNow = [] { return QDateTime::currentDateTime(); };
     cl_fInitLinkViewResources();
@@ -65,6 +67,9 @@ _plc_item::_plc_item(bool editorMode, QWidget *parent) : QWidget(parent), cl_vEd
     // 1. The form.
     cl_oForm = new Ui::_plc_item;
     cl_oForm->setupUi(this);
+    // What the controller tells (its name, firmware, addresses) is shown as
+    // it stands, never as markup.
+    cl_fFormShowsText(this);
     setObjectName(QStringLiteral("devicetaban"));
 
     // 2. The pager over the whole card.

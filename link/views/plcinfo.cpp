@@ -1,5 +1,6 @@
 #include "link/views/plcinfo.h"
 
+#include "core/shownastext.h"
 #include "link/views/linkviewresources.h"
 #include "ui_plcinfo.h"
 
@@ -24,6 +25,9 @@ _cl_plcinfo::_cl_plcinfo(QWidget *parent) : QWidget(parent)
     cl_vClock = [] { return QTime::currentTime(); };
     cl_oForm = new Ui::_cl_plcinfo;
     cl_oForm->setupUi(this);
+    // What the controller tells (its name, firmware, addresses, the server
+    // it is linked to) is shown as it stands, never as markup.
+    cl_fFormShowsText(this);
     setMaximumHeight(kUsualHeight);
 
     cl_fMakeMovie(cl_oRunMovie, QStringLiteral(":/animatediconlar/play.gif"), &_cl_plcinfo::set_runicon);

@@ -5,6 +5,7 @@
 #include "core/operandmanager.h"
 #include "core/refusalnote.h"
 #include "core/refusedcellentry.h"
+#include "core/shownastext.h"
 #include "link/watch/editbuton.h"
 #include "link/watch/lmdmodel.h"
 #include "link/watch/wbitsetreset.h"
@@ -49,9 +50,8 @@ QWidget *_cl_tablowatch_delegate::createEditor(QWidget *parent, const QStyleOpti
     }
     case LMdModel::ColDescription: {
         const _cl_operandDataDeger *operand = cl_oModel->cl_fOperand(row);
-        auto *label = new QLabel(operand ? operand->cl_vDescription : QString(), parent);
-        // The description as typed: "<b>" in it is text, not markup.
-        label->setTextFormat(Qt::PlainText);
+        // The operand's description is the project's text: shown as it stands.
+        QLabel *label = cl_fTextLabel(operand ? operand->cl_vDescription : QString(), parent);
         label->setAutoFillBackground(true);
         return label;
     }

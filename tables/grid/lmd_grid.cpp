@@ -1,6 +1,7 @@
 #include "tables/grid/lmd_grid.h"
 
 #include "core/refusalnote.h"
+#include "core/shownastext.h"
 
 #include "tables/grid/lmd_tableview.h"
 #include "tables/grid/lmdmodel.h"
@@ -399,11 +400,10 @@ void _cl_lmd_grid::cl_fcellValidate(int col, int row, QString value, QString uni
 void _cl_lmd_grid::cl_fTellRefusedPath(const QString &path)
 {
     // Not modal for the caller: the edit is already over when the user reads it.
-    auto *box = new QMessageBox(QMessageBox::Warning, tr("Uyarı"),
-                                tr("Seçilen dosyanın yolunda çift tırnak (\") var; bu yol kullanılamaz. "
-                                   "Önceki değer korundu.\n%1")
-                                    .arg(path),
-                                QMessageBox::Ok, this);
+    auto *box = new QMessageBox(QMessageBox::Warning, tr("Uyarı"), QString(), QMessageBox::Ok, this);
+    cl_fSetBoxText(box, tr("Seçilen dosyanın yolunda çift tırnak (\") var; bu yol kullanılamaz. "
+                           "Önceki değer korundu.\n%1")
+                            .arg(path));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }

@@ -2,8 +2,11 @@
 
 #include <QAbstractAnimation>
 #include <QAbstractButton>
+#include <QDeadlineTimer>
 #include <QPointer>
 #include <QtTest>
+
+#include <functional>
 
 namespace lumera::test {
 
@@ -28,6 +31,20 @@ inline void click(QAbstractButton *button)
     QVERIFY(button);
     QVERIFY(button->isVisible());
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+}
+
+// Runs the event loop until the condition holds or the bound passes; whether
+// it holds. For a body that returns a value (a bounded child's), where the
+// QTRY_ macros cannot fail the test.
+inline bool waitFor(const std::function<bool()> &condition, int ms)
+{
+    QDeadlineTimer bound(ms);
+    while (!condition()) {
+        if (bound.hasExpired())
+            return false;
+        QTest::qWait(10);
+    }
+    return true;
 }
 
 } // namespace lumera::test

@@ -2,6 +2,7 @@
 
 #include "app/recoverywindow.h"
 #include "tests/support/layoutcheck.h"
+#include "tests/support/paintedtext.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -41,6 +42,7 @@ public:
         QString copy;
         QString project;  // the bold name
         QString path;     // the path as its tooltip holds it (first line)
+        QString pathRead; // the path as the user reads it on the row
         QString written;  // "Yazıldığı an: ..."
         QString standing; // what it says of the copy
         QStringList choices;
@@ -78,9 +80,9 @@ private:
             Row row;
             row.copy = frame->property("copy").toString();
             row.project = frame->findChild<QLabel *>(QStringLiteral("copyProject"))->text();
-            row.path = frame->findChild<QLabel *>(QStringLiteral("copyPath"))
-                           ->toolTip()
-                           .section(QLatin1Char('\n'), 0, 0);
+            auto *path = frame->findChild<QLabel *>(QStringLiteral("copyPath"));
+            row.path = path->toolTip().section(QLatin1Char('\n'), 0, 0);
+            row.pathRead = wordsPaintedBy(path);
             row.written = frame->findChild<QLabel *>(QStringLiteral("copyWritten"))->text();
             row.standing = frame->findChild<QLabel *>(QStringLiteral("copyStanding"))->text();
             for (QRadioButton *radio : frame->findChildren<QRadioButton *>()) {

@@ -5,12 +5,15 @@
 #include <QCompleter>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+
+#include "tests/support/paintedtext.h"
 
 namespace lumera::test {
 
@@ -32,6 +35,7 @@ public:
     QString cl_vTitle;         // the dialog's
     QString cl_vQuestion;      // empty: none came
     QStringList cl_vQuestions; // every question asked, in turn
+    QString cl_vQuestionRead;  // the last question as the user reads it (tagged words as they stand)
     QString cl_vAnswerText;    // the button clicked
     bool cl_vStayedOpen = false;
 
@@ -75,6 +79,8 @@ private:
         }
         cl_vQuestion = box->text();
         cl_vQuestions << cl_vQuestion;
+        if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+            cl_vQuestionRead = wordsPaintedBy(label);
         QAbstractButton *button = box->button(cl_vAnswer);
         // A box without that answer (not the question expected) is declined:
         // the test goes on to fail where it checks what was asked, rather

@@ -23,7 +23,9 @@
 #include "tables/oprtablowidget.h"
 #include "tests/app/mainwindowfixture.h"
 #include "tests/app/savedialoguser.h"
+#include "tests/support/boundedchild.h"
 #include "tests/support/fullfilesystem.h"
+#include "tests/support/hostilefiles.h"
 #include "tests/support/layoutcheck.h"
 #include "tests/support/testenvironment.h"
 #include "tests/support/umaskscope.h"
@@ -36,6 +38,8 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFrame>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -180,6 +184,8 @@ private slots:
     void aCopiedProjectFilesBackupIsItsOwn();
     void saveDialogsAskBeforeReplacing_data();
     void saveDialogsAskBeforeReplacing();
+    void theReplaceQuestionShowsTheNameAsItStands_data();
+    void theReplaceQuestionShowsTheNameAsItStands();
     void operandFileAsksAboutItsWorkbookToo_data();
     void operandFileAsksAboutItsWorkbookToo();
     void projectSaveKeepsTheFilesMode_data();
@@ -890,6 +896,70 @@ void TestMainWindow::saveDialogsAskBeforeReplacing()
     // Nothing was written under the name as typed.
     if (typed.contains(QLatin1Char('.')))
         QVERIFY(!QFileInfo::exists(folder + QLatin1Char('/') + typed));
+}
+
+void TestMainWindow::theReplaceQuestionShowsTheNameAsItStands_data()
+{
+    QTest::addColumn<QString>("button"); // of the editor's toolbar
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<QString>("name");
+    for (const auto &dialog : {qMakePair(QStringLiteral("Farklı kaydet"), QStringLiteral("zpr")),
+                               qMakePair(QStringLiteral("Derlenmiş dosya üret"), QStringLiteral("lin"))})
+        for (const HostileText &hostile : cl_fHostileFileNames())
+            QTest::newRow(qPrintable(dialog.first + QStringLiteral(", ") + QLatin1String(hostile.name)))
+                << dialog.first << dialog.second << hostile.text;
+}
+
+// A file of the project's folder whose name reads as markup (a picture or
+// a style file naming the working folder's link to /dev/zero or its named
+// pipe, a bold tag), and "Farklı kaydet" or "Derlenmiş dosya üret" onto it:
+// the question before replacing it comes, and names the file as it stands,
+// tags and all (in a child of bounded memory and time: Qt opens nothing the
+// name names); "Hayır" keeps the file.
+void TestMainWindow::theReplaceQuestionShowsTheNameAsItStands()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, extension);
+    QFETCH(QString, name);
+    QTemporaryDir work;
+    QVERIFY(cl_fLayMarkupTargets(work.path()));
+    const QByteArray old("a file of the user's");
+    BoundedChild child(
+        [&]() -> QByteArray {
+            QDir::setCurrent(work.path());
+            MainWindowFixture f(QSize(1024, 700));
+            _cl_LadderProjeTabItem *pump = f.newQuietProject(QStringLiteral("Pump"));
+            if (!pump)
+                return "no project";
+            const QString folder = QFileInfo(f.projectPath(QStringLiteral("Pump"))).absolutePath();
+            const QString target = folder + QLatin1Char('/') + name + QLatin1Char('.') + extension;
+            if (!writeFile(target, old))
+                return "no file";
+            SaveDialogUser user(folder + QLatin1Char('/') + name, QMessageBox::No);
+            click(editorToolButton(pump->cl_fEditor(), button));
+            waitFor([&user] { return user.cl_vSeen && !QApplication::activeModalWidget(); }, 20000);
+            // Qt's own question, in the program's language, about the file as named.
+            const QString question = QFileDialog::tr("%1 already exists.\nDo you want to replace it?")
+                                         .arg(name + QLatin1Char('.') + extension);
+            QJsonObject asked{{QStringLiteral("expected"), question},
+                              {QStringLiteral("question"), user.cl_vQuestion},
+                              {QStringLiteral("read"), user.cl_vQuestionRead},
+                              {QStringLiteral("answer"), user.cl_vAnswerText},
+                              {QStringLiteral("kept"), fileBytes(target) == old}};
+            return QJsonDocument(asked).toJson();
+        },
+        512, 60);
+    QTRY_VERIFY_WITH_TIMEOUT(child.cl_fEnded(), 90000);
+    QVERIFY2(child.cl_fResult().cl_vFinished, qPrintable(child.cl_fResult().cl_fHowItEnded()));
+    const QJsonObject asked = QJsonDocument::fromJson(child.cl_fResult().cl_vOutput).object();
+    QVERIFY2(!asked.isEmpty(), child.cl_fResult().cl_vOutput.constData());
+    const QString question = asked.value(QStringLiteral("expected")).toString();
+    QVERIFY2(question.startsWith(name + QLatin1Char('.') + extension + QStringLiteral(" zaten var")),
+             qPrintable(question));
+    QCOMPARE(asked.value(QStringLiteral("question")).toString(), question);
+    QCOMPARE(asked.value(QStringLiteral("read")).toString(), question.simplified());
+    QCOMPARE(asked.value(QStringLiteral("answer")).toString(), QStringLiteral("Hayır"));
+    QVERIFY(asked.value(QStringLiteral("kept")).toBool());
 }
 
 void TestMainWindow::operandFileAsksAboutItsWorkbookToo_data()

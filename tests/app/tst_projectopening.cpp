@@ -38,6 +38,7 @@
 #include "link/views/devicelist.h"
 #include "link/views/pager.h"
 #include "link/views/plc_item.h"
+#include "link/views/plcinfo.h"
 #include "link/watch/lmdmodel.h"
 #include "link/watch/oprwatchtablo.h"
 #include "link/watch/oprwatchtabwidget.h"
@@ -53,6 +54,7 @@
 #include "tests/app/projectopeninghelpers.h"
 #include "tests/app/recoverywindowuser.h"
 #include "tests/link/linkpeers.h"
+#include "tests/support/boundedchild.h"
 #include "tests/support/editorpages.h"
 #include "tests/support/firstpaintwatcher.h"
 #include "tests/support/fullfilesystem.h"
@@ -60,6 +62,7 @@
 #include "tests/support/hostilefiles.h"
 #include "tests/support/layoutcheck.h"
 #include "tests/support/messageboxuser.h"
+#include "tests/support/paintedtext.h"
 #include "tests/support/projectformat.h"
 #include "tests/support/testenvironment.h"
 
@@ -68,6 +71,8 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -97,6 +102,10 @@ namespace {
 
 // The simulated controller of the upload test listens here.
 const QString kUploadAddress = QStringLiteral("127.0.0.176");
+// The simulated controller that names itself in markup, and the address the
+// discovery asks it from.
+const QString kMarkupController = QStringLiteral("127.0.0.193");
+const QString kMarkupPinger = QStringLiteral("127.0.0.194");
 
 // The positions among the project tabs of those whose project is the file
 // at `path`, however either path names it.
@@ -354,6 +363,8 @@ private slots:
     void aSignalAroundASaveLeavesNoStaleCopy_data();
     void aSignalAroundASaveLeavesNoStaleCopy();
     void theRecentListShowsProjectsAsLastSaved();
+    void aControllersNameAndFirmwareShowAsTheyStand_data();
+    void aControllersNameAndFirmwareShowAsTheyStand();
 
 private:
     // A saved project (version 13) of that name, closed again; its bytes.
@@ -3143,6 +3154,108 @@ void TestProjectOpening::theRecentListShowsProjectsAsLastSaved()
         qPrintable(shown));
     for (const _clLastProjectsitem &entry : f.window->cl_fRecentProjects()->cl_fListe()->cl_vItems)
         QVERIFY2(!entry.cl_vDosyaYolu.endsWith(QStringLiteral(".recovery")), qPrintable(entry.cl_vDosyaYolu));
+}
+
+void TestProjectOpening::aControllersNameAndFirmwareShowAsTheyStand_data()
+{
+    QTest::addColumn<QString>("text");
+    for (const HostileText &hostile : cl_fHostileTexts())
+        QTest::newRow(hostile.name) << hostile.text;
+}
+
+// A controller on the network gives a name and a firmware that read as
+// markup (a picture or a style file naming /dev/zero or the working folder's
+// named pipe, a bold tag). The start page's "Cihazlar" shows its card with
+// the firmware as the controller gave it, no password needed; linked in a
+// project, the status panel shows its name and firmware so too: Qt opens
+// nothing they name and shows nothing in bold (in a child of bounded memory
+// and time).
+void TestProjectOpening::aControllersNameAndFirmwareShowAsTheyStand()
+{
+    QFETCH(QString, text);
+    QTemporaryDir work;
+    QVERIFY(cl_fLayMarkupTargets(work.path()));
+    const QString mac = LinkSettings::cl_fMacVendorPrefix() + QStringLiteral("00:00:93");
+    const QString target = LinkSettings::cl_fDiscoveryTarget();
+    const QStringList addresses = LinkSettings::cl_fDiscoveryAddresses();
+    const auto restore = qScopeGuard([&] {
+        LinkSettings::cl_fSetDiscoveryTarget(target);
+        LinkSettings::cl_fSetDiscoveryAddresses(addresses);
+    });
+    BoundedChild child(
+        [&]() -> QByteArray {
+            QDir::setCurrent(work.path());
+            // The main window's discovery asks the controller on loopback.
+            LinkSettings::cl_fSetDiscoveryTarget(kMarkupController);
+            LinkSettings::cl_fSetDiscoveryAddresses({kMarkupPinger});
+            SimctlPeer peer({QStringLiteral("--address"), kMarkupController, QStringLiteral("--discovery"),
+                             QStringLiteral("--mac"), mac, QStringLiteral("--plc-model"),
+                             QStringLiteral("26"), QStringLiteral("--name"), text,
+                             QStringLiteral("--firmware"), text});
+            if (!peer.cl_fStart())
+                return "no controller";
+            MainWindowFixture f(QSize(1024, 700));
+            QJsonObject shown;
+            // Start page, "Cihazlar": the controller's card.
+            _plc_item *card = nullptr;
+            [&] {
+                QTabBar *bar = f.window->cl_fTabs()->tabBar();
+                QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(0).center());
+                _cl_frmTaban *start = f.window->cl_fStartPage();
+                for (_botonformitem *item : start->cl_fItems())
+                    if (item->cl_oButon->text() == QStringLiteral("Cihazlar"))
+                        click(item->cl_oButon);
+                finishAnimation(start->cl_fAnimation());
+                flushDeletes();
+            }();
+            cl_fWaitUntil(
+                [&] {
+                    for (_plc_item *each : f.window->cl_fDeviceList()->cl_fCards())
+                        if (each->cl_fDevice() && each->cl_fDevice()->cl_vMac == mac && each->isVisible() &&
+                            !each->cl_fDevice()->cl_vFirmware.isEmpty())
+                            card = each;
+                    return card != nullptr;
+                },
+                30000);
+            if (!card)
+                return "no card";
+            _cl_DeviceObject *device = card->cl_fDevice();
+            const QString model = cl_oGlobalEnv->cl_fPlcModel(device->cl_vPlcModel).cl_vModelName;
+            shown.insert(QStringLiteral("model"), model);
+            shown.insert(QStringLiteral("card name"),
+                         card->findChild<QLineEdit *>(QStringLiteral("lineEdit"))->text());
+            shown.insert(QStringLiteral("card firmware"),
+                         wordsPaintedBy(card->findChild<QLabel *>(QStringLiteral("label_9"))));
+            // Linked in a project of its CPU: the status panel.
+            _cl_LadderProjeTabItem *tab = f.newQuietProject(QStringLiteral("Pompa"));
+            if (!tab)
+                return "no project";
+            giveCpu(tab);
+            linkOnOwnCard(tab, device);
+            if (QTest::currentTestFailed())
+                return "not linked";
+            _cl_plcinfo *panel = tab->cl_fStatusPanel();
+            auto *name = panel->findChild<QLabel *>(QStringLiteral("label_2"));
+            auto *firmware = panel->findChild<QLabel *>(QStringLiteral("label_5"));
+            cl_fWaitUntil([&] { return name->text().contains(text) && firmware->text().contains(text); },
+                          30000);
+            shown.insert(QStringLiteral("loader"), device->cl_vLoader);
+            shown.insert(QStringLiteral("panel name"), wordsPaintedBy(name));
+            shown.insert(QStringLiteral("panel firmware"), wordsPaintedBy(firmware));
+            return QJsonDocument(shown).toJson();
+        },
+        768, 120);
+    QTRY_VERIFY_WITH_TIMEOUT(child.cl_fEnded(), 180000);
+    QVERIFY2(child.cl_fResult().cl_vFinished, qPrintable(child.cl_fResult().cl_fHowItEnded()));
+    const QJsonObject shown = QJsonDocument::fromJson(child.cl_fResult().cl_vOutput).object();
+    QVERIFY2(!shown.isEmpty(), child.cl_fResult().cl_vOutput.constData());
+    const auto value = [&shown](const char *key) { return shown.value(QLatin1String(key)).toString(); };
+    QCOMPARE(value("card name"), text);
+    QCOMPARE(value("card firmware"), (text + QLatin1Char(' ') + value("model")).simplified());
+    QCOMPARE(value("panel name"), (QStringLiteral("PLC Adı: ") + text).simplified());
+    QCOMPARE(value("panel firmware"),
+             (QStringLiteral("Firmware: ") + text + QStringLiteral("  Bootloader no:") + value("loader"))
+                 .simplified());
 }
 
 LUMERA_TEST_MAIN(TestProjectOpening)

@@ -90,6 +90,8 @@
 #include <QGraphicsProxyWidget>
 #include <QGuiApplication>
 #include <QHelpEvent>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -98,12 +100,14 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTimer>
@@ -323,6 +327,8 @@ private slots:
     void aPanelBitmapThatCannotBeWrittenIsNamed();
     void aToolTipThatLooksLikeMarkupShowsAsText_data();
     void aToolTipThatLooksLikeMarkupShowsAsText();
+    void everyToolTipOfOutsideTextReadsAsItStands_data();
+    void everyToolTipOfOutsideTextReadsAsItStands();
     void aPartlyFailedReadIsAWarningNotASuccess_data();
     void aPartlyFailedReadIsAWarningNotASuccess();
     void separatorSetsTheSidePaneWidth();
@@ -1061,12 +1067,15 @@ void TestProjectTab::aToolTipThatLooksLikeMarkupShowsAsText()
         QHelpEvent event(QEvent::ToolTip, place.center(), list->viewport()->mapToGlobal(place.center()));
         QApplication::sendEvent(list->viewport(), &event);
     };
-    // What the tooltip shows, without its markup.
+    // What the tooltip shows, without its markup where it holds markup.
     const auto shown = [] {
         for (QWidget *top : QApplication::topLevelWidgets())
             if (top->inherits("QTipLabel") && top->isVisible()) {
+                const auto *label = static_cast<QLabel *>(top);
+                if (label->textFormat() == Qt::PlainText)
+                    return label->text();
                 QTextDocument document;
-                document.setHtml(static_cast<QLabel *>(top)->text());
+                document.setHtml(label->text());
                 return document.toPlainText();
             }
         return QString();
@@ -1085,6 +1094,101 @@ void TestProjectTab::aToolTipThatLooksLikeMarkupShowsAsText()
     hover();
     QTRY_COMPARE(shown(), text);
     QToolTip::hideText();
+}
+
+void TestProjectTab::everyToolTipOfOutsideTextReadsAsItStands_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("text");
+    for (const char *where : {"tab", "find list line"})
+        for (const HostileText &hostile : cl_fHostileTexts())
+            QTest::newRow(
+                qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(where), QLatin1String(hostile.name))))
+                << QString::fromLatin1(where) << hostile.text;
+}
+
+// A project in a folder whose path holds the text (its tab's tooltip is the
+// path), or a line of the find list that quotes it: the user points at the
+// tab or the line, and the tooltip reads as the text stands, tags and all,
+// in a child of bounded memory and time: Qt opens nothing the text names
+// (/dev/zero, the pipe of the working folder) and shows nothing in bold.
+void TestProjectTab::everyToolTipOfOutsideTextReadsAsItStands()
+{
+    QFETCH(QString, where);
+    QFETCH(QString, text);
+    QTemporaryDir work;
+    QVERIFY(cl_fLayMarkupTargets(work.path()));
+    // What the user points at: the tooltip's text and what it reads as.
+    BoundedChild child(
+        [&]() -> QByteArray {
+            QDir::setCurrent(work.path());
+            MainWindowFixture f(QSize(1024, 700));
+            QString expected;
+            std::function<void()> hover;
+            if (where == QLatin1String("tab")) {
+                const QString path =
+                    f.projects.path() + QLatin1Char('/') + text + QStringLiteral("/Pompa.zpr");
+                QDir().mkpath(QFileInfo(path).absolutePath());
+                f.window->cl_fProjeAc(path, 0);
+                if (f.window->cl_fTabItems().isEmpty())
+                    return "no tab";
+                f.window->cl_fTabItems().last()->cl_fKonfigTimer()->stop();
+                expected = QDir::toNativeSeparators(path);
+                QTabBar *bar = f.window->cl_fTabs()->tabBar();
+                const QPoint at = bar->tabRect(bar->count() - 1).center();
+                hover = [bar, at] {
+                    QHelpEvent rest(QEvent::ToolTip, at, bar->mapToGlobal(at));
+                    QApplication::sendEvent(bar, &rest);
+                };
+            } else {
+                _cl_LadderProjeTabItem *tab = f.newQuietProject(QStringLiteral("Ipucu"));
+                auto *findList = tab ? qobject_cast<_cl_findlist *>(tab->cl_fFindList()) : nullptr;
+                if (!findList)
+                    return "no find list";
+                expected = QStringLiteral("ladder.c:12: hata: beklenmeyen ifade ") + text;
+                findList->cl_fAddEntry(-1, 0, expected, _cl_errorList::KindText);
+                emit tab->cl_fEditor()->cl_sBulTabAC();
+                auto *list = findList->findChild<QListWidget *>(QStringLiteral("listWidget"));
+                if (!waitFor([list] { return list->isVisible(); }, 20000))
+                    return "no list shown";
+                QWidget *viewport = list->viewport();
+                const QPoint at = list->visualItemRect(list->item(list->count() - 1)).center();
+                hover = [viewport, at] {
+                    QHelpEvent rest(QEvent::ToolTip, at, viewport->mapToGlobal(at));
+                    QApplication::sendEvent(viewport, &rest);
+                };
+            }
+            hover();
+            QLabel *tip = nullptr;
+            waitFor(
+                [&tip] {
+                    for (QWidget *top : QApplication::topLevelWidgets())
+                        if (top->inherits("QTipLabel") && top->isVisible())
+                            tip = static_cast<QLabel *>(top);
+                    return tip != nullptr;
+                },
+                20000);
+            if (!tip)
+                return "no tooltip";
+            QJsonObject shown{{QStringLiteral("expected"), expected},
+                              {QStringLiteral("text"), QToolTip::text()},
+                              {QStringLiteral("read"), wordsPaintedBy(tip)}};
+            return QJsonDocument(shown).toJson();
+        },
+        512, 60);
+    QTRY_VERIFY_WITH_TIMEOUT(child.cl_fEnded(), 90000);
+    QVERIFY2(child.cl_fResult().cl_vFinished, qPrintable(child.cl_fResult().cl_fHowItEnded()));
+    const QJsonObject shown = QJsonDocument::fromJson(child.cl_fResult().cl_vOutput).object();
+    QVERIFY2(!shown.isEmpty(), child.cl_fResult().cl_vOutput.constData());
+    const QString expected = shown.value(QStringLiteral("expected")).toString();
+    QVERIFY(expected.contains(text));
+    QCOMPARE(shown.value(QStringLiteral("text")).toString(), expected);
+    // A tooltip too long for a line is wrapped: its spaces and breaks aside,
+    // it reads as the text.
+    const auto squeezed = [](QString words) {
+        return words.remove(QRegularExpression(QStringLiteral("\\s")));
+    };
+    QCOMPARE(squeezed(shown.value(QStringLiteral("read")).toString()), squeezed(expected));
 }
 
 void TestProjectTab::aPartlyFailedReadIsAWarningNotASuccess_data()

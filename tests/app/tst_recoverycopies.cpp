@@ -44,6 +44,8 @@
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QGraphicsProxyWidget>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMimeData>
 #include <QProcess>
 #include <QRadioButton>
@@ -375,6 +377,8 @@ private slots:
     void aLaterCopyOfTheSessionNeverLandsOnAnotherCopy();
     void whatAKilledWriteOfACopyLeftGoesWithTheNextWrite_data();
     void whatAKilledWriteOfACopyLeftGoesWithTheNextWrite();
+    void theCopiesWindowShowsThePathAsItStands_data();
+    void theCopiesWindowShowsThePathAsItStands();
 
 private:
     QString cl_vFolder;
@@ -1982,6 +1986,64 @@ void TestRecoveryCopies::whatAKilledWriteOfACopyLeftGoesWithTheNextWrite()
     }
     QCOMPARE(left(folder), QStringList());
     QCOMPARE(left(cl_vFolder), QStringList());
+void TestRecoveryCopies::theCopiesWindowShowsThePathAsItStands_data()
+{
+    QTest::addColumn<QString>("text");
+    for (const HostileText &hostile : cl_fHostileTexts())
+        QTest::newRow(hostile.name) << hostile.text;
+}
+
+// "Pompa" lies in a folder whose path holds a text that reads as markup (a
+// picture or a style file naming /dev/zero or the working folder's named
+// pipe, a bold tag), with a copy beside it. Opened from "Son Projeler", the
+// copies window comes and its row shows the project's path as it stands,
+// tags and all: Qt opens nothing the path names and shows nothing in bold
+// (in a child of bounded memory and time).
+void TestRecoveryCopies::theCopiesWindowShowsThePathAsItStands()
+{
+    QFETCH(QString, text);
+    QTemporaryDir work;
+    QVERIFY(cl_fLayMarkupTargets(work.path()));
+    // A short path, which the row shows whole.
+    QTemporaryDir projects(QDir::tempPath() + QStringLiteral("/rXXXXXX"));
+    const QString pompa = projects.path() + QLatin1Char('/') + text + QStringLiteral("/Pompa.zpr");
+    const QString beside = pompa + QStringLiteral(".recovery");
+    BoundedChild child(
+        [&]() -> QByteArray {
+            QDir::setCurrent(work.path());
+            {
+                MainWindowFixture made;
+                if (!newProjectAt(made, pompa))
+                    return "no project";
+                made.openingAnswer = Choice::Later;
+                closeEveryTabSaying(made, 2);
+                if (folderCopyWith(made, pompa, QStringLiteral("Motor91"), beside).isEmpty())
+                    return "no copy";
+            }
+            MainWindowFixture f(QSize(1024, 700));
+            f.window->cl_vCopiesQuestion = &MainWindow::cl_fAskCopies;
+            RecoveryWindowUser user(QStringLiteral("Sonra"), 20000);
+            openFromTheRecentList(f, pompa);
+            if (QTest::currentTestFailed())
+                return "not opened from the list";
+            if (!waitFor([&user] { return user.cl_vSeen == 1; }, 20000) || user.cl_vRows.size() != 1)
+                return "no copies window";
+            const RecoveryWindowUser::Row &row = user.cl_vRows.first();
+            QJsonObject shown{{QStringLiteral("path"), row.path},
+                              {QStringLiteral("read"), row.pathRead},
+                              {QStringLiteral("project"), row.project},
+                              {QStringLiteral("copy"), row.copy}};
+            return QJsonDocument(shown).toJson();
+        },
+        512, 90);
+    QTRY_VERIFY_WITH_TIMEOUT(child.cl_fEnded(), 120000);
+    QVERIFY2(child.cl_fResult().cl_vFinished, qPrintable(child.cl_fResult().cl_fHowItEnded()));
+    const QJsonObject shown = QJsonDocument::fromJson(child.cl_fResult().cl_vOutput).object();
+    QVERIFY2(!shown.isEmpty(), child.cl_fResult().cl_vOutput.constData());
+    QCOMPARE(shown.value(QStringLiteral("copy")).toString(), beside);
+    QCOMPARE(shown.value(QStringLiteral("project")).toString(), QStringLiteral("Pompa.zpr"));
+    QCOMPARE(shown.value(QStringLiteral("path")).toString(), QDir::toNativeSeparators(pompa));
+    QCOMPARE(shown.value(QStringLiteral("read")).toString(), QDir::toNativeSeparators(pompa).simplified());
 }
 
 LUMERA_TEST_MAIN(TestRecoveryCopies)

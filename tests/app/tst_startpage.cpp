@@ -139,6 +139,8 @@ private slots:
     void noAddressSendsNothing();
     void installationIdStaysAcrossRestarts();
     void windowShowsTheAnswerAsText();
+    void aServersMessageOpensNothingItNames_data();
+    void aServersMessageOpensNothingItNames();
     void unreachableServiceMeansNoInternet();
     void aboutBoxIsNeverEmpty_data();
     void aboutBoxIsNeverEmpty();
@@ -411,6 +413,54 @@ void TestStartPage::windowShowsTheAnswerAsText()
     // The announcement is a red warning, shown as the text it is.
     QVERIFY2(f.window->cl_fWarningLabel()->text().contains(QStringLiteral("&lt;b&gt;Bakım&lt;/b&gt; yarın")),
              qPrintable(f.window->cl_fWarningLabel()->text()));
+}
+
+void TestStartPage::aServersMessageOpensNothingItNames_data()
+{
+    QTest::addColumn<QString>("text");
+    for (const HostileText &hostile : cl_fHostileTexts())
+        QTest::newRow(hostile.name) << hostile.text;
+}
+
+// The version service's message begins with markup that names /dev/zero or
+// the working folder's named pipe as a picture or a style file (or makes a
+// word bold). The about box takes the message's words, and Qt opens nothing
+// it names (in a child of bounded memory and time).
+void TestStartPage::aServersMessageOpensNothingItNames()
+{
+    QFETCH(QString, text);
+    QTemporaryDir work;
+    QVERIFY(cl_fLayMarkupTargets(work.path()));
+    BoundedChild child(
+        [&]() -> QByteArray {
+            QDir::setCurrent(work.path());
+            HttpStub stub;
+            stub.handler = [&](const HttpStub::Request &request) {
+                HttpStub::Response r;
+                r.contentType = "text/plain";
+                if (!request.target.contains("/anonos"))
+                    r.body = versionReply(QDateTime::currentDateTimeUtc(), QDateTime::currentDateTimeUtc(),
+                                          text.toUtf8() + " Sürüm notları");
+                return r;
+            };
+            AppSettings::cl_fSetVersionServer(stub.base() + QStringLiteral("/ver"));
+            MainWindowFixture f;
+            QTextBrowser *about = f.window->cl_fAboutForm()->cl_fTextBrowser();
+            waitFor(
+                [&] {
+                    return stub.requests.size() == 2 &&
+                           about->toPlainText().contains(QStringLiteral("Sürüm notları"));
+                },
+                20000);
+            return about->toPlainText().toUtf8();
+        },
+        512, 60);
+    QTRY_VERIFY_WITH_TIMEOUT(child.cl_fEnded(), 90000);
+    QVERIFY2(child.cl_fResult().cl_vFinished, qPrintable(child.cl_fResult().cl_fHowItEnded()));
+    // The message's words, without its markup.
+    const QString shown = QString::fromUtf8(child.cl_fResult().cl_vOutput);
+    QVERIFY2(shown.endsWith(QStringLiteral("Sürüm notları")), qPrintable(shown));
+    QVERIFY2(!shown.contains(QLatin1Char('<')), qPrintable(shown));
 }
 
 void TestStartPage::unreachableServiceMeansNoInternet()

@@ -75,4 +75,28 @@ QList<Hostile> cl_fHostileKinds()
             Hostile::Garbage,    Hostile::Empty, Hostile::Large};
 }
 
+QList<HostileText> cl_fHostileTexts()
+{
+    return {{"a picture of /dev/zero", QStringLiteral("<img src=\"/dev/zero\">")},
+            {"a picture of a named pipe", QStringLiteral("<img src=fifo>")},
+            {"a style file of /dev/zero", QStringLiteral("<style>@import '/dev/zero';</style>")},
+            {"bold", QStringLiteral("<b>x</b>")}};
+}
+
+QList<HostileText> cl_fHostileFileNames()
+{
+    // Without quotes: a name typed into a file dialog is read as several
+    // names where it holds them.
+    return {{"a picture of /dev/zero", QStringLiteral("<img src=zero>")},
+            {"a picture of a named pipe", QStringLiteral("<img src=fifo>")},
+            {"a style file of /dev/zero", QStringLiteral("<style>@import 'zero';")},
+            {"bold", QStringLiteral("<b>x")}};
+}
+
+bool cl_fLayMarkupTargets(const QString &folder)
+{
+    return cl_fLayHostile(Hostile::Pipe, folder + QStringLiteral("/fifo")) &&
+           cl_fLayHostile(Hostile::DeviceLink, folder + QStringLiteral("/zero"));
+}
+
 } // namespace lumera::test

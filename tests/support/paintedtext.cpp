@@ -9,6 +9,7 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QStringList>
 #include <QStyleOption>
 #include <QStyleOptionGraphicsItem>
 #include <QTextItem>
@@ -172,6 +173,14 @@ QList<PaintedText> textsPaintedBy(QWidget *widget)
     RecordingDevice device(widget->size(), widget->logicalDpiX(), widget->logicalDpiY());
     widget->render(&device, QPoint(), QRegion(widget->rect()), QWidget::RenderFlags());
     return device.engine().texts;
+}
+
+QString wordsPaintedBy(QWidget *widget)
+{
+    QStringList words;
+    for (const PaintedText &painted : textsPaintedBy(widget))
+        words << painted.text;
+    return words.join(QLatin1Char(' ')).simplified();
 }
 
 QList<PaintedText> textsPaintedIn(QGraphicsView *view)

@@ -29,6 +29,12 @@ struct PaintedText
 // nothing and writes down every text with the clip it was drawn under.
 QList<PaintedText> textsPaintedBy(QWidget *widget);
 
+// What a widget shows as the user reads it: the texts it draws itself, in
+// the order drawn, joined by single spaces (a line it wraps or breaks reads
+// as one). A text shown as markup reads without its tags; one shown as
+// text reads with them.
+QString wordsPaintedBy(QWidget *widget);
+
 // The texts the items of a view's scene draw where the viewport shows them,
 // each item painted as the view paints it. Items that carry widgets are left
 // out: their widgets are walked as widgets.

@@ -8,6 +8,7 @@
 #include "tables/grid/lmd_tableview.h"
 #include "tables/grid/lmdmodel.h"
 #include "tables/grid/numericeditor.h"
+#include "tests/support/paintedtext.h"
 #include "tests/support/testenvironment.h"
 
 #include <QColorDialog>
@@ -15,6 +16,7 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
@@ -432,6 +434,12 @@ private slots:
                                                << "Sayfa bunu almaz"
                                                << "ok"
                                                << "ok";
+        // The reason quotes what was typed, which reads as markup.
+        QTest::newRow("text the page refuses, quoted") << int(CellKind::Text) << "<b>x</b>"
+                                                       << "Operand <b>x</b> yok"
+                                                       << "Operand <b>x</b> yok"
+                                                       << "ok"
+                                                       << "ok";
     }
     void aRefusedEntryStaysToBeMended()
     {
@@ -465,6 +473,10 @@ private slots:
         QTest::keyClick(line, Qt::Key_Return);
 
         QTRY_COMPARE(_cl_refusalNote::cl_fShown(view), reason);
+        // The note reads as the reason stands, a quoted text's tags and all.
+        auto *note = grid->window()->findChild<QLabel *>(QStringLiteral("lumeraRefusalNote"));
+        QVERIFY(note);
+        QCOMPARE(test::wordsPaintedBy(note), reason.simplified());
         QCOMPARE(grid->cl_fCellText(0, 0), QStringLiteral("1"));
         QCOMPARE(heard, pageReason.isEmpty() ? QStringList() : QStringList{typed});
         QTRY_VERIFY(qobject_cast<QLineEdit *>(view->indexWidget(cell)));

@@ -60,6 +60,8 @@ MainWindow::MainWindow(const LauncherSetup &setup, QWidget *parent)
     cl_vDurum = DurumYok;
     ui->uyarframe->hide();
     cl_vSoruYeri = ui->uyarframe->geometry();
+    // The version comes from a file beside the programs: shown as it stands.
+    ui->label_2->setTextFormat(Qt::PlainText);
     ui->label_2->setText(cl_fVersiyonOku());
 }
 
@@ -79,8 +81,14 @@ void MainWindow::cl_fUyar(const QString &message)
 {
     if (cl_vSetup.cl_fWarn)
         cl_vSetup.cl_fWarn(message);
-    else
-        QMessageBox::warning(this, QStringLiteral("Lumera"), message);
+    else {
+        // The message names a file (the one handed over, an update's): shown
+        // as it stands, as the program's own message boxes show outside text.
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Lumera"), QString(), QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.setText(message);
+        box.exec();
+    }
 }
 
 MainWindow::~MainWindow()

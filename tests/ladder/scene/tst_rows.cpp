@@ -8,10 +8,18 @@
 #include "ladder/scene/object.h"
 #include "ladder/scene/undocommands.h"
 #include "tests/ladder/scene/scenefixture.h"
+#include "tests/support/boundedchild.h"
+#include "tests/support/hostilefiles.h"
+#include "tests/support/paintedtext.h"
 #include "tests/support/testenvironment.h"
 
+#include <QClipboard>
+#include <QDir>
 #include <QGraphicsProxyWidget>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QUndoStack>
 
 using namespace lumera;
@@ -30,6 +38,8 @@ private slots:
     void deletingTheSelection();
     void addingALabel();
     void editingALabel();
+    void aLabelTakesAPasteAsText_data();
+    void aLabelTakesAPasteAsText();
     void linkModeRefusesTheEdits();
     void undoClearsTheSelectionRedoKeepsIt();
     void stackingOrder_data();
@@ -225,6 +235,53 @@ void TestRows::editingALabel()
     view.key(Qt::Key_Return);
     QCOMPARE(cl_vLayer->cl_vEditingLabel, 0);
     QVERIFY(cl_vLayer->cl_vLabelEditorProxy->isVisible());
+}
+
+void TestRows::aLabelTakesAPasteAsText_data()
+{
+    QTest::addColumn<QString>("text");
+    for (const HostileText &hostile : cl_fHostileTexts())
+        QTest::newRow(hostile.name) << hostile.text;
+}
+
+// Another program offers a text on the clipboard as markup too (a web page's
+// words, a name that reads as markup: a picture or a style file naming
+// /dev/zero or the working folder's named pipe, a bold tag). Pasted with
+// Ctrl+V at the end of a rung label's editor, it goes in as the text it is,
+// tags and all, and the label keeps it so: Qt opens nothing the markup names
+// (in a child of bounded memory and time).
+void TestRows::aLabelTakesAPasteAsText()
+{
+    QFETCH(QString, text);
+    QTemporaryDir work;
+    QVERIFY(cl_fLayMarkupTargets(work.path()));
+    BoundedChild child(
+        [&]() -> QByteArray {
+            QDir::setCurrent(work.path());
+            PageView view(*cl_vLayer);
+            _cl_ladderetiket *label = cl_vLayer->cl_fCreateLabel(QPointF(0, 215));
+            label->cl_fSetText(QStringLiteral("Besleme "));
+            view.doubleClick(QPointF(200, 240));
+            if (!cl_vLayer->cl_vLabelEditorProxy->isVisible())
+                return "no editor";
+            auto *offered = new QMimeData;
+            offered->setHtml(text);
+            offered->setText(text);
+            QGuiApplication::clipboard()->setMimeData(offered);
+            view.key(Qt::Key_End);
+            view.key(Qt::Key_V, Qt::ControlModifier);
+            view.releaseCtrl();
+            // What the editor shows, then what the label keeps once it closes.
+            const QString read = wordsPaintedBy(cl_vLayer->cl_vLabelEditor->viewport());
+            emit cl_vLayer->cl_vLabelEditor->cl_fEditKapat(); // the editor lost the focus
+            return (read + QLatin1Char('\n') + label->cl_vText).toUtf8();
+        },
+        512, 60);
+    QTRY_VERIFY_WITH_TIMEOUT(child.cl_fEnded(), 90000);
+    QVERIFY2(child.cl_fResult().cl_vFinished, qPrintable(child.cl_fResult().cl_fHowItEnded()));
+    const QString pasted = QStringLiteral("Besleme ") + text;
+    QCOMPARE(QString::fromUtf8(child.cl_fResult().cl_vOutput),
+             pasted.simplified() + QLatin1Char('\n') + pasted);
 }
 
 void TestRows::linkModeRefusesTheEdits()
