@@ -67,16 +67,21 @@ QString outsideUrl(const QString &text)
     return QString();
 }
 
-// What a style text imports; null when it imports nothing.
+// What a style text imports (its url() or its quoted name); null when it
+// imports nothing.
 QString importIn(const QString &text)
 {
     const int at = text.indexOf(QLatin1String("@import"), 0, Qt::CaseInsensitive);
     if (at < 0)
         return QString();
-    const QString rest = text.mid(at + 7);
-    const int end = rest.indexOf(QLatin1Char(';'));
-    const QString name = rest.left(end < 0 ? -1 : end).trimmed();
-    return name.isEmpty() ? QStringLiteral("@import") : name;
+    QString rest = text.mid(at + 7);
+    rest = rest.left(rest.indexOf(QLatin1Char(';'))).trimmed();
+    const QString target = outsideUrl(rest);
+    if (!target.isEmpty())
+        return target;
+    if (rest.size() >= 2 && (rest.startsWith(QLatin1Char('"')) || rest.startsWith(QLatin1Char('\''))))
+        rest = rest.mid(1, rest.indexOf(rest.at(0), 1) - 1);
+    return rest.isEmpty() ? QStringLiteral("@import") : rest;
 }
 
 // The reference a piece of style names, if any.
