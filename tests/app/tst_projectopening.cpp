@@ -2119,8 +2119,9 @@ void TestProjectOpening::aPictureThatCannotBeDrawnLeavesTheProjectOpen_data()
 
 // A saved panel project whose screen shows two pictures beside the project:
 // one drawn as ever, and one that would cost far more than its bytes (a PNG
-// of about 1 MB that decodes to 20000 x 20000, a drawing of 20000000 x
-// 20000000 or holding that PNG) or a drawing naming what lies outside it (a
+// of about 1 MB that decodes to 20000 x 20000, a PNG or a drawing of 6000 x
+// 6000, just beyond a picture's pixels, a drawing of 20000000 x 20000000 or
+// holding that PNG) or a drawing naming what lies outside it (a
 // named pipe, /dev/zero, that PNG, an address on this machine, a style
 // sheet, or all that from a drawing it holds). In a child of bounded memory
 // and time the user opens the project with "Aç" and shows the screen from
@@ -2192,8 +2193,8 @@ void TestProjectOpening::aPictureThatCannotBeDrawnLeavesTheProjectOpen()
                 .join(QLatin1Char('|'))
                 .toUtf8();
         },
-        512, 120);
-    QTRY_VERIFY_WITH_TIMEOUT(child.cl_fEnded(), 180000);
+        512, 60);
+    QTRY_VERIFY_WITH_TIMEOUT(child.cl_fEnded(), 80000);
     QVERIFY2(child.cl_fResult().cl_vFinished, qPrintable(child.cl_fResult().cl_fHowItEnded()));
     const QStringList seen = QString::fromUtf8(child.cl_fResult().cl_vOutput).split(QLatin1Char('|'));
     QCOMPARE(seen.size(), 4);

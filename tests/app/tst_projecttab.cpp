@@ -959,7 +959,8 @@ void TestProjectTab::aPanelPictureIsMeasuredAndDrawnFromItsOwnBytes_data()
 }
 
 // The panel screen's picture beside the project would cost far more than its
-// bytes (a PNG of about 1 MB that decodes to 20000 x 20000, a drawing of
+// bytes (a PNG of about 1 MB that decodes to 20000 x 20000, a PNG or a
+// drawing of 6000 x 6000, just beyond a picture's pixels, a drawing of
 // 20000000 x 20000000 or holding that PNG), or it is a drawing naming what
 // lies outside it (a named pipe, /dev/zero, that PNG, an address on this
 // machine, a style sheet, or all that from a drawing it holds). In a child
@@ -1000,8 +1001,8 @@ void TestProjectTab::aPanelPictureIsMeasuredAndDrawnFromItsOwnBytes()
                 .join(QLatin1Char('|'))
                 .toUtf8();
         },
-        512, 120);
-    QTRY_VERIFY_WITH_TIMEOUT(child.cl_fEnded(), 180000);
+        512, 60);
+    QTRY_VERIFY_WITH_TIMEOUT(child.cl_fEnded(), 80000);
     QVERIFY2(child.cl_fResult().cl_vFinished, qPrintable(child.cl_fResult().cl_fHowItEnded()));
     const QStringList seen = QString::fromUtf8(child.cl_fResult().cl_vOutput).split(QLatin1Char('|'));
     QCOMPARE(seen.mid(0, 3), QStringList({QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0")}));

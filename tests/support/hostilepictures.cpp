@@ -12,6 +12,9 @@ namespace lumera::test {
 namespace {
 
 constexpr int kLargeSide = 20000;
+// 36 million pixels: beyond a picture's 32 million, yet decoded by Qt at
+// once (144 MB) where nothing measures it first.
+constexpr int kAboveTheBound = 6000;
 
 // Bits of a deflate stream: fields from the least significant bit up,
 // Huffman codes from their most significant bit.
@@ -174,6 +177,18 @@ QString cl_fLayHostilePicture(HostilePicture kind, const QString &path, quint16 
     case HostilePicture::HugeBitmap:
         return write(path, cl_fLargePng(kLargeSide, kLargeSide)) ? tooLarge(kLargeSide, kLargeSide)
                                                                  : QString();
+    case HostilePicture::BitmapAboveTheBound:
+        return write(path, cl_fLargePng(kAboveTheBound, kAboveTheBound))
+                   ? tooLarge(kAboveTheBound, kAboveTheBound)
+                   : QString();
+    case HostilePicture::DrawingAboveTheBound:
+        return write(path,
+                     QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\">"
+                                    "<rect width=\"40\" height=\"30\" fill=\"#0000ff\"/></svg>")
+                         .arg(kAboveTheBound)
+                         .toLatin1())
+                   ? tooLarge(kAboveTheBound, kAboveTheBound)
+                   : QString();
     case HostilePicture::HugeDrawing:
         return write(path, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20000000\" height=\"20000000\">"
                            "<rect width=\"40\" height=\"30\" fill=\"#0000ff\"/></svg>")
@@ -218,7 +233,9 @@ QString cl_fLayHostilePicture(HostilePicture kind, const QString &path, quint16 
 
 QString cl_fHostilePictureFile(HostilePicture kind)
 {
-    return kind == HostilePicture::HugeBitmap ? QStringLiteral("h.png") : QStringLiteral("h.svg");
+    return kind == HostilePicture::HugeBitmap || kind == HostilePicture::BitmapAboveTheBound
+               ? QStringLiteral("h.png")
+               : QStringLiteral("h.svg");
 }
 
 const char *cl_fHostilePictureName(HostilePicture kind)
@@ -226,8 +243,12 @@ const char *cl_fHostilePictureName(HostilePicture kind)
     switch (kind) {
     case HostilePicture::HugeBitmap:
         return "a PNG of 20000 x 20000";
+    case HostilePicture::BitmapAboveTheBound:
+        return "a PNG of 6000 x 6000";
     case HostilePicture::HugeDrawing:
         return "a drawing of 20000000 x 20000000";
+    case HostilePicture::DrawingAboveTheBound:
+        return "a drawing of 6000 x 6000";
     case HostilePicture::DrawingHoldingHugeBitmap:
         return "a drawing holding a PNG of 20000 x 20000";
     case HostilePicture::DrawingNamingPipe:
@@ -249,7 +270,9 @@ const char *cl_fHostilePictureName(HostilePicture kind)
 QList<HostilePicture> cl_fHostilePictureKinds()
 {
     return {HostilePicture::HugeBitmap,
+            HostilePicture::BitmapAboveTheBound,
             HostilePicture::HugeDrawing,
+            HostilePicture::DrawingAboveTheBound,
             HostilePicture::DrawingHoldingHugeBitmap,
             HostilePicture::DrawingNamingPipe,
             HostilePicture::DrawingNamingDevice,

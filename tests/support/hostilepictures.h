@@ -12,7 +12,9 @@ namespace lumera::test {
 // with besides the hostile files.
 enum class HostilePicture {
     HugeBitmap,               // a PNG of about 1 MB that decodes to 20000 x 20000 pixels
+    BitmapAboveTheBound,      // a PNG that decodes to 6000 x 6000, just beyond what a picture may be
     HugeDrawing,              // a drawing that says it is 20000000 x 20000000 pixels
+    DrawingAboveTheBound,     // a drawing that says it is 6000 x 6000 pixels
     DrawingHoldingHugeBitmap, // a drawing holding that PNG in a data: address
     DrawingNamingPipe,        // a drawing whose picture is a named pipe nobody writes to
     DrawingNamingDevice,      // a drawing whose picture is /dev/zero
@@ -22,8 +24,8 @@ enum class HostilePicture {
     DrawingHoldingDrawing,    // a drawing holding a drawing whose picture is a named pipe
 };
 
-// Lays the picture at `path` (a name ending in ".svg", or ".png" for the
-// huge bitmap), and what it names beside it (a pipe or the huge PNG, under
+// Lays the picture at `path` (a name ending in ".svg", or ".png" for a
+// bitmap), and what it names beside it (a pipe or the huge PNG, under
 // the path with ".pipe" or ".huge" added, names no reader lists as
 // pictures); an address names `port` on 127.0.0.1. Returns the reason a
 // reader of pictures tells after the file's name, empty where the picture

@@ -499,7 +499,8 @@ private slots:
     }
 
     // A picture in the project folder that would cost far more than its
-    // bytes (a PNG of about 1 MB that decodes to 20000 x 20000, a drawing of
+    // bytes (a PNG of about 1 MB that decodes to 20000 x 20000, a PNG or a
+    // drawing of 6000 x 6000, just beyond a picture's pixels, a drawing of
     // 20000000 x 20000000, a drawing holding that PNG), or a drawing naming
     // what lies outside it (a named pipe, /dev/zero, that PNG beside it, an
     // address on this machine, a style sheet, or all that from a drawing it
@@ -543,7 +544,7 @@ private slots:
                     .toUtf8();
             },
             256, 60);
-        QTRY_VERIFY_WITH_TIMEOUT(child.cl_fEnded(), 120000);
+        QTRY_VERIFY_WITH_TIMEOUT(child.cl_fEnded(), 60000);
         QVERIFY2(child.cl_fResult().cl_vFinished, qPrintable(child.cl_fResult().cl_fHowItEnded()));
         QCOMPARE(QString::fromUtf8(child.cl_fResult().cl_vOutput),
                  QStringList({file + QStringLiteral("\nokunamadı"),
