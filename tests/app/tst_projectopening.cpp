@@ -2108,6 +2108,24 @@ QMap<QString, _cl_object *> pictureObjects(_cl_layer *screen)
     return found;
 }
 
+// What Qt and the program said on the terminal while a child ran: a warning
+// there is something gone wrong that the user did not ask for (Qt tells
+// there of a picture whose memory it could not have).
+QStringList &saidOnTheTerminal()
+{
+    static QStringList said;
+    return said;
+}
+
+void keepWhatIsSaid(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    // The offscreen platform's own words about what it cannot do with a
+    // window; a user's screen never says them.
+    if (type != QtDebugMsg && type != QtInfoMsg &&
+        !message.startsWith(QLatin1String("This plugin does not support")))
+        saidOnTheTerminal() << message;
+}
+
 } // namespace
 
 void TestProjectOpening::aPictureThatCannotBeDrawnLeavesTheProjectOpen_data()
@@ -2126,8 +2144,8 @@ void TestProjectOpening::aPictureThatCannotBeDrawnLeavesTheProjectOpen_data()
 // sheet, or all that from a drawing it holds). In a child of bounded memory
 // and time the user opens the project with "Aç" and shows the screen from
 // the project tree: the first picture is drawn, the other is without its
-// picture (the crossed box of a picture that cannot be shown). Nothing
-// connects to the address.
+// picture (the crossed box of a picture that cannot be shown), and the
+// terminal stays quiet. Nothing connects to the address.
 void TestProjectOpening::aPictureThatCannotBeDrawnLeavesTheProjectOpen()
 {
     QFETCH(HostilePicture, kind);
@@ -2171,6 +2189,7 @@ void TestProjectOpening::aPictureThatCannotBeDrawnLeavesTheProjectOpen()
 
     BoundedChild child(
         [&] {
+            qInstallMessageHandler(keepWhatIsSaid);
             openWithTheOpenButton(f, path);
             if (!QTest::qWaitFor([&] { return f.window->cl_fTabs()->count() == 2; }, 60000))
                 return QByteArrayLiteral("no tab");
@@ -2189,17 +2208,21 @@ void TestProjectOpening::aPictureThatCannotBeDrawnLeavesTheProjectOpen()
             };
             return QStringList{f.tabTexts().join(QLatin1Char(',')),
                                QString::number(screen && shown->cl_oAktifLayer == screen), shows(drawn),
-                               shows(refused)}
+                               shows(refused), saidOnTheTerminal().join(QLatin1Char('\n'))}
                 .join(QLatin1Char('|'))
                 .toUtf8();
         },
-        512, 60);
+        // Room for a 20000 x 20000 picture the screen would hold (1.6 GB):
+        // under a smaller bound its memory is refused and it shows as
+        // nothing all the same, and the bound would hide that it was decoded.
+        2048, 60);
     QTRY_VERIFY_WITH_TIMEOUT(child.cl_fEnded(), 80000);
     QVERIFY2(child.cl_fResult().cl_vFinished, qPrintable(child.cl_fResult().cl_fHowItEnded()));
     const QStringList seen = QString::fromUtf8(child.cl_fResult().cl_vOutput).split(QLatin1Char('|'));
-    QCOMPARE(seen.size(), 4);
+    QCOMPARE(seen.size(), 5);
     QCOMPARE(seen.at(0).split(QLatin1Char(',')).size(), 2);
-    QCOMPARE(seen.mid(1), QStringList({QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0")}));
+    QCOMPARE(seen.mid(1),
+             QStringList({QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0"), QString()}));
     QVERIFY(!listener.waitForNewConnection(0));
 }
 
