@@ -2,6 +2,7 @@
 
 #include "core/boundedfile.h"
 #include "core/darkfacepicture.h"
+#include "platform/boundedpicture.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -9,7 +10,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QIconEngine>
-#include <QImageReader>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
@@ -128,23 +128,21 @@ QSize _cl_pictureCache::cl_fSize(const QString &file)
         found->size == info.size())
         return found->pixmap.isNull() ? QSize() : found->pixmap.size();
     if (info.suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0) {
+        // A drawing's own width and height, where they are no larger than
+        // a picture may be; a drawing beyond it is refused below.
         const QSize size = svgSize(file);
-        if (size.isValid())
+        if (size.isValid() && size.width() <= BoundedPicture::cl_cMaxSide &&
+            size.height() <= BoundedPicture::cl_cMaxSide &&
+            qint64(size.width()) * size.height() <= BoundedPicture::cl_cMaxPixels)
             return size;
-    } else {
-        // Other formats say their size in their header.
-        BoundedFile source;
-        if (!source.cl_fOpen(file, BoundedFile::Kind::Picture))
-            return QSize();
-        QImageReader reader(source.cl_fDevice(), QFileInfo(file).suffix().toLower().toLatin1());
-        if (reader.canRead() && reader.supportsOption(QImageIOHandler::Size)) {
-            const QSize size = reader.size();
-            if (size.isValid())
-                return size;
-        }
     }
-    const QPixmap picture = cl_fPixmap(file);
-    return picture.isNull() ? QSize() : picture.size();
+    // Measured, not decoded: a bitmap by its header, a drawing as it is drawn.
+    QByteArray bytes;
+    if (!BoundedFile::cl_fRead(file, BoundedFile::Kind::Picture, &bytes))
+        return QSize();
+    const BoundedPicture::Verdict verdict =
+        BoundedPicture::cl_fCheck(bytes, info.suffix().toLower().toLatin1());
+    return verdict.cl_fRefused() || verdict.cl_vFormat.isEmpty() ? QSize() : verdict.cl_vSize;
 }
 
 QIcon _cl_pictureCache::cl_fLazyIcon(const QString &file)
@@ -192,27 +190,25 @@ QPixmap _cl_pictureCache::cl_fPixmap(const QString &file)
     return picture.pixmap;
 }
 
-QImage _cl_pictureCache::cl_fReadImage(const QString &file, QString *reason)
+QImage _cl_pictureCache::cl_fReadImage(const QString &file, QString *reason, const QSize &within)
 {
-    BoundedFile source;
-    if (!source.cl_fOpen(file, BoundedFile::Kind::Picture)) {
+    QByteArray bytes;
+    QString refusal;
+    if (!BoundedFile::cl_fRead(file, BoundedFile::Kind::Picture, &bytes, &refusal)) {
         if (reason)
-            *reason = source.cl_fReason();
+            *reason = refusal;
         return QImage();
     }
     // The suffix names the format as it does for QImage(file); the content
-    // decides where it names none or another.
-    QImageReader reader(source.cl_fDevice(), QFileInfo(file).suffix().toLower().toLatin1());
-    QImage image = reader.read();
-    if (source.cl_fRefusal() != BoundedFile::Refusal::None) {
-        if (reason)
-            *reason = source.cl_fReason();
-        return QImage();
-    }
+    // decides where it names none or another. The picture is measured before
+    // it is decoded, and a drawing drawn from its own bytes only.
+    QString why;
+    const QImage image =
+        BoundedPicture::cl_fDecode(bytes, QFileInfo(file).suffix().toLower().toLatin1(), &why, within);
     // Qt's own words for a picture it cannot decode are English and name
     // its inner workings; the user is told what the file is.
     if (image.isNull() && reason)
-        *reason = source.cl_fSize() == 0 ? tr("dosya boş") : tr("bir resim olarak okunamadı");
+        *reason = !why.isEmpty() ? why : bytes.isEmpty() ? tr("dosya boş") : tr("bir resim olarak okunamadı");
     return image;
 }
 

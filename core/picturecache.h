@@ -39,10 +39,13 @@ public:
     // Whether the icons made from now on are for the buttons of a dark theme.
     static void cl_fSetIconsForDarkFaces(bool dark);
     // Reads the picture of a file (a bitmap or an SVG drawing) as QImage(file)
-    // does, but only from a regular file within a picture's bound: a null
-    // image, with the reason to show after the file's name, for anything
-    // else or what holds no image.
-    static QImage cl_fReadImage(const QString &file, QString *reason = nullptr);
+    // does, but only from a regular file within a picture's bound of bytes
+    // and of pixels, and a drawing from its own bytes only (BoundedPicture):
+    // a null image, with the reason to show after the file's name, for
+    // anything else or what holds no image. With `within` valid, a larger
+    // picture is decoded scaled into it, for a preview.
+    static QImage cl_fReadImage(const QString &file, QString *reason = nullptr,
+                                const QSize &within = QSize());
     // Forgets every picture read.
     static void cl_fClear();
     // How many files were decoded since the start (or the last clear).

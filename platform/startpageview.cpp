@@ -1,5 +1,6 @@
 #include "platform/startpageview.h"
 
+#include "platform/boundedpicture.h"
 #include "platform/regularfile.h"
 
 #include <QDir>
@@ -63,8 +64,9 @@ protected:
             return none;
         if (type != QTextDocument::ImageResource)
             return bytes.isNull() ? none : QVariant(bytes);
-        QImage picture;
-        return picture.loadFromData(bytes) ? QVariant(picture) : none;
+        // Measured before it is decoded, a drawing drawn from its own bytes.
+        const QImage picture = BoundedPicture::cl_fDecode(bytes);
+        return picture.isNull() ? none : QVariant(picture);
     }
 };
 

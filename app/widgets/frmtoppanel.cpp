@@ -6,6 +6,7 @@
 #include "core/boundedfile.h"
 #include "core/layoutmarks.h"
 #include "core/picturecache.h"
+#include "platform/boundedpicture.h"
 
 #include <QBuffer>
 #include <QFrame>
@@ -28,14 +29,18 @@ namespace {
 
 // An animated icon: the program's own by its name; any other is read first as
 // a picture within its bound, so QMovie never opens an outside path itself
-// (a pipe would hold the window, /dev/zero take its memory). Null where it
-// cannot be read.
+// (a pipe would hold the window, /dev/zero take its memory), and only when it
+// is an animation whose frames, all held at once, fit a picture's pixels.
+// Null where it cannot be read.
 QMovie *animatedIcon(const QString &path)
 {
     if (path.startsWith(QLatin1Char(':')))
         return new QMovie(path);
     QByteArray bytes;
     if (!BoundedFile::cl_fRead(path, BoundedFile::Kind::Picture, &bytes))
+        return nullptr;
+    const BoundedPicture::Verdict verdict = BoundedPicture::cl_fCheck(bytes, "gif", true);
+    if (verdict.cl_fRefused() || verdict.cl_vFormat != "gif")
         return nullptr;
     auto *buffer = new QBuffer;
     buffer->setData(bytes);

@@ -2487,6 +2487,37 @@ settings</translation>
     </message>
 </context>
 <context>
+    <name>lumera::BoundedPicture</name>
+    <message>
+        <source>kendi dışında bir dosyayı ya da adresi anıyor: %1</source>
+        <translation>names a file or an address outside itself: %1</translation>
+    </message>
+    <message>
+        <source>içindeki bir resim okunamadı</source>
+        <translation>a picture inside it could not be read</translation>
+    </message>
+    <message>
+        <source>sıkıştırılmış bir çizim; program yalnız sıkıştırılmamış SVG okur</source>
+        <translation>a compressed drawing; the program reads only uncompressed SVG</translation>
+    </message>
+    <message>
+        <source>çok büyük: içindeki resimlerle %1 milyon piksel, bir resim en çok %2 milyon piksel olur</source>
+        <translation>too large: %1 million pixels with the pictures inside it, a picture holds at most %2 million pixels</translation>
+    </message>
+    <message>
+        <source>çok büyük: %1 × %2 piksel, bir resmin kenarı en çok %3 piksel olur</source>
+        <translation>too large: %1 × %2 pixels, a side of a picture is at most %3 pixels</translation>
+    </message>
+    <message>
+        <source>çok büyük: %1 × %2 piksel, bir resim en çok %3 milyon piksel olur</source>
+        <translation>too large: %1 × %2 pixels, a picture holds at most %3 million pixels</translation>
+    </message>
+    <message>
+        <source>çok büyük: %1 karesiyle %2 milyon piksel, bir resim en çok %3 milyon piksel olur</source>
+        <translation>too large: %2 million pixels in %1 frames, a picture holds at most %3 million pixels</translation>
+    </message>
+</context>
+<context>
     <name>lumera::Element</name>
     <message>
         <source>Tamam</source>

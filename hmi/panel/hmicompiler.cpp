@@ -14,6 +14,7 @@
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
 #include "platform/safesavefile.h"
+#include "platform/boundedpicture.h"
 
 #include <QBuffer>
 #include <QColor>
@@ -273,6 +274,14 @@ bool _cl_hmicompiler::cl_fBitmapFromSvg(const QString &source, const QString &ta
     if (!BoundedFile::cl_fRead(source, BoundedFile::Kind::Picture, &drawing, &reason)) {
         if (unread)
             *unread = reason;
+        return false;
+    }
+    // Drawn from its own bytes only, and within a picture's pixels: what it
+    // names outside itself is refused before the renderer would open it.
+    const BoundedPicture::Verdict verdict = BoundedPicture::cl_fCheckDrawing(drawing);
+    if (verdict.cl_fRefused()) {
+        if (unread)
+            *unread = verdict.cl_vReason;
         return false;
     }
     QSvgRenderer renderer(drawing);

@@ -6,20 +6,21 @@
 #include <QFileInfo>
 #include <QImage>
 
+#include <limits>
+
 namespace lumera {
 
 _cl_picitem::_cl_picitem(const QString &fullPath)
     : cl_vFullPath(fullPath), cl_vFileName(QFileInfo(fullPath).fileName())
 {
     // Only the preview's pixels go into the markup, as a PNG of its own: a
-    // large picture is drawn at the preview's height here, once.
+    // large picture is decoded at the preview's height here, once (a drawing
+    // drawn at that height, a photograph scaled by its decoder).
     QString picture;
-    const QImage image = _cl_pictureCache::cl_fReadImage(fullPath, &cl_vReason);
+    const QImage preview = _cl_pictureCache::cl_fReadImage(
+        fullPath, &cl_vReason, QSize(std::numeric_limits<int>::max(), cl_cPreviewHeight));
     QByteArray png;
-    if (!image.isNull()) {
-        const QImage preview = image.height() > cl_cPreviewHeight
-                                   ? image.scaledToHeight(cl_cPreviewHeight, Qt::SmoothTransformation)
-                                   : image;
+    if (!preview.isNull()) {
         QBuffer buffer(&png);
         if (buffer.open(QIODevice::WriteOnly) && preview.save(&buffer, "PNG"))
             cl_vReason.clear();

@@ -60,6 +60,7 @@
 #include "tests/support/fullfilesystem.h"
 #include "tests/support/heldlock.h"
 #include "tests/support/hostilefiles.h"
+#include "tests/support/hostilepictures.h"
 #include "tests/support/layoutcheck.h"
 #include "tests/support/messageboxuser.h"
 #include "tests/support/paintedtext.h"
@@ -83,6 +84,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTabBar>
+#include <QTcpServer>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTimer>
@@ -346,6 +348,8 @@ private slots:
     void anUploadAsksBeforeReplacingAProject();
     void aFailedUploadGivesTheProjectItsTabBack();
     void anUploadedProjectTakesThePicturesTheControllerGave();
+    void aPictureThatCannotBeDrawnLeavesTheProjectOpen_data();
+    void aPictureThatCannotBeDrawnLeavesTheProjectOpen();
     void aSerialUploadAsksBeforeReplacingItsFiles_data();
     void aSerialUploadAsksBeforeReplacingItsFiles();
     void aProjectOnlyLookedAtClosesWithoutAQuestion_data();
@@ -2099,6 +2103,150 @@ void TestProjectOpening::anUploadedProjectTakesThePicturesTheControllerGave()
     QCOMPARE(compile(restored), QStringList());
     for (const QString &name : bitmaps)
         QVERIFY2(fileBytes(there + QLatin1Char('/') + name) == kept.value(name), qPrintable(name));
+}
+
+namespace {
+
+// The project's first panel screen (its main one), built as a view builds
+// it; null when it has none.
+_cl_layer *panelScreen(_cl_editor *editor)
+{
+    for (_cl_layer *page : editor ? editor->cl_oLayerList : QList<_cl_layer *>())
+        if (page->cl_vPageType == _cl_layer::PagePanelMain || page->cl_vPageType == _cl_layer::PagePanel) {
+            page->cl_fEnsureBuilt();
+            return page;
+        }
+    return nullptr;
+}
+
+// The picture objects of a screen by the picture each names.
+QMap<QString, _cl_object *> pictureObjects(_cl_layer *screen)
+{
+    QMap<QString, _cl_object *> found;
+    for (int slot = 0; screen && slot < _cl_layer::cl_cTableSize; ++slot) {
+        _cl_object *object = screen->cl_fObject(slot);
+        if (object && object->cl_vProperties && object->cl_vProperties->cl_vBagInt == 25)
+            found.insert(object->cl_vProperties->cl_fGetValue(QStringLiteral("Dosya_Pathimaj")), object);
+    }
+    return found;
+}
+
+// What Qt and the program said on the terminal while a child ran: a warning
+// there is something gone wrong that the user did not ask for (Qt tells
+// there of a picture whose memory it could not have).
+QStringList &saidOnTheTerminal()
+{
+    static QStringList said;
+    return said;
+}
+
+void keepWhatIsSaid(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    // The offscreen platform's own words about what it cannot do with a
+    // window; a user's screen never says them.
+    if (type != QtDebugMsg && type != QtInfoMsg &&
+        !message.startsWith(QLatin1String("This plugin does not support")))
+        saidOnTheTerminal() << message;
+}
+
+} // namespace
+
+void TestProjectOpening::aPictureThatCannotBeDrawnLeavesTheProjectOpen_data()
+{
+    QTest::addColumn<HostilePicture>("kind");
+    for (HostilePicture kind : cl_fHostilePictureKinds())
+        QTest::newRow(cl_fHostilePictureName(kind)) << kind;
+}
+
+// A saved panel project whose screen shows two pictures beside the project:
+// one drawn as ever, and one that would cost far more than its bytes (a PNG
+// of about 1 MB that decodes to 20000 x 20000, a PNG or a drawing of 6000 x
+// 6000, just beyond a picture's pixels, a drawing of 20000000 x 20000000 or
+// holding that PNG) or a drawing naming what lies outside it (a
+// named pipe, /dev/zero, that PNG, an address on this machine, a style
+// sheet, or all that from a drawing it holds). In a child of bounded memory
+// and time the user opens the project with "Aç" and shows the screen from
+// the project tree: the first picture is drawn, the other is without its
+// picture (the crossed box of a picture that cannot be shown), and the
+// terminal stays quiet. Nothing connects to the address.
+void TestProjectOpening::aPictureThatCannotBeDrawnLeavesTheProjectOpen()
+{
+    QFETCH(HostilePicture, kind);
+    QTcpServer listener;
+    QVERIFY(listener.listen(QHostAddress::LocalHost));
+    cpusiniflari::kaydet(); // as the program does at start
+    MainWindowFixture f(QSize(1024, 700));
+    const QString path = f.projectPath(QStringLiteral("Pano"));
+    _cl_LadderProjeTabItem *made = f.newQuietProject(QStringLiteral("Pano"));
+    QVERIFY(made);
+    _cl_editor *editor = made->cl_fEditor();
+    QVERIFY(editor->cl_oKonfig->cl_fModulEkle(QStringLiteral("RLQ-164R"), 25) >= 0);
+    editor->cl_vOperandManager->cl_vCpuConfigured = 1;
+    editor->cl_fKonfigKomutlarYukle();
+    editor->cl_fEditorHMIinit();
+    _cl_layer *screen = panelScreen(editor);
+    QVERIFY(screen);
+    const QString name = cl_fHostilePictureFile(kind);
+    const QString drawn = QStringLiteral("<PROJEPATH>iyi.png");
+    const QString refused = QStringLiteral("<PROJEPATH>") + name;
+    for (const QString &picture : {drawn, refused}) {
+        _cl_object *object = screen->cl_fCreateObject(146, QPointF(picture == drawn ? 40 : 120, 40));
+        QVERIFY(object);
+        object->cl_vProperties->cl_fSetValue(QStringLiteral("Boyut_en"), QStringLiteral("32"));
+        object->cl_vProperties->cl_fSetValue(QStringLiteral("Boyut_boy"), QStringLiteral("32"));
+        object->cl_vProperties->cl_fSetValue(QStringLiteral("Dosya_Pathimaj"), picture);
+        emit object->cl_vProperties->cl_sDegerDegisti();
+    }
+    const QString home = QFileInfo(path).absolutePath();
+    QImage red(16, 16, QImage::Format_RGB32);
+    red.fill(QColor(200, 30, 30));
+    QVERIFY(red.save(home + QStringLiteral("/iyi.png")));
+    pressSave(made);
+    QTRY_VERIFY(!editor->cl_vDegisiklikVar);
+    f.window->on_anatabFrame_tabCloseRequested(f.window->cl_fTabs()->indexOf(made));
+    flushDeletes();
+    f.finishBanner();
+    QCOMPARE(f.window->cl_fTabs()->count(), 1);
+    const QString reason = cl_fLayHostilePicture(kind, home + QLatin1Char('/') + name, listener.serverPort());
+    QVERIFY(!reason.isEmpty());
+
+    BoundedChild child(
+        [&] {
+            qInstallMessageHandler(keepWhatIsSaid);
+            openWithTheOpenButton(f, path);
+            if (!QTest::qWaitFor([&] { return f.window->cl_fTabs()->count() == 2; }, 60000))
+                return QByteArrayLiteral("no tab");
+            _cl_LadderProjeTabItem *opened = f.window->cl_fTabItems().value(0);
+            _cl_editor *shown = opened ? opened->cl_fEditor() : nullptr;
+            _cl_layer *screen = panelScreen(shown);
+            if (screen && shown->cl_oAktifLayer != screen)
+                showPageFromTheTree(shown, screen->cl_vName);
+            const QMap<QString, _cl_object *> pictures = pictureObjects(screen);
+            const auto shows = [&pictures](const QString &picture) {
+                _cl_object *object = pictures.value(picture);
+                return object ? QString::number(
+                                    !object->cl_vProperties->cl_fGetPixmap(QStringLiteral("Dosya_Pathimaj"))
+                                         .isNull())
+                              : QStringLiteral("none");
+            };
+            return QStringList{f.tabTexts().join(QLatin1Char(',')),
+                               QString::number(screen && shown->cl_oAktifLayer == screen), shows(drawn),
+                               shows(refused), saidOnTheTerminal().join(QLatin1Char('\n'))}
+                .join(QLatin1Char('|'))
+                .toUtf8();
+        },
+        // Room for a 20000 x 20000 picture the screen would hold (1.6 GB):
+        // under a smaller bound its memory is refused and it shows as
+        // nothing all the same, and the bound would hide that it was decoded.
+        2048, 60);
+    QTRY_VERIFY_WITH_TIMEOUT(child.cl_fEnded(), 80000);
+    QVERIFY2(child.cl_fResult().cl_vFinished, qPrintable(child.cl_fResult().cl_fHowItEnded()));
+    const QStringList seen = QString::fromUtf8(child.cl_fResult().cl_vOutput).split(QLatin1Char('|'));
+    QCOMPARE(seen.size(), 5);
+    QCOMPARE(seen.at(0).split(QLatin1Char(',')).size(), 2);
+    QCOMPARE(seen.mid(1),
+             QStringList({QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0"), QString()}));
+    QVERIFY(!listener.waitForNewConnection(0));
 }
 
 void TestProjectOpening::aSerialUploadAsksBeforeReplacingItsFiles_data()

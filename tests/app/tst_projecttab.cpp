@@ -74,6 +74,7 @@
 #include "tests/support/editorpages.h"
 #include "tests/support/fullfilesystem.h"
 #include "tests/support/hostilefiles.h"
+#include "tests/support/hostilepictures.h"
 #include "tests/support/layoutcheck.h"
 #include "tests/support/messageboxuser.h"
 #include "tests/support/paintedtext.h"
@@ -108,6 +109,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTcpServer>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTimer>
@@ -325,6 +327,8 @@ private slots:
     void aPanelPictureThatCannotBeReadStopsThePackage();
     void aPackageTellsTheSaveItMade();
     void aPanelBitmapThatCannotBeWrittenIsNamed();
+    void aPanelPictureIsMeasuredAndDrawnFromItsOwnBytes_data();
+    void aPanelPictureIsMeasuredAndDrawnFromItsOwnBytes();
     void aToolTipThatLooksLikeMarkupShowsAsText_data();
     void aToolTipThatLooksLikeMarkupShowsAsText();
     void everyToolTipOfOutsideTextReadsAsItStands_data();
@@ -871,6 +875,51 @@ void TestProjectTab::anOperandReadShowsItsErrorList()
     QVERIFY(operandRow(page, QStringLiteral("Seviye")) >= 0);
 }
 
+namespace {
+
+// A project of the RLQ-164R "Pano" whose panel screen shows a picture object
+// of 32 x 32 drawing the picture `fileName` beside the project; null when
+// it could not be made.
+_cl_LadderProjeTabItem *panelPictureProject(MainWindowFixture &f, const QString &fileName)
+{
+    _cl_LadderProjeTabItem *tab =
+        withCpu(f.newQuietProject(QStringLiteral("Pano")), QStringLiteral("RLQ-164R"));
+    if (!tab)
+        return nullptr;
+    _cl_editor *editor = tab->cl_fEditor();
+    editor->cl_fEditorHMIinit();
+    _cl_layer *screen = addPanelScreen(editor);
+    _cl_object *picture = screen ? screen->cl_fCreateObject(146, QPointF(40, 40)) : nullptr;
+    if (!picture)
+        return nullptr;
+    picture->cl_vProperties->cl_fSetValue(QStringLiteral("Boyut_en"), QStringLiteral("32"));
+    picture->cl_vProperties->cl_fSetValue(QStringLiteral("Boyut_boy"), QStringLiteral("32"));
+    picture->cl_vProperties->cl_fSetValue(QStringLiteral("Dosya_Pathimaj"),
+                                          QStringLiteral("<PROJEPATH>") + fileName);
+    emit picture->cl_vProperties->cl_sDegerDegisti();
+    return tab;
+}
+
+// The toolbar's "Derlenmiş dosya üret".
+QToolButton *packageButton(_cl_editor *editor)
+{
+    for (_butonformitem *entry : editor->cl_oUstPanel->cl_fItems())
+        if (entry->cl_oButon && entry->cl_oButon->toolTip() == QStringLiteral("Derlenmiş dosya üret"))
+            return entry->cl_oButon;
+    return nullptr;
+}
+
+QStringList findListRows(_cl_LadderProjeTabItem *tab)
+{
+    auto *list = tab->cl_fFindList()->findChild<QListWidget *>(QStringLiteral("listWidget"));
+    QStringList rows;
+    for (int i = 0; list && i < list->count(); ++i)
+        rows << list->item(i)->text();
+    return rows;
+}
+
+} // namespace
+
 // A panel screen's picture ("h.png" beside the project) is a PNG's head
 // followed by 300 MB, far beyond a picture's bound. "Derlenmiş dosya üret" on the toolbar: the build stops, the
 // banner says that no package was written, and the find list comes forward
@@ -879,18 +928,9 @@ void TestProjectTab::anOperandReadShowsItsErrorList()
 void TestProjectTab::aPanelPictureThatCannotBeReadStopsThePackage()
 {
     MainWindowFixture f(QSize(1024, 700));
-    _cl_LadderProjeTabItem *tab = withCpu(f.newQuietProject(QStringLiteral("Pano")), QStringLiteral("RLQ-164R"));
+    _cl_LadderProjeTabItem *tab = panelPictureProject(f, QStringLiteral("h.png"));
     QVERIFY(tab);
     _cl_editor *editor = tab->cl_fEditor();
-    editor->cl_fEditorHMIinit();
-    _cl_layer *screen = addPanelScreen(editor);
-    QVERIFY(screen);
-    _cl_object *picture = screen->cl_fCreateObject(146, QPointF(40, 40));
-    QVERIFY(picture);
-    picture->cl_vProperties->cl_fSetValue(QStringLiteral("Boyut_en"), QStringLiteral("32"));
-    picture->cl_vProperties->cl_fSetValue(QStringLiteral("Boyut_boy"), QStringLiteral("32"));
-    picture->cl_vProperties->cl_fSetValue(QStringLiteral("Dosya_Pathimaj"), QStringLiteral("<PROJEPATH>h.png"));
-    emit picture->cl_vProperties->cl_sDegerDegisti();
     const QString file = QFileInfo(f.projectPath(QStringLiteral("Pano"))).absolutePath() + QStringLiteral("/h.png");
     QImage head(4, 4, QImage::Format_RGB32);
     head.fill(Qt::red);
@@ -903,10 +943,7 @@ void TestProjectTab::aPanelPictureThatCannotBeReadStopsThePackage()
     editor->cl_vPackageFileQuestion = [&package](const QString &) { return package; };
     QTabWidget *right = tab->cl_fRightTabs();
     right->setCurrentIndex(0);
-    QToolButton *button = nullptr;
-    for (_butonformitem *entry : editor->cl_oUstPanel->cl_fItems())
-        if (entry->cl_oButon && entry->cl_oButon->toolTip() == QStringLiteral("Derlenmiş dosya üret"))
-            button = entry->cl_oButon;
+    QToolButton *button = packageButton(editor);
     QVERIFY(button);
     click(button);
     QTRY_VERIFY_WITH_TIMEOUT(f.window->cl_fWarningLabel()->text().contains(
@@ -915,9 +952,7 @@ void TestProjectTab::aPanelPictureThatCannotBeReadStopsThePackage()
     QCOMPARE(right->currentWidget(), tab->cl_fFindList());
     auto *list = tab->cl_fFindList()->findChild<QListWidget *>(QStringLiteral("listWidget"));
     QVERIFY(list->isVisible());
-    QStringList rows;
-    for (int i = 0; i < list->count(); ++i)
-        rows << list->item(i)->text();
+    const QStringList rows = findListRows(tab);
     QVERIFY2(rows.contains(QStringLiteral("Imaj objesinin resmi okunamadı: %1 (çok büyük: %2, bu tür bir dosya en "
                                           "çok %3 olur)")
                                .arg(file, BoundedFile::cl_fSizeText(large),
@@ -1033,6 +1068,66 @@ void TestProjectTab::aPanelBitmapThatCannotBeWrittenIsNamed()
             QStringLiteral("Imaj objesinin bitmap dosyası kaydedilemedi: %1 (Disk salt okunur)").arg(bitmap)),
         qPrintable(findListLines(tab).join(QLatin1Char('\n'))));
     QVERIFY(!QFileInfo::exists(package));
+void TestProjectTab::aPanelPictureIsMeasuredAndDrawnFromItsOwnBytes_data()
+{
+    QTest::addColumn<test::HostilePicture>("kind");
+    for (test::HostilePicture kind : test::cl_fHostilePictureKinds())
+        QTest::newRow(test::cl_fHostilePictureName(kind)) << kind;
+}
+
+// The panel screen's picture beside the project would cost far more than its
+// bytes (a PNG of about 1 MB that decodes to 20000 x 20000, a PNG or a
+// drawing of 6000 x 6000, just beyond a picture's pixels, a drawing of
+// 20000000 x 20000000 or holding that PNG), or it is a drawing naming what
+// lies outside it (a named pipe, /dev/zero, that PNG, an address on this
+// machine, a style sheet, or all that from a drawing it holds). In a child
+// of bounded memory and time the user presses "Derlenmiş dosya üret": the
+// build stops with the banner's failure, the find list comes forward with
+// the picture's file and why it is not drawn, and no package is written.
+// Nothing connects to the address.
+void TestProjectTab::aPanelPictureIsMeasuredAndDrawnFromItsOwnBytes()
+{
+    QFETCH(test::HostilePicture, kind);
+    QTcpServer listener;
+    QVERIFY(listener.listen(QHostAddress::LocalHost));
+    MainWindowFixture f(QSize(1024, 700));
+    const QString name = test::cl_fHostilePictureFile(kind);
+    _cl_LadderProjeTabItem *tab = panelPictureProject(f, name);
+    QVERIFY(tab);
+    _cl_editor *editor = tab->cl_fEditor();
+    const QString file =
+        QFileInfo(f.projectPath(QStringLiteral("Pano"))).absolutePath() + QLatin1Char('/') + name;
+    const QString reason = test::cl_fLayHostilePicture(kind, file, listener.serverPort());
+    QVERIFY(!reason.isEmpty());
+    const QString package = f.projects.filePath(QStringLiteral("Pano.lin"));
+    editor->cl_vPackageFileQuestion = [&package](const QString &) { return package; };
+    tab->cl_fRightTabs()->setCurrentIndex(0);
+    QToolButton *button = packageButton(editor);
+    QVERIFY(button);
+    const QString failed = QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!");
+    test::BoundedChild child(
+        [&] {
+            click(button);
+            if (!QTest::qWaitFor([&] { return f.window->cl_fWarningLabel()->text().contains(failed); },
+                                 60000))
+                return QByteArrayLiteral("no failure told");
+            return QStringList{QString::number(f.window->cl_fWarningLabel()->text().contains(failed)),
+                               QString::number(tab->cl_fRightTabs()->currentWidget() == tab->cl_fFindList()),
+                               QString::number(QFileInfo::exists(package)),
+                               findListRows(tab).join(QLatin1Char('\n'))}
+                .join(QLatin1Char('|'))
+                .toUtf8();
+        },
+        512, 60);
+    QTRY_VERIFY_WITH_TIMEOUT(child.cl_fEnded(), 80000);
+    QVERIFY2(child.cl_fResult().cl_vFinished, qPrintable(child.cl_fResult().cl_fHowItEnded()));
+    const QStringList seen = QString::fromUtf8(child.cl_fResult().cl_vOutput).split(QLatin1Char('|'));
+    QCOMPARE(seen.mid(0, 3), QStringList({QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0")}));
+    QVERIFY2(seen.value(3)
+                 .split(QLatin1Char('\n'))
+                 .contains(QStringLiteral("Imaj objesinin resmi okunamadı: %1 (%2)").arg(file, reason)),
+             qPrintable(seen.value(3)));
+    QVERIFY(!listener.waitForNewConnection(0));
 }
 
 void TestProjectTab::aToolTipThatLooksLikeMarkupShowsAsText_data()

@@ -2,12 +2,13 @@
 // opens on for a stored path, what OK, a double click, Return, İptal and
 // Escape give back, and how it lists folders and pictures.
 
+#include "core/boundedfile.h"
 #include "hmi/propertygrid/libraryview.h"
 #include "hmi/propertygrid/picitem.h"
-#include "core/boundedfile.h"
 #include "tests/hmi/propertygrid/propertygridfixture.h"
 #include "tests/support/boundedchild.h"
 #include "tests/support/hostilefiles.h"
+#include "tests/support/hostilepictures.h"
 #include "tests/support/testenvironment.h"
 
 #include <QBuffer>
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTcpServer>
 
 using namespace lumera;
 using lumera::test::Hostile;
@@ -487,6 +489,69 @@ private slots:
         // It can still be picked; the panel build says why it is not drawn.
         clickPicture(dialog.data(), QStringLiteral("h.png"));
         QCOMPARE(pathField(dialog)->text(), path);
+    }
+
+    void aPictureIsMeasuredAndDrawnFromItsOwnBytes_data()
+    {
+        QTest::addColumn<test::HostilePicture>("kind");
+        for (test::HostilePicture kind : test::cl_fHostilePictureKinds())
+            QTest::newRow(test::cl_fHostilePictureName(kind)) << kind;
+    }
+
+    // A picture in the project folder that would cost far more than its
+    // bytes (a PNG of about 1 MB that decodes to 20000 x 20000, a PNG or a
+    // drawing of 6000 x 6000, just beyond a picture's pixels, a drawing of
+    // 20000000 x 20000000, a drawing holding that PNG), or a drawing naming
+    // what lies outside it (a named pipe, /dev/zero, that PNG beside it, an
+    // address on this machine, a style sheet, or all that from a drawing it
+    // holds). In a child of bounded memory and time the user opens the
+    // library and clicks the project folder: its pictures come up drawn,
+    // this one's entry says that it could not be read and its tooltip names
+    // the file and why. Nothing connects to the address.
+    void aPictureIsMeasuredAndDrawnFromItsOwnBytes()
+    {
+        QFETCH(test::HostilePicture, kind);
+        QTcpServer listener;
+        QVERIFY(listener.listen(QHostAddress::LocalHost));
+        const QString file = test::cl_fHostilePictureFile(kind);
+        const QString path = folders->projectFolder + QLatin1Char('/') + file;
+        auto gone = qScopeGuard([&] {
+            for (const char *end : {"", ".pipe", ".huge"})
+                QFile::remove(path + QLatin1String(end));
+        });
+        const QString reason = test::cl_fLayHostilePicture(kind, path, listener.serverPort());
+        QVERIFY(!reason.isEmpty());
+
+        test::BoundedChild child(
+            [&] {
+                QScopedPointer<_cl_libraryview> dialog(openOn(QString()));
+                clickFolder(dialog.data(), QStringLiteral("vana"));
+                clickFolder(dialog.data(), QStringLiteral("Proje dizini"));
+                if (!QTest::qWaitFor([&] { return previewOf(dialog.data(), file) != nullptr; }, 30000))
+                    return QByteArrayLiteral("no entry");
+                QLabel *entry = previewOf(dialog.data(), file);
+                QLabel *logo = previewOf(dialog.data(), QStringLiteral("logo.png"));
+                QString tip;
+                for (int row = 0; row < dialog->cl_oPicItems.size(); ++row)
+                    if (dialog->cl_oPicItems.at(row).cl_vFileName == file)
+                        tip = fileList(dialog)->item(row)->toolTip();
+                QTextDocument shown;
+                shown.setHtml(entry ? entry->text() : QString());
+                return QStringList{shown.toPlainText(), tip,
+                                   QString::number(logo && showsColour(logo, QColor(Qt::darkGreen))),
+                                   QString::number(entry && showsColour(entry, QColor(Qt::blue)))}
+                    .join(QLatin1Char('|'))
+                    .toUtf8();
+            },
+            256, 60);
+        QTRY_VERIFY_WITH_TIMEOUT(child.cl_fEnded(), 60000);
+        QVERIFY2(child.cl_fResult().cl_vFinished, qPrintable(child.cl_fResult().cl_fHowItEnded()));
+        QCOMPARE(QString::fromUtf8(child.cl_fResult().cl_vOutput),
+                 QStringList({file + QStringLiteral("\nokunamadı"),
+                              QStringLiteral("%1 (%2)").arg(QDir::toNativeSeparators(path), reason),
+                              QStringLiteral("1"), QStringLiteral("0")})
+                     .join(QLatin1Char('|')));
+        QVERIFY(!listener.waitForNewConnection(0));
     }
 
     // A project in a folder named like a library folder: that library folder
