@@ -1068,6 +1068,8 @@ void TestProjectTab::aPanelBitmapThatCannotBeWrittenIsNamed()
             QStringLiteral("Imaj objesinin bitmap dosyası kaydedilemedi: %1 (Disk salt okunur)").arg(bitmap)),
         qPrintable(findListLines(tab).join(QLatin1Char('\n'))));
     QVERIFY(!QFileInfo::exists(package));
+}
+
 void TestProjectTab::aPanelPictureIsMeasuredAndDrawnFromItsOwnBytes_data()
 {
     QTest::addColumn<test::HostilePicture>("kind");

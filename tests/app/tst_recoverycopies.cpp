@@ -1986,6 +1986,8 @@ void TestRecoveryCopies::whatAKilledWriteOfACopyLeftGoesWithTheNextWrite()
     }
     QCOMPARE(left(folder), QStringList());
     QCOMPARE(left(cl_vFolder), QStringList());
+}
+
 void TestRecoveryCopies::theCopiesWindowShowsThePathAsItStands_data()
 {
     QTest::addColumn<QString>("text");
