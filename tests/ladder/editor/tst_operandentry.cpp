@@ -597,26 +597,26 @@ private slots:
     // and says why under it.
     void returnGoesOnThroughTheDeclaration_data()
     {
-        QTest::addColumn<QString>("start");          // "powerOn": typed there; "retentive": ticked
-        QTest::addColumn<QString>("typed");          // into the power-on field
-        QTest::addColumn<QList<int>>("keys");        // pressed then, one by one
-        QTest::addColumn<QStringList>("keysGoTo");   // the field that has the keys after each
-        QTest::addColumn<QString>("powerOnTaken");   // the operand's power-on value; "-" none made
-        QTest::addColumn<QString>("refusal");        // the note under the power-on field
+        QTest::addColumn<QString>("start");        // "powerOn": typed there; "retentive": ticked
+        QTest::addColumn<QString>("typed");        // into the power-on field
+        QTest::addColumn<QList<int>>("keys");      // pressed then, one by one
+        QTest::addColumn<QStringList>("keysGoTo"); // the field that has the keys after each
+        QTest::addColumn<QString>("powerOnTaken"); // the operand's power-on value; "-" none made
+        QTest::addColumn<QString>("refusal");      // the note under the power-on field
         const int enter = Qt::Key_Return;
         QTest::newRow("Return to the end and the name")
             << "powerOn"
             << "5" << QList<int>{enter, enter, enter, enter}
             << QStringList{"Addr", "description", "name", "taken"} << "5"
             << "";
-        QTest::newRow("Up to the name") << "powerOn"
-                                        << "5" << QList<int>{Qt::Key_Up, enter}
-                                        << QStringList{"name", "taken"} << "5"
-                                        << "";
-        QTest::newRow("Enter of the number pad") << "powerOn"
-                                                 << "7" << QList<int>{Qt::Key_Enter, Qt::Key_Enter}
-                                                 << QStringList{"Addr", "description"} << "-"
-                                                 << "";
+        QTest::newRow("Up to the name")
+            << "powerOn"
+            << "5" << QList<int>{Qt::Key_Up, enter} << QStringList{"name", "taken"} << "5"
+            << "";
+        QTest::newRow("Enter of the number pad")
+            << "powerOn"
+            << "7" << QList<int>{Qt::Key_Enter, Qt::Key_Enter} << QStringList{"Addr", "description"} << "-"
+            << "";
         QTest::newRow("a retentive operand has no power-on value to go to")
             << "retentive"
             << "" << QList<int>{enter, enter, enter, enter}
