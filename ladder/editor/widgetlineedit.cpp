@@ -1,5 +1,6 @@
 #include "ladder/editor/widgetlineedit.h"
 
+#include "core/colourcontrast.h"
 #include "core/logcategories.h"
 #include "core/numbertext.h"
 #include "core/refusalnote.h"
@@ -161,9 +162,16 @@ void cl_fPaintFocusMark(QWidget *field)
     if (!field->hasFocus())
         return;
     // The theme's colour of what is chosen, as the frame of a text field
-    // that has the keyboard.
+    // that has the keyboard; where it is faint on the field's face (a light
+    // blue on white, a dull blue on dark grey), a shade of it that stands
+    // out there as text does at its clearest. The face a style sheet draws
+    // may be a shade off the palette's (a frame, a gradient): the margin
+    // keeps the mark clear of it all the same.
+    const QColor face = field->palette().color(field->backgroundRole());
+    const QColor mark =
+        _cl_colourContrast::cl_fStandingOut(field->palette().color(QPalette::Highlight), face, 7.0);
     QPainter painter(field);
-    painter.setPen(QPen(field->palette().color(QPalette::Highlight), 2));
+    painter.setPen(QPen(mark, 2));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(field->rect()).adjusted(1, 1, -1, -1));
 }
