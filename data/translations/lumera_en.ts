@@ -4172,10 +4172,6 @@ used</translation>
         <translation>Hardware mismatch error!</translation>
     </message>
     <message>
-        <source>Lojik yüklendi..</source>
-        <translation>Logic downloaded..</translation>
-    </message>
-    <message>
         <source>Program yüklendi.</source>
         <translation>Program downloaded.</translation>
     </message>
@@ -4216,10 +4212,6 @@ used</translation>
         <translation>Program uploading..</translation>
     </message>
     <message>
-        <source>Lojik yükleniyor..</source>
-        <translation>Downloading logic..</translation>
-    </message>
-    <message>
         <source>HMI yüklendi..</source>
         <translation>HMI downloaded..</translation>
     </message>
@@ -4238,10 +4230,6 @@ used</translation>
     <message>
         <source>Program yükleniyor..%</source>
         <translation>Downloading program..%</translation>
-    </message>
-    <message>
-        <source>İmaj yükleniyor..%</source>
-        <translation>Downloading image..%</translation>
     </message>
     <message>
         <source>19x,296x serisi WQD desteklemez!</source>
@@ -4326,10 +4314,6 @@ used</translation>
     <message>
         <source> Lütfen bootloader&apos;ı güncelleyiniz!</source>
         <translation> Please update the bootloader!</translation>
-    </message>
-    <message>
-        <source>İmaj yüklendi..</source>
-        <translation>Image downloaded..</translation>
     </message>
     <message>
         <source>Program yüklendi..&lt;br&gt;PLC Stop konumunda!</source>
@@ -5190,6 +5174,10 @@ used</translation>
     <message>
         <source>dosyada değer satırı yok.</source>
         <translation>the file has no value rows.</translation>
+    </message>
+    <message>
+        <source>Proje kopyası yükleniyor..%</source>
+        <translation>Downloading the project copy..%</translation>
     </message>
 </context>
 <context>
@@ -6134,6 +6122,10 @@ The square brackets are missing.
     <message>
         <source>Uyar</source>
         <translation>Warn</translation>
+    </message>
+    <message>
+        <source>Sonuç</source>
+        <translation>Result</translation>
     </message>
 </context>
 <context>
@@ -7429,10 +7421,6 @@ detection (0+n%)</translation>
         <translation>The PLC cannot run</translation>
     </message>
     <message>
-        <source>Lojik yüklendi.</source>
-        <translation>Logic downloaded.</translation>
-    </message>
-    <message>
         <source>Program yüklenemedi!!</source>
         <translation>The program could not be downloaded!!</translation>
     </message>
@@ -7497,10 +7485,6 @@ detection (0+n%)</translation>
         <translation>The bootloader could not be downloaded!</translation>
     </message>
     <message>
-        <source>Lojik yükleniyor..</source>
-        <translation>Downloading logic..</translation>
-    </message>
-    <message>
         <source>PLC Hafıza sıfırlandı</source>
         <translation>PLC memory reset</translation>
     </message>
@@ -7511,10 +7495,6 @@ detection (0+n%)</translation>
     <message>
         <source>Program yükleniyor..%</source>
         <translation>Downloading program..%</translation>
-    </message>
-    <message>
-        <source>İmaj yükleniyor..%</source>
-        <translation>Downloading image..%</translation>
     </message>
     <message>
         <source>WQD Host bulunamadı!</source>
@@ -7769,6 +7749,30 @@ program</translation>
     <message>
         <source>Dosyanın şimdiki hali bir kurtarma dosyası olarak saklanır.</source>
         <translation>The file as it is now is kept as a recovery file.</translation>
+    </message>
+    <message>
+        <source>Program yükleniyor..</source>
+        <translation>Downloading program..</translation>
+    </message>
+    <message>
+        <source>Proje kopyası yükleniyor..%</source>
+        <translation>Downloading the project copy..%</translation>
+    </message>
+    <message>
+        <source>IP ayarları</source>
+        <translation>IP settings</translation>
+    </message>
+    <message>
+        <source>Çalıştırma onayı</source>
+        <translation>Run confirmation</translation>
+    </message>
+    <message>
+        <source>Upload ayarları</source>
+        <translation>Upload settings</translation>
+    </message>
+    <message>
+        <source>WQD ayarları</source>
+        <translation>WQD settings</translation>
     </message>
 </context>
 <context>

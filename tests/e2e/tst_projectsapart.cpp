@@ -492,7 +492,7 @@ void TestProjectsApart::downloadFrom(MainWindowFixture &f, _cl_LadderProjeTabIte
     plcWindowClick(editor, editor->cl_oPLCYukleButonu);
     // The run question comes once the controller confirmed the program and
     // the copy's outcome is in.
-    QTRY_VERIFY_WITH_TIMEOUT(editor->cl_oDurumEtiketi->text() == QStringLiteral("İmaj yüklendi..") ||
+    QTRY_VERIFY_WITH_TIMEOUT(editor->cl_oDurumEtiketi->text() == QStringLiteral("Program yüklendi..") ||
                                  editor->cl_oDurumEtiketi->text() == QStringLiteral("Flash yazma hatası.."),
                              120000);
     finishSlides();
@@ -625,7 +625,7 @@ void TestProjectsApart::aDownloadIsAnsweredByTheProjectThatSentIt()
 
     // The sender asks; the others neither ask nor tell of a download they
     // did not make.
-    QCOMPARE(sender->cl_oDurumEtiketi->text(), QStringLiteral("İmaj yüklendi.."));
+    QCOMPARE(sender->cl_oDurumEtiketi->text(), QStringLiteral("Program yüklendi.."));
     QVERIFY(sender->cl_fStatusPanel()->cl_vLogHtml.contains(QStringLiteral("Program yüklendi.")));
     for (int i = 1; i < tabs.size(); ++i) {
         _cl_editor *other = tabs.at(i)->cl_fEditor();
@@ -1839,7 +1839,7 @@ void TestProjectsApart::thePaletteKeepsClearOfTheSecondTabsPLCWindow()
         QVERIFY(controlled(controller.peer, QStringLiteral("disconnect 2000")));
     awaitLogin(controller.device);
     plcWindowClick(editor, editor->cl_oPLCYukleButonu);
-    QTRY_VERIFY_WITH_TIMEOUT(editor->cl_oDurumEtiketi->text() == QStringLiteral("İmaj yüklendi..") ||
+    QTRY_VERIFY_WITH_TIMEOUT(editor->cl_oDurumEtiketi->text() == QStringLiteral("Program yüklendi..") ||
                                  editor->cl_oDurumEtiketi->text() == QStringLiteral("Program yüklenemedi!!"),
                              120000);
     finishSlides();
