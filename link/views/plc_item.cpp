@@ -690,7 +690,8 @@ void _plc_item::cl_sEditorCihazStatusChanged(DeviceStatus status)
             if (device->cl_vTransferKind == 1)
                 f.label_41->setText(tr("Program yükleniyor..%") + QString::number(device->cl_vSendPercent));
             else if (device->cl_vTransferKind == 2)
-                f.label_41->setText(tr("Proje kopyası yükleniyor..%") + QString::number(device->cl_vSendPercent));
+                f.label_41->setText(tr("Proje kopyası yükleniyor..%") +
+                                    QString::number(device->cl_vSendPercent));
         }
         break;
     // The link's own failures belong to the card whose connect button made it.

@@ -464,20 +464,23 @@ void TestMainWindow::aMessageStaysUntilItHasBeenSeen()
 
 void TestMainWindow::aProjectsFailureStaysInItsLog_data()
 {
-    QTest::addColumn<QString>("told");   // what the project's banner says
+    QTest::addColumn<QString>("told"); // what the project's banner says
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("logged"); // the log before it ("" none)
     QTest::addColumn<QString>("kept");   // what the log gains ("" nothing)
-    const QString notWritten =
-        QStringLiteral("Değerler dosyaya yazılmadı: Link açılamadı, program karşılaştırılamadı: PLC cevap vermedi.");
+    const QString notWritten = QStringLiteral(
+        "Değerler dosyaya yazılmadı: Link açılamadı, program karşılaştırılamadı: PLC cevap vermedi.");
     QTest::newRow("a failure after a wait")
         << notWritten << 1 << "Link açılamadı, program karşılaştırılamadı: PLC cevap vermedi." << notWritten;
-    QTest::newRow("a warning") << "Proje kopyası yazılmadı <a>" << 3 << "" << "Proje kopyası yazılmadı <a>";
-    QTest::newRow("lines of a failure")
-        << "Program yüklenemedi!!<br>bağlantı koptu" << 1 << "" << "Program yüklenemedi!! bağlantı koptu";
-    QTest::newRow("said by the log already") << "Program yüklenemedi!!<br>bağlantı koptu" << 1
-                                             << "Program yüklenemedi!!|bağlantı koptu" << "";
-    QTest::newRow("a success") << "Kaydedildi" << 0 << "" << "";
+    QTest::newRow("a warning") << "Proje kopyası yazılmadı <a>" << 3 << ""
+                               << "Proje kopyası yazılmadı <a>";
+    QTest::newRow("lines of a failure") << "Program yüklenemedi!!<br>bağlantı koptu" << 1 << ""
+                                        << "Program yüklenemedi!! bağlantı koptu";
+    QTest::newRow("said by the log already")
+        << "Program yüklenemedi!!<br>bağlantı koptu" << 1 << "Program yüklenemedi!!|bağlantı koptu"
+        << "";
+    QTest::newRow("a success") << "Kaydedildi" << 0 << ""
+                               << "";
 }
 
 // A project's failure or warning goes from the banner after a while; the

@@ -625,13 +625,20 @@ void TestDrawing::theMenuGoesWhenThePointerLeaves_data()
     QTest::addColumn<bool>("overTheMenu");     // the pointer goes over the menu before it leaves
     QTest::addColumn<bool>("typedElsewhere"); // a value was typed into another operand's menu before
     QTest::addColumn<bool>("outOfTheView");   // the pointer leaves the page's view altogether
-    QTest::newRow("force buttons, the pointer off at once") << "Bit" << "mem->IP[2]" << false << false << false;
-    QTest::newRow("force buttons, the pointer off over the menu") << "Bit" << "mem->IP[2]" << true << false << false;
-    QTest::newRow("force buttons after a value typed elsewhere") << "Bit" << "mem->IP[2]" << true << true << false;
-    QTest::newRow("set and reset after a value typed elsewhere") << "Bit" << "mem->QP[0]" << false << true << false;
-    QTest::newRow("a value field, the pointer off") << "Word" << "" << true << false << false;
-    QTest::newRow("force buttons, the pointer out of the view") << "Bit" << "mem->IP[2]" << false << false << true;
-    QTest::newRow("a value field, the pointer out of the view") << "Word" << "" << false << false << true;
+    QTest::newRow("force buttons, the pointer off at once") << "Bit"
+                                                            << "mem->IP[2]" << false << false << false;
+    QTest::newRow("force buttons, the pointer off over the menu") << "Bit"
+                                                                  << "mem->IP[2]" << true << false << false;
+    QTest::newRow("force buttons after a value typed elsewhere") << "Bit"
+                                                                 << "mem->IP[2]" << true << true << false;
+    QTest::newRow("set and reset after a value typed elsewhere") << "Bit"
+                                                                 << "mem->QP[0]" << false << true << false;
+    QTest::newRow("a value field, the pointer off") << "Word"
+                                                    << "" << true << false << false;
+    QTest::newRow("force buttons, the pointer out of the view") << "Bit"
+                                                                << "mem->IP[2]" << false << false << true;
+    QTest::newRow("a value field, the pointer out of the view") << "Word"
+                                                                << "" << false << false << true;
 }
 
 // The force menu is a hover menu: it opens as the pointer comes onto an

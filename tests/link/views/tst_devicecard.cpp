@@ -1262,8 +1262,9 @@ void TestDeviceCard::frontPageFollowsTheDevice()
                            : (linkType == 2 ? QStringLiteral("WQD Ayar") : QStringLiteral("Program yükle")));
     // Titled in words the user reads.
     QCOMPARE(card->cl_fPager()->findChild<QLabel *>(QStringLiteral("pagerTitle"))->text(),
-             linkType == 1 ? QStringLiteral("Statik IP")
-                           : (linkType == 2 ? QStringLiteral("WQD ayarları") : QStringLiteral("Program yükle")));
+             linkType == 1
+                 ? QStringLiteral("Statik IP")
+                 : (linkType == 2 ? QStringLiteral("WQD ayarları") : QStringLiteral("Program yükle")));
     card->cl_fPager()->cl_vBackSteps = 2;
     card->cl_fPager()->cl_fBBackButonClicked();
     waitIdle(card);
