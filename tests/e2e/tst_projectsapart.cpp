@@ -491,10 +491,17 @@ void TestProjectsApart::downloadFrom(MainWindowFixture &f, _cl_LadderProjeTabIte
     editor->cl_oDurumEtiketi->clear();
     plcWindowClick(editor, editor->cl_oPLCYukleButonu);
     // The run question comes once the controller confirmed the program and
-    // the copy's outcome is in.
-    QTRY_VERIFY_WITH_TIMEOUT(editor->cl_oDurumEtiketi->text() == QStringLiteral("Program yüklendi..") ||
-                                 editor->cl_oDurumEtiketi->text() == QStringLiteral("Flash yazma hatası.."),
-                             120000);
+    // the copy's outcome is in (the state line says "Program yüklendi.."
+    // when the program is in, before the copy, and again with the question).
+    const auto asked = [editor] {
+        const _cl_plcrunframe *offer = editor->cl_fRunFrame();
+        return offer && offer->isVisibleTo(offer->parentWidget()) &&
+               offer->x() < offer->parentWidget()->width();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (asked() && editor->cl_oDurumEtiketi->text() == QStringLiteral("Program yüklendi..")) ||
+            editor->cl_oDurumEtiketi->text() == QStringLiteral("Flash yazma hatası.."),
+        120000);
     finishSlides();
     _cl_plcrunframe *question = editor->cl_fRunFrame();
     QVERIFY(question->isVisibleTo(question->parentWidget()) &&
@@ -1839,7 +1846,10 @@ void TestProjectsApart::thePaletteKeepsClearOfTheSecondTabsPLCWindow()
         QVERIFY(controlled(controller.peer, QStringLiteral("disconnect 2000")));
     awaitLogin(controller.device);
     plcWindowClick(editor, editor->cl_oPLCYukleButonu);
-    QTRY_VERIFY_WITH_TIMEOUT(editor->cl_oDurumEtiketi->text() == QStringLiteral("Program yüklendi..") ||
+    QTRY_VERIFY_WITH_TIMEOUT((editor->cl_fRunFrame() &&
+                              editor->cl_fRunFrame()->isVisibleTo(editor->cl_fRunFrame()->parentWidget()) &&
+                              editor->cl_fRunFrame()->x() < editor->cl_fRunFrame()->parentWidget()->width() &&
+                              editor->cl_oDurumEtiketi->text() == QStringLiteral("Program yüklendi..")) ||
                                  editor->cl_oDurumEtiketi->text() == QStringLiteral("Program yüklenemedi!!"),
                              120000);
     finishSlides();
