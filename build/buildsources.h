@@ -30,7 +30,8 @@ public:
     virtual int cl_fPIDNumber(int i) const = 0;
     // The operand bound to a key of page i; null when none is.
     virtual _cl_operandDataDeger *cl_fPIDParamObject(int i, int key) const = 0;
-    // The power-on text of a key of page i (for a choice the option's text).
+    // The power-on text of a key of page i (for a choice the option's key,
+    // its Turkish text, whatever language is shown).
     virtual QString cl_fPIDParamText(int i, int key) const = 0;
     // A new block record of page i; an empty record for an index beyond the
     // pages. Making it gives the page's non-retentive operands their

@@ -109,7 +109,8 @@ void _cl_codeGenerator::cl_fLadderPIDCompile()
         // The page's choices reach the firmware as start values of their operands.
         if (_cl_operandDataDeger *save = pages->cl_fPIDParamObject(i, 14))
             save->cl_vPowerOnValue = QStringLiteral("1");
-        const bool cooling = pages->cl_fPIDParamText(i, 9) == pageText("Soğutma");
+        // A choice by its key, whatever language the page is shown in.
+        const bool cooling = pages->cl_fPIDParamText(i, 9) == QStringLiteral("Soğutma");
         if (_cl_operandDataDeger *direction = pages->cl_fPIDParamObject(i, 9))
             direction->cl_vPowerOnValue = cooling ? QStringLiteral("1") : QStringLiteral("0");
         cl_vPidInitLines += codetemplates::lines(
@@ -149,7 +150,7 @@ void _cl_codeGenerator::cl_fLadderPIDCompile()
                                                  {QStringLiteral("OUTPUT"), output}});
         cl_vPidFunctionLines += codetemplates::lines(kPidTemplates, QStringLiteral("output_head"),
                                                      {{QStringLiteral("N"), number}});
-        if (pages->cl_fPIDParamText(j, 10) == pageText("Oransal")) {
+        if (pages->cl_fPIDParamText(j, 10) == QLatin1String("Oransal")) {
             cl_vPidFunctionLines +=
                 codetemplates::lines(kPidTemplates, QStringLiteral("output_proportional"),
                                      {{QStringLiteral("OUTPUT"), output},

@@ -22,7 +22,7 @@ _cl_operandDataDeger *_cl_pidPageList::cl_fPIDParamObject(int i, int key) const
 
 QString _cl_pidPageList::cl_fPIDParamText(int i, int key) const
 {
-    return cl_vPages.value(i).cl_vPowerOnTexts.value(key);
+    return _cl_pidBlockInfo::cl_fChoiceKey(key, cl_vPages.value(i).cl_vPowerOnTexts.value(key));
 }
 
 std::unique_ptr<_cl_pidBlockInfo> _cl_pidPageList::cl_fPIDBlockInfo(int i)
@@ -55,7 +55,7 @@ std::unique_ptr<_cl_pidBlockInfo> _cl_pidPageList::cl_fPIDBlockInfo(int i)
     for (auto it = page.cl_vPowerOnTexts.cbegin(); it != page.cl_vPowerOnTexts.cend(); ++it) {
         const int position = _cl_pidBlockInfo::cl_fPowerOnPosition(it.key());
         if (position >= 0)
-            record->cl_vParamText[position] = it.value();
+            record->cl_vParamText[position] = _cl_pidBlockInfo::cl_fChoiceKey(it.key(), it.value());
     }
     return record;
 }

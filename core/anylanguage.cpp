@@ -71,4 +71,23 @@ bool _cl_anyLanguage::cl_fIs(const QString &text, const char *context, const cha
     return false;
 }
 
+QString _cl_anyLanguage::cl_fKey(const QString &text, const char *context, const QStringList &keys)
+{
+    // The key itself first: a text that is one key's Turkish and another's
+    // English stays the key it spells.
+    if (keys.contains(text))
+        return text;
+    if (!context || !*context)
+        return QString();
+    for (const QString &key : keys)
+        if (cl_fIs(text, context, key.toUtf8().constData()))
+            return key;
+    return QString();
+}
+
+QString _cl_anyLanguage::cl_fShown(const QString &key, const char *context)
+{
+    return context && *context ? QCoreApplication::translate(context, key.toUtf8().constData()) : key;
+}
+
 } // namespace lumera

@@ -13,6 +13,29 @@ QString _cl_commandOperandDef::cl_fCaption() const
     return cl_fInCurrentLanguage(cl_vNames);
 }
 
+int _cl_commandOperandDef::cl_fChoiceOf(const QString &kept) const
+{
+    const int named = cl_vItemNames.indexOf(kept);
+    if (named >= 0)
+        return named;
+    for (auto it = cl_vItemTexts.cbegin(); it != cl_vItemTexts.cend(); ++it)
+        if (it.value().contains(kept))
+            return it.key();
+    return -1;
+}
+
+QString _cl_commandOperandDef::cl_fChoiceKey(int item) const
+{
+    const QString first = cl_vItemTexts.value(item).value(0);
+    return first.isEmpty() ? cl_vItemNames.value(item) : first;
+}
+
+QString _cl_commandOperandDef::cl_fChoiceShown(int item) const
+{
+    const QString shown = cl_fInCurrentLanguage(cl_vItemTexts.value(item));
+    return shown.isEmpty() ? cl_vItemNames.value(item) : shown;
+}
+
 void _cl_commandDef::cl_fSetOperandDef(int slot, _cl_commandOperandDef definition)
 {
     if (slot >= 0 && slot < cl_vOperandDefs.size())

@@ -16,6 +16,15 @@ public:
     // The slot's caption in the current language; empty when the series is shorter.
     QString cl_fCaption() const;
 
+    // A choice slot keeps its choice by its key: the item's first-language
+    // text (its name when the item has no texts), as a project saved with
+    // Turkish shown holds it. The item a kept text names (its name, or its
+    // text in any language, as earlier versions kept the words shown), -1
+    // for none; an item's key; an item's words in the current language.
+    int cl_fChoiceOf(const QString &kept) const;
+    QString cl_fChoiceKey(int item) const;
+    QString cl_fChoiceShown(int item) const;
+
     bool cl_vVisible = true;
     quint8 cl_vReserved1 = 0; // never read from the library
     QString cl_vDisplayName;

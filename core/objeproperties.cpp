@@ -115,7 +115,8 @@ QString _cl_ObjeProperties::cl_fGetText(const QString &name) const
     const _cl_objeProperty *property = cl_fProperty(name);
     if (!property)
         return QString();
-    const QString comboText = property->cl_fComboText();
+    // A choice by its key, whatever language is shown.
+    const QString comboText = property->cl_fComboKey();
     return comboText.isEmpty() ? property->cl_vValue : comboText;
 }
 

@@ -47,6 +47,7 @@ public:
     QFont cl_fGetFont(const QString &name) const;
     QPixmap cl_fGetPixmap(const QString &name) const;
     QString cl_fGetValueCode(const QString &name) const;
+    // The value as a text; a choice by its key, whatever language is shown.
     QString cl_fGetText(const QString &name) const;
     int cl_fComboIndex(const QString &name) const;
     int cl_fFontIndex(const QString &name) const;

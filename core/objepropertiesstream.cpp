@@ -62,7 +62,8 @@ void writeBinaryValue(QDataStream &stream, const _cl_objeProperty &property)
         stream << qint32(property.cl_vValue.toInt() == 1 ? 1 : 0);
         break;
     case Kind::KindCombo:
-        stream << property.cl_fComboText();
+        // By its key, whatever language is shown.
+        stream << property.cl_fComboKey();
         break;
     default:
         stream << property.cl_vValue;
@@ -107,11 +108,12 @@ void readBinaryValue(QDataStream &stream, _cl_objeProperty &property, const QStr
         break;
     }
     case Kind::KindCombo: {
-        // Stored as the item's value text, so a change of language in between
-        // still finds the item.
+        // Stored as the item's value text, its key; an earlier version kept
+        // the value text of the language then shown. A text that names no
+        // item leaves the value as it was.
         QString valueText;
         stream >> storedText(valueText);
-        const int item = property.cl_fItemByCode(valueText);
+        const int item = property.cl_fItemByStored(valueText);
         if (item >= 0)
             property.cl_vValue = property.cl_fItemText(item);
         break;
@@ -205,6 +207,10 @@ bool _cl_ObjeProperties::cl_fSaveToText(_cl_textFieldWriter &writer, const QStri
         case Kind::KindCheck:
             writer.cl_fAddBool(value == QLatin1String("1"));
             break;
+        case Kind::KindCombo:
+            // By its key, as the project keeps it.
+            writer.cl_fAddText(blanked.contains(it.key()) ? QString() : property->cl_fComboKey());
+            break;
         default:
             writer.cl_fAddText(value);
             break;
@@ -246,6 +252,10 @@ bool _cl_ObjeProperties::cl_fLoadFromText(_cl_textFieldReader &reader)
         }
         case Kind::KindCheck:
             property->cl_vValue = reader.cl_fNextBool() ? QStringLiteral("1") : QStringLiteral("0");
+            break;
+        case Kind::KindCombo:
+            // Its key, or the words of any language a copy was made in.
+            property->cl_fTakeStored(reader.cl_fNextText());
             break;
         default:
             property->cl_vValue = reader.cl_fNextText();

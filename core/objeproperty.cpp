@@ -137,6 +137,33 @@ int _cl_objeProperty::cl_fItemByCode(const QString &valueText) const
     return -1;
 }
 
+int _cl_objeProperty::cl_fItemByStored(const QString &text) const
+{
+    for (auto it = cl_vItemCodes.cbegin(); it != cl_vItemCodes.cend(); ++it)
+        if (it.value().contains(text))
+            return it.key();
+    for (auto it = cl_vItemTexts.cbegin(); it != cl_vItemTexts.cend(); ++it)
+        if (it.value().contains(text))
+            return it.key();
+    return -1;
+}
+
+QString _cl_objeProperty::cl_fComboKey() const
+{
+    if (cl_vItemTexts.isEmpty())
+        return cl_vValue;
+    const int item = cl_fItemByText(cl_vValue);
+    if (item < 0)
+        return cl_vValue;
+    return cl_vItemCodes.value(item).value(0);
+}
+
+void _cl_objeProperty::cl_fTakeStored(const QString &text)
+{
+    const int item = cl_fItemByStored(text);
+    cl_vValue = item >= 0 ? cl_fItemText(item) : text;
+}
+
 QString _cl_objeProperty::cl_fComboText() const
 {
     if (cl_vItemTexts.isEmpty())

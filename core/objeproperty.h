@@ -64,6 +64,17 @@ public:
     // `valueText` (for cl_fItemByCode); -1 when none.
     int cl_fItemByText(const QString &displayText) const;
     int cl_fItemByCode(const QString &valueText) const;
+    // The item a kept text names: its value text or its display text in any
+    // language (a project keeps the key, an earlier version the value text
+    // of the language then shown); -1 when none.
+    int cl_fItemByStored(const QString &text) const;
+    // The key a project keeps for the chosen item: its value text in the
+    // first language, whatever language is shown; the value itself when it
+    // is no item.
+    QString cl_fComboKey() const;
+    // Takes a kept text: the value becomes the display text, in the language
+    // shown, of the item it names; a text that names none is kept as it is.
+    void cl_fTakeStored(const QString &text);
     QString cl_fItemText(int item) const; // display text in the current language
     int cl_fAddComboItem(const QString &name, const QString &valueText);
     QStringList cl_fComboItems() const { return cl_vLangDefaults; }

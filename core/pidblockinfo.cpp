@@ -1,6 +1,6 @@
 #include "core/pidblockinfo.h"
 
-#include <QCoreApplication>
+#include "core/anylanguage.h"
 
 namespace lumera {
 
@@ -48,12 +48,29 @@ QString _cl_pidBlockInfo::cl_fChoiceValue(int key, const QString &text)
     for (const Choice &choice : kChoices) {
         if (choice.key != key)
             continue;
-        // The PID page shows its choices in its own translation context.
-        if (text == QString::fromUtf8(choice.text) ||
-            text == QCoreApplication::translate("_cl_wPIDTab", choice.text))
+        // The PID page shows its choices in its own translation context; a
+        // project keeps the words of the language it was saved in.
+        if (_cl_anyLanguage::cl_fIs(text, "_cl_wPIDTab", choice.text))
             return QLatin1String(choice.value);
     }
     return text;
+}
+
+QString _cl_pidBlockInfo::cl_fChoiceKey(int key, const QString &textOrValue)
+{
+    const QString value = cl_fChoiceValue(key, textOrValue);
+    for (const Choice &choice : kChoices)
+        if (choice.key == key && value == QLatin1String(choice.value))
+            return QString::fromUtf8(choice.text);
+    return textOrValue;
+}
+
+bool _cl_pidBlockInfo::cl_fIsChoice(int key)
+{
+    for (const Choice &choice : kChoices)
+        if (choice.key == key)
+            return true;
+    return false;
 }
 
 } // namespace lumera

@@ -60,7 +60,8 @@ bool serverSet(const _clmodulbase &module, int k)
 int choiceIndexOf(const _clmodulbase &module, int table, int row)
 {
     const _cl_tagitem *item = rowOf(module, table, row);
-    return item ? item->cl_vSecenekler.indexOf(item->cl_vDeger) : -1;
+    // By the choice's key, whatever words it was kept in.
+    return item ? item->cl_vSecenekler.indexOf(item->cl_fSecenekAnahtari(item->cl_vDeger)) : -1;
 }
 
 // The C constant of the row's chosen value. A value that is none of the
@@ -70,7 +71,7 @@ QString codeOf(const _clmodulbase &module, int table, int row)
     const _cl_tagitem *item = rowOf(module, table, row);
     if (!item)
         return QStringLiteral("0");
-    const int position = item->cl_vSecenekler.indexOf(item->cl_vDeger);
+    const int position = item->cl_vSecenekler.indexOf(item->cl_fSecenekAnahtari(item->cl_vDeger));
     if (position < 0 || position >= item->cl_vSecenekKodlari.size())
         return QStringLiteral("0");
     return item->cl_vSecenekKodlari.at(position);

@@ -186,7 +186,7 @@ void _clmodulbase::cl_fTagTabloSayfasi(_cl_tagtablo *table, int gridRow, int tab
         const _cl_tagitem *row = table->cl_oSatirlar[i];
         model->setHeaderData(r, Qt::Vertical, row->cl_vAciklama);
         setText(model, r, 0, table->cl_fSatirAdi(i));
-        setText(model, r, 1, row->cl_vDeger);
+        setText(model, r, 1, row->cl_fGosterilen(row->cl_vDeger));
         view->setRowHeight(r, pageScaledY(i == 0 ? 10 : 7));
         for (const QString &line : row->cl_vAciklama.split(QLatin1Char('\n')))
             widest = qMax(widest, metrics.horizontalAdvance(line));

@@ -107,8 +107,10 @@ QWidget *_cl_tablo::createEditor(QWidget *parent, const QStyleOptionViewItem &,
             return edit;
         }
     case _cl_tagitem::cl_vEditorSecim: {
+        // Each choice in the words of the language shown, carrying its key.
         auto *combo = new QComboBox(parent);
-        combo->addItems(row->cl_vSecenekler);
+        for (const QString &key : row->cl_vSecenekler)
+            combo->addItem(row->cl_fGosterilen(key), key);
         return combo;
     }
     case _cl_tagitem::cl_vEditorOnay:
@@ -131,7 +133,7 @@ void _cl_tablo::setEditorData(QWidget *editor, const QModelIndex &index) const
         return;
     }
     if (auto *combo = qobject_cast<QComboBox *>(editor))
-        combo->setCurrentText(row->cl_vDeger);
+        combo->setCurrentIndex(combo->findData(row->cl_vDeger));
     else if (auto *box = qobject_cast<QCheckBox *>(editor))
         box->setChecked(row->cl_vDeger != QLatin1String("0"));
     else if (auto *edit = qobject_cast<QLineEdit *>(editor))
@@ -190,12 +192,13 @@ void _cl_tablo::cl_fCommitValue(QWidget *editor, QAbstractItemModel *model, cons
     switch (row->cl_vEditor) {
     case _cl_tagitem::cl_vEditorSecim: {
         auto *combo = qobject_cast<QComboBox *>(editor);
-        if (!combo)
+        if (!combo || combo->currentIndex() < 0)
             return;
-        const QString value = combo->currentText();
+        // The row keeps the choice's key; the cell shows its words.
+        const QString value = combo->currentData().toString();
         emit row->cl_fSignalValChanged(value);
         row->cl_vDeger = value;
-        model->setData(index, value, Qt::EditRole);
+        model->setData(index, row->cl_fGosterilen(value), Qt::EditRole);
         return;
     }
     case _cl_tagitem::cl_vEditorOnay: {

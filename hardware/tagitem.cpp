@@ -1,5 +1,6 @@
 #include "hardware/tagitem.h"
 
+#include "core/anylanguage.h"
 #include "core/globalenv.h"
 
 namespace lumera {
@@ -31,6 +32,35 @@ void _cl_tagitem::cl_fTipEtiketiAta(bool declaresOperand, int typeCode)
 {
     cl_vOperand = declaresOperand;
     cl_vTip = typeNameOf(typeCode);
+}
+
+QString _cl_tagitem::cl_fGosterilen(const QString &value) const
+{
+    if (cl_vSecenekBaglami.isEmpty() || !cl_vSecenekler.contains(value))
+        return value;
+    return _cl_anyLanguage::cl_fShown(value, cl_vSecenekBaglami.constData());
+}
+
+QStringList _cl_tagitem::cl_fGosterilenSecenekler() const
+{
+    QStringList shown;
+    for (const QString &key : cl_vSecenekler)
+        shown << cl_fGosterilen(key);
+    return shown;
+}
+
+QString _cl_tagitem::cl_fSecenekAnahtari(const QString &text) const
+{
+    return _cl_anyLanguage::cl_fKey(text, cl_vSecenekBaglami.constData(), cl_vSecenekler);
+}
+
+void _cl_tagitem::cl_fDegeriAnahtarla()
+{
+    if (cl_vSecenekler.isEmpty())
+        return;
+    const QString key = cl_fSecenekAnahtari(cl_vDeger);
+    if (!key.isEmpty())
+        cl_vDeger = key;
 }
 
 } // namespace lumera

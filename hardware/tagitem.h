@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -36,6 +37,17 @@ public:
     // type of that code in the environment's list.
     void cl_fTipEtiketiAta(bool declaresOperand, int typeCode);
 
+    // A choice row keeps its value by its key, whatever language is shown:
+    // the words of a value as the row shows them (a value that is no choice
+    // as it stands), the choices as the list shows them, the key a text names
+    // in any language (empty when it names none), and the value brought to
+    // its key where it names one (a project saved by an earlier version kept
+    // the words shown then).
+    QString cl_fGosterilen(const QString &value) const;
+    QStringList cl_fGosterilenSecenekler() const;
+    QString cl_fSecenekAnahtari(const QString &text) const;
+    void cl_fDegeriAnahtarla();
+
     int cl_vEditor = 0;
     QString cl_vAd;      // tag name, the name of the row's operand
     QString cl_vTemelAd; // fixed stem the default names are made from
@@ -45,7 +57,11 @@ public:
     bool cl_vDurumSatiri = false;     // the table's on/off row
     QString cl_vVarsayilan;
     QString cl_vAciklama; // row title; the operand's description
+    // The choices by their keys: the program's Turkish texts, as a project
+    // keeps them. With a translation context the row shows them in the
+    // language chosen; without one they are shown as they stand.
     QStringList cl_vSecenekler;
+    QByteArray cl_vSecenekBaglami;
     QStringList cl_vSecenekKodlari; // C constant of each choice
     bool cl_vAyarDegeri = false;    // the value goes to the operand's second value text
     bool cl_vAralikKontrol = false;

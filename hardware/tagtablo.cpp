@@ -116,6 +116,9 @@ bool _cl_tagtablo::cl_fOku(QDataStream &stream)
         if (_cl_tagitem *row = cl_oSatirlar[index]) {
             row->cl_vAd = name;
             row->cl_vDeger = value;
+            // A choice saved in the words of the language then shown is
+            // kept by its key from here on.
+            row->cl_fDegeriAnahtarla();
         }
     }
     return stream.status() == QDataStream::Ok;

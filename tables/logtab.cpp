@@ -107,13 +107,18 @@ void _cl_logtab::cl_fAddEntryRow(const QString &label, const QString &operand, i
     cl_oGrid->cl_fSetCellEditor(ColOperand, row, CellKind::EditableCombo, settings);
 }
 
+namespace {
+
+// The page's own choices, in their order (the form holds them too).
+const char *const kRecordKinds[] = {QT_TRANSLATE_NOOP("_cl_logtab", "Tetiklemeli"),
+                                    QT_TRANSLATE_NOOP("_cl_logtab", "Zamana göre")};
+
+} // namespace
+
 int _cl_logtab::cl_fRecordKind(const QString &text)
 {
-    // The page's own choices, in their order (the form holds them too).
-    static const char *const kinds[] = {QT_TRANSLATE_NOOP("_cl_logtab", "Tetiklemeli"),
-                                        QT_TRANSLATE_NOOP("_cl_logtab", "Zamana göre")};
     for (int kind = 0; kind < 2; ++kind)
-        if (_cl_anyLanguage::cl_fIs(text, "_cl_logtab", kinds[kind]))
+        if (_cl_anyLanguage::cl_fIs(text, "_cl_logtab", kRecordKinds[kind]))
             return kind;
     return -1;
 }
@@ -139,7 +144,9 @@ void _cl_logtab::cl_fFormToVars()
     if (cl_vLoading)
         return;
     cl_vFileName = ui->lineEdit->text();
-    cl_vRecordType = ui->comboBox->currentText();
+    // The record type by its key, whatever language the list shows.
+    const int kind = ui->comboBox->currentIndex();
+    cl_vRecordType = kind >= 0 && kind < 2 ? QString::fromUtf8(kRecordKinds[kind]) : QString();
     cl_vPeriod = QString::number(ui->spinBox->value());
     cl_vRecordCount = QString::number(ui->spinBox_2->value());
 }
@@ -177,7 +184,10 @@ bool _cl_logtab::cl_fLoad(QDataStream &stream)
 
     cl_vLoading = true;
     cl_vFileName = fileName;
-    cl_vRecordType = recordType;
+    // A record type kept in the words of the language then shown is kept
+    // by its key from here on.
+    const int kind = cl_fRecordKind(recordType);
+    cl_vRecordType = kind >= 0 ? QString::fromUtf8(kRecordKinds[kind]) : recordType;
     cl_vRecordCount = recordCount;
     cl_vPeriod = period;
     qDeleteAll(cl_oEntries);

@@ -47,9 +47,9 @@ public:
 
     // The record kinds in the order the page offers them.
     enum RecordKind { cl_eTriggered = 0, cl_ePeriodic = 1 };
-    // The kind a record-type text names, -1 for none. The project keeps the
-    // text in the words of the language it was saved in, so either
-    // language's words name the kind.
+    // The kind a record-type text names, -1 for none. The page keeps the
+    // kind by its key (its Turkish text); a project an earlier version saved
+    // kept the words then shown, so either language's words name the kind.
     static int cl_fRecordKind(const QString &text);
 
     _cl_lmd_grid *cl_oGrid = nullptr;

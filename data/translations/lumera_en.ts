@@ -918,6 +918,14 @@ address</translation>
         <source>ASCII</source>
         <translation>ASCII</translation>
     </message>
+    <message>
+        <source>Kapalı</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Açık</source>
+        <translation>On</translation>
+    </message>
 </context>
 <context>
     <name>_cl_cpuKodOkuyucu</name>
@@ -6248,10 +6256,6 @@ input/output</translation>
         <translation>Operand %1 of the PID block</translation>
     </message>
     <message>
-        <source>Soğutma</source>
-        <translation>Cooling</translation>
-    </message>
-    <message>
         <source>Autotune</source>
         <translation>Autotune</translation>
     </message>
@@ -6670,18 +6674,6 @@ The program may have ended unexpectedly when it was last used.</translation>
     <message>
         <source>PID bloğu %1 operandı</source>
         <translation>Operand %1 of the PID block</translation>
-    </message>
-    <message>
-        <source>Soğutma</source>
-        <translation>Cooling</translation>
-    </message>
-    <message>
-        <source>Yumuşak</source>
-        <translation>Soft</translation>
-    </message>
-    <message>
-        <source>Agresif</source>
-        <translation>Aggressive</translation>
     </message>
     <message>
         <source>PID bloğu %1 emniyet sıcaklığı</source>

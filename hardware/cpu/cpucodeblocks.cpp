@@ -89,9 +89,9 @@ QString _cl_cpuKodOkuyucu::cl_fSecenekKodu(int table, int r)
     const _cl_tagitem *item = row(table, r, "seçenek");
     if (!item)
         return QString();
-    // The first exact match; a value outside the options has no code, and no
-    // place of the code list outside it is read.
-    const int position = item->cl_vSecenekler.indexOf(item->cl_vDeger);
+    // The choice's key, whatever words it was kept in; a value outside the
+    // options has no code, and no place of the code list outside it is read.
+    const int position = item->cl_vSecenekler.indexOf(item->cl_fSecenekAnahtari(item->cl_vDeger));
     if (position < 0 || position >= item->cl_vSecenekKodlari.size()) {
         cl_fHata(item->cl_vAciklama, item->cl_vDeger);
         return QString();
@@ -407,6 +407,18 @@ QString cl_fSensorKoduBul(const QMap<QString, QString> &map, const QString &text
         code = map.value(
             QString(trimmed).replace(QLatin1String("type"), QLatin1String("Tipi"), Qt::CaseInsensitive));
     return code;
+}
+
+void cl_fSensorAnahtari(_cl_tagitem *type)
+{
+    if (!type)
+        return;
+    type->cl_fDegeriAnahtarla();
+    if (type->cl_vSecenekler.contains(type->cl_vDeger))
+        return;
+    const QString turkish = QString(type->cl_vDeger).replace(QLatin1String("type"), QLatin1String("Tipi"));
+    if (type->cl_vSecenekler.contains(turkish))
+        type->cl_vDeger = turkish;
 }
 
 void cl_fSensorBlogu(_cl_cpuKodOkuyucu &in, int table, int sensor, const QString &sensorCode, bool openDriver,

@@ -296,13 +296,14 @@ void _cl_cpuframe::cl_fOzelAdresTablosu()
 
 QStringList _cl_cpuframe::cl_fHscTipleri()
 {
-    // The encoder names are technical terms and stay as they are.
+    // By their keys; the encoder names are technical terms and stay as they
+    // are in every language.
     return {QStringLiteral("Encoder A,B"),
             QStringLiteral("Encoder B,A"),
             QStringLiteral("Encoder A,B,Z"),
             QStringLiteral("Encoder B,A,Z"),
-            tr("Tek kanal A"),
-            tr("Tek kanal B")};
+            QString::fromUtf8(QT_TRANSLATE_NOOP("_cl_cpuframe", "Tek kanal A")),
+            QString::fromUtf8(QT_TRANSLATE_NOOP("_cl_cpuframe", "Tek kanal B"))};
 }
 
 QStringList _cl_cpuframe::cl_fHscKodlari()
@@ -325,6 +326,7 @@ void _cl_cpuframe::cl_fHscTablosu(int group)
     _cl_tagitem *type = cl_fSatir(table, stem + QStringLiteral("_Type"), tr("Giriş sayma tipi"),
                                   QStringLiteral("Encoder A,B"), _cl_tagitem::cl_vEditorSecim, cl_cInteger);
     type->cl_vSecenekler = cl_fHscTipleri();
+    type->cl_vSecenekBaglami = "_cl_cpuframe";
     type->cl_vSecenekKodlari = cl_fHscKodlari();
     type->cl_vDegerDuzenlenir = true;
 

@@ -23,6 +23,13 @@ const char *const protocols[] = {QT_TRANSLATE_NOOP("_cl_cpuHaberlesme", "ModBusR
                                  QT_TRANSLATE_NOOP("_cl_cpuHaberlesme", "ModBusRTU Master"),
                                  QT_TRANSLATE_NOOP("_cl_cpuHaberlesme", "ASCII")};
 
+// The end-of-line resistor's choices.
+const char *const kTermination[] = {QT_TRANSLATE_NOOP("_cl_cpuHaberlesme", "Kapalı"),
+                                    QT_TRANSLATE_NOOP("_cl_cpuHaberlesme", "Açık")};
+
+// The context the choices of the port rows are shown in.
+const char kContext[] = "_cl_cpuHaberlesme";
+
 QString portText(int port)
 {
     return QStringLiteral("COM") + QString::number(port);
@@ -60,6 +67,7 @@ void _cl_cpuHaberlesme::cl_fPortTablolari()
                 cl_oCerceve.cl_fSatir(table, stem + QLatin1String(suffix), description, defaultValue,
                                       _cl_tagitem::cl_vEditorSecim, cl_cOperandDegil);
             row->cl_vSecenekler = options;
+            row->cl_vSecenekBaglami = kContext;
             row->cl_vSecenekKodlari = codes;
             row->cl_vDegerDuzenlenir = true;
         };
@@ -72,8 +80,8 @@ void _cl_cpuHaberlesme::cl_fPortTablolari()
             row->cl_vDegerDuzenlenir = editable;
             row->cl_vAralikKontrol = editable;
         };
-        list("_Type", tr("Protokol tipi"), tr(protocols[0]),
-             {tr(protocols[0]), tr(protocols[1]), tr(protocols[2])});
+        list("_Type", tr("Protokol tipi"), QString::fromUtf8(protocols[0]),
+             {QString::fromUtf8(protocols[0]), QString::fromUtf8(protocols[1]), QString::fromUtf8(protocols[2])});
         list("_Baud", QStringLiteral("Baud rate bps"), QStringLiteral("9600"),
              {QStringLiteral("4800"), QStringLiteral("9600"), QStringLiteral("19200"),
               QStringLiteral("38400"), QStringLiteral("56000"), QStringLiteral("57600"),
@@ -122,8 +130,9 @@ void _cl_cpuHaberlesme::cl_fHatSonuSatiri()
 {
     _cl_tagitem *row =
         cl_oCerceve.cl_fSatir(cl_fTablo(2), tr("COM2_TerminationRes"), tr("Hat sonu direnci"),
-                              QStringLiteral("Kapalı"), _cl_tagitem::cl_vEditorSecim, cl_cOperandDegil);
-    row->cl_vSecenekler = QStringList{QStringLiteral("Kapalı"), QStringLiteral("Açık")};
+                              QString::fromUtf8(kTermination[0]), _cl_tagitem::cl_vEditorSecim, cl_cOperandDegil);
+    row->cl_vSecenekler = QStringList{QString::fromUtf8(kTermination[0]), QString::fromUtf8(kTermination[1])};
+    row->cl_vSecenekBaglami = kContext;
     row->cl_vSecenekKodlari = QStringList{QStringLiteral("0"), QStringLiteral("1")};
     row->cl_vDegerDuzenlenir = true;
     row->cl_vAralikKontrol = true;
@@ -191,14 +200,8 @@ int _cl_cpuHaberlesme::cl_fProtokolSirasi(const _cl_tagitem *row, const QString 
 {
     if (!row)
         return -1;
-    const int position = row->cl_vSecenekler.indexOf(text);
-    if (position >= 0)
-        return position;
-    // A text stored under another interface language.
-    for (int i = 0; i < 3; ++i)
-        if (text == QLatin1String(protocols[i]) || text == tr(protocols[i]))
-            return i;
-    return -1;
+    // By the protocol's key, in whatever words the text came.
+    return row->cl_vSecenekler.indexOf(row->cl_fSecenekAnahtari(text));
 }
 
 int _cl_cpuHaberlesme::cl_fProtokol(int port) const

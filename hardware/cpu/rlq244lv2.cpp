@@ -173,11 +173,15 @@ void _rlq244lv2::cl_fYukHucresiTablolari()
              QStringLiteral("2")},
             {QStringLiteral("0"), QStringLiteral("2.5"), QStringLiteral("5"), QStringLiteral("10"),
              QStringLiteral("20")});
-    // The calibration methods are words of the interface language.
-    options(11, {tr("2 Noktalı kalibrasyon"), tr("3 Noktalı kalibrasyon")},
+    // The calibration methods are words shown in the interface language and
+    // kept by their keys.
+    options(11,
+            {QString::fromUtf8(QT_TR_NOOP("2 Noktalı kalibrasyon")),
+             QString::fromUtf8(QT_TR_NOOP("3 Noktalı kalibrasyon"))},
             {QStringLiteral("0"), QStringLiteral("1")});
     _cl_tagitem *method = cl_oCerceve.cl_fSatirAl(table, 11);
-    method->cl_vVarsayilan = tr("2 Noktalı kalibrasyon");
+    method->cl_vSecenekBaglami = staticMetaObject.className();
+    method->cl_vVarsayilan = method->cl_vSecenekler.first();
     method->cl_fVarsayilanAta();
     options(12, {QStringLiteral("Bipolar"), QStringLiteral("Unipolar")},
             {QStringLiteral("0"), QStringLiteral("1")});

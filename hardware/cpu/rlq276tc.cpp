@@ -74,11 +74,19 @@ void _rlq276tc::cl_fSensorTablosu(int channel)
     cl_vTagTablolari[table]->cl_vOnek = QStringLiteral("CPU");
     const QString stem = QStringLiteral("Sen") + QString::number(channel);
 
-    _cl_tagitem *type =
-        cl_oCerceve.cl_fSatir(table, stem + QStringLiteral("_Type"), tr("Sensör tipi"), tr("TC J Tipi"),
-                              _cl_tagitem::cl_vEditorSecim, cl_cOperandDegil);
-    type->cl_vSecenekler = QStringList{tr("TC B Tipi"), tr("TC E Tipi"), tr("TC J Tipi"), tr("TC K Tipi"),
-                                       tr("TC N Tipi"), tr("TC R Tipi"), tr("TC S Tipi"), tr("TC T Tipi")};
+    // The sensor types by their keys, shown in the interface language.
+    _cl_tagitem *type = cl_oCerceve.cl_fSatir(table, stem + QStringLiteral("_Type"), tr("Sensör tipi"),
+                                              QString::fromUtf8(QT_TR_NOOP("TC J Tipi")),
+                                              _cl_tagitem::cl_vEditorSecim, cl_cOperandDegil);
+    type->cl_vSecenekler = QStringList{QString::fromUtf8(QT_TR_NOOP("TC B Tipi")),
+                                       QString::fromUtf8(QT_TR_NOOP("TC E Tipi")),
+                                       QString::fromUtf8(QT_TR_NOOP("TC J Tipi")),
+                                       QString::fromUtf8(QT_TR_NOOP("TC K Tipi")),
+                                       QString::fromUtf8(QT_TR_NOOP("TC N Tipi")),
+                                       QString::fromUtf8(QT_TR_NOOP("TC R Tipi")),
+                                       QString::fromUtf8(QT_TR_NOOP("TC S Tipi")),
+                                       QString::fromUtf8(QT_TR_NOOP("TC T Tipi"))};
+    type->cl_vSecenekBaglami = staticMetaObject.className();
     type->cl_vAdDuzenlenir = true;
     type->cl_vDegerDuzenlenir = true;
     const char *const constants[] = {"SEN_TC_B", "SEN_TC_E", "SEN_TC_J", "SEN_TC_K",
@@ -134,19 +142,11 @@ void _rlq276tc::cl_fSil()
 void _rlq276tc::cl_fVarsayilanBolum()
 {
     cl_oCerceve.cl_fIlkBolum();
-    // A sensor type chosen under one user-interface language reads back in
-    // the words of the current one.
-    const bool turkish = cl_oGlobalEnv->cl_vLngIndex == 0;
+    // A sensor type kept in the words of a language ("TC K type", as earlier
+    // versions kept it with English shown) is kept by its key.
     const int first = cl_oCerceve.cl_fTablo(cl_cSensorTablosu);
-    for (int channel = 0; channel < 2; ++channel) {
-        _cl_tagitem *type = cl_oCerceve.cl_fSatirAl(first + channel, 0);
-        if (!type)
-            continue;
-        if (!turkish && type->cl_vDeger.contains(QLatin1String("Tipi")))
-            type->cl_vDeger.replace(QLatin1String("Tipi"), QLatin1String("type"));
-        else if (turkish && type->cl_vDeger.contains(QLatin1String("type")))
-            type->cl_vDeger.replace(QLatin1String("type"), QLatin1String("Tipi"));
-    }
+    for (int channel = 0; channel < 2; ++channel)
+        cpukod::cl_fSensorAnahtari(cl_oCerceve.cl_fSatirAl(first + channel, 0));
     cl_oCerceve.cl_fGruplariYaz(defaultSectionGroups());
     cl_oCerceve.cl_fCpuBayragiKoy();
 }

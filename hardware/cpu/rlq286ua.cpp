@@ -46,9 +46,19 @@ _rlq286ua::_rlq286ua(int slot, _cl_operandManager *manager, int version, const Q
     _cl_tagitem *type =
         cl_oCerceve.cl_fSatir(sensor, QStringLiteral("Sen0_Type"), tr("Sensör tipi"), QStringLiteral("PT100"),
                               _cl_tagitem::cl_vEditorSecim, cl_cOperandDegil);
-    type->cl_vSecenekler = QStringList{tr("PT100"),     tr("PT1000"),    tr("TC B Tipi"), tr("TC E Tipi"),
-                                       tr("TC J Tipi"), tr("TC K Tipi"), tr("TC N Tipi"), tr("TC R Tipi"),
-                                       tr("TC S Tipi"), tr("TC T Tipi"), tr("mV Tipi")};
+    // The sensor types by their keys, shown in the interface language.
+    type->cl_vSecenekler = QStringList{QString::fromUtf8(QT_TR_NOOP("PT100")),
+                                       QString::fromUtf8(QT_TR_NOOP("PT1000")),
+                                       QString::fromUtf8(QT_TR_NOOP("TC B Tipi")),
+                                       QString::fromUtf8(QT_TR_NOOP("TC E Tipi")),
+                                       QString::fromUtf8(QT_TR_NOOP("TC J Tipi")),
+                                       QString::fromUtf8(QT_TR_NOOP("TC K Tipi")),
+                                       QString::fromUtf8(QT_TR_NOOP("TC N Tipi")),
+                                       QString::fromUtf8(QT_TR_NOOP("TC R Tipi")),
+                                       QString::fromUtf8(QT_TR_NOOP("TC S Tipi")),
+                                       QString::fromUtf8(QT_TR_NOOP("TC T Tipi")),
+                                       QString::fromUtf8(QT_TR_NOOP("mV Tipi"))};
+    type->cl_vSecenekBaglami = staticMetaObject.className();
     type->cl_vDegerDuzenlenir = true;
     type->cl_vAdDuzenlenir = true;
     const char *const constants[] = {"SEN_PT100", "SEN_PT1000", "SEN_TC_B", "SEN_TC_E",

@@ -112,6 +112,7 @@ void _cl_genislemeModulu::cl_fSatirTanimla(_cl_tagitem *row, const _cl_satirTani
     row->cl_vAdDuzenlenir = description.cl_vAdDuzenlenir;
     row->cl_vDegerDuzenlenir = description.cl_vDegerDuzenlenir;
     row->cl_vSecenekler = description.cl_vSecenekler;
+    row->cl_vSecenekBaglami = description.cl_vSecenekBaglami;
     row->cl_vSecenekKodlari = description.cl_vSecenekKodlari;
     row->cl_vMin = description.cl_vMin;
     row->cl_vMax = description.cl_vMax;

@@ -2,6 +2,7 @@
 
 #include "hardware/modulbase.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -25,7 +26,8 @@ struct _cl_satirTanimi
     bool cl_vAralikKontrol = false;
     QString cl_vMin;
     QString cl_vMax;
-    QStringList cl_vSecenekler;
+    QStringList cl_vSecenekler; // by their keys (see _cl_tagitem)
+    QByteArray cl_vSecenekBaglami;
     QStringList cl_vSecenekKodlari;
     bool cl_vOperand = false;
     int cl_vTip = 0; // position in the environment's data-type list

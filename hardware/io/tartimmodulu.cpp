@@ -22,8 +22,7 @@ const char
          QT_TRANSLATE_NOOP("lumera::_cl_tartimModulu", "Sensor 1 Gravity Correction")},
 };
 
-// The calibration methods as the user picks them; their untranslated texts
-// are kept to read projects saved in another language.
+// The calibration methods by their keys, shown in the interface language.
 const char *const calibrationMethods[] = {
     QT_TRANSLATE_NOOP("lumera::_cl_tartimModulu", "2 Noktalı kalibrasyon"),
     QT_TRANSLATE_NOOP("lumera::_cl_tartimModulu", "3 Noktalı kalibrasyon"),
@@ -293,9 +292,9 @@ void _cl_tartimModulu::cl_fBolumTablosu(int c, int s)
             row.cl_vOperand = false;
             row.cl_vMin.clear();
             row.cl_vMax.clear();
-            const bool translated = QLatin1String(shape.word) == QLatin1String("KalibrasyonYontemi");
-            for (const QString &choice : choices(shape.word))
-                row.cl_vSecenekler << (translated ? tr(choice.toUtf8().constData()) : choice);
+            row.cl_vSecenekler = choices(shape.word);
+            if (QLatin1String(shape.word) == QLatin1String("KalibrasyonYontemi"))
+                row.cl_vSecenekBaglami = staticMetaObject.className();
             row.cl_vSecenekKodlari = codes(shape.word);
             break;
         }
@@ -335,9 +334,8 @@ QString _cl_tartimModulu::cl_fSecimKodu(int c, int s, int r)
     const _cl_tagitem *row = cl_fBolumSatiri(c, s, r);
     if (!row)
         return QStringLiteral("0");
-    int at = row->cl_vSecenekler.indexOf(row->cl_vDeger);
-    if (at < 0)
-        at = choices(parameterRows[r].word).indexOf(row->cl_vDeger);
+    // By the choice's key, whatever words it was kept in.
+    const int at = row->cl_vSecenekler.indexOf(row->cl_fSecenekAnahtari(row->cl_vDeger));
     if (at >= 0 && at < row->cl_vSecenekKodlari.size())
         return row->cl_vSecenekKodlari.at(at);
     cl_fDerlemeHatasi(tr("%1: %2. kanalın \"%3\" seçimi \"%4\" tanınmıyor.")

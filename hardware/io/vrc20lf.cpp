@@ -1,6 +1,5 @@
 #include "hardware/io/vrc20lf.h"
 
-#include "core/anylanguage.h"
 #include "hardware/tagitem.h"
 
 namespace lumera {
@@ -23,7 +22,7 @@ QStringList _vrc20lf::cl_fFrekansSecenekleri()
 {
     QStringList options;
     for (const char *text : frequencies)
-        options << tr(text);
+        options << QString::fromUtf8(text);
     return options;
 }
 
@@ -51,6 +50,7 @@ _vrc20lf::_vrc20lf(int slot, _cl_operandManager *manager, int configVersion, con
 
         _cl_satirTanimi frequency;
         frequency.cl_vSecenekler = cl_fFrekansSecenekleri();
+        frequency.cl_vSecenekBaglami = staticMetaObject.className();
         frequency.cl_vTemelAd = frequency.cl_vSecenekler.at(defaultFrequency);
         frequency.cl_vAciklama = tr("Ölçüm frekansı");
         frequency.cl_vVarsayilan = frequency.cl_vSecenekler.at(defaultFrequency);
@@ -87,10 +87,13 @@ void _vrc20lf::cl_fVersiyonGuncelle(int configVersion)
             _cl_satirTanimi adaptive;
             adaptive.cl_vTemelAd = tr("Adaptif_filtre");
             adaptive.cl_vAciklama = tr("Adaptif filtre Aktif/Pasif");
-            adaptive.cl_vVarsayilan = tr("Aktif");
+            // The switch by its keys, shown in the interface language.
+            adaptive.cl_vVarsayilan = QString::fromUtf8(QT_TR_NOOP("Aktif"));
             adaptive.cl_vEditor = 100;
             adaptive.cl_vDegerDuzenlenir = true;
-            adaptive.cl_vSecenekler = QStringList{tr("Pasif"), tr("Aktif")};
+            adaptive.cl_vSecenekler =
+                QStringList{QString::fromUtf8(QT_TR_NOOP("Pasif")), QString::fromUtf8(QT_TR_NOOP("Aktif"))};
+            adaptive.cl_vSecenekBaglami = staticMetaObject.className();
             cl_fSatirTanimla(cl_fSatir(k, cl_cFiltreSatiri), adaptive);
 
             _cl_satirTanimi multiplier;
@@ -116,9 +119,9 @@ QString _vrc20lf::cl_fFiltreKelimesi(int k)
     const _cl_tagitem *multiplier = cl_fKanalAktif(k) ? cl_fSatir(k, cl_cCarpanSatiri) : nullptr;
     if (!adaptive || !multiplier)
         return QStringLiteral("CVal(0),");
-    // The stored switch is a translated text: "off" in the language it was
-    // saved in or in the one shown now. A format-22 frequency is never off.
-    const bool off = _cl_anyLanguage::cl_fIs(adaptive->cl_vDeger, "lumera::_vrc20lf", "Pasif");
+    // The switch by its key, whatever words it was kept in. A format-22
+    // frequency is never off.
+    const bool off = adaptive->cl_fSecenekAnahtari(adaptive->cl_vDeger) == QLatin1String("Pasif");
     bool isNumber = false;
     qint64 m = multiplier->cl_vDeger.toLongLong(&isNumber, 10);
     if (!isNumber)

@@ -42,7 +42,7 @@ QString _cl_yukHucresiModulu::cl_fKanalBolumu(int k)
 
 QStringList _cl_yukHucresiModulu::cl_fKabloSecenekleri()
 {
-    return {tr(wireCounts[0]), tr(wireCounts[1])};
+    return {QString::fromUtf8(wireCounts[0]), QString::fromUtf8(wireCounts[1])};
 }
 
 int _cl_yukHucresiModulu::cl_fKanalSayisi() const
@@ -108,6 +108,9 @@ _cl_satirTanimi _cl_yukHucresiModulu::cl_fKabloSatiri() const
 {
     _cl_satirTanimi row;
     row.cl_vSecenekler = cl_fKabloSecenekleri();
+    row.cl_vSecenekBaglami = staticMetaObject.className();
+    // The row's name is made of the first choice's key, as the names the
+    // program makes keep their Turkish in every language.
     row.cl_vTemelAd = row.cl_vSecenekler.first();
     row.cl_vAciklama = tr("Kablo sayısı");
     row.cl_vVarsayilan = row.cl_vSecenekler.first();
@@ -224,9 +227,11 @@ _cl_elektrikcizim *_cl_yukHucresiModulu::cl_fYukHucresiCizimi(const QString &fil
         const _cl_tagitem *wires = cl_fSatir(k, cl_vSatirlar.cl_vKablo);
         if (!wires)
             continue;
-        if (wires->cl_vDeger == wireOptions.at(0))
+        // By the choice's key, whatever words it was kept in.
+        const QString wireCount = wires->cl_fSecenekAnahtari(wires->cl_vDeger);
+        if (wireCount == wireOptions.at(0))
             drawing->cl_fInsert(QStringLiteral("Ch") + n(k) + QStringLiteral("_LC_4Kablolu"), QString(), 1);
-        if (wires->cl_vDeger == wireOptions.at(1))
+        if (wireCount == wireOptions.at(1))
             drawing->cl_fInsert(QStringLiteral("Ch") + n(k) + QStringLiteral("_LC_6Kablolu"), QString(), 1);
     }
     return drawing;

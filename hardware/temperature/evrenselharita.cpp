@@ -31,9 +31,11 @@ QString nameText(const _cl_pidBlockInfo *block, int key)
     return block->cl_vParamText[_cl_pidBlockInfo::cl_fNamePosition(key)];
 }
 
+// A block's power-on text; a choice by its key (its Turkish text), in
+// whatever words the record carries it.
 QString powerOnText(const _cl_pidBlockInfo *block, int key)
 {
-    return block->cl_vParamText[_cl_pidBlockInfo::cl_fPowerOnPosition(key)];
+    return _cl_pidBlockInfo::cl_fChoiceKey(key, block->cl_vParamText[_cl_pidBlockInfo::cl_fPowerOnPosition(key)]);
 }
 
 QString word(const QString &expression)
@@ -114,7 +116,7 @@ void _cl_sicaklikModulu::cl_fEvrenselHarita(QStringList &moduleMapLines, const Q
     // 4 direction
     group([&](int i) {
         if (at[i].block)
-            return constant(powerOnText(at[i].block, directionKey) == tr("Soğutma") ? QStringLiteral("1")
+            return constant(powerOnText(at[i].block, directionKey) == QStringLiteral("Soğutma") ? QStringLiteral("1")
                                                                                     : QStringLiteral("0"));
         if (!at[i].name.isEmpty())
             return constant(defined(at[i].name, "pid_DirectionVal"));
@@ -124,9 +126,9 @@ void _cl_sicaklikModulu::cl_fEvrenselHarita(QStringList &moduleMapLines, const Q
     perPosition([&](int i) {
         if (const _cl_pidBlockInfo *block = at[i].block) {
             const QString hardness = powerOnText(block, hardnessKey);
-            const char *method = hardness == tr("Yumuşak")   ? "CONTROL_SMOOTH"
-                                 : hardness == tr("Agresif") ? "CONTROL_TIGHT"
-                                                             : "CONTROL_OPTIMUM";
+            const char *method = hardness == QStringLiteral("Yumuşak")    ? "CONTROL_SMOOTH"
+                                 : hardness == QLatin1String("Agresif") ? "CONTROL_TIGHT"
+                                                                        : "CONTROL_OPTIMUM";
             const QString safety =
                 cl_fCOndalik(powerOnText(block, safetyKey),
                              tr("PID bloğu %1 emniyet sıcaklığı").arg(block->cl_vPIDNo), QStringLiteral("0"));

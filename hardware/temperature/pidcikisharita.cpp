@@ -41,9 +41,11 @@ QString address(const QString &member)
     return QStringLiteral("(I32)(&plcvar.") + member + QStringLiteral("),");
 }
 
+// A block's power-on text; a choice by its key (its Turkish text), in
+// whatever words the record carries it.
 QString powerOnText(const _cl_pidBlockInfo *block, int key)
 {
-    return block->cl_vParamText[_cl_pidBlockInfo::cl_fPowerOnPosition(key)];
+    return _cl_pidBlockInfo::cl_fChoiceKey(key, block->cl_vParamText[_cl_pidBlockInfo::cl_fPowerOnPosition(key)]);
 }
 
 QString defined(const QString &pidName, const char *suffix)
@@ -147,7 +149,7 @@ void _cl_pidCikisliModul::cl_fKodUret(int imageRevision, QStringList &moduleMapL
     line([](const Column &c, int) {
         if (!c.name.isEmpty())
             return QStringLiteral("CVal(4*(") + defined(c.name, "pid_DirectionVal") + QStringLiteral(")),");
-        if (c.block && powerOnText(c.block, directionKey) == tr("Soğutma"))
+        if (c.block && powerOnText(c.block, directionKey) == QStringLiteral("Soğutma"))
             return QStringLiteral("CVal(4*(1)),");
         return zero;
     });

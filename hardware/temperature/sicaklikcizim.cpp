@@ -1,7 +1,6 @@
 // The connection drawing of the universal temperature inputs.
 #include "hardware/temperature/sicaklikmodulu.h"
 
-#include "core/anylanguage.h"
 #include "core/elektrikcizim.h"
 #include "hardware/tagitem.h"
 #include "hardware/tagtablo.h"
@@ -37,32 +36,35 @@ _cl_elektrikcizim *_cl_sicaklikModulu::cl_fKanalCizimi(const QString &file, int 
 
         const _cl_tagitem *type = rowOf(k, cl_cTipSatiri);
         const _cl_tagitem *wires = rowOf(k, cl_cKabloSatiri);
-        const QString sensor = type ? type->cl_vDeger : QString();
+        // Compared by their keys; a sensor type is printed in the words of
+        // the language shown.
+        const QString stored = type ? type->cl_vDeger : QString();
+        const QString key = type ? type->cl_fSecenekAnahtari(stored) : QString();
+        const QString sensor = key.isEmpty() ? stored : key;
+        const QString shown = type ? type->cl_fGosterilen(sensor) : sensor;
         // A channel read from a format without the wire-count row gets no
         // wiring layer for a resistance thermometer.
-        const QString wireCount = wires ? wires->cl_vDeger : QString();
+        const QString wireCount = wires ? wires->cl_fSecenekAnahtari(wires->cl_vDeger) : QString();
         if (sensor == QLatin1String("PT100") || sensor == QLatin1String("PT1000")) {
-            // In the words of any language: a project keeps those of the
-            // language it was saved in.
             const char *const counts[] = {"2", "3", "4"};
-            const char *const options[] = {"2 Kablolu", "3 Kablolu", "4 Kablolu"};
+            const QStringList options = cl_fKabloSecenekleri();
             for (int i = 0; i < 3; ++i) {
                 const char *count = counts[i];
-                if (!_cl_anyLanguage::cl_fIs(wireCount, "lumera::_cl_sicaklikModulu", options[i]))
+                if (wireCount != options.value(i))
                     continue;
                 show(QStringLiteral("Ch") + n(k) + QStringLiteral("_PT") + QLatin1String(count) +
                      QStringLiteral("Kablo"));
                 label(QStringLiteral("ch") + QLatin1String(count) + QStringLiteral("kablo_tip") + n(k),
-                      sensor);
+                      shown);
             }
         }
         if (sensor.left(2) == QLatin1String("TC")) {
             show(QStringLiteral("Ch") + n(k) + QStringLiteral("_TC"));
-            label(QStringLiteral("chTCtip") + n(k), sensor);
+            label(QStringLiteral("chTCtip") + n(k), shown);
         }
-        if (_cl_anyLanguage::cl_fIs(sensor, "lumera::_cl_sicaklikModulu", "NTC Tipi"))
+        if (sensor == QLatin1String("NTC Tipi"))
             show(QStringLiteral("Ch") + n(k) + QStringLiteral("_Ntc"));
-        if (_cl_anyLanguage::cl_fIs(sensor, "lumera::_cl_sicaklikModulu", "mV Tipi"))
+        if (sensor == QLatin1String("mV Tipi"))
             show(QStringLiteral("ch") + n(k) + QStringLiteral("_mV"));
     }
     return drawing;

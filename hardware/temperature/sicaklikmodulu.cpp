@@ -101,7 +101,7 @@ QStringList _cl_sicaklikModulu::cl_fSensorSecenekleri(SensorAilesi family)
 {
     QStringList options;
     for (int i : familyTypes(family))
-        options << tr(universalTypes[i].text);
+        options << QString::fromUtf8(universalTypes[i].text);
     return options;
 }
 
@@ -122,7 +122,7 @@ QStringList _cl_sicaklikModulu::cl_fKabloSecenekleri()
 {
     QStringList options;
     for (const char *text : wireCounts)
-        options << tr(text);
+        options << QString::fromUtf8(text);
     return options;
 }
 
@@ -142,6 +142,7 @@ void _cl_sicaklikModulu::cl_fKanalTablosu(int k, SensorAilesi family)
     type.cl_vAdDuzenlenir = true;
     type.cl_vDegerDuzenlenir = true;
     type.cl_vSecenekler = cl_fSensorSecenekleri(family);
+    type.cl_vSecenekBaglami = staticMetaObject.className();
     cl_fSatirEkle(table, type);
     const QStringList codes = cl_fSensorKodlari(family);
     for (int i = 0; i < codes.size(); ++i)
@@ -172,6 +173,9 @@ void _cl_sicaklikModulu::cl_fKabloSatiriEkle(int k)
 {
     _cl_satirTanimi wires;
     wires.cl_vSecenekler = cl_fKabloSecenekleri();
+    wires.cl_vSecenekBaglami = staticMetaObject.className();
+    // The row's name is made of the first choice's key, as the names the
+    // program makes keep their Turkish in every language.
     wires.cl_vTemelAd = wires.cl_vSecenekler.first();
     wires.cl_vAciklama = tr("Kablo sayısı");
     wires.cl_vVarsayilan = wires.cl_vSecenekler.first();
@@ -212,21 +216,29 @@ void _cl_sicaklikModulu::cl_fVarsayilanBolum()
 {
     cl_fComboSecildi(cl_vBolumCombo ? cl_vBolumCombo->currentText() : QString());
 
-    const bool firstLanguage = cl_oGlobalEnv->cl_vLngIndex == 0;
-    for (int k = 0; k < cl_vKanalSayisi; ++k) {
-        _cl_tagitem *type = cl_fKanalAktif(k) ? cl_fSatir(k, cl_cTipSatiri) : nullptr;
-        if (!type)
-            continue;
-        if (!firstLanguage && type->cl_vDeger.contains(QLatin1String("Tipi")))
-            type->cl_vDeger.replace(QLatin1String("Tipi"), QLatin1String("type"));
-        else if (firstLanguage && type->cl_vDeger.contains(QLatin1String("type")))
-            type->cl_vDeger.replace(QLatin1String("type"), QLatin1String("Tipi"));
-    }
+    // A sensor type kept in the words of a language ("TC K type", as earlier
+    // versions kept an active channel's with English shown) is kept by its
+    // key, on every channel.
+    for (int k = 0; k < cl_vKanalSayisi; ++k)
+        cl_fSensorAnahtari(cl_fSatir(k, cl_cTipSatiri));
+}
+
+void _cl_sicaklikModulu::cl_fSensorAnahtari(_cl_tagitem *type)
+{
+    if (!type)
+        return;
+    type->cl_fDegeriAnahtarla();
+    if (type->cl_vSecenekler.contains(type->cl_vDeger))
+        return;
+    const QString turkish = QString(type->cl_vDeger).replace(QLatin1String("type"), QLatin1String("Tipi"));
+    if (type->cl_vSecenekler.contains(turkish))
+        type->cl_vDeger = turkish;
 }
 
 QString _cl_sicaklikModulu::cl_fSensorKodu(int k)
 {
-    const _cl_tagitem *type = cl_fSatir(k, cl_cTipSatiri);
+    _cl_tagitem *type = cl_fSatir(k, cl_cTipSatiri);
+    cl_fSensorAnahtari(type);
     const QString sensor = type ? type->cl_vDeger : QString();
     const QString code = cl_vSensorKodlari.value(sensor);
     if (!code.isEmpty())

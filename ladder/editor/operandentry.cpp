@@ -152,6 +152,13 @@ void _cl_operandEntry::cl_fKomutDblClick(_cl_layer *layer, int objeindex, int pr
     }
 
     const bool comboSlot = def.cl_vKind == kChoiceSlot;
+    // The pop-up lists the choices in the words of the language shown and
+    // opens on the one kept, whatever words it was kept in.
+    if (comboSlot) {
+        const int kept = def.cl_fChoiceOf(scratch->cl_vPowerOnValue);
+        if (kept >= 0 && kept < choices.size())
+            scratch->cl_vPowerOnValue = choices.at(kept);
+    }
     auto *form = new _cl_adresform4(scratch.get(), comboSlot ? choices : allowed, candidates, operands,
                                     comboSlot, modbusAllowed, layer->cl_vCIdentifier, nullptr);
     form->cl_fKeepRecord(std::move(scratch));
@@ -339,6 +346,16 @@ void _cl_operandEntry::cl_fAdresGiris(_cl_layer *layer, _cl_operandDataDeger *So
 {
     _cl_object *object = layer->cl_fObject(layer->cl_vEditObject);
     if (SonucOperand && object) {
+        // A choice is kept by its key, whatever language the pop-up showed.
+        const QVector<_cl_commandOperandDef> &defs = object->cl_vCommandDef->cl_vOperandDefs;
+        if (SonucOperand->cl_vDataType == QLatin1String("Combo") && layer->cl_vEditSlot >= 0 &&
+            layer->cl_vEditSlot < defs.size() && defs.at(layer->cl_vEditSlot).cl_vKind == kChoiceSlot) {
+            const _cl_commandOperandDef &def = defs.at(layer->cl_vEditSlot);
+            bool numbered = false;
+            const int item = SonucOperand->cl_vText.toInt(&numbered);
+            if (numbered && item >= 0 && !def.cl_fChoiceKey(item).isEmpty())
+                SonucOperand->cl_vPowerOnValue = def.cl_fChoiceKey(item);
+        }
         if (!SonucOperand->cl_vName.isEmpty()) {
             // Choosing a PID block fills its parameter slots too: one step
             // takes back all of it.

@@ -188,7 +188,10 @@ void _cl_object::cl_fPaintCommand(QPainter *painter, const QStyleOptionGraphicsI
             else if (!operand)
                 text = QStringLiteral("??");
             else if (def.cl_vKind == _cl_object::KindPowerOn)
-                text = operand->cl_vPowerOnValue;
+                // A choice in the words of the language shown.
+                text = def.cl_fChoiceOf(operand->cl_vPowerOnValue) >= 0
+                           ? def.cl_fChoiceShown(def.cl_fChoiceOf(operand->cl_vPowerOnValue))
+                           : operand->cl_vPowerOnValue;
             else
                 text = operand->cl_vName;
             painter->drawText(box, Qt::AlignCenter, text);

@@ -179,17 +179,8 @@ QString _cl_object::cl_fComboValue(int slot, QString &text)
     const _cl_commandOperandDef &def = cl_vCommandDef->cl_vOperandDefs.at(slot);
     const _cl_operandDataDeger *operand = cl_vOperands.at(slot);
     _cl_layerHost *host = cl_vLayer->cl_fHost();
-    const QString &selection = operand->cl_vPowerOnValue;
-    int index = def.cl_vItemNames.indexOf(selection);
-    if (index < 0) {
-        // A choice stored in another language is found by its texts.
-        for (auto it = def.cl_vItemTexts.cbegin(); it != def.cl_vItemTexts.cend(); ++it) {
-            if (it.value().contains(selection)) {
-                index = it.key();
-                break;
-            }
-        }
-    }
+    // The choice's key, or the words of any language an earlier version kept.
+    const int index = def.cl_fChoiceOf(operand->cl_vPowerOnValue);
     if (index < 0) {
         qCDebug(cl_vSceneLog).noquote() << QStringLiteral("İç hata Combo index numerik değil :") << operand->cl_vText;
         if (host)

@@ -93,7 +93,7 @@ _cl_operandDataDeger *_cl_pid_main_widget::cl_fPIDParamObject(int i, int key) co
 QString _cl_pid_main_widget::cl_fPIDParamText(int i, int key) const
 {
     const _cl_wPIDTab *tab = cl_fTab(i);
-    return tab ? tab->cl_fPowerOnText(key) : QString();
+    return tab ? tab->cl_fPowerOnKey(key) : QString();
 }
 
 std::unique_ptr<_cl_pidBlockInfo> _cl_pid_main_widget::cl_fPIDBlockInfo(int i)
@@ -113,14 +113,14 @@ std::unique_ptr<_cl_pidBlockInfo> _cl_pid_main_widget::cl_fPIDBlockInfo(int i)
     record->cl_vPIDNo = tab->cl_vPIDNo;
     // 5., 6. The block's parameters start with their operands' own power-on
     // values, which the build writes; the record carries them as the page
-    // shows them.
+    // shows them, a choice by its key whatever language is shown.
     for (auto it = tab->cl_oRowPowerOn.cbegin(); it != tab->cl_oRowPowerOn.cend(); ++it) {
         if (!tab->cl_oRowOperand.value(it.key(), nullptr))
             qCDebug(cl_vPidLog).noquote() << QStringLiteral(
                 "iç hata PID tab silinmiş index kaymış, kondisyon tekrar oluşturlamadı, bug bulunamadı");
         const int position = _cl_pidBlockInfo::cl_fPowerOnPosition(it.key());
         if (position >= 0)
-            record->cl_vParamText[position] = tab->cl_fPowerOnText(it.key());
+            record->cl_vParamText[position] = tab->cl_fPowerOnKey(it.key());
     }
     return record;
 }

@@ -69,7 +69,9 @@ const RowDef kRows[_cl_wPIDTab::cl_eRowCount] = {
     {QT_TRANSLATE_NOOP("_cl_wPIDTab", "Autotune katsayıları"), nullptr, nullptr, false, nullptr, true},
     {QT_TRANSLATE_NOOP("_cl_wPIDTab", "Emniyet sıcaklığı"), "pid_EmniyetSic", "Integer", false, "1000", true},
     {QT_TRANSLATE_NOOP("_cl_wPIDTab", "Autotune durumu"), "pid_Durumu", "Integer", false, "0", true},
-    {QT_TRANSLATE_NOOP("_cl_wPIDTab", "Parametreleri kaydet"), "pid_guncelle", "Bit", false, "0", true},
+    // Every build that opens the block's channel starts it with 1: the row
+    // holds what is built.
+    {QT_TRANSLATE_NOOP("_cl_wPIDTab", "Parametreleri kaydet"), "pid_guncelle", "Bit", false, "1", true},
     {QT_TRANSLATE_NOOP("_cl_wPIDTab", "Sertlik derecesi"), "pid_Sertlik", "Integer", false,
      QT_TRANSLATE_NOOP("_cl_wPIDTab", "Optimum"), true},
     {QT_TRANSLATE_NOOP("_cl_wPIDTab", "Adaptif Tune Aktif"), "pid_AdaptifTuneEnable", "Bit", false, "0",
@@ -152,9 +154,6 @@ NumberCells numberCellsOf(int key)
     case _cl_wPIDTab::cl_eKd:
     case _cl_wPIDTab::cl_eCycle:
         cells.powerOn = cells.live = true;
-        break;
-    case _cl_wPIDTab::cl_eDirection:
-        cells.live = true;
         break;
     case _cl_wPIDTab::cl_eSafety:
         cells.powerOn = cells.live = true;
@@ -278,8 +277,10 @@ _cl_wPIDTab::_cl_wPIDTab(_cl_operandManager *operandManager, int pidNo, QWidget 
                     pidText(QT_TRANSLATE_NOOP("_cl_wPIDTab", "7>Bitti..Sonuç hesaplanamıyor!"))};
 
     // The autotune state in the frame's width, in two lines where it needs
-    // them ("4>Bitti..Proses değeri limiti aştı!").
+    // them ("4>Bitti..Proses değeri limiti aştı!"); off the link the label
+    // shows its heading.
     ui->label_3->setWordWrap(true);
+    cl_vStateHeading = ui->label_3->text();
 
     // 7. The link-off state.
     cl_fEmptyLiveCells();
@@ -447,18 +448,26 @@ void _cl_wPIDTab::cl_fSetCellEditors(int key)
         break;
     }
     case cl_eDirection:
-        cl_oTable->cl_fSetCellEditor(cl_eColPowerOn, row, CellKind::Combo, choiceEditor(key));
-        break;
     case cl_eOutputType:
-    case cl_eHardness:
-        cl_oTable->cl_fSetCellEditor(cl_eColPowerOn, row, CellKind::Combo, choiceEditor(key));
-        cl_oTable->cl_fSetCellReadOnly(cl_eColLive, row, true);
+    case cl_eHardness: {
+        // The live cell shows the choice the controller holds in its words;
+        // the direction is chosen there too.
+        _cl_CellEditor *choices = choiceEditor(key);
+        cl_oTable->cl_fSetCellEditor(cl_eColPowerOn, row, CellKind::Combo, choices);
+        cl_oTable->cl_fSetCellEditor(cl_eColLive, row, CellKind::Combo, choices);
+        if (key != cl_eDirection)
+            cl_oTable->cl_fSetCellReadOnly(cl_eColLive, row, true);
         break;
+    }
     case cl_eSave:
     case cl_eAdaptive: {
         _cl_CellEditor *check = own();
         cl_oTable->cl_fSetCellEditor(cl_eColPowerOn, row, CellKind::Check, check);
         cl_oTable->cl_fSetCellEditor(cl_eColLive, row, CellKind::Check, check);
+        // Every build that opens the block's channel starts the save flag
+        // with 1, whatever the cell held: the cell shows that, ticked.
+        if (key == cl_eSave)
+            cl_oTable->cl_fSetCellReadOnly(cl_eColPowerOn, row, true);
         break;
     }
     default:
@@ -531,6 +540,19 @@ QString _cl_wPIDTab::cl_fPowerOnText(int key) const
     return value;
 }
 
+QString _cl_wPIDTab::cl_fPowerOnKey(int key) const
+{
+    return _cl_pidBlockInfo::cl_fChoiceKey(key, cl_fPowerOnText(key));
+}
+
+QString _cl_wPIDTab::cl_fLiveText(int key, const QString &value)
+{
+    for (const Choice &choice : choicesOf(key))
+        if (value.trimmed() == QLatin1String(choice.value))
+            return pidText(choice.text);
+    return value;
+}
+
 void _cl_wPIDTab::cl_fShowPowerOnValues()
 {
     for (auto it = cl_oRowPowerOn.begin(); it != cl_oRowPowerOn.end(); ++it) {
@@ -583,8 +605,9 @@ bool _cl_wPIDTab::cl_fSetPowerOn(int key, const QString &text, QString *reason)
         return true;
     }
     // An operand of the configuration (a process value read by a module)
-    // takes its power-on value from the configuration.
-    if (!operand->cl_vPowerOnEditable)
+    // takes its power-on value from the configuration; the save flag starts
+    // with what every build gives it.
+    if (!operand->cl_vPowerOnEditable || key == cl_eSave)
         return false;
     const QString value = _cl_pidBlockInfo::cl_fChoiceValue(key, text);
     QString message;
@@ -625,8 +648,11 @@ void _cl_wPIDTab::cl_fTakeStoredPowerOn(const QMap<int, QString> &stored)
             continue;
         }
         // Every build wrote the row's text into the operand: the row's text
-        // is the value that took effect.
-        const QString value = _cl_pidBlockInfo::cl_fChoiceValue(it.key(), it.value().trimmed());
+        // is the value that took effect. The save flag starts with 1, as
+        // every build gives it.
+        const QString value = it.key() == cl_eSave
+                                  ? QStringLiteral("1")
+                                  : _cl_pidBlockInfo::cl_fChoiceValue(it.key(), it.value().trimmed());
         if (!value.isEmpty())
             operand->cl_vPowerOnValue = value;
     }
@@ -653,10 +679,11 @@ void _cl_wPIDTab::cl_fSaveBlock(QDataStream &stream) const
     stream << qint16(keys.size());
     for (int key : qAsConst(keys))
         stream << qint16(key) << cl_oRowOperand.value(key)->cl_vName;
-    // The texts as the column shows the operands' power-on values now.
+    // The operands' power-on values as the column shows them, a choice by
+    // its key (its Turkish text) in every language.
     stream << qint16(cl_oRowPowerOn.size());
     for (auto it = cl_oRowPowerOn.cbegin(); it != cl_oRowPowerOn.cend(); ++it)
-        stream << qint16(it.key()) << cl_fPowerOnText(it.key());
+        stream << qint16(it.key()) << cl_fPowerOnKey(it.key());
 }
 
 bool _cl_wPIDTab::cl_fLoadBlock(QDataStream &stream)
@@ -843,7 +870,9 @@ void _cl_wPIDTab::cl_sCellValidate(int col, int row, QString value, QString uniq
     }
     case cl_eColLive: {
         QString reason = _cl_operandValue::cl_fOfflineMessage();
-        if ((!cl_oOperandManager->cl_vSimulasyonStatus || !cl_fValidateLiveValue(key, value, &reason)) &&
+        // A choice goes to the controller as the value it stands for.
+        const QString sent = _cl_pidBlockInfo::cl_fChoiceValue(key, value);
+        if ((!cl_oOperandManager->cl_vSimulasyonStatus || !cl_fValidateLiveValue(key, sent, &reason)) &&
             !value.trimmed().isEmpty())
             cl_oTable->cl_fTellRefusal(col, row, reason);
         // The cell keeps showing what the controller holds: a value typed
@@ -866,7 +895,9 @@ void _cl_wPIDTab::cl_fLinkValuesUpdate()
     for (auto it = cl_oRowOperand.cbegin(); it != cl_oRowOperand.cend(); ++it) {
         if (!it.value())
             continue;
-        cl_oTable->cl_fSetCellText(cl_eColLive, it.key(), it.value()->cl_vLiveValue, false);
+        // A choice in its words, as its power-on value shows.
+        cl_oTable->cl_fSetCellText(cl_eColLive, it.key(), cl_fLiveText(it.key(), it.value()->cl_vLiveValue),
+                                   false);
         it.value()->cl_vLinkRequest = 1;
     }
     cl_oTable->cl_fRepaint();
@@ -897,9 +928,11 @@ void _cl_wPIDTab::cl_fLinkValuesUpdate()
 
 void _cl_wPIDTab::cl_fEmptyLiveCells()
 {
-    for (int key = cl_eProcess; key <= cl_eDirection; ++key)
-        cl_oTable->cl_fSetCellText(cl_eColLive, key, QString(), false);
-    cl_fSetLiveCellsLive(false, cl_eDirection);
+    // Every live cell: off the link no row shows what the controller held.
+    for (int key = cl_eProcess; key <= cl_eAdaptive; ++key)
+        if (!isHeading(key))
+            cl_oTable->cl_fSetCellText(cl_eColLive, key, QString(), false);
+    cl_fSetLiveCellsLive(false, cl_eAdaptive);
     cl_oTable->cl_fRepaint();
 }
 
@@ -924,6 +957,11 @@ void _cl_wPIDTab::cl_fSimulationStartedStoped(bool on)
         return;
     }
     cl_fEmptyLiveCells();
+    // The autotune's state was the controller's: it goes with the link.
+    cl_vLinkOn = false;
+    cl_vLastStatus = 0;
+    ui->label_3->setText(cl_vStateHeading);
+    ui->checkBox_3->setChecked(false);
     ui->checkBox_2->setEnabled(false);
     ui->checkBox_3->setEnabled(false);
     ui->pushButton_3->setEnabled(false);

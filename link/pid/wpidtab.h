@@ -90,8 +90,15 @@ public:
     static QStringList cl_fDefaultOperandNames(int pidNo);
 
     // The power-on text of a row: its operand's power-on value as the
-    // column shows it; a row without an operand keeps its stored text.
+    // column shows it (a choice in the words of the language shown); a row
+    // without an operand keeps its stored text.
     QString cl_fPowerOnText(int key) const;
+    // The same with a choice by its key, its Turkish text, as the project
+    // and the build's block record keep it.
+    QString cl_fPowerOnKey(int key) const;
+    // What the live column shows for a value the controller holds: a
+    // choice row's words for its value, the value itself otherwise.
+    static QString cl_fLiveText(int key, const QString &value);
     // Shows the operands' power-on values in the column again (they may have
     // been changed in the operand table).
     void cl_fShowPowerOnValues();
@@ -114,6 +121,7 @@ public:
     double cl_vYMin = std::numeric_limits<double>::max();
     double cl_vYMax = std::numeric_limits<double>::lowest();
     bool cl_vLinkOn = false;
+    QString cl_vStateHeading; // the state label's text off the link
     int cl_vLinkUpdates = 0;
     Ui::_cl_wPIDTab *ui;
 

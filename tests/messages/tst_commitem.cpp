@@ -580,6 +580,81 @@ private slots:
         QCOMPARE(marker, 0x55aa);
     }
 
+    // A message item keeps its choices by their keys: saved with English
+    // shown it writes what it writes with Turkish shown, and an item an
+    // earlier version saved in the words then shown reads to the same
+    // choices in the other language.
+    void choicesKeptByTheirKeys_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("settings");
+        QTest::newRow("on/off, aligned right") << 1 << "textAlignment=#2";
+        QTest::newRow("number, upper hexadecimal")
+            << 3 << "numberFormat=#3|decimalPointLoc=#2";
+        QTest::newRow("number, no point") << 3 << "numberFormat=#1|decimalPointLoc=#0";
+    }
+
+    void choicesKeptByTheirKeys()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, settings);
+        // The item of each choice, as the language it is read in shows it.
+        const auto choices = [](const _cl_ObjeProperties &bag) {
+            QStringList chosen;
+            for (auto it = bag.cl_vPropertyMap.cbegin(); it != bag.cl_vPropertyMap.cend(); ++it)
+                if (it.value()->cl_vKind == _cl_objeProperty::KindCombo)
+                    chosen << it.key() + QLatin1Char('=') + QString::number(bag.cl_fComboIndex(it.key()));
+            return chosen;
+        };
+        const auto streamed = [](const QString &text) {
+            QByteArray bytes;
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            out << text;
+            return bytes;
+        };
+        QStringList chosen;
+        QByteArray turkish, english, earlier;
+        for (int language : {0, 1}) {
+            cl_oGlobalEnv->cl_vLngIndex = language;
+            QWidget row;
+            _commItem item(&project->manager, kind, &row);
+            item.cl_vId = kId;
+            item.cl_vRowId = QStringLiteral("{r}");
+            apply(item, settings);
+            QByteArray &bytes = language == 0 ? turkish : english;
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            item.cl_fSave(out);
+            if (language == 0) {
+                chosen = choices(*item.cl_oProperties);
+                continue;
+            }
+            // What an earlier version wrote with English shown: each choice
+            // as the value text of its English words.
+            earlier = turkish;
+            for (const _cl_objeProperty *property : qAsConst(item.cl_oProperties->cl_vPropertyMap))
+                if (property->cl_vKind == _cl_objeProperty::KindCombo) {
+                    const QStringList codes =
+                        property->cl_vItemCodes.value(property->cl_fItemByText(property->cl_vValue));
+                    earlier.replace(streamed(codes.value(0)), streamed(codes.value(1)));
+                }
+        }
+        // The same bytes in either language.
+        QCOMPARE(english.toHex(), turkish.toHex());
+        QVERIFY(earlier != turkish);
+        for (int language : {0, 1}) {
+            cl_oGlobalEnv->cl_vLngIndex = language;
+            for (const QByteArray &bytes : {turkish, earlier}) {
+                QDataStream in(bytes);
+                _cl_commItemRecord record;
+                QVERIFY(record.cl_fReadHead(in));
+                _cl_ObjeProperties bag;
+                _commItem::cl_fBuildProperties(bag, kind);
+                QVERIFY(_cl_commItemRecord::cl_fReadBag(in, bag));
+                QCOMPARE(choices(bag), chosen);
+            }
+        }
+    }
+
     // Heads and bags this program never writes fail the stream.
     void damagedRecords_data()
     {

@@ -7,6 +7,7 @@
 #include "tables/grid/lmd_grid.h"
 #include "tables/grid/lmd_tableview.h"
 #include "tables/logtab.h"
+#include "tests/support/catalogue.h"
 #include "tests/support/testenvironment.h"
 
 #include <QApplication>
@@ -18,6 +19,8 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+
+#include <memory>
 
 using namespace lumera;
 
@@ -33,6 +36,15 @@ class TestDataLog : public QObject
         QByteArray bytes;
         QDataStream stream(&bytes, QIODevice::WriteOnly);
         page.cl_fSave(stream);
+        return bytes;
+    }
+
+    // A text as the page's block writes it.
+    static QByteArray streamed(const QString &text)
+    {
+        QByteArray bytes;
+        QDataStream stream(&bytes, QIODevice::WriteOnly);
+        stream << text;
         return bytes;
     }
 
@@ -471,6 +483,60 @@ private slots:
         page.cl_fUpdateRows();
         QCOMPARE(page.cl_oGrid->cl_fCellText(1, 0), QStringLiteral("HIZ"));
         QCOMPARE(fileName->text(), QStringLiteral("logx"));
+    }
+
+    // The record type is kept by its key whatever language the page shows:
+    // picked on an English page it is saved as on a Turkish one, and a page
+    // saved by an earlier version in the words then shown reads as the same
+    // kind in either language.
+    void recordTypeKeptByItsKey_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("saved"); // the words an earlier version saved
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("English shown, saved in English") << true << "Periodic"
+                                                         << "Periodic";
+        QTest::newRow("English shown, saved in Turkish") << true << "Zamana göre"
+                                                         << "Periodic";
+        QTest::newRow("Turkish shown, saved in English") << false << "Periodic"
+                                                         << "Zamana göre";
+    }
+
+    void recordTypeKeptByItsKey()
+    {
+        QFETCH(bool, english);
+        QFETCH(QString, saved);
+        QFETCH(QString, shown);
+        std::unique_ptr<test::EnglishInstalled> catalogue;
+        if (english) {
+            catalogue = std::make_unique<test::EnglishInstalled>();
+            QVERIFY(catalogue->isLoaded());
+        }
+        // The user picks the second kind with the keys.
+        {
+            _cl_logtab page(cl_oManager);
+            page.resize(500, 600);
+            page.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&page));
+            auto *type = page.findChild<QComboBox *>(QStringLiteral("comboBox"));
+            type->setFocus();
+            QTest::keyClick(type, Qt::Key_Down);
+            QCOMPARE(type->currentText(), shown);
+            QCOMPARE(page.cl_vRecordType, QStringLiteral("Zamana göre"));
+            QVERIFY(save(page).contains(streamed(QStringLiteral("Zamana göre"))));
+        }
+        // A page saved in the words of a language.
+        QByteArray block;
+        {
+            QDataStream stream(&block, QIODevice::WriteOnly);
+            stream << qint32(1) << QStringLiteral("logx") << saved << QStringLiteral("10") << QStringLiteral("5")
+                   << quint16(0);
+        }
+        _cl_logtab loaded(cl_oManager);
+        QVERIFY(load(loaded, block));
+        QCOMPARE(loaded.findChild<QComboBox *>(QStringLiteral("comboBox"))->currentText(), shown);
+        QCOMPARE(_cl_logtab::cl_fRecordKind(loaded.cl_vRecordType), int(_cl_logtab::cl_ePeriodic));
+        QVERIFY(save(loaded).contains(streamed(QStringLiteral("Zamana göre"))));
     }
 };
 

@@ -693,12 +693,16 @@ void TestCpuModules::sensorTypeFollowsLanguage_data()
     QTest::addColumn<int>("languageIndex");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("shown");
+    // Kept by its key, whatever language is shown; a value an earlier
+    // version kept in English words reads as its key.
     QTest::newRow("Turkish stays") << 0 << "TC K Tipi"
                                    << "TC K Tipi";
-    QTest::newRow("to English") << 1 << "TC K Tipi"
-                                << "TC K type";
-    QTest::newRow("back to Turkish") << 0 << "TC K type"
-                                     << "TC K Tipi";
+    QTest::newRow("English keeps the key") << 1 << "TC K Tipi"
+                                           << "TC K Tipi";
+    QTest::newRow("saved in English, read in English") << 1 << "TC K type"
+                                                       << "TC K Tipi";
+    QTest::newRow("saved in English, read in Turkish") << 0 << "TC K type"
+                                                       << "TC K Tipi";
     QTest::newRow("neither word") << 1 << "Sensor"
                                   << "Sensor";
 }

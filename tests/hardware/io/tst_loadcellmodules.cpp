@@ -783,7 +783,7 @@ void TestLoadCellModules::choiceSavedInAnotherLanguage()
     QCoreApplication::installTranslator(&translator);
     Project project;
     auto module = makeModule(project, QStringLiteral("VRC-20LX"), 1);
-    QCOMPARE(cell(*module, 0, 10)->cl_vSecenekler,
+    QCOMPARE(cell(*module, 0, 10)->cl_fGosterilenSecenekler(),
              (QStringList{"2-point calibration", "3-point calibration"}));
     cell(*module, 0, 10)->cl_vDeger = QStringLiteral("3 Noktalı kalibrasyon");
     cell(*module, 5, 10)->cl_vDeger = QStringLiteral("3-point calibration");

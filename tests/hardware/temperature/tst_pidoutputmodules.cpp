@@ -11,13 +11,16 @@
 #include "hardware/temperature/pidcikislimodul.h"
 #include "hardware/temperature/sicakliksiniflari.h"
 #include "tests/hardware/io/moduletestsupport.h"
+#include "tests/support/catalogue.h"
 
 #include <QDataStream>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QSignalSpy>
 
 #include <list>
+#include <memory>
 
 using namespace lumera;
 using namespace lumera::test;
@@ -179,6 +182,8 @@ private slots:
     void directionOfABoundBlock();
     void autotuneRowsNeverShown_data();
     void autotuneRowsNeverShown();
+    void sensorTypeChosenInEitherLanguage_data();
+    void sensorTypeChosenInEitherLanguage();
     void hiddenRowsAreOperands();
     void drawingRecords_data();
     void drawingRecords();
@@ -645,6 +650,69 @@ void TestPidOutputModules::autotuneRowsNeverShown()
     QCOMPARE(module->cl_vBolumCombo->count(), c.channels);
 }
 
+void TestPidOutputModules::sensorTypeChosenInEitherLanguage_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("shownDefault");
+    QTest::addColumn<QString>("picked");
+    QTest::newRow("English") << true << "TC B type"
+                             << "TC K type";
+    QTest::newRow("Turkish") << false << "TC B Tipi"
+                             << "TC K Tipi";
+}
+
+void TestPidOutputModules::sensorTypeChosenInEitherLanguage()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, shownDefault);
+    QFETCH(QString, picked);
+    // The program started with the language chosen.
+    std::unique_ptr<test::EnglishInstalled> catalogue;
+    if (english) {
+        catalogue = std::make_unique<test::EnglishInstalled>();
+        QVERIFY(catalogue->isLoaded());
+    }
+    const int language = cl_oGlobalEnv->cl_vLngIndex;
+    cl_oGlobalEnv->cl_vLngIndex = english ? 1 : 0;
+    const auto restore = qScopeGuard([language] { cl_oGlobalEnv->cl_vLngIndex = language; });
+
+    // A new project's VRC-40TC, its first channel switched on with its box.
+    ConfigWindow w;
+    QVERIFY(w.add(QStringLiteral("RZV-396R")));
+    QVERIFY(w.add(QStringLiteral("VRC-40TC")));
+    _clmodulbase *module = w.module(1);
+    QVERIFY(module);
+    QCOMPARE(w.visibleBoxes().size(), 1);
+    clickBox(w.visibleBoxes().first());
+    QCOMPARE(module->cl_vSecimler[0], 1);
+    QTableView *view = w.page();
+    QVERIFY(view);
+
+    // The sensor type reads in the language shown, and builds as it stands.
+    const QModelIndex type = view->model()->index(0, 1);
+    QCOMPARE(type.data().toString(), shownDefault);
+    CodeLists lists;
+    lists.generate(module);
+    QVERIFY2(buildErrors(module).isEmpty(), qPrintable(buildErrors(module).join('\n')));
+    QVERIFY(lists.map().at(1).startsWith(QStringLiteral("CVal(SEN_TC_B),")));
+
+    // The cell's list offers the types in the same words, the one the cell
+    // shows chosen; another picked with the mouse builds too.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(type).center());
+    QComboBox *combo = nullptr;
+    QVERIFY(QTest::qWaitFor([&] { return (combo = view->viewport()->findChild<QComboBox *>()) != nullptr; }));
+    QCOMPARE(combo->currentText(), shownDefault);
+    QVERIFY(pickWithMouse(combo, picked));
+    QTest::keyClick(combo, Qt::Key_Return);
+    QTRY_COMPARE(view->model()->index(0, 1).data().toString(), picked);
+    // The project keeps the type by its key, in either language.
+    QCOMPARE(module->cl_vTagTablolari[0]->cl_oSatirlar[0]->cl_vDeger, QStringLiteral("TC K Tipi"));
+    CodeLists again;
+    again.generate(module);
+    QVERIFY2(buildErrors(module).isEmpty(), qPrintable(buildErrors(module).join('\n')));
+    QVERIFY(again.map().at(1).startsWith(QStringLiteral("CVal(SEN_TC_K),")));
+}
+
 void TestPidOutputModules::hiddenRowsAreOperands()
 {
     // Added by the user, the module's autotune rows become operands of the
@@ -800,7 +868,7 @@ void TestPidOutputModules::rowExamples_data()
     // keeps the invalid sensor's word and the build stops on a finding that
     // names the module and the channel.
     QTest::newRow("a sensor value the map does not know")
-        << "VRC-40UT" << QStringList{"on 0", "type 0=TC K type"}
+        << "VRC-40UT" << QStringList{"on 0", "type 0=TC Q Tipi"}
         << QStringList{"1=CVal(SEN_INVALID),CVal(SEN_INVALID),CVal(SEN_INVALID),CVal(SEN_INVALID),"} << 29
         << 1;
 }

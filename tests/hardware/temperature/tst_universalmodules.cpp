@@ -274,12 +274,17 @@ void TestUniversalModules::sensorTypeInInterfaceLanguage_data()
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("active");
     QTest::addColumn<QString>("inactive");
+    // Kept by its key in every language, on every channel: a value an
+    // earlier version rewrote to "type" with English shown reads as its key.
     QTest::newRow("second language") << 1 << "TC J Tipi"
-                                     << "TC J type"
+                                     << "TC J Tipi"
                                      << "TC J Tipi";
+    QTest::newRow("second language, saved as type") << 1 << "TC J type"
+                                                    << "TC J Tipi"
+                                                    << "TC J Tipi";
     QTest::newRow("first language") << 0 << "TC J type"
                                     << "TC J Tipi"
-                                    << "TC J type";
+                                    << "TC J Tipi";
     QTest::newRow("PT100 never changes") << 1 << "PT100"
                                          << "PT100"
                                          << "PT100";
@@ -549,11 +554,11 @@ void TestUniversalModules::storedTextsReachingTheC()
     module->cl_vSecimler[0] = 1;
     module->cl_vSecimler[2] = 1;
     // From a damaged or foreign project file: a value that is no number, a
-    // tag name that is no identifier, a sensor type saved in another
-    // language, and a PID block whose operand and value are not what C takes.
+    // tag name that is no identifier, a sensor type no language has, and a
+    // PID block whose operand and value are not what C takes.
     row(*module, 0, _cl_sicaklikModulu::cl_cFiltreSatiri)->cl_vDeger = QStringLiteral("1);int x=(2");
     row(*module, 0, _cl_sicaklikModulu::cl_cDurumSatiri)->cl_vAd = QStringLiteral("Durum 0");
-    row(*module, 2, _cl_sicaklikModulu::cl_cTipSatiri)->cl_vDeger = QStringLiteral("TC K type");
+    row(*module, 2, _cl_sicaklikModulu::cl_cTipSatiri)->cl_vDeger = QStringLiteral("TC Q type");
     Block block(3, QStringLiteral("Exp01_Sen0_Val_00"));
     block.record.cl_vParamText[_cl_pidBlockInfo::cl_fNamePosition(5)] = QStringLiteral("Kp)+1");
     block.record.cl_vParamText[_cl_pidBlockInfo::cl_fPowerOnPosition(12)] = QStringLiteral("2e5");
@@ -569,7 +574,7 @@ void TestUniversalModules::storedTextsReachingTheC()
              QStringLiteral("CVal(SEN_PT100),CVal(SEN_INVALID),CVal(SEN_INVALID),CVal(SEN_INVALID),"));
     QCOMPARE(
         buildErrors(module.get()),
-        QStringList{QStringLiteral("VRC-42U (slot 1): 2. kanalın sensör tipi \"TC K type\" tanınmıyor.")});
+        QStringList{QStringLiteral("VRC-42U (slot 1): 2. kanalın sensör tipi \"TC Q type\" tanınmıyor.")});
     QCOMPARE(map.at(2), QStringLiteral("CVal(1),CVal(0),CVal(1),CVal(0),"));
     // The position whose PID name cannot be part of a name runs no loop.
     QCOMPARE(map.at(3), QStringLiteral("CVal(1),CVal(0),CVal(0),CVal(0),"));
@@ -584,7 +589,7 @@ void TestUniversalModules::storedTextsReachingTheC()
     for (const QList<QVariant> &message : messages)
         texts << message.first().toString();
     QCOMPARE(texts.size(), 6);
-    for (const QString &bad : QStringList{"1);int x=(2", "Durum 0", "TC K type", "Kp)+1", "2e5", "a-b"})
+    for (const QString &bad : QStringList{"1);int x=(2", "Durum 0", "TC Q type", "Kp)+1", "2e5", "a-b"})
         QVERIFY2(texts.join(QLatin1Char(10)).contains(bad), qPrintable(bad));
 }
 
@@ -652,10 +657,12 @@ void TestUniversalModules::drawingRecords_data()
                               << "2 Kablolu"
                               << QStringList{"Ch1_TC=", "chTCtip1=TC K Tipi",
                                              "ch_val_1=", "chval_1=Exp01_Sen1_Val_00"};
-    QTest::newRow("40U TC rewritten to type")
+    // Saved with English shown by an earlier version: drawn by its key, in
+    // the words of the language shown.
+    QTest::newRow("40U TC saved as type")
         << "VRC-40U" << 25 << 1 << true << true << "TC K type"
         << "2 Kablolu"
-        << QStringList{"Ch1_TC=", "chTCtip1=TC K type", "ch_val_1=", "chval_1=Exp01_Sen1_Val_00"};
+        << QStringList{"Ch1_TC=", "chTCtip1=TC K Tipi", "ch_val_1=", "chval_1=Exp01_Sen1_Val_00"};
     QTest::newRow("40U NTC") << "VRC-40U" << 25 << 0 << true << true << "NTC Tipi"
                              << "2 Kablolu"
                              << QStringList{"Ch0_Ntc=", "ch_val_0=", "chval_0=Exp01_Sen0_Val_00"};

@@ -26,9 +26,11 @@
 #include "link/pid/wpidtab.h"
 #include "tests/ladder/editor/editorfixture.h"
 #include "tests/ladder/editor/fakesections.h"
+#include "tests/support/paintedtext.h"
 #include "tests/support/testenvironment.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QCompleter>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,6 +39,7 @@
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStyleOptionGraphicsItem>
 #include <QTabWidget>
@@ -849,6 +852,74 @@ private slots:
         QCOMPARE(result->cl_vDataType, QStringLiteral("Combo"));
         QCOMPARE(result->cl_vPowerOnValue, QStringLiteral("Yavaş"));
         QCOMPARE(result->cl_vText, QStringLiteral("1"));
+    }
+
+    void aChoiceIsKeptByItsKey_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("shown"); // the slot's choices as the pop-up lists them
+        QTest::addColumn<QString>("earlier");   // what an earlier version kept in the other language
+        QTest::newRow("English") << 1 << QStringList{"Fast", "Slow"} << "Yavaş";
+        QTest::newRow("Turkish") << 0 << QStringList{"Hızlı", "Yavaş"} << "Slow";
+    }
+
+    // A command's choice picked in the pop-up with the keys is kept by its
+    // key whatever language is shown, and drawn in the words shown; a
+    // choice kept in the other language's words opens the pop-up on itself
+    // and is drawn in the words shown.
+    void aChoiceIsKeptByItsKey()
+    {
+        QFETCH(int, language);
+        QFETCH(QStringList, shown);
+        QFETCH(QString, earlier);
+        const int before = cl_oGlobalEnv->cl_vLngIndex;
+        cl_oGlobalEnv->cl_vLngIndex = language;
+        const auto restore = qScopeGuard([before] { cl_oGlobalEnv->cl_vLngIndex = before; });
+        Project p;
+        QVERIFY(p.active());
+        _cl_object *speed = p.place(3);
+        QVERIFY(speed);
+        const auto drawn = [&p] {
+            QStringList texts;
+            for (const test::PaintedText &text : test::textsPaintedIn(p.editor))
+                texts << text.text;
+            return texts;
+        };
+
+        p.editor->setFocus();
+        QTest::keyClick(p.editor, Qt::Key_Return);
+        QVERIFY(p.form() && p.form()->cl_fIsComboForm());
+        QStringList listed;
+        for (int i = 0; i < p.form()->cl_oChoiceCombo->count(); ++i)
+            listed << p.form()->cl_oChoiceCombo->itemText(i);
+        QCOMPARE(listed, shown);
+        // Return opens the list, the arrow goes to the second choice and
+        // Return takes it.
+        QComboBox *combo = p.form()->cl_oChoiceCombo;
+        pressKey(Qt::Key_Return);
+        QTRY_VERIFY(combo->view()->isVisible());
+        QWidget *list = QApplication::activePopupWidget();
+        QVERIFY(list);
+        QTest::keyClick(list->focusWidget() ? list->focusWidget() : list, Qt::Key_Down);
+        QTest::keyClick(list->focusWidget() ? list->focusWidget() : list, Qt::Key_Return);
+        settle();
+        QTRY_VERIFY(!p.form());
+        QVERIFY(speed->cl_fOperand(0));
+        QCOMPARE(speed->cl_fOperand(0)->cl_vPowerOnValue, QStringLiteral("Yavaş"));
+        QTRY_VERIFY2(drawn().contains(shown.at(1)), qPrintable(drawn().join(" | ")));
+
+        // Kept in the other language's words by an earlier version.
+        speed->cl_fOperand(0)->cl_vPowerOnValue = earlier;
+        speed->update();
+        QTRY_VERIFY2(drawn().contains(shown.at(1)), qPrintable(drawn().join(" | ")));
+        QVERIFY(!drawn().contains(earlier));
+        p.editor->setFocus();
+        QTest::keyClick(p.editor, Qt::Key_Return);
+        QVERIFY(p.form() && p.form()->cl_fIsComboForm());
+        QCOMPARE(p.form()->cl_oChoiceCombo->currentText(), shown.at(1));
+        pressKey(Qt::Key_Escape);
+        settle();
+        QVERIFY(!p.form());
     }
 
     void keysOfTheForm()

@@ -17,7 +17,9 @@
 #include "tests/support/testenvironment.h"
 #include "ui_wpidtab.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -43,6 +45,29 @@ QString hex4(int value)
     return QString::asprintf("%04x", value);
 }
 
+// The key presses go where the user's keys go: into an open list first.
+QWidget *keyTarget()
+{
+    if (QWidget *popup = QApplication::activePopupWidget())
+        return popup->focusWidget() ? popup->focusWidget() : popup;
+    return QApplication::focusWidget();
+}
+
+// The user walks the open list of a cell's choices with the arrow keys to
+// the item and takes it with Return.
+bool pickWithKeys(QComboBox *combo, const QString &text)
+{
+    if (!QTest::qWaitFor([combo] { return combo->view()->isVisible(); }))
+        return false;
+    const int target = combo->findText(text);
+    if (target < 0)
+        return false;
+    for (int steps = 0; combo->view()->currentIndex().row() != target && steps < combo->count(); ++steps)
+        QTest::keyClick(keyTarget(), combo->view()->currentIndex().row() < target ? Qt::Key_Down : Qt::Key_Up);
+    QTest::keyClick(keyTarget(), Qt::Key_Return);
+    return true;
+}
+
 } // namespace
 
 class TestPidOnline : public QObject
@@ -59,6 +84,7 @@ private slots:
     void autotune();
     void chartDrawsPolledValues();
     void garbledRepliesDoNotStopTheLiveLink();
+    void choiceRowsShowTheirWords();
 
 private:
     // Makes a cell current, which opens its editor.
@@ -369,6 +395,51 @@ void TestPidOnline::garbledRepliesDoNotStopTheLiveLink()
         test::cl_fWaitUntil([&] { return cl_oTab->cl_oTable->cl_fCellText(3, 1) == QLatin1String("27"); }));
     QVERIFY(cl_oDevice->cl_vLinkActive);
     QVERIFY(cl_oTab->cl_oLogTimer->isActive());
+}
+
+void TestPidOnline::choiceRowsShowTheirWords()
+{
+    // The controller holds cooling, a proportional output, a soft tuning and
+    // a finished autotune.
+    cl_oPeer->cl_fControl(QStringLiteral("set %1 01000000").arg(hex4(offsetOf(9))));
+    cl_oPeer->cl_fControl(QStringLiteral("set %1 01000000").arg(hex4(offsetOf(10))));
+    cl_oPeer->cl_fControl(QStringLiteral("set %1 02000000").arg(hex4(offsetOf(15))));
+    cl_oPeer->cl_fControl(QStringLiteral("set %1 03000000").arg(hex4(offsetOf(13))));
+    QTRY_COMPARE(cl_oPeer->cl_fCount(QStringLiteral("ok set")), 7);
+    const auto live = [this](int row) { return cl_oTab->cl_oTable->cl_fCellText(3, row); };
+    // The choice rows read in their words, as their power-on values do.
+    QVERIFY2(test::cl_fWaitUntil([&] {
+                 return live(9) == QStringLiteral("Soğutma") && live(10) == QStringLiteral("Oransal") &&
+                        live(15) == QStringLiteral("Yumuşak") &&
+                        cl_oTab->ui->label_3->text() == QStringLiteral("3>Bitti..Başarılı");
+             }),
+             qPrintable((QStringList{live(9), live(10), live(15), cl_oTab->ui->label_3->text()}.join(" | "))));
+    QCOMPARE(cl_oTab->cl_oTable->cl_oView->model()->index(9, 3).data().toString(), QStringLiteral("Soğutma"));
+
+    // The direction is chosen in the live cell's list: the controller gets
+    // the value the word stands for.
+    _cl_lmd_tableview *view = cl_oTab->cl_oTable->cl_oView;
+    const QModelIndex direction = view->model()->index(9, 3);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(direction).center());
+    if (!view->indexWidget(direction))
+        view->edit(direction);
+    auto *combo = qobject_cast<QComboBox *>(view->indexWidget(direction));
+    QVERIFY(combo);
+    QVERIFY(pickWithKeys(combo, QStringLiteral("Isıtma")));
+    QVERIFY(!cl_oPeer->cl_fWaitFor(QStringLiteral("rx tcp wrmem %1").arg(hex4(offsetOf(9)).toUpper()))
+                 .isEmpty());
+    QTRY_COMPARE(memory(9, 4), QStringLiteral("mem 00000000"));
+    QVERIFY(test::cl_fWaitUntil([&] { return live(9) == QStringLiteral("Isıtma"); }));
+
+    // The link ends as the editor ends it: no row keeps what the controller
+    // held, nor the state label its state.
+    cl_oDevice->cl_fSetLink(false);
+    emit cl_oManager->cl_fOnlineSimulasyonSet(false);
+    for (int row = 1; row < _cl_wPIDTab::cl_eRowCount; ++row)
+        QVERIFY2(live(row).isEmpty() && view->model()->index(row, 3).data().toString().isEmpty(),
+                 qPrintable(QStringLiteral("row %1 keeps %2").arg(row).arg(live(row))));
+    QCOMPARE(cl_oTab->ui->label_3->text(), QStringLiteral("Autotune durumu:"));
+    QVERIFY(!cl_oTab->ui->checkBox_3->isChecked());
 }
 
 LUMERA_TEST_MAIN(TestPidOnline)

@@ -13,6 +13,7 @@
 #include "tables/grid/lmd_grid.h"
 #include "tables/grid/lmd_tableview.h"
 #include "tests/ladder/editor/editorfixture.h"
+#include "tests/support/catalogue.h"
 #include "tests/support/layoutcheck.h"
 #include "tests/support/testenvironment.h"
 #include "tests/support/typedvaluecases.h"
@@ -28,6 +29,7 @@
 #include <QTabWidget>
 #include <qcustomplot.h>
 
+#include <memory>
 #include <vector>
 
 using namespace lumera;
@@ -156,6 +158,29 @@ bool typeIntoCell(_cl_wPIDTab *tab, int row, int col, const QString &text)
     return QTest::qWaitFor([view, index, typedInto] { return view->indexWidget(index) != typedInto; });
 }
 
+// The key presses go where the user's keys go: into an open list first.
+QWidget *keyTarget()
+{
+    if (QWidget *popup = QApplication::activePopupWidget())
+        return popup->focusWidget() ? popup->focusWidget() : popup;
+    return QApplication::focusWidget();
+}
+
+// The user walks the open list of a cell's choices with the arrow keys to
+// the item and takes it with Return.
+bool pickWithKeys(QComboBox *combo, const QString &text)
+{
+    if (!QTest::qWaitFor([combo] { return combo->view()->isVisible(); }))
+        return false;
+    const int target = combo->findText(text);
+    if (target < 0)
+        return false;
+    for (int steps = 0; combo->view()->currentIndex().row() != target && steps < combo->count(); ++steps)
+        QTest::keyClick(keyTarget(), combo->view()->currentIndex().row() < target ? Qt::Key_Down : Qt::Key_Up);
+    QTest::keyClick(keyTarget(), Qt::Key_Return);
+    return true;
+}
+
 // What a cell shows the user.
 QString shown(_cl_wPIDTab *tab, int row, int col)
 {
@@ -210,7 +235,9 @@ private slots:
     void chartGate();
     void chartRangeOutlivesClearing();
     void chartDropsOldPoints();
-    void linkOffEmptiesTheFirstRows();
+    void linkOffEmptiesTheLiveColumn();
+    void choicesKeptByTheirKeys_data();
+    void choicesKeptByTheirKeys();
     void deleteKeepsConfigurationOperands();
     void operandDeletedElsewhereIsUnbound();
     void operandRenamedElsewhereShowsItsNewName();
@@ -335,7 +362,7 @@ void TestPidPanel::newBlockBindsItsOperands_data()
                 {10, "pid_CikisTip3", "Integer", false, "On/Off", "0"},
                 {12, "pid_EmniyetSic3", "Integer", false, "1000", "1000"},
                 {13, "pid_Durumu3", "Integer", false, "0", "0"},
-                {14, "pid_guncelle3", "Bit", false, "0", "0"},
+                {14, "pid_guncelle3", "Bit", false, "1", "1"},
                 {15, "pid_Sertlik3", "Integer", false, "Optimum", "0"},
                 {16, "pid_AdaptifTuneEnable3", "Bit", false, "0", "0"}};
     for (const auto &row : rows)
@@ -740,7 +767,8 @@ void TestPidPanel::powerOnEdits_data()
     QTest::newRow("cycle time padded") << 8 << "       250" << true << "250";
     QTest::newRow("out of range arrives empty") << 8 << "" << false << "1000";
     QTest::newRow("direction") << 9 << "Soğutma" << true << "Soğutma";
-    QTest::newRow("save flag") << 14 << "1" << true << "1";
+    // Every build starts the save flag with 1: it stays so.
+    QTest::newRow("save flag") << 14 << "0" << false << "1";
     QTest::newRow("heading row has no entry") << 0 << "5" << true << "";
 }
 
@@ -1216,7 +1244,7 @@ void TestPidPanel::chartDropsOldPoints()
     QCOMPARE(tab->cl_oPlot->graph(0)->data()->constBegin()->key, now - 1.0 - 90.0);
 }
 
-void TestPidPanel::linkOffEmptiesTheFirstRows()
+void TestPidPanel::linkOffEmptiesTheLiveColumn()
 {
     Project p;
     p.panel->cl_fAddPIDTab(true);
@@ -1233,16 +1261,15 @@ void TestPidPanel::linkOffEmptiesTheFirstRows()
     QVERIFY(tab->cl_oLogTimer->isActive());
     QCOMPARE(tab->cl_oLogTimer->interval(), 0);
 
-    // The controller stops being ready: every tab goes link-off.
+    // The controller stops being ready: every tab goes link-off, and no
+    // row keeps a value of the controller.
     emit p.manager->cl_fPLCReadyForLink(false);
     for (int row = 0; row < 17; ++row) {
         const QString live = tab->cl_oTable->cl_fCellText(3, row);
         if (row == 0)
             QCOMPARE(live, QStringLiteral("Link"));
-        else if (row <= 9)
+        else
             QCOMPARE(live, QString());
-        else if (row != 11)
-            QCOMPARE(live, QStringLiteral("7"));
     }
     QVERIFY(!tab->cl_oLogTimer->isActive());
     QVERIFY(!tab->ui->checkBox_2->isChecked());
@@ -1251,6 +1278,100 @@ void TestPidPanel::linkOffEmptiesTheFirstRows()
     QVERIFY(tab->ui->pushButton->isEnabled());
     QVERIFY(tab->ui->lineEdit->isEnabled());
     QVERIFY(p.panel->cl_fTab(0)->ui->pushButton->isEnabled());
+}
+
+void TestPidPanel::choicesKeptByTheirKeys_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("heating");
+    QTest::addColumn<QString>("cooling");
+    QTest::addColumn<QString>("proportional");
+    QTest::newRow("English") << true << "Heating"
+                             << "Cooling"
+                             << "Proportional";
+    QTest::newRow("Turkish") << false << "Isıtma"
+                             << "Soğutma"
+                             << "Oransal";
+}
+
+// A block added with "PID Ekle" with either language shown: its save flag
+// shows ticked, as every build starts it, and a click leaves it so; a
+// direction picked from its list is kept and handed to the build by its
+// key; and a block an earlier version saved in the other language's words
+// reads to the same choices.
+void TestPidPanel::choicesKeptByTheirKeys()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, heating);
+    QFETCH(QString, cooling);
+    QFETCH(QString, proportional);
+    std::unique_ptr<test::EnglishInstalled> catalogue;
+    if (english) {
+        catalogue = std::make_unique<test::EnglishInstalled>();
+        QVERIFY(catalogue->isLoaded());
+    }
+    Project p;
+    _cl_wPIDTab *tab = addShownBlock(p);
+    QVERIFY(tab);
+    _cl_lmd_tableview *view = tab->cl_oTable->cl_oView;
+    const auto cell = [view](int row, int col) { return view->model()->index(row, col); };
+
+    const QModelIndex save = cell(_cl_wPIDTab::cl_eSave, _cl_wPIDTab::cl_eColPowerOn);
+    QCOMPARE(save.data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(save).center());
+    QCOMPARE(save.data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    QCOMPARE(tab->cl_oRowOperand.value(_cl_wPIDTab::cl_eSave)->cl_vPowerOnValue, QStringLiteral("1"));
+
+    // The direction picked in its list.
+    const QModelIndex direction = cell(_cl_wPIDTab::cl_eDirection, _cl_wPIDTab::cl_eColPowerOn);
+    QCOMPARE(direction.data().toString(), heating);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(direction).center());
+    if (!view->indexWidget(direction))
+        view->edit(direction);
+    auto *combo = qobject_cast<QComboBox *>(view->indexWidget(direction));
+    QVERIFY(combo);
+    QVERIFY(pickWithKeys(combo, cooling));
+    QTRY_COMPARE(direction.data().toString(), cooling);
+    QCOMPARE(tab->cl_oRowOperand.value(_cl_wPIDTab::cl_eDirection)->cl_vPowerOnValue, QStringLiteral("1"));
+
+    // The build's record and the project keep the keys.
+    const auto record = p.panel->cl_fPIDBlockInfo(0);
+    QCOMPARE(record->cl_vParamText[_cl_pidBlockInfo::cl_fPowerOnPosition(9)], QStringLiteral("Soğutma"));
+    QCOMPARE(record->cl_vParamText[_cl_pidBlockInfo::cl_fPowerOnPosition(14)], QStringLiteral("1"));
+    QCOMPARE(p.panel->cl_fPIDParamText(0, 10), QStringLiteral("On/Off"));
+    qint32 version = 0;
+    const QList<Block> saved = readSection(p.section(), &version);
+    QCOMPARE(saved.size(), 1);
+    QVERIFY(saved.first().powerOn.contains({9, QStringLiteral("Soğutma")}));
+    QVERIFY(saved.first().powerOn.contains({14, QStringLiteral("1")}));
+
+    // A block saved by an earlier version in the other language's words,
+    // its save flag still as a new block had it then.
+    const bool otherIsEnglish = !english;
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << qint32(1) << qint16(1) << QStringLiteral("Firin") << qint16(3) << qint16(9)
+            << QStringLiteral("pid_Yon7") << qint16(10) << QStringLiteral("pid_CikisTip7") << qint16(14)
+            << QStringLiteral("pid_guncelle7");
+        out << qint16(3) << qint16(9) << (otherIsEnglish ? QStringLiteral("Cooling") : QStringLiteral("Soğutma"))
+            << qint16(10) << (otherIsEnglish ? QStringLiteral("Proportional") : QStringLiteral("Oransal"))
+            << qint16(14) << QStringLiteral("0");
+    }
+    for (const char *name : {"pid_Yon7", "pid_CikisTip7", "pid_guncelle7"})
+        p.manager->cl_fGetOrCreateOperand(QLatin1String(name));
+    p.panel->cl_fClear();
+    QDataStream in(bytes);
+    QVERIFY(p.panel->cl_fLoad(in));
+    _cl_wPIDTab *loaded = p.panel->cl_fTab(0);
+    QVERIFY(loaded);
+    QCOMPARE(p.operand(QStringLiteral("pid_Yon7"))->cl_vPowerOnValue, QStringLiteral("1"));
+    QCOMPARE(p.operand(QStringLiteral("pid_CikisTip7"))->cl_vPowerOnValue, QStringLiteral("1"));
+    QCOMPARE(p.operand(QStringLiteral("pid_guncelle7"))->cl_vPowerOnValue, QStringLiteral("1"));
+    QCOMPARE(loaded->cl_oTable->cl_fCellText(_cl_wPIDTab::cl_eColPowerOn, 9), cooling);
+    QCOMPARE(loaded->cl_oTable->cl_fCellText(_cl_wPIDTab::cl_eColPowerOn, 10), proportional);
+    QCOMPARE(p.panel->cl_fPIDParamText(0, 9), QStringLiteral("Soğutma"));
+    QCOMPARE(p.panel->cl_fPIDParamText(0, 10), QStringLiteral("Oransal"));
 }
 
 void TestPidPanel::deleteKeepsConfigurationOperands()
