@@ -488,6 +488,9 @@ void TestProjectsApart::downloadFrom(MainWindowFixture &f, _cl_LadderProjeTabIte
     showTab(f, tab);
     _cl_editor *editor = tab->cl_fEditor();
     awaitLogin(editor->cl_fDeviceObject(false));
+    // An earlier question still sliding away is gone before this download
+    // asks its own.
+    finishSlides();
     editor->cl_oDurumEtiketi->clear();
     plcWindowClick(editor, editor->cl_oPLCYukleButonu);
     // The run question comes once the controller confirmed the program and
@@ -1845,6 +1848,7 @@ void TestProjectsApart::thePaletteKeepsClearOfTheSecondTabsPLCWindow()
     if (fails)
         QVERIFY(controlled(controller.peer, QStringLiteral("disconnect 2000")));
     awaitLogin(controller.device);
+    finishSlides();
     plcWindowClick(editor, editor->cl_oPLCYukleButonu);
     QTRY_VERIFY_WITH_TIMEOUT((editor->cl_fRunFrame() &&
                               editor->cl_fRunFrame()->isVisibleTo(editor->cl_fRunFrame()->parentWidget()) &&
