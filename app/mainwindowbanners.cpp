@@ -6,6 +6,7 @@
 #include "core/bannerkind.h"
 #include "core/logcategories.h"
 #include "ladder/editor/editor.h"
+#include "link/views/plcinfo.h"
 
 #include <QDebug>
 #include <QFrame>
@@ -109,6 +110,12 @@ void MainWindow::cl_fUyar(const QString &Mesaj, int kind)
 void MainWindow::cl_fProjectUyar(const _cl_LadderProjeTabItem *item, const QString &text, int kind)
 {
     const bool hidden = kind == 99 || kind == 100;
+    // A failure or warning of a project is often the end of a wait (a
+    // transfer, a link, a build): the banner goes after a while, so the
+    // project's log keeps it whole, to be read again.
+    if (isFailure(kind) && item && item->cl_fEditor())
+        if (_cl_plcinfo *panel = item->cl_fEditor()->cl_fStatusPanel())
+            panel->cl_fLogOutcome(text);
     if (hidden || !item || anatabFrame->currentWidget() == item || !item->cl_fEditor()) {
         if (hidden)
             cl_fUyar(text, kind);

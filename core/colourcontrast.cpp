@@ -18,4 +18,20 @@ double _cl_colourContrast::cl_fOf(const QColor &a, const QColor &b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+QColor _cl_colourContrast::cl_fStandingOut(const QColor &colour, const QColor &ground, double least)
+{
+    if (cl_fOf(colour, ground) >= least)
+        return colour;
+    // Towards the end of the scale that has more room from the ground.
+    const bool darker = cl_fOf(QColor(Qt::black), ground) >= cl_fOf(QColor(Qt::white), ground);
+    const QColor hsl = colour.toHsl();
+    for (int lightness = hsl.lightness(); lightness >= 0 && lightness <= 255; lightness += darker ? -3 : 3) {
+        const QColor shade =
+            QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), lightness, hsl.alpha()).toRgb();
+        if (cl_fOf(shade, ground) >= least)
+            return shade;
+    }
+    return QColor(darker ? Qt::black : Qt::white);
+}
+
 } // namespace lumera

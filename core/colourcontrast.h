@@ -13,6 +13,10 @@ public:
     static double cl_fLuminance(const QColor &colour);
     // 1 for equal colours, 21 for black on white.
     static double cl_fOf(const QColor &a, const QColor &b);
+    // The colour, or a darker (on a light ground) or lighter (on a dark
+    // one) shade of its hue that stands out from the ground at least this
+    // much; black or white where no shade does.
+    static QColor cl_fStandingOut(const QColor &colour, const QColor &ground, double least);
 };
 
 } // namespace lumera

@@ -5,6 +5,7 @@
 #include "core/numbertext.h"
 #include "core/operandgrammar.h"
 #include "core/operandmanager.h"
+#include "core/refusalnote.h"
 #include "core/refusedcellentry.h"
 #include "hardware/ctext.h"
 #include "hardware/listcells.h"
@@ -148,6 +149,9 @@ void _cl_tablo::setModelData(QWidget *editor, QAbstractItemModel *model, const Q
     const _cl_tagitem *row = rowAt(cl_oTablo, index);
     if (!row || !row->cl_vGorunur || !editor)
         return;
+    // A new entry ends what was said of the one before: a refusal of this
+    // one says its own reason again.
+    _cl_refusalNote::cl_fHide(editor);
     if (index.column() == 0)
         cl_fCommitName(editor, model, index);
     else if (index.column() == 1)

@@ -4396,10 +4396,6 @@ used</translation>
         <translation>Hardware mismatch error!</translation>
     </message>
     <message>
-        <source>Lojik yüklendi..</source>
-        <translation>Logic downloaded..</translation>
-    </message>
-    <message>
         <source>Program yüklendi.</source>
         <translation>Program downloaded.</translation>
     </message>
@@ -4440,10 +4436,6 @@ used</translation>
         <translation>Program uploading..</translation>
     </message>
     <message>
-        <source>Lojik yükleniyor..</source>
-        <translation>Downloading logic..</translation>
-    </message>
-    <message>
         <source>HMI yüklendi..</source>
         <translation>HMI downloaded..</translation>
     </message>
@@ -4462,10 +4454,6 @@ used</translation>
     <message>
         <source>Program yükleniyor..%</source>
         <translation>Downloading program..%</translation>
-    </message>
-    <message>
-        <source>İmaj yükleniyor..%</source>
-        <translation>Downloading image..%</translation>
     </message>
     <message>
         <source>19x,296x serisi WQD desteklemez!</source>
@@ -4550,10 +4538,6 @@ used</translation>
     <message>
         <source> Lütfen bootloader&apos;ı güncelleyiniz!</source>
         <translation> Please update the bootloader!</translation>
-    </message>
-    <message>
-        <source>İmaj yüklendi..</source>
-        <translation>Image downloaded..</translation>
     </message>
     <message>
         <source>Program yüklendi..&lt;br&gt;PLC Stop konumunda!</source>
@@ -5438,6 +5422,10 @@ used</translation>
     <message>
         <source>PLC yeniden başlatılıyor; bağlantısı kapanıyor.</source>
         <translation>The PLC restarts; its connection closes.</translation>
+    </message>
+    <message>
+        <source>Proje kopyası yükleniyor..%</source>
+        <translation>Downloading the project copy..%</translation>
     </message>
 </context>
 <context>
@@ -6398,6 +6386,10 @@ The square brackets are missing.
     <message>
         <source>Uyar</source>
         <translation>Warn</translation>
+    </message>
+    <message>
+        <source>Sonuç</source>
+        <translation>Result</translation>
     </message>
 </context>
 <context>
@@ -7708,10 +7700,6 @@ detection (0+n%)</translation>
         <translation>The PLC cannot run</translation>
     </message>
     <message>
-        <source>Lojik yüklendi.</source>
-        <translation>Logic downloaded.</translation>
-    </message>
-    <message>
         <source>Program yüklenemedi!!</source>
         <translation>The program could not be downloaded!!</translation>
     </message>
@@ -7776,10 +7764,6 @@ detection (0+n%)</translation>
         <translation>The bootloader could not be downloaded!</translation>
     </message>
     <message>
-        <source>Lojik yükleniyor..</source>
-        <translation>Downloading logic..</translation>
-    </message>
-    <message>
         <source>PLC Hafıza sıfırlandı</source>
         <translation>PLC memory reset</translation>
     </message>
@@ -7790,10 +7774,6 @@ detection (0+n%)</translation>
     <message>
         <source>Program yükleniyor..%</source>
         <translation>Downloading program..%</translation>
-    </message>
-    <message>
-        <source>İmaj yükleniyor..%</source>
-        <translation>Downloading image..%</translation>
     </message>
     <message>
         <source>WQD Host bulunamadı!</source>
@@ -8052,6 +8032,30 @@ program</translation>
     <message>
         <source>PLC yeniden başlatılıyor; bağlantısı kapanıyor. PLC açılınca &quot;Bağlan&quot; ile yeniden bağlanınız.</source>
         <translation>The PLC restarts; its connection closes. Once the PLC is up, connect again with &quot;Connect&quot;.</translation>
+    </message>
+    <message>
+        <source>IP ayarları</source>
+        <translation>IP settings</translation>
+    </message>
+    <message>
+        <source>Çalıştırma onayı</source>
+        <translation>Run confirmation</translation>
+    </message>
+    <message>
+        <source>Upload ayarları</source>
+        <translation>Upload settings</translation>
+    </message>
+    <message>
+        <source>WQD ayarları</source>
+        <translation>WQD settings</translation>
+    </message>
+    <message>
+        <source>Program yükleniyor..</source>
+        <translation>Downloading program..</translation>
+    </message>
+    <message>
+        <source>Proje kopyası yükleniyor..%</source>
+        <translation>Downloading the project copy..%</translation>
     </message>
 </context>
 <context>

@@ -508,6 +508,8 @@ bool _cl_adresform4::cl_fValidate()
         return cl_fRefuse(cl_oModbusField, tr("Modbus adresi"),
                           tr("adres başka bir değişkende kullanılıyor"));
     }
+    // Taken: a reason said for an earlier entry no longer holds.
+    _cl_refusalNote::cl_fHide(cl_oNameField);
     return true;
 }
 

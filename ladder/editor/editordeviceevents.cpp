@@ -286,7 +286,7 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
         log(tr("PLC yeniden başlatılıyor; bağlantısı kapanıyor."));
         break;
     case cl_eLogicLoaded:
-        status(tr("Lojik yüklendi.."));
+        status(tr("Program yüklendi.."));
         log(tr("Program yüklendi."));
         // The controller holds the program built last: the panel shows what
         // it takes of the controller's memory.
@@ -445,7 +445,7 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
         }
         break;
     case cl_eLogicLoading:
-        status(tr("Lojik yükleniyor.."));
+        status(tr("Program yükleniyor.."));
         break;
     case cl_ePanelProgramLoaded:
         status(tr("HMI yüklendi.."));
@@ -478,7 +478,7 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
         if (device->cl_vTransferKind == 1)
             status(tr("Program yükleniyor..%") + QString::number(device->cl_vSendPercent));
         else if (device->cl_vTransferKind == 2)
-            status(tr("İmaj yükleniyor..%") + QString::number(device->cl_vSendPercent));
+            status(tr("Proje kopyası yükleniyor..%") + QString::number(device->cl_vSendPercent));
         break;
     case cl_eRemoteLinkNotSupported:
         cl_vLoginShown = false;

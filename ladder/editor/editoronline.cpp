@@ -542,7 +542,7 @@ bool _cl_editor::cl_fRunOffer(const QString &notDone, bool copyStored)
     if (!cl_vServerNotSent.isEmpty())
         warnings << cl_vServerNotSent;
     if (cl_oDurumEtiketi)
-        cl_oDurumEtiketi->setText(tr("İmaj yüklendi.."));
+        cl_oDurumEtiketi->setText(tr("Program yüklendi.."));
     cl_fShowStoppedForDownload();
     cl_fSlideOverView(cl_oRunFrame);
     if (warnings.isEmpty())

@@ -10,14 +10,14 @@ void _cl_widgetCheckBox::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
     case Qt::Key_Up:
-        cl_fFocusLink(cl_vUp);
+        cl_fFocusLink(this, _cl_fieldLink::Up);
         return;
     case Qt::Key_Down:
-        cl_fFocusLink(cl_vDown);
+        cl_fFocusLink(this, _cl_fieldLink::Down);
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        cl_fFocusLink(cl_vNext);
+        cl_fFocusLink(this, _cl_fieldLink::Next);
         return;
     default:
         QCheckBox::keyPressEvent(event);

@@ -13,7 +13,7 @@ _cl_widgetCombo::_cl_widgetCombo(QWidget *parent) : QComboBox(parent)
         if (!cl_vNextOnChoice)
             return;
         cl_vNextOnChoice = false;
-        cl_fFocusLink(cl_vNext);
+        cl_fFocusLink(this, _cl_fieldLink::Next);
     });
 }
 
@@ -38,10 +38,10 @@ void _cl_widgetCombo::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
     case Qt::Key_Up:
-        cl_fFocusLink(cl_vUp);
+        cl_fFocusLink(this, _cl_fieldLink::Up);
         return;
     case Qt::Key_Down:
-        cl_fFocusLink(cl_vDown);
+        cl_fFocusLink(this, _cl_fieldLink::Down);
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -1,8 +1,11 @@
 #include "ladder/editor/widgetlineedit.h"
 
+#include "core/colourcontrast.h"
 #include "core/logcategories.h"
 #include "core/numbertext.h"
 #include "core/refusalnote.h"
+#include "ladder/editor/widgetcheckbox.h"
+#include "ladder/editor/widgetcombo.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -117,10 +120,41 @@ void _cl_widgetLineEdit::cl_fTell(const QString &reason, bool leaving)
     _cl_refusalNote::cl_fTellAsTyped(this, text(), reason, leaving);
 }
 
-void cl_fFocusLink(QWidget *target)
+namespace {
+
+QWidget *linkOf(const QWidget *field, _cl_fieldLink which)
 {
-    if (target)
-        target->setFocus(Qt::OtherFocusReason);
+    const auto pick = [which](QWidget *up, QWidget *down, QWidget *next) {
+        return which == _cl_fieldLink::Up ? up : which == _cl_fieldLink::Down ? down : next;
+    };
+    if (const auto *line = qobject_cast<const _cl_widgetLineEdit *>(field))
+        return pick(line->cl_vUp, line->cl_vDown, line->cl_vNext);
+    if (const auto *combo = qobject_cast<const _cl_widgetCombo *>(field))
+        return pick(combo->cl_vUp, combo->cl_vDown, combo->cl_vNext);
+    if (const auto *box = qobject_cast<const _cl_widgetCheckBox *>(field))
+        return pick(box->cl_vUp, box->cl_vDown, box->cl_vNext);
+    return nullptr;
+}
+
+} // namespace
+
+void cl_fFocusLink(QWidget *from, _cl_fieldLink which)
+{
+    QWidget *target = linkOf(from, which);
+    // The links of the pop-up's fields are few and may form a ring: a walk
+    // longer than the fields are many leads nowhere.
+    for (int step = 0; target && target != from && step < 16; ++step) {
+        if (target->isEnabled() && !target->isHidden()) {
+            target->setFocus(Qt::OtherFocusReason);
+            // A text the keys come to is selected, as the Tab key selects
+            // it in any form: what is typed replaces it ("5" over the
+            // power-on value "0" is 5, not 05).
+            if (auto *line = qobject_cast<QLineEdit *>(target))
+                line->selectAll();
+            return;
+        }
+        target = linkOf(target, which);
+    }
 }
 
 void cl_fPaintFocusMark(QWidget *field)
@@ -128,9 +162,16 @@ void cl_fPaintFocusMark(QWidget *field)
     if (!field->hasFocus())
         return;
     // The theme's colour of what is chosen, as the frame of a text field
-    // that has the keyboard.
+    // that has the keyboard; where it is faint on the field's face (a light
+    // blue on white, a dull blue on dark grey), a shade of it that stands
+    // out there as text does at its clearest. The face a style sheet draws
+    // may be a shade off the palette's (a frame, a gradient): the margin
+    // keeps the mark clear of it all the same.
+    const QColor face = field->palette().color(field->backgroundRole());
+    const QColor mark =
+        _cl_colourContrast::cl_fStandingOut(field->palette().color(QPalette::Highlight), face, 7.0);
     QPainter painter(field);
-    painter.setPen(QPen(field->palette().color(QPalette::Highlight), 2));
+    painter.setPen(QPen(mark, 2));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(field->rect()).adjusted(1, 1, -1, -1));
 }
@@ -162,13 +203,21 @@ void _cl_widgetLineEdit::keyPressEvent(QKeyEvent *event)
             emit cl_fFormKapatEnter();
         } else if (cl_vClosesForm) {
             emit cl_fFormKapatEsc();
+        } else {
+            // A field of the declaration: its text is taken as it stands and
+            // the keys go on to the next field, on to the name, where Return
+            // takes the whole entry. A value the field refuses keeps them
+            // here, and the note under it says why.
+            cl_fRestyle(true);
+            if (cl_vReason.isEmpty())
+                cl_fFocusLink(this, _cl_fieldLink::Next);
         }
         return;
     case Qt::Key_Up:
-        cl_fFocusLink(cl_vUp);
+        cl_fFocusLink(this, _cl_fieldLink::Up);
         return;
     case Qt::Key_Down:
-        cl_fFocusLink(cl_vDown);
+        cl_fFocusLink(this, _cl_fieldLink::Down);
         return;
     case Qt::Key_Escape:
         emit cl_fFormKapatEsc();

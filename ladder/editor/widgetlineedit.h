@@ -7,7 +7,9 @@
 namespace lumera {
 
 // A text field of the operand entry pop-up: it knows its neighbours for the
-// Up, Down and Return keys, classifies what is typed into it (an operand
+// Up, Down and Return keys (Return in a field of the declaration takes its
+// text and goes on to the next field; a power-on value the field refuses
+// keeps the keys there), classifies what is typed into it (an operand
 // name, a number, or neither) and marks an unusable text red through the
 // "textOK" property of the style sheet. Where it knows why a text cannot be
 // used, it says so in a note under the field as the text is typed (once the
@@ -77,8 +79,14 @@ private:
     QString cl_vReason;
 };
 
-// Moves the focus to a neighbour field, when there is one.
-void cl_fFocusLink(QWidget *target);
+// The neighbours of a field of the pop-up: the one Up goes to, the one Down
+// goes to, and the next one, where Return goes.
+enum class _cl_fieldLink { Up, Down, Next };
+// Moves the focus from the field to its neighbour that way. A neighbour that
+// takes no keys now (disabled, as the power-on value of a retentive
+// operand, or hidden) hands the way on to its own neighbour; where none
+// takes them, the focus stays.
+void cl_fFocusLink(QWidget *from, _cl_fieldLink which);
 // Draws the mark of the keyboard's field over a drop-down or a tick box of
 // the pop-up that has the focus: the styles draw none on them, and the user
 // would not see where the next key goes.

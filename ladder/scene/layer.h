@@ -498,6 +498,9 @@ public slots:
     void cl_fMousePointer(int tutamacindex);
 
 protected:
+    // The pointer left the page's view: the force menu goes with it, unless
+    // a value is being typed into it.
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     // The keys go elsewhere (the find list, a question, another window): the

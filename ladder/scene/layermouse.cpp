@@ -72,6 +72,13 @@ void _cl_layer::mousePressEvent(QGraphicsSceneMouseEvent *event)
         cl_vHost->cl_fShowPaletteFor(cl_vPageType);
 }
 
+bool _cl_layer::event(QEvent *event)
+{
+    if (event->type() == QEvent::Leave && cl_vForceMenuProxy && !cl_vForceMenuProxy->cl_vKeepOpen)
+        cl_vForceMenuProxy->hide();
+    return QGraphicsScene::event(event);
+}
+
 void _cl_layer::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 {
     if (event->buttons() == Qt::NoButton)

@@ -103,8 +103,11 @@ void _cl_layer::cl_fOperandDataClicked(int objeindex, int propindex)
     if (!object || propindex < 0 || propindex >= object->cl_fSlotCount() ||
         propindex >= object->cl_vCommandDef->cl_vOperandDefs.size())
         return;
-    const _cl_commandOperandDef &def = object->cl_vCommandDef->cl_vOperandDefs.at(propindex);
-    const QPointF at = object->pos() + QPointF(def.cl_vX, def.cl_vY + def.cl_vDirection);
+    // Just below the value it sets, touching it: the value stays in sight
+    // while it is forced, and the pointer goes from the one to the other
+    // without leaving both.
+    const QRectF valueBox = object->cl_fValueBox(propindex).translated(object->pos());
+    const QPointF at = valueBox.bottomLeft();
 
     const bool again =
         cl_vForceMenuProxy->isVisible() && cl_vEditObject == objeindex && cl_vEditSlot == propindex;
@@ -118,7 +121,7 @@ void _cl_layer::cl_fOperandDataClicked(int objeindex, int propindex)
     // goes on.
     if (again && cl_vForceMenuProxy->cl_vKeepOpen)
         return;
-    cl_vForceMenuProxy->cl_fOpenedOver(object->cl_fValueBox(propindex).translated(object->pos()));
+    cl_vForceMenuProxy->cl_fOpenedOver(valueBox);
     cl_vForceMenuProxy->setPos(at);
     cl_vForceMenuProxy->show();
     cl_vForceMenuProxy->setZValue(kForceMenuZ);

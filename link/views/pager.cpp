@@ -51,8 +51,7 @@ _cl_pager::_cl_pager(QWidget *parent) : QWidget(parent)
     cl_oTitle = cl_fTextLabel(cl_vTitle, cl_oHeader);
     cl_oTitle->setObjectName(QStringLiteral("pagerTitle"));
     cl_oTitle->setFixedHeight(20);
-    // The title takes the room the back button leaves it and shows the end
-    // of the path there: where the user is matters most.
+    // The title takes the room the back button leaves it.
     cl_oTitle->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     cl_oTitle->setMinimumWidth(0);
     cl_fMarkElides(cl_oTitle);
@@ -82,7 +81,7 @@ _cl_pager::_cl_pager(QWidget *parent) : QWidget(parent)
     cl_oNoticeLabel->setTextFormat(Qt::RichText);
     cl_oNoticeLabel->setWordWrap(true);
     noticeGrid->addWidget(cl_oNoticeLabel, 0, 0);
-    cl_fAddPage(tr("Uyar"), cl_oNoticeFrame);
+    cl_fAddPage(tr("Uyar"), cl_oNoticeFrame, tr("Sonuç"));
 }
 
 _cl_pager::~_cl_pager()
@@ -91,11 +90,12 @@ _cl_pager::~_cl_pager()
         cl_oAnimation->stop();
 }
 
-void _cl_pager::cl_fAddPage(const QString &name, QWidget *page)
+void _cl_pager::cl_fAddPage(const QString &name, QWidget *page, const QString &title)
 {
     if (!page)
         return;
     cl_oPages.insert(name, page);
+    cl_vTitles.insert(name, title.isEmpty() ? name : title);
     // Every page lives in the body from now on, so it dies with the pager.
     page->setParent(cl_oBody);
     // A new page slides in over the one shown and covers it; the one below
@@ -310,19 +310,22 @@ void _cl_pager::cl_fpenceresagageldi()
 
 void _cl_pager::cl_fUpdateTitle()
 {
-    QString title;
+    // The header names the page the user is on in words; the way there is
+    // one look at the tooltip away.
+    QStringList titles;
     for (const QString &name : qAsConst(cl_vHistory))
-        title += QLatin1Char('/') + name;
-    cl_vTitle = title;
+        titles.append(cl_vTitles.value(name, name));
+    cl_vTitle = titles.isEmpty() ? QString() : titles.last();
+    cl_vTrail = titles.join(QStringLiteral(" › "));
     cl_fShowTitle();
     cl_oBackButton->setEnabled(cl_vHistory.size() > 1);
 }
 
 void _cl_pager::cl_fShowTitle()
 {
-    const QString shown = cl_oTitle->fontMetrics().elidedText(cl_vTitle, Qt::ElideLeft, cl_oTitle->width());
+    const QString shown = cl_oTitle->fontMetrics().elidedText(cl_vTitle, Qt::ElideRight, cl_oTitle->width());
     cl_oTitle->setText(shown);
-    cl_oTitle->setToolTip(shown == cl_vTitle ? QString() : cl_vTitle);
+    cl_oTitle->setToolTip(cl_vTrail);
 }
 
 } // namespace lumera

@@ -15,9 +15,9 @@ namespace lumera {
 
 // The small page container inside a device card: one page shows at a time, a
 // new page slides in from the right over the current one, the back button
-// slides the top page out again, and the header shows the path of the pages
-// opened so far (its beginning left out with "…" where the header is too
-// narrow, the whole path in its tooltip). A notice page with a green or red
+// slides the top page out again, and the header shows the title of the page
+// on view (a notice page is the "Result"), with the way there, page by page,
+// in its tooltip. A notice page with a green or red
 // banner reports the outcome of an operation. The history holds page names,
 // not widgets; pages are registered once by name. While a slide runs the
 // pager is busy and drops every show, back and root request. Back never
@@ -35,7 +35,8 @@ public:
     // root page. Back to 1 after every back press.
     int cl_vBackSteps = 1;
 
-    void cl_fAddPage(const QString &name, QWidget *page);
+    // The title is what the header shows for the page; its name when empty.
+    void cl_fAddPage(const QString &name, QWidget *page, const QString &title = QString());
     // Marks a registered page as one that shows an operation while it runs
     // (its progress): back goes past it.
     void cl_fSetProgressPage(const QString &name);
@@ -49,8 +50,11 @@ public:
     void cl_fShowNotice(const QString &firstLine, int kind, const QString &secondLine = QString());
 
     QStringList cl_fHistory() const { return cl_vHistory; }
-    // The path of the pages opened, whole.
+    // The title of the page on view, as the header shows it.
     QString cl_fTitle() const;
+    // The titles of the pages opened, oldest first, as the header's tooltip
+    // tells them.
+    QString cl_fTrail() const { return cl_vTrail; }
     bool cl_fBusy() const { return cl_oAnimation != nullptr; }
     QWidget *cl_fPage(const QString &name) const { return cl_oPages.value(name); }
     // The page on top of the history, or null.
@@ -79,7 +83,7 @@ private:
     void cl_fSlideIn(QWidget *page);
     void cl_fSlideOut(QWidget *page);
     void cl_fUpdateTitle();
-    // The title's label shows as much of the path as its room holds.
+    // The title's label shows as much of the title as its room holds.
     void cl_fShowTitle();
     QSize cl_fBodySize();
 
@@ -90,6 +94,8 @@ private:
     QMap<QString, QWidget *> cl_oPages;
     QStringList cl_vHistory;
     QString cl_vTitle;
+    QString cl_vTrail;
+    QMap<QString, QString> cl_vTitles;
     QSet<QString> cl_vProgressPages;
     QString cl_vRootPage;
     QFrame *cl_oNoticeFrame = nullptr;

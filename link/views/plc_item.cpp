@@ -81,25 +81,33 @@ _plc_item::_plc_item(bool editorMode, QWidget *parent) : QWidget(parent), cl_vEd
     cl_oPager->show();
 
     // 3. The pages, out of the designer's stack into the pager.
-    const QList<QPair<QString, QWidget *>> pages = {
-        {tr("PLC"), cl_oForm->page_plc},
-        {tr("Ayarlar"), cl_oForm->page_ayarlar},
-        {tr("IPAyar"), cl_oForm->page_ipayar},
-        {tr("RTC"), cl_oForm->page_rtc},
-        {tr("Upload"), cl_oForm->page_upload},
-        {tr("Run teyid"), cl_oForm->page_runteyid},
-        {tr("Firmware upgrade"), cl_oForm->page_firmwareupgrade},
-        {tr("Upgrade"), cl_oForm->page_upgrade},
-        {tr("Upload ayarlar"), cl_oForm->page_uploadayarlar},
-        {tr("WQD Ayar"), cl_oForm->page_wqdayar},
-        {tr("Statik IP"), cl_oForm->page_statikip},
-        {tr("Program yükle"), cl_oForm->page_programyukle},
-        {tr("Ladder yükleme"), cl_oForm->page_ladderyukleme},
-        {tr("Firmware update"), cl_oForm->page_firmwareupdate},
+    // Each page by its name, with the title its header shows where the name
+    // is not a word a user reads.
+    struct Page
+    {
+        QString name;
+        QWidget *widget;
+        QString title;
     };
-    for (const auto &page : pages) {
-        cl_oForm->stackedWidget->removeWidget(page.second);
-        cl_oPager->cl_fAddPage(page.first, page.second);
+    const QList<Page> pages = {
+        {tr("PLC"), cl_oForm->page_plc, QString()},
+        {tr("Ayarlar"), cl_oForm->page_ayarlar, QString()},
+        {tr("IPAyar"), cl_oForm->page_ipayar, tr("IP ayarları")},
+        {tr("RTC"), cl_oForm->page_rtc, QString()},
+        {tr("Upload"), cl_oForm->page_upload, QString()},
+        {tr("Run teyid"), cl_oForm->page_runteyid, tr("Çalıştırma onayı")},
+        {tr("Firmware upgrade"), cl_oForm->page_firmwareupgrade, QString()},
+        {tr("Upgrade"), cl_oForm->page_upgrade, QString()},
+        {tr("Upload ayarlar"), cl_oForm->page_uploadayarlar, tr("Upload ayarları")},
+        {tr("WQD Ayar"), cl_oForm->page_wqdayar, tr("WQD ayarları")},
+        {tr("Statik IP"), cl_oForm->page_statikip, QString()},
+        {tr("Program yükle"), cl_oForm->page_programyukle, QString()},
+        {tr("Ladder yükleme"), cl_oForm->page_ladderyukleme, QString()},
+        {tr("Firmware update"), cl_oForm->page_firmwareupdate, QString()},
+    };
+    for (const Page &page : pages) {
+        cl_oForm->stackedWidget->removeWidget(page.widget);
+        cl_oPager->cl_fAddPage(page.name, page.widget, page.title);
     }
     // The pages that show an upload, an image or a program going over while
     // it runs: once its outcome shows, back goes past them.
@@ -519,7 +527,7 @@ void _plc_item::cl_sEditorCihazStatusChanged(DeviceStatus status)
         break;
     case cl_eLogicLoaded:
     case cl_eDownloadFinished:
-        f.label_41->setText(tr("Lojik yüklendi."));
+        f.label_41->setText(tr("Program yüklendi."));
         break;
     case cl_eProgramNotLoaded:
         if (cl_vPending == 3 || mine) {
@@ -675,7 +683,7 @@ void _plc_item::cl_sEditorCihazStatusChanged(DeviceStatus status)
                        device ? device->cl_vFailureReason.toHtmlEscaped() : QString());
         break;
     case cl_eLogicLoading:
-        f.label_41->setText(tr("Lojik yükleniyor.."));
+        f.label_41->setText(tr("Program yükleniyor.."));
         break;
     case cl_eMemoryReset:
         // The controller restarts from its reset: its link goes with it, and
@@ -711,7 +719,8 @@ void _plc_item::cl_sEditorCihazStatusChanged(DeviceStatus status)
             if (device->cl_vTransferKind == 1)
                 f.label_41->setText(tr("Program yükleniyor..%") + QString::number(device->cl_vSendPercent));
             else if (device->cl_vTransferKind == 2)
-                f.label_41->setText(tr("İmaj yükleniyor..%") + QString::number(device->cl_vSendPercent));
+                f.label_41->setText(tr("Proje kopyası yükleniyor..%") +
+                                    QString::number(device->cl_vSendPercent));
         }
         break;
     // The link's own failures belong to the card whose connect button made it.

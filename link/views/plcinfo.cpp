@@ -11,6 +11,8 @@
 #include <QTextBrowser>
 #include <QtMath>
 
+#include <algorithm>
+
 namespace lumera {
 
 namespace {
@@ -248,6 +250,23 @@ void _cl_plcinfo::cl_fLogMessage(const QString &text)
                           text.toHtmlEscaped() + QStringLiteral("<br>");
     cl_vLogHtml = entry + cl_vLogHtml;
     cl_oForm->textBrowser->setHtml(cl_vLogHtml);
+}
+
+void _cl_plcinfo::cl_fLogOutcome(const QString &text)
+{
+    const QStringList lines = text.split(QStringLiteral("<br>"), Qt::SkipEmptyParts);
+    if (lines.isEmpty())
+        return;
+    // The newest entries, each "hh:mm:ss> text".
+    const QStringList recent = cl_vLogHtml.split(QStringLiteral("<br>"), Qt::SkipEmptyParts).mid(0, 8);
+    const auto said = [&recent](const QString &line) {
+        const QString entry = QStringLiteral("> ") + line.trimmed().toHtmlEscaped();
+        return std::any_of(recent.cbegin(), recent.cend(),
+                           [&entry](const QString &logged) { return logged.endsWith(entry); });
+    };
+    if (std::all_of(lines.cbegin(), lines.cend(), said))
+        return;
+    cl_fLogMessage(lines.join(QLatin1Char(' ')));
 }
 
 void _cl_plcinfo::cl_fRefresh()

@@ -83,6 +83,10 @@ public:
     void cl_fSetScanFrequency(const QString &text);
     // Adds a plain-text message to the log (it is shown as text, never as markup).
     void cl_fLogMessage(const QString &text);
+    // Keeps a result the message banner told (its lines joined by "<br>")
+    // where it can be read again once the banner has gone; one the log has
+    // just said in the same words is not said twice.
+    void cl_fLogOutcome(const QString &text);
     Ui::_cl_plcinfo *cl_fForm() const { return cl_oForm; }
 
 public slots:

@@ -119,6 +119,9 @@ void _cl_tablowatch_delegate::setModelData(QWidget *editor, QAbstractItemModel *
     auto *combo = qobject_cast<QComboBox *>(editor);
     if (!combo)
         return;
+    // A new entry ends what was said of the one before.
+    if (QWidget *viewport = editor->parentWidget())
+        _cl_refusalNote::cl_fHide(viewport);
     // A name that is not an operand to watch is said where it was typed,
     // and the row goes on watching what it watched.
     const QString refusal = cl_oModel->cl_fWhyNotWatched(combo->currentText().trimmed());

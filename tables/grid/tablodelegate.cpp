@@ -156,6 +156,11 @@ void _cl_tabloDelegate::setModelData(QWidget *editor, QAbstractItemModel *, cons
     // The view also commits an editor the user only passed through; an
     // unchanged editor stores nothing, so that passing over a cell never
     // reformats, cuts or (out of range) empties what the page put there.
+    // A new entry ends what was said of the one before: a refusal of this
+    // one says its own reason again.
+    const auto *line = qobject_cast<QLineEdit *>(editor);
+    if (!line || line->isModified())
+        _cl_refusalNote::cl_fHide(editor);
     if (auto *text = qobject_cast<_cl_TextEditor *>(editor)) {
         if (text->isModified() && !cl_fCommitText(index, text->cl_fValue()))
             _cl_refusedCellEntry::cl_fKeep(text, index, text->text());

@@ -49,6 +49,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTabBar>
+#include <QTextBrowser>
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
@@ -172,6 +173,8 @@ private slots:
     void aLongMessageShowsWhole();
     void aMessageStaysUntilItHasBeenSeen_data();
     void aMessageStaysUntilItHasBeenSeen();
+    void aProjectsFailureStaysInItsLog_data();
+    void aProjectsFailureStaysInItsLog();
     void questionShowsItsButtons();
     void closingTabs_data();
     void closingTabs();
@@ -467,6 +470,62 @@ void TestMainWindow::aMessageStaysUntilItHasBeenSeen()
     f.window->uyartimerok();
     f.finishBanner();
     QVERIFY(!banner->isVisible());
+}
+
+void TestMainWindow::aProjectsFailureStaysInItsLog_data()
+{
+    QTest::addColumn<QString>("told"); // what the project's banner says
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("logged"); // the log before it ("" none)
+    QTest::addColumn<QString>("kept");   // what the log gains ("" nothing)
+    const QString notWritten = QStringLiteral(
+        "Değerler dosyaya yazılmadı: Link açılamadı, program karşılaştırılamadı: PLC cevap vermedi.");
+    QTest::newRow("a failure after a wait")
+        << notWritten << 1 << "Link açılamadı, program karşılaştırılamadı: PLC cevap vermedi." << notWritten;
+    QTest::newRow("a warning") << "Proje kopyası yazılmadı <a>" << 3 << ""
+                               << "Proje kopyası yazılmadı <a>";
+    QTest::newRow("lines of a failure") << "Program yüklenemedi!!<br>bağlantı koptu" << 1 << ""
+                                        << "Program yüklenemedi!! bağlantı koptu";
+    QTest::newRow("said by the log already")
+        << "Program yüklenemedi!!<br>bağlantı koptu" << 1 << "Program yüklenemedi!!|bağlantı koptu"
+        << "";
+    QTest::newRow("a success") << "Kaydedildi" << 0 << ""
+                               << "";
+}
+
+// A project's failure or warning goes from the banner after a while; the
+// project's PLC window log keeps it whole, with its reason, to be read
+// again, and says nothing twice.
+void TestMainWindow::aProjectsFailureStaysInItsLog()
+{
+    QFETCH(QString, told);
+    QFETCH(int, kind);
+    QFETCH(QString, logged);
+    QFETCH(QString, kept);
+    MainWindowFixture f;
+    _cl_LadderProjeTabItem *front = f.newQuietProject(QStringLiteral("Pump"));
+    QVERIFY(front);
+    _cl_plcinfo *panel = front->cl_fEditor()->cl_fStatusPanel();
+    QVERIFY(panel);
+    if (!logged.isEmpty())
+        for (const QString &line : logged.split(QLatin1Char('|')))
+            panel->cl_fLogMessage(line);
+    const QString before = panel->cl_vLogHtml;
+    QTextBrowser *shown = panel->findChild<QTextBrowser *>();
+    QVERIFY(shown);
+
+    emit front->cl_fEditor()->cl_fUyar(told, kind);
+    f.finishBanner();
+    QVERIFY(f.window->cl_fWarningBanner()->isVisible());
+    f.window->uyartimerok();
+    f.finishBanner();
+    QVERIFY(!f.window->cl_fWarningBanner()->isVisible());
+    if (kept.isEmpty()) {
+        QCOMPARE(panel->cl_vLogHtml, before);
+        return;
+    }
+    QVERIFY2(shown->toPlainText().contains(kept), qPrintable(shown->toPlainText()));
+    QCOMPARE(shown->toPlainText().count(kept), 1);
 }
 
 void TestMainWindow::questionShowsItsButtons()

@@ -377,9 +377,18 @@ void TestHelpGuides::theLabelsAreTheProgramsTexts_data()
 {
     QTest::addColumn<QString>("document");
     QTest::addColumn<QString>("language");
-    QTest::newRow("README") << QStringLiteral("README.md") << QStringLiteral("en+tr");
-    QTest::newRow("English guide") << QStringLiteral("data/PLCData/help_en.html") << QStringLiteral("en");
-    QTest::newRow("Turkish guide") << QStringLiteral("data/PLCData/yardim_tr.html") << QStringLiteral("tr");
+    QTest::addColumn<int>("leastPairs");  // labels given in both languages, at least
+    QTest::addColumn<int>("leastLabels"); // labels in quotes, at least
+    QTest::newRow("README") << QStringLiteral("README.md") << QStringLiteral("en+tr") << 30 << 40;
+    QTest::newRow("English guide") << QStringLiteral("data/PLCData/help_en.html") << QStringLiteral("en") << 0
+                                   << 40;
+    QTest::newRow("Turkish guide") << QStringLiteral("data/PLCData/yardim_tr.html") << QStringLiteral("tr") << 0
+                                   << 40;
+    // The user pages the README sends an English reader to.
+    QTest::newRow("the simulated controller") << QStringLiteral("docs/simctl.md") << QStringLiteral("en+tr") << 25
+                                              << 30;
+    QTest::newRow("PID blocks and modules")
+        << QStringLiteral("docs/pidandmodules.md") << QStringLiteral("en+tr") << 30 << 35;
 }
 
 // A label in quotes is named in the language the document is written for.
@@ -392,6 +401,8 @@ void TestHelpGuides::theLabelsAreTheProgramsTexts()
 {
     QFETCH(QString, document);
     QFETCH(QString, language);
+    QFETCH(int, leastPairs);
+    QFETCH(int, leastLabels);
     const lumera::test::EnglishCatalogue &catalogue = lumera::test::EnglishCatalogue::instance();
     QVERIFY2(catalogue.error().isEmpty(), qPrintable(catalogue.error()));
     const QString text = readableText(sourceFile(document), document.endsWith(QLatin1String(".html")));
@@ -413,7 +424,7 @@ void TestHelpGuides::theLabelsAreTheProgramsTexts()
             paired << m.capturedStart(1) << m.capturedStart(2);
             ++pairs;
         }
-        QVERIFY(pairs >= 30);
+        QVERIFY2(pairs >= leastPairs, qPrintable(QString::number(pairs)));
     }
     int labels = 0;
     QRegularExpressionMatchIterator quoted =
@@ -431,7 +442,7 @@ void TestHelpGuides::theLabelsAreTheProgramsTexts()
                      qPrintable(label + QStringLiteral(": Turkish; its English: ") +
                                 catalogue.labelEnglish(label).join(QStringLiteral(" | "))));
     }
-    QVERIFY(labels >= 40);
+    QVERIFY2(labels >= leastLabels, qPrintable(QString::number(labels)));
 }
 
 LUMERA_TEST_MAIN_CORE(TestHelpGuides)

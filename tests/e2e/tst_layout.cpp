@@ -55,6 +55,8 @@
 #include "ladder/editor/plconlinebuttons.h"
 #include "ladder/editor/plcrunframe.h"
 #include "ladder/editor/projeogesi.h"
+#include "ladder/editor/widgetcheckbox.h"
+#include "ladder/editor/widgetcombo.h"
 #include "ladder/editor/widgetlineedit.h"
 #include "ladder/scene/cursor.h"
 #include "ladder/scene/forcemenu.h"
@@ -84,6 +86,7 @@
 #include "tests/e2e/windowsteps.h"
 #include "tests/support/catalogue.h"
 #include "tests/support/editorpages.h"
+#include "tests/support/indicatorcontrast.h"
 #include "tests/support/languagecheck.h"
 #include "tests/support/layoutcheck.h"
 #include "tests/support/testenvironment.h"
@@ -1308,10 +1311,28 @@ void TestLayout::quickSearchAndOperandPopup()
     // field and in the banner, and the favourites palette over none of them.
     auto *form = qobject_cast<_cl_adresform4 *>(page->cl_vAdresForm.data());
     QVERIFY(form);
+    // The window the user works in, active again after the check looked at
+    // every window.
+    QApplication::setActiveWindow(cl_oWindow.get());
     form->cl_oNameField->setFocus(Qt::OtherFocusReason);
     form->cl_oNameField->selectAll();
     QTest::keyClicks(form->cl_oNameField, QStringLiteral("Dolu"));
     QTRY_VERIFY(form->cl_oPowerOnField->isVisible());
+    // The keys go down to the type, then to "Addr": each field shows that
+    // it has them, with a mark that stands out from how it looked before.
+    const QImage typeAlone = form->cl_oTypeCombo->grab().toImage();
+    const QImage addrAlone = form->cl_oModbusBox->grab().toImage();
+    QTest::keyClick(form->cl_oNameField, Qt::Key_Down);
+    QTRY_VERIFY(form->cl_oTypeCombo->hasFocus());
+    const double typeMark = keyboardMarkContrast(typeAlone, form->cl_oTypeCombo->grab().toImage());
+    QTest::keyClick(form->cl_oTypeCombo, Qt::Key_Down);
+    QTRY_VERIFY(form->cl_oModbusBox->hasFocus());
+    const double addrMark = keyboardMarkContrast(addrAlone, form->cl_oModbusBox->grab().toImage());
+    QVERIFY2(typeMark >= 3 && addrMark >= 3,
+             qPrintable(QStringLiteral("the mark of the keyboard stands out at %1 on the type, at %2 on "
+                                       "\"Addr\" (below 3)")
+                            .arg(typeMark, 0, 'f', 2)
+                            .arg(addrMark, 0, 'f', 2)));
     QTest::mouseClick(form->cl_oPowerOnField, Qt::LeftButton);
     form->cl_oPowerOnField->selectAll();
     QTest::keyClicks(form->cl_oPowerOnField, QStringLiteral("07"));

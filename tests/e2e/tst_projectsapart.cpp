@@ -488,13 +488,23 @@ void TestProjectsApart::downloadFrom(MainWindowFixture &f, _cl_LadderProjeTabIte
     showTab(f, tab);
     _cl_editor *editor = tab->cl_fEditor();
     awaitLogin(editor->cl_fDeviceObject(false));
+    // An earlier question still sliding away is gone before this download
+    // asks its own.
+    finishSlides();
     editor->cl_oDurumEtiketi->clear();
     plcWindowClick(editor, editor->cl_oPLCYukleButonu);
     // The run question comes once the controller confirmed the program and
-    // the copy's outcome is in.
-    QTRY_VERIFY_WITH_TIMEOUT(editor->cl_oDurumEtiketi->text() == QStringLiteral("İmaj yüklendi..") ||
-                                 editor->cl_oDurumEtiketi->text() == QStringLiteral("Flash yazma hatası.."),
-                             120000);
+    // the copy's outcome is in (the state line says "Program yüklendi.."
+    // when the program is in, before the copy, and again with the question).
+    const auto asked = [editor] {
+        const _cl_plcrunframe *offer = editor->cl_fRunFrame();
+        return offer && offer->isVisibleTo(offer->parentWidget()) &&
+               offer->x() < offer->parentWidget()->width();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (asked() && editor->cl_oDurumEtiketi->text() == QStringLiteral("Program yüklendi..")) ||
+            editor->cl_oDurumEtiketi->text() == QStringLiteral("Flash yazma hatası.."),
+        120000);
     finishSlides();
     _cl_plcrunframe *question = editor->cl_fRunFrame();
     QVERIFY(question->isVisibleTo(question->parentWidget()) &&
@@ -625,7 +635,7 @@ void TestProjectsApart::aDownloadIsAnsweredByTheProjectThatSentIt()
 
     // The sender asks; the others neither ask nor tell of a download they
     // did not make.
-    QCOMPARE(sender->cl_oDurumEtiketi->text(), QStringLiteral("İmaj yüklendi.."));
+    QCOMPARE(sender->cl_oDurumEtiketi->text(), QStringLiteral("Program yüklendi.."));
     QVERIFY(sender->cl_fStatusPanel()->cl_vLogHtml.contains(QStringLiteral("Program yüklendi.")));
     for (int i = 1; i < tabs.size(); ++i) {
         _cl_editor *other = tabs.at(i)->cl_fEditor();
@@ -1838,8 +1848,12 @@ void TestProjectsApart::thePaletteKeepsClearOfTheSecondTabsPLCWindow()
     if (fails)
         QVERIFY(controlled(controller.peer, QStringLiteral("disconnect 2000")));
     awaitLogin(controller.device);
+    finishSlides();
     plcWindowClick(editor, editor->cl_oPLCYukleButonu);
-    QTRY_VERIFY_WITH_TIMEOUT(editor->cl_oDurumEtiketi->text() == QStringLiteral("İmaj yüklendi..") ||
+    QTRY_VERIFY_WITH_TIMEOUT((editor->cl_fRunFrame() &&
+                              editor->cl_fRunFrame()->isVisibleTo(editor->cl_fRunFrame()->parentWidget()) &&
+                              editor->cl_fRunFrame()->x() < editor->cl_fRunFrame()->parentWidget()->width() &&
+                              editor->cl_oDurumEtiketi->text() == QStringLiteral("Program yüklendi..")) ||
                                  editor->cl_oDurumEtiketi->text() == QStringLiteral("Program yüklenemedi!!"),
                              120000);
     finishSlides();

@@ -15,4 +15,11 @@ namespace lumera::test {
 // stands out); below it, the mark melts into the panel on that side.
 double indicatorEdgeContrast(const QImage &screen, const QRect &indicator, const QColor &panel);
 
+// How well a widget shows that it has the keyboard: its picture without the
+// keyboard and with it (the same size), and for each pixel it draws other
+// once it has the keyboard, the contrast of the two states; the middle of
+// those. A mark a user sees reaches 3. 1 when fewer pixels change than a
+// line around the widget holds: no mark at all.
+double keyboardMarkContrast(const QImage &without, const QImage &with);
+
 } // namespace lumera::test

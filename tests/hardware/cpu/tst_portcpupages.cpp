@@ -811,7 +811,17 @@ void TestPortCpuPages::remoteAccessCellsTakeWhatAConsoleLineCarries()
     // The cell opens again with the text refused, for the user to mend.
     const QModelIndex index = view->model()->index(row, 1);
     QTRY_VERIFY(qobject_cast<QLineEdit *>(view->indexWidget(index)));
-    QCOMPARE(qobject_cast<QLineEdit *>(view->indexWidget(index))->text(), typed);
+    auto *reopened = qobject_cast<QLineEdit *>(view->indexWidget(index));
+    QCOMPARE(reopened->text(), typed);
+    // Mended there and taken: the reason said of the text before goes with
+    // it at once, not a while later under the value taken.
+    const QString mended = row == 0 ? QStringLiteral("abc") : QStringLiteral("8883");
+    reopened->selectAll();
+    QTest::keyClicks(reopened, mended);
+    QTest::keyClick(reopened, Qt::Key_Return);
+    Window::settle();
+    QCOMPARE(view->model()->index(row, 1).data().toString(), mended);
+    QCOMPARE(_cl_refusalNote::cl_fShown(view), QString());
 }
 
 void TestPortCpuPages::sectionPages_data()

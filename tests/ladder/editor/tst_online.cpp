@@ -557,7 +557,7 @@ private slots:
         QTest::newRow("7 running") << 7 << false << "PLC çalışıyor.." << "RUN" << darkGreen << 1 << 1 << "PLC çalıştı.." << true;
         QTest::newRow("7 running while busy") << 7 << true << "-" << "-" << "-" << -1 << -1 << "-" << true;
         QTest::newRow("8 cannot run") << 8 << false << "-" << "Donanım eşleşme hata!" << purple << 2 << -1 << "Donanım eşleşme hatası!" << true;
-        QTest::newRow("9 logic loaded") << 9 << false << "Lojik yüklendi.." << "-" << "-" << -1 << -1 << "Program yüklendi." << true;
+        QTest::newRow("9 logic loaded") << 9 << false << "Program yüklendi.." << "-" << "-" << -1 << -1 << "Program yüklendi." << true;
         QTest::newRow("10 not loaded") << 10 << false << "Program yüklenemedi!!" << "-" << "-" << -1 << -1 << "Program yüklenemedi!!" << true;
         QTest::newRow("11 erased") << 11 << false << "Hafıza silindi.." << "-" << "-" << -1 << -1 << "-" << true;
         // The program went in: the run is offered, the copy's failure told.
@@ -567,7 +567,7 @@ private slots:
         QTest::newRow("18 upload write") << 18 << false << "Upload File Write error!" << "-" << "-" << -1 << -1 << "-" << true;
         QTest::newRow("19 upload compress") << 19 << false << "Upload kompress error!" << "-" << "-" << -1 << -1 << "-" << true;
         QTest::newRow("20 uploading") << 20 << false << "Program uploading.." << "-" << "-" << -1 << -1 << "-" << true;
-        QTest::newRow("39 logic loading") << 39 << false << "Lojik yükleniyor.." << "-" << "-" << -1 << -1 << "-" << true;
+        QTest::newRow("39 logic loading") << 39 << false << "Program yükleniyor.." << "-" << "-" << -1 << -1 << "-" << true;
         QTest::newRow("40 panel loaded") << 40 << false << "HMI yüklendi.." << "-" << "-" << -1 << -1 << "-" << true;
         QTest::newRow("41 panel not loaded") << 41 << false << "HMI yüklenemedi!!" << "-" << "-" << -1 << -1 << "-" << true;
         QTest::newRow("42 panel loading") << 42 << false << "HMI yükleniyor.." << "-" << "-" << -1 << -1 << "-" << true;
@@ -691,7 +691,7 @@ private slots:
         QTest::addColumn<QString>("progress");
         QTest::addColumn<bool>("cProgramShown");
         QTest::newRow("program") << 1 << "Program yükleniyor..%40" << false;
-        QTest::newRow("image") << 2 << "İmaj yükleniyor..%40" << false;
+        QTest::newRow("project copy") << 2 << "Proje kopyası yükleniyor..%40" << false;
         QTest::newRow("program, a C program shown") << 1 << "Program yükleniyor..%40" << true;
     }
 
@@ -724,7 +724,7 @@ private slots:
 
         online.project.cl_vWarnings.clear();
         bound.emitStatus(cl_eDownloadFinished); // no copy of the project kept in the controller
-        QCOMPARE(editor->cl_oDurumEtiketi->text(), QStringLiteral("İmaj yüklendi.."));
+        QCOMPARE(editor->cl_oDurumEtiketi->text(), QStringLiteral("Program yüklendi.."));
         QVERIFY(online.project.warned(QStringLiteral("Program yüklendi..<br>PLC Stop konumunda!"), 0));
         QVERIFY(editor->cl_oPLCYukleButonu->isEnabled());
         // Both link buttons wait for the delay (4 s, time-scaled here).

@@ -523,7 +523,7 @@ private slots:
 
         // The project copy follows, then the run question.
         QTRY_VERIFY_WITH_TIMEOUT(editor->cl_fRunFrame()->isVisible(), 30000);
-        QCOMPARE(editor->cl_oDurumEtiketi->text(), QStringLiteral("İmaj yüklendi.."));
+        QCOMPARE(editor->cl_oDurumEtiketi->text(), QStringLiteral("Program yüklendi.."));
         QCOMPARE(editor->cl_oStopEtiketi->text(), QStringLiteral("STOP"));
         QCOMPARE(editor->cl_fStatusPanel()->cl_fState(), 0);
         QVERIFY(!editor->cl_oPLCLinkButonu->isEnabled());

@@ -52,6 +52,7 @@ private slots:
     void theSlotWalkKeepsEveryKey();
     void theSlotBeingFilledIsInSight();
     void theTypeListClosedWithEscapeLeavesTheKeysOnTheType();
+    void aNewOperandIsDeclaredFromTheKeyboard();
 
 private:
     static bool click(const QPoint &global)
@@ -792,6 +793,77 @@ void TestOnScreen::theTypeListClosedWithEscapeLeavesTheKeysOnTheType()
     const _cl_operandDataDeger *made = project.cl_vOperands->cl_fFindOperand(QStringLiteral("Hedef"));
     QVERIFY(made);
     QCOMPARE(QString(made->cl_vDataType), QStringLiteral("Byte"));
+}
+
+// A move placed and its first slot given a new operand from the keyboard
+// alone, declaration and all, as the guide tells it: the name, Down to its
+// type, Return opens the type list and Return there takes the type and goes
+// on to "Retentive", Return to the power-on value, whose "0" the 5 typed
+// replaces; Return goes on to "Addr", to the description and to the name,
+// and Return there takes the entry. The keys are where the user looks at
+// each step.
+void TestOnScreen::aNewOperandIsDeclaredFromTheKeyboard()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server of its own (Xvfb and xdotool, scripts/install-deps.sh installs them)");
+    const QString library = shippedLibrary();
+    QVERIFY(!library.isEmpty());
+    EditorProject project(true, library);
+    _cl_editor *editor = project.cl_vEditor;
+    QWidget window;
+    QVERIFY(showNewProject(project, window, QStringLiteral("Yeni.zpr")));
+    _cl_layer *page = editor->cl_oAktifLayer;
+    const QPointF cell(_cl_layer::cl_cFirstColumnX + 90 * 2, 50 + _cl_layer::cl_cRowPitch);
+    QTRY_COMPARE(placed(&window), window.geometry());
+    QVERIFY(click(editor->viewport()->mapToGlobal(editor->mapFromScene(cell + QPointF(45, 55)))));
+    QTRY_COMPARE(page->cl_vCursor->pos(), cell);
+    QTRY_VERIFY(window.isActiveWindow());
+    const QString enter = QStringLiteral("Return");
+
+    const int objects = page->cl_fObjectCount();
+    QVERIFY(keys(QStringLiteral("ta")));
+    QTRY_COMPARE(page->cl_fObjectCount(), objects + 1);
+    _cl_object *move = page->cl_vCursor->cl_vCurrentObject;
+    QVERIFY(move);
+    QVERIFY(keys(QString(), {enter}));
+    QTRY_VERIFY(page->cl_vAdresForm && page->cl_vEditSlot == 0);
+    QPointer<_cl_adresform4> form = qobject_cast<_cl_adresform4 *>(page->cl_vAdresForm.data());
+    QVERIFY(form);
+    const auto keysOn = [](QWidget *field) { return QApplication::focusWidget() == field; };
+
+    QVERIFY(keys(QStringLiteral("NewW9")));
+    QTRY_COMPARE(form->cl_oNameField->text(), QStringLiteral("NewW9"));
+    QTRY_VERIFY(form->cl_oPowerOnField->isVisible());
+    QVERIFY(keys(QString(), {QStringLiteral("Down")}));
+    QTRY_VERIFY(keysOn(form->cl_oTypeCombo));
+    const QString type = form->cl_oTypeCombo->currentText();
+    QVERIFY(keys(QString(), {enter}));
+    QTRY_VERIFY(form->cl_oTypeCombo->view()->isVisible());
+    QVERIFY(keys(QString(), {enter}));
+    QTRY_VERIFY(!form->cl_oTypeCombo->view()->isVisible());
+    QTRY_VERIFY(keysOn(form->cl_oRetentiveBox));
+    QVERIFY(keys(QString(), {enter}));
+    QTRY_VERIFY(keysOn(form->cl_oPowerOnField));
+    QCOMPARE(form->cl_oPowerOnField->text(), QStringLiteral("0"));
+    QVERIFY(keys(QStringLiteral("5")));
+    QTRY_COMPARE(form->cl_oPowerOnField->text(), QStringLiteral("5"));
+    QVERIFY(keys(QString(), {enter}));
+    QTRY_VERIFY(keysOn(form->cl_oModbusBox));
+    QVERIFY(keys(QString(), {enter}));
+    QTRY_VERIFY(keysOn(form->cl_oDescriptionField));
+    QVERIFY(keys(QString(), {enter}));
+    QTRY_VERIFY(keysOn(form->cl_oNameField));
+    QVERIFY(form && form->isVisible());
+    QVERIFY(!project.cl_vOperands->cl_fFindOperand(QStringLiteral("NewW9")));
+    QVERIFY(keys(QString(), {enter}));
+    QTRY_VERIFY(!form);
+
+    const _cl_operandDataDeger *made = project.cl_vOperands->cl_fFindOperand(QStringLiteral("NewW9"));
+    QVERIFY(made);
+    QCOMPARE(move->cl_fOperand(0), made);
+    QCOMPARE(QString(made->cl_vDataType), type);
+    QCOMPARE(QString(made->cl_vPowerOnValue), QStringLiteral("5"));
+    QVERIFY(!made->cl_vRetentive);
 }
 
 LUMERA_TEST_MAIN_ON_SCREEN(TestOnScreen)

@@ -592,6 +592,113 @@ private slots:
         QCOMPARE(flow->cl_vPowerOnValue, QStringLiteral("16"));
     }
 
+    // The declaration of a new operand from the keyboard, on the page: Return
+    // in one of its fields takes what it holds and goes on to the next field
+    // (the power-on value, "Addr", the description, the name), passing one
+    // that takes no keys; in the name Return takes the whole entry, as Up
+    // and Return do. A power-on value the field refuses keeps the keys there
+    // and says why under it.
+    void returnGoesOnThroughTheDeclaration_data()
+    {
+        QTest::addColumn<QString>("start");        // "powerOn": typed there; "retentive": ticked
+        QTest::addColumn<QString>("typed");        // into the power-on field
+        QTest::addColumn<QList<int>>("keys");      // pressed then, one by one
+        QTest::addColumn<QStringList>("keysGoTo"); // the field that has the keys after each
+        QTest::addColumn<QString>("powerOnTaken"); // the operand's power-on value; "-" none made
+        QTest::addColumn<QString>("refusal");      // the note under the power-on field
+        const int enter = Qt::Key_Return;
+        QTest::newRow("Return to the end and the name")
+            << "powerOn"
+            << "5" << QList<int>{enter, enter, enter, enter}
+            << QStringList{"Addr", "description", "name", "taken"} << "5"
+            << "";
+        QTest::newRow("Up to the name")
+            << "powerOn"
+            << "5" << QList<int>{Qt::Key_Up, enter} << QStringList{"name", "taken"} << "5"
+            << "";
+        QTest::newRow("Enter of the number pad")
+            << "powerOn"
+            << "7" << QList<int>{Qt::Key_Enter, Qt::Key_Enter} << QStringList{"Addr", "description"} << "-"
+            << "";
+        QTest::newRow("a retentive operand has no power-on value to go to")
+            << "retentive"
+            << "" << QList<int>{enter, enter, enter, enter}
+            << QStringList{"Addr", "description", "name", "taken"} << ""
+            << "";
+        QTest::newRow("a value beyond the type stays to be mended")
+            << "powerOn"
+            << "70000" << QList<int>{enter, enter} << QStringList{"power-on value", "power-on value"} << "-"
+            << "Girilen enerjilenme değeri veri tipi sınırları dışında!";
+    }
+    void returnGoesOnThroughTheDeclaration()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, typed);
+        QFETCH(QList<int>, keys);
+        QFETCH(QStringList, keysGoTo);
+        QFETCH(QString, powerOnTaken);
+        QFETCH(QString, refusal);
+        Project p;
+        QVERIFY(p.active());
+        _cl_object *object = p.place(2, 1, 1); // its first slot takes a Word or a constant
+        QVERIFY(object);
+        p.editor->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(p.editor, Qt::Key_Return);
+        QTRY_VERIFY(p.form() && p.form()->isVisible());
+        typeKeys(QStringLiteral("NewW9"));
+        const QPointer<_cl_adresform4> form = p.form();
+        QTRY_VERIFY(form->cl_oPowerOnField->isVisible());
+        if (start == QLatin1String("retentive")) {
+            QTest::mouseClick(form->cl_oRetentiveBox, Qt::LeftButton);
+            QVERIFY(form->cl_oRetentiveBox->isChecked());
+            QVERIFY(!form->cl_oPowerOnField->isEnabled());
+            form->cl_oRetentiveBox->setFocus(Qt::MouseFocusReason);
+        } else {
+            QTest::mouseClick(form->cl_oPowerOnField, Qt::LeftButton);
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(form->cl_oPowerOnField));
+            QTest::keyClick(form->cl_oPowerOnField, Qt::Key_A, Qt::ControlModifier);
+            typeKeys(typed);
+        }
+        const auto fieldName = [&form](const QWidget *field) {
+            if (!form)
+                return QStringLiteral("taken");
+            const QList<QPair<const QWidget *, QString>> fields{
+                {form->cl_oNameField, QStringLiteral("name")},
+                {form->cl_oTypeCombo, QStringLiteral("type")},
+                {form->cl_oRetentiveBox, QStringLiteral("retentive")},
+                {form->cl_oPowerOnField, QStringLiteral("power-on value")},
+                {form->cl_oModbusBox, QStringLiteral("Addr")},
+                {form->cl_oModbusField, QStringLiteral("Modbus address")},
+                {form->cl_oDescriptionField, QStringLiteral("description")}};
+            for (const auto &known : fields)
+                if (known.first == field)
+                    return known.second;
+            return QStringLiteral("elsewhere");
+        };
+        QStringList went;
+        for (const int key : keys) {
+            pressKey(Qt::Key(key));
+            settle();
+            went << fieldName(QApplication::focusWidget());
+        }
+        QCOMPARE(went, keysGoTo);
+        _cl_operandDataDeger *made = p.project.cl_vOperands->cl_fFindOperand(QStringLiteral("NewW9"));
+        if (powerOnTaken == QLatin1String("-")) {
+            QVERIFY(form && form->isVisible());
+            QVERIFY(!made);
+        } else {
+            // Taken: the command holds the new operand, declared as typed.
+            QVERIFY(made);
+            QCOMPARE(object->cl_fOperand(0), made);
+            QCOMPARE(made->cl_vPowerOnValue, powerOnTaken);
+            QCOMPARE(made->cl_vRetentive, start == QLatin1String("retentive"));
+        }
+        if (!refusal.isEmpty()) {
+            QCOMPARE(form->cl_oPowerOnField->text(), typed);
+            QTRY_COMPARE(_cl_refusalNote::cl_fShown(form->cl_oPowerOnField), refusal);
+        }
+    }
+
     void powerOnRanges_data()
     {
         QTest::addColumn<QString>("type");

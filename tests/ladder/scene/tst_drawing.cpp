@@ -14,6 +14,7 @@
 #include "tests/support/testenvironment.h"
 #include "tests/support/typedvaluecases.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSignalSpy>
@@ -444,7 +445,10 @@ void TestDrawing::theForceMenu()
 
     _cl_onlineForceMenu *menu = cl_vLayer->cl_vForceMenu;
     QVERIFY(cl_vLayer->cl_vForceMenuProxy->isVisible());
-    QCOMPARE(cl_vLayer->cl_vForceMenuProxy->pos(), contact->pos() + QPointF(0, -15 + 62));
+    // Just below the value it sets: the value stays in sight.
+    const QRectF valueBox = contact->cl_fValueBox(0).translated(contact->pos());
+    QCOMPARE(cl_vLayer->cl_vForceMenuProxy->pos(), valueBox.bottomLeft());
+    QVERIFY(!cl_vLayer->cl_vForceMenuProxy->sceneBoundingRect().intersects(valueBox));
     QCOMPARE(menu->cl_oValueFrame->isVisible(), shown == QLatin1String("value"));
     QCOMPARE(menu->cl_oForceFrame->isVisible(), shown == QLatin1String("force"));
     QCOMPARE(menu->cl_oSetResetFrame->isVisible(), shown == QLatin1String("setreset"));
@@ -620,11 +624,21 @@ void TestDrawing::theMenuGoesWhenThePointerLeaves_data()
     QTest::addColumn<QString>("systemName");
     QTest::addColumn<bool>("overTheMenu");     // the pointer goes over the menu before it leaves
     QTest::addColumn<bool>("typedElsewhere"); // a value was typed into another operand's menu before
-    QTest::newRow("force buttons, the pointer off at once") << "Bit" << "mem->IP[2]" << false << false;
-    QTest::newRow("force buttons, the pointer off over the menu") << "Bit" << "mem->IP[2]" << true << false;
-    QTest::newRow("force buttons after a value typed elsewhere") << "Bit" << "mem->IP[2]" << true << true;
-    QTest::newRow("set and reset after a value typed elsewhere") << "Bit" << "mem->QP[0]" << false << true;
-    QTest::newRow("a value field, the pointer off") << "Word" << "" << true << false;
+    QTest::addColumn<bool>("outOfTheView");   // the pointer leaves the page's view altogether
+    QTest::newRow("force buttons, the pointer off at once") << "Bit"
+                                                            << "mem->IP[2]" << false << false << false;
+    QTest::newRow("force buttons, the pointer off over the menu") << "Bit"
+                                                                  << "mem->IP[2]" << true << false << false;
+    QTest::newRow("force buttons after a value typed elsewhere") << "Bit"
+                                                                 << "mem->IP[2]" << true << true << false;
+    QTest::newRow("set and reset after a value typed elsewhere") << "Bit"
+                                                                 << "mem->QP[0]" << false << true << false;
+    QTest::newRow("a value field, the pointer off") << "Word"
+                                                    << "" << true << false << false;
+    QTest::newRow("force buttons, the pointer out of the view") << "Bit"
+                                                                << "mem->IP[2]" << false << false << true;
+    QTest::newRow("a value field, the pointer out of the view") << "Word"
+                                                                << "" << false << false << true;
 }
 
 // The force menu is a hover menu: it opens as the pointer comes onto an
@@ -639,6 +653,7 @@ void TestDrawing::theMenuGoesWhenThePointerLeaves()
     QFETCH(QString, systemName);
     QFETCH(bool, overTheMenu);
     QFETCH(bool, typedElsewhere);
+    QFETCH(bool, outOfTheView);
     PageView view(*cl_vLayer);
     _cl_object *contact = place(0, QPointF(121.2, 160));
     _cl_operandDataDeger *record = operand(QStringLiteral("Point"), type, systemName);
@@ -653,6 +668,16 @@ void TestDrawing::theMenuGoesWhenThePointerLeaves()
     _forcemenu *proxy = cl_vLayer->cl_vForceMenuProxy;
     _cl_onlineForceMenu *menu = cl_vLayer->cl_vForceMenu;
     const QPointF away(520, 500);
+    // The pointer goes off the value: elsewhere on the page, or out of the
+    // page's view (onto another window or the desktop).
+    const auto leave = [&](const QPointF &elsewhere) {
+        if (outOfTheView) {
+            QEvent left(QEvent::Leave);
+            QApplication::sendEvent(view.viewport(), &left);
+        } else {
+            view.hover(elsewhere);
+        }
+    };
 
     if (typedElsewhere) {
         // The other operand's value field clicked into and typed at, then left
@@ -670,12 +695,13 @@ void TestDrawing::theMenuGoesWhenThePointerLeaves()
     const QPointF value = contact->pos() + contact->cl_fValueBox(0).center();
     view.hover(value);
     QVERIFY(proxy->isVisible());
-    QVERIFY(proxy->sceneBoundingRect().intersects(contact->cl_fValueBox(0).translated(contact->pos())));
+    // The value it forces stays in sight.
+    QVERIFY(!proxy->sceneBoundingRect().intersects(contact->cl_fValueBox(0).translated(contact->pos())));
     if (overTheMenu) {
         view.hover(proxy->sceneBoundingRect().center());
         QVERIFY(proxy->isVisible());
     }
-    view.hover(away);
+    leave(away);
     QVERIFY2(!proxy->isVisible(), "the menu stays over the value after the pointer left");
 
     if (type != QLatin1String("Word"))
@@ -687,7 +713,7 @@ void TestDrawing::theMenuGoesWhenThePointerLeaves()
     view.click(proxy->sceneBoundingRect().topLeft() + QPointF(10, proxy->size().height() / 2));
     menu->cl_oValueEdit->selectAll();
     QTest::keyClicks(menu->cl_oValueEdit, QStringLiteral("25"));
-    view.hover(away);
+    leave(away);
     QVERIFY2(proxy->isVisible(), "the menu went while a value was typed into it");
     QCOMPARE(menu->cl_oValueEdit->text(), QStringLiteral("25"));
     QTest::keyClick(menu->cl_oValueEdit, Qt::Key_Return);

@@ -539,7 +539,10 @@ void TestDeviceCard::settingsPageCoversTheFrontPage()
     card->cl_fSetDevice(&device);
     card->cl_fSetControlsEnabled(true);
     openSettings(card);
-    QCOMPARE(card->cl_fPager()->cl_fTitle(), QStringLiteral("/PLC/Ayarlar"));
+    // The header names the page in words, not as a path.
+    QCOMPARE(card->cl_fPager()->findChild<QLabel *>(QStringLiteral("pagerTitle"))->text(),
+             QStringLiteral("Ayarlar"));
+    QCOMPARE(card->cl_fPager()->cl_fTrail(), QStringLiteral("PLC › Ayarlar"));
     QWidget *settings = card->cl_fPager()->cl_fCurrentPage();
     QCOMPARE(settings, card->cl_fForm()->page_ayarlar);
     QCOMPARE(settings->pos(), QPoint(0, 0));
@@ -781,7 +784,7 @@ void TestDeviceCard::eventsCarryingDeviceFields()
 
     // Progress lines.
     emit device.cl_fDeviceStatus(cl_eLogicLoading);
-    QCOMPARE(f.label_41->text(), QStringLiteral("Lojik yükleniyor.."));
+    QCOMPARE(f.label_41->text(), QStringLiteral("Program yükleniyor.."));
     device.cl_vSendPercent = 42;
     device.cl_vTransferKind = 1;
     emit device.cl_fDeviceStatus(cl_eSendProgress);
@@ -791,9 +794,9 @@ void TestDeviceCard::eventsCarryingDeviceFields()
     device.cl_vTransferKind = 2;
     device.cl_vSendPercent = 77;
     emit device.cl_fDeviceStatus(cl_eSendProgress);
-    QCOMPARE(f.label_41->text(), QStringLiteral("İmaj yükleniyor..%77"));
+    QCOMPARE(f.label_41->text(), QStringLiteral("Proje kopyası yükleniyor..%77"));
     emit device.cl_fDeviceStatus(cl_eLogicLoaded);
-    QCOMPARE(f.label_41->text(), QStringLiteral("Lojik yüklendi."));
+    QCOMPARE(f.label_41->text(), QStringLiteral("Program yüklendi."));
 
     // 22 of this card's read shows the clock on its page.
     device.cl_vClockText = QStringLiteral("13:45:10 02-03-24 6");
@@ -868,7 +871,7 @@ void TestDeviceCard::packageDownloadPending()
     QCOMPARE(f.toolButton->text(), QStringLiteral("Program\nYükle"));
     QTest::mouseClick(f.toolButton, Qt::LeftButton);
     waitIdle(card);
-    QCOMPARE(card->cl_fPager()->cl_fTitle(), QStringLiteral("/PLC/Ayarlar/Program yükle"));
+    QCOMPARE(card->cl_fPager()->cl_fTrail(), QStringLiteral("PLC › Ayarlar › Program yükle"));
 
     // Nothing chosen yet.
     QTest::mouseClick(f.pushButton_15, Qt::LeftButton);
@@ -892,14 +895,16 @@ void TestDeviceCard::packageDownloadPending()
     // The page has slid in: the download ran and its result was this card's.
     QCOMPARE(test::cl_fStatusCodes(events), QList<int>{int(cl_ePackageFileMissing)});
     QCOMPARE(card->cl_vPending, 0);
-    QCOMPARE(card->cl_fPager()->cl_fTitle(),
-             QStringLiteral("/PLC/Ayarlar/Program yükle/Ladder yükleme/Uyar"));
+    QCOMPARE(card->cl_fPager()->cl_fTrail(),
+             QStringLiteral("PLC › Ayarlar › Program yükle › Ladder yükleme › Sonuç"));
+    QCOMPARE(card->cl_fPager()->findChild<QLabel *>(QStringLiteral("pagerTitle"))->text(),
+             QStringLiteral("Sonuç"));
     QCOMPARE(plainNotice(card), QStringLiteral("Bu dosya bulunamıyor?! Lütfen tekrar deneyiniz.\n"
                                                "missing.lin: böyle bir dosya yok"));
     waitIdle(card);
     QTest::mouseClick(card->cl_fPager()->cl_fBackButton(), Qt::LeftButton);
     waitIdle(card);
-    QCOMPARE(card->cl_fPager()->cl_fTitle(), QStringLiteral("/PLC/Ayarlar"));
+    QCOMPARE(card->cl_fPager()->cl_fTrail(), QStringLiteral("PLC › Ayarlar"));
 
     // 55 opens the firmware page and keeps the download pending; "İptal" ends it.
     card->cl_vPending = 3;
@@ -1266,6 +1271,11 @@ void TestDeviceCard::frontPageFollowsTheDevice()
     QCOMPARE(card->cl_fPager()->cl_fHistory().last(),
              linkType == 1 ? QStringLiteral("Statik IP")
                            : (linkType == 2 ? QStringLiteral("WQD Ayar") : QStringLiteral("Program yükle")));
+    // Titled in words the user reads.
+    QCOMPARE(card->cl_fPager()->findChild<QLabel *>(QStringLiteral("pagerTitle"))->text(),
+             linkType == 1
+                 ? QStringLiteral("Statik IP")
+                 : (linkType == 2 ? QStringLiteral("WQD ayarları") : QStringLiteral("Program yükle")));
     card->cl_fPager()->cl_vBackSteps = 2;
     card->cl_fPager()->cl_fBBackButonClicked();
     waitIdle(card);
@@ -1495,7 +1505,7 @@ void TestDeviceCard::networkApplyAgainstTheController()
     waitIdle(card);
     QTest::mouseClick(card->cl_fPager()->cl_fBackButton(), Qt::LeftButton);
     waitIdle(card);
-    QCOMPARE(card->cl_fPager()->cl_fTitle(), QStringLiteral("/PLC/Ayarlar"));
+    QCOMPARE(card->cl_fPager()->cl_fTrail(), QStringLiteral("PLC › Ayarlar"));
 
     // Automatic addresses go as zeros.
     card->cl_fPager()->cl_fShowPage(QStringLiteral("IPAyar"));
@@ -2048,6 +2058,8 @@ void TestDeviceCard::userConnectsRunsAndNames()
     QTest::mouseClick(f.toolButton_6, Qt::LeftButton);
     waitIdle(card);
     QCOMPARE(card->cl_fPager()->cl_fHistory().last(), QStringLiteral("Run teyid"));
+    QCOMPARE(card->cl_fPager()->findChild<QLabel *>(QStringLiteral("pagerTitle"))->text(),
+             QStringLiteral("Çalıştırma onayı"));
     QTest::mouseClick(f.pushButton_5, Qt::LeftButton);
     QVERIFY(!peer.cl_fWaitFor(QStringLiteral("rx tcp run")).isEmpty());
     QTRY_COMPARE(plainNotice(card), QStringLiteral("PLC Çalıştı"));
@@ -2055,7 +2067,7 @@ void TestDeviceCard::userConnectsRunsAndNames()
     waitIdle(card);
     QTest::mouseClick(card->cl_fPager()->cl_fBackButton(), Qt::LeftButton);
     waitIdle(card);
-    QCOMPARE(card->cl_fPager()->cl_fTitle(), QStringLiteral("/PLC/Ayarlar"));
+    QCOMPARE(card->cl_fPager()->cl_fTrail(), QStringLiteral("PLC › Ayarlar"));
 
     // Stop.
     QTest::mouseClick(f.toolButton_7, Qt::LeftButton);
@@ -2208,7 +2220,7 @@ void TestDeviceCard::packageDownloadStopsWhenTheImageFileCannotBeKept()
     QTest::mouseClick(f.pushButton_15, Qt::LeftButton);
     waitIdle(card);
     QTRY_COMPARE(plainNotice(card), QStringLiteral("Program yüklendi."));
-    QCOMPARE(f.label_41->text(), QStringLiteral("Lojik yüklendi."));
+    QCOMPARE(f.label_41->text(), QStringLiteral("Program yüklendi."));
     const QByteArray padded = image + QByteArray(128 - image.size() % 128, '\xff');
     QVERIFY(!peer.cl_fWaitFor(QStringLiteral("program %1 %2 ok")
                                   .arg(padded.size())
@@ -2411,7 +2423,7 @@ void TestDeviceCard::aFailureAfterTheStopAsksNothing()
     // percentage.
     QTest::mouseClick(card->cl_fPager()->cl_fBackButton(), Qt::LeftButton);
     waitIdle(card);
-    QCOMPARE(card->cl_fPager()->cl_fTitle(), QStringLiteral("/PLC/Ayarlar"));
+    QCOMPARE(card->cl_fPager()->cl_fTrail(), QStringLiteral("PLC › Ayarlar"));
     QVERIFY(!f.label_41->isVisible());
 }
 

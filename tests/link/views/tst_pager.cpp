@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 using namespace lumera;
@@ -112,9 +113,16 @@ void TestPager::backSteps()
         waitIdle();
     }
     QCOMPARE(cl_oPager->cl_fHistory(), QStringList{"PLC"} + opened);
-    QCOMPARE(cl_oPager->cl_fTitle(),
-             QStringLiteral("/PLC") +
-                 (opened.isEmpty() ? QString() : QLatin1Char('/') + opened.join(QLatin1Char('/'))));
+    // The header names the page on view in words (a notice is the result);
+    // the way there is its tooltip.
+    const auto titles = [](QStringList names) {
+        names.replaceInStrings(QRegularExpression(QStringLiteral("^Uyar$")), QStringLiteral("Sonuç"));
+        return names;
+    };
+    const QStringList openedTitles = titles(QStringList{"PLC"} + opened);
+    QCOMPARE(cl_oPager->cl_fTitle(), openedTitles.last());
+    QCOMPARE(cl_oPager->cl_fTrail(), openedTitles.join(QStringLiteral(" › ")));
+    QCOMPARE(cl_oPager->findChild<QLabel *>(QStringLiteral("pagerTitle"))->toolTip(), cl_oPager->cl_fTrail());
 
     QSignalSpy opens(cl_oPager, &_cl_pager::cl_fpencereacildi);
     cl_oPager->cl_vBackSteps = steps;
@@ -127,7 +135,8 @@ void TestPager::backSteps()
     waitIdle();
 
     QCOMPARE(cl_oPager->cl_fHistory(), history);
-    QCOMPARE(cl_oPager->cl_fTitle(), QStringLiteral("/") + history.join(QLatin1Char('/')));
+    QCOMPARE(cl_oPager->cl_fTitle(), titles(history).last());
+    QCOMPARE(cl_oPager->cl_fTrail(), titles(history).join(QStringLiteral(" › ")));
     QCOMPARE(cl_oPager->cl_vBackSteps, 1);
     QCOMPARE(cl_oPager->cl_fBackButton()->isEnabled(), history.size() > 1);
     QCOMPARE(pageOnTop()->objectName(), visible);
@@ -149,7 +158,7 @@ void TestPager::requestsWhileSlidingAreDropped()
     QCOMPARE(cl_oPager->cl_vBackSteps, 2);
     waitIdle();
     QCOMPARE(opens.count(), 1);
-    QCOMPARE(cl_oPager->cl_fTitle(), QStringLiteral("/PLC/Ayarlar"));
+    QCOMPARE(cl_oPager->cl_fTrail(), QStringLiteral("PLC › Ayarlar"));
     QCOMPARE(pageOnTop()->objectName(), QStringLiteral("Ayarlar"));
     QVERIFY(cl_oPager->cl_fBackButton()->isEnabled());
 
@@ -170,7 +179,7 @@ void TestPager::unknownPageName()
     cl_oPager->cl_fShowPage(QStringLiteral("Nowhere"));
     QVERIFY(!cl_oPager->cl_fBusy());
     QCOMPARE(cl_oPager->cl_fHistory(), QStringList({"PLC", "Ayarlar", "Nowhere"}));
-    QCOMPARE(cl_oPager->cl_fTitle(), QStringLiteral("/PLC/Ayarlar"));
+    QCOMPARE(cl_oPager->cl_fTrail(), QStringLiteral("PLC › Ayarlar"));
     QCOMPARE(pageOnTop()->objectName(), QStringLiteral("Ayarlar"));
 }
 
