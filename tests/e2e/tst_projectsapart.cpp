@@ -1132,11 +1132,13 @@ void TestProjectsApart::aCopyTheControllerDidNotStoreIsTold()
     QVERIFY(!peer.cl_fWaitFor(QStringLiteral("ok erasefails")).isEmpty());
     downloadFrom(f, tab);
     QVERIFY(!peer.cl_fWaitFor(QStringLiteral("file ladderfile.dat erase error")).isEmpty());
-    const QString log = editor->cl_fStatusPanel()->cl_vLogHtml;
+    // The controller's refusal is in simctl's log before the program has read
+    // it: the project's log is waited for.
+    const QString &log = editor->cl_fStatusPanel()->cl_vLogHtml;
     for (const QString &told : {QStringLiteral("Proje kopyası PLC'ye yazılamadı!"),
                                 QStringLiteral("PLC işlemi kabul etmedi: Flash erase error!"),
                                 QStringLiteral("PLC'de bu projenin kopyası yok.")})
-        QVERIFY2(log.contains(told), qPrintable(told + QStringLiteral(" / ") + log));
+        QTRY_VERIFY2_WITH_TIMEOUT(log.contains(told), qPrintable(told + QStringLiteral(" / ") + log), 30000);
     f.finishBanner();
     QVERIFY2(plainBanner(f).contains(QStringLiteral("Proje kopyası PLC'ye yazılamadı! PLC işlemi kabul "
                                                     "etmedi: Flash erase error!")) &&
@@ -1153,10 +1155,11 @@ void TestProjectsApart::aCopyTheControllerDidNotStoreIsTold()
         return;
     downloadFrom(f, tab);
     QVERIFY(!peer.cl_fWaitFor(QStringLiteral("upload serving")).isEmpty());
-    f.finishBanner();
-    QVERIFY2(plainBanner(f).contains(QStringLiteral("Proje kopyası PLC'ye yazılamadı! PLC kopyayı almadı: "
-                                                    "kendi kopyasını göndermeye başladı.")),
-             qPrintable(plainBanner(f)));
+    // As above, the program tells it once it has read the controller's answer.
+    QTRY_VERIFY2_WITH_TIMEOUT((f.finishBanner(),
+                               plainBanner(f).contains(QStringLiteral("Proje kopyası PLC'ye yazılamadı! PLC kopyayı "
+                                                                      "almadı: kendi kopyasını göndermeye başladı."))),
+                              qPrintable(plainBanner(f)), 30000);
     QCOMPARE(copiesStored(peer), 2);
 }
 
