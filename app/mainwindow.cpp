@@ -397,6 +397,8 @@ void MainWindow::cl_fBuildForm()
     label_uyar->setObjectName(QStringLiteral("label_uyar"));
     label_uyar->setWordWrap(true);
     label_uyar->setMinimumHeight(60);
+    // A click on the text is a click on the banner (which it sends away).
+    label_uyar->setAttribute(Qt::WA_TransparentForMouseEvents);
     warningBox->addWidget(label_uyar);
     frame_uyar->resize(371, 90);
     frame_uyar->setCursor(Qt::PointingHandCursor);

@@ -389,7 +389,12 @@ void TestThemes::aRefusalAtStartStaysUntilClicked()
     QVERIFY(inView());
     QCOMPARE(plainText(f.window->cl_fWarningLabel()), told);
 
-    QTest::mouseClick(banner, Qt::LeftButton);
+    // Clicked where its text is, as the user does.
+    QWidget *top = f.window.get();
+    const QPoint centre = top->mapFromGlobal(banner->mapToGlobal(banner->rect().center()));
+    QWidget *hit = top->childAt(centre);
+    QVERIFY(hit == banner || banner->isAncestorOf(hit));
+    QTest::mouseClick(hit, Qt::LeftButton, Qt::NoModifier, hit->mapFrom(top, centre));
     f.finishBanner();
     QTRY_VERIFY_WITH_TIMEOUT(!banner->isVisible(), 30000);
 }
