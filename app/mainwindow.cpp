@@ -133,8 +133,9 @@ MainWindow::MainWindow(const QString &fileArgument, QWidget *parent,
     cl_oBannerTimer = new QTimer(this);
     cl_oBannerTimer->setSingleShot(true);
     connect(cl_oBannerTimer, &QTimer::timeout, this, &MainWindow::uyartimerok);
+    frame_uyar->installEventFilter(this);
     for (const QString &refusal : qAsConst(cl_vStartRefusals))
-        cl_fUyar(refusal, 1);
+        cl_fStartUyar(refusal, 1);
     // The settings store keeps its old file when a write fails; the user
     // learns that the change was not kept and why. Queued: the failure is
     // seen inside a QSettings write, on whichever thread made it. So is a
@@ -143,7 +144,9 @@ MainWindow::MainWindow(const QString &fileArgument, QWidget *parent,
             &MainWindow::cl_fSettingsStoreFailed, Qt::QueuedConnection);
     connect(SettingsStore::cl_fInstance(), &SettingsStore::cl_sPutAside, this,
             &MainWindow::cl_fSettingsStorePutAside, Qt::QueuedConnection);
+    cl_vStarting = true;
     cl_fSettingsStorePutAside();
+    cl_vStarting = false;
 
     // Discovery (to the target and from the addresses the link settings
     // name) and the USB serial scan, one pass after the other for as long as
@@ -276,13 +279,19 @@ void MainWindow::cl_fSettingsStorePutAside()
                                    ? BoundedFile::cl_fTooLargeReason(file.cl_vSize, SettingsStore::cl_cBound)
                                    : file.cl_vReason;
         const QString name = QDir::toNativeSeparators(file.cl_vFile);
+        const auto tell = [this](const QString &text, int kind) {
+            if (cl_vStarting)
+                cl_fStartUyar(text, kind);
+            else
+                cl_fUyar(text, kind);
+        };
         if (file.cl_vKeptAt.isEmpty())
-            cl_fUyar(tr("Program ayarları okunamadı: %1 (%2); kenara da alınamadı (%3): bu çalışmanın "
+            tell(tr("Program ayarları okunamadı: %1 (%2); kenara da alınamadı (%3): bu çalışmanın "
                         "ayarları saklanmayacak")
                          .arg(name, reason, file.cl_vMoveError),
                      cl_cBannerError);
         else
-            cl_fUyar(tr("Program ayarları okunamadı: %1 (%2): yenisi açıldı, okunamayan dosya: %3")
+            tell(tr("Program ayarları okunamadı: %1 (%2): yenisi açıldı, okunamayan dosya: %3")
                          .arg(name, reason, QDir::toNativeSeparators(file.cl_vKeptAt)),
                      cl_cBannerWarning);
     }
@@ -291,8 +300,15 @@ void MainWindow::cl_fSettingsStorePutAside()
 void MainWindow::cl_fTellShippedData(const ShippedData::Outcome &outcome)
 {
     const QString message = outcome.cl_fMessage();
-    if (!message.isEmpty())
-        cl_fUyar(message, outcome.cl_fBannerKind());
+    if (message.isEmpty())
+        return;
+    // The data the program laid or could not lay at its start: a failure
+    // stays in view until the user has seen it.
+    const int kind = outcome.cl_fBannerKind();
+    if (kind == cl_cBannerError || kind == cl_cBannerWarning)
+        cl_fStartUyar(message, kind);
+    else
+        cl_fUyar(message, kind);
 }
 
 void MainWindow::cl_fGenelOzelliklerFarkveKaydet()
@@ -381,8 +397,11 @@ void MainWindow::cl_fBuildForm()
     label_uyar->setObjectName(QStringLiteral("label_uyar"));
     label_uyar->setWordWrap(true);
     label_uyar->setMinimumHeight(60);
+    // A click on the text is a click on the banner (which it sends away).
+    label_uyar->setAttribute(Qt::WA_TransparentForMouseEvents);
     warningBox->addWidget(label_uyar);
     frame_uyar->resize(371, 90);
+    frame_uyar->setCursor(Qt::PointingHandCursor);
 
     frame_uyar_2 = new QFrame(centralwidget);
     frame_uyar_2->setObjectName(QStringLiteral("frame_uyar_2"));

@@ -266,6 +266,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Reads the theme's style texts; whether any differs from those held.
@@ -361,6 +362,9 @@ private:
         int kind = 0;
         const void *source = nullptr;
         bool fromBehind = false;
+        // Told at the start, before any work to show it beside: it stays
+        // until the user clicks it away.
+        bool staysUntilClicked = false;
     };
     // The message in view (from the start of its slide in to the start of
     // its slide out), and those waiting for it to have been seen: no project
@@ -374,6 +378,10 @@ private:
     void cl_fBannerMessage(const BannerMessage &message);
     bool cl_fBannerKeepsItsMessage(const BannerMessage &incoming) const;
     void cl_fBannerShow(const BannerMessage &message);
+    // A failure of the start (a file of the program's own that could not be
+    // read): nothing else keeps it, so the banner does.
+    void cl_fStartUyar(const QString &text, int kind);
+    bool cl_vStarting = false;
     // The question banner's own slide: a question comes and goes whatever
     // the warnings banner does at the time.
     QPointer<QPropertyAnimation> cl_oQuestionAnimation;

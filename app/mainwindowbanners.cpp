@@ -1,6 +1,6 @@
 // The main window's two banners: the warnings banner that slides up from the
-// bottom edge and goes by itself, and the full-window question banner with
-// up to four buttons.
+// bottom edge and goes by itself (a failure of the start stays until it is
+// clicked away), and the full-window question banner with up to four buttons.
 #include "app/ladderprojetabitem.h"
 #include "app/mainwindow.h"
 #include "core/bannerkind.h"
@@ -12,6 +12,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QTimer>
@@ -105,6 +106,26 @@ void MainWindow::cl_fUyar(const QString &Mesaj, int kind)
     default:
         cl_fBannerMessage({Mesaj, kind, nullptr, false});
     }
+}
+
+void MainWindow::cl_fStartUyar(const QString &text, int kind)
+{
+    // Its own source: a later message of the window's puts it back in the
+    // queue rather than away.
+    cl_fBannerMessage({text, kind, &cl_vStartRefusals, false, true});
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // A click on the banner sends it away: the way out of a message that
+    // stays until it has been read.
+    if (watched == frame_uyar && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && cl_vBannerInView) {
+        cl_oBannerTimer->stop();
+        cl_fUyarKapat();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::cl_fProjectUyar(const _cl_LadderProjeTabItem *item, const QString &text, int kind)
@@ -202,6 +223,8 @@ void MainWindow::cl_fBannerShow(const BannerMessage &message)
         label_uyar->setText(markup(message.text, false));
         break;
     }
+    // One that stays says how it goes.
+    frame_uyar->setToolTip(message.staysUntilClicked ? tr("Kapatmak için tıklayın.") : QString());
     cl_vBannerShown = message;
     cl_vBannerInView = true;
     cl_fUyarAc();
@@ -334,7 +357,8 @@ void MainWindow::cl_slotuyarcildi()
     if (cl_oBannerAnimation)
         cl_oBannerAnimation->deleteLater();
     cl_oBannerAnimation = nullptr;
-    cl_oBannerTimer->start(cl_vBannerTimeMs);
+    if (!cl_vBannerShown.staysUntilClicked)
+        cl_oBannerTimer->start(cl_vBannerTimeMs);
 }
 
 void MainWindow::uyartimerok()

@@ -2980,6 +2980,10 @@ settings</translation>
         <source>Program ayarları kaydedilemedi: %1: %2</source>
         <translation>The program settings could not be saved: %1: %2</translation>
     </message>
+    <message>
+        <source>Kapatmak için tıklayın.</source>
+        <translation>Click to close.</translation>
+    </message>
 </context>
 <context>
     <name>lumera::NumberProperty</name>

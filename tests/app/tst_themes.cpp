@@ -39,11 +39,13 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolButton>
 #include <QXmlStreamReader>
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 
 using namespace lumera;
 using namespace lumera::test;
@@ -170,6 +172,7 @@ private slots:
     void missingFileGivesAnEmptyText();
     void aSheetThatIsNoFileIsToldOnce_data();
     void aSheetThatIsNoFileIsToldOnce();
+    void aRefusalAtStartStaysUntilClicked();
     void aSheetNamesOnlyTheProgramsOwnPictures_data();
     void aSheetNamesOnlyTheProgramsOwnPictures();
     void laterProjectGetsTheTextsInMemory();
@@ -349,6 +352,51 @@ void TestThemes::aSheetThatIsNoFileIsToldOnce()
     f.window->cl_fUpdatestylesheet();
     f.finishBanner();
     QCOMPARE(plainText(f.window->cl_fWarningLabel()), QStringLiteral("başka"));
+}
+
+// A sheet refused at the start is told before there is any work to keep it
+// beside: the banner stays past the time a passing message has, comes back
+// after a later message of the window, and goes when the user clicks it.
+void TestThemes::aRefusalAtStartStaysUntilClicked()
+{
+    const QString sheet = stylesFolder() + QStringLiteral("dark/komutpalet.css");
+    QVERIFY(test::cl_fLayHostile(test::Hostile::Folder, sheet));
+    const QString told = QStringLiteral("Tema dosyası okunamadı: %1 (bir klasör, dosya değil)")
+                             .arg(QDir::toNativeSeparators(sheet));
+    MainWindowFixture f(QSize(1024, 700));
+    // A passing message goes the moment it is in view.
+    f.window->cl_vBannerTimeMs = 0;
+    QFrame *banner = f.window->cl_fWarningBanner();
+    const auto inView = [&] {
+        return banner->isVisible() && banner->geometry().bottom() < banner->parentWidget()->height();
+    };
+    const auto afterAPassingMessage = [&] {
+        f.finishBanner();
+        const auto passed = std::make_shared<bool>(false);
+        QTimer::singleShot(50, [passed] { *passed = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(*passed, 30000);
+        f.finishBanner();
+    };
+    afterAPassingMessage();
+    QVERIFY(inView());
+    QCOMPARE(plainText(f.window->cl_fWarningLabel()), told);
+    QVERIFY(!banner->toolTip().isEmpty());
+
+    f.window->cl_fUyar(QStringLiteral("Kaydedildi"), 0);
+    QCOMPARE(plainText(f.window->cl_fWarningLabel()), QStringLiteral("Kaydedildi"));
+    afterAPassingMessage();
+    afterAPassingMessage();
+    QVERIFY(inView());
+    QCOMPARE(plainText(f.window->cl_fWarningLabel()), told);
+
+    // Clicked where its text is, as the user does.
+    QWidget *top = f.window.get();
+    const QPoint centre = top->mapFromGlobal(banner->mapToGlobal(banner->rect().center()));
+    QWidget *hit = top->childAt(centre);
+    QVERIFY(hit == banner || banner->isAncestorOf(hit));
+    QTest::mouseClick(hit, Qt::LeftButton, Qt::NoModifier, hit->mapFrom(top, centre));
+    f.finishBanner();
+    QTRY_VERIFY_WITH_TIMEOUT(!banner->isVisible(), 30000);
 }
 
 void TestThemes::aSheetNamesOnlyTheProgramsOwnPictures_data()
