@@ -1900,7 +1900,7 @@ void TestProjectsApart::thePaletteKeepsClearOfTheSecondTabsPLCWindow()
             auto *button = question->findChild<QPushButton *>(name);
             QVERIFY(button && button->isVisible());
             const QPoint middle = button->mapToGlobal(button->rect().center());
-            QTRY_COMPARE(f.window->childAt(f.window->mapFromGlobal(middle)), static_cast<QWidget *>(button));
+            QCOMPARE(f.window->childAt(f.window->mapFromGlobal(middle)), static_cast<QWidget *>(button));
             QVERIFY(!QRect(banner->mapToGlobal(QPoint(0, 0)), banner->size())
                          .intersects(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())));
         }
