@@ -291,6 +291,11 @@ private:
     void cl_fSlideQuestion(bool in);
     // `where`: the banner's place once it has slid in, in its parent's coordinates.
     void cl_fPalettesClearOf(QWidget *banner, const QRect &where);
+    // The banner's place at rest, in its parent's coordinates: centred at the
+    // bottom, beside the corner frames of the project in front.
+    QRect cl_fBannerRest() const;
+    // A corner frame came while the banner stands: the banner moves aside.
+    void cl_fBannerMakeRoom();
     // The save question of a tab was answered: the caller waiting for the tab
     // to close (an upload) learns whether it did.
     void cl_fTabQuestionAnswered(bool closed);

@@ -244,10 +244,10 @@ void MainWindow::cl_fUyarAc()
     if (cl_oBannerAnimation && !cl_vBannerSlidingOut) {
         // The label already shows the new text; the banner takes its height
         // and still comes to rest on the window's bottom edge.
-        frame_uyar->resize(frame_uyar->width(), cl_fBannerHeight(frame_uyar->width()));
-        cl_oBannerAnimation->setEndValue(QPoint(frame_uyar->x(), height() - frame_uyar->height()));
-        cl_fPalettesClearOf(
-            frame_uyar, QRect(QPoint(frame_uyar->x(), height() - frame_uyar->height()), frame_uyar->size()));
+        const QRect rest = cl_fBannerRest();
+        frame_uyar->setGeometry(rest.x(), frame_uyar->y(), rest.width(), rest.height());
+        cl_oBannerAnimation->setEndValue(rest.topLeft());
+        cl_fPalettesClearOf(frame_uyar, rest);
         return;
     }
     if (cl_oBannerAnimation) {
@@ -261,19 +261,64 @@ void MainWindow::cl_fUyarAc()
     }
     cl_oBannerTimer->stop();
     frame_uyar->setVisible(true);
-    const int w = cl_fBannerWidth(width());
-    frame_uyar->setGeometry((width() - w) / 2, height(), w, cl_fBannerHeight(w));
+    const QRect rest = cl_fBannerRest();
+    frame_uyar->setGeometry(rest.x(), height(), rest.width(), rest.height());
     frame_uyar->raise();
-    cl_fPalettesClearOf(frame_uyar,
-                        QRect(QPoint(frame_uyar->x(), height() - frame_uyar->height()), frame_uyar->size()));
+    cl_fPalettesClearOf(frame_uyar, rest);
     qCDebug(cl_vAppLog).noquote() << label_uyar->text();
     cl_oBannerAnimation = new QPropertyAnimation(frame_uyar, "pos", this);
     cl_oBannerAnimation->setStartValue(frame_uyar->pos());
-    cl_oBannerAnimation->setEndValue(QPoint(frame_uyar->x(), height() - frame_uyar->height()));
+    cl_oBannerAnimation->setEndValue(rest.topLeft());
     cl_oBannerAnimation->setDuration(400 + label_uyar->text().size());
     cl_oBannerAnimation->setEasingCurve(QEasingCurve::OutCubic);
     connect(cl_oBannerAnimation, &QPropertyAnimation::finished, this, &MainWindow::cl_slotuyarcildi);
     cl_oBannerAnimation->start();
+}
+
+QRect MainWindow::cl_fBannerRest() const
+{
+    int w = cl_fBannerWidth(width());
+    QRect rest((width() - w) / 2, height() - cl_fBannerHeight(w), w, cl_fBannerHeight(w));
+    // The run question and the link frame rest in the editor's bottom-right
+    // corner, under the banner's right part on a small window: the banner
+    // moves left of them (narrower where it must), so that their buttons
+    // stay in sight and can be clicked while it is read.
+    const auto *item = qobject_cast<_cl_LadderProjeTabItem *>(anatabFrame->currentWidget());
+    _cl_editor *editor = item ? item->cl_fEditor() : nullptr;
+    const QWidget *inside = frame_uyar->parentWidget() ? frame_uyar->parentWidget() : this;
+    const QRect onScreen = editor ? editor->cl_fCornerFramesOnScreen() : QRect();
+    if (onScreen.isEmpty())
+        return rest;
+    const QRect frames(inside->mapFromGlobal(onScreen.topLeft()), onScreen.size());
+    if (!rest.intersects(frames))
+        return rest;
+    constexpr int margin = 8;
+    const int right = frames.left() - margin;
+    int left = right - w;
+    if (left < margin) {
+        // Too little room beside them for the usual width: as wide as there is,
+        // unless that leaves too little for a line of text.
+        left = margin;
+        if (right - left < 200)
+            return rest;
+        w = right - left;
+    }
+    const int h = cl_fBannerHeight(w);
+    return QRect(left, height() - h, w, h);
+}
+
+void MainWindow::cl_fBannerMakeRoom()
+{
+    if (!cl_vBannerInView || !frame_uyar->isVisible() || cl_vBannerSlidingOut)
+        return;
+    const QRect rest = cl_fBannerRest();
+    if (cl_oBannerAnimation) {
+        frame_uyar->setGeometry(rest.x(), frame_uyar->y(), rest.width(), rest.height());
+        cl_oBannerAnimation->setEndValue(rest.topLeft());
+    } else {
+        frame_uyar->setGeometry(rest);
+    }
+    cl_fPalettesClearOf(frame_uyar, rest);
 }
 
 void MainWindow::cl_fPalettesClearOf(QWidget *banner, const QRect &where)

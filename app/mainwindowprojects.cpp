@@ -233,6 +233,7 @@ void MainWindow::cl_fOpen(const QString &path, int mode, bool offerCopies)
             &MainWindow::cl_fOnlyUpdateAndResize);
     cl_oTabItems.append(item);
     connect(editor, &_cl_editor::cl_fUyar, this, tell);
+    connect(editor, &_cl_editor::cl_sCornerFrameComing, this, &MainWindow::cl_fBannerMakeRoom);
     connect(editor, &_cl_editor::cl_sLastProjeListeyeKaydet, this, &MainWindow::cl_fLastProjeList);
     // A saved project's recovery copies are stale: the save holds their work.
     connect(editor, &_cl_editor::cl_sProjectSaved, this, [this, editor](const QString &recoveredFrom) {

@@ -28,6 +28,8 @@
 #include "ladder/editor/watchtablessection.h"
 #include "ladder/scene/cursor.h"
 #include "ladder/scene/layer.h"
+#include "ladder/scene/object.h"
+#include "ladder/scene/pendingpage.h"
 #include "link/deviceholds.h"
 #include "link/deviceobject.h"
 #include "link/pid/pid_main_widget.h"
@@ -48,6 +50,8 @@
 #include <QProcess>
 #include <QPropertyAnimation>
 #include <QTimer>
+
+#include <limits>
 
 namespace lumera {
 
@@ -271,6 +275,37 @@ _cl_editor::_cl_editor(int formatVersion, _cl_operandManager *operands, QWidget 
         if (cl_oAktifLayer && cl_oAktifLayer->cl_vCursor)
             clear |= mapFromScene(cl_oAktifLayer->cl_vCursor->sceneBoundingRect()).boundingRect();
         return QRect(viewport()->mapToGlobal(clear.topLeft()), clear.size());
+    };
+
+    cl_oKomutPaleti->cl_vFirstRung = [this] {
+        if (!cl_oAktifLayer || cl_vCProgramAcik || cl_oAktifLayer->cl_vPageType >= _cl_layer::PageCProgram)
+            return QRect();
+        // The first rung reaches down to the label of the second, or is the
+        // whole page's ladder when there is no second.
+        double first = 0;
+        double second = std::numeric_limits<double>::max();
+        const QVector<_cl_labelRow> labels = cl_oAktifLayer->cl_fLabelRows();
+        if (!labels.isEmpty()) {
+            first = labels.first().cl_vY;
+            for (const _cl_labelRow &label : labels)
+                first = qMin(first, label.cl_vY);
+            for (const _cl_labelRow &label : labels)
+                if (label.cl_vY > first)
+                    second = qMin(second, label.cl_vY);
+        }
+        QRectF rung;
+        const QRectF page = cl_oAktifLayer->sceneRect();
+        const QRectF band(page.left(), page.top(), page.width(), qMin(second, page.bottom()) - page.top());
+        for (QGraphicsItem *item : cl_oAktifLayer->items(band, Qt::IntersectsItemBoundingRect)) {
+            const QRectF at = item->sceneBoundingRect();
+            if (item->isVisible() && qobject_cast<_cl_object *>(item->toGraphicsObject()) &&
+                at.top() < second)
+                rung |= at;
+        }
+        if (rung.isEmpty())
+            return QRect();
+        const QRect shown = mapFromScene(rung).boundingRect() & viewport()->rect();
+        return shown.isEmpty() ? QRect() : QRect(viewport()->mapToGlobal(shown.topLeft()), shown.size());
     };
 
     cl_vSaveAsQuestion = [this](const QString &folder) {

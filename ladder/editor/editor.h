@@ -390,6 +390,9 @@ public:
     // sliding in to `where`, screen coordinates): the favourites palette
     // steps out of its way while it stands there, and comes back after.
     void cl_fPaletteClearOf(QWidget *shown, const QRect &where);
+    // Where the corner frames in view (or sliding in) rest, on screen; empty
+    // when none is shown.
+    QRect cl_fCornerFramesOnScreen() const;
     void cl_fSetActiveEditor(bool active);
     void cl_fSetStyleDefault(const QString &style);
     void cl_fSetStyleFrame(const QString &style);
@@ -999,6 +1002,9 @@ signals:
     // Declared with the page host's signature, so the pages' warning calls
     // emit it directly.
     void cl_fUyar(const QString &text, int level);
+    // A corner frame (the run question, the link frame) is coming into view:
+    // what the window lays over the editor's corner makes room for it.
+    void cl_sCornerFrameComing();
     void cl_sLastProjeListeyeKaydet(lumera::_clLastProjectsitem cl_oProjeKunyesi);
     // A save of the project is in its file; `recoveredFrom`: the recovery
     // copy the project was read from until then (empty: none), whose work

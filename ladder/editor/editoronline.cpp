@@ -101,6 +101,19 @@ QPoint _cl_editor::cl_fFrameRest(const QWidget *frame) const
     return cl_fCornerFramePos(frame, host->rect());
 }
 
+QRect _cl_editor::cl_fCornerFramesOnScreen() const
+{
+    QRect resting;
+    for (const QWidget *frame : {static_cast<const QWidget *>(cl_oRunFrame.data()),
+                                 static_cast<const QWidget *>(cl_oStatusLink.data())}) {
+        // A frame of a project behind is not on screen.
+        if (!frame || !frame->parentWidget() || !frame->isVisible())
+            continue;
+        resting |= QRect(frame->parentWidget()->mapToGlobal(cl_fFrameRest(frame)), frame->size());
+    }
+    return resting;
+}
+
 void _cl_editor::cl_fKeepFramesInCorner()
 {
     for (QWidget *frame :
@@ -134,6 +147,7 @@ void _cl_editor::cl_fSlideOverView(QWidget *frame)
     // frame has gone.
     if (host)
         cl_fPaletteClearOf(frame, QRect(host->mapToGlobal(cl_fFrameRest(frame)), frame->size()));
+    emit cl_sCornerFrameComing();
     cl_fSmallWindowSlideIn(frame);
 }
 

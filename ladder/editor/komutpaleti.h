@@ -59,6 +59,10 @@ public:
     // the first rung's operand pop-ups), in screen coordinates; set by the
     // editor.
     std::function<QRect()> cl_vKeepClear;
+    // The first rung of the page shown, in screen coordinates (empty: none):
+    // the palette stepping aside goes elsewhere if it can, as the first rung
+    // is what the user looks at after a download or in link mode.
+    std::function<QRect()> cl_vFirstRung;
 
     // Something that comes over the page view and must be read or used
     // whole: a list the page opened by its cursor (no place beside the

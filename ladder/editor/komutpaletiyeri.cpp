@@ -143,10 +143,18 @@ void _cl_komutpaleti::cl_fYerAyarla()
     // A place of the page view that everything standing there leaves free:
     // its corners first, then the middles of its sides, then the free place
     // nearest to where it stood; moved, not hidden, so the keyboard stays
-    // where it is on every desktop.
+    // where it is on every desktop. A place off the first rung first: it is
+    // what the user reads while a question or banner stands.
     QPoint aside;
     bool found = false;
-    if (const QWidget *room = cl_fSayfaGorunumu()) {
+    const QRect firstRung = cl_vFirstRung ? cl_vFirstRung() : QRect();
+    const QWidget *room = cl_fSayfaGorunumu();
+    for (const bool spareRung : {true, false}) {
+        if (!room || found || (!spareRung && firstRung.isEmpty()))
+            break;
+        const auto spares = [&](const QRect &place) {
+            return free(place) && !(spareRung && place.intersects(firstRung));
+        };
         const QRect view(room->mapToGlobal(QPoint(0, 0)), room->size());
         constexpr int margin = 8;
         const QRect inside = view.adjusted(margin, margin, -margin - home.width(), -margin - home.height());
@@ -156,7 +164,7 @@ void _cl_komutpaleti::cl_fYerAyarla()
                  {inside.topRight(), inside.bottomRight(), inside.topLeft(), inside.bottomLeft(),
                   QPoint(inside.right(), middle.y()), QPoint(middle.x(), inside.top()),
                   QPoint(inside.left(), middle.y()), QPoint(middle.x(), inside.bottom())}) {
-                if (free(QRect(corner, home.size()))) {
+                if (spares(QRect(corner, home.size()))) {
                     aside = corner;
                     found = true;
                     break;
@@ -168,7 +176,7 @@ void _cl_komutpaleti::cl_fYerAyarla()
                 for (int x = inside.left(); x <= inside.right() + step - 1; x += step) {
                     const QPoint place(qMin(x, inside.right()), qMin(y, inside.bottom()));
                     const int distance = (place - home.topLeft()).manhattanLength();
-                    if ((nearest < 0 || distance < nearest) && free(QRect(place, home.size()))) {
+                    if ((nearest < 0 || distance < nearest) && spares(QRect(place, home.size()))) {
                         aside = place;
                         nearest = distance;
                     }

@@ -1889,6 +1889,40 @@ void TestProjectsApart::thePaletteKeepsClearOfTheSecondTabsPLCWindow()
         return found;
     };
     QVERIFY2(overlaps().isEmpty(), qPrintable(overlaps().join(QLatin1Char('\n'))));
+    if (!fails) {
+        // While the banner stands, the question's "İptal" and "Devam" are
+        // what a click at their middle meets, and the palette that stood
+        // aside leaves the rung the program runs in sight.
+        QFrame *banner = f.window->cl_fWarningBanner();
+        QVERIFY(banner->isVisible());
+        const QWidget *question = editor->cl_fRunFrame();
+        for (const QString &name : {QStringLiteral("pushButton"), QStringLiteral("pushButton_2")}) {
+            auto *button = question->findChild<QPushButton *>(name);
+            QVERIFY(button && button->isVisible());
+            const QPoint middle = button->mapToGlobal(button->rect().center());
+            QCOMPARE(f.window->childAt(f.window->mapFromGlobal(middle)), static_cast<QWidget *>(button));
+            QVERIFY(!QRect(banner->mapToGlobal(QPoint(0, 0)), banner->size())
+                         .intersects(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())));
+        }
+        QRect rung;
+        for (QGraphicsItem *item : editor->cl_oAktifLayer->items())
+            if (auto *object = qobject_cast<_cl_object *>(item->toGraphicsObject()))
+                rung |= editor->mapFromScene(object->sceneBoundingRect()).boundingRect();
+        QVERIFY(!rung.isEmpty());
+        rung = QRect(editor->viewport()->mapToGlobal(rung.topLeft()), rung.size());
+        for (_cl_LadderProjeTabItem *tab : f.window->cl_fTabItems()) {
+            const QWidget *palette = tab->cl_fEditor()->cl_oKomutPaleti;
+            if (palette && palette->isVisible())
+                QVERIFY2(!palette->frameGeometry().intersects(rung),
+                         qPrintable(QStringLiteral("palette at %1,%2 over the rung at %3,%4 %5×%6")
+                                        .arg(palette->x())
+                                        .arg(palette->y())
+                                        .arg(rung.x())
+                                        .arg(rung.y())
+                                        .arg(rung.width())
+                                        .arg(rung.height())));
+        }
+    }
     // The banner gone, the palette settles: still clear of them.
     f.window->cl_fWarningBanner()->hide();
     QCoreApplication::processEvents();
