@@ -63,4 +63,14 @@ void _cl_tagitem::cl_fDegeriAnahtarla()
         cl_vDeger = key;
 }
 
+void _cl_tagitem::cl_fSensorTipiAnahtarla()
+{
+    cl_fDegeriAnahtarla();
+    if (cl_vSecenekler.contains(cl_vDeger))
+        return;
+    const QString turkish = QString(cl_vDeger).replace(QLatin1String("type"), QLatin1String("Tipi"));
+    if (cl_vSecenekler.contains(turkish))
+        cl_vDeger = turkish;
+}
+
 } // namespace lumera

@@ -47,6 +47,9 @@ public:
     QStringList cl_fGosterilenSecenekler() const;
     QString cl_fSecenekAnahtari(const QString &text) const;
     void cl_fDegeriAnahtarla();
+    // A sensor-type row's value to its key: its words in any language, or the
+    // "type" form earlier versions turned a value into with English shown.
+    void cl_fSensorTipiAnahtarla();
 
     int cl_vEditor = 0;
     QString cl_vAd;      // tag name, the name of the row's operand

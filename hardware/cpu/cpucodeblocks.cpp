@@ -409,18 +409,6 @@ QString cl_fSensorKoduBul(const QMap<QString, QString> &map, const QString &text
     return code;
 }
 
-void cl_fSensorAnahtari(_cl_tagitem *type)
-{
-    if (!type)
-        return;
-    type->cl_fDegeriAnahtarla();
-    if (type->cl_vSecenekler.contains(type->cl_vDeger))
-        return;
-    const QString turkish = QString(type->cl_vDeger).replace(QLatin1String("type"), QLatin1String("Tipi"));
-    if (type->cl_vSecenekler.contains(turkish))
-        type->cl_vDeger = turkish;
-}
-
 void cl_fSensorBlogu(_cl_cpuKodOkuyucu &in, int table, int sensor, const QString &sensorCode, bool openDriver,
                      _cl_cpuKodListeleri &out)
 {

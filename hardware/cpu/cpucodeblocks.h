@@ -144,9 +144,6 @@ void cl_fSeriPortBloklari(_cl_cpuKodOkuyucu &in, const _cl_cpuHaberlesme &ports,
 // into "Tipi" (whatever their letter case), so a type chosen under one user
 // interface language is found under the other. Empty when none is known.
 QString cl_fSensorKoduBul(const QMap<QString, QString> &map, const QString &text);
-// Brings a sensor-type row's value to its key: its words in any language, or
-// the "type" form earlier versions turned a value into with English shown.
-void cl_fSensorAnahtari(_cl_tagitem *type);
 // The sensor driver set-up of one sensor input: the driver opened with its
 // test (first) or only tested (later inputs) (module init).
 void cl_fSensorBlogu(_cl_cpuKodOkuyucu &in, int table, int sensor, const QString &sensorCode, bool openDriver,

@@ -146,7 +146,8 @@ void _rlq276tc::cl_fVarsayilanBolum()
     // versions kept it with English shown) is kept by its key.
     const int first = cl_oCerceve.cl_fTablo(cl_cSensorTablosu);
     for (int channel = 0; channel < 2; ++channel)
-        cpukod::cl_fSensorAnahtari(cl_oCerceve.cl_fSatirAl(first + channel, 0));
+        if (_cl_tagitem *type = cl_oCerceve.cl_fSatirAl(first + channel, 0))
+            type->cl_fSensorTipiAnahtarla();
     cl_oCerceve.cl_fGruplariYaz(defaultSectionGroups());
     cl_oCerceve.cl_fCpuBayragiKoy();
 }

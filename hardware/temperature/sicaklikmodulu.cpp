@@ -220,25 +220,15 @@ void _cl_sicaklikModulu::cl_fVarsayilanBolum()
     // versions kept an active channel's with English shown) is kept by its
     // key, on every channel.
     for (int k = 0; k < cl_vKanalSayisi; ++k)
-        cl_fSensorAnahtari(cl_fSatir(k, cl_cTipSatiri));
-}
-
-void _cl_sicaklikModulu::cl_fSensorAnahtari(_cl_tagitem *type)
-{
-    if (!type)
-        return;
-    type->cl_fDegeriAnahtarla();
-    if (type->cl_vSecenekler.contains(type->cl_vDeger))
-        return;
-    const QString turkish = QString(type->cl_vDeger).replace(QLatin1String("type"), QLatin1String("Tipi"));
-    if (type->cl_vSecenekler.contains(turkish))
-        type->cl_vDeger = turkish;
+        if (_cl_tagitem *type = cl_fSatir(k, cl_cTipSatiri))
+            type->cl_fSensorTipiAnahtarla();
 }
 
 QString _cl_sicaklikModulu::cl_fSensorKodu(int k)
 {
     _cl_tagitem *type = cl_fSatir(k, cl_cTipSatiri);
-    cl_fSensorAnahtari(type);
+    if (type)
+        type->cl_fSensorTipiAnahtarla();
     const QString sensor = type ? type->cl_vDeger : QString();
     const QString code = cl_vSensorKodlari.value(sensor);
     if (!code.isEmpty())

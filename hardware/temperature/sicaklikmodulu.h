@@ -80,10 +80,6 @@ protected:
     // language and not yet rewritten) is a build error naming the module and
     // the channel, and gives SEN_INVALID, so no empty constant reaches the C.
     QString cl_fSensorKodu(int k);
-    // Brings a sensor-type row's value to its key: its words in any language,
-    // or the "type" form earlier versions turned an active channel's value
-    // into with English shown.
-    static void cl_fSensorAnahtari(_cl_tagitem *type);
     // The module-map row of the universal modules: sensor, filter, PID and
     // the addresses of four channel positions; positions from channels on
     // are written as switched off.
