@@ -29,11 +29,18 @@ QString ConsoleText::cl_fReadable(const QString &text, int limit)
 {
     QString shown;
     bool blank = false;
+    bool cut = false;
     for (const QChar c : text) {
         const ushort u = c.unicode();
         if (isBlank(u)) {
             blank = !shown.isEmpty();
             continue;
+        }
+        // More follows what the limit holds: the text ends in "…", so that
+        // nobody reads a cut reply as the controller's whole answer.
+        if (shown.size() >= limit) {
+            cut = true;
+            break;
         }
         if (blank)
             shown += QLatin1Char(' ');
@@ -45,11 +52,13 @@ QString ConsoleText::cl_fReadable(const QString &text, int limit)
             shown += QLatin1Char('?');
         else
             shown += c;
-        if (shown.size() >= limit)
-            break;
     }
-    if (shown.size() > limit)
+    if (shown.size() > limit) {
         shown.truncate(limit);
+        cut = true;
+    }
+    if (cut)
+        shown += QChar(0x2026);
     return shown;
 }
 

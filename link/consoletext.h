@@ -19,8 +19,8 @@ public:
     // A controller's text as a message may show it: printable characters as
     // they are, runs of blanks, tabs and line ends as one blank, every other
     // control character escaped ("\x1B"), a character that did not decode
-    // as '?', and at most `limit` characters of the result. Never a raw
-    // control byte on screen.
+    // as '?', and at most `limit` characters of the result, with "…" after
+    // them when more followed. Never a raw control byte on screen.
     static QString cl_fReadable(const QString &text, int limit = 80);
     // True when the text holds nothing cl_fReadable() would escape or
     // replace: a controller's own words rather than noise.

@@ -4,7 +4,8 @@
 // panel; the start page card's "Sıfırla", after which the controller reboots
 // and its link goes until "Bağlan" brings it back; a server address and port
 // typed zero-padded into the configuration and sent at the download without
-// the zeros, as simctl reads them.
+// the zeros, as simctl reads them; the run question left free while a long
+// outcome of the download is read.
 #include "app/devicelistfile.h"
 #include "app/ladderprojetabitem.h"
 #include "app/mainwindow.h"
@@ -119,6 +120,65 @@ struct Desk
         editor->cl_oKonfig->cl_fOperandDatalarUpdtae();
         tab->cl_fCpuCheckForMenuLock(editor->cl_oKonfig->cl_fCPUTipKodu());
         return addRung();
+    }
+
+    // The configuration window of the new project: an RZV-396R chosen and
+    // added, its "WQD Server" page, the host and the port typed into their
+    // cells and taken as typed; the window closed again.
+    void typeServer(const QString &host, const QString &port)
+    {
+        _cl_editor *editor = tab->cl_fEditor();
+        // The configuration window comes by itself for a project without a CPU.
+        tab->cl_fTimerKonfigAc();
+        QTRY_VERIFY(tab->cl_fKonfigForm() && tab->cl_fKonfigForm()->isVisible());
+        finishSlides();
+        _cl_oTumKonfig *konfig = editor->cl_oKonfig;
+        const auto pick = [](QComboBox *combo, const QString &text) {
+            combo->setFocus();
+            QTest::keyClick(combo, Qt::Key_F4);
+            QAbstractItemView *list = combo->view();
+            QTRY_VERIFY(list->isVisible());
+            const QModelIndex index = list->model()->index(combo->findText(text), 0);
+            QVERIFY2(index.isValid(), qPrintable(text));
+            list->scrollTo(index);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              list->visualRect(index).center());
+            QTRY_VERIFY(!list->isVisible());
+            QCoreApplication::processEvents();
+        };
+        pick(konfig->cl_oModelCombo, QStringLiteral("RZV-396R"));
+        clickButton(konfig->cl_oEkleButon);
+        _clmodulbase *cpu = konfig->cl_oSlotlar.value(0).cl_oModul;
+        QVERIFY(cpu);
+        pick(cpu->cl_vBolumCombo, QStringLiteral("WQD Server"));
+        QLayoutItem *item = konfig->cl_oAyarLayout->itemAtPosition(5, 0);
+        auto *view = item ? qobject_cast<QTableView *>(item->widget()) : nullptr;
+        QVERIFY(view);
+        const auto typeCell = [view](int row, const QString &typed) {
+            const QModelIndex index = view->model()->index(row, 1);
+            view->scrollTo(index);
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              view->visualRect(index).center());
+            QCoreApplication::processEvents();
+            if (!view->indexWidget(index))
+                QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                   view->visualRect(index).center());
+            auto *cell = qobject_cast<QLineEdit *>(view->indexWidget(index));
+            QVERIFY(cell);
+            cell->selectAll();
+            QTest::keyClicks(cell, typed);
+            QTest::keyClick(cell, Qt::Key_Return);
+            QCoreApplication::processEvents();
+            // Taken as typed: no refusal under the cell, the cell shows it.
+            QTRY_VERIFY(!view->indexWidget(index));
+            QCOMPARE(index.data().toString(), typed);
+        };
+        typeCell(0, host);
+        typeCell(1, port);
+        QCOMPARE(konfig->cl_fCPUSeciliAd(), host);
+        QCOMPARE(konfig->cl_fCPUSeciliAd2(), port);
+        clickButton(sideButton(tab->cl_fSideMenu(), QStringLiteral("Konfigürasyon")));
+        QTRY_VERIFY(!tab->cl_fKonfigForm()->isVisible());
     }
 
     bool addRung()
@@ -262,6 +322,7 @@ private slots:
     void aRunOrStopIsToldByItsReply();
     void theResetTellsTheRebootAndTheLinkComesBack();
     void aZeroPaddedServerGoesAsItsNumbers();
+    void theRunQuestionStaysClearOfALongOutcome();
 };
 
 void TestControllerReplies::aRunOrStopIsToldByItsReply_data()
@@ -445,57 +506,11 @@ void TestControllerReplies::aZeroPaddedServerGoesAsItsNumbers()
     // A networked RZV, whose configuration has the remote-access page.
     Desk desk({QStringLiteral("--plc-model"), QStringLiteral("30")});
     QVERIFY(desk.ready);
-    _cl_LadderProjeTabItem *tab = desk.tab;
-    _cl_editor *editor = tab->cl_fEditor();
-    // The configuration window comes by itself for a project without a CPU.
-    tab->cl_fTimerKonfigAc();
-    QTRY_VERIFY(tab->cl_fKonfigForm() && tab->cl_fKonfigForm()->isVisible());
-    finishSlides();
+    desk.typeServer(QStringLiteral("192.168.001.010"), QStringLiteral("01883"));
+    if (QTest::currentTestFailed())
+        return;
+    _cl_editor *editor = desk.tab->cl_fEditor();
     _cl_oTumKonfig *konfig = editor->cl_oKonfig;
-    const auto pick = [](QComboBox *combo, const QString &text) {
-        combo->setFocus();
-        QTest::keyClick(combo, Qt::Key_F4);
-        QAbstractItemView *list = combo->view();
-        QTRY_VERIFY(list->isVisible());
-        const QModelIndex index = list->model()->index(combo->findText(text), 0);
-        QVERIFY2(index.isValid(), qPrintable(text));
-        list->scrollTo(index);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualRect(index).center());
-        QTRY_VERIFY(!list->isVisible());
-        QCoreApplication::processEvents();
-    };
-    pick(konfig->cl_oModelCombo, QStringLiteral("RZV-396R"));
-    clickButton(konfig->cl_oEkleButon);
-    _clmodulbase *cpu = konfig->cl_oSlotlar.value(0).cl_oModul;
-    QVERIFY(cpu);
-    pick(cpu->cl_vBolumCombo, QStringLiteral("WQD Server"));
-    QLayoutItem *item = konfig->cl_oAyarLayout->itemAtPosition(5, 0);
-    auto *view = item ? qobject_cast<QTableView *>(item->widget()) : nullptr;
-    QVERIFY(view);
-    const auto typeCell = [view](int row, const QString &typed) {
-        const QModelIndex index = view->model()->index(row, 1);
-        view->scrollTo(index);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(index).center());
-        QCoreApplication::processEvents();
-        if (!view->indexWidget(index))
-            QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
-                               view->visualRect(index).center());
-        auto *cell = qobject_cast<QLineEdit *>(view->indexWidget(index));
-        QVERIFY(cell);
-        cell->selectAll();
-        QTest::keyClicks(cell, typed);
-        QTest::keyClick(cell, Qt::Key_Return);
-        QCoreApplication::processEvents();
-        // Taken as typed: no refusal under the cell, the cell shows it.
-        QTRY_VERIFY(!view->indexWidget(index));
-        QCOMPARE(index.data().toString(), typed);
-    };
-    typeCell(0, QStringLiteral("192.168.001.010"));
-    typeCell(1, QStringLiteral("01883"));
-    QCOMPARE(konfig->cl_fCPUSeciliAd(), QStringLiteral("192.168.001.010"));
-    QCOMPARE(konfig->cl_fCPUSeciliAd2(), QStringLiteral("01883"));
-    clickButton(sideButton(tab->cl_fSideMenu(), QStringLiteral("Konfigürasyon")));
-    QTRY_VERIFY(!tab->cl_fKonfigForm()->isVisible());
     QVERIFY(desk.addRung());
     QVERIFY(desk.linkThroughCard());
 
@@ -509,6 +524,69 @@ void TestControllerReplies::aZeroPaddedServerGoesAsItsNumbers()
     QTRY_COMPARE(desk.banner(), QStringLiteral("Program yüklendi.. PLC Stop konumunda!"));
     // The project keeps what the user typed.
     QCOMPARE(konfig->cl_fCPUSeciliAd(), QStringLiteral("192.168.001.010"));
+}
+
+// The download's outcome comes after the run question, and may take more
+// lines than the banner had when the question came: here the controller
+// refuses the remote server at length. "İptal" and "Devam" stay in sight and
+// take the click while the outcome is read whole, and "Devam" runs the
+// program.
+void TestControllerReplies::theRunQuestionStaysClearOfALongOutcome()
+{
+    Desk desk({QStringLiteral("--plc-model"), QStringLiteral("30")});
+    QVERIFY(desk.ready);
+    desk.typeServer(QStringLiteral("uzak.ornek"), QStringLiteral("1883"));
+    if (QTest::currentTestFailed())
+        return;
+    _cl_editor *editor = desk.tab->cl_fEditor();
+    QVERIFY(desk.addRung());
+    QVERIFY(desk.linkThroughCard());
+    const QString refusal =
+        QStringLiteral("cfgsrv error: server name not resolved; remote access stays as it was");
+    QVERIFY(controlled(desk.peer, QStringLiteral("answer cfgsrv ") + refusal));
+    clickButton(sideButton(desk.tab->cl_fSideMenu(), QStringLiteral("Cihazlar")));
+
+    desk.plcWindowClick(editor->cl_oPLCYukleButonu);
+    _cl_plcrunframe *question = editor->cl_fRunFrame();
+    QTRY_VERIFY_WITH_TIMEOUT(question && question->isVisibleTo(question->parentWidget()), 120000);
+    QTRY_VERIFY(desk.banner().startsWith(QStringLiteral("Program yüklendi..")));
+    finishSlides();
+    desk.f.finishBanner();
+    QCOMPARE(desk.banner(),
+             QStringLiteral("Program yüklendi.. Uzak erişim ayarı PLC'ye yazılamadı: PLC işlemi "
+                            "kabul etmedi: ") +
+                 refusal + QStringLiteral(" PLC Stop konumunda!"));
+    MainWindow *window = desk.f.window.get();
+    QFrame *banner = window->cl_fWarningBanner();
+    QVERIFY(banner->isVisible());
+    const QRect bannerOnScreen(banner->mapToGlobal(QPoint(0, 0)), banner->size());
+    // The outcome whole: every line of it within the banner.
+    QLabel *label = window->cl_fWarningLabel();
+    QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+             qPrintable(
+                 QStringLiteral("%1 of %2").arg(label->heightForWidth(label->width())).arg(label->height())));
+    for (const QString &name : {QStringLiteral("pushButton"), QStringLiteral("pushButton_2")}) {
+        auto *button = question->findChild<QPushButton *>(name);
+        QVERIFY(button && button->isVisible());
+        const QRect buttonOnScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
+        QVERIFY2(!bannerOnScreen.intersects(buttonOnScreen),
+                 qPrintable(QStringLiteral("%1 at %2,%3 under the banner at %4,%5 %6×%7")
+                                .arg(button->text())
+                                .arg(buttonOnScreen.x())
+                                .arg(buttonOnScreen.y())
+                                .arg(bannerOnScreen.x())
+                                .arg(bannerOnScreen.y())
+                                .arg(bannerOnScreen.width())
+                                .arg(bannerOnScreen.height())));
+        QCOMPARE(window->childAt(window->mapFromGlobal(buttonOnScreen.center())),
+                 static_cast<QWidget *>(button));
+    }
+    // "Devam" while the outcome still stands: the program runs.
+    auto *carryOn = question->findChild<QPushButton *>(QStringLiteral("pushButton_2"));
+    QCOMPARE(carryOn->text(), QStringLiteral("Devam"));
+    QTest::mouseClick(carryOn, Qt::LeftButton);
+    QVERIFY(!desk.peer.cl_fWaitFor(QStringLiteral("rx tcp run")).isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(editor->cl_fStatusPanel()->cl_fState(), 1, 20000);
 }
 
 LUMERA_TEST_MAIN(TestControllerReplies)

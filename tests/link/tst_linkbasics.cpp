@@ -26,6 +26,8 @@ private slots:
     void deviceStatusCodes();
     void consoleText_data();
     void consoleText();
+    void readableReply_data();
+    void readableReply();
     void fixedPasswordIsASetting();
     void timeScale();
     void crc32_data();
@@ -102,6 +104,32 @@ void TestLinkBasics::consoleText()
     QVERIFY(!ConsoleText::cl_fIsPort(QStringLiteral("80\r\n")));
     QVERIFY(!ConsoleText::cl_fIsPort(QStringLiteral(" 80")));
     QVERIFY(!ConsoleText::cl_fIsPort(QStringLiteral("+80")));
+}
+
+void TestLinkBasics::readableReply_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<QString>("shown"); // with a limit of 20 characters
+    QTest::newRow("plain") << QStringLiteral("cfgsrv error") << QStringLiteral("cfgsrv error");
+    QTest::newRow("blanks and line ends as one blank")
+        << QStringLiteral("  run \r\n\t error \r\n") << QStringLiteral("run error");
+    QTest::newRow("control bytes escaped") << QStringLiteral("a\x1b[2Jb") << QStringLiteral("a\\x1B[2Jb");
+    QTest::newRow("just the limit") << QStringLiteral("12345678901234567890")
+                                    << QStringLiteral("12345678901234567890");
+    QTest::newRow("the limit and trailing blanks")
+        << QStringLiteral("12345678901234567890 \r\n") << QStringLiteral("12345678901234567890");
+    QTest::newRow("more than the limit says it was cut")
+        << QStringLiteral("server name could not be resolved")
+        << QStringLiteral("server name could no") + QChar(0x2026);
+    QTest::newRow("an escape across the limit") << QStringLiteral("1234567890123456789\x1b")
+                                                << QStringLiteral("1234567890123456789\\") + QChar(0x2026);
+}
+
+void TestLinkBasics::readableReply()
+{
+    QFETCH(QString, reply);
+    QFETCH(QString, shown);
+    QCOMPARE(ConsoleText::cl_fReadable(reply, 20), shown);
 }
 
 void TestLinkBasics::fixedPasswordIsASetting()
