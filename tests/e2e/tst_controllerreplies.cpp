@@ -322,6 +322,7 @@ private slots:
     void aRunOrStopIsToldByItsReply();
     void theResetTellsTheRebootAndTheLinkComesBack();
     void aZeroPaddedServerGoesAsItsNumbers();
+    void theRunQuestionStaysClearOfALongOutcome_data();
     void theRunQuestionStaysClearOfALongOutcome();
 };
 
@@ -528,11 +529,24 @@ void TestControllerReplies::aZeroPaddedServerGoesAsItsNumbers()
 
 // The download's outcome comes after the run question, and may take more
 // lines than the banner had when the question came: here the controller
-// refuses the remote server at length. "İptal" and "Devam" stay in sight and
-// take the click while the outcome is read whole, and "Devam" runs the
-// program.
+// refuses the remote server at length, or in words that look like markup
+// (shown as the words they are, in the banner and the project's log).
+// "İptal" and "Devam" stay in sight and take the click while the outcome is
+// read whole, and "Devam" runs the program.
+void TestControllerReplies::theRunQuestionStaysClearOfALongOutcome_data()
+{
+    QTest::addColumn<QString>("refusal"); // the controller's whole answer to cfgsrv
+    QTest::newRow("at length") << QStringLiteral(
+        "cfgsrv error: server name not resolved; remote access stays as it was");
+    // Shown as the words it is, never read as markup (which would read the
+    // file it names).
+    QTest::newRow("holding markup") << QStringLiteral(
+        "cfgsrv error <img src=\"/dev/zero\"> <style>@import '/dev/zero';</style> unknown");
+}
+
 void TestControllerReplies::theRunQuestionStaysClearOfALongOutcome()
 {
+    QFETCH(QString, refusal);
     Desk desk({QStringLiteral("--plc-model"), QStringLiteral("30")});
     QVERIFY(desk.ready);
     desk.typeServer(QStringLiteral("uzak.ornek"), QStringLiteral("1883"));
@@ -541,8 +555,7 @@ void TestControllerReplies::theRunQuestionStaysClearOfALongOutcome()
     _cl_editor *editor = desk.tab->cl_fEditor();
     QVERIFY(desk.addRung());
     QVERIFY(desk.linkThroughCard());
-    const QString refusal =
-        QStringLiteral("cfgsrv error: server name not resolved; remote access stays as it was");
+    const int logBefore = desk.logEntries().size();
     QVERIFY(controlled(desk.peer, QStringLiteral("answer cfgsrv ") + refusal));
     clickButton(sideButton(desk.tab->cl_fSideMenu(), QStringLiteral("Cihazlar")));
 
@@ -556,6 +569,11 @@ void TestControllerReplies::theRunQuestionStaysClearOfALongOutcome()
              QStringLiteral("Program yüklendi.. Uzak erişim ayarı PLC'ye yazılamadı: PLC işlemi "
                             "kabul etmedi: ") +
                  refusal + QStringLiteral(" PLC Stop konumunda!"));
+    // The project's log keeps the refusal in the same words.
+    const QStringList logged = desk.loggedSince(logBefore);
+    QVERIFY2(std::any_of(logged.cbegin(), logged.cend(),
+                         [&](const QString &line) { return line.contains(refusal); }),
+             qPrintable(logged.join(QStringLiteral(" | "))));
     MainWindow *window = desk.f.window.get();
     QFrame *banner = window->cl_fWarningBanner();
     QVERIFY(banner->isVisible());
