@@ -114,21 +114,35 @@ public:
                                           QStringLiteral("-c"), script, QStringLiteral("sh")}
                                   << readOnly << program(QStringLiteral("LumeraDesk")) << arguments);
         }
-        if (!cl_oProcess.waitForStarted(30000))
+        cl_vStartFailure.clear();
+        if (!cl_oProcess.waitForStarted(30000)) {
+            cl_vStartFailure = QStringLiteral("not started: ") + cl_oProcess.errorString();
             return false;
+        }
         // Ready once it owns the single-instance segment of its display. A
         // busy machine may take long to start it: the wait counts time, with
         // room to spare, and ends at once when the program ends.
         const QDeadlineTimer deadline(120000);
         while (!deadline.hasExpired()) {
-            if (ownsSegment())
-                return cl_oProcess.state() == QProcess::Running;
-            if (cl_oProcess.state() != QProcess::Running)
+            if (ownsSegment() && cl_oProcess.state() == QProcess::Running)
+                return true;
+            if (cl_oProcess.state() != QProcess::Running) {
+                cl_vErrors += QString::fromUtf8(cl_oProcess.readAllStandardError());
+                cl_vStartFailure =
+                    QStringLiteral("ended (status %1, code %2) before it owned its segment: %3")
+                        .arg(int(cl_oProcess.exitStatus()))
+                        .arg(cl_oProcess.exitCode())
+                        .arg(cl_vErrors.right(2000));
                 return false;
+            }
             cl_oProcess.waitForFinished(50);
         }
+        cl_vStartFailure = QStringLiteral("running without its segment after 120 s");
         return false;
     }
+
+    // Why the last start() said false, for the test's message.
+    QString startFailure() const { return cl_vStartFailure; }
 
     // The next path the program reports it opened from a hand-over.
     QString nextOpened()
@@ -224,6 +238,7 @@ private:
     QProcess cl_oProcess;
     QString cl_vDisplay;
     QString cl_vErrors;
+    QString cl_vStartFailure;
 };
 
 // A second start of the program; its exit code, or -1 when it did not end
@@ -368,7 +383,7 @@ void TestProgram::initTestCase()
     QVERIFY(cl_oProjects.isValid());
     cl_vMarker = cl_oProjects.path() + QStringLiteral("/Marker/Marker.zpr");
     QVERIFY(makeProject(cl_vMarker));
-    QVERIFY(cl_oFirst.start());
+    QVERIFY2(cl_oFirst.start(), qPrintable(cl_oFirst.startFailure()));
 }
 
 void TestProgram::startsOnceAsItself_data()
@@ -529,12 +544,13 @@ void TestProgram::handOverStaysOnItsDisplay()
     QVERIFY(makeProject(there));
 
     Program onThisDisplay(QStringLiteral(":57"));
-    QVERIFY(onThisDisplay.start());
+    QVERIFY2(onThisDisplay.start(), qPrintable(onThisDisplay.startFailure()));
     QCOMPARE(secondStart({here}, QString(), QStringLiteral(":57.0")), 0);
     QCOMPARE(onThisDisplay.nextOpened(), here);
 
     Program onAnotherDisplay(QStringLiteral(":58"), otherSession.path());
-    QVERIFY(onAnotherDisplay.start({there})); // it stays, owning the segment of its own display
+    QVERIFY2(onAnotherDisplay.start({there}),
+             qPrintable(onAnotherDisplay.startFailure())); // it stays, owning the segment of its own display
     const QStringList openedThere = recentPathsWith(there, otherSession.path());
     QVERIFY2(openedThere.contains(there), qPrintable(openedThere.join(QLatin1Char(';'))));
     QVERIFY(onAnotherDisplay.running());
@@ -553,7 +569,8 @@ void TestProgram::crashedOwnerDoesNotBlockTheNextStart()
     cl_oFirst.killHard();
     QVERIFY(!cl_oFirst.running());
     Program next;
-    QVERIFY(next.start()); // becomes the owner instead of handing over and ending
+    QVERIFY2(next.start(),
+             qPrintable(next.startFailure())); // becomes the owner instead of handing over and ending
     const QString project = cl_oProjects.path() + QStringLiteral("/After/After.zpr");
     QVERIFY(makeProject(project));
     QCOMPARE(secondStart({project}), 0);
@@ -658,7 +675,7 @@ void TestProgram::endedBySignalItLeavesRecoveryCopies()
     first.onScreen();
     if (signal == 0)
         first.setVariable(QStringLiteral("SESSION_MANAGER"), desktopAddress);
-    QVERIFY(first.start({project}));
+    QVERIFY2(first.start({project}), qPrintable(first.startFailure()));
     QVERIFY(recentPathsWith(project, session.path()).contains(project)); // its tab is open
     const QString client = signal == 0 ? desktop.nextLine(QStringLiteral("registered ")).mid(11) : QString();
     QVERIFY(signal != 0 || !client.isEmpty());
@@ -787,7 +804,7 @@ void TestProgram::endedBySignalItLeavesRecoveryCopies()
     // offer of that copy, now the newer one; its default button opens it.
     Program again(screen.display(), session.path());
     again.onScreen();
-    QVERIFY(again.start({recovered}));
+    QVERIFY2(again.start({recovered}), qPrintable(again.startFailure()));
     answerOffer();
     // The project, opened from that copy, is the newest of the recent list.
     QString newest;
@@ -845,7 +862,7 @@ void TestProgram::aSessionEndWithWorkInNoFileIsCalledOff()
     first.onScreen();
     first.setVariable(QStringLiteral("SESSION_MANAGER"), address);
     // The copy opened itself: the project opens from it, recovered.
-    QVERIFY(first.start({copy}, {folder, recovery}));
+    QVERIFY2(first.start({copy}, {folder, recovery}), qPrintable(first.startFailure()));
     const QString client = desktop.nextLine(QStringLiteral("registered ")).mid(11);
     QVERIFY(!client.isEmpty());
     QVERIFY(recentPathsWith(project, session.path()).contains(project));

@@ -501,14 +501,19 @@ void TestProjectsApart::downloadFrom(MainWindowFixture &f, _cl_LadderProjeTabIte
         return offer && offer->isVisibleTo(offer->parentWidget()) &&
                offer->x() < offer->parentWidget()->width();
     };
-    QTRY_VERIFY_WITH_TIMEOUT(
-        (asked() && editor->cl_oDurumEtiketi->text() == QStringLiteral("Program yüklendi..")) ||
-            editor->cl_oDurumEtiketi->text() == QStringLiteral("Flash yazma hatası.."),
-        120000);
+    // A copy the controller did not store leaves the line naming that step,
+    // the question up all the same.
+    const auto state = [editor] { return editor->cl_oDurumEtiketi->text(); };
+    QTRY_VERIFY2_WITH_TIMEOUT(asked() && (state() == QStringLiteral("Program yüklendi..") ||
+                                          state() == QStringLiteral("Flash yazma hatası..")),
+                              qPrintable(QStringLiteral("state \"%1\", question %2; banner \"%3\"; log %4")
+                                             .arg(state())
+                                             .arg(asked() ? "up" : "not up")
+                                             .arg(plainBanner(f))
+                                             .arg(editor->cl_fStatusPanel()->cl_vLogHtml.right(1500))),
+                              120000);
     finishSlides();
-    _cl_plcrunframe *question = editor->cl_fRunFrame();
-    QVERIFY(question->isVisibleTo(question->parentWidget()) &&
-            question->x() < question->parentWidget()->width());
+    QVERIFY(asked());
 }
 
 void TestProjectsApart::plcWindowClick(_cl_editor *editor, QAbstractButton *button)
