@@ -6,6 +6,7 @@
 #include "app/programend.h"
 #include "app/startup.h"
 #include "core/globalenv.h"
+#include "core/logcategories.h"
 #include "hardware/cpu/cpusiniflari.h"
 #include "hardware/io/iosiniflari.h"
 #include "hardware/temperature/sicakliksiniflari.h"
@@ -42,6 +43,8 @@ int main(int argc, char *argv[])
     }
     // When the segment cannot be made at all the program runs without
     // receiving hand-overs.
+    if (!segment->isOwner())
+        qCDebug(cl_vAppLog).noquote() << "no single-instance segment:" << segment->errorString();
 
     _cl_startup::cl_fInstallCrashFilter();
     // The shipped data in the data folder is this program's own; the main

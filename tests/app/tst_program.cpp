@@ -137,7 +137,9 @@ public:
             }
             cl_oProcess.waitForFinished(50);
         }
-        cl_vStartFailure = QStringLiteral("running without its segment after 120 s");
+        cl_vErrors += QString::fromUtf8(cl_oProcess.readAllStandardError());
+        cl_vStartFailure =
+            QStringLiteral("running without its segment after 120 s: ") + cl_vErrors.right(2000);
         return false;
     }
 
