@@ -138,9 +138,28 @@ public:
             cl_oProcess.waitForFinished(50);
         }
         cl_vErrors += QString::fromUtf8(cl_oProcess.readAllStandardError());
-        cl_vStartFailure =
-            QStringLiteral("running without its segment after 120 s: ") + cl_vErrors.right(2000);
+        cl_vStartFailure = QStringLiteral("running without its segment after 120 s: ") +
+                           cl_vErrors.right(2000) + QStringLiteral(" | where its threads wait: ") +
+                           threadsWaiting();
         return false;
+    }
+
+    // What each thread of the running program waits in (kernel wait
+    // channel and system call), for a start that does not get ready.
+    QString threadsWaiting() const
+    {
+        QStringList threads;
+        const QString task = QStringLiteral("/proc/%1/task").arg(cl_oProcess.processId());
+        for (const QString &id : QDir(task).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            const auto read = [&](const char *what) {
+                QFile file(task + QLatin1Char('/') + id + QLatin1Char('/') + QLatin1String(what));
+                return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.read(200)).trimmed()
+                                                      : QString();
+            };
+            threads << QStringLiteral("%1 %2 [%3]")
+                           .arg(read("comm"), read("wchan"), read("syscall").section(QLatin1Char(' '), 0, 0));
+        }
+        return threads.join(QStringLiteral("; "));
     }
 
     // Why the last start() said false, for the test's message.
