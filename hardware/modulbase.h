@@ -130,6 +130,10 @@ public:
     // dropped.
     void cl_fModulYaz(QDataStream &stream) const;
     bool cl_fModulOku(QDataStream &stream);
+    // Every table's rows that give a kept operand a power-on value hold only
+    // what the user typed (_cl_tagtablo::cl_fUntypedDefaultsEmptied): called
+    // on a new module, and on one read once it has taken on its version.
+    void cl_fUntypedDefaultsEmptied();
 
     QString cl_vModelEtiketi;
     bool cl_vPanelBayragi = false;

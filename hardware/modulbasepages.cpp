@@ -187,6 +187,8 @@ void _clmodulbase::cl_fTagTabloSayfasi(_cl_tagtablo *table, int gridRow, int tab
         model->setHeaderData(r, Qt::Vertical, row->cl_vAciklama);
         setText(model, r, 0, table->cl_fSatirAdi(i));
         setText(model, r, 1, row->cl_fGosterilen(row->cl_vDeger));
+        if (row->cl_fTypedOverKept())
+            model->setData(model->index(r, 1), _cl_tablo::cl_fKeptHintTip(), Qt::ToolTipRole);
         view->setRowHeight(r, pageScaledY(i == 0 ? 10 : 7));
         for (const QString &line : row->cl_vAciklama.split(QLatin1Char('\n')))
             widest = qMax(widest, metrics.horizontalAdvance(line));

@@ -108,4 +108,11 @@ bool _clmodulbase::cl_fModulOku(QDataStream &stream)
     return streamOk(stream);
 }
 
+void _clmodulbase::cl_fUntypedDefaultsEmptied()
+{
+    for (int i = 0; i < cl_vTagTabloSayisi && i < cl_vTagTabloKapasitesi; ++i)
+        if (cl_vTagTablolari[i])
+            cl_vTagTablolari[i]->cl_fUntypedDefaultsEmptied();
+}
+
 } // namespace lumera

@@ -76,6 +76,7 @@ int _cl_oTumKonfig::cl_fModulEkle(const QString &model, int version)
     if (!cpuPresent && row && row->cl_vAile == _cl_modulAilesi::Cpu) {
         const _cl_modulSinifi moduleClass = modulsiniflari::bul(*row);
         _clmodulbase *module = moduleClass.cl_fMake({cl_vOperandManager, version, model, 0});
+        module->cl_fUntypedDefaultsEmptied();
         module->cl_fBaslikSayfasi(model, cl_oAyarLayout);
         module->cl_fComboSecildi(QString());
         connectModule(module, this, *row);
@@ -108,6 +109,7 @@ int _cl_oTumKonfig::cl_fModulEkle(const QString &model, int version)
         const int slot = cl_vSiradakiSlot;
         const _cl_modulSinifi moduleClass = modulsiniflari::bul(*row);
         _clmodulbase *module = moduleClass.cl_fMake({cl_vOperandManager, version, model, slot});
+        module->cl_fUntypedDefaultsEmptied();
         module->cl_fBaslikSayfasi(model, cl_oAyarLayout);
         module->cl_fComboSecildi(QString());
         connectModule(module, this, *row);

@@ -151,9 +151,7 @@ QHash<QString, QString> _cl_oTumKonfig::cl_fRetentiveRowValues() const
         if (!record.cl_oModul)
             continue;
         forEachTagRow(record.cl_oModul, [&values](int, int, _cl_tagitem *row) {
-            if (row->cl_vOperand && row->cl_vModbus && row->cl_vGorunur && !row->cl_vAyarDegeri &&
-                row->cl_vEditor == _cl_tagitem::cl_vEditorSayi && row->cl_vDegerDuzenlenir &&
-                !row->cl_vDeger.trimmed().isEmpty())
+            if (row->cl_fTypedOverKept() && row->cl_vGorunur && !row->cl_vDeger.trimmed().isEmpty())
                 values.insert(row->cl_vAd, row->cl_vDeger.trimmed());
             return false;
         });

@@ -120,6 +120,9 @@ bool _cl_oTumKonfig::cl_fKonfigOku(QDataStream &stream)
         if (!module->cl_fModulOku(stream))
             return cl_fDamaged(stream, tr("Proje dosyası bozuk: donanım konfigürasyonu okunamadı!"));
         module->cl_fVersiyonGuncelle(upgradeTo);
+        // Saved before typed values were told from defaults, a kept row's
+        // default was shown as a value, yet never typed.
+        module->cl_fUntypedDefaultsEmptied();
         module->cl_fVarsayilanBolum();
     }
     cl_fModulBaglantilariYenile();

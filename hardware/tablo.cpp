@@ -73,6 +73,28 @@ bool _cl_tablo::cl_fAdKontrol(const QString &name)
     return name.size() != 1;
 }
 
+QString _cl_tablo::cl_fKeptHint()
+{
+    return tr("PLC'deki değer kalır");
+}
+
+QString _cl_tablo::cl_fKeptHintTip()
+{
+    return tr("PLC bu değeri enerji kesilince de saklar. Boş bırakılırsa PLC'nin sakladığı değer kalır; "
+              "yazılan bir değer ise her enerjilenmede bu değeri verir.");
+}
+
+void _cl_tablo::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    const _cl_tagitem *row = rowAt(cl_oTablo, index);
+    if (index.column() != 1 || !row || !row->cl_fTypedOverKept() || !option->text.isEmpty())
+        return;
+    option->text = cl_fKeptHint();
+    option->font.setItalic(true);
+    option->palette.setBrush(QPalette::Text, option->palette.brush(QPalette::PlaceholderText));
+}
+
 QWidget *_cl_tablo::createEditor(QWidget *parent, const QStyleOptionViewItem &,
                                  const QModelIndex &index) const
 {
@@ -95,6 +117,8 @@ QWidget *_cl_tablo::createEditor(QWidget *parent, const QStyleOptionViewItem &,
             auto *edit = new QLineEdit(parent);
             edit->setMaxLength(30);
             _cl_inputRefusal::cl_fInstall(edit);
+            if (row->cl_fTypedOverKept())
+                edit->setPlaceholderText(cl_fKeptHint());
             return edit;
         }
     case _cl_tagitem::cl_vEditorIpAdresi:
@@ -277,9 +301,9 @@ void _cl_tablo::cl_fCommitValue(QWidget *editor, QAbstractItemModel *model, cons
         emit cl_oSinyal->cl_SDataLimit(reason);
         _cl_refusedCellEntry::cl_fKeep(edit, index, value);
     };
-    // A retentive operand's row left empty gives the operand no power-on
-    // value: it starts with what the controller kept.
-    if (value.trimmed().isEmpty() && row->cl_vModbus && row->cl_vOperand && !row->cl_vAralikKontrol) {
+    // A kept operand's row left empty gives the operand no power-on value:
+    // it starts with what the controller kept.
+    if (value.trimmed().isEmpty() && row->cl_fTypedOverKept()) {
         row->cl_vDeger.clear();
         model->setData(index, QString(), Qt::EditRole);
         return;

@@ -44,11 +44,20 @@ public:
     // character, optionally with a bracketed index, that is not numeric,
     // does not start with a digit and is no reserved word.
     static bool cl_fAdKontrol(const QString &name);
+    // What an empty value cell of a row that gives a kept operand a power-on
+    // value says, in the placeholder's colour: the operand starts with what
+    // the controller kept. The cell's editor shows it too, and the tooltip
+    // says it at length.
+    static QString cl_fKeptHint();
+    static QString cl_fKeptHintTip();
 
     _cl_tagtablo *cl_oTablo = nullptr;
     _cl_signalobjesi *cl_oSinyal;
     _cl_operandManager *cl_oOperandManager;
     int cl_vTabloNo = -1;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
 
 private:
     void cl_fCommitName(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const;

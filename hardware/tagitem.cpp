@@ -73,4 +73,10 @@ void _cl_tagitem::cl_fSensorTipiAnahtarla()
         cl_vDeger = turkish;
 }
 
+bool _cl_tagitem::cl_fTypedOverKept() const
+{
+    return cl_vOperand && cl_vModbus && !cl_vAyarDegeri && !cl_vKodSabiti && cl_vEditor == cl_vEditorSayi &&
+           cl_vDegerDuzenlenir;
+}
+
 } // namespace lumera

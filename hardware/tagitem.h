@@ -51,6 +51,13 @@ public:
     // "type" form earlier versions turned a value into with English shown.
     void cl_fSensorTipiAnahtarla();
 
+    // A row whose operand the controller keeps over a power loss, yet whose
+    // value cell gives it a power-on value (a load cell's calibration load,
+    // an analog input's filter): the cell holds only what the user typed.
+    // Left empty, the operand starts with what the controller kept; the
+    // row's default is no typed value and is never written at power-on.
+    bool cl_fTypedOverKept() const;
+
     int cl_vEditor = 0;
     QString cl_vAd;      // tag name, the name of the row's operand
     QString cl_vTemelAd; // fixed stem the default names are made from
@@ -81,6 +88,10 @@ public:
     QString cl_vCIfade;            // how generated code addresses the point
     int cl_vAdres = -1;            // index of the point in the controller's I/O image
     bool cl_vModbus = false;       // retentive: the operand joins the retentive name list
+    // The module writes the value into its code as a constant (the analog
+    // input's scale limits, kept by the controller too before format 22): a
+    // value is always needed, so the row never gives way to a kept one.
+    bool cl_vKodSabiti = false;
     bool cl_vGorunur = true;
 
 signals:

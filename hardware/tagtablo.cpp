@@ -10,6 +10,18 @@ namespace {
 
 constexpr qint32 tableVersion = 1;
 constexpr qint32 entryVersion = 1;
+// The mark of a table whose kept rows hold typed values only: an entry at the
+// first place after the rows a table can have.
+constexpr qint32 typedValuesPlace = _cl_tagtablo::cl_vSatirKapasitesi;
+const QString typedValuesMark = QStringLiteral("typed");
+
+bool hasTypedOverKeptRow(const _cl_tagtablo &table)
+{
+    for (int i = 0; i < table.cl_vSatirSayisi; ++i)
+        if (table.cl_oSatirlar[i] && table.cl_oSatirlar[i]->cl_fTypedOverKept())
+            return true;
+    return false;
+}
 
 QString twoDigits(int n)
 {
@@ -85,12 +97,15 @@ QString _cl_tagtablo::cl_fSatirAdi(int row)
 
 void _cl_tagtablo::cl_fYaz(QDataStream &stream) const
 {
-    stream << tableVersion << qint32(cl_vSatirSayisi);
+    const bool marked = hasTypedOverKeptRow(*this);
+    stream << tableVersion << qint32(cl_vSatirSayisi + (marked ? 1 : 0));
     for (int i = 0; i < cl_vSatirSayisi; ++i) {
         const _cl_tagitem *row = cl_oSatirlar[i];
         stream << qint32(i) << entryVersion << (row ? row->cl_vAd : QString())
                << (row ? row->cl_vDeger : QString());
     }
+    if (marked)
+        stream << typedValuesPlace << entryVersion << QString() << typedValuesMark;
 }
 
 bool _cl_tagtablo::cl_fOku(QDataStream &stream)
@@ -99,6 +114,7 @@ bool _cl_tagtablo::cl_fOku(QDataStream &stream)
     stream >> version;
     if (version != tableVersion)
         return stream.status() == QDataStream::Ok;
+    cl_vTypedValuesMarked = false;
     qint32 count = 0;
     stream >> count;
     for (qint32 n = 0; n < count && stream.status() == QDataStream::Ok; ++n) {
@@ -110,6 +126,10 @@ bool _cl_tagtablo::cl_fOku(QDataStream &stream)
         QString name;
         QString value;
         stream >> name >> value;
+        if (stream.status() == QDataStream::Ok && index == typedValuesPlace && value == typedValuesMark) {
+            cl_vTypedValuesMarked = true;
+            continue;
+        }
         // An entry for a row this module does not have is read and dropped.
         if (stream.status() != QDataStream::Ok || index < 0 || index >= cl_vSatirKapasitesi)
             continue;
@@ -122,6 +142,17 @@ bool _cl_tagtablo::cl_fOku(QDataStream &stream)
         }
     }
     return stream.status() == QDataStream::Ok;
+}
+
+void _cl_tagtablo::cl_fUntypedDefaultsEmptied()
+{
+    if (cl_vTypedValuesMarked)
+        return;
+    for (int i = 0; i < cl_vSatirSayisi; ++i) {
+        _cl_tagitem *row = cl_oSatirlar[i];
+        if (row && row->cl_fTypedOverKept() && row->cl_vDeger.trimmed() == row->cl_vVarsayilan.trimmed())
+            row->cl_vDeger.clear();
+    }
 }
 
 } // namespace lumera

@@ -36,10 +36,21 @@ public:
     // The row's name; a row still carrying its stem first gets its default name.
     QString cl_fSatirAdi(int row);
 
+    // A table with rows that give a kept operand a power-on value
+    // (_cl_tagitem::cl_fTypedOverKept) is written with a mark after its rows,
+    // at a row place no module has, which a reader without it reads and
+    // drops: its values of those rows are what the user typed, an empty one
+    // untouched.
     void cl_fYaz(QDataStream &stream) const;
-    // Restores names and values into the existing rows. False only when the
-    // stream ran out or is damaged.
+    // Restores names and values into the existing rows and whether the
+    // stream carried the mark. False only when the stream ran out or is
+    // damaged.
     bool cl_fOku(QDataStream &stream);
+    // The rows that give a kept operand a power-on value and still hold
+    // their default, unless the table was read with the mark: a new
+    // module's, or one saved before typed values were told from defaults,
+    // which showed the default as a value. They are emptied, as never typed.
+    void cl_fUntypedDefaultsEmptied();
 
     _cl_tagitem *cl_oSatirlar[cl_vSatirKapasitesi] = {};
     int cl_vSatirSayisi = 0;
@@ -47,6 +58,7 @@ public:
     QString cl_vSlotMetni;
     QString cl_vTagNoMetni;
     QString cl_vOnek; // "Exp" in expansion modules, "CPU" in CPU modules
+    bool cl_vTypedValuesMarked = false; // read with the mark (see cl_fYaz)
 };
 
 } // namespace lumera

@@ -7101,6 +7101,14 @@ The program may have ended unexpectedly when it was last used.</translation>
         <source>Geçersiz IP adresi: %1 (her bölüm 0...255 arasında olmalıdır)</source>
         <translation>Invalid IP address: %1 (each part must be between 0 and 255)</translation>
     </message>
+    <message>
+        <source>PLC&apos;deki değer kalır</source>
+        <translation>The controller&apos;s value stays</translation>
+    </message>
+    <message>
+        <source>PLC bu değeri enerji kesilince de saklar. Boş bırakılırsa PLC&apos;nin sakladığı değer kalır; yazılan bir değer ise her enerjilenmede bu değeri verir.</source>
+        <translation>The controller keeps this value over a power loss. Left empty, the value the controller kept stays; a value typed here is given at every power-on.</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_tabloDelegate</name>

@@ -186,12 +186,14 @@ void _vrc386r::cl_fAnalogTablolari()
     row(input, "AI_Filter", tr("Giriş filtresi"), "1", _cl_tagitem::cl_vEditorSayi, cl_cInteger, true, true,
         "0", "100000")
         ->cl_vModbus = true;
-    row(input, "AI_Min", tr("Minimum skala"), "0", _cl_tagitem::cl_vEditorSayi, cl_cInteger, true, false, "0",
-        "1024")
-        ->cl_vModbus = true;
-    row(input, "AI_Max", tr("Maksimum skala"), "4095", _cl_tagitem::cl_vEditorSayi, cl_cInteger, true, false,
-        "0", "4095")
-        ->cl_vModbus = true;
+    // The scale limits go into the driver's set-up as numbers.
+    for (_cl_tagitem *limit : {row(input, "AI_Min", tr("Minimum skala"), "0", _cl_tagitem::cl_vEditorSayi,
+                                   cl_cInteger, true, false, "0", "1024"),
+                               row(input, "AI_Max", tr("Maksimum skala"), "4095", _cl_tagitem::cl_vEditorSayi,
+                                   cl_cInteger, true, false, "0", "4095")}) {
+        limit->cl_vModbus = true;
+        limit->cl_vKodSabiti = true;
+    }
 
     const int output = cl_oCerceve.cl_fTabloYap(tr("Enerjilenme"));
     cl_vSinifTablolari[cl_cAnalogCikisTablosu] = output;

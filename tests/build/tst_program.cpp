@@ -16,6 +16,7 @@
 #include "hardware/io/iosiniflari.h"
 #include "hardware/konfigslot.h"
 #include "hardware/otumkonfig.h"
+#include "hardware/tablo.h"
 #include "ladder/scene/connector.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
@@ -277,6 +278,7 @@ private slots:
     void realCpuClasses_data();
     void realCpuClasses();
     void aCalibrationLoadTypedOnItsPageHoldsAtPowerOn();
+    void aNewLoadCellPageWritesOnlyWhatWasTyped();
 };
 
 void TestProgram::initTestCase()
@@ -590,6 +592,124 @@ void TestProgram::aCalibrationLoadTypedOnItsPageHoldsAtPowerOn()
     QCOMPARE(load->cl_vDeger, QString());
     QCOMPARE(powerOnValue(&failure), QStringLiteral("777"));
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+// A new weighing module's calibration loads as its page shows them: every
+// "Yük n değeri" row of both sensors empty, saying that the controller's
+// value stays. Left so, the program gives none of them a power-on value and
+// the loads the controller kept stay at power-on. Typed in (a 0 as well),
+// a row's value holds over the kept one; typed and emptied again, the row
+// keeps what the controller kept.
+void TestProgram::aNewLoadCellPageWritesOnlyWhatWasTyped()
+{
+    cpusiniflari::kaydet();
+    iosiniflari::kaydet();
+    BuildProject p;
+    QCOMPARE(p.cl_vKonfig->cl_fModulEkle(QStringLiteral("RZV-196R"), 25), 0);
+    QCOMPARE(p.cl_vKonfig->cl_fModulEkle(QStringLiteral("VRC-20LX"), 25), 1);
+    _clmodulbase *module = p.cl_vKonfig->cl_oSlotlar.value(1).cl_oModul;
+    QVERIFY(module);
+    // The calibration loads of both sensors: rows 4 to 6 of "Yük Kalibrasyonu".
+    QStringList loads;
+    for (const QString &section :
+         {QStringLiteral("Sensor 0 Yük Kalibrasyonu"), QStringLiteral("Sensor 1 Yük Kalibrasyonu")})
+        for (int r = 4; r <= 6; ++r)
+            loads << module->cl_vTagTablolari[module->cl_vBolumler.indexOf(section)]->cl_oSatirlar[r]->cl_vAd;
+    QCOMPARE(loads.size(), 6);
+    _cl_layer *main = p.page();
+    p.rung(main, {p.place(main, 0, 0, 1, {"Basla"}), p.place(main, 1, 1, 1, {"Calis"})});
+
+    // The program built and compiled for the controller; then run in the
+    // simulator from a power-on at which the controller restored its own
+    // loads (1001, 1002, ...): the power-on lines of the loads and the loads
+    // after the first cycle.
+    struct Run
+    {
+        QStringList lines;
+        QStringList values;
+    };
+    const auto build = [&p, &loads](QString *failure) {
+        p.cl_vKonfig->cl_fOperandDatalarUpdtae();
+        p.cl_vOperands->cl_fSyncModbusNameList();
+        p.generateLists();
+        Run result;
+        if (!p.cl_vGen.cl_fLadderCCompile() || !p.cl_vFindings.isEmpty()) {
+            *failure = p.findingTexts().join('\n');
+            return result;
+        }
+        const QString text = p.cl_vGen.cl_vGeneratedCode;
+        const QString powerOn =
+            text.section(QStringLiteral("void cl_FSetFromPowerOn(void)"), 1).section('}', 0, 0);
+        for (const QString &line : powerOn.split('\n'))
+            for (const QString &name : loads)
+                if (line.contains(QLatin1Char('.') + name + QLatin1Char(' ')))
+                    result.lines << line;
+        if (!p.cl_vGen.cl_fWriteCompilerFile(QStringLiteral("ladder.c"))) {
+            *failure = QStringLiteral("ladder.c not written");
+            return result;
+        }
+        *failure = run(tool("arm-none-eabi-gcc"), family(0).compile);
+        if (!failure->isEmpty())
+            return result;
+        QStringList steps;
+        for (int i = 0; i < loads.size(); ++i)
+            steps << QStringLiteral("i%1=%2").arg(p.cl_vGen.cl_fOperandByteOffset(loads.at(i))).arg(1001 + i);
+        steps << "init"
+              << "scan";
+        for (const QString &name : loads)
+            steps << QStringLiteral("?i%1").arg(p.cl_vGen.cl_fOperandByteOffset(name));
+        for (const QString &line : runInSimulator(text, steps, failure).split('\n', Qt::SkipEmptyParts))
+            result.values << line.section(QLatin1Char('='), 1);
+        return result;
+    };
+
+    // The page as the user opens it: the rows empty, each saying what that
+    // means, in the cell and in its editor.
+    ModulePage page(*module);
+    QVERIFY(pickWithMouse(module->cl_vBolumCombo, QStringLiteral("Sensor 0 Yük Kalibrasyonu")));
+    QTableView *view = page.view();
+    QVERIFY(view);
+    for (int r = 4; r <= 6; ++r) {
+        QCOMPARE(view->model()->index(r, 1).data().toString(), QString());
+        QCOMPARE(view->model()->index(r, 1).data(Qt::ToolTipRole).toString(), _cl_tablo::cl_fKeptHintTip());
+    }
+    QLineEdit *editor = openValueEditor(view, 5);
+    QVERIFY(editor);
+    QCOMPARE(editor->text(), QString());
+    QCOMPARE(editor->placeholderText(), _cl_tablo::cl_fKeptHint());
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QTRY_VERIFY(!valueEditor(view));
+
+    QString failure;
+    Run untouched = build(&failure);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QCOMPARE(untouched.lines, QStringList());
+    QCOMPARE(untouched.values, (QStringList{"1001", "1002", "1003", "1004", "1005", "1006"}));
+
+    // A 0 and 5000 typed into "Yük 0 değeri" and "Yük 1 değeri"; "Yük 2
+    // değeri" typed and emptied again.
+    QVERIFY(typeValue(view, 4, QStringLiteral("0")));
+    QVERIFY(typeValue(view, 5, QStringLiteral("5000")));
+    QVERIFY(typeValue(view, 6, QStringLiteral("12")));
+    QCOMPARE(view->model()->index(6, 1).data().toString(), QStringLiteral("12"));
+    QLineEdit *third = openValueEditor(view, 6);
+    QVERIFY(third);
+    third->selectAll();
+    QTest::keyClick(third, Qt::Key_Backspace);
+    QTest::keyClick(third, Qt::Key_Return);
+    QTRY_VERIFY(!valueEditor(view));
+    QCOMPARE(view->model()->index(4, 1).data().toString(), QStringLiteral("0"));
+    QCOMPARE(view->model()->index(5, 1).data().toString(), QStringLiteral("5000"));
+    QCOMPARE(view->model()->index(6, 1).data().toString(), QString());
+
+    Run typed = build(&failure);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QCOMPARE(typed.lines, (QStringList{QStringLiteral("mem->var_Int.%1 = 0;").arg(loads.at(0)),
+                                       QStringLiteral("mem->var_Int.%1 = 5000;").arg(loads.at(1))}));
+    QCOMPARE(typed.values, (QStringList{"0", "5000", "1003", "1004", "1005", "1006"}));
+    // All of them still kept by the controller between power-ons.
+    for (const QString &name : loads)
+        QVERIFY2(p.cl_vOperands->cl_vRetentiveNames.contains(name), qPrintable(name));
 }
 
 LUMERA_TEST_MAIN(TestProgram)

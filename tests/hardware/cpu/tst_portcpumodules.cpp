@@ -588,7 +588,9 @@ void TestPortCpuModules::rows()
                           row->cl_vCIfade, row->cl_vTip, row->cl_vSecenekler.join(QLatin1Char('|')),
                           row->cl_vSecenekKodlari.join(QLatin1Char('|'))}),
              texts);
-    QCOMPARE(row->cl_vDeger, row->cl_vVarsayilan);
+    // A row that gives a kept operand a power-on value starts empty: its
+    // default is no typed value.
+    QCOMPARE(row->cl_vDeger, row->cl_fTypedOverKept() ? QString() : row->cl_vVarsayilan);
     QCOMPARE((QList<int>{row->cl_vEditor, row->cl_vAdDuzenlenir, row->cl_vDegerDuzenlenir,
                          row->cl_vAralikKontrol, row->cl_vAyarDegeri, row->cl_vAdres, row->cl_vGorunur,
                          row->cl_vOperand, row->cl_vModbus}),

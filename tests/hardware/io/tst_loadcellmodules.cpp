@@ -12,6 +12,7 @@
 #include "hardware/io/vrc20lf.h"
 #include "tests/hardware/io/moduletestsupport.h"
 
+#include <QDataStream>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QSvgRenderer>
@@ -68,6 +69,38 @@ public:
     bool isEmpty() const override { return false; }
 };
 
+// The record of a module as it was written before a table told typed values
+// from defaults: every row's name and value, nothing after the rows.
+QByteArray recordWithoutMark(const _clmodulbase &module)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << qint32(1) << qint32(module.cl_vSecimSayisi);
+    for (int i = 0; i < module.cl_vSecimSayisi; ++i)
+        out << qint32(module.cl_vSecimler[i]);
+    for (int k = 0; k < module.cl_vTagTabloSayisi; ++k) {
+        const _cl_tagtablo *table = module.cl_vTagTablolari[k];
+        out << qint32(k) << qint32(1) << qint32(table->cl_vSatirSayisi);
+        for (int r = 0; r < table->cl_vSatirSayisi; ++r)
+            out << qint32(r) << qint32(1) << table->cl_oSatirlar[r]->cl_vAd
+                << table->cl_oSatirlar[r]->cl_vDeger;
+    }
+    out << qint32(0) << qint32(0); // no Modbus master or Ethernet lists
+    return bytes;
+}
+
+// A configuration section of the current format: a CPU and the module.
+QByteArray sectionWith(const QByteArray &cpuRecord, const QString &model, const QByteArray &record)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << qint32(25) << qint32(2) << qint32(0) << QStringLiteral("RZV-196R");
+    out.writeRawData(cpuRecord.constData(), cpuRecord.size());
+    out << model;
+    out.writeRawData(record.constData(), record.size());
+    return bytes;
+}
+
 } // namespace
 
 class TestLoadCellModules : public QObject
@@ -101,6 +134,9 @@ private slots:
     void weighingWords_data();
     void weighingWords();
     void choiceSavedInAnotherLanguage();
+    void calibrationLoadsOfAnEarlierSave_data();
+    void calibrationLoadsOfAnEarlierSave();
+    void aTypedZeroLoadIsSavedAsTyped();
     void weighingDrawings_data();
     void weighingDrawings();
     void drawingFiles_data();
@@ -839,6 +875,96 @@ void TestLoadCellModules::choiceSavedInAnotherLanguage()
                                    "\"Tripolar\" tanınmıyor.")});
     QCOMPARE(messages.size(), 1);
     QCOMPARE(wordCount(lists.map().mid(1)), 68);
+}
+
+void TestLoadCellModules::calibrationLoadsOfAnEarlierSave_data()
+{
+    QTest::addColumn<QString>("stored"); // in "Yük 1 değeri" of sensor 0
+    QTest::addColumn<QString>("read");
+    // Saved when the page showed the default as if typed: never typed.
+    QTest::newRow("the default") << "0"
+                                 << "";
+    QTest::newRow("the default with blanks") << " 0 "
+                                             << "";
+    QTest::newRow("a typed load") << "5000"
+                                  << "5000";
+    QTest::newRow("a row emptied") << ""
+                                   << "";
+}
+
+// A weighing module as a project saved before this version holds it: every
+// calibration row that still shows its default reads as a row never typed,
+// which gives no power-on value, and a load the user typed reads as typed.
+// The module's settings keep their values, defaults included.
+void TestLoadCellModules::calibrationLoadsOfAnEarlierSave()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, read);
+    Konfig earlier;
+    QCOMPARE(earlier.konfig.cl_fModulEkle(QStringLiteral("RZV-196R"), 25), 0);
+    QCOMPARE(earlier.konfig.cl_fModulEkle(QStringLiteral("VRC-20LX"), 25), 1);
+    _clmodulbase *module = earlier.module(1);
+    // What the page held then: the defaults in every row, the one row as stored.
+    for (int k = 0; k < module->cl_vTagTabloSayisi; ++k)
+        for (int r = 0; r < module->cl_vTagTablolari[k]->cl_vSatirSayisi; ++r)
+            cell(*module, k, r)->cl_fVarsayilanAta();
+    cell(*module, 2, 5)->cl_vDeger = stored;
+    QByteArray cpuRecord;
+    {
+        QDataStream out(&cpuRecord, QIODevice::WriteOnly);
+        earlier.module(0)->cl_fModulYaz(out);
+    }
+    const QByteArray bytes = sectionWith(cpuRecord, QStringLiteral("VRC-20LX"), recordWithoutMark(*module));
+
+    Konfig opened;
+    QDataStream in(bytes);
+    QVERIFY(opened.konfig.cl_fKonfigOku(in));
+    _clmodulbase *loaded = opened.module(1);
+    QVERIFY(loaded);
+    QCOMPARE(cell(*loaded, 2, 5)->cl_vDeger, read);
+    for (int channel : {0, 1})
+        for (int r : {4, 6})
+            QCOMPARE(cell(*loaded, 5 * channel + 2, r)->cl_vDeger, QString());
+    QCOMPARE(cell(*loaded, 7, 5)->cl_vDeger, QString());
+    QCOMPARE(cell(*loaded, 0, 0)->cl_vDeger, QStringLiteral("10000"));
+    QCOMPARE(cell(*loaded, 4, 1)->cl_vDeger, QStringLiteral("9.80665"));
+    // What the build gives the controller at power-on: the typed load only.
+    opened.konfig.cl_fOperandDatalarUpdtae();
+    const QHash<QString, QString> powerOn = opened.konfig.cl_fRetentiveRowValues();
+    QCOMPARE(powerOn.keys(), read.isEmpty() ? QStringList() : QStringList{cell(*loaded, 2, 5)->cl_vAd});
+    QCOMPARE(powerOn.value(cell(*loaded, 2, 5)->cl_vAd), read);
+}
+
+// A 0 typed into a calibration row is a load like any other: saved and read
+// back, it still holds at power-on, while the rows left empty stay empty.
+void TestLoadCellModules::aTypedZeroLoadIsSavedAsTyped()
+{
+    Konfig k;
+    QCOMPARE(k.konfig.cl_fModulEkle(QStringLiteral("RZV-196R"), 25), 0);
+    QCOMPARE(k.konfig.cl_fModulEkle(QStringLiteral("VRC-20LX"), 25), 1);
+    ModulePage page(*k.module(1));
+    QVERIFY(pickWithMouse(k.module(1)->cl_vBolumCombo, QStringLiteral("Sensor 0 Yük Kalibrasyonu")));
+    QVERIFY(typeValue(page.view(), 4, QStringLiteral("0")));
+    QCOMPARE(page.view()->model()->index(4, 1).data().toString(), QStringLiteral("0"));
+    QCOMPARE(k.row(1, 2, 4)->cl_vDeger, QStringLiteral("0"));
+
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    k.konfig.cl_fKonfigYaz(out);
+    Konfig opened;
+    QDataStream in(bytes);
+    QVERIFY(opened.konfig.cl_fKonfigOku(in));
+    QCOMPARE(opened.row(1, 2, 4)->cl_vDeger, QStringLiteral("0"));
+    QCOMPARE(opened.row(1, 2, 5)->cl_vDeger, QString());
+    QCOMPARE(opened.row(1, 7, 4)->cl_vDeger, QString());
+    opened.konfig.cl_fOperandDatalarUpdtae();
+    QCOMPARE(opened.konfig.cl_fRetentiveRowValues(),
+             (QHash<QString, QString>{{opened.row(1, 2, 4)->cl_vAd, QStringLiteral("0")}}));
+    // Written again, the section is the same.
+    QByteArray again;
+    QDataStream rewrite(&again, QIODevice::WriteOnly);
+    opened.konfig.cl_fKonfigYaz(rewrite);
+    QCOMPARE(again, bytes);
 }
 
 void TestLoadCellModules::weighingDrawings_data()
