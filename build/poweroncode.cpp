@@ -168,9 +168,9 @@ void _cl_codeGenerator::cl_fGenerateSetFromPowerOn()
         }
     }
 
-    // A retentive operand starts with what the controller kept, unless a
-    // module's page gave it a power-on value (a load cell's calibration
-    // load): that value is what the page shows and the user typed.
+    // A retentive operand starts with what the controller kept, unless the
+    // user typed a power-on value into its module page's row (a load cell's
+    // calibration load); a row's default is never typed.
     const _cl_oTumKonfig *konfig = cl_vHost->cl_fBuildKonfig();
     const QHash<QString, QString> typedOverKept =
         konfig ? konfig->cl_fRetentiveRowValues() : QHash<QString, QString>();
@@ -206,6 +206,11 @@ void _cl_codeGenerator::cl_fGenerateSetFromPowerOn()
     }
     for (const auto &entry : cl_vGeneratedVariables) {
         const _cl_operandDataDeger *variable = entry.second.get();
+        // A variable the controller keeps (a command slot's flash write)
+        // starts with what it kept, as a retentive operand does: the slot's
+        // power-on value is the command's default, nothing the user set.
+        if (variable->cl_vRetentive || manager->cl_vRetentiveNames.contains(entry.first))
+            continue;
         const QString value = cl_fDecimalText(variable->cl_vPowerOnValue.trimmed());
         if (value.isEmpty() || variable->cl_vNoPowerOnReset || !isPowerOnNumber(value) ||
             !cl_fDataTypeByName(variable->cl_vDataType) ||

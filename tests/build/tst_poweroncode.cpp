@@ -46,6 +46,7 @@ private slots:
     void leadingZerosAreReadAsDecimal_data();
     void leadingZerosAreReadAsDecimal();
     void aRemovedCommandGivesTheValueBack();
+    void aKeptGeneratedVariableStartsWithWhatWasKept();
     void dataLogging();
     void dataLoggingLeftOut_data();
     void dataLoggingLeftOut();
@@ -286,6 +287,29 @@ void TestPowerOnCode::logPage(const QString &file, const QList<QPair<QString, QS
         entry->cl_vLabel = item.second;
         log->cl_oEntries.append(entry);
     }
+}
+
+// A generated variable the controller keeps (a command slot with a flash
+// write) starts with what it kept, as a retentive operand does: the slot's
+// power-on value is the command's default, not written. One that is not kept
+// starts with it.
+void TestPowerOnCode::aKeptGeneratedVariableStartsWithWhatWasKept()
+{
+    _cl_codeGenerator &gen = p().cl_vGen;
+    for (const char *name : {"tempvar_1_0", "tempvar_1_1", "tempvar_2_0"}) {
+        auto record = std::make_unique<_cl_operandDataDeger>();
+        record->cl_vName = QLatin1String(name);
+        record->cl_vDataType = QStringLiteral("Integer");
+        record->cl_vPowerOnValue = QStringLiteral("5");
+        gen.cl_fAddGeneratedVariable(QLatin1String(name), std::move(record));
+    }
+    gen.cl_vGeneratedVariables.at("tempvar_1_0")->cl_vRetentive = true;
+    // Kept by its place in the flash table, as an earlier build listed it.
+    p().cl_vOperands->cl_vRetentiveNames = QStringList({"tempvar_1_1"});
+    gen.cl_fGenerateSetFromPowerOn();
+    const QStringList lines = generated();
+    QCOMPARE(lines.mid(8, lines.size() - 10), QStringList({"mem->tempvar_2_0 = 5;"}));
+    QVERIFY(p().cl_vFindings.isEmpty());
 }
 
 void TestPowerOnCode::dataLogging()
