@@ -37,6 +37,11 @@ public:
     // pages. Making it gives the page's non-retentive operands their
     // power-on texts as initial values.
     virtual std::unique_ptr<_cl_pidBlockInfo> cl_fPIDBlockInfo(int i) = 0;
+    // What the pages' cells hold that they would refuse if it were typed now
+    // (a project saved by an earlier version), one text per cell naming the
+    // page, the row and the column with the cell's reason; none when every
+    // cell holds what it takes.
+    virtual QStringList cl_fStoredCellRefusals() const { return {}; }
 };
 
 // What code generation asks of the notification messages of a project.

@@ -338,6 +338,17 @@ private:
     // The logged entries the controller will not record because their
     // operand is gone, when the program logs without the log command.
     void cl_fCheckLoggedOperands();
+    // The rules the project's cells refuse by as the user types, held
+    // against what the project stores (build/storedcells.cpp): the modules'
+    // pages, the operand pages, the data-logging page and the operand
+    // groups. Every refusal is a blocking finding naming page, row and
+    // column.
+    void cl_fRecheckStoredCells();
+    void cl_fRecheckOperandCells();
+    void cl_fRecheckLogCells();
+    void cl_fRecheckGroupCells();
+    void cl_fCellFinding(const QString &page, const QString &row, const QString &column,
+                         const QString &reason);
     void cl_fObjectFinding(int pageIndex, _cl_object *object, const QString &text, bool markSlots,
                            bool blocking);
     bool cl_vBlocking = false;

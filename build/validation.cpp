@@ -192,6 +192,8 @@ bool _cl_codeGenerator::cl_fValidateProgram()
         cl_vHost->cl_fAddFindEntry(note.page, note.item, note.text, note.kind);
     cl_fCollectUsage();
     cl_vHost->cl_fRefreshMessageGroupNames();
+    // What a stored project brings is held to the rules its cells refuse by.
+    cl_fRecheckStoredCells();
 
     // Messages.
     _cl_messageSource *messages = cl_vHost->cl_fMessages();
@@ -326,7 +328,7 @@ bool _cl_codeGenerator::cl_fValidateProgram()
         const QString file = log ? log->cl_vFileName : QString();
         if (file.isEmpty())
             cl_fGeneralFinding(tr("Log Dosya ismi girilmemiş!"));
-        else if (!cl_oGlobalEnv->cl_fValidateIdentifier(file, true).isEmpty())
+        else if (!_cl_logtab::cl_fFileNameRefusal(file).isEmpty())
             cl_fGeneralFinding(tr("Log Dosya ismi uygun değil!"));
         if (!log || log->cl_oEntries.isEmpty()) {
             cl_fGeneralFinding(tr("En az bir tane log edilecek operand tanımlanmalıdır!"));

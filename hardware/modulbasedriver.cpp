@@ -238,6 +238,20 @@ QString tagEntry(int device, const MasterRow &row, const QString &dataPlace, int
     return entry + QLatin1Char('}');
 }
 
+// A device address or a packet length: an integer of 1..255, as the cells of
+// the serial and the Ethernet lists take it, refused in their words.
+QString serialByte(const QString &text)
+{
+    int value = 0;
+    return listcells::byteRangeError(text, value, "lumera::_cl_modbustablo");
+}
+
+QString ethernetByte(const QString &text)
+{
+    int value = 0;
+    return listcells::byteRangeError(text, value, "lumera::_cl_ethernettags");
+}
+
 // The data place of a row of length 1: the PLC tag in the variable block.
 QString singlePlace(const MasterRow &row, Checks &checks, const QString &where)
 {
@@ -286,7 +300,7 @@ QString serialTagEntries(_clmodulbase &module, int medium, Family family)
         // Rows counted from 1, as the table numbers them.
         const QString where = _clmodulbase::tr("%1 Modbus master tablosu satır %2").arg(table).arg(i + 1);
         Checks checks(module);
-        MasterRow row{QString::number(source->cl_vCihazAdresi),
+        MasterRow row{checks.ruled(QString::number(source->cl_vCihazAdresi), where, serialByte),
                       source->cl_vIslem == QLatin1String("Yaz") ||
                           source->cl_vIslem == QLatin1String("Yaz-IB") ||
                           source->cl_vIslem == QLatin1String("Yaz-IW"),
@@ -297,6 +311,7 @@ QString serialTagEntries(_clmodulbase &module, int medium, Family family)
                       source->cl_vAktifTag,
                       source->cl_vIslem,
                       source->cl_vVeriBoyu};
+        checks.ruled(QString::number(source->cl_vVeriBoyu), where, serialByte);
         const int registers = checks.registers(row.dataType, where);
         QString place;
         int groupType = 0;
@@ -339,6 +354,7 @@ QString ethernetTagEntries(_clmodulbase &module)
                           source->cl_vAktifTag,
                           source->cl_vIslem,
                           source->cl_vVeriBoyu};
+            checks.ruled(QString::number(source->cl_vVeriBoyu), where, ethernetByte);
             const int registers = checks.registers(row.dataType, where);
             QString place;
             int groupType = 0;

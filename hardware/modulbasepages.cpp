@@ -146,13 +146,7 @@ void _clmodulbase::cl_fTagTabloSayfasi(_cl_tagtablo *table, int gridRow, int tab
     view->show();
 
     // A switched-off table shows only its on/off row.
-    int considered = table->cl_vSatirSayisi;
-    const _cl_tagitem *first = table->cl_oSatirlar[0];
-    // A project keeps the state in the words of the language it was saved in.
-    if (first && first->cl_vDurumSatiri &&
-        _cl_anyLanguage::cl_fIs(first->cl_vDeger, "lumera::_clmodulbase",
-                                QT_TRANSLATE_NOOP("lumera::_clmodulbase", "Pasif")))
-        considered = 1;
+    const int considered = table->cl_fSwitchedOff() ? 1 : table->cl_vSatirSayisi;
     QList<int> shown;
     for (int i = 0; i < considered && i < _cl_tagtablo::cl_vSatirKapasitesi; ++i)
         if (table->cl_oSatirlar[i] && table->cl_oSatirlar[i]->cl_vGorunur)

@@ -97,6 +97,15 @@ public:
     // value as the one it holds at power-on: the program gives it that
     // value. A row left empty keeps what the controller kept.
     QHash<QString, QString> cl_fRetentiveRowValues() const;
+    // What the modules' pages hold that their cells would refuse if it were
+    // typed now (a project saved by an earlier version, or changed outside
+    // the program): a tag name that is no name or that another row of the
+    // configuration bears, a number that is none or lies out of its row's
+    // range (the other cells are held where their values go: see the
+    // source). One text per cell, naming
+    // the module and its slot, the row and its tag, the column and the
+    // reason; the build refuses to go on with any.
+    QStringList cl_fStoredCellRefusals() const;
 
     int cl_vSiradakiSlot = 1;
     QString cl_vResimKlasoru;

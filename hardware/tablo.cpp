@@ -251,32 +251,19 @@ void _cl_tablo::cl_fCommitValue(QWidget *editor, QAbstractItemModel *model, cons
         auto *edit = qobject_cast<QLineEdit *>(editor);
         if (!edit)
             return;
-        QString value = edit->text();
+        const QString typed = edit->text();
         // A text with a rule of its own (a server's host or port, which go
-        // into a console line) is refused under the cell with its reason,
-        // and opens again as typed for the user to mend.
-        if (row->cl_vEditor == _cl_tagitem::cl_vEditorMetin && row->cl_vMetinDenetimi) {
-            const QString refusal = row->cl_vMetinDenetimi(value.trimmed());
-            if (!refusal.isEmpty()) {
-                listcells::tellAtCell(edit, refusal);
-                emit cl_oSinyal->cl_SDataLimit(refusal);
-                _cl_refusedCellEntry::cl_fKeep(edit, index, value);
-                return;
-            }
-            value = value.trimmed();
-        }
-        // An address is four numbers of 0..255, as the build writes it into
-        // the program; the empty mask ("...") leaves it unset.
-        QString numbers;
-        if (row->cl_vEditor == _cl_tagitem::cl_vEditorIpAdresi && value != QLatin1String("...") &&
-            !ctext::ipv4Arguments(value, numbers)) {
-            const QString refusal =
-                tr("Geçersiz IP adresi: %1 (her bölüm 0...255 arasında olmalıdır)").arg(value);
+        // into a console line) or an address the build could not write is
+        // refused under the cell with its reason, and opens again as typed
+        // for the user to mend.
+        const QString refusal = cl_fValueRefusal(*row, typed);
+        if (!refusal.isEmpty()) {
             listcells::tellAtCell(edit, refusal);
             emit cl_oSinyal->cl_SDataLimit(refusal);
-            _cl_refusedCellEntry::cl_fKeep(edit, index, value);
+            _cl_refusedCellEntry::cl_fKeep(edit, index, typed);
             return;
         }
+        const QString value = row->cl_vMetinDenetimi ? typed.trimmed() : typed;
         const bool changed = value != row->cl_vDeger;
         row->cl_vDeger = value;
         model->setData(index, value, Qt::EditRole);
@@ -294,13 +281,6 @@ void _cl_tablo::cl_fCommitValue(QWidget *editor, QAbstractItemModel *model, cons
     if (!edit)
         return;
     const QString value = edit->text();
-    // Said beside the cell, and in the window's message banner; the cell
-    // opens again with what was typed, for the user to mend.
-    const auto refuse = [this, edit, &index, &value](const QString &reason) {
-        listcells::tellAtCell(edit, reason);
-        emit cl_oSinyal->cl_SDataLimit(reason);
-        _cl_refusedCellEntry::cl_fKeep(edit, index, value);
-    };
     // A kept operand's row left empty gives the operand no power-on value:
     // it starts with what the controller kept.
     if (value.trimmed().isEmpty() && row->cl_fTypedOverKept()) {
@@ -308,40 +288,61 @@ void _cl_tablo::cl_fCommitValue(QWidget *editor, QAbstractItemModel *model, cons
         model->setData(index, QString(), Qt::EditRole);
         return;
     }
-    // Read as every door reads a number: "0x10" is 16, while "010" (the
-    // octal 8 to C), "0x1G" and "1e" are refused with their reasons.
-    const QString notANumber = _cl_numberText::cl_fRefusal(value);
-    double number = 0;
-    _cl_numberText::cl_fValue(value, &number);
-    if (!row->cl_vAralikKontrol) {
-        if (!notANumber.isEmpty()) {
-            refuse(notANumber);
-            return;
-        }
-    } else {
-        double minimum = 0;
-        double maximum = 0;
-        if (!isLimit(row->cl_vMin, &minimum)) {
-            refuse(tr("Hata"));
-            return;
-        }
-        // Without a usable maximum the entry is taken as it stands.
-        if (isLimit(row->cl_vMax, &maximum)) {
-            if (!notANumber.isEmpty()) {
-                refuse(notANumber);
-                return;
-            }
-            if (number < minimum || number > maximum) {
-                refuse(tr("Girilen değer ") + QString::number(minimum, 'g', 6) + QStringLiteral(" ... ") +
-                       QString::number(maximum, 'g', 6) + tr(" arasında olmalıdır!"));
-                return;
-            }
-        }
+    // Said beside the cell, and in the window's message banner; the cell
+    // opens again with what was typed, for the user to mend.
+    const QString refusal = cl_fValueRefusal(*row, value);
+    if (!refusal.isEmpty()) {
+        listcells::tellAtCell(edit, refusal);
+        emit cl_oSinyal->cl_SDataLimit(refusal);
+        _cl_refusedCellEntry::cl_fKeep(edit, index, value);
+        return;
     }
     // Kept as the number it names ("0x10" as 16).
     const QString stored = _cl_numberText::cl_fStoredText(value);
     row->cl_vDeger = stored;
     model->setData(index, stored, Qt::EditRole);
+}
+
+QString _cl_tablo::cl_fValueRefusal(const _cl_tagitem &row, const QString &value)
+{
+    switch (row.cl_vEditor) {
+    case _cl_tagitem::cl_vEditorMetin:
+        return row.cl_vMetinDenetimi ? row.cl_vMetinDenetimi(value.trimmed()) : QString();
+    case _cl_tagitem::cl_vEditorIpAdresi: {
+        // An address is four numbers of 0..255, as the build writes it into
+        // the program; the empty mask ("...") leaves it unset.
+        QString numbers;
+        if (value == QLatin1String("...") || ctext::ipv4Arguments(value, numbers))
+            return QString();
+        return tr("Geçersiz IP adresi: %1 (her bölüm 0...255 arasında olmalıdır)").arg(value);
+    }
+    case _cl_tagitem::cl_vEditorSayi:
+        break;
+    default:
+        return QString();
+    }
+    if (value.trimmed().isEmpty() && row.cl_fTypedOverKept())
+        return QString();
+    // Read as every door reads a number: "0x10" is 16, while "010" (the
+    // octal 8 to C), "0x1G" and "1e" are refused with their reasons.
+    const QString notANumber = _cl_numberText::cl_fRefusal(value);
+    if (!row.cl_vAralikKontrol)
+        return notANumber;
+    double minimum = 0;
+    double maximum = 0;
+    if (!isLimit(row.cl_vMin, &minimum))
+        return tr("Hata");
+    // Without a usable maximum the entry is taken as it stands.
+    if (!isLimit(row.cl_vMax, &maximum))
+        return QString();
+    if (!notANumber.isEmpty())
+        return notANumber;
+    double number = 0;
+    _cl_numberText::cl_fValue(value, &number);
+    if (number < minimum || number > maximum)
+        return tr("Girilen değer ") + QString::number(minimum, 'g', 6) + QStringLiteral(" ... ") +
+               QString::number(maximum, 'g', 6) + tr(" arasında olmalıdır!");
+    return QString();
 }
 
 void _cl_tablo::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,

@@ -7,6 +7,7 @@
 namespace lumera {
 
 class _cl_operandManager;
+class _cl_tagitem;
 class _cl_tagtablo;
 
 // Carries the outgoing signals of the tag-table delegate: besides those of
@@ -44,6 +45,11 @@ public:
     // character, optionally with a bracketed index, that is not numeric,
     // does not start with a digit and is no reserved word.
     static bool cl_fAdKontrol(const QString &name);
+    // Why the value cell of a row cannot take the text (a number, within the
+    // row's range where it has one; an IP address; a text with a rule of its
+    // own), empty when it can. The cell refuses by it as the user types,
+    // and the build holds a stored row to it.
+    static QString cl_fValueRefusal(const _cl_tagitem &row, const QString &value);
     // What an empty value cell of a row that gives a kept operand a power-on
     // value says, in the placeholder's colour: the operand starts with what
     // the controller kept. The cell's editor shows it too, and the tooltip

@@ -1,5 +1,6 @@
 #include "hardware/tagtablo.h"
 
+#include "core/anylanguage.h"
 #include "hardware/tagitem.h"
 
 #include <QDataStream>
@@ -153,6 +154,15 @@ void _cl_tagtablo::cl_fUntypedDefaultsEmptied()
         if (row && row->cl_fTypedOverKept() && row->cl_vDeger.trimmed() == row->cl_vVarsayilan.trimmed())
             row->cl_vDeger.clear();
     }
+}
+
+bool _cl_tagtablo::cl_fSwitchedOff() const
+{
+    // A project keeps the state in the words of the language it was saved in.
+    const _cl_tagitem *first = cl_oSatirlar[0];
+    return first && first->cl_vDurumSatiri &&
+           _cl_anyLanguage::cl_fIs(first->cl_vDeger, "lumera::_clmodulbase",
+                                   QT_TRANSLATE_NOOP("lumera::_clmodulbase", "Pasif"));
 }
 
 } // namespace lumera

@@ -51,6 +51,9 @@ public:
     // module's, or one saved before typed values were told from defaults,
     // which showed the default as a value. They are emptied, as never typed.
     void cl_fUntypedDefaultsEmptied();
+    // A switchable channel's table whose on/off row says "Pasif" (in the
+    // words of either language): its page shows that row alone.
+    bool cl_fSwitchedOff() const;
 
     _cl_tagitem *cl_oSatirlar[cl_vSatirKapasitesi] = {};
     int cl_vSatirSayisi = 0;

@@ -32,6 +32,9 @@ _cl_logtab::_cl_logtab(_cl_operandManager *manager, QWidget *parent)
     // The file name field has an input mask: a click into its blanks puts
     // the caret where typing lands.
     _cl_maskedCaret::cl_fInstall(ui->lineEdit);
+    // The ranges the build holds a stored page to.
+    ui->spinBox->setRange(cl_cPeriodMin, cl_cPeriodMax);
+    ui->spinBox_2->setRange(cl_cRecordCountMin, cl_cRecordCountMax);
     cl_oGrid = new _cl_lmd_grid(this);
     cl_oGrid->cl_fSetRowHeight(int(cl_oGlobalEnv->cl_fScaleY(6)));
     const QColor grey(220, 220, 220);
@@ -123,6 +126,55 @@ int _cl_logtab::cl_fRecordKind(const QString &text)
         if (_cl_anyLanguage::cl_fIs(text, "_cl_logtab", kRecordKinds[kind]))
             return kind;
     return -1;
+}
+
+QString _cl_logtab::cl_fLabelRefusal(const QString &label)
+{
+    // The program's literal escapes any text, but the controller writes the
+    // labels as they stand into the header line of the record file, its
+    // columns parted by ';': a ';', a '"' or a line break there would shift
+    // or split the columns a spreadsheet reads.
+    const bool header = std::none_of(label.cbegin(), label.cend(), [](QChar c) {
+        return c == QLatin1Char(';') || c == QLatin1Char('"') || c.category() == QChar::Other_Control ||
+               c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+    });
+    return header ? QString()
+                  : tr("Etiket kayıt dosyasının başlık satırına yazılır; içinde ';', '\"' ya da satır sonu "
+                       "bulunamaz.");
+}
+
+QString _cl_logtab::cl_fFileNameRefusal(const QString &name)
+{
+    const bool letters = std::all_of(name.cbegin(), name.cend(), [](QChar c) {
+        return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+               (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+    });
+    if (letters && name.size() <= cl_cFileNameLength)
+        return QString();
+    return tr("Dosya adı en fazla %1 harften (a-z, A-Z) oluşur: \"%2\"").arg(cl_cFileNameLength).arg(name);
+}
+
+namespace {
+
+QString wholeNumberRefusal(const QString &text, int low, int high)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok, 10);
+    if (ok && value >= low && value <= high)
+        return QString();
+    return _cl_logtab::tr("%1 ile %2 arasında bir tam sayı olmalı: \"%3\"").arg(low).arg(high).arg(text);
+}
+
+} // namespace
+
+QString _cl_logtab::cl_fPeriodRefusal(const QString &text)
+{
+    return wholeNumberRefusal(text, cl_cPeriodMin, cl_cPeriodMax);
+}
+
+QString _cl_logtab::cl_fRecordCountRefusal(const QString &text)
+{
+    return wholeNumberRefusal(text, cl_cRecordCountMin, cl_cRecordCountMax);
 }
 
 void _cl_logtab::cl_fUpdateRows()
@@ -220,18 +272,9 @@ void _cl_logtab::cl_sCellValidate(int col, int row, QString value, QString indva
     if (row < 0 || row >= cl_oEntries.size())
         return;
     if (col == ColLabel) {
-        // The program's literal escapes any text, but the controller writes
-        // the labels as they stand into the header line of the record file,
-        // its columns parted by ';': a ';', a '"' or a line break there
-        // would shift or split the columns a spreadsheet reads.
-        const bool header = std::none_of(value.cbegin(), value.cend(), [](QChar c) {
-            return c == QLatin1Char(';') || c == QLatin1Char('"') || c.category() == QChar::Other_Control ||
-                   c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
-        });
-        if (!header) {
-            cl_oGrid->cl_fTellRefusal(col, row,
-                                      tr("Etiket kayıt dosyasının başlık satırına yazılır; içinde ';', '\"' "
-                                         "ya da satır sonu bulunamaz."));
+        const QString refusal = cl_fLabelRefusal(value);
+        if (!refusal.isEmpty()) {
+            cl_oGrid->cl_fTellRefusal(col, row, refusal);
             cl_oGrid->cl_fSetEditAccepted(false);
             return;
         }

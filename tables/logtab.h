@@ -52,6 +52,22 @@ public:
     // kept the words then shown, so either language's words name the kind.
     static int cl_fRecordKind(const QString &text);
 
+    // The rules of the page's fields and cells, each giving the refusal or
+    // the empty text; the page refuses by them as the user types, and the
+    // build holds a stored page to them. A label goes as it stands into the
+    // header line of the record file, whose columns ';' parts; the file name
+    // is what the field's mask lets in (up to 11 letters a-z, A-Z); the
+    // period and the record count are whole numbers in their boxes' ranges.
+    static QString cl_fLabelRefusal(const QString &label);
+    static QString cl_fFileNameRefusal(const QString &name);
+    static QString cl_fPeriodRefusal(const QString &text);
+    static QString cl_fRecordCountRefusal(const QString &text);
+    static constexpr int cl_cFileNameLength = 11;
+    static constexpr int cl_cPeriodMin = 1;
+    static constexpr int cl_cPeriodMax = 100000;
+    static constexpr int cl_cRecordCountMin = 1;
+    static constexpr int cl_cRecordCountMax = 99999;
+
     _cl_lmd_grid *cl_oGrid = nullptr;
     _cl_operandManager *cl_oManager;
     QList<_cl_logEntry *> cl_oEntries; // owned

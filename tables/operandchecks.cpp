@@ -2,6 +2,7 @@
 
 #include "core/globalenv.h"
 #include "core/numbertext.h"
+#include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
 #include "core/operandvalue.h"
 #include "core/textfieldreader.h"
@@ -77,6 +78,11 @@ int _cl_operandChecks::cl_fRetentiveLimit(int cpuType)
 QString _cl_operandChecks::cl_fRetentiveLimitMessage(int limit)
 {
     return tr("Kalıcı hafıza operand adedi en fazla ") + QString::number(limit) + tr(" adet olabilir.");
+}
+
+bool _cl_operandChecks::cl_fIsDigitalInput(const _cl_operandDataDeger *operand)
+{
+    return operand && operand->cl_vSystemName.contains(QLatin1String("mem->IP["));
 }
 
 bool _cl_operandChecks::cl_fSameWord(const QString &typed, const QString &word)

@@ -47,6 +47,10 @@ public:
     static QString cl_fRetentiveLimitMessage(int limit);
     // Modbus is spoken by these CPU types only.
     static bool cl_fCpuHasModbus(int cpuType) { return cpuType == 0 || cpuType == 5; }
+    static QString cl_fNoModbusMessage() { return tr("Bu CPU tipi Modbus protokolünü desteklememektedir."); }
+    // A digital input is read anew every cycle: it cannot be retentive.
+    static bool cl_fIsDigitalInput(const _cl_operandDataDeger *operand);
+    static QString cl_fInputRetentiveMessage() { return tr("Digital girişler kalıcı seçilemez!"); }
 
     // Whether two words a person typed are the same, blanks around them and
     // letter case aside (Turkish casing: "KALICI" is "kalıcı").

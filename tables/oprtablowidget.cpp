@@ -393,8 +393,8 @@ bool _cl_OprTabloWidget::cl_fValidateType(_cl_operandDataDeger *operand, int row
 // type can keep. Tells the user why not, at the cell the edit came from.
 bool _cl_OprTabloWidget::cl_fMayBecomeRetentive(_cl_operandDataDeger *operand, int col, int row)
 {
-    if (operand->cl_vSystemName.contains(QLatin1String("mem->IP["))) {
-        const QString reason = tr("Digital girişler kalıcı seçilemez!");
+    if (_cl_operandChecks::cl_fIsDigitalInput(operand)) {
+        const QString reason = _cl_operandChecks::cl_fInputRetentiveMessage();
         emit cl_sUyarMesaj(reason, 0);
         cl_oGrid->cl_fTellRefusal(col, row, reason);
         operand->cl_vRetentive = false;
@@ -462,7 +462,7 @@ bool _cl_OprTabloWidget::cl_fValidateModbus(_cl_operandDataDeger *operand, int r
 {
     cl_fStopLinkIfOn();
     if (!_cl_operandChecks::cl_fCpuHasModbus(cl_vCpuType)) {
-        const QString reason = tr("Bu CPU tipi Modbus protokolünü desteklememektedir.");
+        const QString reason = _cl_operandChecks::cl_fNoModbusMessage();
         emit cl_sUyarMesaj(reason, 1);
         cl_oGrid->cl_fTellRefusal(ColModbus, row, reason);
         return false;

@@ -739,6 +739,58 @@ timer!</translation>
         <source>eski dosya silinemedi: %1</source>
         <translation>the old file could not be deleted: %1</translation>
     </message>
+    <message>
+        <source>%1, &quot;%2&quot; satırı, &quot;%3&quot; sütunu: %4</source>
+        <translation>%1, row &quot;%2&quot;, column &quot;%3&quot;: %4</translation>
+    </message>
+    <message>
+        <source>Operandlar</source>
+        <translation>Operands</translation>
+    </message>
+    <message>
+        <source>Açıklama</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Kalıcı hafıza</source>
+        <translation>Retentive memory</translation>
+    </message>
+    <message>
+        <source>Açılış değeri</source>
+        <translation>Power-on value</translation>
+    </message>
+    <message>
+        <source>Log ayarları</source>
+        <translation>Log settings</translation>
+    </message>
+    <message>
+        <source>Etiket</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>%1, &quot;%2&quot;: %3</source>
+        <translation>%1, &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>Dosya adı</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>Periyot</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Kayıt adedi</source>
+        <translation>Number of records</translation>
+    </message>
+    <message>
+        <source>Küme &quot;%1&quot;</source>
+        <translation>Group &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Operand</source>
+        <translation>Operand</translation>
+    </message>
 </context>
 <context>
     <name>_cl_contactDirectionQuestion</name>
@@ -1531,6 +1583,14 @@ message</translation>
     <message>
         <source>Açıklamada U+E000 karakteri bulunamaz: proje kayıtları satır sonlarını bu karakterle saklar.</source>
         <translation>A description cannot hold the character U+E000: the project&apos;s records keep line breaks with it.</translation>
+    </message>
+    <message>
+        <source>Bu CPU tipi Modbus protokolünü desteklememektedir.</source>
+        <translation>This CPU type does not support the Modbus protocol.</translation>
+    </message>
+    <message>
+        <source>Digital girişler kalıcı seçilemez!</source>
+        <translation>Digital inputs cannot be made retentive!</translation>
     </message>
 </context>
 <context>
@@ -3695,14 +3755,6 @@ used</translation>
     <message>
         <source>Operand proje içinde kullanılmış. Yeni değişken tipinin uyumsuzluk çıkarabileceğini kontrol ediniz!</source>
         <translation>The operand is used in the project. Check that the new variable type does not cause a mismatch!</translation>
-    </message>
-    <message>
-        <source>Digital girişler kalıcı seçilemez!</source>
-        <translation>Digital inputs cannot be made retentive!</translation>
-    </message>
-    <message>
-        <source>Bu CPU tipi Modbus protokolünü desteklememektedir.</source>
-        <translation>This CPU type does not support the Modbus protocol.</translation>
     </message>
     <message>
         <source>Bu veri tipinin Modbus adresleri dolu!</source>
@@ -6102,6 +6154,14 @@ address</translation>
         <source>Etiket kayıt dosyasının başlık satırına yazılır; içinde &apos;;&apos;, &apos;&quot;&apos; ya da satır sonu bulunamaz.</source>
         <translation>The label is written into the header line of the record file; it cannot hold &apos;;&apos;, &apos;&quot;&apos; or a line break.</translation>
     </message>
+    <message>
+        <source>Dosya adı en fazla %1 harften (a-z, A-Z) oluşur: &quot;%2&quot;</source>
+        <translation>A file name is at most %1 letters (a-z, A-Z): &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1 ile %2 arasında bir tam sayı olmalı: &quot;%3&quot;</source>
+        <translation>Must be a whole number from %1 to %2: &quot;%3&quot;</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_mesajWidget</name>
@@ -6260,6 +6320,10 @@ address</translation>
     <message>
         <source>%1 konfigürasyondan çıkartılırsa operandlarının %2 kullanımı boşalacak. Aynı modelde bir modül eklendiğinde onun etiket adlarını alır ve boşalan her yer operandını yeniden alır. Devam edilsin mi?</source>
         <translation>If %1 is taken out of the configuration, %2 uses of its operands will be emptied. A module of the same model added afterwards takes its tag names, and every emptied place takes its operand again. Go on?</translation>
+    </message>
+    <message>
+        <source>%1 (slot %2), &quot;%3&quot; satırı (%4), &quot;%5&quot; sütunu: %6</source>
+        <translation>%1 (slot %2), row &quot;%3&quot; (%4), column &quot;%5&quot;: %6</translation>
     </message>
 </context>
 <context>
@@ -7337,6 +7401,10 @@ detection (0+n%)</translation>
 </context>
 <context>
     <name>lumera::_cl_wPIDTab</name>
+    <message>
+        <source>%1, &quot;%2&quot; satırı, &quot;%3&quot; sütunu: %4 &quot;%5&quot;</source>
+        <translation>%1, row &quot;%2&quot;, column &quot;%3&quot;: %4 &quot;%5&quot;</translation>
+    </message>
     <message>
         <source>%1 projede tanımlı bir operand; proses değeri donanım konfigürasyonunun bir operandı ya da yeni bir ad olabilir.</source>
         <translation>%1 is an operand defined in the project; the process value can be an operand of the hardware configuration or a new name.</translation>

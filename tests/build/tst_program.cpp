@@ -17,6 +17,7 @@
 #include "hardware/konfigslot.h"
 #include "hardware/otumkonfig.h"
 #include "hardware/tablo.h"
+#include "hardware/temperature/sicakliksiniflari.h"
 #include "ladder/scene/connector.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
@@ -279,6 +280,8 @@ private slots:
     void realCpuClasses();
     void aCalibrationLoadTypedOnItsPageHoldsAtPowerOn();
     void aNewLoadCellPageWritesOnlyWhatWasTyped();
+    void everyNewModuleHoldsWhatItsCellsTake_data();
+    void everyNewModuleHoldsWhatItsCellsTake();
 };
 
 void TestProgram::initTestCase()
@@ -710,6 +713,42 @@ void TestProgram::aNewLoadCellPageWritesOnlyWhatWasTyped()
     // All of them still kept by the controller between power-ons.
     for (const QString &name : loads)
         QVERIFY2(p.cl_vOperands->cl_vRetentiveNames.contains(name), qPrintable(name));
+}
+
+void TestProgram::everyNewModuleHoldsWhatItsCellsTake_data()
+{
+    QTest::addColumn<QStringList>("models");
+    for (const char *cpu :
+         {"RZV-196R", "RZV-496T", "RLQ-164R", "RLQ-2118R", "RLQ-2108T", "RLQ-286UA", "RLQ-276TC", "RLQ-244L"})
+        QTest::newRow(cpu) << QStringList{QLatin1String(cpu)};
+    for (const char *module :
+         {"VRC-10L",  "VRC-88R",  "VRC-44R",  "VRC-08T",  "VRC-80I",  "VRC-88T",  "VRC-40U",
+          "VRC-60P",  "VRC-20U",  "VRC-42A",  "VRC-40A",  "VRC-02A",  "VRC-06AN", "VRC-04ANX",
+          "VRC-20L",  "VRC-20LX", "VRC-10LX", "VRC-20LF", "VRC-10LF", "VRC-16T",  "VRC-16I",
+          "VRC-40UT", "VRC-20UT", "VRC-40TC", "VRC-40PT", "VRC-20PT", "VRC-20TC"})
+        QTest::newRow(module) << QStringList{QStringLiteral("RZV-496T"), QLatin1String(module)};
+}
+
+// Every model as it is added: what its pages hold is what their cells take,
+// so the build's check of a stored project finds nothing in a new one, and
+// the program of its defaults validates.
+void TestProgram::everyNewModuleHoldsWhatItsCellsTake()
+{
+    QFETCH(QStringList, models);
+    cpusiniflari::kaydet();
+    iosiniflari::kaydet();
+    sicakliksiniflari::kaydet();
+    BuildProject p;
+    for (const QString &model : models)
+        QVERIFY2(p.cl_vKonfig->cl_fModulEkle(model, 25) >= 0, qPrintable(model));
+    QCOMPARE(p.cl_vKonfig->cl_fStoredCellRefusals(), QStringList());
+    p.cl_vKonfig->cl_fOperandDatalarUpdtae();
+    p.cl_vOperands->cl_fSyncModbusNameList();
+    _cl_layer *main = p.page();
+    p.rung(main, {p.place(main, 0, 0, 1, {"Basla"}), p.place(main, 1, 1, 1, {"Calis"})});
+    p.generateLists();
+    QVERIFY(p.cl_vGen.cl_fLadderCCompile());
+    QVERIFY2(p.cl_vGen.cl_fValidateProgram(), qPrintable(p.findingTexts().join('\n')));
 }
 
 LUMERA_TEST_MAIN(TestProgram)

@@ -11,6 +11,7 @@
 #include "tables/kumepage.h"
 #include "tables/logentry.h"
 #include "tables/logtab.h"
+#include "tables/operandchecks.h"
 #include "tests/build/buildfixture.h"
 #include "tests/support/testenvironment.h"
 
@@ -167,6 +168,8 @@ private slots:
     void aBlockingObjectErrorStopsTheObjectChecks();
     void usageKeys();
     void whatGeneratingFoundBlocks();
+    void storedCellsAreHeldToTheirRules_data();
+    void storedCellsAreHeldToTheirRules();
 };
 
 void TestValidation::rules_data()
@@ -497,6 +500,123 @@ void TestValidation::whatGeneratingFoundBlocks()
     QVERIFY(!p.cl_vGen.cl_fValidateProgram());
     QCOMPARE(p.findingTexts(), QStringList({"Operand adı C'de kullanılamaz: iki kelime"}));
     QCOMPARE(p.cl_vFindings.first().kind, -1);
+}
+
+// What a stored project or an import brings is held to the rules its cells
+// refuse by as the user types: a refused value stops the build with a
+// finding naming the page, the row and the column.
+void TestValidation::storedCellsAreHeldToTheirRules_data()
+{
+    QTest::addColumn<QString>("kind");    // what the project holds
+    QTest::addColumn<QString>("value");   // the stored text
+    QTest::addColumn<QString>("finding"); // empty: none
+    const QString label = QStringLiteral("Log ayarları, \"1\" satırı, \"Etiket\" sütunu: %1 \"%2\"");
+    for (const char *refused : {"SICAK;NEM", "SICAK\"NEM", "SICAK\nNEM", "SICAK\u2028NEM"})
+        QTest::addRow("a log label %s", refused)
+            << "label" << QString::fromUtf8(refused)
+            << label.arg(_cl_logtab::cl_fLabelRefusal(QString::fromUtf8(refused)),
+                         QString::fromUtf8(refused));
+    QTest::newRow("a log label the header takes") << "label"
+                                                  << "SICAKLIK 1" << QString();
+    QTest::newRow("a log label, the program logging by its command")
+        << "label, log command"
+        << "A;B" << label.arg(_cl_logtab::cl_fLabelRefusal(QStringLiteral("A;B")), QStringLiteral("A;B"));
+    QTest::newRow("a log label of a CPU that does not record") << "label, no recording"
+                                                               << "A;B" << QString();
+    QTest::newRow("a log file name with digits")
+        << "file"
+        << "KAYIT1"
+        << QStringLiteral("Log ayarları, \"Dosya adı\": %1").arg(_cl_logtab::cl_fFileNameRefusal("KAYIT1"));
+    QTest::newRow("a log file name of twelve letters")
+        << "file"
+        << "SICAKLIKKAYI"
+        << QStringLiteral("Log ayarları, \"Dosya adı\": %1")
+               .arg(_cl_logtab::cl_fFileNameRefusal("SICAKLIKKAYI"));
+    QTest::newRow("a log period of 0")
+        << "period"
+        << "0" << QStringLiteral("Log ayarları, \"Periyot\": %1").arg(_cl_logtab::cl_fPeriodRefusal("0"));
+    QTest::newRow("a record count beyond the box") << "count"
+                                                   << "100000"
+                                                   << QStringLiteral("Log ayarları, \"Kayıt adedi\": %1")
+                                                          .arg(_cl_logtab::cl_fRecordCountRefusal("100000"));
+    const QString powerOn =
+        QStringLiteral("Operandlar, \"Seviye\" satırı, \"Açılış değeri\" sütunu: %1 \"%2\"");
+    QTest::newRow("a Byte's power-on value of 300")
+        << "Byte"
+        << "300" << powerOn.arg(_cl_operandChecks::cl_fOutOfRangeMessage(), QStringLiteral("300"));
+    QTest::newRow("a Bit's power-on value of 2")
+        << "Bit"
+        << "2" << powerOn.arg(_cl_operandChecks::cl_fOutOfRangeMessage(), QStringLiteral("2"));
+    QTest::newRow("a power-on text") << "Integer"
+                                     << "abc"
+                                     << powerOn.arg(_cl_operandChecks::cl_fNotNumericMessage(), "abc");
+    // An earlier version's leading zeros are read as the number shown, with
+    // a note of their own; a kept operand's value is never written.
+    QTest::newRow("a power-on value with leading zeros") << "Word"
+                                                         << "010" << QString();
+    QTest::newRow("a kept Byte's power-on value of 300") << "kept Byte"
+                                                         << "300" << QString();
+    QTest::newRow("a retentive digital input")
+        << "input"
+        << ""
+        << QStringLiteral("Operandlar, \"Giris\" satırı, \"Kalıcı hafıza\" sütunu: %1")
+               .arg(_cl_operandChecks::cl_fInputRetentiveMessage());
+    QTest::newRow("a group member of another type")
+        << "group"
+        << "Lamba"
+        << QStringLiteral("Küme \"Sureler\", \"1\" satırı, \"Operand\" sütunu: %1")
+               .arg(_cl_kume_page::tr("%1 %2 tipinde; bu kümenin elemanları %3 tipinde.")
+                        .arg("Lamba", "Bit", "Integer"));
+}
+
+void TestValidation::storedCellsAreHeldToTheirRules()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, value);
+    QFETCH(QString, finding);
+    BuildProject p(shippedLibrary());
+    // A CPU that records; the log command records on any.
+    p.cpu(0, kind != QLatin1String("label, no recording") && kind != QLatin1String("label, log command"));
+    p.cl_vOperands->cl_vCodeNames = QStringList({"CPUModulvar"});
+    p.operand("Sicaklik", "Integer");
+    // A logging page as the project file brings it.
+    p.cl_vLogTab->cl_vFileName = kind == QLatin1String("file") ? value : QStringLiteral("KAYIT");
+    p.cl_vLogTab->cl_vPeriod = kind == QLatin1String("period") ? value : QStringLiteral("10");
+    p.cl_vLogTab->cl_vRecordCount = kind == QLatin1String("count") ? value : QStringLiteral("100");
+    for (const QString &text :
+         {QStringLiteral("ISI"), kind.startsWith("label") ? value : QStringLiteral("NEM")}) {
+        auto *entry = new _cl_logEntry;
+        entry->cl_vLabel = text;
+        entry->cl_vOperand = QStringLiteral("Sicaklik");
+        p.cl_vLogTab->cl_oEntries.append(entry);
+    }
+    _cl_layer *main = p.page();
+    if (kind == QLatin1String("label, log command"))
+        p.rung(main, {p.place(main, 72, 0, 1)});
+    // An operand page's rows as stored.
+    if (kind == QLatin1String("Byte") || kind == QLatin1String("Bit") || kind == QLatin1String("Integer") ||
+        kind == QLatin1String("Word") || kind == QLatin1String("kept Byte")) {
+        _cl_operandDataDeger *level = p.operand("Seviye", kind.section(' ', -1));
+        level->cl_vPowerOnValue = value;
+        level->cl_vRetentive = kind.startsWith(QLatin1String("kept"));
+    }
+    if (kind == QLatin1String("input")) {
+        _cl_operandDataDeger *input = p.operand("Giris", "Bit");
+        input->cl_vSystemName = QStringLiteral("mem->IP[0]");
+        input->cl_vRetentive = true;
+    }
+    if (kind == QLatin1String("group")) {
+        p.operand("Sure1", "Integer");
+        p.operand(value, "Bit");
+        p.group("Sureler", "Integer", {"Sure1"});
+        for (_cl_kume_page *group : p.cl_vKumeWidget->cl_vPages)
+            if (group->cl_fGroupName() == QLatin1String("Sureler"))
+                group->cl_vMembers.append(value);
+    }
+
+    const bool passes = p.cl_vGen.cl_fValidateProgram();
+    QCOMPARE(p.findingTexts(), finding.isEmpty() ? QStringList() : QStringList{finding});
+    QCOMPARE(passes, finding.isEmpty());
 }
 
 LUMERA_TEST_MAIN(TestValidation)

@@ -10,6 +10,7 @@
 #include "hardware/io/iosiniflari.h"
 #include "hardware/io/tartimmodulu.h"
 #include "hardware/io/vrc20lf.h"
+#include "hardware/tablo.h"
 #include "tests/hardware/io/moduletestsupport.h"
 
 #include <QDataStream>
@@ -137,6 +138,7 @@ private slots:
     void calibrationLoadsOfAnEarlierSave_data();
     void calibrationLoadsOfAnEarlierSave();
     void aTypedZeroLoadIsSavedAsTyped();
+    void storedCellsAreHeldToTheirRules();
     void weighingDrawings_data();
     void weighingDrawings();
     void drawingFiles_data();
@@ -965,6 +967,49 @@ void TestLoadCellModules::aTypedZeroLoadIsSavedAsTyped()
     QDataStream rewrite(&again, QIODevice::WriteOnly);
     opened.konfig.cl_fKonfigYaz(rewrite);
     QCOMPARE(again, bytes);
+}
+
+// A weighing module's page as a stored project may bring it, with what its
+// cells would refuse if typed now: each refused cell is named with its
+// module, row, tag and column and the cell's own reason. A choice the row
+// does not offer is left to the module's code, which names it itself.
+void TestLoadCellModules::storedCellsAreHeldToTheirRules()
+{
+    Konfig k;
+    QCOMPARE(k.konfig.cl_fModulEkle(QStringLiteral("RZV-196R"), 25), 0);
+    QCOMPARE(k.konfig.cl_fModulEkle(QStringLiteral("VRC-20LX"), 25), 1);
+    QCOMPARE(k.konfig.cl_fStoredCellRefusals(), QStringList());
+    _cl_tagitem *capacity = k.row(1, 0, 0);
+    _cl_tagitem *load = k.row(1, 2, 5);
+    _cl_tagitem *gravity = k.row(1, 4, 1);
+    _cl_tagitem *net = k.row(1, 1, 6);
+    _cl_tagitem *otherNet = k.row(1, 6, 6);
+    capacity->cl_vDeger = QStringLiteral("100");
+    load->cl_vDeger = QStringLiteral("abc");
+    gravity->cl_vDeger = QStringLiteral("9.9");
+    net->cl_vAd = QStringLiteral("1Net");
+    otherNet->cl_vAd = k.row(1, 1, 7)->cl_vAd;
+    k.row(1, 0, 11)->cl_vDeger = QStringLiteral("Tripolar");
+    // Read as the build reads them: leading zeros of an earlier version and
+    // an untouched calibration load are no refusals.
+    k.row(1, 0, 3)->cl_vDeger = QStringLiteral("010");
+    QCOMPARE(k.row(1, 2, 4)->cl_vDeger, QString());
+
+    const auto named = [](const _cl_tagitem *row, const QString &column, const QString &reason) {
+        return QStringLiteral("VRC-20LX (slot 1), \"%1\" satırı (%2), \"%3\" sütunu: %4")
+            .arg(row->cl_vAciklama.simplified(), row->cl_vAd, column, reason);
+    };
+    QCOMPARE(
+        k.konfig.cl_fStoredCellRefusals(),
+        (QStringList{
+            named(capacity, "Enerjilenme", _cl_tablo::cl_fValueRefusal(*capacity, QStringLiteral("100"))),
+            named(net, "Etiket", _cl_tablo::tr("Girilmiş değişken adı hatalı!")),
+            named(load, "Enerjilenme", _cl_tablo::cl_fValueRefusal(*load, QStringLiteral("abc"))),
+            named(gravity, "Enerjilenme", _cl_tablo::cl_fValueRefusal(*gravity, QStringLiteral("9.9"))),
+            named(otherNet, "Etiket", _cl_tablo::tr("Aynı isim projede tanımlanmış!"))}));
+    // The reasons are the cells' own, as a user typing them hears them.
+    QVERIFY(_cl_tablo::cl_fValueRefusal(*capacity, QStringLiteral("100")).contains(QStringLiteral("500")));
+    QVERIFY(!_cl_tablo::cl_fValueRefusal(*load, QStringLiteral("abc")).isEmpty());
 }
 
 void TestLoadCellModules::weighingDrawings_data()

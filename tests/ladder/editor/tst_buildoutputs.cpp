@@ -38,6 +38,8 @@
 #include "messages/relaysetting.h"
 #include "platform/safesavefile.h"
 #include "platform/systemreason.h"
+#include "tables/grid/lmd_grid.h"
+#include "tables/logtab.h"
 #include "tests/build/pipelinefixture.h"
 #include "tests/ladder/editor/editorfixture.h"
 #include "tests/support/fullfilesystem.h"
@@ -673,6 +675,61 @@ private slots:
             QCOMPARE(tabs->currentWidget(), place.page);
             QCOMPARE(windowAsked.count(), 1);
         }
+    }
+
+    // A data-logging page as a project saved elsewhere brings it: a label
+    // holding ';', which the page's cell refuses, since the controller
+    // writes the labels into the ';'-parted header line of its record file.
+    // The page shows the label as stored; the package button refuses to
+    // build, the find list names the page, the row and the column with the
+    // cell's reason, and no package is written.
+    void aStoredLogLabelTheCellRefusesStopsThePackage()
+    {
+        BuildWindow window(QCoreApplication::applicationDirPath() +
+                           QStringLiteral("/PLCData/clib_genel.xml"));
+        _cl_editor *editor = window.editor;
+        variable(editor->cl_vOperandManager, "Sicaklik", "Integer", "0");
+        // The program records with the log command.
+        _cl_layer *main = editor->cl_oLayerList.first();
+        _cl_object *record = main->cl_fCreateObject(72, QPointF(31.2, 160));
+        QVERIFY(record);
+        main->cl_fConnectToRail(record->cl_vItemNo, true);
+        // The page's block as the project file carries it.
+        const QString label = QStringLiteral("SICAK;NEM");
+        QByteArray block;
+        {
+            QDataStream out(&block, QIODevice::WriteOnly);
+            out << _cl_logtab::cl_vBlockVersion << QStringLiteral("KAYIT") << QStringLiteral("Zamana göre")
+                << QStringLiteral("100") << QStringLiteral("10") << qint16(1) << label
+                << QStringLiteral("Sicaklik");
+        }
+        QDataStream in(block);
+        _cl_logtab *log = editor->cl_fLogTab();
+        QVERIFY(log->cl_fLoad(in));
+        log->resize(600, 400);
+        log->show();
+        QVERIFY(QTest::qWaitForWindowExposed(log));
+        QCOMPARE(log->cl_oGrid->cl_fCellText(1, 0), label);
+
+        editor->cl_vPackageFileQuestion = [&](const QString &) { return window.project.path("Hat.lin"); };
+        QTest::mouseClick(toolButton(editor, QStringLiteral("Derlenmiş dosya üret")), Qt::LeftButton);
+        QTRY_VERIFY2(
+            window.project.warned(QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1),
+            qPrintable(window.project.cl_vWarnings.value(0).first));
+        QVERIFY(!QFileInfo::exists(window.project.path("Hat.lin")));
+        QVERIFY(!editor->cl_vBusy);
+        _cl_findlist *findList = editor->cl_oFindList;
+        findList->resize(600, 400);
+        findList->show();
+        QVERIFY(QTest::qWaitForWindowExposed(findList));
+        QStringList shown;
+        for (int i = 0; i < findList->listWidget->count(); ++i)
+            shown << findList->listWidget->item(i)->text();
+        const QString finding = QStringLiteral("Log ayarları, \"0\" satırı, \"Etiket\" sütunu: %1 \"%2\"")
+                                    .arg(_cl_logtab::cl_fLabelRefusal(label), label);
+        QVERIFY2(shown.contains(finding), qPrintable(shown.join('|')));
+        for (const QString &text : qAsConst(shown))
+            QVERIFY2(!text.startsWith(QLatin1String("Derleyici")), qPrintable(text));
     }
 
     // The data folder and the project on a small disk nearly full. The

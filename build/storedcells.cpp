@@ -1,0 +1,134 @@
+// The rules the project's cells refuse by as the user types, held against
+// what a stored project or an import brings: a value the page would refuse
+// now stops the build with a finding that names its page, row and column,
+// as it would have stopped the user at the cell.
+#include "build/buildhost.h"
+#include "build/buildsources.h"
+#include "build/codegenerator.h"
+#include "core/operanddatadeger.h"
+#include "core/operandgrammar.h"
+#include "core/operandmanager.h"
+#include "hardware/ctext.h"
+#include "hardware/otumkonfig.h"
+#include "tables/kumepage.h"
+#include "tables/kumewidget.h"
+#include "tables/logentry.h"
+#include "tables/logtab.h"
+#include "tables/operandchecks.h"
+
+namespace lumera {
+
+void _cl_codeGenerator::cl_fRecheckStoredCells()
+{
+    if (const _cl_oTumKonfig *konfig = cl_vHost->cl_fBuildKonfig())
+        for (const QString &refusal : konfig->cl_fStoredCellRefusals())
+            cl_fGeneralFinding(refusal);
+    if (_cl_pidPageSource *pages = cl_vHost->cl_fPidPages())
+        for (const QString &refusal : pages->cl_fStoredCellRefusals())
+            cl_fGeneralFinding(refusal);
+    cl_fRecheckOperandCells();
+    cl_fRecheckLogCells();
+    cl_fRecheckGroupCells();
+}
+
+void _cl_codeGenerator::cl_fCellFinding(const QString &page, const QString &row, const QString &column,
+                                        const QString &reason)
+{
+    cl_fGeneralFinding(tr("%1, \"%2\" satırı, \"%3\" sütunu: %4").arg(page, row, column, reason));
+}
+
+void _cl_codeGenerator::cl_fRecheckOperandCells()
+{
+    const _cl_operandManager *manager = cl_vHost->cl_fBuildOperandManager();
+    if (!manager)
+        return;
+    const QString page = tr("Operandlar");
+    for (int slot = 0; slot < cl_vOperandSlotCount; ++slot) {
+        const _cl_operandDataDeger *operand = manager->cl_vSlots[slot];
+        if (!operand || !_cl_operandChecks::cl_fIsDeclarableType(operand->cl_vDataType))
+            continue;
+        const QString &name = operand->cl_vName;
+        // What the user declared on an operand page; the modules' rows
+        // have their own rules, checked with their pages.
+        const bool declared = !operand->cl_vFixed && !operand->cl_vHidden;
+        if (declared) {
+            const QString described = _cl_operandChecks::cl_fDescriptionError(operand->cl_vDescription);
+            if (!described.isEmpty())
+                cl_fCellFinding(page, name, tr("Açıklama"), described);
+        }
+        if (operand->cl_vRetentive && _cl_operandChecks::cl_fIsDigitalInput(operand))
+            cl_fCellFinding(page, name, tr("Kalıcı hafıza"), _cl_operandChecks::cl_fInputRetentiveMessage());
+        // A power-on value the user typed on an operand page that its type
+        // cannot hold (a PID page holds its own to its cells' ranges); a
+        // kept operand's is never written. A whole number an earlier
+        // version stored with leading zeros is read as the decimal number it
+        // shows, with a note of its own.
+        const QString value = operand->cl_vPowerOnValue.trimmed();
+        if (!declared || operand->cl_vRetentive || manager->cl_vRetentiveNames.contains(name) ||
+            value.isEmpty())
+            continue;
+        QString message;
+        if (!_cl_operandChecks::cl_fCheckPowerOnValue(
+                operand->cl_vDataType, cl_fIsCNumber(value) ? cl_fDecimalText(value) : value, &message))
+            cl_fCellFinding(page, name, tr("Açılış değeri"),
+                            QStringLiteral("%1 \"%2\"").arg(message, operand->cl_vPowerOnValue));
+    }
+}
+
+void _cl_codeGenerator::cl_fRecheckLogCells()
+{
+    const _cl_logtab *log = cl_vHost->cl_fLogTab();
+    const _cl_oTumKonfig *konfig = cl_vHost->cl_fBuildKonfig();
+    if (!log)
+        return;
+    // The labels and settings reach the controller where the program logs:
+    // the logging set-up at power-on, or the log command.
+    const bool setUp = konfig && konfig->cl_fCPUBayrak3() != 0 && !log->cl_vFileName.isEmpty();
+    if (!setUp && !cl_fHasKey(QStringLiteral("Kom72_?")))
+        return;
+    const QString page = tr("Log ayarları");
+    for (int k = 0; k < log->cl_oEntries.size(); ++k) {
+        const QString &label = log->cl_oEntries.at(k)->cl_vLabel;
+        const QString refusal = _cl_logtab::cl_fLabelRefusal(label);
+        if (!refusal.isEmpty())
+            cl_fCellFinding(page, QString::number(k), tr("Etiket"),
+                            QStringLiteral("%1 \"%2\"").arg(refusal, label));
+    }
+    // With the log command the validation names a file name the field
+    // would refuse.
+    const QString fileName = _cl_logtab::cl_fFileNameRefusal(log->cl_vFileName);
+    if (!fileName.isEmpty() && !cl_fHasKey(QStringLiteral("Kom72_?")))
+        cl_fGeneralFinding(tr("%1, \"%2\": %3").arg(page, tr("Dosya adı"), fileName));
+    // A text that is no whole number is told where the set-up is written.
+    QString number;
+    if (ctext::integer(log->cl_vPeriod, number) && !_cl_logtab::cl_fPeriodRefusal(number).isEmpty())
+        cl_fGeneralFinding(
+            tr("%1, \"%2\": %3").arg(page, tr("Periyot"), _cl_logtab::cl_fPeriodRefusal(number)));
+    if (ctext::integer(log->cl_vRecordCount, number) && !_cl_logtab::cl_fRecordCountRefusal(number).isEmpty())
+        cl_fGeneralFinding(
+            tr("%1, \"%2\": %3").arg(page, tr("Kayıt adedi"), _cl_logtab::cl_fRecordCountRefusal(number)));
+}
+
+void _cl_codeGenerator::cl_fRecheckGroupCells()
+{
+    const _cl_kume_widget *groups = cl_vHost->cl_fKumeWidget();
+    const _cl_operandManager *manager = cl_vHost->cl_fBuildOperandManager();
+    if (!groups || !manager)
+        return;
+    // A member of another type would be reached through a pointer of the
+    // group's type; a member without its operand is told by the validation.
+    for (const _cl_kume_page *group : groups->cl_vPages) {
+        const QString type = group->cl_fElementType();
+        for (int position = 0; position < group->cl_vMembers.size(); ++position) {
+            const QString &member = group->cl_vMembers.at(position);
+            const _cl_operandDataDeger *operand = manager->cl_fFindOperand(member);
+            if (operand && operand->cl_vDataType != type)
+                cl_fCellFinding(tr("Küme \"%1\"").arg(group->cl_fGroupName()), QString::number(position),
+                                tr("Operand"),
+                                _cl_kume_page::tr("%1 %2 tipinde; bu kümenin elemanları %3 tipinde.")
+                                    .arg(member, operand->cl_vDataType, type));
+        }
+    }
+}
+
+} // namespace lumera
