@@ -125,6 +125,15 @@ std::unique_ptr<_cl_pidBlockInfo> _cl_pid_main_widget::cl_fPIDBlockInfo(int i)
     return record;
 }
 
+QStringList _cl_pid_main_widget::cl_fStoredCellRefusals() const
+{
+    QStringList refusals;
+    for (int i = 0; i < cl_fPIDCount(); ++i)
+        if (const _cl_wPIDTab *tab = cl_fTab(i))
+            refusals += tab->cl_fStoredCellRefusals();
+    return refusals;
+}
+
 bool _cl_pid_main_widget::cl_fNumberTaken(int pidNo) const
 {
     const QStringList names = _cl_wPIDTab::cl_fDefaultOperandNames(pidNo);

@@ -46,6 +46,7 @@ public:
     _cl_operandDataDeger *cl_fPIDParamObject(int i, int key) const override;
     QString cl_fPIDParamText(int i, int key) const override;
     std::unique_ptr<_cl_pidBlockInfo> cl_fPIDBlockInfo(int i) override;
+    QStringList cl_fStoredCellRefusals() const override;
     _cl_wPIDTab *cl_fAddPIDTab(bool create);
     _cl_wPIDTab *cl_fTab(int i) const;
 

@@ -6,10 +6,12 @@
 #include "core/operandmanager.h"
 #include "core/operandvalue.h"
 #include "core/pidblockinfo.h"
+#include "hardware/ctext.h"
 #include "link/pid/pidtimeticker.h"
 #include "tables/grid/celleditor.h"
 #include "tables/grid/lmd_grid.h"
 #include "tables/grid/lmd_tableview.h"
+#include "tables/grid/numericeditor.h"
 #include "tables/grid/tablecol.h"
 #include "tables/operandchecks.h"
 #include "ui_wpidtab.h"
@@ -538,6 +540,40 @@ QString _cl_wPIDTab::cl_fPowerOnText(int key) const
         if (value == QLatin1String(choice.value))
             return pidText(choice.text);
     return value;
+}
+
+QStringList _cl_wPIDTab::cl_fStoredCellRefusals() const
+{
+    QStringList refusals;
+    for (int key = 0; key < cl_eRowCount; ++key) {
+        const NumberCells cells = numberCellsOf(key);
+        const _cl_operandDataDeger *operand = cl_oRowOperand.value(key, nullptr);
+        if (!cells.powerOn || !operand || !operand->cl_vPowerOnEditable || operand->cl_vRetentive ||
+            operand->cl_vPowerOnValue.isEmpty())
+            continue;
+        // The cell's own settings, as cl_fFitNumberCells gives them.
+        _cl_CellEditor settings;
+        settings.cl_vValueType = operand->cl_vDataType;
+        if (operand->cl_vDataType == QLatin1String("Real"))
+            settings.cl_fSetNumberFormat(cells.powerOnMin, cells.powerOnMax, 1, kRealDecimals);
+        else
+            settings.cl_fSetNumberFormat(cells.powerOnMin, cells.powerOnMax, settings.cl_vDigits, 0);
+        // A whole number an earlier version stored with leading zeros is
+        // read as the decimal number it shows; the build notes it itself.
+        QString value = operand->cl_vPowerOnValue.trimmed();
+        QString decimal;
+        if (ctext::integer(value, decimal))
+            value = decimal;
+        const QString reason = _cl_NumericEditor::cl_fRefusal(value, settings);
+        if (!reason.isEmpty())
+            refusals << tr("%1, \"%2\" satırı, \"%3\" sütunu: %4 \"%5\"")
+                            .arg(cl_vName,
+                                 kRows[key].translateLabel ? pidText(kRows[key].label)
+                                                           : QString::fromUtf8(kRows[key].label),
+                                 pidText(QT_TRANSLATE_NOOP("_cl_wPIDTab", "Enerjilenme")), reason,
+                                 operand->cl_vPowerOnValue);
+    }
+    return refusals;
 }
 
 QString _cl_wPIDTab::cl_fPowerOnKey(int key) const

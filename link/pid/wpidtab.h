@@ -96,6 +96,12 @@ public:
     // The same with a choice by its key, its Turkish text, as the project
     // and the build's block record keep it.
     QString cl_fPowerOnKey(int key) const;
+    // The power-on values the page's number cells would refuse if they were
+    // typed now (a project saved by an earlier version): one text per cell,
+    // naming the page, the row and the column with the cell's reason. A
+    // value the user typed only: a kept parameter's and a value the
+    // configuration gives are none of the page's.
+    QStringList cl_fStoredCellRefusals() const;
     // What the live column shows for a value the controller holds: a
     // choice row's words for its value, the value itself otherwise.
     static QString cl_fLiveText(int key, const QString &value);

@@ -228,6 +228,8 @@ private slots:
     void aRefusedPowerOnStaysInItsCell_data();
     void aRefusedPowerOnStaysInItsCell();
     void theProcessValueListOffersWhatTheCellTakes();
+    void aStoredPowerOnIsHeldToItsCell_data();
+    void aStoredPowerOnIsHeldToItsCell();
     void autotuneStates_data();
     void autotuneStates();
     void autotuneCheckFollowsRunningState();
@@ -1051,6 +1053,58 @@ void TestPidPanel::aRefusedPowerOnStaysInItsCell()
     QTRY_VERIFY(!view->indexWidget(cell));
     QCOMPARE(cycle->cl_vPowerOnValue, QStringLiteral("256"));
     QCOMPARE(shown(tab, 8, 2).trimmed(), QStringLiteral("256"));
+}
+
+void TestPidPanel::aStoredPowerOnIsHeldToItsCell_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("kept");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("a cycle time beyond its cell") << int(_cl_wPIDTab::cl_eCycle) << "5000" << false << true;
+    QTest::newRow("an autotune state of 2") << int(_cl_wPIDTab::cl_eAutotuneState) << "2" << false << true;
+    QTest::newRow("a gain that is no number") << int(_cl_wPIDTab::cl_eKp) << "abc" << false << true;
+    QTest::newRow("a safety output in its range")
+        << int(_cl_wPIDTab::cl_eSafety) << "-5000" << false << false;
+    // An earlier version's leading zeros are read as the number shown (the
+    // build notes it); a kept parameter's value is never written.
+    QTest::newRow("a cycle time with leading zeros")
+        << int(_cl_wPIDTab::cl_eCycle) << "0250" << false << false;
+    QTest::newRow("a kept cycle time beyond its cell")
+        << int(_cl_wPIDTab::cl_eCycle) << "5000" << true << false;
+}
+
+// A power-on value as a project file brings it is held to the rule its cell
+// refuses by: the page names the refused cell with the reason the cell
+// itself gives when the same text is typed into it, and the value stays as
+// stored for the user to mend.
+void TestPidPanel::aStoredPowerOnIsHeldToItsCell()
+{
+    QFETCH(int, key);
+    QFETCH(QString, stored);
+    QFETCH(bool, kept);
+    QFETCH(bool, refused);
+    Project p;
+    _cl_wPIDTab *tab = addShownBlock(p);
+    QVERIFY(tab);
+    _cl_operandDataDeger *operand = tab->cl_oRowOperand.value(key);
+    QVERIFY(operand);
+    operand->cl_vRetentive = kept;
+    operand->cl_vPowerOnValue = stored;
+    const QStringList refusals = p.panel->cl_fStoredCellRefusals();
+    if (!refused) {
+        QCOMPARE(refusals, QStringList());
+        return;
+    }
+    // The same text typed into the cell, as the user would.
+    QVERIFY(typeIntoCell(tab, key, _cl_wPIDTab::cl_eColPowerOn, stored));
+    QTRY_VERIFY(!_cl_refusalNote::cl_fShown(tab).isEmpty());
+    const QString reason = _cl_refusalNote::cl_fShown(tab);
+    QCOMPARE(refusals, QStringList{QStringLiteral("PID0, \"%1\" satırı, \"%2\" sütunu: %3 \"%4\"")
+                                       .arg(shown(tab, key, 0),
+                                            shown(tab, _cl_wPIDTab::cl_eHeading, _cl_wPIDTab::cl_eColPowerOn),
+                                            reason, stored)});
+    QCOMPARE(operand->cl_vPowerOnValue, stored);
 }
 
 // The process value's list offers the operands of the configuration, which
