@@ -378,8 +378,10 @@ void _commItem::cl_fBuildCode(int channel)
                             quoted(QStringLiteral("\\x") + hex) + QStringLiteral(" ;") + kLineFeed +
                             textCall(id);
         } else {
+            // The zero byte goes through the buffer's own helper too, which
+            // keeps it inside the buffer however many such items follow.
             cl_vBodyCode += QStringLiteral("#if IMG_REVISION >= 531") + kLineFeed +
-                            QStringLiteral("mesaj[mesajindex]=0x00; mesajindex++;") + kLineFeed +
+                            QStringLiteral("mesajindex =kybbyteEkle(mesaj,0x00,mesajindex);") + kLineFeed +
                             QStringLiteral("#else") + kLineFeed + QStringLiteral("static const char* ") + id +
                             QStringLiteral(" = ") + quoted(QStringLiteral("\\x00")) + QStringLiteral(" ;") +
                             kLineFeed + textCall(id) + kLineFeed + QStringLiteral("#endif") + kLineFeed;

@@ -312,7 +312,7 @@ private slots:
         QTest::newRow("control character NUL")
             << 4 << 0 << "controlCharacter=#0"
             << ""
-            << "\n#if IMG_REVISION >= 531\nmesaj[mesajindex]=0x00; mesajindex++;\n#else\n"
+            << "\n#if IMG_REVISION >= 531\nmesajindex =kybbyteEkle(mesaj,0x00,mesajindex);\n#else\n"
                "static const char* ID = \"\\x00\" ;\n" +
                    call.arg("ID") + "\n#endif\n"
             << 1;
