@@ -6172,10 +6172,6 @@ address</translation>
         <translation>The message subject must not be empty!</translation>
     </message>
     <message>
-        <source>Mesaj metni 1024 karakteri geçmemelidir!</source>
-        <translation>The message text must not be longer than 1024 characters!</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; mesajı: istek gövdesi %2 bayta kadar çıkabilir; en çok %3 bayt gönderilebilir.</source>
         <translation>Message &quot;%1&quot;: the request body can reach %2 bytes; at most %3 bytes can be sent.</translation>
     </message>
@@ -6186,6 +6182,10 @@ address</translation>
     <message>
         <source>&quot;%1&quot; mesajı: %2</source>
         <translation>Message &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Mesaj metni %1 baytı geçmemelidir! (%2 bayt)</source>
+        <translation>The message text must not be longer than %1 bytes! (%2 bytes)</translation>
     </message>
 </context>
 <context>
