@@ -12,7 +12,6 @@
 #include "platform/safesavefile.h"
 #include "platform/systemreason.h"
 
-#include <QCryptographicHash>
 #include <QDataStream>
 #include <QDateTime>
 #include <QDebug>
@@ -219,20 +218,22 @@ bool _cl_recoveryCopies::cl_fWriteCopy(_cl_editor *editor, const QString &target
     } else if (goesOn) {
         written->goesOn = true;
     }
-    // A free name is taken only while it is still free as the copy takes it:
-    // another window or run may write its own copy there at the same moment.
-    const bool free = !takenName(target);
+    // The name is taken in one step the system checks: where nothing has it
+    // at that moment, or in place of this tab's own copy alone, known by its
+    // content on the very file the write replaces. Another window's or
+    // run's copy that took the name since the target was chosen stays, and
+    // the copy takes another name.
+    const QByteArray own = cl_vOwn.value(editor).value(cl_fEntryKey(target));
     QByteArray digest;
     if (editor->cl_fKopyaKaydet(target,
-                                free ? _cl_checkedDataFile::Placing::OnlyWhereFree
-                                     : _cl_checkedDataFile::Placing::Replace,
-                                &digest)) {
+                                own.isEmpty() ? _cl_checkedDataFile::Placing::OnlyWhereFree
+                                              : _cl_checkedDataFile::Placing::OverOwn,
+                                &digest, own, nameTaken)) {
         // The copy is this tab's while the program runs, known by its content.
         cl_vOwn[editor].insert(cl_fEntryKey(target), digest);
         cl_fHold(editor, target);
         return true;
     }
-    *nameTaken = free && takenName(target);
     if (recorded)
         cl_vWritten.remove(editor);
     return false;
@@ -302,12 +303,14 @@ void _cl_recoveryCopies::cl_fSaved(const _cl_editor *editor, const QString &reco
     // tab wrote in its place): work another window put under its name since
     // stays.
     if (!recoveredFrom.isEmpty()) {
-        if (cl_fHoldsOwn(editor, recoveredFrom)) {
-            if (!QFile::remove(recoveredFrom) && QFileInfo::exists(recoveredFrom))
-                qCDebug(cl_vAppLog).noquote() << "Kurtarma dosyası silinemedi:" << recoveredFrom;
-        } else if (takenName(recoveredFrom)) {
-            qCDebug(cl_vAppLog).noquote()
-                << "Kurtarma dosyası başka bir çalışmayı tutuyor, kaldı:" << recoveredFrom;
+        const QByteArray own = cl_vOwn.value(editor).value(cl_fEntryKey(recoveredFrom));
+        QString why;
+        if (own.isEmpty()) {
+            if (takenName(recoveredFrom))
+                qCDebug(cl_vAppLog).noquote()
+                    << "Kurtarma dosyası başka bir çalışmayı tutuyor, kaldı:" << recoveredFrom;
+        } else if (!_cl_projectFileState::cl_fRemoveIfHolds(recoveredFrom, own, &why)) {
+            qCDebug(cl_vAppLog).noquote() << "Kurtarma dosyası silinmedi:" << recoveredFrom << why;
         }
     }
     cl_vOwn.remove(editor);
@@ -332,23 +335,35 @@ void _cl_recoveryCopies::cl_fClosed(const _cl_editor *editor)
 
 void _cl_recoveryCopies::cl_fPutBack(const _cl_editor *editor, const Replaced &replaced)
 {
-    // Only the name that still holds this tab's copy is given back: one that
-    // another window or run wrote since keeps that work.
-    if (!cl_fHoldsOwn(editor, replaced.copy)) {
+    // Only the name that still holds this tab's copy is given back, checked
+    // on the very file the step removes or replaces: one that another window
+    // or run wrote since keeps that work.
+    const QString key = cl_fEntryKey(replaced.copy);
+    const QByteArray own = cl_vOwn.value(editor).value(key);
+    if (own.isEmpty()) {
         if (takenName(replaced.copy))
             qCDebug(cl_vAppLog).noquote()
                 << "Kurtarma dosyası başka bir çalışmayı tutuyor, kaldı:" << replaced.copy;
         return;
     }
-    const QString key = cl_fEntryKey(replaced.copy);
+    QString error;
     if (!replaced.existed) {
-        if (QFile::remove(replaced.copy))
+        if (_cl_projectFileState::cl_fRemoveIfHolds(replaced.copy, own, &error))
             cl_vOwn[editor].remove(key);
+        else
+            qCDebug(cl_vAppLog).noquote() << "Kurtarma dosyası silinmedi:" << replaced.copy << error;
         return;
     }
-    QString error;
-    if (!SafeSaveFile::cl_fWriteWhole(replaced.copy, replaced.bytes, &error)) {
-        qCDebug(cl_vAppLog).noquote() << "Kurtarma dosyası geri konulamadı:" << replaced.copy << error;
+    SafeSaveFile file(replaced.copy, SafeSaveFile::Placing::OverOwn);
+    file.cl_fSetOwn([&own](int fd) { return _cl_projectFileState::cl_fHoldsDigest(fd, own); });
+    bool put = file.cl_fOpen();
+    if (put && file.cl_fDevice()->write(replaced.bytes) != replaced.bytes.size()) {
+        file.cl_fCancel();
+        put = false;
+    }
+    if (!(put && file.cl_fCommit())) {
+        qCDebug(cl_vAppLog).noquote()
+            << "Kurtarma dosyası geri konulamadı:" << replaced.copy << file.cl_fErrorString();
         return;
     }
     // What it held before is the tab's again: the copy its project came from.
@@ -569,17 +584,7 @@ bool _cl_recoveryCopies::cl_fKeepFileState(const QString &project, const QByteAr
 {
     // The file's stream, then the record naming the state it is itself, in
     // a safe save's trailer of its own.
-    QByteArray data = bytes;
-    if (_cl_projectFileState::cl_fEndsWithTrailer(bytes))
-        data.chop(kTrailerSize);
-    _cl_projectFileState state = _cl_projectFileState::cl_fOfBytes(bytes);
-    data += state.cl_fCopyRecord();
-    QByteArray trailer;
-    {
-        QDataStream out(&trailer, QIODevice::WriteOnly);
-        out << QCryptographicHash::hash(data, QCryptographicHash::Md5);
-    }
-    data += trailer;
+    const QByteArray data = _cl_projectFileState::cl_fKeptCopy(bytes);
 
     QStringList openKeys;
     for (const QString &file : open)

@@ -40,8 +40,11 @@ class _cl_editor;
 // copy: known by the content the tab wrote there or took from there, checked
 // on disk at each write, never by the name alone. A name another window or
 // run has written since (its copy, a kept state) is another copy's, and the
-// tab's copy takes a free name instead. Giving a name back (at a save, at a
-// close) likewise touches it only while it still holds the tab's copy.
+// tab's copy takes a free name instead. The name is taken in one step the
+// system checks (where it is free at that moment, or in place of the tab's
+// own copy alone, checked on the very file the rename takes away). Giving a
+// name back (at a save, at a close) likewise touches it only while it still
+// holds the tab's copy, checked on the file it removes or replaces.
 // Each copy carries the saved state of its project's file its work builds
 // on (the editor's base), so that its offer tells whether the file was
 // saved after it.

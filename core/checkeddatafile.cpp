@@ -3,6 +3,7 @@
 #include "core/boundedfile.h"
 #include "core/lastprojectsitem.h"
 #include "core/logcategories.h"
+#include "core/projectfilestate.h"
 #include "platform/filemode.h"
 #include "platform/heldtemporary.h"
 #include "platform/safesavefile.h"
@@ -330,8 +331,15 @@ bool _cl_checkedDataFile::cl_fKeepBackup(const QString &projectFile)
     const QByteArray from = QFile::encodeName(project.absoluteFilePath());
     const QByteArray to = QFile::encodeName(fresh);
     if (::link(from.constData(), to.constData()) != 0) {
+        // The name made just now by another save of this backup's name: that
+        // one's, never replaced.
+        if (errno == EEXIST) {
+            cl_fFail(failed, SystemReason::cl_fText(EEXIST));
+            return false;
+        }
         QString error;
-        if (!SafeSaveFile::cl_fCopy(project.absoluteFilePath(), fresh, &error)) {
+        if (!SafeSaveFile::cl_fCopy(project.absoluteFilePath(), fresh, &error,
+                                    SafeSaveFile::Placing::OnlyWhereFree)) {
             cl_fFail(failed, error);
             return false;
         }
@@ -341,13 +349,17 @@ bool _cl_checkedDataFile::cl_fKeepBackup(const QString &projectFile)
         QFile::remove(fresh);
         return false;
     }
-    // Renaming a name onto another name of the same file leaves both.
-    if (QFileInfo::exists(fresh))
-        QFile::remove(fresh);
+    // Renaming a name onto another name of the same file leaves both: the
+    // staging name goes while it is still that file.
+    struct stat staged, kept;
+    if (::lstat(to.constData(), &staged) == 0 && ::stat(QFile::encodeName(backup).constData(), &kept) == 0 &&
+        staged.st_dev == kept.st_dev && staged.st_ino == kept.st_ino)
+        ::unlink(to.constData());
     return true;
 }
 
-bool _cl_checkedDataFile::cl_fCommit(const QString &projectFile, Backup backup, Placing placing)
+bool _cl_checkedDataFile::cl_fCommit(const QString &projectFile, Backup backup, Placing placing,
+                                     const QByteArray &ownDigest)
 {
     const bool written = cl_fWriteTrailer();
     cl_vStream.setDevice(nullptr);
@@ -373,7 +385,10 @@ bool _cl_checkedDataFile::cl_fCommit(const QString &projectFile, Backup backup, 
         cl_fFail(failed);
     } else {
         QString reason;
-        if (!cl_vHeld.cl_fPutInPlace(target, &reason, placing, &cl_vNameTaken))
+        const HeldTemporary::Own own = [&ownDigest](int fd) {
+            return _cl_projectFileState::cl_fHoldsDigest(fd, ownDigest);
+        };
+        if (!cl_vHeld.cl_fPutInPlace(target, &reason, placing, &cl_vNameTaken, own))
             cl_fFail(failed, reason);
     }
     if (!cl_vError.isEmpty()) {

@@ -60,8 +60,11 @@ public:
     // nothing has it at that moment, and otherwise fails with
     // cl_fNameTaken() set; a project's save replaces its file.
     using Placing = HeldTemporary::Placing;
+    // With Placing::OverOwn the name is replaced only while it holds the
+    // content digest `ownDigest` (the writer's own earlier copy), checked on
+    // the very file the rename takes away; else it is taken only where free.
     bool cl_fCommit(const QString &projectFile, Backup backup = Backup::Keep,
-                    Placing placing = Placing::Replace);
+                    Placing placing = Placing::Replace, const QByteArray &ownDigest = QByteArray());
     // Whether the last commit failed because the name was taken (OnlyWhereFree).
     bool cl_fNameTaken() const { return cl_vNameTaken; }
     // The project file the backup this commit replaced had been made from,

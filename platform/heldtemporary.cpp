@@ -94,7 +94,8 @@ bool HeldTemporary::cl_fLinkAs(const QString &path)
                     AT_SYMLINK_FOLLOW) == 0;
 }
 
-bool HeldTemporary::cl_fPutInPlace(const QString &target, QString *error, Placing placing, bool *taken)
+bool HeldTemporary::cl_fPutInPlace(const QString &target, QString *error, Placing placing, bool *taken,
+                                   const Own &own)
 {
     if (taken)
         *taken = false;
@@ -131,6 +132,19 @@ bool HeldTemporary::cl_fPutInPlace(const QString &target, QString *error, Placin
             cl_vPath = name;
         else if (errno != EEXIST || attempt >= 100)
             return fail(errno);
+    }
+    if (placing == Placing::OverOwn) {
+        bool othersLeft = false;
+        if (!FreeName::cl_fReplaceOwn(cl_vPath, target, own ? own : Own([](int) { return false; }), error,
+                                      taken, &othersLeft)) {
+            // Another writer's file, taken away by the exchange, could not
+            // go back under the target's name: it stays under this one.
+            if (othersLeft)
+                cl_fKeep();
+            return false;
+        }
+        cl_fKeep();
+        return true;
     }
     if (std::rename(QFile::encodeName(cl_vPath).constData(), to.constData()) != 0)
         return fail(errno);

@@ -180,6 +180,15 @@ QString folderCopyWith(MainWindowFixture &f, const QString &project, const QStri
     return copy;
 }
 
+// The temporary files of killed saves and copies in a folder.
+QStringList temporariesIn(const QString &folder)
+{
+    QStringList found;
+    for (const QString &name : entriesOf(folder))
+        if (name.startsWith(QLatin1String(".lumera-save-")))
+            found << name;
+    return found;
+
 // The save time of the state a copy's work builds on, as its record names it.
 QString baseOf(const QString &copy)
 {
@@ -379,6 +388,9 @@ private slots:
     void whatAKilledWriteOfACopyLeftGoesWithTheNextWrite();
     void theCopiesWindowShowsThePathAsItStands_data();
     void theCopiesWindowShowsThePathAsItStands();
+    void aCopyNeverLandsOnACopyThatTookItsNameMeanwhile_data();
+    void aCopyNeverLandsOnACopyThatTookItsNameMeanwhile();
+    void aFailedSaveTakesAwayOnlyTheCopyItKept();
 
 private:
     QString cl_vFolder;
@@ -2046,6 +2058,126 @@ void TestRecoveryCopies::theCopiesWindowShowsThePathAsItStands()
     QCOMPARE(shown.value(QStringLiteral("project")).toString(), QStringLiteral("Pompa.zpr"));
     QCOMPARE(shown.value(QStringLiteral("path")).toString(), QDir::toNativeSeparators(pompa));
     QCOMPARE(shown.value(QStringLiteral("read")).toString(), QDir::toNativeSeparators(pompa).simplified());
+}
+
+void TestRecoveryCopies::aCopyNeverLandsOnACopyThatTookItsNameMeanwhile_data()
+{
+    // The name beside the project: free when the copy looks at it, or
+    // holding this tab's own copy from the session's earlier request.
+    QTest::addColumn<bool>("ownBefore");
+    QTest::newRow("a free name taken before the copy takes it") << false;
+    QTest::newRow("its own copy replaced before the next one takes its place") << true;
+}
+
+// "Pompa" open with the work Motor84. As the copy is written (the program
+// ended by a signal), another window's copy of Pompa (Motor85) takes the
+// name beside the project after the copy found it free, or its own earlier
+// one, in one rename, before the copy's file takes the name. The other
+// window's copy stays as it was; this one takes a free name in the data
+// folder; the next opening offers both.
+void TestRecoveryCopies::aCopyNeverLandsOnACopyThatTookItsNameMeanwhile()
+{
+    QFETCH(bool, ownBefore);
+    QTemporaryDir projects;
+    const QString pompa = projects.path() + QStringLiteral("/Pompa/Pompa.zpr");
+    const QString beside = pompa + QStringLiteral(".recovery");
+    const QString other = projects.path() + QStringLiteral("/other.zpr.recovery");
+    {
+        MainWindowFixture made;
+        _cl_LadderProjeTabItem *tab = newProjectAt(made, pompa);
+        QVERIFY(tab);
+        addNamedWork(made, tab, QStringLiteral("Motor83"));
+        saveWithKeys(made, tab);
+        closeEveryTabSaying(made, 2);
+        QVERIFY(!folderCopyWith(made, pompa, QStringLiteral("Motor85"), other).isEmpty());
+    }
+    const QByteArray othersCopy = fileBytes(other);
+
+    MainWindowFixture f;
+    _cl_LadderProjeTabItem *tab = openProject(f, pompa);
+    QVERIFY(tab);
+    addNamedWork(f, tab, QStringLiteral("Motor84"));
+    if (ownBefore) {
+        f.window->cl_fWriteRecoveryCopies(true); // what the session's request runs
+        QVERIFY(holds(fileBytes(beside), QStringLiteral("Motor84")));
+    }
+    // Another window's copy takes the name in one rename, after this copy
+    // chose it and before its file takes it.
+    bool took = false;
+    tab->cl_fEditor()->cl_vCopyStepHook = [&](_cl_checkedDataFile::Step step) {
+        if (step == _cl_checkedDataFile::Step::Replace && !took) {
+            const QString landing = projects.path() + QStringLiteral("/Pompa/landing");
+            took = QFile::copy(other, landing) && ::rename(QFile::encodeName(landing).constData(),
+                                                           QFile::encodeName(beside).constData()) == 0;
+        }
+        return true;
+    };
+    endBySignal(f);
+    QVERIFY(took);
+    QCOMPARE(fileBytes(beside), othersCopy);
+    const QString kept = cl_vFolder + QStringLiteral("Pompa.zpr.recovery");
+    QVERIFY(holds(fileBytes(kept), QStringLiteral("Motor84")));
+    QVERIFY(_cl_checkedDataFile::cl_fVerify(kept));
+    QCOMPARE(temporariesIn(QFileInfo(pompa).absolutePath()), QStringList());
+    QCOMPARE(temporariesIn(cl_vFolder), QStringList());
+
+    f.window.reset();
+    flushDeletes();
+    MainWindowFixture next;
+    RecoveryWindowUser user(QStringLiteral("Sonra"));
+    openProject(next, pompa);
+    QCOMPARE(user.cl_vSeen, 1);
+    QStringList copies;
+    for (const RecoveryWindowUser::Row &row : qAsConst(user.cl_vRows))
+        copies << row.copy;
+    QCOMPARE(copies, (QStringList{beside, kept}));
+}
+
+// "Fan" saved as "Pompa" (saved since by another window): "Evet" keeps
+// Pompa's state as a copy beside it, and the save then fails (the disk
+// refuses the rename). Before the failure, another window's copy took the
+// kept copy's name. The failed save takes away only the copy it kept:
+// the other window's copy stays, and the red banner tells why the save failed.
+void TestRecoveryCopies::aFailedSaveTakesAwayOnlyTheCopyItKept()
+{
+    QTemporaryDir projects;
+    const QString pompa = projects.path() + QStringLiteral("/Pompa/Pompa.zpr");
+    const QString beside = pompa + QStringLiteral(".recovery");
+    const QString other = projects.path() + QStringLiteral("/other.zpr.recovery");
+    {
+        MainWindowFixture made;
+        _cl_LadderProjeTabItem *tab = newProjectAt(made, pompa);
+        QVERIFY(tab);
+        addNamedWork(made, tab, QStringLiteral("Motor86"));
+        saveWithKeys(made, tab);
+        closeEveryTabSaying(made, 2);
+        QVERIFY(!folderCopyWith(made, pompa, QStringLiteral("Motor87"), other).isEmpty());
+    }
+    const QByteArray othersCopy = fileBytes(other);
+    const QByteArray project = fileBytes(pompa);
+
+    MainWindowFixture f;
+    const QString fan = projects.path() + QStringLiteral("/Fan/Fan.zpr");
+    _cl_LadderProjeTabItem *tab = newProjectAt(f, fan);
+    QVERIFY(tab);
+    addNamedWork(f, tab, QStringLiteral("Fan88"));
+    _cl_editor *editor = tab->cl_fEditor();
+    editor->cl_vSaveStepHook = [&](_cl_checkedDataFile::Step step) {
+        if (step != _cl_checkedDataFile::Step::Replace)
+            return true;
+        // The copy the save kept is there; another window's copy takes its name.
+        const QString landing = projects.path() + QStringLiteral("/Pompa/landing");
+        if (holds(fileBytes(beside), QStringLiteral("Motor86")) && QFile::copy(other, landing))
+            ::rename(QFile::encodeName(landing).constData(), QFile::encodeName(beside).constData());
+        return false;
+    };
+    const SaveAsMet met = saveAsWithKeys(f, tab, pompa, QMessageBox::Yes);
+    QCOMPARE(met.questions.size(), 1);
+    QVERIFY(editor->cl_vDegisiklikVar);
+    QCOMPARE(fileBytes(pompa), project);
+    QCOMPARE(fileBytes(beside), othersCopy);
+    QVERIFY2(bannerPlainText(f.window.get()).startsWith(QStringLiteral("Proje kaydedilemedi!")),
+             qPrintable(bannerPlainText(f.window.get())));
 }
 
 LUMERA_TEST_MAIN(TestRecoveryCopies)

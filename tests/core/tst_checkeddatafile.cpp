@@ -5,6 +5,7 @@
 // save leaves, by the digest its trailer holds, and the record of that
 // state a recovery copy carries.
 #include "core/checkeddatafile.h"
+#include "core/lastprojectsitem.h"
 #include "core/projectfilestate.h"
 #include "platform/systemreason.h"
 #include "tests/core/savepayload.h"
@@ -59,6 +60,20 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
+// A project's stream as a save writes it: the format, a header naming the
+// project file `named`, then a piece of work named `work`.
+QByteArray projectStream(const QString &named, const QString &work)
+{
+    QByteArray data;
+    QDataStream out(&data, QIODevice::WriteOnly);
+    out << qint32(13);
+    _clLastProjectsitem header;
+    header.cl_vDosyaYolu = named;
+    header.cl_vProjeAdi = QFileInfo(named).baseName();
+    header.cl_fYaz(out);
+    out << work;
+    return data;
+
 // The temporary files of saves in a folder.
 QStringList temporariesIn(const QString &folder)
 {
@@ -104,6 +119,8 @@ private slots:
     void aSavedStateIsNamedByItsDigest();
     void aCopysRecordReadsBack_data();
     void aCopysRecordReadsBack();
+    void aCopyReplacesItsOwnEarlierFileAlone_data();
+    void aCopyReplacesItsOwnEarlierFileAlone();
 
 private:
     QString cl_fPath(const QString &name) const { return cl_vDir->filePath(name); }
@@ -679,6 +696,64 @@ void TestCheckedDataFile::aCopysRecordReadsBack()
         QVERIFY(!_cl_projectFileState::cl_fTakeCopyRecord(&other, &none));
         QCOMPARE(other, before);
     }
+}
+
+void TestCheckedDataFile::aCopyReplacesItsOwnEarlierFileAlone_data()
+{
+    QTest::addColumn<QString>("there"); // what the name holds as the copy is put in place
+    QTest::addColumn<bool>("written");
+    QTest::newRow("nothing") << "none" << true;
+    QTest::newRow("its own earlier copy") << "own" << true;
+    QTest::newRow("another writer's copy") << "other" << false;
+    QTest::newRow("another writer's copy, put there after the check") << "between" << false;
+    QTest::newRow("a link to its own earlier copy") << "link" << false;
+}
+
+// A copy of its own replaces the name only where that holds the writer's
+// own earlier copy, checked on the very file the rename takes away;
+// anything else there (put there by another writer even after the writer
+// looked) stays whole, the write fails as one whose name is taken, and no
+// temporary file is left.
+void TestCheckedDataFile::aCopyReplacesItsOwnEarlierFileAlone()
+{
+    QFETCH(QString, there);
+    QFETCH(bool, written);
+    const QString copy = cl_fPath("Pompa.zpr.recovery");
+    const QByteArray ownBytes = withTrailer(projectStream(cl_fPath("Pompa.zpr"), "Motor1"));
+    const QByteArray otherBytes = withTrailer(projectStream(cl_fPath("Pompa.zpr"), "Motor9"));
+    const QByteArray own = _cl_projectFileState::cl_fContentDigest(ownBytes);
+    const QString elsewhere = cl_fPath("own.keep");
+    if (there == QLatin1String("own") || there == QLatin1String("between"))
+        QVERIFY(writeFile(copy, ownBytes));
+    else if (there == QLatin1String("other"))
+        QVERIFY(writeFile(copy, otherBytes));
+    else if (there == QLatin1String("link"))
+        QVERIFY(writeFile(elsewhere, ownBytes) && QFile::link(elsewhere, copy));
+
+    _cl_checkedDataFile file;
+    if (there == QLatin1String("between"))
+        file.cl_fSetStepHook([&](Step step) {
+            // Another window's copy takes the name in one rename.
+            return step != Step::Replace || (writeFile(cl_fPath("other.tmp"), otherBytes) &&
+                                             ::rename(QFile::encodeName(cl_fPath("other.tmp")).constData(),
+                                                      QFile::encodeName(copy).constData()) == 0);
+        });
+    QVERIFY(file.cl_fOpen(copy));
+    const QByteArray next = projectStream(cl_fPath("Pompa.zpr"), "Motor2");
+    file.cl_vStream.writeRawData(next.constData(), next.size());
+    QCOMPARE(
+        file.cl_fCommit(copy, _cl_checkedDataFile::Backup::None, _cl_checkedDataFile::Placing::OverOwn, own),
+        written);
+    QCOMPARE(file.cl_fNameTaken(), !written);
+    if (written) {
+        QCOMPARE(readAll(copy), withTrailer(next));
+    } else {
+        QVERIFY(!file.cl_fErrorString().isEmpty());
+        QCOMPARE(readAll(copy), there == QLatin1String("link") ? ownBytes : otherBytes);
+        QCOMPARE(QFileInfo(copy).isSymLink(), there == QLatin1String("link"));
+    }
+    QCOMPARE(temporariesIn(cl_vDir->path()), QStringList());
+    QVERIFY(!QFileInfo::exists(_cl_checkedDataFile::cl_fBackupName(copy)));
 }
 
 LUMERA_TEST_MAIN_CORE(TestCheckedDataFile)
