@@ -117,21 +117,35 @@ void debugLine(const char *text)
     qCDebug(cl_vCoreLog).noquote() << QString::fromUtf8(text);
 }
 
-// The project file a backup was made from, as the header of the project it
-// holds names it (a save writes its own file's path there); empty when it
-// holds no project that can be read.
-QString madeFrom(const QString &backup)
+// The project file a project's bytes name in their header (a save writes
+// its own file's path there); empty when they hold no project.
+QString namedIn(const QByteArray &bytes)
 {
-    BoundedFile file;
-    if (!file.cl_fOpen(backup, BoundedFile::Kind::Project))
-        return QString();
-    QDataStream in(file.cl_fDevice());
+    QDataStream in(bytes);
     qint32 format = 0;
     in >> format;
     _clLastProjectsitem header;
     if (in.status() != QDataStream::Ok || format < 1 || !header.cl_fOku(in))
         return QString();
     return header.cl_vDosyaYolu;
+}
+
+// The file name of a path as a header holds it, whichever system wrote it.
+QString fileNameOf(const QString &path)
+{
+    const int slash = qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    return path.mid(slash + 1);
+}
+
+// The file name of the project file a backup was made from, as the header
+// of the project it holds names it; empty when it holds no project that
+// can be read.
+QString madeFrom(const QString &backup)
+{
+    QByteArray bytes;
+    if (!BoundedFile::cl_fRead(backup, BoundedFile::Kind::Project, &bytes))
+        return QString();
+    return fileNameOf(namedIn(bytes));
 }
 
 } // namespace
@@ -318,14 +332,16 @@ bool _cl_checkedDataFile::cl_fKeepBackup(const QString &projectFile)
     }
     // One backup name serves every project whose name is the same up to its
     // first "." ("Pompa.zpr", "Pompa.v2.zpr"): the save says when the backup
-    // it replaces was another of them. A header that names a file of
-    // another backup name (a project file copied in from elsewhere, or under
-    // another first name) tells nothing of that: the backup was made from
-    // this file's earlier state.
+    // it replaces was another of them. Whose it is is told by the name of
+    // the file it was made from, taken in the backup's own folder: a folder
+    // moved or copied whole still names its old place in its headers. A
+    // header that names a file of another backup name (a project file copied
+    // in under another first name) tells nothing of that: the backup was
+    // made from this file's earlier state.
     const QString previous = madeFrom(backup);
-    if (!previous.isEmpty() && cl_fBackupName(previous) == backup &&
-        QFileInfo(previous).fileName() != project.fileName())
-        cl_vReplacedBackupOf = previous;
+    const QString previousHere = project.absolutePath() + QLatin1Char('/') + previous;
+    if (!previous.isEmpty() && cl_fBackupName(previousHere) == backup && previous != project.fileName())
+        cl_vReplacedBackupOf = previousHere;
     // A second name for the project's data where the file system allows it,
     // else a copy, pushed to the disk before it takes the backup's name.
     const QByteArray from = QFile::encodeName(project.absoluteFilePath());

@@ -34,6 +34,10 @@ namespace lumera {
 // one a save still holds, never the project being saved. What killed writes
 // of the same name through the other writers' form (SafeSaveFile's held
 // temporaries, ".<name>.<hex>.tmp") left goes at that moment too.
+//
+// A backup's owner is the project file it was made from, told by that
+// file's name in the backup's own folder: a folder moved or copied whole
+// keeps its projects' backups theirs.
 class _cl_checkedDataFile
 {
     Q_DECLARE_TR_FUNCTIONS(_cl_checkedDataFile)

@@ -119,6 +119,8 @@ private slots:
     void aSavedStateIsNamedByItsDigest();
     void aCopysRecordReadsBack_data();
     void aCopysRecordReadsBack();
+    void aBackupIsTheFilesOfItsOwnFolder_data();
+    void aBackupIsTheFilesOfItsOwnFolder();
     void aCopyReplacesItsOwnEarlierFileAlone_data();
     void aCopyReplacesItsOwnEarlierFileAlone();
 
@@ -696,6 +698,51 @@ void TestCheckedDataFile::aCopysRecordReadsBack()
         QVERIFY(!_cl_projectFileState::cl_fTakeCopyRecord(&other, &none));
         QCOMPARE(other, before);
     }
+}
+
+void TestCheckedDataFile::aBackupIsTheFilesOfItsOwnFolder_data()
+{
+    // The file the old backup's header names ("%1": the folder it was made
+    // in), the file saved now beside the backup, and whose backup the save
+    // says it replaced, by its name in the folder (empty: its own).
+    QTest::addColumn<QString>("named");
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<QString>("told");
+    // clang-format off
+    QTest::newRow("a folder copied whole: the same file") << "%1/A/Pompa.zpr" << "Pompa.zpr" << "";
+    QTest::newRow("a folder copied whole: another file of the name")
+        << "%1/A/Pompa.zpr" << "Pompa.v2.zpr" << "Pompa.zpr";
+    QTest::newRow("made on another system") << "C:\\Projeler\\Pompa.zpr" << "Pompa.v2.zpr" << "Pompa.zpr";
+    QTest::newRow("the same folder: another file") << "%1/B/Pompa.zpr" << "Pompa.v2.zpr" << "Pompa.zpr";
+    QTest::newRow("another first name, copied in") << "%1/A/Kopya.zpr" << "Pompa.v2.zpr" << "";
+    // clang-format on
+}
+
+// Whose backup "Pompa_bck.zvb" is, is told by the name of the file it was
+// made from in the backup's own folder: a folder copied or moved whole (its
+// headers still name the old place) keeps each backup its own file's, and
+// a save that replaces the backup another file of the folder made names
+// that file as it lies beside it now.
+void TestCheckedDataFile::aBackupIsTheFilesOfItsOwnFolder()
+{
+    QFETCH(QString, named);
+    QFETCH(QString, saved);
+    QFETCH(QString, told);
+    const QString folder = cl_fPath("B");
+    QVERIFY(QDir().mkpath(folder));
+    const QString old = named.contains(QLatin1String("%1")) ? named.arg(cl_vDir->path()) : named;
+    const QString backup = folder + QStringLiteral("/Pompa_bck.zvb");
+    QVERIFY(writeFile(backup, withTrailer(projectStream(old, "Motor1"))));
+    const QString file = folder + QLatin1Char('/') + saved;
+    QVERIFY(writeFile(file, withTrailer(projectStream(file, "Motor2"))));
+
+    _cl_checkedDataFile checked;
+    QVERIFY(checked.cl_fOpen(file));
+    const QByteArray next = projectStream(file, "Motor3");
+    checked.cl_vStream.writeRawData(next.constData(), next.size());
+    QVERIFY(checked.cl_fCommit(file));
+    QCOMPARE(checked.cl_fReplacedBackupOf(), told.isEmpty() ? QString() : folder + QLatin1Char('/') + told);
+    QCOMPARE(readAll(backup), withTrailer(projectStream(file, "Motor2")));
 }
 
 void TestCheckedDataFile::aCopyReplacesItsOwnEarlierFileAlone_data()
