@@ -486,6 +486,78 @@ QList<_cl_recoveryCopies::CopyInfo> _cl_recoveryCopies::cl_fCopiesOf(const QStri
     return copies;
 }
 
+int _cl_recoveryCopies::cl_fKeepEndedSaves(const QString &folder)
+{
+    if (!QFileInfo(folder).isDir())
+        return 0;
+    return _cl_checkedDataFile::cl_fSettleEndedSaves(
+        folder, QString(), [this](const QString &temporary, const QByteArray &bytes) {
+            return cl_fKeepEnded(temporary, bytes);
+        });
+}
+
+bool _cl_recoveryCopies::cl_fKeepEnded(const QString &temporary, const QByteArray &bytes)
+{
+    const QString folder = QFileInfo(temporary).absolutePath();
+    const bool inFolder = cl_fInFolder(temporary);
+    // The project it is of, by its file name as the header names it.
+    QDataStream in(bytes);
+    qint32 format = 0;
+    in >> format;
+    _clLastProjectsitem header;
+    QString name;
+    if (header.cl_fOku(in)) {
+        name = header.cl_vDosyaYolu;
+        name = name.mid(qMax(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\'))) + 1);
+    }
+    const QString project = name.isEmpty() ? QString() : folder + QLatin1Char('/') + name;
+    const QByteArray digest = _cl_projectFileState::cl_fContentDigest(bytes);
+    const QByteArray path = QFile::encodeName(temporary);
+    // A copy that holds it already, beside its project or in the folder:
+    // nothing is lost with it.
+    QStringList copies = cl_fLeftCopies();
+    if (!project.isEmpty() && !inFolder)
+        copies.prepend(project + cl_cSuffix);
+    for (const QString &copy : qAsConst(copies)) {
+        if (digestOnDisk(copy) == digest) {
+            qCDebug(cl_vAppLog).noquote() << "Yarım kalmış yazının içeriği bir kopyada var:" << copy;
+            return ::unlink(path.constData()) == 0;
+        }
+    }
+    // Beside its project, where opening the project offers it, when that
+    // name is free as the copy takes it.
+    bool taken = false;
+    QString reason;
+    if (!inFolder && !project.isEmpty() && QFileInfo(project).isFile()) {
+        const QString beside = project + cl_cSuffix;
+        clearEndedWrites(beside);
+        if (!takenName(beside) && FreeName::cl_fRename(temporary, beside, &reason, &taken)) {
+            qCDebug(cl_vAppLog).noquote() << "Yarım kalmış yazı kurtarma dosyası oldu:" << beside;
+            return true;
+        }
+    }
+    // Else in the folder, under a free name after its project, offered at
+    // the next start.
+    QDir().mkpath(cl_vFolder);
+    QStringList passed;
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        const QString target = freeFolderName(cl_vFolder, QFileInfo(name).baseName(), passed);
+        const bool kept =
+            inFolder ? FreeName::cl_fRename(temporary, target, &reason, &taken)
+                     : SafeSaveFile::cl_fWriteWhole(target, bytes, &reason, QFileDevice::Permissions(),
+                                                    SafeSaveFile::Placing::OnlyWhereFree, &taken);
+        if (kept) {
+            qCDebug(cl_vAppLog).noquote() << "Yarım kalmış yazı kurtarma dosyası oldu:" << target;
+            return inFolder || ::unlink(path.constData()) == 0;
+        }
+        if (!taken)
+            break;
+        passed << fileKey(target);
+    }
+    qCDebug(cl_vAppLog).noquote() << "Yarım kalmış yazı olduğu yerde kaldı:" << temporary << reason;
+    return false;
+}
+
 bool _cl_recoveryCopies::cl_fHold(const _cl_editor *editor, const QString &copy, const QByteArray &holds)
 {
     if (!holds.isEmpty())

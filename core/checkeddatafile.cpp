@@ -148,6 +148,15 @@ QString madeFrom(const QString &backup)
     return fileNameOf(namedIn(bytes));
 }
 
+// The content digest of the file at `path`; empty when it cannot be read.
+QByteArray digestOfFile(const QString &path)
+{
+    QByteArray bytes;
+    if (!BoundedFile::cl_fRead(path, BoundedFile::Kind::Project, &bytes))
+        return QByteArray();
+    return _cl_projectFileState::cl_fContentDigest(bytes);
+}
+
 } // namespace
 
 _cl_checkedDataFile::~_cl_checkedDataFile()
@@ -174,13 +183,56 @@ bool _cl_checkedDataFile::cl_fIsTemporaryName(const QString &fileName)
     return temporaryForm().match(fileName).hasMatch();
 }
 
-int _cl_checkedDataFile::cl_fRemoveEndedSaves(const QString &folder, const QString &keep)
+bool _cl_checkedDataFile::cl_fContentInAFile(const QString &folder, const QByteArray &bytes)
 {
-    const int removed = HeldTemporary::cl_fRemoveEnded(
-        folder, QString(kTemporaryPrefix) + QLatin1Char('*') + kTemporarySuffix, temporaryForm(), keep);
+    const QString name = fileNameOf(namedIn(bytes));
+    if (name.isEmpty())
+        return false;
+    const QString project = folder + QLatin1Char('/') + name;
+    const QByteArray digest = _cl_projectFileState::cl_fContentDigest(bytes);
+    return digestOfFile(project) == digest || digestOfFile(cl_fBackupName(project)) == digest;
+}
+
+int _cl_checkedDataFile::cl_fSettleEndedSaves(const QString &folder, const QString &keep,
+                                              const Keeper &keeper)
+{
+    const QString place = QFileInfo(folder).absoluteFilePath();
+    int removed = 0;
+    const int gone = HeldTemporary::cl_fSettleEnded(
+        folder, QString(kTemporaryPrefix) + QLatin1Char('*') + kTemporarySuffix, temporaryForm(), keep,
+        [&](int fd, const QString &path) {
+            QByteArray bytes;
+            // What cannot be read whole stays: nothing is known of it.
+            if (!BoundedFile::cl_fReadHandle(fd, BoundedFile::Kind::Project, &bytes))
+                return false;
+            struct stat info;
+            // Cut short, no project, or its content in a file (another name
+            // of this very file, the project it names, that one's backup):
+            // nothing is lost with it.
+            const bool spare = !_cl_projectFileState::cl_fEndsWithTrailer(bytes) ||
+                               !_cl_projectFileState::cl_fHoldsProject(bytes) ||
+                               (::fstat(fd, &info) == 0 && info.st_nlink > 1) ||
+                               cl_fContentInAFile(place, bytes);
+            if (spare) {
+                if (::unlink(QFile::encodeName(path).constData()) != 0)
+                    return false;
+                ++removed;
+                return true;
+            }
+            // Whole, with work no file holds: never removed unoffered.
+            if (keeper && keeper(path, bytes))
+                return true;
+            qCDebug(cl_vCoreLog).noquote() << "Yarım kalmış bir kaydın bütün geçici dosyası kaldı:" << path;
+            return false;
+        });
     if (removed > 0)
         qCDebug(cl_vCoreLog).noquote() << "Yarım kalmış kayıtların geçici dosyaları silindi:" << removed;
-    return removed;
+    return gone;
+}
+
+int _cl_checkedDataFile::cl_fRemoveEndedSaves(const QString &folder, const QString &keep)
+{
+    return cl_fSettleEndedSaves(folder, keep);
 }
 
 void _cl_checkedDataFile::cl_fFail(const QString &what, const QString &system)
@@ -316,15 +368,12 @@ bool _cl_checkedDataFile::cl_fKeepBackup(const QString &projectFile)
     const QString backup = cl_fBackupName(projectFile);
     const QString fresh = backup + QStringLiteral(".new");
     if (QFileInfo::exists(fresh) || QFileInfo(fresh).isSymLink()) {
-        QFile left(fresh);
         if (!cl_fStepAllowed(Step::RemoveOldBackup)) {
             cl_fFail(failed);
             return false;
         }
-        if (!left.remove()) {
-            cl_fFail(failed, errorOf(left));
+        if (!cl_fClearStagedBackup(fresh))
             return false;
-        }
     }
     if (!cl_fStepAllowed(Step::MakeBackup)) {
         cl_fFail(failed);
@@ -371,6 +420,48 @@ bool _cl_checkedDataFile::cl_fKeepBackup(const QString &projectFile)
     if (::lstat(to.constData(), &staged) == 0 && ::stat(QFile::encodeName(backup).constData(), &kept) == 0 &&
         staged.st_dev == kept.st_dev && staged.st_ino == kept.st_ino)
         ::unlink(to.constData());
+    return true;
+}
+
+bool _cl_checkedDataFile::cl_fClearStagedBackup(const QString &staged)
+{
+    const QString failed = tr("yedek dosyası oluşturulamadı");
+    const QByteArray name = QFile::encodeName(staged);
+    QByteArray bytes;
+    struct stat info;
+    // A link or anything but a file goes by its name, as before; a file that
+    // is whole and holds a project is looked at first.
+    const bool file = ::lstat(name.constData(), &info) == 0 && S_ISREG(info.st_mode);
+    const bool whole =
+        file && info.st_nlink == 1 && BoundedFile::cl_fRead(staged, BoundedFile::Kind::Project, &bytes) &&
+        _cl_projectFileState::cl_fEndsWithTrailer(bytes) && _cl_projectFileState::cl_fHoldsProject(bytes);
+    const QString folder = QFileInfo(staged).absolutePath();
+    const QByteArray digest = _cl_projectFileState::cl_fContentDigest(bytes);
+    if (whole && !cl_fContentInAFile(folder, bytes) &&
+        digestOfFile(staged.left(staged.size() - int(qstrlen(".new")))) != digest) {
+        // A state no file holds: it joins what killed saves left, whole,
+        // under a fresh temporary's name, where the program's copies take it.
+        HeldTemporary aside;
+        const auto makeName = [] { return kTemporaryPrefix + randomPart() + kTemporarySuffix; };
+        QString error;
+        if (!aside.cl_fCreate(folder, makeName, S_IRUSR | S_IWUSR, &error)) {
+            cl_fFail(failed, error);
+            return false;
+        }
+        if (std::rename(name.constData(), QFile::encodeName(aside.cl_fPath()).constData()) != 0) {
+            cl_fFail(failed, SystemReason::cl_fText(errno));
+            return false;
+        }
+        // The name now holds the state moved there: let go, never removed.
+        aside.cl_fKeep();
+        qCDebug(cl_vCoreLog).noquote() << "Yedeğin yarım kalmış yeni hali saklandı:" << staged;
+        return true;
+    }
+    QFile left(staged);
+    if (!left.remove()) {
+        cl_fFail(failed, errorOf(left));
+        return false;
+    }
     return true;
 }
 

@@ -84,6 +84,16 @@ public:
     // regular file of this user, not `keep`. Returns how many were removed.
     static int cl_fRemoveEnded(const QString &folder, const QString &pattern, const QRegularExpression &form,
                                const QString &keep = QString());
+    // What becomes of a file a killed writer left, decided while this
+    // process holds it (its descriptor, open for reading, and its path):
+    // true when it is gone from its name (removed, or moved to a name of its
+    // own), false when it stays where it is.
+    using Settle = std::function<bool(int fd, const QString &path)>;
+    // cl_fRemoveEnded with the decision left to `settle`: each file nobody
+    // holds is held while `settle` runs, so no other writer clears or takes
+    // it meanwhile. Returns how many are gone.
+    static int cl_fSettleEnded(const QString &folder, const QString &pattern, const QRegularExpression &form,
+                               const QString &keep, const Settle &settle);
     // Removes what killed writes of `target` left beside it (cl_fCreateBeside's
     // form); `keep` is never removed. Returns how many were removed.
     static int cl_fRemoveEndedBeside(const QString &target, const QString &keep = QString());

@@ -188,6 +188,7 @@ QStringList temporariesIn(const QString &folder)
         if (name.startsWith(QLatin1String(".lumera-save-")))
             found << name;
     return found;
+}
 
 // The save time of the state a copy's work builds on, as its record names it.
 QString baseOf(const QString &copy)
@@ -388,6 +389,8 @@ private slots:
     void whatAKilledWriteOfACopyLeftGoesWithTheNextWrite();
     void theCopiesWindowShowsThePathAsItStands_data();
     void theCopiesWindowShowsThePathAsItStands();
+    void aWholeTemporaryAKillLeftIsOfferedAsACopy_data();
+    void aWholeTemporaryAKillLeftIsOfferedAsACopy();
     void aCopyNeverLandsOnACopyThatTookItsNameMeanwhile_data();
     void aCopyNeverLandsOnACopyThatTookItsNameMeanwhile();
     void aFailedSaveTakesAwayOnlyTheCopyItKept();
@@ -2058,6 +2061,116 @@ void TestRecoveryCopies::theCopiesWindowShowsThePathAsItStands()
     QCOMPARE(shown.value(QStringLiteral("project")).toString(), QStringLiteral("Pompa.zpr"));
     QCOMPARE(shown.value(QStringLiteral("path")).toString(), QDir::toNativeSeparators(pompa));
     QCOMPARE(shown.value(QStringLiteral("read")).toString(), QDir::toNativeSeparators(pompa).simplified());
+}
+
+void TestRecoveryCopies::aWholeTemporaryAKillLeftIsOfferedAsACopy_data()
+{
+    QTest::addColumn<QString>("left");     // what the kill caught: "copy", "save" or "cut"
+    QTest::addColumn<bool>("inFolder");    // the copy was on its way into the data folder
+    QTest::addColumn<bool>("besideTaken"); // a copy left for later has the name beside the project
+    QTest::newRow("a copy killed before its rename") << "copy" << false << false;
+    QTest::newRow("a save killed before its rename") << "save" << false << false;
+    QTest::newRow("a copy killed before its rename, the name beside taken") << "copy" << false << true;
+    QTest::newRow("a copy killed on its way into the data folder") << "copy" << true << false;
+    QTest::newRow("a copy killed halfway") << "cut" << false << false;
+}
+
+// A program killed between the last byte of a copy (or a save) and its
+// rename leaves the work "Kill2" whole under a temporary's name
+// (".lumera-save-Kx81Qa.tmp"), in the project's folder or in the data
+// folder, newer than every file. Opened again ("Aç"; the start, for the data
+// folder's), the copies window offers it as a copy, where a copy of the
+// project is found (beside the project, or in the data folder where a copy
+// left for later has the name beside it), and "Kurtar" brings "Kill2" back.
+// A temporary cut short holds no work to offer: it goes, and nothing asks.
+void TestRecoveryCopies::aWholeTemporaryAKillLeftIsOfferedAsACopy()
+{
+    QFETCH(QString, left);
+    QFETCH(bool, inFolder);
+    QFETCH(bool, besideTaken);
+    QTemporaryDir projects;
+    const QString pompa = projects.path() + QStringLiteral("/Pompa/Pompa.zpr");
+    const QString beside = pompa + QStringLiteral(".recovery");
+    const QString stash = projects.path() + QStringLiteral("/stash.zpr.recovery");
+    {
+        MainWindowFixture made;
+        _cl_LadderProjeTabItem *tab = newProjectAt(made, pompa);
+        QVERIFY(tab);
+        addNamedWork(made, tab, QStringLiteral("Motor79"));
+        saveWithKeys(made, tab);
+        closeEveryTabSaying(made, 2);
+        made.openingAnswer = Choice::Later;
+        if (besideTaken)
+            QVERIFY(!folderCopyWith(made, pompa, QStringLiteral("Motor81"), beside).isEmpty());
+        // The work the kill catches, as the copy's safe save wrote it.
+        QVERIFY(!folderCopyWith(made, pompa, QStringLiteral("Kill2"), stash).isEmpty());
+    }
+    QByteArray bytes = fileBytes(stash);
+    QVERIFY(QFile::remove(stash));
+    if (left == QLatin1String("save"))
+        bytes = asEarlierVersion(bytes); // a save's stream carries no copy's record
+    else if (left == QLatin1String("cut"))
+        bytes = bytes.left(bytes.size() / 2);
+    QVERIFY(!bytes.isEmpty());
+    const QString folder = inFolder ? cl_vFolder : QFileInfo(pompa).absolutePath() + QLatin1Char('/');
+    QDir().mkpath(folder);
+    QVERIFY(writeBytes(folder + QStringLiteral(".lumera-save-Kx81Qa.tmp"), bytes));
+    const QByteArray project = fileBytes(pompa);
+
+    MainWindowFixture f;
+    f.window->cl_vCopiesQuestion = &MainWindow::cl_fAskCopies;
+    _cl_LadderProjeTabItem *tab = nullptr;
+    QList<RecoveryWindowUser::Row> rows;
+    const QString kept = inFolder || besideTaken ? cl_vFolder + QStringLiteral("Pompa.zpr.recovery") : beside;
+    if (inFolder) {
+        RecoveryWindowUser user(QStringLiteral("Kurtar"));
+        f.window->cl_fStartupDosyaAc();
+        QCOMPARE(user.cl_vSeen, 1);
+        rows = user.cl_vRows;
+        QCOMPARE(f.window->cl_fTabItems().size(), 1);
+        tab = f.window->cl_fTabItems().first();
+        tab->cl_fKonfigTimer()->stop();
+    } else {
+        RecoveryWindowUser user(besideTaken ? QStringLiteral("Sonra") : QStringLiteral("Kurtar"),
+                                left == QLatin1String("cut") ? 500 : 5000,
+                                {{kept, QStringLiteral("Kurtar")}});
+        tab = openProject(f, pompa);
+        QCOMPARE(user.cl_vSeen, left == QLatin1String("cut") ? 0 : 1);
+        rows = user.cl_vRows;
+    }
+    QVERIFY(tab);
+    QCOMPARE(temporariesIn(QFileInfo(pompa).absolutePath()), QStringList());
+    QCOMPARE(temporariesIn(cl_vFolder), QStringList());
+    QCOMPARE(fileBytes(pompa), project);
+    if (left == QLatin1String("cut")) {
+        QCOMPARE(rows.size(), 0);
+        QVERIFY(!labelTexts(tab).contains(QStringLiteral("Kill2")));
+        QVERIFY(tab->cl_fEditor()->cl_vRecoveredFrom.isEmpty());
+        return;
+    }
+    // The row the user read: the copy the temporary became, of Pompa.
+    QStringList copies;
+    for (const RecoveryWindowUser::Row &row : qAsConst(rows))
+        copies << row.copy;
+    const QStringList offered = besideTaken ? QStringList{beside, kept} : QStringList{kept};
+    QCOMPARE(copies, offered);
+    const RecoveryWindowUser::Row &row = rows.last();
+    QCOMPARE(row.path, QDir::toNativeSeparators(pompa));
+    QVERIFY2(row.written.endsWith(inFolder || besideTaken ? QStringLiteral("veri klasöründe")
+                                                          : QStringLiteral("projenin yanında")),
+             qPrintable(row.written));
+    QVERIFY2(row.standing.startsWith(
+                 left == QLatin1String("save")
+                     ? QStringLiteral("Bu kopyanın projenin hangi kaydından yapıldığı bilinmiyor")
+                     : QStringLiteral("Proje dosyası bu kopyanın yapıldığı kayıtta")),
+             qPrintable(row.standing));
+    QVERIFY(row.choices.contains(QStringLiteral("Kurtar")));
+    QVERIFY(holds(fileBytes(kept), QStringLiteral("Kill2")));
+    // "Kurtar": the work the kill caught is in the project's tab.
+    QCOMPARE(tab->cl_fEditor()->cl_vRecoveredFrom, kept);
+    QVERIFY(labelTexts(tab).contains(QStringLiteral("Kill2")));
+    if (besideTaken)
+        QVERIFY(holds(fileBytes(beside), QStringLiteral("Motor81")));
 }
 
 void TestRecoveryCopies::aCopyNeverLandsOnACopyThatTookItsNameMeanwhile_data()

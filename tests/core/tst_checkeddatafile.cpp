@@ -73,6 +73,7 @@ QByteArray projectStream(const QString &named, const QString &work)
     header.cl_fYaz(out);
     out << work;
     return data;
+}
 
 // The temporary files of saves in a folder.
 QStringList temporariesIn(const QString &folder)
@@ -119,6 +120,10 @@ private slots:
     void aSavedStateIsNamedByItsDigest();
     void aCopysRecordReadsBack_data();
     void aCopysRecordReadsBack();
+    void aKilledSaveLeftWholeIsNeverRemovedUnoffered_data();
+    void aKilledSaveLeftWholeIsNeverRemovedUnoffered();
+    void aHalfMadeBackupGoesOnlyWhenItsWorkIsInAFile_data();
+    void aHalfMadeBackupGoesOnlyWhenItsWorkIsInAFile();
     void aBackupIsTheFilesOfItsOwnFolder_data();
     void aBackupIsTheFilesOfItsOwnFolder();
     void aCopyReplacesItsOwnEarlierFileAlone_data();
@@ -698,6 +703,116 @@ void TestCheckedDataFile::aCopysRecordReadsBack()
         QVERIFY(!_cl_projectFileState::cl_fTakeCopyRecord(&other, &none));
         QCOMPARE(other, before);
     }
+}
+
+void TestCheckedDataFile::aKilledSaveLeftWholeIsNeverRemovedUnoffered_data()
+{
+    QTest::addColumn<QString>("kind"); // what the killed save left
+    QTest::addColumn<bool>("spare");   // nothing is lost with it: it goes at the next save
+    QTest::newRow("cut short") << "cut" << true;
+    QTest::newRow("whole, with work no file holds") << "work" << false;
+    QTest::newRow("whole, the project's file as it lies") << "project" << true;
+    QTest::newRow("whole, the project's backup") << "backup" << true;
+    QTest::newRow("whole, another name of a copy's file") << "link" << true;
+    QTest::newRow("whole, but no project") << "noproject" << true;
+}
+
+// A save killed after its last byte and before its rename leaves its
+// temporary file whole: the newest work, in no other file. The next save in
+// the folder never removes it; only the program's copies take it (the
+// keeper), and without one it stays. What a killed save left cut short,
+// what holds no project, and what a file holds already go.
+void TestCheckedDataFile::aKilledSaveLeftWholeIsNeverRemovedUnoffered()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, spare);
+    const QString project = cl_fPath("Pompa.zpr");
+    QVERIFY(save(project, projectStream(project, "Motor1")));
+    QVERIFY(save(project, projectStream(project, "Motor2")));
+    const QString copy = cl_fPath("Pompa.zpr.recovery");
+    QVERIFY(writeFile(copy, withTrailer(projectStream(project, "Motor3"))));
+    const QString left = cl_fPath(".lumera-save-Kx81Qa.tmp");
+    QByteArray bytes;
+    if (kind == QLatin1String("link")) {
+        QVERIFY(::link(QFile::encodeName(copy).constData(), QFile::encodeName(left).constData()) == 0);
+        bytes = readAll(copy);
+    } else {
+        const QByteArray work = withTrailer(projectStream(project, "Kill2"));
+        bytes = kind == QLatin1String("cut")         ? work.left(work.size() - 7)
+                : kind == QLatin1String("project")   ? readAll(project)
+                : kind == QLatin1String("backup")    ? readAll(_cl_checkedDataFile::cl_fBackupName(project))
+                : kind == QLatin1String("noproject") ? withTrailer("no project at all")
+                                                     : work;
+        QVERIFY(writeFile(left, bytes));
+    }
+
+    // The next write in the folder: another project's first save.
+    QVERIFY(save(cl_fPath("Fan.zpr"), projectStream(cl_fPath("Fan.zpr"), "Fan1")));
+    QCOMPARE(QFileInfo::exists(left), !spare);
+    if (!spare)
+        QCOMPARE(readAll(left), bytes);
+    QCOMPARE(readAll(copy), withTrailer(projectStream(project, "Motor3")));
+
+    // The program's copies take what stays, once, with its bytes.
+    QStringList handed;
+    const int gone = _cl_checkedDataFile::cl_fSettleEndedSaves(
+        cl_vDir->path(), QString(), [&](const QString &temporary, const QByteArray &held) {
+            handed << temporary;
+            return held == bytes && QFile::rename(temporary, cl_fPath("Kill2.kept"));
+        });
+    QCOMPARE(handed, spare ? QStringList() : QStringList{left});
+    QCOMPARE(gone, spare ? 0 : 1);
+    QCOMPARE(temporariesIn(cl_vDir->path()), QStringList());
+    if (!spare)
+        QCOMPARE(readAll(cl_fPath("Kill2.kept")), bytes);
+}
+
+void TestCheckedDataFile::aHalfMadeBackupGoesOnlyWhenItsWorkIsInAFile_data()
+{
+    QTest::addColumn<QString>("kind"); // what lies under "<backup>.new"
+    QTest::addColumn<bool>("kept");    // its work is kept under a temporary's name
+    QTest::newRow("cut short") << "cut" << false;
+    QTest::newRow("the project's state (a copy of it)") << "copy" << false;
+    QTest::newRow("the project's state (its second name)") << "link" << false;
+    QTest::newRow("the backup's state") << "backup" << false;
+    QTest::newRow("another state, in no file") << "other" << true;
+}
+
+// A save killed while it made the new backup leaves "Pompa_bck.zvb.new":
+// the project's state at that moment, which its file still holds. The next
+// save clears it and makes its backup; one that holds a state no file holds
+// (the project's file replaced since by other means) joins what killed saves
+// left, whole, for the program's copies to take.
+void TestCheckedDataFile::aHalfMadeBackupGoesOnlyWhenItsWorkIsInAFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, kept);
+    const QString project = cl_fPath("Pompa.zpr");
+    QVERIFY(save(project, projectStream(project, "Motor1")));
+    QVERIFY(save(project, projectStream(project, "Motor2")));
+    const QByteArray before = readAll(project);
+    const QString staged = cl_fPath("Pompa_bck.zvb.new");
+    QByteArray bytes;
+    if (kind == QLatin1String("link")) {
+        QVERIFY(::link(QFile::encodeName(project).constData(), QFile::encodeName(staged).constData()) == 0);
+    } else {
+        const QByteArray other = withTrailer(projectStream(project, "Kill3"));
+        bytes = kind == QLatin1String("cut")      ? before.left(before.size() / 2)
+                : kind == QLatin1String("copy")   ? before
+                : kind == QLatin1String("backup") ? readAll(_cl_checkedDataFile::cl_fBackupName(project))
+                                                  : other;
+        QVERIFY(writeFile(staged, bytes));
+    }
+
+    QString error;
+    QVERIFY2(save(project, projectStream(project, "Motor3"), {}, &error), qPrintable(error));
+    QCOMPARE(readAll(project), withTrailer(projectStream(project, "Motor3")));
+    QCOMPARE(readAll(_cl_checkedDataFile::cl_fBackupName(project)), before);
+    QVERIFY(!QFileInfo::exists(staged));
+    const QStringList left = temporariesIn(cl_vDir->path());
+    QCOMPARE(left.size(), kept ? 1 : 0);
+    if (kept)
+        QCOMPARE(readAll(cl_fPath(left.first())), bytes);
 }
 
 void TestCheckedDataFile::aBackupIsTheFilesOfItsOwnFolder_data()
