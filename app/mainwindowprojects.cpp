@@ -146,7 +146,9 @@ void MainWindow::cl_fOpen(const QString &path, int mode, bool offerCopies)
         if (project.isEmpty())
             project = path; // a copy whose project cannot be told saves where the user names
     } else if (mode == 1 && offerCopies) {
-        // Every copy that waits for the project is named before it opens.
+        // Every copy that waits for the project is named before it opens,
+        // the work a killed save or copy left whole in its folder among them.
+        cl_oRecoveryCopies->cl_fKeepEndedSaves(QFileInfo(path).absolutePath());
         QStringList held;
         const QList<_cl_recoveryCopies::CopyInfo> waiting = cl_fWaitingCopies(path, &held);
         for (const QString &copy : qAsConst(held))

@@ -1800,6 +1800,13 @@ message</translation>
     </message>
 </context>
 <context>
+    <name>_cl_projectFileState</name>
+    <message>
+        <source>başka bir çalışmayı tutuyor</source>
+        <translation>it holds other work</translation>
+    </message>
+</context>
+<context>
     <name>_cl_readCount</name>
     <message>
         <source>%1 kayıt okundu, %2 alındı, %3 alınmadı</source>

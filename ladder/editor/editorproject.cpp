@@ -272,8 +272,10 @@ bool _cl_editor::cl_fProjeKaydetDosya(const QString &fileName)
 }
 
 bool _cl_editor::cl_fKopyaKaydet(const QString &fileName, _cl_checkedDataFile::Placing placing,
-                                 QByteArray *digest)
+                                 QByteArray *digest, const QByteArray &ownDigest, bool *nameTaken)
 {
+    if (nameTaken)
+        *nameTaken = false;
     // A copy as a save would write it, dated now and one revision on, that
     // leaves the project as it is: still modified, its revision, its
     // recent-list entry, its tag list and its backup untouched. The copy
@@ -286,6 +288,7 @@ bool _cl_editor::cl_fKopyaKaydet(const QString &fileName, _cl_checkedDataFile::P
     ++header.cl_vRevizyonNo;
     cl_vSaveError.clear();
     _cl_checkedDataFile file;
+    file.cl_fSetStepHook(cl_vCopyStepHook);
     if (!file.cl_fOpen(fileName)) {
         cl_vSaveError = file.cl_fErrorString();
         return false;
@@ -295,8 +298,10 @@ bool _cl_editor::cl_fKopyaKaydet(const QString &fileName, _cl_checkedDataFile::P
     // whoever takes the copy learns whether the file was saved since.
     const QByteArray record = cl_vBase.cl_fCopyRecord();
     file.cl_vStream.writeRawData(record.constData(), record.size());
-    if (!file.cl_fCommit(fileName, _cl_checkedDataFile::Backup::None, placing)) {
+    if (!file.cl_fCommit(fileName, _cl_checkedDataFile::Backup::None, placing, ownDigest)) {
         cl_vSaveError = file.cl_fErrorString();
+        if (nameTaken)
+            *nameTaken = file.cl_fNameTaken();
         return false;
     }
     if (digest)

@@ -137,9 +137,13 @@ _cl_editor::SaveResult _cl_editor::cl_fWriteOver(const QString &target, bool own
         cl_vReplacedKeptAt = keptAt;
         return SaveResult::Saved;
     }
-    // The file still holds its state: a copy of it is not needed.
+    // The file still holds its state: a copy of it is not needed. Only the
+    // copy this save kept goes, checked by its content on the file removed:
+    // another window's copy that took the name since stays.
     if (!keptAt.isEmpty())
-        QFile::remove(keptAt);
+        _cl_projectFileState::cl_fRemoveIfHolds(
+            keptAt,
+            _cl_projectFileState::cl_fContentDigest(_cl_projectFileState::cl_fKeptCopy(replacing.cl_vBytes)));
     return SaveResult::Failed;
 }
 

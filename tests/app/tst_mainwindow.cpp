@@ -45,6 +45,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
+#include <QProcess>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -185,6 +186,8 @@ private slots:
     void theSaveDialogRefusesAnotherTabsProjectBeforeItAsks();
     void aSaveSaysWhenTheBackupItReplacesWasAnotherProjects();
     void aCopiedProjectFilesBackupIsItsOwn();
+    void aFolderCopiedWholeKeepsItsBackupsWhose_data();
+    void aFolderCopiedWholeKeepsItsBackupsWhose();
     void saveDialogsAskBeforeReplacing_data();
     void saveDialogsAskBeforeReplacing();
     void theReplaceQuestionShowsTheNameAsItStands_data();
@@ -845,6 +848,92 @@ void TestMainWindow::aCopiedProjectFilesBackupIsItsOwn()
     QVERIFY(!editor->cl_vDegisiklikVar);
     QCOMPARE(bannerPlainText(f.window.get()), QStringLiteral("Kaydedildi"));
     QVERIFY(f.window->cl_fWarningBanner()->styleSheet().contains(QStringLiteral("rgba(70, 190, 75")));
+}
+
+void TestMainWindow::aFolderCopiedWholeKeepsItsBackupsWhose_data()
+{
+    QTest::addColumn<QString>("savedAs"); // "Farklı kaydet" before Ctrl+S; empty: none
+    QTest::newRow("saved as Pompa.v2, then Ctrl+S") << "Pompa.v2";
+    QTest::newRow("Ctrl+S into the file opened") << "";
+}
+
+// "A/Pompa" is saved twice: its backup, made from the first save, names
+// A/Pompa/Pompa.zpr inside. The folder is copied whole to "B/" (cp -a), and
+// B's Pompa.zpr is opened, saved as Pompa.v2.zpr and saved again with Ctrl+S:
+// the save replaces the backup of B's Pompa.zpr, and says so in amber,
+// naming B's Pompa.zpr as it lies beside it. Saved into itself, B's
+// Pompa.zpr replaces its own backup and says nothing more. A's files stay.
+void TestMainWindow::aFolderCopiedWholeKeepsItsBackupsWhose()
+{
+    QFETCH(QString, savedAs);
+    MainWindowFixture f(QSize(1280, 800));
+    const QString a = f.projects.path() + QStringLiteral("/A/Pompa/Pompa.zpr");
+    QVERIFY(QDir().mkpath(QFileInfo(a).absolutePath()));
+    f.window->cl_fProjeAc(a, 0);
+    QCOMPARE(f.window->cl_fTabItems().size(), 1);
+    _cl_LadderProjeTabItem *first = f.window->cl_fTabItems().last();
+    first->cl_fKonfigTimer()->stop();
+    // Ctrl+E puts a rung label on the page (an opened project may count as
+    // looked at already, so the change is seen on the page itself).
+    const auto addLabel = [](_cl_LadderProjeTabItem *tab) {
+        _cl_editor *editor = tab->cl_fEditor();
+        editor->setFocus();
+        const int labels = editor->cl_oAktifLayer->cl_fLabelCount();
+        QTest::keyClick(editor->viewport(), Qt::Key_E, Qt::ControlModifier);
+        if (editor->cl_oAktifLayer->cl_fLabelCount() == labels)
+            QTest::keyClick(editor, Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(editor->cl_oAktifLayer->cl_fLabelCount(), labels + 1);
+    };
+    const auto saveWithKeys = [&f, &addLabel](_cl_LadderProjeTabItem *tab) {
+        f.finishBanner();
+        addLabel(tab);
+        _cl_editor *editor = tab->cl_fEditor();
+        editor->setFocus();
+        QTest::keyClick(editor->viewport(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!editor->cl_vDegisiklikVar);
+    };
+    saveWithKeys(first);
+    QVERIFY(QFileInfo::exists(QFileInfo(a).absolutePath() + QStringLiteral("/Pompa_bck.zvb")));
+    const QStringList aFiles = QDir(QFileInfo(a).absolutePath()).entryList(QDir::Files);
+    QList<QByteArray> aBytes;
+    for (const QString &name : aFiles)
+        aBytes << fileBytes(QFileInfo(a).absolutePath() + QLatin1Char('/') + name);
+
+    QVERIFY(QDir().mkpath(f.projects.path() + QStringLiteral("/B")));
+    QCOMPARE(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), QFileInfo(a).absolutePath(),
+                                                      f.projects.path() + QStringLiteral("/B/")}),
+             0);
+    const QString b = f.projects.path() + QStringLiteral("/B/Pompa/Pompa.zpr");
+    const QString backup = QFileInfo(b).absolutePath() + QStringLiteral("/Pompa_bck.zvb");
+    _cl_LadderProjeTabItem *copied = f.openThroughStartPage(b);
+    QVERIFY(copied && copied != first);
+    copied->cl_fKonfigTimer()->stop();
+    _cl_editor *editor = copied->cl_fEditor();
+    QString saved = b;
+    if (!savedAs.isEmpty()) {
+        f.finishBanner();
+        addLabel(copied);
+        SaveDialogUser user(QFileInfo(b).absolutePath() + QLatin1Char('/') + savedAs, QMessageBox::No);
+        click(editorToolButton(editor, QStringLiteral("Farklı kaydet")));
+        QCOMPARE(user.cl_vQuestions, QStringList());
+        saved = QFileInfo(b).absolutePath() + QLatin1Char('/') + savedAs + QStringLiteral(".zpr");
+        QCOMPARE(editor->cl_oProjeKunyesi.cl_vDosyaYolu, saved);
+    }
+    const QByteArray before = fileBytes(backup);
+    saveWithKeys(copied);
+    QVERIFY(fileBytes(backup) != before);
+    if (savedAs.isEmpty()) {
+        QCOMPARE(bannerPlainText(f.window.get()), QStringLiteral("Kaydedildi"));
+        QVERIFY(f.window->cl_fWarningBanner()->styleSheet().contains(QStringLiteral("rgba(70, 190, 75")));
+    } else {
+        QCOMPARE(bannerPlainText(f.window.get()),
+                 QStringLiteral("Kaydedildi: %1; Pompa_bck.zvb başka bir proje dosyasının (%2) yedeğiydi; "
+                                "yerini bu projenin yedeği aldı")
+                     .arg(QDir::toNativeSeparators(saved), QDir::toNativeSeparators(b)));
+        QVERIFY(f.window->cl_fWarningBanner()->styleSheet().contains(QStringLiteral("rgba(250, 195, 60")));
+    }
+    for (int i = 0; i < aFiles.size(); ++i)
+        QCOMPARE(fileBytes(QFileInfo(a).absolutePath() + QLatin1Char('/') + aFiles.at(i)), aBytes.at(i));
 }
 
 void TestMainWindow::saveDialogsAskBeforeReplacing_data()
