@@ -1,5 +1,6 @@
 #include "link/views/plc_item.h"
 
+#include "core/filedialog.h"
 #include "core/globalenv.h"
 #include "core/savefiledialog.h"
 #include "core/shownastext.h"
@@ -12,7 +13,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QMap>
 #include <QMessageBox>
 #include <QResizeEvent>
@@ -44,16 +44,7 @@ _plc_item::_plc_item(bool editorMode, QWidget *parent) : QWidget(parent), cl_vEd
         if (save)
             return _cl_saveFileDialog::cl_fAsk(owner, QString(), folder, filter,
                                                [this](const QString &file) { return cl_fUploadDialogNote(file); });
-        QFileDialog dialog(owner);
-        dialog.setViewMode(QFileDialog::Detail);
-        dialog.setNameFilter(filter);
-        dialog.setFileMode(QFileDialog::ExistingFile);
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        if (!folder.isEmpty())
-            dialog.setDirectory(folder);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return QString();
-        return dialog.selectedFiles().constFirst();
+        return _cl_fileDialog::cl_fAskOpen(owner, QString(), folder, {filter});
     };
     cl_vAsk = [](QWidget *owner, const QString &text) {
         return cl_fMessageBox(owner, QMessageBox::Question, tr("Cihaz"), text,
