@@ -390,6 +390,8 @@ void MainWindow::cl_fBuildForm()
     auto *warningBox = new QVBoxLayout(frame_uyar);
     label_uyar = new QLabel(frame_uyar);
     label_uyar->setObjectName(QStringLiteral("label_uyar"));
+    // The banner builds its markup itself, with the message escaped in it.
+    label_uyar->setTextFormat(Qt::RichText);
     label_uyar->setWordWrap(true);
     label_uyar->setMinimumHeight(60);
     // A click on the text is a click on the banner (which it sends away).
@@ -415,6 +417,8 @@ void MainWindow::cl_fBuildForm()
     questionGrid->setColumnStretch(5, 1);
     label_mesajdialog = new QLabel(frame_uyar_2);
     label_mesajdialog->setObjectName(QStringLiteral("label_mesajdialog"));
+    // The question builds its markup itself, with the question escaped in it.
+    label_mesajdialog->setTextFormat(Qt::RichText);
     label_mesajdialog->setAlignment(Qt::AlignCenter);
     label_mesajdialog->setWordWrap(true);
     label_mesajdialog->setMinimumHeight(60);
@@ -433,6 +437,8 @@ void MainWindow::cl_fBuildForm()
 
     label_CtrlHelp = new QLabel(centralwidget);
     label_CtrlHelp->setObjectName(QStringLiteral("label_CtrlHelp"));
+    // The keys in bold, in markup of the program's own words.
+    label_CtrlHelp->setTextFormat(Qt::RichText);
     // Held up over the page while Ctrl is down.
     cl_fMarkOverlay(label_CtrlHelp);
     label_CtrlHelp->setFrameShape(QFrame::Box);
