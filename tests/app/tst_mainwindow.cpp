@@ -292,14 +292,21 @@ void TestMainWindow::warningKinds()
     QVERIFY(text.contains(textColour));
     // The message is shown as text: markup in it is escaped.
     QVERIFY2(text.contains(QStringLiteral("Operand &lt;Pump&amp;1&gt; yok")), qPrintable(text));
-    // The line break the program's own messages carry stays a line break
-    // (the next message, once the first has had its time).
+    // A line break of the message stays a line break (the next message, once
+    // the first has had its time); a "<br>" of a name or of what a controller
+    // said is shown as it stands.
     f.finishBanner();
     f.window->uyartimerok();
     f.finishBanner();
-    f.window->cl_fUyar(QStringLiteral("Program yüklendi..<br>PLC Stop konumunda!"), kind);
+    f.window->cl_fUyar(QStringLiteral("Program yüklenemedi!! PLC: <br>&lt;x&gt;\nPLC Stop konumunda!"), kind);
     const QString twoLines = f.window->cl_fWarningLabel()->text();
-    QVERIFY2(twoLines.contains(QStringLiteral("Program yüklendi..<br>PLC Stop konumunda!")), qPrintable(twoLines));
+    QVERIFY2(
+        twoLines.contains(QStringLiteral("Program yüklenemedi!! PLC: &lt;br&gt;&amp;lt;x&amp;gt;<br>PLC Stop "
+                                         "konumunda!")),
+        qPrintable(twoLines));
+    f.finishBanner();
+    QCOMPARE(wordsPaintedBy(f.window->cl_fWarningLabel()),
+             QStringLiteral("Program yüklenemedi!! PLC: <br>&lt;x&gt; PLC Stop konumunda!"));
     if (frameColour.isEmpty())
         QCOMPARE(f.window->cl_fWarningBanner()->styleSheet(), before);
     else
@@ -317,9 +324,9 @@ void TestMainWindow::aLongMessageShowsWhole()
     QFrame *banner = f.window->cl_fWarningBanner();
     QLabel *label = f.window->cl_fWarningLabel();
     const QString longMessage =
-        QStringLiteral("Program yüklendi..<br>Proje kopyası PLC'ye yazılamadı! PLC işlemi kabul etmedi: "
-                       "Flash erase error!<br>PLC'de bu projenin kopyası yok; geri yükleme bu projeyi "
-                       "getirmez.<br>PLC Stop konumunda!");
+        QStringLiteral("Program yüklendi..\nProje kopyası PLC'ye yazılamadı! PLC işlemi kabul etmedi: "
+                       "Flash erase error!\nPLC'de bu projenin kopyası yok; geri yükleme bu projeyi "
+                       "getirmez.\nPLC Stop konumunda!");
     const auto whole = [&] {
         return banner->geometry().bottom() == f.window->height() - 1 &&
                label->height() >= label->heightForWidth(label->width()) && banner->y() >= 0;
@@ -484,10 +491,10 @@ void TestMainWindow::aProjectsFailureStaysInItsLog_data()
         << notWritten << 1 << "Link açılamadı, program karşılaştırılamadı: PLC cevap vermedi." << notWritten;
     QTest::newRow("a warning") << "Proje kopyası yazılmadı <a>" << 3 << ""
                                << "Proje kopyası yazılmadı <a>";
-    QTest::newRow("lines of a failure") << "Program yüklenemedi!!<br>bağlantı koptu" << 1 << ""
+    QTest::newRow("lines of a failure") << "Program yüklenemedi!!\nbağlantı koptu" << 1 << ""
                                         << "Program yüklenemedi!! bağlantı koptu";
     QTest::newRow("said by the log already")
-        << "Program yüklenemedi!!<br>bağlantı koptu" << 1 << "Program yüklenemedi!!|bağlantı koptu"
+        << "Program yüklenemedi!!\nbağlantı koptu" << 1 << "Program yüklenemedi!!|bağlantı koptu"
         << "";
     QTest::newRow("a success") << "Kaydedildi" << 0 << ""
                                << "";
