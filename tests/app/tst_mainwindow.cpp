@@ -48,11 +48,13 @@
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QTabBar>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <QUrl>
 
 using namespace lumera;
@@ -183,6 +185,7 @@ private slots:
     void aFailedSaveAsKeepsTheProjectWhereItWas();
     void saveAsOntoAProjectOpenInAnotherTabIsRefused();
     void theSaveDialogRefusesAnotherTabsProjectBeforeItAsks();
+    void aLongPathInATabsTooltipIsCutInItsMiddle();
     void aSaveSaysWhenTheBackupItReplacesWasAnotherProjects();
     void aCopiedProjectFilesBackupIsItsOwn();
     void saveDialogsAskBeforeReplacing_data();
@@ -769,6 +772,49 @@ void TestMainWindow::theSaveDialogRefusesAnotherTabsProjectBeforeItAsks()
     QCOMPARE(editor->cl_oProjeKunyesi.cl_vDosyaYolu, f.projectPath(QStringLiteral("Pump")));
     QVERIFY(editor->cl_vDegisiklikVar);
     QVERIFY(!QFileInfo::exists(other + QStringLiteral(".recovery")));
+}
+
+// A project in folders whose names are long enough that its path is wider
+// than the screen, with nowhere to break it: the tab's tooltip shows the
+// path's start and its file, cut in its middle, on one line that fits the
+// screen.
+void TestMainWindow::aLongPathInATabsTooltipIsCutInItsMiddle()
+{
+    MainWindowFixture f(QSize(1024, 700));
+    QString folder = f.projects.path();
+    for (int depth = 0; depth < 3; ++depth)
+        folder += QStringLiteral("/klasor_%1_").arg(depth) + QString(200, QLatin1Char('k'));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/Pump.zpr");
+    f.window->cl_fProjeAc(path, 0);
+    QCOMPARE(f.window->cl_fTabItems().size(), 1);
+    f.window->cl_fTabItems().first()->cl_fKonfigTimer()->stop();
+
+    QTabBar *bar = f.window->cl_fTabs()->tabBar();
+    const QString whole = QDir::toNativeSeparators(path);
+    QCOMPARE(bar->tabToolTip(1), whole);
+    QToolTip::hideText();
+    const QPoint at = bar->tabRect(1).center();
+    QHelpEvent rest(QEvent::ToolTip, at, bar->mapToGlobal(at));
+    QApplication::sendEvent(bar, &rest);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QLabel *tip = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top->windowType() == Qt::ToolTip && top->isVisible())
+            tip = qobject_cast<QLabel *>(top);
+    QVERIFY(tip);
+    const QString shown = QToolTip::text();
+    QVERIFY2(shown.contains(QChar(0x2026)), qPrintable(shown));
+    QVERIFY2(shown.startsWith(whole.left(20)), qPrintable(shown));
+    QVERIFY2(shown.endsWith(QStringLiteral("Pump.zpr")), qPrintable(shown));
+    QVERIFY(!shown.contains(QLatin1Char('\n')));
+    QVERIFY2(tip->width() <= tip->screen()->availableGeometry().width(),
+             qPrintable(QStringLiteral("%1 px on a screen of %2")
+                            .arg(tip->width())
+                            .arg(tip->screen()->availableGeometry().width())));
+    // What the user reads is the line as the tooltip holds it.
+    QCOMPARE(wordsPaintedBy(tip), shown);
+    QToolTip::hideText();
 }
 
 // "Pump.zpr" and "Pump.v2.zpr" share the backup "Pump_bck.zvb". Pump is
