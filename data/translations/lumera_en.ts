@@ -2984,6 +2984,10 @@ settings</translation>
         <source>Kapatmak için tıklayın.</source>
         <translation>Click to close.</translation>
     </message>
+    <message>
+        <source>Proje oluşturulamadı.</source>
+        <translation>The project could not be created.</translation>
+    </message>
 </context>
 <context>
     <name>lumera::NumberProperty</name>
@@ -6659,6 +6663,13 @@ input/output</translation>
     <message>
         <source>Oturumun kapanması durduruldu: kaydedilmemiş çalışma hiçbir dosyaya yazılamadı. %1</source>
         <translation>The end of the session was called off: unsaved work could not be written to any file. %1</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_projectFileName</name>
+    <message>
+        <source>%1: ad bu klasör için çok uzun; projenin yanına yazılan adres listesi (.csv) ve yedek dosyası bu adla yazılamaz. Proje dosyasının adı burada en çok %2 bayt olabilir, bu ad %3 bayt (Türkçe harfler ikişer bayt sayılır).</source>
+        <translation>%1: the name is too long for this folder; the address list (.csv) and the backup written beside the project cannot be named after it. The project file&apos;s name may take at most %2 bytes here, this one takes %3 (a Turkish letter counts two bytes).</translation>
     </message>
 </context>
 <context>
