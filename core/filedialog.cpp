@@ -20,6 +20,12 @@ _cl_fileDialog::_cl_fileDialog(QWidget *parent, const QString &caption, const QS
     setFileMode(mode);
     setViewMode(QFileDialog::Detail);
     setAcceptMode(QFileDialog::AcceptOpen);
+    // A chooser picks a file; it does not keep the folder. Qt's delete,
+    // rename and new folder are left out: the name typed for a file or a new
+    // folder is refused in a box of Qt's markup, and that box, opened while
+    // the list still takes the name, can leave the list on a field already
+    // gone.
+    setOption(QFileDialog::ReadOnly);
 }
 
 QString _cl_fileDialog::cl_fAskOpen(QWidget *parent, const QString &caption, const QString &folder,

@@ -10,11 +10,11 @@ namespace lumera {
 // the base of the save dialog (core/savefiledialog.h): every dialog the
 // program opens on a folder is one of these. A folder holds whatever names
 // others gave their files, and Qt's dialog names them in boxes of its own
-// (the question before it deletes a file, "file not found" for a typed name,
-// the refusal of a name typed for a file or a new folder): those boxes show
+// ("file not found" for a typed name, a folder not found): those boxes show
 // the name as it stands, never as markup (_cl_messageBoxGuard), and so do
-// the tooltips of its places (_cl_toolTipGuard). Its list shows the details
-// of each file.
+// the tooltips of its places (_cl_toolTipGuard). Qt's own delete, rename
+// and new folder are left out: the program needs none of them to choose a
+// file. Its list shows the details of each file.
 class _cl_fileDialog : public QFileDialog
 {
     Q_OBJECT

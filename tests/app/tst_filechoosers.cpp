@@ -1,12 +1,14 @@
 // Every file dialog the program opens, opened as its command opens it, over a
 // folder that holds files whose names read as markup: a picture of the
 // working folder's named pipe or of its link to /dev/zero, a style file of
-// that link, a bold tag. The user selects each and presses Delete, renames
-// one to a name Qt refuses, types a name that is not there (a chooser that
-// opens a file) or the name of one that is (a chooser that saves): each box
-// that comes names the file as it stands and is answered. Each chooser runs in
-// a child bounded in memory and time, so that a box that reads a name as
-// markup and waits on the pipe fails the test instead of holding it.
+// that link, a bold tag. The user selects each and presses Delete, then F2 to
+// rename it: the chooser deletes and renames nothing and asks nothing (Qt's
+// delete, rename and new folder are left out). The user types a name that is
+// not there (a chooser that opens a file) or the name of one that is (a
+// chooser that saves): each box that comes names the file as it stands and is
+// answered. Each chooser runs in a child bounded in memory and time, so that a
+// box that reads a name as markup and waits on the pipe fails the test instead
+// of holding it.
 #include "app/widgets/butonformitem.h"
 #include "app/widgets/frmtoppanel.h"
 #include "hardware/filechooser.h"
@@ -35,6 +37,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QToolButton>
 #include <QTreeView>
 
 using namespace lumera;
@@ -48,10 +51,6 @@ enum class Typed {
     Replaced,    // a save dialog that asks before it replaces a file
     TakenAsTyped // a chooser that takes any name unasked (a new project's, the operand file to read)
 };
-
-// The name a file of the folder is renamed to: Qt refuses a name with a
-// folder's separator in a box of its own.
-const QString kRefusedName = QStringLiteral("<b>y</b>/z");
 
 // The user at the chooser that comes: lays the hostile files in the folder
 // it shows, with the extension its filter lists, and goes through its boxes.
@@ -157,6 +156,7 @@ private:
         auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
         if (!view || !field)
             return;
+        QJsonArray left; // what the chooser leaves out: it must ask nothing
         QJsonArray boxes;
         for (const QString &file : qAsConst(files)) {
             const QModelIndex index = row(view, file);
@@ -164,28 +164,27 @@ private:
                 continue;
             select(view, index);
             {
+                // A box Qt would open, it opens within the key's handling.
                 MessageBoxUser user(QMessageBox::No, 20000);
                 QTest::keyClick(view, Qt::Key_Delete);
                 QJsonObject seen = box(QStringLiteral("delete"), file, user);
                 seen.insert(QStringLiteral("kept"), QFileInfo::exists(folder + QLatin1Char('/') + file));
-                boxes.append(seen);
+                seen.insert(QStringLiteral("asked"), user.cl_vSeen > 0);
+                left << seen;
             }
-            // The same file renamed to a name Qt refuses.
             select(view, row(view, file));
             QTest::keyClick(view, Qt::Key_F2);
-            if (QLineEdit *editor = nameEditor(view)) {
-                editor->selectAll();
-                QTest::keyClicks(editor, kRefusedName);
-                MessageBoxUser user(QMessageBox::Ok, 20000);
-                QTest::keyClick(editor, Qt::Key_Return);
-                // The list takes the name once the key has been handled.
-                waitFor([&user] { return user.cl_vSeen > 0; }, 20000);
-                boxes.append(box(QStringLiteral("rename"), kRefusedName, user));
-                // The editor Qt keeps open after its refusal goes as Escape closes it.
-                if (QLineEdit *still = nameEditor(view))
-                    QTest::keyClick(still, Qt::Key_Escape);
-            }
+            QLineEdit *editor = nameEditor(view);
+            left << QJsonObject{{QStringLiteral("step"), QStringLiteral("rename")},
+                                {QStringLiteral("name"), file},
+                                {QStringLiteral("asked"), editor != nullptr}};
+            if (editor)
+                QTest::keyClick(editor, Qt::Key_Escape);
         }
+        auto *newFolder = dialog->findChild<QToolButton *>(QStringLiteral("newFolderButton"));
+        left << QJsonObject{{QStringLiteral("step"), QStringLiteral("new folder")},
+                            {QStringLiteral("asked"), !newFolder || newFolder->isEnabled()}};
+        cl_vSeen.insert(QStringLiteral("left out"), left);
         for (const HostileText &hostile : cl_fHostileFileNames()) {
             if (cl_vTyped == Typed::NotThere) {
                 const QString typed = hostile.text + QStringLiteral("nope.") + extension;
@@ -352,9 +351,9 @@ void TestFileChoosers::boxesShowNamesAsTheyStand_data()
         QTest::newRow(qPrintable(chooser.first)) << chooser.first << int(chooser.second);
 }
 
-// Each chooser over a folder of hostile names: every box Qt or the program
-// opens names the file as it stands (its painted words hold the tags), the
-// files are kept where the answer was no, and the chooser ends.
+// Each chooser over a folder of hostile names: it deletes, renames and makes
+// nothing, every box Qt or the program opens names the file as it stands (its
+// painted words hold the tags), and the chooser ends.
 void TestFileChoosers::boxesShowNamesAsTheyStand()
 {
     QFETCH(QString, chooser);
@@ -373,7 +372,6 @@ void TestFileChoosers::boxesShowNamesAsTheyStand()
                 return "no project";
             // Every box of the program and of Qt, in the program's language.
             QJsonObject expected{
-                {QStringLiteral("delete"), QFileDialog::tr("Are you sure you want to delete '%1'?")},
                 {QStringLiteral("not found"),
                  QFileDialog::tr("%1\nFile not found.\nPlease verify the correct file name was given.")},
                 {QStringLiteral("replace"),
@@ -398,6 +396,17 @@ void TestFileChoosers::boxesShowNamesAsTheyStand()
     QCOMPARE(laid.size(), cl_fHostileFileNames().size());
     const QJsonObject expected = seen.value(QStringLiteral("expected")).toObject();
 
+    // Qt's delete, rename and new folder are left out: nothing asked, every file kept.
+    const QJsonArray left = seen.value(QStringLiteral("left out")).toArray();
+    QCOMPARE(left.size(), 2 * laid.size() + 1);
+    for (const QJsonValue &each : left) {
+        const QJsonObject step = each.toObject();
+        const QString row = QString::fromUtf8(QJsonDocument(step).toJson(QJsonDocument::Compact));
+        QVERIFY2(!step.value(QStringLiteral("asked")).toBool(), qPrintable(row));
+        if (step.value(QStringLiteral("step")).toString() == QStringLiteral("delete"))
+            QVERIFY2(step.value(QStringLiteral("kept")).toBool(), qPrintable(row));
+    }
+
     QStringList steps;
     for (const QJsonValue &each : seen.value(QStringLiteral("boxes")).toArray()) {
         const QJsonObject box = each.toObject();
@@ -408,26 +417,15 @@ void TestFileChoosers::boxesShowNamesAsTheyStand()
                             QString::fromUtf8(QJsonDocument(box).toJson(QJsonDocument::Compact));
         steps << step;
         QVERIFY2(box.value(QStringLiteral("plain")).toBool(), qPrintable(row));
-        if (step == QStringLiteral("rename")) {
-            // Qt's words, without Qt's own tags, around the name with its tags.
-            QVERIFY2(read.contains(QLatin1Char('"') + name + QLatin1Char('"')),
-                     qPrintable(row + " | " + read));
-            QVERIFY2(!QString(read).remove(name).contains(QLatin1Char('<')), qPrintable(row + " | " + read));
-            continue;
-        }
         const QString question = expected.value(step).toString().arg(name);
         QCOMPARE(box.value(QStringLiteral("text")).toString().left(question.size()), question);
         // As the user reads it: the name's tags and all, as they stand.
         QVERIFY2(read.startsWith(question.simplified()), qPrintable(row + " | " + read));
         QVERIFY2(read.contains(name), qPrintable(row + " | " + read));
-        if (step == QStringLiteral("delete")) {
-            QCOMPARE(box.value(QStringLiteral("answer")).toString(), QStringLiteral("Hayır"));
-            QVERIFY2(box.value(QStringLiteral("kept")).toBool(), qPrintable(row));
-        }
+        QCOMPARE(box.value(QStringLiteral("answer")).toString(),
+                 step == QStringLiteral("replace") ? QStringLiteral("Hayır") : QStringLiteral("Tamam"));
     }
     const int files = laid.size();
-    QCOMPARE(steps.count(QStringLiteral("delete")), files);
-    QCOMPARE(steps.count(QStringLiteral("rename")), files);
     QCOMPARE(steps.count(QStringLiteral("not found")), Typed(typed) == Typed::NotThere ? files : 0);
     QCOMPARE(steps.count(QStringLiteral("replace")), Typed(typed) == Typed::Replaced ? files : 0);
 }
