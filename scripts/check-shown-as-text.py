@@ -42,7 +42,6 @@ THE_CHOOSER = "core/filedialog.h"
 
 STATIC_BOX = re.compile(r"QMessageBox::(warning|information|question|critical)\s*\(")
 MADE_BOX = re.compile(r"(?:\bQMessageBox\s+\w+\s*\(|\bnew\s+QMessageBox\s*\()")
-MADE_LABEL = re.compile(r"(?:\bQLabel\s+\w+\s*\(|\bnew\s+QLabel\s*\()")
 LABEL_CLASS = re.compile(r"\bclass\s+(\w+)\s*(?:final\s*)?:\s*public\s+QLabel\b")
 SETS_OWN_FORMAT = re.compile(r"cl_fShowAsText\s*\(\s*this\s*\)|\bsetTextFormat\s*\(")
 SETUP_UI = re.compile(r"\bsetupUi\s*\(")
