@@ -348,6 +348,12 @@ void MainWindow::cl_fSlotYeniProjeClicked()
         cl_fUyar(tr("Bu isimde bir proje zaten var: ") + projectFile, 1);
         return;
     }
+    // A name the files saved beside the project cannot be named after.
+    const QString tooLong = _cl_projectFileName::cl_fRefusal(projectFile);
+    if (!tooLong.isEmpty()) {
+        cl_fUyar(tr("Proje oluşturulamadı.") + QLatin1Char(' ') + tooLong, 1);
+        return;
+    }
     if (!QDir(projectFolder).exists() && !QDir().mkdir(projectFolder)) {
         cl_fUyar(tr("Proje klasörü oluşturulamadı: ") + projectFolder, 1);
         return;

@@ -5,6 +5,7 @@
 #include "core/objeproperties.h"
 #include "core/operandmanager.h"
 #include "core/refusedmark.h"
+#include "core/shownastext.h"
 #include "core/storedtext.h"
 #include "messages/callapi.h"
 #include "messages/commitem.h"
@@ -86,6 +87,8 @@ void _cl_mesaj_page::cl_fBuildForm()
     cl_fInitMessageResources();
     ui = new Ui::_cl_mesaj_page;
     ui->setupUi(this);
+    // Its labels show what they are given as it stands, never as markup.
+    cl_fFormShowsText(this);
     cl_oComposer = new _cl_WidgetMesaj(cl_oOperandManager, cl_oMessageComposer, this);
     ui->gridLayout_2->addWidget(cl_oComposer);
     // Children made while the page is already on screen are not shown with

@@ -4,6 +4,7 @@
 #include "core/layoutmarks.h"
 #include "core/logcategories.h"
 #include "core/operandmanager.h"
+#include "core/shownastext.h"
 #include "hmi/propertygrid/lmdproperty.h"
 #include "messages/commitem.h"
 #include "messages/dragrunner.h"
@@ -69,6 +70,8 @@ _cl_WidgetMesaj::_cl_WidgetMesaj(_cl_operandManager *owner, _cl_mesajWidget *com
 {
     cl_fInitMessageResources();
     cl_oUi->setupUi(this);
+    // Its labels show what they are given as it stands, never as markup.
+    cl_fFormShowsText(this);
 
     cl_oRecycleBin = new _cl_recyclebin(cl_oUi->frame_recycle);
     cl_oRecycleBin->show();

@@ -2991,6 +2991,10 @@ settings</translation>
         <source>Kapatmak için tıklayın.</source>
         <translation>Click to close.</translation>
     </message>
+    <message>
+        <source>Proje oluşturulamadı.</source>
+        <translation>The project could not be created.</translation>
+    </message>
 </context>
 <context>
     <name>lumera::NumberProperty</name>
@@ -4415,10 +4419,6 @@ used</translation>
         <translation>The program could not be downloaded!!</translation>
     </message>
     <message>
-        <source>&lt;br&gt;PLC Stop konumunda!</source>
-        <translation>&lt;br&gt;The PLC is in Stop!</translation>
-    </message>
-    <message>
         <source>Hafıza silindi..</source>
         <translation>Memory cleared..</translation>
     </message>
@@ -4511,14 +4511,6 @@ used</translation>
         <translation>Close the online link mode..</translation>
     </message>
     <message>
-        <source>Bu projeye bağlı PLC yok.&lt;br&gt;Projenin &quot;Cihazlar&quot; sayfasında PLC kartında &quot;Bağlan&quot;a basınız.</source>
-        <translation>No PLC is linked to this project.&lt;br&gt;Press &quot;Connect&quot; on the PLC&apos;s card on the project&apos;s &quot;Devices&quot; page.</translation>
-    </message>
-    <message>
-        <source>Bağlı PLC cevap vermiyor, program yüklenemez.&lt;br&gt;PLC tekrar cevap verdiğinde projenin &quot;Cihazlar&quot; sayfasında kartı yeniden görünür.</source>
-        <translation>The linked PLC does not answer, the program cannot be downloaded.&lt;br&gt;When the PLC answers again, its card shows again on the project&apos;s &quot;Devices&quot; page.</translation>
-    </message>
-    <message>
         <source>Konfigürasyon CPU modeli ile bağlı cihaz modeli uyuşmuyor!</source>
         <translation>The CPU model of the configuration does not match the model of the linked device!</translation>
     </message>
@@ -4549,10 +4541,6 @@ used</translation>
     <message>
         <source> Lütfen bootloader&apos;ı güncelleyiniz!</source>
         <translation> Please update the bootloader!</translation>
-    </message>
-    <message>
-        <source>Program yüklendi..&lt;br&gt;PLC Stop konumunda!</source>
-        <translation>Program downloaded..&lt;br&gt;The PLC is in Stop!</translation>
     </message>
     <message>
         <source>Program PLC&apos;de çalışan ile uyuşuyor..</source>
@@ -5438,6 +5426,28 @@ used</translation>
         <source>Proje kopyası yükleniyor..%</source>
         <translation>Downloading the project copy..%</translation>
     </message>
+    <message>
+        <source>PLC Stop konumunda!</source>
+        <translation>The PLC is in Stop!</translation>
+    </message>
+    <message>
+        <source>Bu projeye bağlı PLC yok.
+Projenin &quot;Cihazlar&quot; sayfasında PLC kartında &quot;Bağlan&quot;a basınız.</source>
+        <translation>No PLC is linked to this project.
+Press &quot;Connect&quot; on the PLC&apos;s card on the project&apos;s &quot;Devices&quot; page.</translation>
+    </message>
+    <message>
+        <source>Bağlı PLC cevap vermiyor, program yüklenemez.
+PLC tekrar cevap verdiğinde projenin &quot;Cihazlar&quot; sayfasında kartı yeniden görünür.</source>
+        <translation>The linked PLC does not answer, the program cannot be downloaded.
+When the PLC answers again, its card shows again on the project&apos;s &quot;Devices&quot; page.</translation>
+    </message>
+    <message>
+        <source>Program yüklendi..
+PLC Stop konumunda!</source>
+        <translation>Program downloaded..
+The PLC is in Stop!</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_ethernetslavetaglist</name>
@@ -5558,8 +5568,10 @@ used</translation>
         <translation>The help file could not be opened: %1</translation>
     </message>
     <message>
-        <source>Yardım masaüstüne açılmak üzere verildi. Tarayıcı açılmazsa bu dosyayı elle açabilirsiniz:&lt;br&gt;%1</source>
-        <translation>The help was handed to the desktop to open. If no browser comes up, open this file yourself:&lt;br&gt;%1</translation>
+        <source>Yardım masaüstüne açılmak üzere verildi. Tarayıcı açılmazsa bu dosyayı elle açabilirsiniz:
+%1</source>
+        <translation>The help was handed to the desktop to open. If no browser comes up, open this file yourself:
+%1</translation>
     </message>
 </context>
 <context>
@@ -6658,6 +6670,13 @@ input/output</translation>
     <message>
         <source>Oturumun kapanması durduruldu: kaydedilmemiş çalışma hiçbir dosyaya yazılamadı. %1</source>
         <translation>The end of the session was called off: unsaved work could not be written to any file. %1</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_projectFileName</name>
+    <message>
+        <source>%1: ad bu klasör için çok uzun; projenin yanına yazılan adres listesi (.csv) ve yedek dosyası bu adla yazılamaz. Proje dosyasının adı burada en çok %2 bayt olabilir, bu ad %3 bayt (Türkçe harfler ikişer bayt sayılır).</source>
+        <translation>%1: the name is too long for this folder; the address list (.csv) and the backup written beside the project cannot be named after it. The project file&apos;s name may take at most %2 bytes here, this one takes %3 (a Turkish letter counts two bytes).</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "core/operandmanager.h"
 #include "core/operandvalue.h"
 #include "core/pidblockinfo.h"
+#include "core/shownastext.h"
 #include "link/pid/pidtimeticker.h"
 #include "tables/grid/celleditor.h"
 #include "tables/grid/lmd_grid.h"
@@ -185,6 +186,8 @@ _cl_wPIDTab::_cl_wPIDTab(_cl_operandManager *operandManager, int pidNo, QWidget 
     cl_vPIDNoText = QString::number(pidNo);
     cl_vName = pidText(QT_TRANSLATE_NOOP("_cl_wPIDTab", "PID")) + cl_vPIDNoText;
     ui->setupUi(this);
+    // Its labels show what they are given as it stands, never as markup.
+    cl_fFormShowsText(this);
     ui->lineEdit->setText(cl_vName);
     connect(ui->lineEdit, &QLineEdit::editingFinished, this, &_cl_wPIDTab::cl_sNameEdited);
     // The name line lays itself out: "PID Ad" as wide as its text, the name

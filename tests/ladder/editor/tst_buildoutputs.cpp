@@ -373,7 +373,7 @@ int addCProgram(BuildWindow &window, const QString &text)
 bool packageTold(const EditorProject &project)
 {
     for (const auto &warning : project.cl_vWarnings)
-        if (warning.first.split(QStringLiteral("<br>")).first() ==
+        if (warning.first.split(QLatin1Char('\n')).first() ==
             QStringLiteral("Dosya seçilen dizine kaydedildi."))
             return true;
     return false;
@@ -836,7 +836,7 @@ private slots:
             QVERIFY(!window.project.cl_vWarnings.isEmpty());
             const QPair<QString, int> told = window.project.cl_vWarnings.last();
             QCOMPARE(told.second, 1);
-            const QStringList lines = told.first.split(QStringLiteral("<br>"));
+            const QStringList lines = told.first.split(QLatin1Char('\n'));
             QCOMPARE(lines.value(0), QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!"));
             const QString named = lines.value(1);
             // The file below the compiler folder, and the disk's reason in
@@ -1198,14 +1198,15 @@ private slots:
         QTest::mouseClick(windowButton(editor->cl_oUSBPenceresi, QStringLiteral("USB Drive hazırla")),
                           Qt::LeftButton);
         QVERIFY(!window.project.cl_vWarnings.isEmpty());
-        const QString told = QStringLiteral("USB Disk üzerinde işlem yapılamıyor! (%1: %2)<br>"
+        const QString told = QStringLiteral("USB Disk üzerinde işlem yapılamıyor! (%1: %2)\n"
                                             "Diskteki önceki güncelleme klasörü olduğu gibi duruyor.")
                                  .arg(QDir::toNativeSeparators(root + QLatin1Char('/') + notWritten), reason);
         QCOMPARE(window.project.cl_vWarnings.last().first, told);
         QCOMPARE(window.project.cl_vWarnings.last().second, 1);
         QListWidget *list = editor->cl_oFindList->listWidget;
         QVERIFY(list->count() > 0);
-        QCOMPARE(list->item(list->count() - 1)->text(), QString(told).replace(QStringLiteral("<br>"), " "));
+        QCOMPARE(list->item(list->count() - 1)->text(),
+                 QString(told).replace(QLatin1Char('\n'), QLatin1Char(' ')));
         QVERIFY(!window.project.warned(QStringLiteral("Dosyalar başarıyla kopyalandı")));
         QCOMPARE(QDir(root).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), onTheStick);
         const QDir update(root + QStringLiteral("/update"));
@@ -1259,7 +1260,7 @@ private slots:
         QTest::mouseClick(windowButton(editor->cl_oUSBPenceresi, QStringLiteral("USB Drive hazırla")),
                           Qt::LeftButton);
         QCOMPARE(window.project.cl_vWarnings.size(), 1);
-        const QStringList lines = window.project.cl_vWarnings.first().first.split(QStringLiteral("<br>"));
+        const QStringList lines = window.project.cl_vWarnings.first().first.split(QLatin1Char('\n'));
         QCOMPARE(window.project.cl_vWarnings.first().second, 1);
         QCOMPARE(lines, (QStringList{firstLine, QStringLiteral("Üreticinin dosyasını şu klasöre koyunuz:"),
                                      QDir::toNativeSeparators(QFileInfo(firmware).absolutePath())}));
