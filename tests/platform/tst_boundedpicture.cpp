@@ -1,9 +1,11 @@
 // What a picture from outside may cost and what a drawing may name: every
 // way a drawing names something outside its own bytes is refused with the
 // name and every part of itself it names is drawn; pictures of any format
-// are measured before they are decoded, animations frame by frame, and a
-// preview is decoded at its own size. Each case runs in a child of bounded
-// memory and time: what is named is a named pipe nobody writes to.
+// are measured as they will be decoded before they are (a GIF on its canvas,
+// an icon by the PNG it holds, a JPEG at the eighth it is scaled by, a
+// drawing with its uses expanded), animations frame by frame, and a picture
+// drawn smaller is decoded at the size drawn. Each case runs in a child of
+// bounded memory and time: what is named is a named pipe nobody writes to.
 
 #include "platform/boundedpicture.h"
 #include "tests/support/boundedchild.h"
