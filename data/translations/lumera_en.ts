@@ -2496,10 +2496,6 @@ settings</translation>
 <context>
     <name>lumera::BoundedPicture</name>
     <message>
-        <source>kendi dışında bir dosyayı ya da adresi anıyor: %1</source>
-        <translation>names a file or an address outside itself: %1</translation>
-    </message>
-    <message>
         <source>içindeki bir resim okunamadı</source>
         <translation>a picture inside it could not be read</translation>
     </message>
@@ -2522,6 +2518,73 @@ settings</translation>
     <message>
         <source>çok büyük: %1 karesiyle %2 milyon piksel, bir resim en çok %3 milyon piksel olur</source>
         <translation>too large: %2 million pixels in %1 frames, a picture holds at most %3 million pixels</translation>
+    </message>
+    <message>
+        <source>program bu biçimdeki resimleri okumuyor: %1</source>
+        <translation>the program does not read pictures of this format: %1</translation>
+    </message>
+    <message>
+        <source>çok büyük: %1 × %2 piksel, çözülürken %3 milyon piksellik yer tutar; bir resim en çok %4 milyon piksel olur</source>
+        <translation>too large: %1 × %2 pixels, takes room for %3 million pixels while decoded; a picture holds at most %4 million pixels</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::DrawingCheck</name>
+    <message>
+        <source>kendi dışında bir dosyayı ya da adresi anıyor: %1</source>
+        <translation>names a file or an address outside itself: %1</translation>
+    </message>
+    <message>
+        <source>görünüm kutusu %1 × %2: bir çizimin görünüm kutusunun kenarları sıfırdan büyük olur</source>
+        <translation>view box %1 × %2: the sides of a drawing&apos;s view box are greater than zero</translation>
+    </message>
+    <message>
+        <source>bir resmin kenarları sıfırdan büyük olur</source>
+        <translation>a picture&apos;s sides are greater than zero</translation>
+    </message>
+    <message>
+        <source>genişliği %1 piksel: %2</source>
+        <translation>its width is %1 pixels: %2</translation>
+    </message>
+    <message>
+        <source>yüksekliği %1 piksel: %2</source>
+        <translation>its height is %1 pixels: %2</translation>
+    </message>
+    <message>
+        <source>bir resmin kenarı en çok %1 piksel olur</source>
+        <translation>a picture&apos;s side is at most %1 pixels</translation>
+    </message>
+    <message>
+        <source>çok büyük: %1 × %2 piksel, %3</source>
+        <translation>too large: %1 × %2 pixels, %3</translation>
+    </message>
+    <message>
+        <source>çok büyük: genişliği %1 piksel, %2</source>
+        <translation>too large: its width is %1 pixels, %2</translation>
+    </message>
+    <message>
+        <source>çok büyük: yüksekliği %1 piksel, %2</source>
+        <translation>too large: its height is %1 pixels, %2</translation>
+    </message>
+    <message>
+        <source>bir parçası kendini kullanıyor</source>
+        <translation>a part of it uses itself</translation>
+    </message>
+    <message>
+        <source>bir parçası kendini kullanıyor: #%1</source>
+        <translation>a part of it uses itself: #%1</translation>
+    </message>
+    <message>
+        <source>çok büyük: içindeki resimlerle %1 milyon piksel, bir resim en çok %2 milyon piksel olur</source>
+        <translation>too large: %1 million pixels with the pictures inside it, a picture holds at most %2 million pixels</translation>
+    </message>
+    <message>
+        <source>çok karmaşık: %1 öğeden fazlası var, bir çizimde en çok %1 öğe olur</source>
+        <translation>too complex: it has more than %1 elements, a drawing has at most %1 elements</translation>
+    </message>
+    <message>
+        <source>çok karmaşık: kullandığı parçalar açılınca %1 öğe, nokta ve harften fazlası çizilir, bir çizimde en çok %1 olur</source>
+        <translation>too complex: with the parts it uses expanded, more than %1 elements, points and letters are drawn, a drawing draws at most %1</translation>
     </message>
 </context>
 <context>
@@ -3055,6 +3118,25 @@ settings</translation>
     <message>
         <source>&quot;%1&quot; adında tanımlı bir operand yok.</source>
         <translation>No operand named &quot;%1&quot; is declared.</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::PictureMeasure</name>
+    <message>
+        <source>yazıları açılınca %1 MB tutabilir, bir resmin yazıları en çok %2 MB olur</source>
+        <translation>its texts can take %1 MB when expanded, a picture&apos;s texts take at most %2 MB</translation>
+    </message>
+    <message>
+        <source>çok fazla işaret taşıyor, bir JPEG en çok %1 işaret taşır</source>
+        <translation>carries too many markers, a JPEG carries at most %1 markers</translation>
+    </message>
+    <message>
+        <source>çok fazla taraması var, bir JPEG en çok %1 taramayla okunur</source>
+        <translation>has too many scans, a JPEG is read with at most %1 scans</translation>
+    </message>
+    <message>
+        <source>%1 resim tutuyor, bir simge dosyası en çok %2 resim tutar</source>
+        <translation>holds %1 pictures, an icon file holds at most %2 pictures</translation>
     </message>
 </context>
 <context>
@@ -6298,6 +6380,10 @@ address</translation>
     <message>
         <source>Yatay</source>
         <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>%1 okunamadı: %2</source>
+        <translation>%1 could not be read: %2</translation>
     </message>
 </context>
 <context>
