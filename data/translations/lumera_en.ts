@@ -7341,6 +7341,22 @@ detection (0+n%)</translation>
         <source>%1 donanım konfigürasyonunun bir operandı; açılış değerini konfigürasyon verir.</source>
         <translation>%1 is an operand of the hardware configuration; the configuration gives its power-on value.</translation>
     </message>
+    <message>
+        <source>%1 projede tanımlı bir operand; proses değeri donanım konfigürasyonunun bir operandı ya da bloğun kendi operandı %2 olabilir.</source>
+        <translation>%1 is an operand defined in the project; the process value can be an operand of the hardware configuration or the block&apos;s own operand %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; adında tanımlı bir operand yok; proses değeri donanım konfigürasyonunun bir operandı ya da bloğun kendi operandı %2 olabilir.</source>
+        <translation>No operand named &quot;%1&quot; is declared; the process value can be an operand of the hardware configuration or the block&apos;s own operand %2.</translation>
+    </message>
+    <message>
+        <source>%1 PID bloğunun kendi operandı; adı burada değiştirilemez.</source>
+        <translation>%1 is the PID block&apos;s own operand; its name cannot be changed here.</translation>
+    </message>
+    <message>
+        <source>Bu satırın operandını PID bloğu kendisi yapar; burada bir ad girilemez.</source>
+        <translation>The PID block makes the operand of this row itself; no name can be entered here.</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_websocket_server</name>

@@ -1,0 +1,84 @@
+#pragma once
+
+// The mouse and the keyboard as a user's hands reach a window: events go
+// through the window, so that they land on whatever lies under the pointer
+// at that moment (an editor a first click opened, a list that popped up) and
+// the application knows which button is held; keys go where the keyboard
+// is, an open list first.
+#include <QApplication>
+#include <QMenu>
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
+#include <QtTest>
+
+namespace lumera::test {
+
+// Where the user's keys go: into an open list or menu first.
+inline QWidget *keyTarget()
+{
+    if (QWidget *popup = QApplication::activePopupWidget())
+        return popup->focusWidget() ? popup->focusWidget() : popup;
+    return QApplication::focusWidget();
+}
+
+// The point of a widget in its window's coordinates, and the window.
+inline QWindow *windowOf(QWidget *widget)
+{
+    return widget->window()->windowHandle();
+}
+inline QPoint inWindow(QWidget *widget, const QPoint &pos)
+{
+    return widget->mapTo(widget->window(), pos);
+}
+
+// The two clicks of a double-click at pos of widget; the second press is
+// held: the event loop runs with the button down, as between a user's press
+// and release, until releaseHeld().
+inline void doubleClickHolding(QWidget *widget, const QPoint &pos)
+{
+    QWindow *window = windowOf(widget);
+    const QPoint at = inWindow(widget, pos);
+    QTest::mousePress(window, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+    // QTest moves its clock past the double-click time after each release;
+    // a user's second press comes within it.
+    QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
+    QTest::mousePress(window, Qt::LeftButton, {}, at);
+}
+
+inline void releaseHeld(QWidget *widget, const QPoint &pos)
+{
+    QTest::mouseRelease(windowOf(widget), Qt::LeftButton, {}, inWindow(widget, pos));
+}
+
+// A right click on the widget as a user makes it: the context menu event
+// the click brings. Returns the menu that opened, or null.
+inline QMenu *openContextMenu(QWidget *widget, const QPoint &pos)
+{
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, widget->mapToGlobal(pos));
+    QApplication::sendEvent(widget, &event);
+    QMenu *menu = nullptr;
+    QTest::qWaitFor([&menu] {
+        menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        return menu && menu->isVisible();
+    });
+    return menu;
+}
+
+// Clicks the menu's entry that reads text (its accelerator marks aside), as
+// the user's click does: the menu closes and the entry acts. False when the
+// menu has no such enabled entry.
+inline bool clickMenuEntry(QMenu *menu, const QString &text)
+{
+    for (QAction *action : menu->actions()) {
+        if (QString(action->text()).remove(QLatin1Char('&')) != text || !action->isEnabled())
+            continue;
+        const QRect entry = menu->actionGeometry(action);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, entry.center());
+        return true;
+    }
+    return false;
+}
+
+} // namespace lumera::test
