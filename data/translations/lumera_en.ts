@@ -5731,6 +5731,34 @@ used</translation>
         <source>Bu karakter bu alana girilemez.</source>
         <translation>This character cannot be entered in this field.</translation>
     </message>
+    <message>
+        <source>satır sonu</source>
+        <translation>a line break</translation>
+    </message>
+    <message>
+        <source>sekme</source>
+        <translation>a tab</translation>
+    </message>
+    <message>
+        <source>Panoda yapıştırılacak metin yok.</source>
+        <translation>The clipboard holds no text to paste.</translation>
+    </message>
+    <message>
+        <source>Yapıştırılan metin bu alana girilemez.</source>
+        <translation>The pasted text cannot be entered in this field.</translation>
+    </message>
+    <message>
+        <source>Yapıştırılan metindeki %1 bu alana girilemez.</source>
+        <translation>%1 of the pasted text cannot be entered in this field.</translation>
+    </message>
+    <message>
+        <source>Yapıştırılan metindeki %1 bu alana girilemez: %2.</source>
+        <translation>%1 of the pasted text cannot be entered in this field: %2.</translation>
+    </message>
+    <message>
+        <source>Bu alana en fazla %1 karakter girilebilir; yapıştırılan metnin son %2 karakteri alınmadı.</source>
+        <translation>This field takes at most %1 characters; the last %2 characters of the pasted text were left out.</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_kanalliModul</name>
