@@ -58,11 +58,12 @@ inline QMenu *openContextMenu(QWidget *widget, const QPoint &pos)
 {
     QContextMenuEvent event(QContextMenuEvent::Mouse, pos, widget->mapToGlobal(pos));
     QApplication::sendEvent(widget, &event);
-    QMenu *menu = nullptr;
-    QTest::qWaitFor([&menu] {
-        menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        return menu && menu->isVisible();
-    });
+    QMenu *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (!menu || !menu->isVisible())
+        return nullptr;
+    // The menu stays up while the user reads it: what the platform says of
+    // its window arrives meanwhile.
+    QCoreApplication::processEvents();
     return menu;
 }
 
@@ -72,7 +73,8 @@ inline QMenu *openContextMenu(QWidget *widget, const QPoint &pos)
 inline bool clickMenuEntry(QMenu *menu, const QString &text)
 {
     for (QAction *action : menu->actions()) {
-        if (QString(action->text()).remove(QLatin1Char('&')) != text || !action->isEnabled())
+        if (action->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&')) != text ||
+            !action->isEnabled())
             continue;
         const QRect entry = menu->actionGeometry(action);
         QTest::mouseClick(menu, Qt::LeftButton, {}, entry.center());
