@@ -5,7 +5,9 @@
 // at that moment (an editor a first click opened, a list that popped up) and
 // the application knows which button is held; keys go where the keyboard
 // is, an open list first.
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QMenu>
 #include <QPointer>
 #include <QWidget>
@@ -20,6 +22,18 @@ inline QWidget *keyTarget()
     if (QWidget *popup = QApplication::activePopupWidget())
         return popup->focusWidget() ? popup->focusWidget() : popup;
     return QApplication::focusWidget();
+}
+
+// Waits until the combo box's list is up, and lets what the platform says
+// of the list's window arrive while it is, as it does while a user reads the
+// list (the offscreen platform makes a popup the active window; told after
+// the popup has gone, that would take the keys from the window).
+inline bool listOpen(QComboBox *combo)
+{
+    if (!QTest::qWaitFor([combo] { return combo->view()->isVisible(); }))
+        return false;
+    QCoreApplication::processEvents();
+    return combo->view()->isVisible();
 }
 
 // The point of a widget in its window's coordinates, and the window.

@@ -125,11 +125,8 @@ bool currentAndClosed(QAbstractItemView *view, const QModelIndex &index)
             return false;
         auto *combo = qobject_cast<_cl_ComboBox *>(view->indexWidget(index));
         if (combo && combo->count() > 0) {
-            if (!QTest::qWaitFor([combo] { return combo->view()->isVisible(); }))
+            if (!test::listOpen(combo))
                 return false;
-            // The list stays up while the user reads it: what the platform
-            // says of its window arrives meanwhile.
-            QCoreApplication::processEvents();
             QTest::keyClick(test::keyTarget(), Qt::Key_Escape);
             if (!QTest::qWaitFor([combo] { return !combo->view()->isVisible(); }))
                 return false;
@@ -159,11 +156,8 @@ QLineEdit *openTableCell(QAbstractItemView *view, const QModelIndex &index)
     if (auto *combo = qobject_cast<QComboBox *>(editor)) {
         // A cell of the table editor opens its list at once, once the button
         // is up: the keys are the list's then.
-        if (qobject_cast<_cl_ComboBox *>(combo) && combo->count() > 0) {
-            if (!QTest::qWaitFor([combo] { return combo->view()->isVisible(); }))
-                return nullptr;
-            QCoreApplication::processEvents();
-        }
+        if (qobject_cast<_cl_ComboBox *>(combo) && combo->count() > 0 && !test::listOpen(combo))
+            return nullptr;
         return combo->lineEdit();
     }
     return qobject_cast<QLineEdit *>(editor);
@@ -755,6 +749,38 @@ private slots:
                            "alınmadı."));
         QTest::keyClick(test::keyTarget(), Qt::Key_Return);
         QTRY_COMPARE(page.held(), pasted.left(30));
+    }
+
+    void aCharacterAMaskDoesNotTakeLeavesTheSelection_data()
+    {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("module address, a letter")
+            << "module address"
+            << "x" << QStringLiteral("\"x\" bu alana girilemez: yalnız rakam girilebilir.");
+        QTest::newRow("data-log file name, a digit")
+            << "data-log file name"
+            << "7" << QStringLiteral("\"7\" bu alana girilemez: yalnız harf girilebilir.");
+    }
+
+    // A key typed over the whole text of a field with a mask, which the mask
+    // does not take: said under the field, and the text stays selected as it
+    // was, not blanked.
+    void aCharacterAMaskDoesNotTakeLeavesTheSelection()
+    {
+        QFETCH(QString, cell);
+        QFETCH(QString, key);
+        QFETCH(QString, note);
+        Cell page = cellOf(cell);
+        QLineEdit *field = page.open();
+        QVERIFY(field);
+        const QString before = field->text();
+        QTest::keyClick(test::keyTarget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(test::keyTarget(), key);
+        QTRY_COMPARE(_cl_refusalNote::cl_fShown(field), note);
+        QCOMPARE(field->text(), before);
+        QCOMPARE(field->selectedText(), field->displayText());
     }
 };
 

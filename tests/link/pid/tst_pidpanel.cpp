@@ -177,7 +177,8 @@ bool pickWithKeys(QComboBox *combo, const QString &text)
     if (target < 0)
         return false;
     for (int steps = 0; combo->view()->currentIndex().row() != target && steps < combo->count(); ++steps)
-        QTest::keyClick(keyTarget(), combo->view()->currentIndex().row() < target ? Qt::Key_Down : Qt::Key_Up);
+        QTest::keyClick(keyTarget(),
+                        combo->view()->currentIndex().row() < target ? Qt::Key_Down : Qt::Key_Up);
     QTest::keyClick(keyTarget(), Qt::Key_Return);
     return true;
 }
@@ -1182,7 +1183,7 @@ void TestPidPanel::aSlipInTheProcessValueCellMakesNoOperand()
         QCoreApplication::processEvents();
         QVERIFY(!combo->view()->isVisible());
         test::releaseHeld(view->viewport(), at);
-        QTRY_VERIFY(combo->view()->isVisible());
+        QVERIFY(test::listOpen(combo));
         QCOMPARE(combo->currentText(), QStringLiteral("Exp01_Sen0_Val_01"));
 
         QTest::keyClick(test::keyTarget(), Qt::Key_A, Qt::ControlModifier);
@@ -1507,9 +1508,10 @@ void TestPidPanel::choicesKeptByTheirKeys()
         out << qint32(1) << qint16(1) << QStringLiteral("Firin") << qint16(3) << qint16(9)
             << QStringLiteral("pid_Yon7") << qint16(10) << QStringLiteral("pid_CikisTip7") << qint16(14)
             << QStringLiteral("pid_guncelle7");
-        out << qint16(3) << qint16(9) << (otherIsEnglish ? QStringLiteral("Cooling") : QStringLiteral("Soğutma"))
-            << qint16(10) << (otherIsEnglish ? QStringLiteral("Proportional") : QStringLiteral("Oransal"))
-            << qint16(14) << QStringLiteral("0");
+        out << qint16(3) << qint16(9)
+            << (otherIsEnglish ? QStringLiteral("Cooling") : QStringLiteral("Soğutma")) << qint16(10)
+            << (otherIsEnglish ? QStringLiteral("Proportional") : QStringLiteral("Oransal")) << qint16(14)
+            << QStringLiteral("0");
     }
     for (const char *name : {"pid_Yon7", "pid_CikisTip7", "pid_guncelle7"})
         p.manager->cl_fGetOrCreateOperand(QLatin1String(name));
