@@ -5832,6 +5832,34 @@ The PLC is in Stop!</translation>
         <source>Bu karakter bu alana girilemez.</source>
         <translation>This character cannot be entered in this field.</translation>
     </message>
+    <message>
+        <source>satır sonu</source>
+        <translation>a line break</translation>
+    </message>
+    <message>
+        <source>sekme</source>
+        <translation>a tab</translation>
+    </message>
+    <message>
+        <source>Panoda yapıştırılacak metin yok.</source>
+        <translation>The clipboard holds no text to paste.</translation>
+    </message>
+    <message>
+        <source>Yapıştırılan metin bu alana girilemez.</source>
+        <translation>The pasted text cannot be entered in this field.</translation>
+    </message>
+    <message>
+        <source>Yapıştırılan metindeki %1 bu alana girilemez.</source>
+        <translation>%1 of the pasted text cannot be entered in this field.</translation>
+    </message>
+    <message>
+        <source>Yapıştırılan metindeki %1 bu alana girilemez: %2.</source>
+        <translation>%1 of the pasted text cannot be entered in this field: %2.</translation>
+    </message>
+    <message>
+        <source>Bu alana en fazla %1 karakter girilebilir; yapıştırılan metnin son %2 karakteri alınmadı.</source>
+        <translation>This field takes at most %1 characters; the last %2 characters of the pasted text were left out.</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_kanalliModul</name>
@@ -7452,6 +7480,22 @@ detection (0+n%)</translation>
     <message>
         <source>%1 donanım konfigürasyonunun bir operandı; açılış değerini konfigürasyon verir.</source>
         <translation>%1 is an operand of the hardware configuration; the configuration gives its power-on value.</translation>
+    </message>
+    <message>
+        <source>%1 projede tanımlı bir operand; proses değeri donanım konfigürasyonunun bir operandı ya da bloğun kendi operandı %2 olabilir.</source>
+        <translation>%1 is an operand defined in the project; the process value can be an operand of the hardware configuration or the block&apos;s own operand %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; adında tanımlı bir operand yok; proses değeri donanım konfigürasyonunun bir operandı ya da bloğun kendi operandı %2 olabilir.</source>
+        <translation>No operand named &quot;%1&quot; is declared; the process value can be an operand of the hardware configuration or the block&apos;s own operand %2.</translation>
+    </message>
+    <message>
+        <source>%1 PID bloğunun kendi operandı; adı burada değiştirilemez.</source>
+        <translation>%1 is the PID block&apos;s own operand; its name cannot be changed here.</translation>
+    </message>
+    <message>
+        <source>Bu satırın operandını PID bloğu kendisi yapar; burada bir ad girilemez.</source>
+        <translation>The PID block makes the operand of this row itself; no name can be entered here.</translation>
     </message>
 </context>
 <context>

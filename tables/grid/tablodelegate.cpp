@@ -143,6 +143,11 @@ void _cl_tabloDelegate::setEditorData(QWidget *editor, const QModelIndex &index)
 
     // Opened again after a refusal: the text that was refused, to be mended.
     _cl_refusedCellEntry::cl_fRestore(editor, index);
+    // The view selects a line edit's text as it opens it, so that what is
+    // typed replaces the cell's text; an editable combo's field does the same
+    // (a key that opens the cell would otherwise be added to the old name).
+    if (auto *combo = qobject_cast<_cl_ComboBox *>(editor); combo && combo->lineEdit())
+        combo->lineEdit()->selectAll();
 }
 
 void _cl_tabloDelegate::setModelData(QWidget *editor, QAbstractItemModel *, const QModelIndex &index) const
