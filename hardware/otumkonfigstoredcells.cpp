@@ -62,7 +62,7 @@ QStringList _cl_oTumKonfig::cl_fStoredCellRefusals() const
                     value = decimal;
                 const QString reason = _cl_tablo::cl_fValueRefusal(*row, value);
                 if (!reason.isEmpty())
-                    refuse(2, reason);
+                    refuse(2, QStringLiteral("%1 \"%2\"").arg(reason, row->cl_vDeger));
             }
         }
     }

@@ -999,13 +999,17 @@ void TestLoadCellModules::storedCellsAreHeldToTheirRules()
         return QStringLiteral("VRC-20LX (slot 1), \"%1\" satırı (%2), \"%3\" sütunu: %4")
             .arg(row->cl_vAciklama.simplified(), row->cl_vAd, column, reason);
     };
+    // The cell's own reason and the value as stored.
+    const auto refused = [](const _cl_tagitem *row, const QString &value) {
+        return QStringLiteral("%1 \"%2\"").arg(_cl_tablo::cl_fValueRefusal(*row, value), value);
+    };
     QCOMPARE(
         k.konfig.cl_fStoredCellRefusals(),
         (QStringList{
-            named(capacity, "Enerjilenme", _cl_tablo::cl_fValueRefusal(*capacity, QStringLiteral("100"))),
+            named(capacity, "Enerjilenme", refused(capacity, "100")),
             named(net, "Etiket", _cl_tablo::tr("Girilmiş değişken adı hatalı!")),
-            named(load, "Enerjilenme", _cl_tablo::cl_fValueRefusal(*load, QStringLiteral("abc"))),
-            named(gravity, "Enerjilenme", _cl_tablo::cl_fValueRefusal(*gravity, QStringLiteral("9.9"))),
+            named(load, "Enerjilenme", refused(load, "abc")),
+            named(gravity, "Enerjilenme", refused(gravity, "9.9")),
             named(otherNet, "Etiket", _cl_tablo::tr("Aynı isim projede tanımlanmış!"))}));
     // The reasons are the cells' own, as a user typing them hears them.
     QVERIFY(_cl_tablo::cl_fValueRefusal(*capacity, QStringLiteral("100")).contains(QStringLiteral("500")));
