@@ -140,6 +140,8 @@ private slots:
     void rowPieces();
     void groupErrors_data();
     void groupErrors();
+    void storedRowBytesAreHeldToTheirCells_data();
+    void storedRowBytesAreHeldToTheirCells();
     void byteOrderOnlyForNewModules_data();
     void byteOrderOnlyForNewModules();
     void ethernetServers();
@@ -361,6 +363,59 @@ void TestDriverCode::groupErrors()
     plant.generate();
     QCOMPARE(plant.project.manager.cl_vCodeNames,
              error.isEmpty() ? QStringList() : QStringList{_clmodulbase::cl_fDerlemeHatasiOneki() + error});
+}
+
+void TestDriverCode::storedRowBytesAreHeldToTheirCells_data()
+{
+    QTest::addColumn<int>("port");
+    QTest::addColumn<int>("device");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("error"); // the finding, naming the table and row
+    // The cells' own refusal, as a stored project may bring what they refuse.
+    const QString serial =
+        QCoreApplication::translate("lumera::_cl_modbustablo", "Değer 1...255arasında olmalıdır!");
+    const QString ethernet =
+        QCoreApplication::translate("lumera::_cl_ethernettags", "Değer 1...255arasında olmalıdır!");
+    QTest::newRow("COM1 device 0") << 1 << 0 << 1
+                                   << "COM1 Modbus master tablosu satır 2: " + serial + " (\"0\")";
+    QTest::newRow("COM2 device 256") << 2 << 256 << 1
+                                     << "COM2 Modbus master tablosu satır 2: " + serial + " (\"256\")";
+    QTest::newRow("COM1 packet of 0")
+        << 1 << 1 << 0 << "COM1 Modbus master tablosu satır 2: " + serial + " (\"0\")";
+    QTest::newRow("COM1 device 255, packet of 1") << 1 << 255 << 1 << QString();
+    QTest::newRow("Ethernet packet of 256")
+        << 3 << 1 << 256 << "Ethernet cihaz 0 tablosu satır 1: " + ethernet + " (\"256\")";
+    QTest::newRow("Ethernet packet of 1") << 3 << 1 << 1 << QString();
+}
+
+// A Modbus master row as a stored project brings it, holding a device
+// address or a packet length its cell refuses (1..255): the build names the
+// table and the row with the cell's reason and writes no entry for it.
+void TestDriverCode::storedRowBytesAreHeldToTheirCells()
+{
+    QFETCH(int, port);
+    QFETCH(int, device);
+    QFETCH(int, length);
+    QFETCH(QString, error);
+    Plant plant;
+    FakeCpu &cpu = *plant.cpu;
+    if (port == 3) {
+        cpu.server(0, "192.168.1.10", "502", "1500");
+        cpu.addEthernetRow(0, "1", "0", "Word", "Tek", "Tek_durum", "Oku", 1, "Tek_aktif");
+        cpu.addEthernetRow(0, "1", "10", "Word", "Iki", "Iki_durum", "Oku", length, "Iki_aktif");
+    } else {
+        cpu.enablePort(port, true);
+        cpu.protocol(port, "ModBusRTU Master");
+        cpu.addMasterRow(port - 1, 1, "0", "Word", "Tek", "Tek_durum", "Oku", 1, "Tek_aktif");
+        cpu.addMasterRow(port - 1, device, "10", "Word", "Iki", "Iki_durum", "Oku", length, "Iki_aktif");
+    }
+    if (length > 1)
+        plant.groups.insert("Iki", {"cl_vKumeNo4", length, 2});
+    cpu.cl_fKodListeleriTemizle();
+    QStringList body, declarations;
+    const int table = port == 1 ? cpu.cl_vCom1Tablo : port == 2 ? cpu.cl_vCom2Tablo : cpu.cl_vEthernetTablo;
+    QCOMPARE(cpu.cl_fModbusMasterKodu(body, declarations, table, port), error);
+    QCOMPARE(cpu.cl_vTagSatirlari.size(), error.isEmpty() ? 2 : 1);
 }
 
 void TestDriverCode::byteOrderOnlyForNewModules_data()
