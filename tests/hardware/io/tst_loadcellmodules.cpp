@@ -1003,14 +1003,12 @@ void TestLoadCellModules::storedCellsAreHeldToTheirRules()
     const auto refused = [](const _cl_tagitem *row, const QString &value) {
         return QStringLiteral("%1 \"%2\"").arg(_cl_tablo::cl_fValueRefusal(*row, value), value);
     };
-    QCOMPARE(
-        k.konfig.cl_fStoredCellRefusals(),
-        (QStringList{
-            named(capacity, "Enerjilenme", refused(capacity, "100")),
-            named(net, "Etiket", _cl_tablo::tr("Girilmiş değişken adı hatalı!")),
-            named(load, "Enerjilenme", refused(load, "abc")),
-            named(gravity, "Enerjilenme", refused(gravity, "9.9")),
-            named(otherNet, "Etiket", _cl_tablo::tr("Aynı isim projede tanımlanmış!"))}));
+    QCOMPARE(k.konfig.cl_fStoredCellRefusals(),
+             (QStringList{named(capacity, "Enerjilenme", refused(capacity, "100")),
+                          named(net, "Etiket", _cl_tablo::tr("Girilmiş değişken adı hatalı!")),
+                          named(load, "Enerjilenme", refused(load, "abc")),
+                          named(gravity, "Enerjilenme", refused(gravity, "9.9")),
+                          named(otherNet, "Etiket", _cl_tablo::tr("Aynı isim projede tanımlanmış!"))}));
     // The reasons are the cells' own, as a user typing them hears them.
     QVERIFY(_cl_tablo::cl_fValueRefusal(*capacity, QStringLiteral("100")).contains(QStringLiteral("500")));
     QVERIFY(!_cl_tablo::cl_fValueRefusal(*load, QStringLiteral("abc")).isEmpty());
