@@ -28,8 +28,8 @@ namespace {
 // the main window: COLOR_DARK #191919, COLOR_MEDIUM #353535, COLOR_MEDLIGHT
 // #5A5A5A, COLOR_LIGHT #DDDDDD, COLOR_ACCENT #3D7848. The field that has the
 // keyboard is framed two pixels wide in the accent, one pixel less padding
-// keeping its text in place (a combo box keeps its padding, which the list
-// it opens goes by).
+// keeping its text in place (a combo box only at its sides: the list it
+// opens goes by its padding above and below).
 const char kStyle[] = R"(/* COLOR_DARK #191919; COLOR_MEDIUM #353535; COLOR_MEDLIGHT #5A5A5A;
    COLOR_LIGHT #DDDDDD; COLOR_ACCENT #3D7848 */
 * { background: #DDDDDD; color: #191919; }
@@ -71,7 +71,7 @@ QListWidget { border: 1px solid #5A5A5A; }
 QListWidget::item { border-bottom: 1px solid #DDDDDD; }
 QLabel { background: transparent; }
 QComboBox { background: #FFFFFF; border: 1px solid #5A5A5A; padding: 1px 4px; }
-QComboBox:focus { border: 2px solid #3D7848; }
+QComboBox:focus { border: 2px solid #3D7848; padding: 1px 3px; }
 QComboBox QAbstractItemView { selection-background-color: #3D7848; }
 )";
 
