@@ -33,6 +33,7 @@
 #include "core/messageboxguard.h"
 #include "core/savefiledialog.h"
 #include "core/shippeddata.h"
+#include "core/shownastext.h"
 #include "core/tooltipguard.h"
 #include "ladder/editor/editor.h"
 #include "link/deviceobject.h"
@@ -398,7 +399,7 @@ void MainWindow::cl_fBuildForm()
     label_uyar->setAttribute(Qt::WA_TransparentForMouseEvents);
     warningBox->addWidget(label_uyar);
     // Under a message that stays until it is clicked away: how it goes.
-    label_uyarKapat = new QLabel(frame_uyar);
+    label_uyarKapat = cl_fTextLabel(QString(), frame_uyar);
     label_uyarKapat->setObjectName(QStringLiteral("label_uyarKapat"));
     label_uyarKapat->setAlignment(Qt::AlignCenter);
     label_uyarKapat->setWordWrap(true);
