@@ -370,8 +370,8 @@ void TestControllerReplies::aRunOrStopIsToldByItsReply_data()
         // Noise that reads as markup is shown as it stands, escaped once.
         QTest::addRow("%s: a run answered with noise that reads as markup", where)
             << onCard << true << "garbage 1 <b>&\"x\"</b>"
-            << notRun + kMarkupNoise + newline + QStringLiteral("PLC'nin şimdiki durumu: RUN") << 1
-            << failure(QStringLiteral("PLC çalıştırılamadı: ") + kMarkupNoise) +
+            << ran + kMarkupNoise + newline + QStringLiteral("PLC'nin şimdiki durumu: RUN") << 1
+            << failure(QStringLiteral("PLC çalıştı; komutun cevabı alınamadı: ") + kMarkupNoise) +
                    QStringList{QStringLiteral("PLC çalıştı..")};
         QTest::addRow("%s: a run refused", where)
             << onCard << true << "answer run run error"
