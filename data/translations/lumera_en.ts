@@ -9272,43 +9272,39 @@ The installed version starts.</translation>
         <translation>Handing over to the running program</translation>
     </message>
     <message>
-        <source>Ağ bağlantısı deneniyor..</source>
-        <translation>Checking the network..</translation>
+        <source>ping..</source>
+        <translation>ping..</translation>
     </message>
     <message>
-        <source>İnternet yok!</source>
+        <source>Internet yok!</source>
         <translation>No internet!</translation>
     </message>
     <message>
-        <source>Yeni sürüm soruluyor..</source>
-        <translation>Asking for a new version..</translation>
+        <source>run update</source>
+        <translation>Checking for an update..</translation>
     </message>
     <message>
-        <source>Güncelleme programı çalıştırılamadı!</source>
+        <source>Update programı çalıştırılamadı!</source>
         <translation>The update program could not be started!</translation>
     </message>
     <message>
-        <source>Lumera güncel.</source>
+        <source>Lumera Güncel</source>
         <translation>Lumera is up to date.</translation>
     </message>
     <message>
-        <source>Yeni bir sürüm var.</source>
-        <translation>A new version is available.</translation>
+        <source>Lumera Update ediliyor..</source>
+        <translation>Updating Lumera..</translation>
     </message>
     <message>
-        <source>Yeni bir sürüm var: %1</source>
-        <translation>A new version is available: %1</translation>
-    </message>
-    <message>
-        <source>Güncelleme sunucusuna bağlanılamıyor!</source>
+        <source>Update server&apos;a bağlanılamıyor!</source>
         <translation>The update server cannot be reached!</translation>
     </message>
     <message>
-        <source>Güncelleme programı hata verdi!</source>
+        <source>Update programı hata verdi!</source>
         <translation>The update program failed!</translation>
     </message>
     <message>
-        <source>Güncelleme programı beklenmeyen bir kodla bitti: %1</source>
+        <source>Update programı beklenmeyen bir kodla bitti: %1</source>
         <translation>The update program ended with an unexpected code: %1</translation>
     </message>
     <message>

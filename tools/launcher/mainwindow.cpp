@@ -274,43 +274,42 @@ void MainWindow::timerok()
             return;
         }
     } else if (v == 2) {
-        cl_fLogEkle(tr("Ağ bağlantısı deneniyor.."));
+        cl_fLogEkle(tr("ping.."));
         if (!cl_fPingAt()) {
-            cl_fLogEkle(tr("İnternet yok!"));
+            cl_fLogEkle(tr("Internet yok!"));
             cl_fAnaProgramiBaslat();
             cl_fBitir();
             return;
         }
     } else if (v == 5) {
-        cl_fLogEkle(tr("Yeni sürüm soruluyor.."));
+        cl_fLogEkle(tr("run update"));
         cl_vDurum = cl_fUpdateKontrol();
     } else if (v == 7) {
         switch (cl_vDurum) {
         case 1:
-            cl_fLogEkle(tr("Güncelleme programı çalıştırılamadı!"));
+            cl_fLogEkle(tr("Update programı çalıştırılamadı!"));
             cl_vDurum = DurumBaslat;
             break;
         case 2:
-            cl_fLogEkle(tr("Lumera güncel."));
+            cl_fLogEkle(tr("Lumera Güncel"));
             cl_vDurum = DurumBaslat;
             break;
         case 3:
-            cl_fLogEkle(cl_vSunulanSurum.isEmpty() ? tr("Yeni bir sürüm var.")
-                                                   : tr("Yeni bir sürüm var: %1").arg(cl_vSunulanSurum));
+            cl_fLogEkle(tr("Lumera Update ediliyor.."));
             cl_vDurum = DurumSoru;
             break;
         case 4:
-            cl_fLogEkle(tr("Güncelleme sunucusuna bağlanılamıyor!"));
+            cl_fLogEkle(tr("Update server'a bağlanılamıyor!"));
             cl_vDurum = DurumBaslat;
             break;
         case 5:
-            cl_fLogEkle(tr("Güncelleme programı hata verdi!"));
+            cl_fLogEkle(tr("Update programı hata verdi!"));
             cl_vDurum = DurumBaslat;
             break;
         default:
             // An exit code the update program does not give: the user still
             // gets the main program.
-            cl_fLogEkle(tr("Güncelleme programı beklenmeyen bir kodla bitti: %1").arg(cl_vUpdateExitCode));
+            cl_fLogEkle(tr("Update programı beklenmeyen bir kodla bitti: %1").arg(cl_vUpdateExitCode));
             cl_vDurum = DurumBaslat;
             break;
         }

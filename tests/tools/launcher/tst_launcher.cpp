@@ -144,47 +144,47 @@ void TestLauncher::sequence_data()
     QTest::addColumn<int>("updateChecks");
 
     const QString arg = QStringLiteral("/home/u/Projeler/Tank 2.zpr");
-    const QString ping = QStringLiteral("Ağ bağlantısı deneniyor..");
-    const QString update = QStringLiteral("Yeni sürüm soruluyor..");
+    const QString ping = QStringLiteral("ping..");
+    const QString update = QStringLiteral("run update");
     const QString loading = QStringLiteral("Program yükleniyor..");
     const QString running = QStringLiteral("Lumera ana program çalışıyor..");
     QTest::newRow("up to date") << QByteArray("0") << true << true << arg
-                                << QStringList{ping, update, QStringLiteral("Lumera güncel."), loading,
+                                << QStringList{ping, update, QStringLiteral("Lumera Güncel"), loading,
                                                running}
                                 << 20 << 50 << 1;
     QTest::newRow("update server unreachable")
         << QByteArray("1") << true << true << arg
-        << QStringList{ping, update, QStringLiteral("Güncelleme sunucusuna bağlanılamıyor!"), loading,
+        << QStringList{ping, update, QStringLiteral("Update server'a bağlanılamıyor!"), loading,
                        running}
         << 20 << 50 << 1;
     QTest::newRow("unknown exit code 7")
         << QByteArray("7") << true << true << arg
-        << QStringList{ping, update, QStringLiteral("Güncelleme programı beklenmeyen bir kodla bitti: 7"),
+        << QStringList{ping, update, QStringLiteral("Update programı beklenmeyen bir kodla bitti: 7"),
                        loading, running}
         << 20 << 50 << 1;
     QTest::newRow("update program crashes")
         << QByteArray("crash") << true << true << arg
-        << QStringList{ping, update, QStringLiteral("Güncelleme programı hata verdi!"), loading, running}
+        << QStringList{ping, update, QStringLiteral("Update programı hata verdi!"), loading, running}
         << 20 << 50 << 1;
     QTest::newRow("update program missing")
         << QByteArray("missing") << true << true << arg
-        << QStringList{ping, update, QStringLiteral("Güncelleme programı çalıştırılamadı!"), loading, running}
+        << QStringList{ping, update, QStringLiteral("Update programı çalıştırılamadı!"), loading, running}
         << 20 << 50 << 1;
     QTest::newRow("main program missing")
         << QByteArray("0") << false << true << arg
-        << QStringList{ping, update, QStringLiteral("Lumera güncel."),
+        << QStringList{ping, update, QStringLiteral("Lumera Güncel"),
                        QStringLiteral("Lumera ana program dosyası bulunamıyor!"),
                        QStringLiteral("Lumera ana program başlatılamıyor!")}
         << 20 << 50 << 1;
     QTest::newRow("no network") << QByteArray("0") << true << false << arg
-                                << QStringList{ping, QStringLiteral("İnternet yok!"), loading} << 2 << 2 << 0;
+                                << QStringList{ping, QStringLiteral("Internet yok!"), loading} << 2 << 2 << 0;
     QTest::newRow("no argument") << QByteArray("0") << true << true << QString()
-                                 << QStringList{ping, update, QStringLiteral("Lumera güncel."), loading,
+                                 << QStringList{ping, update, QStringLiteral("Lumera Güncel"), loading,
                                                 running}
                                  << 20 << 50 << 1;
     QTest::newRow("update available")
         << QByteArray("2") << true << true << arg
-        << QStringList{ping, update, QStringLiteral("Yeni bir sürüm var.")} << -1 << -1 << 1;
+        << QStringList{ping, update, QStringLiteral("Lumera Update ediliyor..")} << -1 << -1 << 1;
 }
 
 void TestLauncher::sequence()
@@ -317,7 +317,7 @@ void TestLauncher::deadProgramGetsNoFile()
     QTRY_VERIFY(fixture.settled());
 
     QCOMPARE(fixture.log(),
-             (QStringList{QStringLiteral("Ağ bağlantısı deneniyor.."), QStringLiteral("İnternet yok!"),
+             (QStringList{QStringLiteral("ping.."), QStringLiteral("Internet yok!"),
                           QStringLiteral("Program yükleniyor..")}));
     const auto mains = fixture.starts(QStringLiteral("LumeraDesk"));
     QCOMPARE(mains.size(), 1);
@@ -347,9 +347,9 @@ void TestLauncher::plantedProgramsAreNeverStarted()
     QDir::setCurrent(savedFolder);
     qputenv("PATH", savedPath);
 
-    QCOMPARE(fixture.log(), (QStringList{QStringLiteral("Ağ bağlantısı deneniyor.."),
-                                         QStringLiteral("Yeni sürüm soruluyor.."),
-                                         QStringLiteral("Güncelleme programı çalıştırılamadı!"),
+    QCOMPARE(fixture.log(), (QStringList{QStringLiteral("ping.."),
+                                         QStringLiteral("run update"),
+                                         QStringLiteral("Update programı çalıştırılamadı!"),
                                          QStringLiteral("Lumera ana program dosyası bulunamıyor!"),
                                          QStringLiteral("Lumera ana program başlatılamıyor!")}));
     for (const auto &start : fixture.cl_oStarter.cl_vStarts) {
@@ -371,7 +371,7 @@ void TestLauncher::answerTheQuestion_data()
         "indirilen paketin SHA-256 özeti (00) sürüm bildirimindekiyle (ff) aynı değil";
     QTest::newRow("Hayır starts the main program")
         << QStringLiteral("Hayır") << QByteArray("0") << QByteArray() << QString()
-        << QStringLiteral("Yeni bir sürüm var.");
+        << QStringLiteral("Lumera Update ediliyor..");
     QTest::newRow("Evet installs the update, then starts it")
         << QStringLiteral("Evet") << QByteArray("0") << QByteArray() << QString()
         << QStringLiteral("Güncelleme yüklendi.");
@@ -504,11 +504,11 @@ void TestLauncher::theQuestionNamesTheVersionInTheLanguageChosen_data()
     QTest::addColumn<QString>("logged"); // the log's line of the version found
     QTest::newRow("Türkçe") << QStringLiteral("Türkçe") << QStringLiteral("Yeni bir sürüm mevcut: 0.6.0")
                             << QStringLiteral("Güncelleme yapılsın mı?") << QStringLiteral("Evet")
-                            << QStringLiteral("Hayır") << QStringLiteral("Yeni bir sürüm var: 0.6.0");
+                            << QStringLiteral("Hayır") << QStringLiteral("Lumera Update ediliyor..");
     QTest::newRow("English") << QStringLiteral("English")
                              << QStringLiteral("A new version is available: 0.6.0")
                              << QStringLiteral("Install the update?") << QStringLiteral("Yes")
-                             << QStringLiteral("No") << QStringLiteral("A new version is available: 0.6.0");
+                             << QStringLiteral("No") << QStringLiteral("Updating Lumera..");
 }
 
 // The launcher speaks the language chosen for the program under "Ayarlar"
