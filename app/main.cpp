@@ -52,6 +52,7 @@ int main(int argc, char *argv[])
     // A first start lays some thousand files: a small window shows how far
     // it has come.
     ShippedData::Outcome shipped;
+    _cl_startup::cl_fSpeakChosenLanguage();
     {
         _cl_layingProgress progress;
         shipped = _cl_startup::cl_fInstallShippedData(

@@ -33,6 +33,7 @@
 #include "core/messageboxguard.h"
 #include "core/savefiledialog.h"
 #include "core/shippeddata.h"
+#include "core/shownastext.h"
 #include "core/tooltipguard.h"
 #include "ladder/editor/editor.h"
 #include "link/deviceobject.h"
@@ -397,6 +398,14 @@ void MainWindow::cl_fBuildForm()
     // A click on the text is a click on the banner (which it sends away).
     label_uyar->setAttribute(Qt::WA_TransparentForMouseEvents);
     warningBox->addWidget(label_uyar);
+    // Under a message that stays until it is clicked away: how it goes.
+    label_uyarKapat = cl_fTextLabel(QString(), frame_uyar);
+    label_uyarKapat->setObjectName(QStringLiteral("label_uyarKapat"));
+    label_uyarKapat->setAlignment(Qt::AlignCenter);
+    label_uyarKapat->setWordWrap(true);
+    label_uyarKapat->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label_uyarKapat->hide();
+    warningBox->addWidget(label_uyarKapat);
     frame_uyar->resize(371, 90);
     frame_uyar->setCursor(Qt::PointingHandCursor);
 

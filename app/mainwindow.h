@@ -140,6 +140,8 @@ public:
     _cl_sharedMemManager *cl_fMailbox() const { return cl_oMailbox.get(); }
     QFrame *cl_fWarningBanner() const { return frame_uyar; }
     QLabel *cl_fWarningLabel() const { return label_uyar; }
+    // The line under a message that stays until it is clicked away, saying so.
+    QLabel *cl_fWarningHint() const { return label_uyarKapat; }
     QFrame *cl_fQuestionBanner() const { return frame_uyar_2; }
     QLabel *cl_fQuestionLabel() const { return label_mesajdialog; }
     QPushButton *cl_fQuestionButton(int n) const; // 1 to 4
@@ -331,6 +333,7 @@ private:
     QTabWidget *anatabFrame = nullptr;
     QFrame *frame_uyar = nullptr;
     QLabel *label_uyar = nullptr;
+    QLabel *label_uyarKapat = nullptr;
     QFrame *frame_uyar_2 = nullptr;
     QLabel *label_mesajdialog = nullptr;
     QPushButton *buton_1 = nullptr;

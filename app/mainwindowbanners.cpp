@@ -36,6 +36,10 @@ const QString kAmber = QStringLiteral("background-color: qlineargradient(spread:
                                       "x2:0.324, y2:0.341, stop:0 rgba(225, 150, "
                                       "20, 255), stop:1 rgba(250, 195, 60, 255));");
 const QString kLabelStyle = QStringLiteral("background-color: none;");
+// The line that says how a banner that stays goes: plain, smaller than the
+// message, in the message's colour.
+const QString kHintBlack = QStringLiteral("background-color: none; color: #000000; font-size: 13px;");
+const QString kHintWhite = QStringLiteral("background-color: none; color: #ffffff; font-size: 13px;");
 
 // A failure or a warning: the user has to see it.
 bool isFailure(int kind)
@@ -223,8 +227,12 @@ void MainWindow::cl_fBannerShow(const BannerMessage &message)
         label_uyar->setText(markup(message.text, false));
         break;
     }
-    // One that stays says how it goes.
-    frame_uyar->setToolTip(message.staysUntilClicked ? tr("Kapatmak için tıklayın.") : QString());
+    // One that stays says how it goes, on its face and in its tooltip.
+    const QString howItGoes = message.staysUntilClicked ? tr("Kapatmak için tıklayın.") : QString();
+    frame_uyar->setToolTip(howItGoes);
+    label_uyarKapat->setStyleSheet(message.kind == cl_cBannerError ? kHintWhite : kHintBlack);
+    label_uyarKapat->setText(howItGoes);
+    label_uyarKapat->setVisible(message.staysUntilClicked);
     cl_vBannerShown = message;
     cl_vBannerInView = true;
     cl_fUyarAc();

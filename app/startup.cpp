@@ -2,6 +2,7 @@
 
 #include "app/generalsettings.h"
 #include "core/globalenv.h"
+#include "platform/chosenlanguage.h"
 #include "platform/crashhandler.h"
 
 #include <QCoreApplication>
@@ -107,6 +108,12 @@ ShippedData::Outcome _cl_startup::cl_fInstallShippedData(const QString &from, co
                                               &outcome, data))
         outcome.cl_vFailures << QStringLiteral("%1 (%2)").arg(QDir::toNativeSeparators(path), error);
     return outcome;
+}
+
+bool _cl_startup::cl_fSpeakChosenLanguage(const QString &program)
+{
+    return ChosenLanguage::cl_fInstall(cl_oGlobalEnv->cl_fGeneralSettingsPath(),
+                                       program.isEmpty() ? QCoreApplication::applicationDirPath() : program);
 }
 
 } // namespace lumera

@@ -41,6 +41,12 @@ public:
     // `progress` is told after each file.
     static ShippedData::Outcome cl_fInstallShippedData(const QString &program = QString(),
                                                        const ShippedData::Progress &progress = {});
+
+    // Speaks the language the data folder's general settings name from here
+    // on, before the shipped data is laid: the reasons that step finds are
+    // in the words of the language the window will speak (the window loads
+    // its own catalogue as well). `program` as above.
+    static bool cl_fSpeakChosenLanguage(const QString &program = QString());
 };
 
 // The object whose onCrashDetected() slot the crash handler calls, directly

@@ -34,4 +34,33 @@ QColor _cl_colourContrast::cl_fStandingOut(const QColor &colour, const QColor &g
     return QColor(darker ? Qt::black : Qt::white);
 }
 
+QColor _cl_colourContrast::cl_fStandingOutFromBoth(const QColor &colour, const QColor &ground, double least,
+                                                   const QColor &second, double leastFromSecond)
+{
+    const QColor hsl = colour.toHsl();
+    const auto shade = [&hsl](int lightness) {
+        return QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), lightness, hsl.alpha()).toRgb();
+    };
+    QColor best = colour;
+    double bestWeaker = 0;
+    // Outwards from the colour's own lightness, a step each way in turn.
+    for (int distance = 0; distance <= 255; ++distance) {
+        for (const int lightness : {hsl.lightness() - distance, hsl.lightness() + distance}) {
+            if (lightness < 0 || lightness > 255)
+                continue;
+            const QColor candidate = shade(lightness);
+            const double fromGround = cl_fOf(candidate, ground);
+            const double fromSecond = cl_fOf(candidate, second);
+            if (fromGround >= least && fromSecond >= leastFromSecond)
+                return candidate;
+            const double weaker = std::min(fromGround / least, fromSecond / leastFromSecond);
+            if (weaker > bestWeaker) {
+                bestWeaker = weaker;
+                best = candidate;
+            }
+        }
+    }
+    return best;
+}
+
 } // namespace lumera

@@ -17,6 +17,13 @@ public:
     // one) shade of its hue that stands out from the ground at least this
     // much; black or white where no shade does.
     static QColor cl_fStandingOut(const QColor &colour, const QColor &ground, double least);
+    // The shade of the colour's hue nearest to it in lightness that stands
+    // out from the first ground at least `least` and from the second at
+    // least `leastFromSecond` (a mark between a field's face and the panel
+    // around it); where none does, the shade that stands out most from the
+    // weaker of the two.
+    static QColor cl_fStandingOutFromBoth(const QColor &colour, const QColor &ground, double least,
+                                          const QColor &second, double leastFromSecond);
 };
 
 } // namespace lumera

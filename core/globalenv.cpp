@@ -4,13 +4,13 @@
 #include "core/operandgrammar.h"
 
 #include "core/operanddatadeger.h"
+#include "platform/datafolder.h"
 
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
-#include <QStandardPaths>
 #include <QUuid>
 
 namespace lumera {
@@ -27,8 +27,7 @@ _cl_globalEnv::_cl_globalEnv()
     cl_vNumberFormats =
         QStringList{QStringLiteral("Decimal"), QStringLiteral("Hex"), QStringLiteral("Binary")};
     cl_fBuildDataTypes();
-    cl_vAppDataPath =
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/kybdata_hmi/");
+    cl_vAppDataPath = DataFolder::cl_fPath();
     cl_fBuildPlcModels();
     cl_vIdCounter = 0;
 }

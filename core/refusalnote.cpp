@@ -1,5 +1,6 @@
 #include "core/refusalnote.h"
 
+#include "core/breakanywhere.h"
 #include "core/layoutmarks.h"
 #include "core/numbertext.h"
 #include "core/shownastext.h"
@@ -17,6 +18,8 @@ namespace lumera {
 namespace {
 
 const char *const kNoteName = "lumeraRefusalNote";
+// The reason the note says, as it was given.
+const char *const kNoteReason = "lumeraRefusalNoteReason";
 // Counts the notes asked of a window and their hidings: a note asked for
 // before the window's note was hidden, or before another was asked, is
 // not shown when its turn comes.
@@ -84,8 +87,13 @@ void showNote(QWidget *host, const QRect &place, const QString &reason)
         timer->setSingleShot(true);
         QObject::connect(timer, &QTimer::timeout, note, &QWidget::hide);
     }
-    note->setText(reason);
     const int width = qMin(qMax(200, place.width()), qMax(120, host->width() - 8));
+    // A word wider than the note (what was typed, a path) breaks where the
+    // note ends instead of being cut there; the reason as given is kept.
+    note->setProperty(kNoteReason, reason);
+    note->ensurePolished();
+    note->setText(_cl_breakAnywhere::cl_fPlain(
+        reason, note->fontMetrics(), width - 2 * note->margin() - 2 * note->frameWidth() - note->indent()));
     note->setFixedWidth(width);
     // As high as its wrapped lines at that width, in the font it shows them in.
     note->ensurePolished();
@@ -164,7 +172,7 @@ QString _cl_refusalNote::cl_fShown(const QWidget *anyInWindow)
         return QString();
     QRect place = anyInWindow->rect();
     const QLabel *note = noteOf(hostOf(const_cast<QWidget *>(anyInWindow), &place));
-    return note && note->isVisible() ? note->text() : QString();
+    return note && note->isVisible() ? note->property(kNoteReason).toString() : QString();
 }
 
 bool _cl_refusalNote::cl_fIsNote(const QObject *object)

@@ -1,9 +1,13 @@
 #include "core/refusedmark.h"
 
+#include "core/colourcontrast.h"
 #include "core/refusalnote.h"
 
+#include <QColor>
 #include <QVariant>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace lumera {
 
@@ -14,8 +18,25 @@ const char *const kOwnStyle = "lumeraRefusedOwnStyle";
 const char *const kOwnTip = "lumeraRefusedOwnTip";
 
 // A red that reads on the light and the dark theme alike.
-const QString kFrame = QStringLiteral(
-    "\nQLineEdit, QComboBox, QAbstractSpinBox, QTextEdit { border: 2px solid rgb(210, 20, 20); }");
+const QColor kRed(210, 20, 20);
+
+// The frame, and the frame while the field has the keyboard: a red of middle
+// brightness, so the keyboard's frame is the light or the dark end of the
+// theme's blue, whichever stands out from it and from the field's face.
+QString frameOf(const QWidget *field)
+{
+    const QColor face = field->palette().color(QPalette::Base);
+    const QColor light(181, 213, 250);
+    const QColor dark(10, 26, 48);
+    const auto weaker = [&face](const QColor &ring) {
+        return std::min(_cl_colourContrast::cl_fOf(ring, kRed), _cl_colourContrast::cl_fOf(ring, face));
+    };
+    const QColor keyboard = weaker(light) >= weaker(dark) ? light : dark;
+    return QStringLiteral("\nQLineEdit, QComboBox, QAbstractSpinBox, QTextEdit { border: 2px solid %1; }"
+                          "\nQLineEdit:focus, QComboBox:focus, QAbstractSpinBox:focus, QTextEdit:focus "
+                          "{ border: 2px solid %2; }")
+        .arg(kRed.name(), keyboard.name());
+}
 
 } // namespace
 
@@ -26,7 +47,7 @@ void _cl_refusedMark::cl_fMark(QWidget *field, const QString &reason)
     if (!cl_fIsMarked(field)) {
         field->setProperty(kOwnStyle, field->styleSheet());
         field->setProperty(kOwnTip, field->toolTip());
-        field->setStyleSheet(field->styleSheet() + kFrame);
+        field->setStyleSheet(field->styleSheet() + frameOf(field));
         field->setProperty(kMarked, true);
     }
     field->setToolTip(reason);

@@ -41,6 +41,34 @@ bool number(const QXmlStreamAttributes &attributes, const char *name, double *va
     return true;
 }
 
+// The drawings' own words: the cover's title block and the headings and
+// notes of the module templates. They are printed in the language shown;
+// names, numbers and terminal labels stay as drawn.
+const char *const kDrawingWords[] = {
+    QT_TRANSLATE_NOOP("lumera::_cl_elektrikbaski", "Proje"),
+    QT_TRANSLATE_NOOP("lumera::_cl_elektrikbaski", "Notlar"),
+    QT_TRANSLATE_NOOP("lumera::_cl_elektrikbaski", "Sorumlu"),
+    QT_TRANSLATE_NOOP("lumera::_cl_elektrikbaski", "Tarih"),
+    QT_TRANSLATE_NOOP("lumera::_cl_elektrikbaski", "Rev."),
+    QT_TRANSLATE_NOOP("lumera::_cl_elektrikbaski", "Bağlantı şeması"),
+    QT_TRANSLATE_NOOP("lumera::_cl_elektrikbaski", "Analog girişler"),
+    QT_TRANSLATE_NOOP("lumera::_cl_elektrikbaski", "Girişler: 24 V DC, PNP"),
+    QT_TRANSLATE_NOOP("lumera::_cl_elektrikbaski", "Termokupl girişleri"),
+    QT_TRANSLATE_NOOP("lumera::_cl_elektrikbaski", "4 Kablolu"),
+    QT_TRANSLATE_NOOP("lumera::_cl_elektrikbaski", "6 Kablolu"),
+    QT_TRANSLATE_NOOP("lumera::_cl_elektrikbaski", "TC J Tipi"),
+};
+
+QString shownWords(const QString &drawn)
+{
+    const QString words = drawn.trimmed();
+    for (const char *known : kDrawingWords) {
+        if (words == QString::fromUtf8(known))
+            return QCoreApplication::translate("lumera::_cl_elektrikbaski", known);
+    }
+    return drawn;
+}
+
 int hexPiece(const QString &value, int position)
 {
     bool ok = false;
@@ -351,7 +379,8 @@ void _cl_elektrikbaski::cl_fSayfaCiz(QPainter *painter, double x, double y, int 
                 continue;
             const QPoint baseline(int(state.rect.left()), int(state.rect.top()));
             if (text == ownText)
-                painter->drawText(baseline, reader.isCharacters() ? reader.text().toString() : QString());
+                painter->drawText(baseline,
+                                  reader.isCharacters() ? shownWords(reader.text().toString()) : QString());
             else
                 painter->drawText(baseline, text);
         }

@@ -134,6 +134,11 @@ public:
     // show with the failure ("PLC'nin şimdiki durumu: RUN"), or why that
     // could not be read either; empty otherwise.
     QString cl_vStateReadAgain;
+    // After such a run or stop: whether the state read again shows the
+    // command done (running after a run, not running after a stop), not
+    // done, or not known (the state could not be read, or was not asked).
+    enum class CommandEffect { Unknown, Done, NotDone };
+    CommandEffect cl_vCommandEffect = CommandEffect::Unknown;
     // The reason given when a data port refuses the link's password.
     static QString cl_fWrongPasswordText();
     // The reason given when the controller's project copy does not unpack.
@@ -463,6 +468,9 @@ private:
     // counts as out, so that no view tells a state before the outcome.
     // True when the controller said it.
     bool cl_fReadRunStateAgain();
+    // The last command's reply tells nothing of what the controller did:
+    // noise came, or nothing came in time over a console that still holds.
+    bool cl_fAnswerNotKnown() const;
     // A run or stop line, counted out (cl_fRunCommandOut) until its reply.
     QString cl_fRunStateCommand(const QString &line);
     int cl_vRunCommandsOut = 0;

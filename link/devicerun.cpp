@@ -4,8 +4,10 @@
 // failure says why: the controller's own refusal, its silence, a reply that
 // could not be read, or the connection lost under the command
 // (cl_vFailureReason, cl_vNoAnswer, cl_vReplyUnread). A run or stop whose
-// reply could not be read may have happened all the same: the controller is
-// asked for its run state again, and what it says is told with the failure.
+// reply could not be read, or never came while the console held, may have
+// happened all the same: the controller is asked for its run state again,
+// what it says is told with the failure, and whether it shows the command
+// done (cl_vCommandEffect) decides how the outcome is worded.
 
 #include "link/consoletext.h"
 #include "link/deviceobject.h"
@@ -22,7 +24,18 @@ void _cl_DeviceObject::cl_fBeginCommand()
     cl_vNoAnswer = false;
     cl_vReplyUnread = false;
     cl_vStateReadAgain.clear();
+    cl_vCommandEffect = CommandEffect::Unknown;
     cl_vConnectionLost = false;
+}
+
+bool _cl_DeviceObject::cl_fAnswerNotKnown() const
+{
+    // Noise came, or nothing came in time while the console still held: the
+    // controller may have done what it was asked all the same.
+    const bool silentOverAHeldLink = cl_vNoAnswer && !cl_vConnectionLost && cl_oTCPTelnet &&
+                                     cl_oTCPTelnet->cl_vLossReason.isEmpty() &&
+                                     !cl_oTCPTelnet->cl_fRefusedAsBusy();
+    return cl_vReplyUnread || silentOverAHeldLink;
 }
 
 void _cl_DeviceObject::cl_fCommandFailed(const QString &reply)
@@ -118,7 +131,9 @@ void _cl_DeviceObject::cl_fRun()
         cl_vRunState = QStringLiteral("3");
     if (!ran)
         cl_fCommandFailed(reply);
-    const bool stateRead = alive && !ran && cl_vReplyUnread && cl_fReadRunStateAgain();
+    const bool stateRead = alive && !ran && cl_fAnswerNotKnown() && cl_fReadRunStateAgain();
+    if (stateRead)
+        cl_vCommandEffect = cl_vRunState == QLatin1String("3") ? CommandEffect::Done : CommandEffect::NotDone;
     QCoreApplication::processEvents();
     if (!alive)
         return;
@@ -139,9 +154,14 @@ void _cl_DeviceObject::cl_fStop()
         return;
     if (!reply.contains(QLatin1String("stopped"))) {
         cl_fCommandFailed(reply);
-        const bool stateRead = alive && cl_vReplyUnread && cl_fReadRunStateAgain();
+        const bool stateRead = alive && cl_fAnswerNotKnown() && cl_fReadRunStateAgain();
         if (!alive)
             return;
+        // A controller that does not run (stopped, or stopped by a hardware
+        // mismatch) has done what a stop asks.
+        if (stateRead)
+            cl_vCommandEffect =
+                cl_vRunState == QLatin1String("3") ? CommandEffect::NotDone : CommandEffect::Done;
         cl_fEmit(cl_eStopRefused);
         if (alive && stateRead)
             cl_fSetRunState(cl_vRunState);

@@ -19,10 +19,11 @@ case $catalogue in
 esac
 LUPDATE=${LUPDATE:-lupdate}
 
-# The main program's folders. The launcher and the cipher tool load no
+# The main program's folders, and the launcher's (it and the update program
+# speak the language chosen for the program). The cipher tool loads no
 # catalogue, and target/ is the controller's C.
 cd "$root"
 exec "$LUPDATE" -silent -I . -locations none -no-obsolete -extensions cpp,h,ui \
     -source-language tr_TR -target-language en \
-    app core ladder build hardware link tables hmi web messages platform resources \
+    app core ladder build hardware link tables hmi web messages platform resources tools/launcher \
     -ts "$catalogue"

@@ -39,8 +39,17 @@ void _cl_Ayrac::mouseMoveEvent(QMouseEvent *event)
 
 void _cl_Ayrac::paintEvent(QPaintEvent *)
 {
+    // A shade of the theme's own face towards its writing: a bar that shows
+    // on either theme without glaring on the dark one, and beside which the
+    // frame of a field that has the keyboard stands out.
+    const QColor face = palette().color(QPalette::Window);
+    const QColor ink = palette().color(QPalette::WindowText);
+    const QColor bar =
+        QColor::fromRgbF(face.redF() * 0.85 + ink.redF() * 0.15, face.greenF() * 0.85 + ink.greenF() * 0.15,
+                         face.blueF() * 0.85 + ink.blueF() * 0.15);
     QPainter painter(this);
-    painter.setBrush(QBrush(Qt::lightGray, Qt::SolidPattern));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QBrush(bar, Qt::SolidPattern));
     painter.drawRoundedRect(QRect(0, 0, width(), height()), 1, 1, Qt::AbsoluteSize);
 }
 

@@ -242,6 +242,25 @@
     </message>
 </context>
 <context>
+    <name>LauncherForm</name>
+    <message>
+        <source>Yeni bir sürüm mevcut</source>
+        <translation>A new version is available</translation>
+    </message>
+    <message>
+        <source>Güncelleme yapılsın mı?</source>
+        <translation>Install the update?</translation>
+    </message>
+    <message>
+        <source>Evet</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Hayır</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
     <name>NumberPropertyPage</name>
     <message>
         <source>Değer</source>
@@ -313,6 +332,57 @@
     </message>
 </context>
 <context>
+    <name>PackageInstaller</name>
+    <message>
+        <source>paket açılamadı: %1</source>
+        <translation>the package could not be unpacked: %1</translation>
+    </message>
+    <message>
+        <source>indirilen paket açılabilen bir arşiv değil (bozuk ya da başka bir dosya); hiçbir şey yüklenmedi</source>
+        <translation>the package downloaded is not an archive that can be unpacked (it is damaged or another file); nothing was installed</translation>
+    </message>
+    <message>
+        <source>paket açılırken %1 yarıda kesildi; hiçbir şey yüklenmedi</source>
+        <translation>%1 was stopped while it unpacked the package; nothing was installed</translation>
+    </message>
+    <message>
+        <source>paket açılamadı (%1 %2 koduyla bitti); hiçbir şey yüklenmedi</source>
+        <translation>the package could not be unpacked (%1 ended with code %2); nothing was installed</translation>
+    </message>
+    <message>
+        <source>%1 içinde paketi açacak klasör oluşturulamadı</source>
+        <translation>no folder to unpack the package into could be made in %1</translation>
+    </message>
+    <message>
+        <source>%1 çalıştırılamadı</source>
+        <translation>%1 could not be started</translation>
+    </message>
+    <message>
+        <source>paketteki %1 sıradan bir dosya değil</source>
+        <translation>%1 in the package is not a plain file</translation>
+    </message>
+    <message>
+        <source>paketteki %1 klasörü bir dosyanın yerini alırdı</source>
+        <translation>the folder %1 in the package would take the place of a file</translation>
+    </message>
+    <message>
+        <source>paket boş</source>
+        <translation>the package is empty</translation>
+    </message>
+    <message>
+        <source>paketteki %1 dosyası bir klasörün ya da bağlantının yerini alırdı</source>
+        <translation>the file %1 in the package would take the place of a folder or a link</translation>
+    </message>
+    <message>
+        <source>%1 için klasör oluşturulamadı</source>
+        <translation>no folder could be made for %1</translation>
+    </message>
+    <message>
+        <source>%1 yerine konamadı: %2</source>
+        <translation>%1 could not be put in place: %2</translation>
+    </message>
+</context>
+<context>
     <name>QFileDialog</name>
     <message>
         <source>%1 already exists.
@@ -370,6 +440,63 @@ Do you want to replace it?</translation>
     <message>
         <source>Yaslama</source>
         <translation>Alignment</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDownload</name>
+    <message>
+        <source>%1: yalnız http, https ve file adresleri alınır</source>
+        <translation>%1: only http, https and file addresses are taken</translation>
+    </message>
+    <message>
+        <source>%1: %2 bayttan büyük</source>
+        <translation>%1: larger than %2 bytes</translation>
+    </message>
+    <message>
+        <source>%1 kaydedilemedi: %2</source>
+        <translation>%1 could not be saved: %2</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateManifest</name>
+    <message>
+        <source>sürüm bildirimi bir JSON nesnesi değil</source>
+        <translation>the version notice is not a JSON object</translation>
+    </message>
+    <message>
+        <source>sürüm bildiriminde 1.2.3 biçiminde bir sürüm yok</source>
+        <translation>the version notice holds no version of the form 1.2.3</translation>
+    </message>
+    <message>
+        <source>sürüm bildirimi bir paket adı vermiyor</source>
+        <translation>the version notice names no package</translation>
+    </message>
+    <message>
+        <source>paketin adresi geçersiz</source>
+        <translation>the address of the package is not valid</translation>
+    </message>
+    <message>
+        <source>sürüm bildiriminde 64 onaltılık rakamlı bir SHA-256 özeti yok</source>
+        <translation>the version notice holds no SHA-256 digest of 64 hexadecimal digits</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateProgram</name>
+    <message>
+        <source>kullanım: lumera-update -quickcheck -justcheck -noerr | -skipinfo</source>
+        <translation>use: lumera-update -quickcheck -justcheck -noerr | -skipinfo</translation>
+    </message>
+    <message>
+        <source>%1 içinde indirme klasörü oluşturulamadı: %2</source>
+        <translation>no download folder could be made in %1: %2</translation>
+    </message>
+    <message>
+        <source>paket kaydedilemedi: %1</source>
+        <translation>the package could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>indirilen paketin SHA-256 özeti (%1) sürüm bildirimindekiyle (%2) aynı değil; paket bozuk ya da değiştirilmiş, hiçbir şey yüklenmedi</source>
+        <translation>the SHA-256 digest of the package downloaded (%1) is not the one of the version notice (%2); the package is damaged or was changed, nothing was installed</translation>
     </message>
 </context>
 <context>
@@ -3283,11 +3410,11 @@ settings</translation>
     </message>
     <message>
         <source>%1 bozuktu: programınki kuruldu, okunabilen seçimleriniz korundu, bozuk dosya: %2</source>
-        <translation>%1 was damaged: the program&apos;s own was laid, the choices that could be read were kept, the damaged file: %2</translation>
+        <translation>%1 was damaged and the program&apos;s own was put in its place, with the choices that could be read; the damaged file: %2</translation>
     </message>
     <message>
         <source>%1 okunamadı (%2): programınki kuruldu, okunamayan dosya: %3</source>
-        <translation>%1 could not be read (%2): the program&apos;s own was laid, the file that could not be read: %3</translation>
+        <translation>%1 could not be read (%2) and the program&apos;s own was put in its place; the file that could not be read: %3</translation>
     </message>
 </context>
 <context>
@@ -4557,10 +4684,6 @@ used</translation>
         <translation>Memory cleared..</translation>
     </message>
     <message>
-        <source>Flash yazma hatası..</source>
-        <translation>Flash write error..</translation>
-    </message>
-    <message>
         <source>Geri yükleme iptal edilmiş!</source>
         <translation>The upload was cancelled!</translation>
     </message>
@@ -5561,6 +5684,26 @@ used</translation>
         <translation>Downloading the project copy..%</translation>
     </message>
     <message>
+        <source>Program yüklendi, proje kopyası yazılamadı!</source>
+        <translation>Program downloaded, the project copy not written!</translation>
+    </message>
+    <message>
+        <source>PLC çalıştı; komutun cevabı alınamadı: %1</source>
+        <translation>The PLC is running; the answer to the command was lost: %1</translation>
+    </message>
+    <message>
+        <source>PLC durdu; komutun cevabı alınamadı: %1</source>
+        <translation>The PLC stopped; the answer to the command was lost: %1</translation>
+    </message>
+    <message>
+        <source>PLC&apos;nin çalışıp çalışmadığı bilinmiyor: %1</source>
+        <translation>Whether the PLC runs is not known: %1</translation>
+    </message>
+    <message>
+        <source>PLC&apos;nin durup durmadığı bilinmiyor: %1</source>
+        <translation>Whether the PLC stopped is not known: %1</translation>
+    </message>
+    <message>
         <source>PLC Stop konumunda!</source>
         <translation>The PLC is in Stop!</translation>
     </message>
@@ -5581,6 +5724,57 @@ When the PLC answers again, its card shows again on the project&apos;s &quot;Dev
 PLC Stop konumunda!</source>
         <translation>Program downloaded..
 The PLC is in Stop!</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_elektrikbaski</name>
+    <message>
+        <source>Proje</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Notlar</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Sorumlu</source>
+        <translation>Responsible</translation>
+    </message>
+    <message>
+        <source>Tarih</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Rev.</source>
+        <translation>Rev.</translation>
+    </message>
+    <message>
+        <source>Bağlantı şeması</source>
+        <translation>Connection diagram</translation>
+    </message>
+    <message>
+        <source>Analog girişler</source>
+        <translation>Analog inputs</translation>
+    </message>
+    <message>
+        <source>Girişler: 24 V DC, PNP</source>
+        <translation>Inputs: 24 V DC, PNP</translation>
+    </message>
+    <message>
+        <source>Termokupl girişleri</source>
+        <translation>Thermocouple inputs</translation>
+    </message>
+    <message>
+        <source>4 Kablolu</source>
+        <translation>4-wire</translation>
+    </message>
+    <message>
+        <source>6 Kablolu</source>
+        <translation>6-wire</translation>
+    </message>
+    <message>
+        <source>TC J Tipi</source>
+        <translation>TC type J</translation>
     </message>
 </context>
 <context>
@@ -8293,6 +8487,22 @@ program</translation>
         <source>Proje kopyası yükleniyor..%</source>
         <translation>Downloading the project copy..%</translation>
     </message>
+    <message>
+        <source>Önce PLC&apos;ye bağlanınız: şifreyi yazıp &quot;Bağlan&quot;a basınız.</source>
+        <translation>Connect to the PLC first: type the password and press &quot;Connect&quot;.</translation>
+    </message>
+    <message>
+        <source>PLC yeniden başlatıldı ve bağlantısı kapandı: PLC açılınca şifreyi yazıp &quot;Bağlan&quot; ile yeniden bağlanınız.</source>
+        <translation>The PLC restarted and its connection closed: once the PLC is up, type the password and connect again with &quot;Connect&quot;.</translation>
+    </message>
+    <message>
+        <source>PLC&apos;nin çalışıp çalışmadığı bilinmiyor!</source>
+        <translation>Whether the PLC runs is not known!</translation>
+    </message>
+    <message>
+        <source>PLC&apos;nin durup durmadığı bilinmiyor!</source>
+        <translation>Whether the PLC stopped is not known!</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_rlq2118t</name>
@@ -9079,6 +9289,111 @@ detection (0+n%)</translation>
     <message>
         <source>Portal adresi ayarlanmamış! Adres, program ayarları dosyasının [web] bölümüne &quot;portal=https://...&quot; satırı olarak yazılır: %1</source>
         <translation>No portal address is set! The address is written in the [web] section of the program&apos;s settings file as the line &quot;portal=https://...&quot;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::launcher::MainWindow</name>
+    <message>
+        <source>Versiyon dosyası bulunamıyor!</source>
+        <translation>The version file cannot be found!</translation>
+    </message>
+    <message>
+        <source>Dosya yolu çok uzun (en fazla %1 karakter), açık programa aktarılamadı:
+%2</source>
+        <translation>The file path is too long (at most %1 characters), it could not be handed to the open program:
+%2</translation>
+    </message>
+    <message>
+        <source>Güncelleme yükleniyor..</source>
+        <translation>Installing the update..</translation>
+    </message>
+    <message>
+        <source>Güncelleme yüklendi.</source>
+        <translation>The update was installed.</translation>
+    </message>
+    <message>
+        <source>güncelleme programı çalıştırılamadı</source>
+        <translation>the update program could not be started</translation>
+    </message>
+    <message>
+        <source>güncelleme programı çöktü</source>
+        <translation>the update program crashed</translation>
+    </message>
+    <message>
+        <source>güncelleme programı %1 koduyla bitti</source>
+        <translation>the update program ended with code %1</translation>
+    </message>
+    <message>
+        <source>Güncelleme yüklenemedi!</source>
+        <translation>The update could not be installed!</translation>
+    </message>
+    <message>
+        <source>Güncelleme yüklenemedi: %1
+
+Yüklü sürüm başlatılıyor.</source>
+        <translation>The update could not be installed: %1
+
+The installed version starts.</translation>
+    </message>
+    <message>
+        <source>Program yükleniyor..</source>
+        <translation>Starting the program..</translation>
+    </message>
+    <message>
+        <source>Lumera ana program dosyası bulunamıyor!</source>
+        <translation>The Lumera main program file cannot be found!</translation>
+    </message>
+    <message>
+        <source>Tekrar çalıştırılıyor</source>
+        <translation>Handing over to the running program</translation>
+    </message>
+    <message>
+        <source>ping..</source>
+        <translation>ping..</translation>
+    </message>
+    <message>
+        <source>Internet yok!</source>
+        <translation>No internet!</translation>
+    </message>
+    <message>
+        <source>run update</source>
+        <translation>Checking for an update..</translation>
+    </message>
+    <message>
+        <source>Update programı çalıştırılamadı!</source>
+        <translation>The update program could not be started!</translation>
+    </message>
+    <message>
+        <source>Lumera Güncel</source>
+        <translation>Lumera is up to date.</translation>
+    </message>
+    <message>
+        <source>Lumera Update ediliyor..</source>
+        <translation>Updating Lumera..</translation>
+    </message>
+    <message>
+        <source>Update server&apos;a bağlanılamıyor!</source>
+        <translation>The update server cannot be reached!</translation>
+    </message>
+    <message>
+        <source>Update programı hata verdi!</source>
+        <translation>The update program failed!</translation>
+    </message>
+    <message>
+        <source>Update programı beklenmeyen bir kodla bitti: %1</source>
+        <translation>The update program ended with an unexpected code: %1</translation>
+    </message>
+    <message>
+        <source>Lumera ana program çalışıyor..</source>
+        <translation>The Lumera main program is running..</translation>
+    </message>
+    <message>
+        <source>Lumera ana program başlatılamıyor!</source>
+        <translation>The Lumera main program cannot be started!</translation>
+    </message>
+    <message>
+        <source>Yeni bir sürüm mevcut: %1</source>
+        <translation>A new version is available: %1</translation>
     </message>
 </context>
 <context>

@@ -112,11 +112,14 @@ _cl_adresform4::_cl_adresform4(_cl_operandDataDeger *record, const QStringList &
     connect(cl_oTypeCombo, QOverload<int>::of(&QComboBox::activated), this,
             &_cl_adresform4::cl_fComboChanged);
 
-    cl_oMainLayout->setContentsMargins(0, 0, 0, 0);
-    cl_oMainLayout->setSpacing(0);
+    // A rim of the form's own face around and between its fields: the
+    // frame of the field that has the keyboard stands on the form, never on
+    // whatever page the form lies over nor on the edge of the field beside.
+    cl_oMainLayout->setContentsMargins(2, 2, 2, 2);
+    cl_oMainLayout->setSpacing(2);
     for (QHBoxLayout *row : {cl_oRow1, cl_oRow2, cl_oRow3}) {
         row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(0);
+        row->setSpacing(2);
     }
 
     if (!cl_vComboForm) {
@@ -180,7 +183,8 @@ void _cl_adresform4::cl_fSetWidthScaled(double width)
         if (row->parent())
             needed = qMax(needed, row->minimumSize().width());
     }
-    setFixedWidth(qMax(int(cl_oGlobalEnv->cl_fScaleX(width)), needed));
+    const QMargins rim = cl_oMainLayout->contentsMargins();
+    setFixedWidth(qMax(int(cl_oGlobalEnv->cl_fScaleX(width)), needed + rim.left() + rim.right()));
 }
 
 void _cl_adresform4::cl_fFitFieldTexts()

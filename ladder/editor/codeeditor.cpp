@@ -75,14 +75,21 @@ void Editor::resizeEvent(QResizeEvent *event)
 void Editor::cl_fPaintLineNumbers(QPaintEvent *event)
 {
     QPainter painter(cl_oLineNumbers);
-    painter.fillRect(event->rect(), Qt::lightGray);
+    // A shade of the editor's own face, its numbers in its own ink: the
+    // strip reads on either theme and the frame of the keyboard beside it
+    // stands out from it.
+    const QColor ink = palette().color(QPalette::Text);
+    const QColor base = palette().color(QPalette::Base);
+    painter.fillRect(event->rect(), QColor::fromRgbF(base.redF() * 0.88 + ink.redF() * 0.12,
+                                                     base.greenF() * 0.88 + ink.greenF() * 0.12,
+                                                     base.blueF() * 0.88 + ink.blueF() * 0.12));
     QTextBlock block = firstVisibleBlock();
     int number = block.blockNumber();
     int top = int(blockBoundingGeometry(block).translated(contentOffset()).top());
     int bottom = top + int(blockBoundingRect(block).height());
     while (block.isValid() && top <= event->rect().bottom()) {
         if (block.isVisible() && bottom >= event->rect().top()) {
-            painter.setPen(Qt::black);
+            painter.setPen(ink);
             painter.drawText(0, top, cl_oLineNumbers->width(), fontMetrics().height(), Qt::AlignRight,
                              QString::number(number + 1));
         }

@@ -407,6 +407,11 @@ public:
     void cl_fSmallWindowSlideIn(QWidget *widget);
     void cl_fSmallWindowSlideOut(QWidget *widget);
     void cl_fClearStatusTexts();
+    // The PLC window's state line: a step's outcome, in the colour of the
+    // frame around it; the warning told last (cl_fStateLineWarning) in amber
+    // whenever the line says it.
+    void cl_fStateLine(const QString &text);
+    void cl_fStateLineWarning(const QString &text);
     void cl_fApplyButtonFonts();
     void cl_fReconnectLinkDevice();
     _cl_DeviceObject *cl_fDeviceObject(bool needsTransport);
@@ -945,6 +950,11 @@ public:
     // command when that is the command whose outcome comes now (no other
     // still waits for its reply under it), once.
     void cl_fTellOwnRunCommandFailure(const _cl_DeviceObject *device, int failure);
+    // The outcome of a run (`failure` 8) or stop (6) whose reply lacked its
+    // word, worded by what the controller did: done (its answer lost; a
+    // warning), not known, or not done.
+    void cl_fTellRunCommandOutcome(int failure, const _cl_DeviceObject *device);
+    void cl_fTellRunCommandUnconfirmed(const QString &done, const _cl_DeviceObject *device);
     // While a step of this editor waits for the controller's answer: once it
     // has waited a few seconds, the message bar and the PLC window's state
     // line say that it waits, and for at most how long; the state line
@@ -965,6 +975,7 @@ public:
     void cl_fTellControllerWaits(const QString &step);
     QPointer<QTimer> cl_oControllerWaitTimer;
     QString cl_vStateLineBeforeWait;
+    QString cl_vStateLineWarning;
     bool cl_vWaitOnStateLine = false;
     bool cl_vLinkToggleBusy = false;
     int cl_vSimTickCount = 0;

@@ -80,8 +80,7 @@ void _cl_editorBuildHost::cl_fSetBusy(bool busy)
 
 void _cl_editorBuildHost::cl_fSetBuildStatus(const QString &text)
 {
-    if (cl_oEditor->cl_oDurumEtiketi)
-        cl_oEditor->cl_oDurumEtiketi->setText(text);
+    cl_oEditor->cl_fStateLine(text);
 }
 
 void _cl_editorBuildHost::cl_fWaitMs(int ms)

@@ -36,6 +36,7 @@ const QString kGrey = QStringLiteral("background-color: rgba(192, 192, 192, 255)
 const QString kDarkRed = QStringLiteral("background-color: rgba(100, 0, 0, 255); color:white;");
 const QString kDarkGreen = QStringLiteral("background-color: rgba(0, 100, 0, 255); color:white;");
 const QString kPurple = QStringLiteral("background-color: rgba(100, 0, 100, 255); color:white;");
+const QString kAmber = QStringLiteral("background-color: rgba(255, 190, 40, 255); color:black;");
 
 // The events that tell the course of a download (the program, the panel
 // images and the project copy) and what follows it.
@@ -67,13 +68,35 @@ bool isDownloadEvent(DeviceStatus code)
 void _cl_editor::cl_fFrameColour(const QString &style)
 {
     for (QWidget *widget :
-         {static_cast<QWidget *>(cl_oPLCAdEtiketi), static_cast<QWidget *>(cl_oDurumEtiketi),
-          static_cast<QWidget *>(cl_oStopEtiketi)}) {
+         {static_cast<QWidget *>(cl_oPLCAdEtiketi), static_cast<QWidget *>(cl_oStopEtiketi)}) {
         if (widget)
             widget->setStyleSheet(style);
     }
     if (style != kGreen)
         cl_fClearStatusTexts();
+    else
+        cl_fStateLine(cl_oDurumEtiketi ? cl_oDurumEtiketi->text() : QString());
+}
+
+void _cl_editor::cl_fStateLine(const QString &text)
+{
+    if (!cl_oDurumEtiketi)
+        return;
+    cl_oDurumEtiketi->setText(text);
+    // A step that went half way (the program in, its project copy not) is
+    // not told on the green of a link in order: the line is amber while it
+    // says so, also when it says it again after a wait.
+    const bool warns = !text.isEmpty() && text == cl_vStateLineWarning;
+    if (warns)
+        cl_oDurumEtiketi->setStyleSheet(kAmber);
+    else if (cl_oPLCAdEtiketi)
+        cl_oDurumEtiketi->setStyleSheet(cl_oPLCAdEtiketi->styleSheet());
+}
+
+void _cl_editor::cl_fStateLineWarning(const QString &text)
+{
+    cl_vStateLineWarning = text;
+    cl_fStateLine(text);
 }
 
 bool _cl_editor::cl_fControllerStillLinked() const
@@ -105,10 +128,7 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
     if (!device)
         device = cl_oLinkDevice;
     _cl_plcinfo *panel = cl_oPlcInfo;
-    const auto status = [this](const QString &text) {
-        if (cl_oDurumEtiketi)
-            cl_oDurumEtiketi->setText(text);
-    };
+    const auto status = [this](const QString &text) { cl_fStateLine(text); };
     const auto runLabel = [this](const QString &style, const QString &text) {
         if (!cl_oStopEtiketi)
             return;
@@ -355,7 +375,7 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
         // that, why, and what the controller now holds, and is still asked
         // whether to run the program the controller confirmed.
         cl_vOwnDownload = OwnDownload::None;
-        status(tr("Flash yazma hatası.."));
+        cl_fStateLineWarning(tr("Program yüklendi, proje kopyası yazılamadı!"));
         cl_fsetEnablePLCButonlar();
         const QString reason = device ? device->cl_vFailureReason : QString();
         log(tr("Proje kopyası PLC'ye yazılamadı!"));
@@ -373,7 +393,7 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
             // The window's own line keeps naming the step that failed (or
             // the download the user stopped).
             if (offered)
-                status(tr("Flash yazma hatası.."));
+                cl_fStateLineWarning(tr("Program yüklendi, proje kopyası yazılamadı!"));
             panelState(0, tr("PLC duruyor."));
             if (announce(tr("PLC durdu..")))
                 cl_fSetLinkButtonsEnabled(false);

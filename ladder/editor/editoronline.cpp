@@ -323,8 +323,7 @@ void _cl_editor::cl_fDownloadNotBuilt()
 
 void _cl_editor::cl_fTellNotLoaded(const QString &reason)
 {
-    if (cl_oDurumEtiketi)
-        cl_oDurumEtiketi->setText(tr("Program yüklenemedi!!"));
+    cl_fStateLine(tr("Program yüklenemedi!!"));
     if (cl_oPlcInfo) {
         cl_oPlcInfo->cl_fLogMessage(tr("Program yüklenemedi!!"));
         if (!reason.isEmpty())
@@ -338,8 +337,7 @@ void _cl_editor::cl_fProgramDownload()
     const auto refuse = [this](const QString &text, int level) {
         cl_fGiveBackController();
         cl_vBusy = false;
-        if (cl_oDurumEtiketi)
-            cl_oDurumEtiketi->clear();
+        cl_fStateLine(QString());
         cl_fsetEnablePLCButonlar();
         emit cl_fUyar(text, level);
     };
@@ -356,8 +354,7 @@ void _cl_editor::cl_fProgramDownload()
     // A run question still open from an earlier download goes: "Devam"
     // would run whatever this download leaves in the controller.
     cl_fRunQuestionAway();
-    if (cl_oDurumEtiketi)
-        cl_oDurumEtiketi->setText(tr("Program yükleniyor.."));
+    cl_fStateLine(tr("Program yükleniyor.."));
     QPointer<_cl_editor> alive(this);
     cl_fWaitMs(1);
     if (!alive || cl_fEndIfCalledOff())
@@ -555,8 +552,7 @@ bool _cl_editor::cl_fRunOffer(const QString &notDone, bool copyStored)
     // Told in the log and the find list when it happened.
     if (!cl_vServerNotSent.isEmpty())
         warnings << cl_vServerNotSent;
-    if (cl_oDurumEtiketi)
-        cl_oDurumEtiketi->setText(tr("Program yüklendi.."));
+    cl_fStateLine(tr("Program yüklendi.."));
     cl_fShowStoppedForDownload();
     cl_fSlideOverView(cl_oRunFrame);
     if (warnings.isEmpty())
@@ -648,7 +644,7 @@ void _cl_editor::cl_fPLCRUN()
     if (!device)
         return;
     if (untold && !device->cl_vFailureReason.isEmpty())
-        cl_fTellRunCommandFailed(tr("PLC çalıştırılamadı: %1"), device);
+        cl_fTellRunCommandOutcome(int(cl_eCannotRun), device);
     if (!cl_fDeviceObject(false))
         return;
     if (cl_oRunFrame)
@@ -703,7 +699,7 @@ void _cl_editor::cl_fStopClicked()
         return;
     const bool untold = !cl_vOwnRunCommandFailures.takeLast().second.isEmpty();
     if (untold && stopped && !stopped->cl_vFailureReason.isEmpty())
-        cl_fTellRunCommandFailed(tr("PLC durdurulamadı: %1"), stopped);
+        cl_fTellRunCommandOutcome(int(cl_eStopRefused), stopped);
 }
 
 void _cl_editor::cl_fTellOwnRunCommandFailure(const _cl_DeviceObject *device, int failure)
@@ -715,9 +711,41 @@ void _cl_editor::cl_fTellOwnRunCommandFailure(const _cl_DeviceObject *device, in
     QPair<int, QString> &own = cl_vOwnRunCommandFailures.last();
     if (own.first != failure || own.second.isEmpty())
         return;
-    const QString notDone = own.second;
     own.second.clear();
-    cl_fTellRunCommandFailed(notDone, device);
+    cl_fTellRunCommandOutcome(failure, device);
+}
+
+void _cl_editor::cl_fTellRunCommandOutcome(int failure, const _cl_DeviceObject *device)
+{
+    const bool run = failure == int(cl_eCannotRun);
+    using Effect = _cl_DeviceObject::CommandEffect;
+    // The heading says what the controller did, as the state it gave when
+    // it was asked again shows it; a refusal, or a link lost under the
+    // command, is a command not done.
+    const Effect effect = device->cl_vStateReadAgain.isEmpty() ? Effect::NotDone : device->cl_vCommandEffect;
+    if (effect == Effect::Done) {
+        cl_fTellRunCommandUnconfirmed(run ? tr("PLC çalıştı; komutun cevabı alınamadı: %1")
+                                          : tr("PLC durdu; komutun cevabı alınamadı: %1"),
+                                      device);
+    } else if (effect == Effect::Unknown) {
+        cl_fTellRunCommandFailed(run ? tr("PLC'nin çalışıp çalışmadığı bilinmiyor: %1")
+                                     : tr("PLC'nin durup durmadığı bilinmiyor: %1"),
+                                 device);
+    } else {
+        cl_fTellRunCommandFailed(run ? tr("PLC çalıştırılamadı: %1") : tr("PLC durdurulamadı: %1"), device);
+    }
+}
+
+void _cl_editor::cl_fTellRunCommandUnconfirmed(const QString &done, const _cl_DeviceObject *device)
+{
+    const QString told = done.arg(device->cl_vFailureReason);
+    if (cl_oPlcInfo) {
+        cl_oPlcInfo->cl_fLogMessage(told);
+        cl_oPlcInfo->cl_fLogMessage(device->cl_vStateReadAgain);
+    }
+    // The controller did what was asked; only its answer was lost: a
+    // warning, not a failure. The banner shows the texts as text.
+    emit cl_fUyar(told + QLatin1Char('\n') + device->cl_vStateReadAgain, cl_cBannerWarning);
 }
 
 void _cl_editor::cl_fTellRunCommandFailed(const QString &notDone, const _cl_DeviceObject *device)

@@ -62,8 +62,7 @@ void _cl_editor::cl_fDownloadStoppedAfterProgram(bool copyStored, const QString 
     if (!cl_vServerNotSent.isEmpty())
         holds << cl_vServerNotSent;
     const QString stopped = _cl_DeviceObject::cl_fStoppedText();
-    if (cl_oDurumEtiketi)
-        cl_oDurumEtiketi->setText(tr("Program yüklenemedi!!"));
+    cl_fStateLine(tr("Program yüklenemedi!!"));
     if (cl_oPlcInfo) {
         cl_oPlcInfo->cl_fLogMessage(tr("Program yüklenemedi!!"));
         cl_oPlcInfo->cl_fLogMessage(stopped);
@@ -112,7 +111,7 @@ _cl_editor::ControllerWait::~ControllerWait()
     // the step's outcome has said something since.
     if (editor->cl_vWaitOnStateLine && editor->cl_oDurumEtiketi &&
         editor->cl_oDurumEtiketi->text() == tr("Cevap bekleniyor.."))
-        editor->cl_oDurumEtiketi->setText(editor->cl_vStateLineBeforeWait);
+        editor->cl_fStateLine(editor->cl_vStateLineBeforeWait);
     editor->cl_vWaitOnStateLine = false;
 }
 
@@ -122,7 +121,7 @@ void _cl_editor::cl_fTellControllerWaits(const QString &step)
     if (cl_oDurumEtiketi) {
         cl_vStateLineBeforeWait = cl_oDurumEtiketi->text();
         cl_vWaitOnStateLine = true;
-        cl_oDurumEtiketi->setText(tr("Cevap bekleniyor.."));
+        cl_fStateLine(tr("Cevap bekleniyor.."));
     }
     emit cl_fUyar(tr("%1: PLC'nin cevabı bekleniyor (en çok %2 saniye)...").arg(step).arg(seconds),
                   cl_cBannerWarning);

@@ -333,8 +333,7 @@ void _cl_editor::cl_fsetDisableSaveButonlar()
 
 void _cl_editor::cl_fClearStatusTexts()
 {
-    if (cl_oDurumEtiketi)
-        cl_oDurumEtiketi->clear();
+    cl_fStateLine(QString());
     if (cl_oStopEtiketi)
         cl_oStopEtiketi->setText(QStringLiteral(" "));
     cl_fsetDisablePLCButonlar();

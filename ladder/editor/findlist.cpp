@@ -26,11 +26,15 @@ namespace {
 
 // A light theme of its own, so the panel reads the same under any theme of
 // the main window: COLOR_DARK #191919, COLOR_MEDIUM #353535, COLOR_MEDLIGHT
-// #5A5A5A, COLOR_LIGHT #DDDDDD, COLOR_ACCENT #3D7848.
+// #5A5A5A, COLOR_LIGHT #DDDDDD, COLOR_ACCENT #3D7848. The field that has the
+// keyboard is framed two pixels wide in the accent, one pixel less padding
+// keeping its text in place (a combo box only at its sides: the list it
+// opens goes by its padding above and below).
 const char kStyle[] = R"(/* COLOR_DARK #191919; COLOR_MEDIUM #353535; COLOR_MEDLIGHT #5A5A5A;
    COLOR_LIGHT #DDDDDD; COLOR_ACCENT #3D7848 */
 * { background: #DDDDDD; color: #191919; }
 QLineEdit { font: 13px "Arial"; background: #FFFFFF; border: 1px solid #5A5A5A; padding: 1px; }
+QLineEdit:focus { border: 2px solid #3D7848; padding: 0px; }
 QToolTip { background: #FFFFE1; color: #191919; border: 1px solid #5A5A5A; }
 QPushButton { background: #EEEEEE; border: 1px solid #5A5A5A; border-radius: 3px; padding: 3px 6px; }
 QPushButton:hover { background: #F6F6F6; border-color: #3D7848; }
@@ -57,6 +61,7 @@ QTabWidget::pane { border: 1px solid #5A5A5A; }
 QTabBar::tab { background: #E6E6E6; padding: 4px 10px; border: 1px solid #5A5A5A; border-bottom: 0px; }
 QTabBar::tab:selected { background: #DDDDDD; color: #3D7848; }
 QSpinBox, QDoubleSpinBox { background: #FFFFFF; border: 1px solid #5A5A5A; }
+QSpinBox:focus, QDoubleSpinBox:focus { border: 2px solid #3D7848; padding: -1px; }
 QSlider::groove:horizontal { height: 4px; background: #5A5A5A; }
 QSlider::handle:horizontal { width: 10px; margin: -4px 0px; background: #3D7848; }
 QProgressBar { border: 1px solid #5A5A5A; text-align: center; }
@@ -66,6 +71,7 @@ QListWidget { border: 1px solid #5A5A5A; }
 QListWidget::item { border-bottom: 1px solid #DDDDDD; }
 QLabel { background: transparent; }
 QComboBox { background: #FFFFFF; border: 1px solid #5A5A5A; padding: 1px 4px; }
+QComboBox:focus { border: 2px solid #3D7848; padding: 1px 3px; }
 QComboBox QAbstractItemView { selection-background-color: #3D7848; }
 )";
 

@@ -167,9 +167,12 @@ void cl_fPaintFocusMark(QWidget *field)
     // out there as text does at its clearest. The face a style sheet draws
     // may be a shade off the palette's (a frame, a gradient): the margin
     // keeps the mark clear of it all the same.
+    // It stands out from the face of the form around the field too.
     const QColor face = field->palette().color(field->backgroundRole());
-    const QColor mark =
-        _cl_colourContrast::cl_fStandingOut(field->palette().color(QPalette::Highlight), face, 7.0);
+    const QWidget *form = field->parentWidget();
+    const QColor around = form ? form->palette().color(form->backgroundRole()) : face;
+    const QColor mark = _cl_colourContrast::cl_fStandingOutFromBoth(
+        field->palette().color(QPalette::Highlight), face, 7.0, around, 3.0);
     QPainter painter(field);
     painter.setPen(QPen(mark, 2));
     painter.setBrush(Qt::NoBrush);

@@ -1,5 +1,6 @@
 #include "link/views/pager.h"
 
+#include "core/breakanywhere.h"
 #include "core/layoutmarks.h"
 #include "core/shownastext.h"
 #include "link/linksettings.h"
@@ -23,9 +24,11 @@ namespace {
 // The length of one slide; the link's time scale shortens it in tests.
 constexpr int slideMs = 500;
 
+// Greens light enough for the black text across the whole gradient (its
+// dark end hid the text where it lay).
 const char *const successSheet =
-    "background-color: qlineargradient(spread:pad, x1:1, y1:0.999955, x2:0.324, y2:0.341, stop:0 rgba(11, "
-    "65, 14, 255), stop:1 rgba(14, 156, 19, 255));";
+    "background-color: qlineargradient(spread:pad, x1:1, y1:0.999955, x2:0.324, y2:0.341, stop:0 rgba(40, "
+    "150, 45, 255), stop:1 rgba(70, 190, 75, 255));";
 const char *const failureSheet =
     "background-color: qlineargradient(spread:pad, x1:1, y1:0.999955, x2:0.324, y2:0.341, stop:0 rgba(65, "
     "11, 14, 255), stop:1 rgba(156, 14, 19, 255));";
@@ -150,8 +153,18 @@ void _cl_pager::cl_fFinishSlide()
 
 void _cl_pager::cl_fShowNotice(const QString &firstLine, int kind, const QString &secondLine)
 {
-    const QString lines =
-        firstLine + QStringLiteral("<br/>") + secondLine + QStringLiteral("</span></p></body></html>");
+    // A word wider than the notice (a controller's reply without blanks)
+    // breaks where the notice ends, its "…" in sight, instead of running
+    // past the card's edge; the width is the notice's as the body has it.
+    QFont font = cl_oNoticeLabel->font();
+    font.setPixelSize(13);
+    font.setBold(true);
+    const QMargins margins = cl_oNoticeFrame->layout()->contentsMargins();
+    const int width = qMax(80, cl_fBodySize().width() - margins.left() - margins.right() -
+                                   2 * cl_oNoticeLabel->margin() - 2 * cl_oNoticeLabel->frameWidth());
+    const QString lines = _cl_breakAnywhere::cl_fMarkup(firstLine + QStringLiteral("<br/>") + secondLine,
+                                                        QFontMetrics(font), width) +
+                          QStringLiteral("</span></p></body></html>");
     if (kind == 0) {
         cl_oNoticeFrame->setStyleSheet(QLatin1String(successSheet));
         cl_oNoticeLabel->setText(QLatin1String(successText) + lines);

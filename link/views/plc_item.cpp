@@ -114,8 +114,7 @@ _plc_item::_plc_item(bool editorMode, QWidget *parent) : QWidget(parent), cl_vEd
     // 4. Locked until the device is logged in.
     cl_oForm->toolButton_3->setVisible(!cl_vEditorMode);
     cl_oForm->toolButton->hide();
-    cl_oForm->push_ayarlar->setEnabled(false);
-    cl_oForm->push_set->setEnabled(false);
+    cl_fLockSettings(true, cl_fLoginFirstText());
     cl_oForm->lineEdit->setReadOnly(true);
 
     // 5. As high as the pager, as wide as the list.
@@ -288,16 +287,33 @@ void _plc_item::cl_fSetControlsEnabled(bool on)
 {
     Ui::_plc_item &f = *cl_oForm;
     if (cl_vManual) {
-        f.push_ayarlar->setEnabled(true);
-        f.push_set->setEnabled(true);
+        cl_fLockSettings(false);
         f.lineEdit->setReadOnly(true);
         if (cl_fLinkKind() == 1 || cl_fLinkKind() == 2)
             f.toolButton_3->hide();
         return;
     }
-    f.push_ayarlar->setEnabled(on);
-    f.push_set->setEnabled(on);
+    cl_fLockSettings(!on, cl_fLoginFirstText());
     f.lineEdit->setReadOnly(!on);
+}
+
+void _plc_item::cl_fLockSettings(bool locked, const QString &why)
+{
+    // Locked, they look it (the theme's disabled face) and say why and how
+    // they come back; a tooltip shows over a disabled button too.
+    // The first reason stays while they are locked: the link's loss that
+    // follows a restart says less than the restart did.
+    for (QPushButton *button : {cl_oForm->push_ayarlar, cl_oForm->push_set}) {
+        const bool toldAlready = locked && !button->isEnabled() && !button->toolTip().isEmpty();
+        button->setEnabled(!locked);
+        if (!toldAlready)
+            button->setToolTip(locked ? why : QString());
+    }
+}
+
+QString _plc_item::cl_fLoginFirstText()
+{
+    return tr("Önce PLC'ye bağlanınız: şifreyi yazıp \"Bağlan\"a basınız.");
 }
 
 void _plc_item::cl_fSetSelected(bool selected)
@@ -323,8 +339,7 @@ void _plc_item::cl_fSetManual()
 {
     Ui::_plc_item &f = *cl_oForm;
     cl_vManual = 1;
-    f.push_ayarlar->setEnabled(true);
-    f.push_set->setEnabled(true);
+    cl_fLockSettings(false);
     f.lineEdit->setReadOnly(true);
     if (cl_fLinkKind() == 1 || cl_fLinkKind() == 2)
         f.toolButton_3->hide();
@@ -410,8 +425,10 @@ void _plc_item::cl_fGreen(const QString &text)
 
 void _plc_item::cl_fFinishedLike33(const QString &text, const QString &second)
 {
-    cl_oForm->push_ayarlar->setEnabled(false);
-    cl_oForm->push_set->setEnabled(false);
+    // The controller restarts and its link closes: the settings wait for a
+    // new login.
+    cl_fLockSettings(true, tr("PLC yeniden başlatıldı ve bağlantısı kapandı: PLC açılınca şifreyi yazıp "
+                              "\"Bağlan\" ile yeniden bağlanınız."));
     cl_oForm->lineEdit->setReadOnly(true);
     cl_fShowOutcome([this, text, second] {
         cl_oPager->cl_vBackSteps = -1;
@@ -458,6 +475,12 @@ void _plc_item::cl_sEditorCihazStatusChanged(DeviceStatus status)
         if (!device || device->cl_vStateReadAgain.isEmpty())
             return reason();
         return reason() + QStringLiteral("<br/>") + device->cl_vStateReadAgain.toHtmlEscaped();
+    };
+    // What a run or stop whose answer was lost did, as the state read again
+    // shows it; a refusal, or a link lost under it, is a command not done.
+    using Effect = _cl_DeviceObject::CommandEffect;
+    const auto effect = [device] {
+        return !device || device->cl_vStateReadAgain.isEmpty() ? Effect::NotDone : device->cl_vCommandEffect;
     };
     // Whoever told the controller to take another program, an upload's
     // comparison with the one before says nothing of it.
@@ -508,16 +531,34 @@ void _plc_item::cl_sEditorCihazStatusChanged(DeviceStatus status)
     case cl_eCannotRun:
         // "Cannot run" only for a controller that refused: a run that got
         // no answer, or one that could not be read, says so and why, with
-        // the run state the controller gave when it was asked again.
-        if (cl_vRunRequest || mine)
-            cl_fRed(device && (device->cl_vNoAnswer || device->cl_vReplyUnread) ? tr("PLC çalıştırılamadı!")
-                                                                                : tr("PLC çalışamıyor"),
-                    reasonAndStateReadAgain());
+        // the run state the controller gave when it was asked again, and
+        // its heading says what that state shows the controller did.
+        if (cl_vRunRequest || mine) {
+            if (effect() == Effect::Done)
+                cl_fShowOutcome([this, second = reasonAndStateReadAgain()] {
+                    cl_oPager->cl_fShowNotice(tr("PLC Çalıştı"), 0, second);
+                });
+            else if (effect() == Effect::Unknown)
+                cl_fRed(tr("PLC'nin çalışıp çalışmadığı bilinmiyor!"), reasonAndStateReadAgain());
+            else
+                cl_fRed(device && (device->cl_vNoAnswer || device->cl_vReplyUnread)
+                            ? tr("PLC çalıştırılamadı!")
+                            : tr("PLC çalışamıyor"),
+                        reasonAndStateReadAgain());
+        }
         cl_vRunRequest = 0;
         break;
     case cl_eStopRefused:
-        if (cl_vStopRequest || mine)
-            cl_fRed(tr("PLC durdurulamadı!"), reasonAndStateReadAgain());
+        if (cl_vStopRequest || mine) {
+            if (effect() == Effect::Done)
+                cl_fShowOutcome([this, second = reasonAndStateReadAgain()] {
+                    cl_oPager->cl_fShowNotice(tr("PLC Durdu"), 0, second);
+                });
+            else if (effect() == Effect::Unknown)
+                cl_fRed(tr("PLC'nin durup durmadığı bilinmiyor!"), reasonAndStateReadAgain());
+            else
+                cl_fRed(tr("PLC durdurulamadı!"), reasonAndStateReadAgain());
+        }
         cl_vStopRequest = 0;
         break;
     case cl_eLogicLoaded:

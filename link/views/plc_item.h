@@ -199,6 +199,10 @@ private:
     void cl_fGreen(const QString &text);
     // An outcome that moves the pager (a notice, a page, back steps) waits
     // while a slide runs instead of being dropped, and shows when it ends.
+    // "Ayarlar" and the name's "Set", locked (with why and how they come
+    // back as their tooltip) or free.
+    void cl_fLockSettings(bool locked, const QString &why = QString());
+    static QString cl_fLoginFirstText();
     void cl_fShowOutcome(const std::function<void()> &show);
     void cl_fShowWaitingOutcomes();
     bool cl_fHasConsole() const;

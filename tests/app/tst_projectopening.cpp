@@ -1790,7 +1790,7 @@ void TestProjectOpening::anUploadAsksBeforeReplacingAProject()
     QObject::connect(&watch, &QTimer::timeout, [&] {
         QTextDocument document;
         document.setHtml(card->cl_fPager()->cl_fNoticeLabel()->text());
-        const QString notice = document.toPlainText().trimmed();
+        const QString notice = document.toPlainText().remove(QChar(0x200B)).trimmed();
         if (notices.isEmpty() || notices.last() != notice)
             notices << notice;
     });
@@ -1937,7 +1937,7 @@ void TestProjectOpening::aFailedUploadGivesTheProjectItsTabBack()
     const auto notice = [card] {
         QTextDocument document;
         document.setHtml(card->cl_fPager()->cl_fNoticeLabel()->text());
-        return document.toPlainText().trimmed();
+        return document.toPlainText().remove(QChar(0x200B)).trimmed();
     };
     QCOMPARE(notice(), QStringLiteral("Geri yükleme şifresi yanlış! ") + whereSet);
 

@@ -18,9 +18,10 @@
 #include "hardware/cpu/cpusiniflari.h"
 #include "link/deviceobject.h"
 #include "messages/relaysetting.h"
+#include "platform/chosenlanguage.h"
 #include "tests/app/mainwindowfixture.h"
-#include "tests/app/recordinghelpviewer.h"
 #include "tests/app/recentprojects.h"
+#include "tests/app/recordinghelpviewer.h"
 #include "tests/e2e/windowsteps.h"
 #include "tests/support/boundedchild.h"
 #include "tests/support/fullfilesystem.h"
@@ -416,6 +417,7 @@ private slots:
     void aStartReadsOnlyWorkspaceFilesThatAreFiles();
     void aShippedFileThatIsNoFileOfOursIsReplacedUnread_data();
     void aShippedFileThatIsNoFileOfOursIsReplacedUnread();
+    void aStartFailureSpeaksTheLanguageChosen();
     void cleanupTestCase() { cl_oEarlierStart.reset(); }
 
 private:
@@ -1622,6 +1624,58 @@ void TestWorkspaceFiles::aShippedFileThatIsNoFileOfOursIsReplacedUnread()
     }
     // Told once: the next start finds the shipped file and tells nothing.
     QVERIFY(_cl_startup::cl_fInstallShippedData().cl_fMessage().isEmpty());
+}
+
+// The user chose English under "Ayarlar". A start finds a shipped file in
+// the data folder that is no file to read (the command library made a
+// folder): the banner tells it in English, the system's reason and what the
+// start did with it too, and says on its face that a click closes it (it
+// stays until then); a click on it sends it away.
+void TestWorkspaceFiles::aStartFailureSpeaksTheLanguageChosen()
+{
+    DataFolderScope scope;
+    auto restore = qScopeGuard([] {
+        resetEnvironment();
+        ChosenLanguage::cl_fRemove();
+    });
+    QVERIFY(_cl_startup::cl_fInstallShippedData().cl_vFailures.isEmpty());
+    const QString settings = cl_oGlobalEnv->cl_fGeneralSettingsPath();
+    QVERIFY(writeBytes(settings, replaced(fileBytes(settings), "<Languages selected=\"Türkçe\">",
+                                          "<Languages selected=\"English\">")));
+    const QString name = QStringLiteral("PLCData/clib_genel.xml");
+    QVERIFY(cl_fLayHostile(Hostile::Folder, cl_oGlobalEnv->cl_vAppDataPath + name));
+
+    // The start as main() makes it: the language first, then the data laid.
+    QVERIFY(_cl_startup::cl_fSpeakChosenLanguage());
+    const ShippedData::Outcome outcome = _cl_startup::cl_fInstallShippedData();
+    const QString kept = QDir::toNativeSeparators(QDir::cleanPath(outcome.cl_vKeptFolder));
+    MainWindowFixture f(QSize(1024, 700));
+    f.window->cl_fTellShippedData(outcome);
+    f.finishBanner();
+    QTRY_VERIFY_WITH_TIMEOUT(f.window->cl_fWarningBanner()->isVisible(), 30000);
+    const QString told = plainText(f.window->cl_fWarningLabel());
+    QCOMPARE(told,
+             QStringLiteral("%1 could not be read (a folder, not a file) and the program's own was put in "
+                            "its place; the file that could not be read: %2")
+                 .arg(QDir::toNativeSeparators(name), kept));
+    QLabel *hint = f.window->cl_fWarningHint();
+    QVERIFY(hint->isVisible());
+    QCOMPARE(hint->text(), QStringLiteral("Click to close."));
+    QVERIFY(f.window->cl_fWarningBanner()->rect().contains(hint->geometry()));
+
+    // Clicked where it says so.
+    QWidget *top = f.window.get();
+    const QPoint at = top->mapFromGlobal(hint->mapToGlobal(hint->rect().center()));
+    QWidget *hit = top->childAt(at);
+    QVERIFY(hit == f.window->cl_fWarningBanner() || f.window->cl_fWarningBanner()->isAncestorOf(hit));
+    QTest::mouseClick(hit, Qt::LeftButton, Qt::NoModifier, hit->mapFrom(top, at));
+    f.finishBanner();
+    QTRY_VERIFY_WITH_TIMEOUT(!f.window->cl_fWarningBanner()->isVisible(), 30000);
+    // A passing message says nothing of a click.
+    f.window->cl_fUyar(QStringLiteral("Saved"), 0);
+    f.finishBanner();
+    QVERIFY(f.window->cl_fWarningBanner()->isVisible());
+    QVERIFY(!hint->isVisible());
 }
 
 LUMERA_TEST_MAIN(TestWorkspaceFiles)

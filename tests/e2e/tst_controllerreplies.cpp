@@ -68,7 +68,7 @@ QString plainText(const QString &html)
 {
     QTextDocument document;
     document.setHtml(html);
-    return document.toPlainText().trimmed();
+    return document.toPlainText().remove(QChar(0x200B)).trimmed();
 }
 
 // A control line to simctl, true once simctl took it.
@@ -348,16 +348,30 @@ void TestControllerReplies::aRunOrStopIsToldByItsReply_data()
         const auto failure = [onCard](const QString &line) {
             return onCard ? QStringList() : QStringList{line};
         };
+        // The controller did what it was asked and its answer was lost: the
+        // heading says it did, the lines say why it was asked again and what
+        // it said then.
+        const QString ran = onCard ? QStringLiteral("PLC Çalıştı\n")
+                                   : QStringLiteral("PLC çalıştı; komutun cevabı alınamadı: ");
+        const QString stood =
+            onCard ? QStringLiteral("PLC Durdu\n") : QStringLiteral("PLC durdu; komutun cevabı alınamadı: ");
         QTest::addRow("%s: a run answered with noise", where)
             << onCard << true << "garbage 1"
-            << notRun + kNoise + newline + QStringLiteral("PLC'nin şimdiki durumu: RUN") << 1
-            << failure(QStringLiteral("PLC çalıştırılamadı: ") + kNoise) +
+            << ran + kNoise + newline + QStringLiteral("PLC'nin şimdiki durumu: RUN") << 1
+            << failure(QStringLiteral("PLC çalıştı; komutun cevabı alınamadı: ") + kNoise) +
+                   QStringList{QStringLiteral("PLC çalıştı..")};
+        QTest::addRow("%s: a run whose answer never comes", where)
+            << onCard << true << "hold run"
+            << ran + QStringLiteral("PLC cevap vermedi.") + newline +
+                   QStringLiteral("PLC'nin şimdiki durumu: RUN")
+            << 1
+            << failure(QStringLiteral("PLC çalıştı; komutun cevabı alınamadı: PLC cevap vermedi.")) +
                    QStringList{QStringLiteral("PLC çalıştı..")};
         // Noise that reads as markup is shown as it stands, escaped once.
         QTest::addRow("%s: a run answered with noise that reads as markup", where)
             << onCard << true << "garbage 1 <b>&\"x\"</b>"
-            << notRun + kMarkupNoise + newline + QStringLiteral("PLC'nin şimdiki durumu: RUN") << 1
-            << failure(QStringLiteral("PLC çalıştırılamadı: ") + kMarkupNoise) +
+            << ran + kMarkupNoise + newline + QStringLiteral("PLC'nin şimdiki durumu: RUN") << 1
+            << failure(QStringLiteral("PLC çalıştı; komutun cevabı alınamadı: ") + kMarkupNoise) +
                    QStringList{QStringLiteral("PLC çalıştı..")};
         QTest::addRow("%s: a run refused", where)
             << onCard << true << "answer run run error"
@@ -366,8 +380,15 @@ void TestControllerReplies::aRunOrStopIsToldByItsReply_data()
             << 2 << failure(QStringLiteral("PLC çalıştırılamadı: PLC işlemi kabul etmedi: run error"));
         QTest::addRow("%s: a stop answered with noise", where)
             << onCard << false << "garbage 1"
-            << notStopped + kNoise + newline + QStringLiteral("PLC'nin şimdiki durumu: STOP") << 0
-            << failure(QStringLiteral("PLC durdurulamadı: ") + kNoise) +
+            << stood + kNoise + newline + QStringLiteral("PLC'nin şimdiki durumu: STOP") << 0
+            << failure(QStringLiteral("PLC durdu; komutun cevabı alınamadı: ") + kNoise) +
+                   QStringList{QStringLiteral("PLC durdu..")};
+        QTest::addRow("%s: a stop whose answer never comes", where)
+            << onCard << false << "hold stop"
+            << stood + QStringLiteral("PLC cevap vermedi.") + newline +
+                   QStringLiteral("PLC'nin şimdiki durumu: STOP")
+            << 0
+            << failure(QStringLiteral("PLC durdu; komutun cevabı alınamadı: PLC cevap vermedi.")) +
                    QStringList{QStringLiteral("PLC durdu..")};
         QTest::addRow("%s: a stop refused", where)
             << onCard << false << "answer stop stop error"
@@ -379,10 +400,12 @@ void TestControllerReplies::aRunOrStopIsToldByItsReply_data()
 // A project linked to the controller through its card; a run ("Ayarlar",
 // "PLC çalış", "Devam" on the card; "PLC Program çalış", "Devam" in the PLC
 // window) or a stop ("PLC Dur"; "PLC Program dur") that the controller
-// answers with noise (it carries the command out all the same) or refuses.
-// "Cannot run" and the hardware mismatch only for a refusal; noise is told
-// as such with the state the controller gives when asked again, which the
-// status panel then shows and logs, after the failure.
+// answers with noise or not at all (it carries the command out all the
+// same), or refuses. "Cannot run" and the hardware mismatch only for a
+// refusal; after noise or silence the controller is asked for its state,
+// and the outcome says what that state shows it did (the card's heading in
+// green, the window's message as a warning), why its answer was lost and
+// the state, which the status panel then shows and logs.
 void TestControllerReplies::aRunOrStopIsToldByItsReply()
 {
     QFETCH(bool, onCard);
@@ -409,8 +432,12 @@ void TestControllerReplies::aRunOrStopIsToldByItsReply()
         } else {
             Desk::press(card, "toolButton_7");
         }
-        QTRY_COMPARE_WITH_TIMEOUT(card->cl_fPager()->cl_fHistory().last(), QStringLiteral("Uyar"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(card->cl_fPager()->cl_fHistory().last(), QStringLiteral("Uyar"), 60000);
         QCOMPARE(plainText(card->cl_fPager()->cl_fNoticeLabel()->text()), told);
+        // Green where the controller did it, red where it did not.
+        QCOMPARE(card->cl_fPager()->cl_fNoticeFrame()->styleSheet().contains(QLatin1String("70, 190, 75")),
+                 told.startsWith(QStringLiteral("PLC Çalıştı")) ||
+                     told.startsWith(QLatin1String("PLC Durdu")));
     } else {
         clickButton(sideButton(desk.tab->cl_fSideMenu(), QStringLiteral("Cihazlar")));
         if (run) {
@@ -422,7 +449,13 @@ void TestControllerReplies::aRunOrStopIsToldByItsReply()
         } else {
             desk.plcWindowClick(editor->cl_oPLCDurButonu);
         }
-        QTRY_COMPARE_WITH_TIMEOUT(desk.banner(), told, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(desk.banner(), told, 60000);
+        // A warning where the controller did it (amber), a failure (red) where not.
+        const bool done = told.contains(QStringLiteral("komutun cevabı alınamadı"));
+        QCOMPARE(desk.f.window->cl_fWarningBanner()->styleSheet().contains(QLatin1String("250, 195, 60")),
+                 done);
+        QCOMPARE(desk.f.window->cl_fWarningBanner()->styleSheet().contains(QLatin1String("156, 14, 19")),
+                 !done);
     }
     // The controller did what the row says, and the panel shows it.
     QVERIFY(!desk.peer.cl_fWaitFor(QStringLiteral("rx tcp ") + (run ? "run" : "stop")).isEmpty());

@@ -86,6 +86,7 @@
 #include "tests/e2e/windowsteps.h"
 #include "tests/support/catalogue.h"
 #include "tests/support/editorpages.h"
+#include "tests/support/focusmarkcheck.h"
 #include "tests/support/indicatorcontrast.h"
 #include "tests/support/languagecheck.h"
 #include "tests/support/layoutcheck.h"
@@ -463,16 +464,20 @@ void TestLayout::check(const QString &view, QWidget *coloursOnly)
                                 .arg(missing.size())));
     }
     LUMERA_VERIFY_LAYOUT(cl_oWindow.get(), view);
+    // Each field shows where the keys are, on both themes.
+    LUMERA_VERIFY_FOCUS_MARKS(cl_oWindow.get(), view);
     // The windows of their own a view shows beside the main window (the
     // favourites palette, say).
     for (QWidget *top : QApplication::topLevelWidgets()) {
         if (top == cl_oWindow.get() || !top->isVisible() || top->windowType() == Qt::ToolTip)
             continue;
         const QString where = view + QLatin1Char('/') + QString::fromLatin1(top->metaObject()->className());
-        if (top == coloursOnly)
+        if (top == coloursOnly) {
             LUMERA_VERIFY_CONTRAST(top, where);
-        else
+        } else {
             LUMERA_VERIFY_LAYOUT(top, where);
+            LUMERA_VERIFY_FOCUS_MARKS(top, where);
+        }
     }
 }
 

@@ -206,7 +206,7 @@ QString plainNotice(_plc_item *card)
 {
     QTextDocument document;
     document.setHtml(card->cl_fPager()->cl_fNoticeLabel()->text());
-    return document.toPlainText().trimmed();
+    return document.toPlainText().remove(QChar(0x200B)).trimmed();
 }
 
 // The banner's text as the user reads it.
@@ -504,8 +504,9 @@ void TestProjectsApart::downloadFrom(MainWindowFixture &f, _cl_LadderProjeTabIte
     // A copy the controller did not store leaves the line naming that step,
     // the question up all the same.
     const auto state = [editor] { return editor->cl_oDurumEtiketi->text(); };
-    QTRY_VERIFY2_WITH_TIMEOUT(asked() && (state() == QStringLiteral("Program yüklendi..") ||
-                                          state() == QStringLiteral("Flash yazma hatası..")),
+    QTRY_VERIFY2_WITH_TIMEOUT(asked() &&
+                                  (state() == QStringLiteral("Program yüklendi..") ||
+                                   state() == QStringLiteral("Program yüklendi, proje kopyası yazılamadı!")),
                               qPrintable(QStringLiteral("state \"%1\", question %2; banner \"%3\"; log %4")
                                              .arg(state())
                                              .arg(asked() ? "up" : "not up")
@@ -567,7 +568,7 @@ QString TestProjectsApart::stopOnCard(_plc_item *card)
         return QString();
     QTextDocument notice;
     notice.setHtml(card->cl_fPager()->cl_fNoticeLabel()->text());
-    return notice.toPlainText().trimmed();
+    return notice.toPlainText().remove(QChar(0x200B)).trimmed();
 }
 
 void TestProjectsApart::closeTab(MainWindowFixture &f, _cl_LadderProjeTabItem *tab)
@@ -1006,7 +1007,7 @@ void TestProjectsApart::aCardsHangingUploadKeepsTheController()
     QTRY_COMPARE_WITH_TIMEOUT(card->cl_fPager()->cl_fHistory().last(), QStringLiteral("Uyar"), 20000);
     QTextDocument notice;
     notice.setHtml(card->cl_fPager()->cl_fNoticeLabel()->text());
-    QCOMPARE(notice.toPlainText().trimmed().simplified(),
+    QCOMPARE(notice.toPlainText().remove(QChar(0x200B)).trimmed().simplified(),
              QStringLiteral("Geri yükleme yapılamadı! PLC cevap vermedi."));
     QCOMPARE(controller.peer.cl_fCount(QStringLiteral("login ")), logins);
 
@@ -1150,6 +1151,12 @@ void TestProjectsApart::aCopyTheControllerDidNotStoreIsTold()
                  plainBanner(f).contains(QStringLiteral("PLC'de bu projenin kopyası yok")),
              qPrintable(plainBanner(f)));
     QVERIFY(editor->cl_oPLCYukleButonu->isEnabled());
+    // The PLC window's state line says what went in and what did not, on
+    // amber, not an error on the green of a link in order.
+    QCOMPARE(editor->cl_oDurumEtiketi->text(), QStringLiteral("Program yüklendi, proje kopyası yazılamadı!"));
+    QVERIFY2(editor->cl_oDurumEtiketi->styleSheet().contains(QLatin1String("rgba(255, 190, 40")),
+             qPrintable(editor->cl_oDurumEtiketi->styleSheet()));
+    QVERIFY(!editor->cl_oPLCAdEtiketi->styleSheet().contains(QLatin1String("rgba(255, 190, 40")));
     peer.cl_fControl(QStringLiteral("erasefails 0"));
     QVERIFY(!peer.cl_fWaitFor(QStringLiteral("ok erasefails")).isEmpty());
 

@@ -195,9 +195,10 @@ void TestControllerCommands::runControl_data()
 // One controller, a table of commands, each with the fault simctl has while
 // it runs: the events the views are told (not those that come while a run or
 // stop waits for its reply), the run state and the clock text afterwards.
-// A reply that cannot be read is no refusal: after a run or stop the
-// controller is asked for its state, which is told with the failure and then
-// as the state it is. A memory reset reboots the controller and lets it go.
+// A reply that cannot be read, or none at all, is no refusal: after a run or
+// stop the controller is asked for its state, which is told with the failure
+// (and whether it shows the command done) and then as the state it is. A memory reset reboots the controller
+// and lets it go.
 void TestControllerCommands::runControl()
 {
     QFETCH(int, linkType);
@@ -221,13 +222,16 @@ void TestControllerCommands::runControl()
         const char *runState;  // "" when the command leaves it
         const char *stateSaid; // the run state the controller gave when asked again, "" not asked
         const char *reason;    // why the command failed ("%1": the noise as shown), "" it did not
+        // What the state asked again shows of a run or stop whose answer was
+        // lost: 'D' done, 'N' not done, 'U' not known (or not asked).
+        char effect = 'U';
     };
     const char *const unread = "PLC'nin cevabı anlaşılamadı: %1";
     const Step steps[] = {
         {"stop", "", {5}, "2", "", ""},
         {"run", "", {7}, "3", "", ""},
-        {"stop", "garbage 1", {6, 5}, "", "2", unread},
-        {"run", "garbage 1", {8, 7}, "", "3", unread},
+        {"stop", "garbage 1", {6, 5}, "", "2", unread, 'D'},
+        {"run", "garbage 1", {8, 7}, "", "3", unread, 'D'},
         {"stop", "garbage 2", {6}, "", "", unread},
         {"stop", "answer stop stop error", {6}, "", "", "PLC işlemi kabul etmedi: stop error"},
         {"run", "answer run run error", {8}, "", "", "PLC işlemi kabul etmedi: run error"},
@@ -305,9 +309,10 @@ void TestControllerCommands::runControl()
             QVERIFY2(failure == reason, qPrintable(where + QStringLiteral(": ") + device.cl_vFailureReason));
         QVERIFY2(device.cl_vReplyUnread == reason.startsWith(QStringLiteral("PLC'nin cevabı")),
                  qPrintable(where));
-        // The state is asked again only after a run or stop whose reply was noise.
-        const bool askedAgain =
-            (command == QLatin1String("run") || command == QLatin1String("stop")) && device.cl_vReplyUnread;
+        // The state is asked again only after a run or stop whose reply was
+        // noise, or never came while the console held.
+        const bool askedAgain = (command == QLatin1String("run") || command == QLatin1String("stop")) &&
+                                (device.cl_vReplyUnread || unanswered);
         if (askedAgain) {
             const QString medium = controller.cl_fMedium();
             QVERIFY(
@@ -323,6 +328,11 @@ void TestControllerCommands::runControl()
         QVERIFY2(QString(device.cl_vStateReadAgain).replace(QStringLiteral(": >"), QStringLiteral(": ")) ==
                      readAgain,
                  qPrintable(where + QStringLiteral(": ") + device.cl_vStateReadAgain));
+        using Effect = _cl_DeviceObject::CommandEffect;
+        const Effect effect = step.effect == 'D'   ? Effect::Done
+                              : step.effect == 'N' ? Effect::NotDone
+                                                   : Effect::Unknown;
+        QVERIFY2(device.cl_vCommandEffect == effect, qPrintable(where));
         if (!fault.isEmpty()) {
             const QString word = fault.section(QLatin1Char(' '), 0, 0);
             const QString reset = word == QLatin1String("answer")

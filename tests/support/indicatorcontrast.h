@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QRect>
+#include <QString>
 
 class QImage;
 
@@ -21,5 +22,22 @@ double indicatorEdgeContrast(const QImage &screen, const QRect &indicator, const
 // those. A mark a user sees reaches 3. 1 when fewer pixels change than a
 // line around the widget holds: no mark at all.
 double keyboardMarkContrast(const QImage &without, const QImage &with);
+
+// How the edge of a field shows that it has the keyboard, from two pictures
+// of the same place (without the keyboard and with it) that hold the field
+// (`field`, in the pictures' coordinates) and a few pixels around it. Along
+// the middle of each side, the pixel of the field's edge band (its three
+// outermost pixels) that changes most: `change` is the contrast of its two states,
+// `against` that of its colour with the keyboard against what surrounds the
+// mark (the panel three pixels out, and the field's own face), the weaker of
+// the two; each the middle value along the side. Of the four sides the
+// weakest counts; `side` names it. A mark a user sees reaches 3 on both.
+struct KeyboardEdge
+{
+    double change = 1.0;
+    double against = 1.0;
+    QString side;
+};
+KeyboardEdge keyboardEdgeContrast(const QImage &without, const QImage &with, const QRect &field);
 
 } // namespace lumera::test

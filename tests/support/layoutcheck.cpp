@@ -99,22 +99,6 @@ QRect visibleRect(const QWidget *widget)
     return visible;
 }
 
-// The part of the widget the window shows, ancestors' scroll areas included.
-QRect shownRect(const QWidget *widget)
-{
-    QRect visible = widget->rect();
-    QPoint offset;
-    const QWidget *w = widget;
-    while (!w->isWindow() && w->parentWidget()) {
-        offset -= w->pos();
-        w = w->parentWidget();
-        visible &= w->rect().translated(offset);
-        if (visible.isEmpty())
-            break;
-    }
-    return visible;
-}
-
 // A button's text as drawn: "&&" is an ampersand, a single '&' marks the
 // mnemonic and takes no room.
 QString withoutMnemonic(QString text)

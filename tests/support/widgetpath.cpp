@@ -35,4 +35,19 @@ bool paintsItself(const QWidget *widget)
     return meta == &QWidget::staticMetaObject || meta == &QFrame::staticMetaObject;
 }
 
+QRect shownRect(const QWidget *widget)
+{
+    QRect visible = widget->rect();
+    QPoint offset;
+    const QWidget *w = widget;
+    while (!w->isWindow() && w->parentWidget()) {
+        offset -= w->pos();
+        w = w->parentWidget();
+        visible &= w->rect().translated(offset);
+        if (visible.isEmpty())
+            break;
+    }
+    return visible;
+}
+
 } // namespace lumera::test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 
 class QWidget;
@@ -13,5 +14,9 @@ QString pathOf(const QWidget *widget, const QString &text = QString());
 // A widget of ours that draws itself on a plain widget or frame: what it
 // draws is seen only by painting it.
 bool paintsItself(const QWidget *widget);
+
+// The part of the widget the window shows, ancestors' scroll areas
+// included, in the widget's own coordinates.
+QRect shownRect(const QWidget *widget);
 
 } // namespace lumera::test

@@ -500,6 +500,51 @@ private slots:
         QCOMPARE(grid->cl_fCellText(0, 0), kept);
     }
 
+    // A refusal that quotes a word wider than its note (a name typed without
+    // a blank): the note breaks the word where the note ends and shows all
+    // of it; no line runs past the note's edge, cut in the middle.
+    void aLongWordOfARefusalShowsWholeInItsNote()
+    {
+        QScopedPointer<_cl_lmd_grid> grid(makeGrid(int(CellKind::Text)));
+        grid->cl_fCreateTable();
+        grid->cl_fAddRow({QStringLiteral("1"), QStringLiteral("x")}, QStringLiteral("k0"));
+        showGrid(grid.data());
+        QApplication::setActiveWindow(grid.data());
+        const QString typed =
+            QStringLiteral("Pompa_istasyonu_2_giris_vanasi_acik_kalma_suresi_asildi_alarmi");
+        const QString reason = QStringLiteral("Operand %1 yok").arg(typed);
+        connect(grid.data(), &_cl_lmd_grid::cl_sCellValidate, this,
+                [&](int col, int row, const QString &value, const QString &) {
+                    if (value == typed) {
+                        grid->cl_fTellRefusal(col, row, reason);
+                        grid->cl_fSetEditAccepted(false);
+                    }
+                });
+        QTableView *view = grid->cl_oView;
+        view->setCurrentIndex(shown(grid.data(), 0, 0));
+        auto *line = qobject_cast<QLineEdit *>(openEditor(grid.data(), 0, 0));
+        QVERIFY(line);
+        line->selectAll();
+        QTest::keyClicks(line, typed);
+        QTest::keyClick(line, Qt::Key_Return);
+        QTRY_COMPARE(_cl_refusalNote::cl_fShown(view), reason);
+        auto *note = grid->window()->findChild<QLabel *>(QStringLiteral("lumeraRefusalNote"));
+        QVERIFY(note);
+        QTRY_VERIFY(note->isVisible());
+        QString read;
+        const QList<test::PaintedText> lines = test::textsPaintedBy(note);
+        QVERIFY(lines.size() > 1);
+        for (const test::PaintedText &painted : lines) {
+            QVERIFY2(painted.shown.width() >= painted.extent.width() - 1 &&
+                         note->contentsRect().contains(painted.extent.toAlignedRect().adjusted(1, 1, -1, -1)),
+                     qPrintable(painted.text));
+            read += painted.text;
+        }
+        // Every letter of it, in its order.
+        QCOMPARE(read.remove(QChar(0x200B)).remove(QLatin1Char(' ')),
+                 QString(reason).remove(QLatin1Char(' ')));
+    }
+
     // Moving the current cell opens editors; one left unchanged stores nothing,
     // so a value the editor could not show (out of range here) survives.
     void passingThroughACellChangesNothing()

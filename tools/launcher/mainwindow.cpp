@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTcpSocket>
 #include <QTextStream>
 
@@ -63,6 +64,7 @@ MainWindow::MainWindow(const LauncherSetup &setup, QWidget *parent)
     // The version comes from a file beside the programs: shown as it stands.
     ui->label_2->setTextFormat(Qt::PlainText);
     ui->label_2->setText(cl_fVersiyonOku());
+    ui->label_3->setTextFormat(Qt::PlainText);
 }
 
 void MainWindow::cl_fSoruyuSigdir()
@@ -110,7 +112,7 @@ QString MainWindow::cl_fVersiyonOku() const
     if (opened.cl_vFound != RegularFile::Found::Regular ||
         !file.open(opened.cl_vHandle, QIODevice::ReadOnly | QIODevice::Text, QFileDevice::AutoCloseHandle)) {
         RegularFile::cl_fClose(opened.cl_vHandle);
-        return QStringLiteral("Versiyon dosyası bulunamıyor!");
+        return tr("Versiyon dosyası bulunamıyor!");
     }
     QTextStream stream(&file);
     stream.setCodec("UTF-8");
@@ -147,7 +149,7 @@ void MainWindow::cl_fArgumanAktar()
         return;
     case SingleInstanceSegment::HandOverResult::TooLong: {
         const QString message =
-            QStringLiteral("Dosya yolu çok uzun (en fazla %1 karakter), açık programa aktarılamadı:\n%2")
+            tr("Dosya yolu çok uzun (en fazla %1 karakter), açık programa aktarılamadı:\n%2")
                 .arg(SingleInstanceSegment::cl_vMaxLength)
                 .arg(cl_vArguman);
         cl_fLogEkle(message);
@@ -192,8 +194,18 @@ int MainWindow::cl_fUpdateKontrol()
     switch (run.exitCode) {
     case 0:
         return 2;
-    case 2:
+    case 2: {
+        // The version offered, which the update program names on its
+        // output; a line that is no version number is not shown.
+        static const QRegularExpression versionForm(QStringLiteral("^[0-9]+(\\.[0-9]+){0,5}$"));
+        for (const QString &line : run.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            if (versionForm.match(line.trimmed()).hasMatch() && line.trimmed().size() <= 32) {
+                cl_vSunulanSurum = line.trimmed();
+                break;
+            }
+        }
         return 3;
+    }
     case 1:
         return 4;
     default:
@@ -238,10 +250,10 @@ bool MainWindow::cl_fAnaProgramiBaslat()
     if (!cl_vArguman.isEmpty())
         arguments << cl_vArguman;
     if (cl_oStarter->startDetached(cl_fProgramYolu(cl_fAnaProgramAdi()), arguments)) {
-        cl_fLogEkle(QStringLiteral("Program yükleniyor.."));
+        cl_fLogEkle(tr("Program yükleniyor.."));
         return true;
     }
-    cl_fLogEkle(QStringLiteral("Lumera ana program dosyası bulunamıyor!"));
+    cl_fLogEkle(tr("Lumera ana program dosyası bulunamıyor!"));
     return false;
 }
 
@@ -255,62 +267,64 @@ void MainWindow::timerok()
             if (!cl_vArguman.isEmpty()) {
                 cl_fArgumanAktar();
             } else {
-                cl_fLogEkle(QStringLiteral("Tekrar çalıştırılıyor"));
+                cl_fLogEkle(tr("Tekrar çalıştırılıyor"));
                 cl_fAnaProgramiBaslat();
             }
             cl_fBitir();
             return;
         }
     } else if (v == 2) {
-        cl_fLogEkle(QStringLiteral("ping.."));
+        cl_fLogEkle(tr("ping.."));
         if (!cl_fPingAt()) {
-            cl_fLogEkle(QStringLiteral("Internet yok!"));
+            cl_fLogEkle(tr("Internet yok!"));
             cl_fAnaProgramiBaslat();
             cl_fBitir();
             return;
         }
     } else if (v == 5) {
-        cl_fLogEkle(QStringLiteral("run update"));
+        cl_fLogEkle(tr("run update"));
         cl_vDurum = cl_fUpdateKontrol();
     } else if (v == 7) {
         switch (cl_vDurum) {
         case 1:
-            cl_fLogEkle(QStringLiteral("Update programı çalıştırılamadı!"));
+            cl_fLogEkle(tr("Update programı çalıştırılamadı!"));
             cl_vDurum = DurumBaslat;
             break;
         case 2:
-            cl_fLogEkle(QStringLiteral("Lumera Güncel"));
+            cl_fLogEkle(tr("Lumera Güncel"));
             cl_vDurum = DurumBaslat;
             break;
         case 3:
-            cl_fLogEkle(QStringLiteral("Lumera Update ediliyor.."));
+            cl_fLogEkle(tr("Lumera Update ediliyor.."));
             cl_vDurum = DurumSoru;
             break;
         case 4:
-            cl_fLogEkle(QStringLiteral("Update server'a bağlanılamıyor!"));
+            cl_fLogEkle(tr("Update server'a bağlanılamıyor!"));
             cl_vDurum = DurumBaslat;
             break;
         case 5:
-            cl_fLogEkle(QStringLiteral("Update programı hata verdi!"));
+            cl_fLogEkle(tr("Update programı hata verdi!"));
             cl_vDurum = DurumBaslat;
             break;
         default:
             // An exit code the update program does not give: the user still
             // gets the main program.
-            cl_fLogEkle(
-                QStringLiteral("Update programı beklenmeyen bir kodla bitti: %1").arg(cl_vUpdateExitCode));
+            cl_fLogEkle(tr("Update programı beklenmeyen bir kodla bitti: %1").arg(cl_vUpdateExitCode));
             cl_vDurum = DurumBaslat;
             break;
         }
     } else if (v >= 20 && cl_vDurum == DurumBaslat) {
         if (cl_fAnaProgramiBaslat()) {
-            cl_fLogEkle(QStringLiteral("Lumera ana program çalışıyor.."));
+            cl_fLogEkle(tr("Lumera ana program çalışıyor.."));
             cl_vDurum = DurumBasladi;
         } else {
-            cl_fLogEkle(QStringLiteral("Lumera ana program başlatılamıyor!"));
+            cl_fLogEkle(tr("Lumera ana program başlatılamıyor!"));
             cl_vDurum = DurumBaslatilamadi;
         }
     } else if (v >= 50 && cl_vDurum == DurumSoru) {
+        // The question names the version it offers and the one installed.
+        if (!cl_vSunulanSurum.isEmpty())
+            ui->label_3->setText(tr("Yeni bir sürüm mevcut: %1").arg(cl_vSunulanSurum));
         cl_fSoruyuSigdir();
         ui->uyarframe->show();
         return;

@@ -86,6 +86,7 @@ private:
     QString cl_vArguman;
     int cl_vDurum = DurumYok;
     int cl_vUpdateExitCode = 0; // the update program's code when it was none of 0, 1, 2
+    QString cl_vSunulanSurum;   // the version the update program offers, when it named one
     QRect cl_vSoruYeri;         // where the form places the question
     QTimer *cl_oTickTimer;
 };

@@ -18,14 +18,15 @@ public:
         bool started = false; // it started within the time given
         bool crashed = false; // it ended by a signal
         int exitCode = -1;    // its exit code when it ended normally
+        QString output;       // what it wrote to its output (UTF-8)
         QString errorOutput;  // what it wrote to its error channel (UTF-8)
     };
 
     virtual ~ProcessStarter() = default;
 
     // Starts the program, waits up to startTimeoutMs for the start and then
-    // for its end, however long that takes. Its output goes on to the
-    // launcher's; its error channel is kept for the launcher to tell.
+    // for its end, however long that takes. Its output and its error channel
+    // are kept for the launcher to read and tell.
     virtual Run run(const QString &program, const QStringList &arguments, int startTimeoutMs);
     // Starts the program detached from the launcher: it keeps running after
     // the launcher ends. True when it started.

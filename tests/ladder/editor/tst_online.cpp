@@ -561,7 +561,7 @@ private slots:
         QTest::newRow("10 not loaded") << 10 << false << "Program yüklenemedi!!" << "-" << "-" << -1 << -1 << "Program yüklenemedi!!" << true;
         QTest::newRow("11 erased") << 11 << false << "Hafıza silindi.." << "-" << "-" << -1 << -1 << "-" << true;
         // The program went in: the run is offered, the copy's failure told.
-        QTest::newRow("15 flash") << 15 << false << "Flash yazma hatası.." << "STOP" << darkRed << 0 << -1 << "PLC'de bu projenin kopyası yok." << true;
+        QTest::newRow("15 flash") << 15 << false << "Program yüklendi, proje kopyası yazılamadı!" << "STOP" << darkRed << 0 << -1 << "PLC'de bu projenin kopyası yok." << true;
         QTest::newRow("16 restore failed") << 16 << false << "Geri yükleme yapılamadı!" << "-" << "-" << -1 << -1 << "-" << true;
         QTest::newRow("17 restore OK") << 17 << false << "Geri yükleme OK" << "-" << "-" << -1 << -1 << "-" << true;
         QTest::newRow("18 upload write") << 18 << false << "Upload File Write error!" << "-" << "-" << -1 << -1 << "-" << true;
@@ -612,6 +612,10 @@ private slots:
 
         QCOMPARE(editor->cl_oDurumEtiketi->text(),
                  status == QLatin1String("-") ? QStringLiteral("vorher") : status);
+        // A step that went half way (the program in, its copy not) is told on
+        // amber; every other line in the frame's colour.
+        QCOMPARE(editor->cl_oDurumEtiketi->styleSheet().contains(QLatin1String("rgba(255, 190, 40")),
+                 code == 15);
         QCOMPARE(editor->cl_oStopEtiketi->text(),
                  runLabel == QLatin1String("-") ? QStringLiteral("vorher") : runLabel);
         QCOMPARE(editor->cl_oStopEtiketi->styleSheet(),

@@ -1427,16 +1427,20 @@ private slots:
         QTest::newRow("Devam, the controller lost under the run") << "run question"
                                                                   << "lost"
                                                                   << "PLC çalıştırılamadı: Bağlantı koptu";
-        QTest::newRow("Devam, the controller silent") << "run question"
-                                                      << "silent"
-                                                      << "PLC çalıştırılamadı: PLC cevap vermedi.";
+        // Silence may hide a command done: the state is asked again, which
+        // the silent controller does not answer either.
+        QTest::newRow("Devam, the controller silent")
+            << "run question"
+            << "silent"
+            << "PLC'nin çalışıp çalışmadığı bilinmiyor: PLC cevap vermedi.";
         QTest::newRow("PLC Program dur, the controller lost under the stop")
             << "stop button"
             << "lost"
             << "PLC durdurulamadı: Bağlantı koptu";
-        QTest::newRow("PLC Program dur, the controller silent") << "stop button"
-                                                                << "silent"
-                                                                << "PLC durdurulamadı: PLC cevap vermedi.";
+        QTest::newRow("PLC Program dur, the controller silent")
+            << "stop button"
+            << "silent"
+            << "PLC'nin durup durmadığı bilinmiyor: PLC cevap vermedi.";
     }
 
     void aRunOrStopWithoutAnAnswerSaysWhy()
@@ -1611,7 +1615,10 @@ private slots:
                 {QStringLiteral("PLC çalıştırılamadı: PLC'ye giden bir önceki komutun cevabı bekleniyor; "
                                 "komut gönderilmedi."),
                  1},
-                {QStringLiteral("PLC çalıştırılamadı: PLC cevap vermedi."), 1}}));
+                {QStringLiteral(
+                     "PLC'nin çalışıp çalışmadığı bilinmiyor: PLC cevap vermedi.\nPLC'nin şimdiki "
+                     "durumu okunamadı: PLC cevap vermedi."),
+                 1}}));
         QCOMPARE(editor->cl_oDurumEtiketi->text(), lineBefore);
         QCOMPARE(p.peer().cl_fCount(QStringLiteral("rx tcp run")), 1);
     }

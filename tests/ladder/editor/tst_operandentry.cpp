@@ -1435,7 +1435,10 @@ private slots:
             bottom = qMax(bottom, field.bottom());
         }
         QCOMPARE(shownRows, rows);
-        QVERIFY2(form->height() - 1 - bottom <= 1,
+        // Under the fields only the rim of the form's own face that keeps
+        // them (and the keyboard's frame on them) off the page below.
+        const int rim = form->layout()->contentsMargins().bottom();
+        QVERIFY2(form->height() - 1 - bottom <= rim + 1,
                  qPrintable(QStringLiteral("%1 px under the fields").arg(form->height() - 1 - bottom)));
         if (form->cl_oOkButton->isVisible())
             QVERIFY(form->cl_oOkButton->width() >= form->cl_oOkButton->sizeHint().width());

@@ -10,6 +10,7 @@
 #include "hardware/otumkonfig.h"
 #include "hardware/temperature/sicakliksiniflari.h"
 #include "tests/ladder/editor/editorfixture.h"
+#include "tests/support/catalogue.h"
 #include "tests/support/testenvironment.h"
 
 #include <QDir>
@@ -20,6 +21,8 @@
 #include <QStandardPaths>
 #include <QToolButton>
 #include <QtTest>
+
+#include <memory>
 
 using namespace lumera;
 using namespace lumera::test;
@@ -233,6 +236,69 @@ private slots:
         const QString text = pdfText(file);
         QVERIFY2(text.contains(named(heading)), qPrintable(text));
         QVERIFY2(!text.contains(named(wrong)), qPrintable(text));
+    }
+
+    void theTitleBlockSpeaksTheLanguageShown_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QStringList>("words");  // the cover's own, as printed
+        QTest::addColumn<QStringList>("absent"); // none of these
+        const QStringList turkish{QStringLiteral("Proje"), QStringLiteral("Notlar"),
+                                  QStringLiteral("Sorumlu"), QStringLiteral("Tarih"),
+                                  QStringLiteral("Bağlantı şeması")};
+        const QStringList english{QStringLiteral("Project"), QStringLiteral("Notes"),
+                                  QStringLiteral("Responsible"), QStringLiteral("Date"),
+                                  QStringLiteral("Connection diagram")};
+        QTest::newRow("Türkçe") << false << turkish << english;
+        QTest::newRow("English") << true << english << turkish;
+    }
+
+    // The cover's title block and the drawings' own words are printed in the
+    // language the program shows; the project's own texts as they stand.
+    void theTitleBlockSpeaksTheLanguageShown()
+    {
+        QFETCH(bool, english);
+        QFETCH(QStringList, words);
+        QFETCH(QStringList, absent);
+        std::unique_ptr<EnglishInstalled> catalogue;
+        if (english)
+            catalogue = std::make_unique<EnglishInstalled>();
+        PrintWindow window;
+        _cl_editor *editor = window.editor;
+        const QString file = window.project.path(QStringLiteral("baglanti.pdf"));
+        editor->cl_vConnectionsFileQuestion = [&](const QString &) { return file; };
+        QToolButton *print = toolButton(editor, english ? QStringLiteral("Print") : QStringLiteral("Yazdır"));
+        QVERIFY(print && print->isVisible());
+        QTest::mouseClick(print, Qt::LeftButton);
+        finishSlide(editor);
+        QToolButton *button =
+            windowButton(editor->cl_oYazdirPenceresi,
+                         english ? QStringLiteral("Make the connection diagram as a PDF.") : kPdfButton);
+        QVERIFY(button && button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+        finishSlide(editor);
+        QVERIFY(QFileInfo::exists(file));
+        const QStringList lines = pdfText(file).split(QLatin1Char('\n'));
+        const auto printed = [&lines](const QString &word) {
+            for (const QString &line : lines)
+                if (line.simplified() == word || line.simplified().startsWith(word + QLatin1Char(' ')))
+                    return true;
+            return false;
+        };
+        for (const QString &word : words)
+            QVERIFY2(printed(word), qPrintable(word + QStringLiteral(" | ") + lines.join(QLatin1Char('|'))));
+        for (const QString &word : absent)
+            QVERIFY2(!printed(word), qPrintable(word + QStringLiteral(" | ") + lines.join(QLatin1Char('|'))));
+        // The project's own texts as they were typed.
+        QVERIFY(lines.join(QLatin1Char(' ')).contains(QStringLiteral("Pompa istasyonu")));
+        QVERIFY(lines.join(QLatin1Char(' ')).contains(QStringLiteral("Ayşe Demir")));
+        // No Turkish letter in English but in what the user typed.
+        if (english) {
+            const QString text = lines.join(QLatin1Char(' '))
+                                     .remove(QStringLiteral("Pompa istasyonu"))
+                                     .remove(QStringLiteral("Ayşe Demir"));
+            QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("[çğıİöşüÇĞÖŞÜ]"))), qPrintable(text));
+        }
     }
 
     // The print button only where no printer is set up: no test ever sends

@@ -19,6 +19,8 @@
 #include "ui_plc_item.h"
 
 #include <QFileDialog>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTextDocument>
 
@@ -148,11 +150,13 @@ QStringList heardSince(_cl_DeviceObject &device, SimctlPeer &peer, int from, con
     return heard;
 }
 
+// The notice as the user reads it: a word wider than the notice has places
+// to break (zero-width spaces) that show as nothing.
 QString plainNotice(_plc_item *card)
 {
     QTextDocument document;
     document.setHtml(card->cl_fPager()->cl_fNoticeLabel()->text());
-    return document.toPlainText().trimmed();
+    return document.toPlainText().remove(QChar(0x200B)).trimmed();
 }
 
 QString plainText(const QString &html)
@@ -170,6 +174,8 @@ QStringList layoutProblemsOf(QWidget *window, const QString &part)
     for (const QString &problem : test::layoutProblems(window))
         if (problem.contains(part))
             found.append(problem);
+    for (const QString &problem : found)
+        qWarning("%s", qPrintable(problem));
     return found;
 }
 
@@ -238,6 +244,7 @@ private slots:
     void everyCommandWaitsWhileTheControllerIsTaken();
     void aCommandTheControllerDoesNotAnswerSaysWhy_data();
     void aCommandTheControllerDoesNotAnswerSaysWhy();
+    void aLongRefusalShowsWholeOnTheCard();
     void anOutcomeIsToldByTheCommandsReply_data();
     void anOutcomeIsToldByTheCommandsReply();
     void aRunStateSaidMeanwhileIsNoOutcome_data();
@@ -2812,10 +2819,13 @@ void TestDeviceCard::aCommandTheControllerDoesNotAnswerSaysWhy_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("headline");
+    // A run or stop may have been done all the same: the state is asked
+    // again (which the silent controller does not answer either), and the
+    // heading says it is not known.
     QTest::newRow("PLC Dur") << "stop"
-                             << "PLC durdurulamadı!";
+                             << "PLC'nin durup durmadığı bilinmiyor!";
     QTest::newRow("Devam of the run question") << "run"
-                                               << "PLC çalıştırılamadı!";
+                                               << "PLC'nin çalışıp çalışmadığı bilinmiyor!";
     QTest::newRow("Sıfırla") << "memory reset"
                              << "PLC Hafıza sıfırlanamadı!";
     QTest::newRow("the name's Set") << "name"
@@ -2860,13 +2870,73 @@ void TestDeviceCard::aCommandTheControllerDoesNotAnswerSaysWhy()
     QVERIFY(press->isVisible() && press->isEnabled());
     QTest::mouseClick(press, Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(card->cl_fPager()->cl_fHistory().last(), QStringLiteral("Uyar"), 20000);
-    QCOMPARE(plainNotice(card).simplified(), headline + QStringLiteral(" PLC cevap vermedi."));
+    const bool runOrStop = command == QLatin1String("run") || command == QLatin1String("stop");
+    QCOMPARE(plainNotice(card).simplified(),
+             headline + QStringLiteral(" PLC cevap vermedi.") +
+                 (runOrStop ? QStringLiteral(" PLC'nin şimdiki durumu okunamadı: PLC cevap vermedi.")
+                            : QString()));
     QVERIFY(device.cl_vNoAnswer);
     QCOMPARE(card->cl_vStopRequest, quint8(0));
     QCOMPARE(card->cl_vRunRequest, quint8(0));
     // The card's outcome fits it.
     waitIdle(card);
     QCOMPARE(layoutProblemsOf(&shown.window, QStringLiteral("pagerNoticeText")), QStringList());
+}
+
+// The controller refuses the password's "Set" with a reply longer than the
+// card, one word without blanks: the notice breaks it where the card ends,
+// so its end shows, the "…" of a reply cut to what a notice holds in sight,
+// and nothing of it runs past the card's edge.
+void TestDeviceCard::aLongRefusalShowsWholeOnTheCard()
+{
+    answeredInTime();
+    LinkedController controller(0, repliesAddress);
+    QVERIFY(controller.cl_fStart({QStringLiteral("--plc-model"), QStringLiteral("36"),
+                                  QStringLiteral("--name"), QStringLiteral("Pompa1")}));
+    _cl_DeviceObject &device = controller.device();
+    SimctlPeer &peer = controller.peer();
+    CardWindow shown(false, device);
+    _plc_item *card = shown.card;
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+    QAbstractButton *press = commandButton(card, QStringLiteral("password"), QString());
+    QVERIFY(press);
+    if (QTest::currentTestFailed())
+        return;
+    const QString reply =
+        QStringLiteral("passwd_refused_because_the_controller_keeps_its_password_locked_by_the_"
+                       "service_switch_number_7_ask_the_maker");
+    peer.cl_fControl(QStringLiteral("answer passwd ") + reply);
+    QVERIFY(!peer.cl_fWaitFor(QStringLiteral("ok ")).isEmpty());
+    waitIdle(card);
+    QTest::mouseClick(press, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(card->cl_fPager()->cl_fHistory().last(), QStringLiteral("Uyar"), 30000);
+    waitIdle(card);
+    const QString told = plainNotice(card);
+    // The reply as much as a notice holds, and "…" after it.
+    QVERIFY2(told.startsWith(QStringLiteral("PLC şifresi değiştirilemedi!\nPLC işlemi kabul etmedi: ") +
+                             reply.left(40)),
+             qPrintable(told));
+    QVERIFY2(told.endsWith(QChar(0x2026)), qPrintable(told));
+    // Every line within the notice, as the label lays its text out.
+    QLabel *label = card->cl_fPager()->cl_fNoticeLabel();
+    QTextDocument laid;
+    laid.setDefaultFont(label->font());
+    // A label wraps only between words.
+    QTextOption wrapping;
+    wrapping.setWrapMode(QTextOption::WordWrap);
+    laid.setDefaultTextOption(wrapping);
+    laid.setHtml(label->text());
+    laid.setTextWidth(label->contentsRect().width());
+    QVERIFY2(
+        laid.idealWidth() <= label->contentsRect().width(),
+        qPrintable(
+            QStringLiteral("%1 px wide in %2").arg(laid.idealWidth()).arg(label->contentsRect().width())));
+    QVERIFY2(laid.size().height() <= label->contentsRect().height(), qPrintable(told));
+    // Nothing cut or lying past an edge. The "…" is the reply's, cut to what
+    // a notice holds before it came to the card, not the label's eliding.
+    QStringList problems = layoutProblemsOf(&shown.window, QStringLiteral("pagerNoticeText"));
+    problems = problems.filter(QRegularExpression(QStringLiteral("^(?!.*: elided without a tooltip$)")));
+    QCOMPARE(problems, QStringList());
 }
 
 void TestDeviceCard::anOutcomeIsToldByTheCommandsReply_data()
@@ -2876,15 +2946,18 @@ void TestDeviceCard::anOutcomeIsToldByTheCommandsReply_data()
     QTest::addColumn<QString>("control"); // simctl's, just before the press
     QTest::addColumn<QString>("told");    // the notice as the user reads it
     const QString noise = QStringLiteral("PLC'nin cevabı anlaşılamadı: \\x1B[?%#@ ~~ 0xZZ");
+    // The controller carries a command out whose reply is noise: the
+    // heading says what the state read again shows it did.
     QTest::newRow("Devam of the run question, a reply that cannot be read")
         << "run"
         << "2"
-        << "garbage 1" << QStringLiteral("PLC çalıştırılamadı!\n%1\nPLC'nin şimdiki durumu: RUN").arg(noise);
+        << "garbage 1" << QStringLiteral("PLC Çalıştı\n%1\nPLC'nin şimdiki durumu: RUN").arg(noise);
     QTest::newRow("Devam of the run question, the run state cannot be read either")
         << "run"
         << "2"
         << "garbage 2"
-        << QStringLiteral("PLC çalıştırılamadı!\n%1\nPLC'nin şimdiki durumu okunamadı: %1").arg(noise);
+        << QStringLiteral("PLC'nin çalışıp çalışmadığı bilinmiyor!\n%1\nPLC'nin şimdiki durumu okunamadı: %1")
+               .arg(noise);
     QTest::newRow("Devam of the run question, refused")
         << "run"
         << "2"
@@ -2893,7 +2966,7 @@ void TestDeviceCard::anOutcomeIsToldByTheCommandsReply_data()
     QTest::newRow("PLC Dur, a reply that cannot be read")
         << "stop"
         << "3"
-        << "garbage 1" << QStringLiteral("PLC durdurulamadı!\n%1\nPLC'nin şimdiki durumu: STOP").arg(noise);
+        << "garbage 1" << QStringLiteral("PLC Durdu\n%1\nPLC'nin şimdiki durumu: STOP").arg(noise);
     QTest::newRow("PLC Dur, refused") << "stop"
                                       << "3"
                                       << "answer stop stop error"
@@ -2911,7 +2984,9 @@ void TestDeviceCard::anOutcomeIsToldByTheCommandsReply_data()
 // A command pressed on the card is told by the controller's reply: "cannot
 // run" and the like only for a refusal; a reply that cannot be read is told
 // as such, and after a run or stop with the run state the controller gives
-// when it is asked again, which the card's front page then shows.
+// when it is asked again, which the card's front page then shows, under a
+// heading that says what that state shows the controller did (in green
+// where it did what was asked).
 void TestDeviceCard::anOutcomeIsToldByTheCommandsReply()
 {
     QFETCH(QString, command);
@@ -2940,6 +3015,9 @@ void TestDeviceCard::anOutcomeIsToldByTheCommandsReply()
     QTest::mouseClick(press, Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(card->cl_fPager()->cl_fHistory().last(), QStringLiteral("Uyar"), 30000);
     QCOMPARE(plainNotice(card), told);
+    const bool done =
+        told.startsWith(QStringLiteral("PLC Çalıştı")) || told.startsWith(QStringLiteral("PLC Durdu"));
+    QCOMPARE(card->cl_fPager()->cl_fNoticeFrame()->styleSheet().contains(QLatin1String("70, 190, 75")), done);
     QCOMPARE(card->cl_vStopRequest, quint8(0));
     QCOMPARE(card->cl_vRunRequest, quint8(0));
     // The card's outcome fits it.
@@ -2982,7 +3060,6 @@ void TestDeviceCard::aRunStateSaidMeanwhileIsNoOutcome()
 {
     QFETCH(QString, command);
     QFETCH(QString, state);
-    QFETCH(QString, headline);
     LinkedController controller(0, silentAddress);
     QVERIFY(controller.cl_fStart({QStringLiteral("--name"), QStringLiteral("Pompa1")}));
     _cl_DeviceObject &device = controller.device();
@@ -3020,7 +3097,12 @@ void TestDeviceCard::aRunStateSaidMeanwhileIsNoOutcome()
     watch.start();
     pressed = true;
     QTest::mouseClick(press, Qt::LeftButton);
-    const QString failed = headline + QStringLiteral(" PLC cevap vermedi.");
+    // Its answer lost, the state asked again (which the silent controller
+    // does not answer either): whether the command was done is not known.
+    const QString failed =
+        (command == QLatin1String("run") ? QStringLiteral("PLC'nin çalışıp çalışmadığı bilinmiyor!")
+                                         : QStringLiteral("PLC'nin durup durmadığı bilinmiyor!")) +
+        QStringLiteral(" PLC cevap vermedi. PLC'nin şimdiki durumu okunamadı: PLC cevap vermedi.");
     QTRY_VERIFY_WITH_TIMEOUT(notices.contains(failed), 30000);
     QVERIFY(stateSaid);
     QCOMPARE(notices, QStringList{failed});

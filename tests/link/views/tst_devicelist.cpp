@@ -786,7 +786,7 @@ void TestDeviceList::eachCardOfAControllerShowsWhatItStarted()
     const auto notice = [](_plc_item *card) {
         QTextDocument text;
         text.setHtml(card->cl_fPager()->cl_fNoticeLabel()->text());
-        return text.toPlainText().trimmed();
+        return text.toPlainText().remove(QChar(0x200B)).trimmed();
     };
     const auto untouched = [&] {
         return other->cl_fPager()->cl_fHistory() == QStringList{QStringLiteral("PLC")} && idle(other);

@@ -192,7 +192,7 @@ void TestPager::notices_data()
     QTest::newRow("success")
         << 0
         << "background-color: qlineargradient(spread:pad, x1:1, y1:0.999955, x2:0.324, "
-           "y2:0.341, stop:0 rgba(11, 65, 14, 255), stop:1 rgba(14, 156, 19, 255));"
+           "y2:0.341, stop:0 rgba(40, 150, 45, 255), stop:1 rgba(70, 190, 75, 255));"
         << "<html><head/><body><p align='center'><span style=' font-size:13px; "
            "font-weight:600; color:#000000;'>RTC Set edildi<br/>2</span></p></body></html>";
     QTest::newRow("failure")

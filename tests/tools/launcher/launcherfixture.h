@@ -36,12 +36,15 @@ inline bool writeFakeMainProgram(const QString &folder)
 }
 
 // The fake update program ends its check with `code`, or crashes when code
-// is "crash". Asked to install (-skipinfo) it ends with `installCode`,
-// writing `reason` to its error channel as the real one does.
+// is "crash", naming the version `offered` on its output as the real one
+// does for a newer one. Asked to install (-skipinfo) it ends with
+// `installCode`, writing `reason` to its error channel as the real one does.
 inline bool writeFakeUpdater(const QString &folder, const QByteArray &code,
-                             const QByteArray &installCode = "0", const QByteArray &reason = QByteArray())
+                             const QByteArray &installCode = "0", const QByteArray &reason = QByteArray(),
+                             const QByteArray &offered = QByteArray())
 {
-    const QByteArray end = code == "crash" ? QByteArray("kill -SEGV $$") : "exit " + code;
+    const QByteArray named = offered.isEmpty() ? QByteArray() : "printf '%s\\n' '" + offered + "'; ";
+    const QByteArray end = code == "crash" ? QByteArray("kill -SEGV $$") : named + "exit " + code;
     const QByteArray complaint =
         reason.isEmpty() ? QByteArray() : "printf 'lumera-update: %s\\n' '" + reason + "' >&2; ";
     return writeScript(folder + QStringLiteral("/lumera-update"), "printf '%s\\n' \"$*\" >> \"$0.calls\"\n"

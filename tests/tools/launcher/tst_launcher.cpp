@@ -1,15 +1,22 @@
 // The launcher window and its sequence, run in process over fake programs in
 // a temporary program folder, and the launcher program itself.
+#include "platform/chosenlanguage.h"
+#include "platform/settingsstore.h"
 #include "platform/singleinstancesegment.h"
+#include "tests/support/languagecheck.h"
 #include "tests/support/layoutcheck.h"
 #include "tests/support/sessiondisplay.h"
 #include "tests/support/testenvironment.h"
+#include "tests/tools/launcher/chosenlanguagescope.h"
 #include "tests/tools/launcher/launcherfixture.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTimer>
 
 using namespace lumera;
@@ -61,6 +68,10 @@ private slots:
     void plantedProgramsAreNeverStarted();
     void answerTheQuestion_data();
     void answerTheQuestion();
+    void theQuestionNamesTheVersionInTheLanguageChosen_data();
+    void theQuestionNamesTheVersionInTheLanguageChosen();
+    void aPackageThatIsNoArchiveIsToldInTheUsersWords_data();
+    void aPackageThatIsNoArchiveIsToldInTheUsersWords();
     void everyWindowReads_data();
     void everyWindowReads();
     void launcherProgram_data();
@@ -143,7 +154,8 @@ void TestLauncher::sequence_data()
                                 << 20 << 50 << 1;
     QTest::newRow("update server unreachable")
         << QByteArray("1") << true << true << arg
-        << QStringList{ping, update, QStringLiteral("Update server'a bağlanılamıyor!"), loading, running}
+        << QStringList{ping, update, QStringLiteral("Update server'a bağlanılamıyor!"), loading,
+                       running}
         << 20 << 50 << 1;
     QTest::newRow("unknown exit code 7")
         << QByteArray("7") << true << true << arg
@@ -152,8 +164,8 @@ void TestLauncher::sequence_data()
         << 20 << 50 << 1;
     QTest::newRow("update program crashes")
         << QByteArray("crash") << true << true << arg
-        << QStringList{ping, update, QStringLiteral("Update programı hata verdi!"), loading, running} << 20
-        << 50 << 1;
+        << QStringList{ping, update, QStringLiteral("Update programı hata verdi!"), loading, running}
+        << 20 << 50 << 1;
     QTest::newRow("update program missing")
         << QByteArray("missing") << true << true << arg
         << QStringList{ping, update, QStringLiteral("Update programı çalıştırılamadı!"), loading, running}
@@ -304,8 +316,9 @@ void TestLauncher::deadProgramGetsNoFile()
     fixture.make(path);
     QTRY_VERIFY(fixture.settled());
 
-    QCOMPARE(fixture.log(), (QStringList{QStringLiteral("ping.."), QStringLiteral("Internet yok!"),
-                                         QStringLiteral("Program yükleniyor..")}));
+    QCOMPARE(fixture.log(),
+             (QStringList{QStringLiteral("ping.."), QStringLiteral("Internet yok!"),
+                          QStringLiteral("Program yükleniyor..")}));
     const auto mains = fixture.starts(QStringLiteral("LumeraDesk"));
     QCOMPARE(mains.size(), 1);
     QCOMPARE(mains.first().arguments, QStringList{path});
@@ -334,7 +347,8 @@ void TestLauncher::plantedProgramsAreNeverStarted()
     QDir::setCurrent(savedFolder);
     qputenv("PATH", savedPath);
 
-    QCOMPARE(fixture.log(), (QStringList{QStringLiteral("ping.."), QStringLiteral("run update"),
+    QCOMPARE(fixture.log(), (QStringList{QStringLiteral("ping.."),
+                                         QStringLiteral("run update"),
                                          QStringLiteral("Update programı çalıştırılamadı!"),
                                          QStringLiteral("Lumera ana program dosyası bulunamıyor!"),
                                          QStringLiteral("Lumera ana program başlatılamıyor!")}));
@@ -453,6 +467,175 @@ void TestLauncher::answerTheQuestion()
     QCOMPARE(updates.last().program, fixture.program(QStringLiteral("lumera-update")));
     QVERIFY(readFile(fixture.program(QStringLiteral("lumera-update.calls"))).contains("-skipinfo"));
     QVERIFY(log.contains(QStringLiteral("Güncelleme yükleniyor..")));
+}
+
+namespace {
+
+// The texts of the launcher's window, as a user reads them.
+QStringList windowTexts(QWidget *window)
+{
+    QStringList texts;
+    for (const QLabel *label : window->findChildren<QLabel *>())
+        if (label->isVisible() && !label->text().isEmpty())
+            texts << label->text();
+    for (const QPushButton *button : window->findChildren<QPushButton *>())
+        if (button->isVisible())
+            texts << button->text();
+    return texts;
+}
+
+QPushButton *buttonOf(QWidget *window, const QString &text)
+{
+    for (QPushButton *button : window->findChildren<QPushButton *>())
+        if (button->text() == text)
+            return button;
+    return nullptr;
+}
+
+} // namespace
+
+void TestLauncher::theQuestionNamesTheVersionInTheLanguageChosen_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("offered");  // the question's first line
+    QTest::addColumn<QString>("question"); // its second
+    QTest::addColumn<QString>("yes");
+    QTest::addColumn<QString>("no");
+    QTest::addColumn<QString>("logged"); // the log's line of the version found
+    QTest::newRow("Türkçe") << QStringLiteral("Türkçe") << QStringLiteral("Yeni bir sürüm mevcut: 0.6.0")
+                            << QStringLiteral("Güncelleme yapılsın mı?") << QStringLiteral("Evet")
+                            << QStringLiteral("Hayır") << QStringLiteral("Lumera Update ediliyor..");
+    QTest::newRow("English") << QStringLiteral("English")
+                             << QStringLiteral("A new version is available: 0.6.0")
+                             << QStringLiteral("Install the update?") << QStringLiteral("Yes")
+                             << QStringLiteral("No") << QStringLiteral("Updating Lumera..");
+}
+
+// The launcher speaks the language chosen for the program under "Ayarlar"
+// (the data folder's general settings), in its log, its question and its
+// buttons; the question names the version the update program offers.
+void TestLauncher::theQuestionNamesTheVersionInTheLanguageChosen()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, offered);
+    QFETCH(QString, question);
+    QFETCH(QString, yes);
+    QFETCH(QString, no);
+    QFETCH(QString, logged);
+    LauncherFixture fixture;
+    std::unique_ptr<ChosenLanguageScope> chosen;
+    if (language != QStringLiteral("Türkçe")) {
+        chosen = std::make_unique<ChosenLanguageScope>(language, fixture.folder());
+        QVERIFY(chosen->ok());
+    }
+    // As the launcher's main() does before its window.
+    QCOMPARE(ChosenLanguage::cl_fInstall(fixture.folder()), bool(chosen));
+    const auto turkishAgain = qScopeGuard([] { ChosenLanguage::cl_fRemove(); });
+    QVERIFY(writeFakeUpdater(fixture.folder(), "2", "0", QByteArray(), "0.6.0"));
+    QVERIFY(writeFakeMainProgram(fixture.folder()));
+    ProbeTarget probe(true);
+    MainWindow *window = fixture.make(QStringLiteral("/home/u/Proje.zpr"), 1, 1);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_VERIFY(fixture.question()->isVisible());
+
+    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("label_3"))->text(), offered);
+    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("label_5"))->text(), question);
+    QVERIFY(buttonOf(window, yes) && buttonOf(window, no));
+    QVERIFY2(fixture.log().contains(logged), qPrintable(fixture.log().join(QLatin1Char('|'))));
+    // Every text of the window and its log in the language chosen.
+    if (chosen) {
+        LUMERA_VERIFY_ENGLISH(window, QStringList(), QStringLiteral("launcher"));
+        for (const QString &line : fixture.log() + windowTexts(window))
+            QVERIFY2(!line.contains(QRegularExpression(QStringLiteral("[çğıİöşüÇĞÖŞÜ]"))), qPrintable(line));
+    }
+    // The whole question shows, the version in it.
+    for (const QLabel *label : fixture.question()->findChildren<QLabel *>())
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                 qPrintable(label->text()));
+    QTest::mouseClick(buttonOf(window, no), Qt::LeftButton);
+    QTRY_COMPARE(fixture.cl_vEnds, 1);
+    QCOMPARE(fixture.starts(QStringLiteral("LumeraDesk")).size(), 1);
+}
+
+void TestLauncher::aPackageThatIsNoArchiveIsToldInTheUsersWords_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("yes");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("Türkçe") << QStringLiteral("Türkçe") << QStringLiteral("Evet")
+                            << QStringLiteral("Güncelleme yüklenemedi: indirilen paket açılabilen bir arşiv "
+                                              "değil (bozuk ya da başka bir dosya); hiçbir şey yüklenmedi\n\n"
+                                              "Yüklü sürüm başlatılıyor.");
+    QTest::newRow("English") << QStringLiteral("English") << QStringLiteral("Yes")
+                             << QStringLiteral(
+                                    "The update could not be installed: the package downloaded is "
+                                    "not an archive that can be unpacked (it is damaged or another "
+                                    "file); nothing was installed\n\nThe installed version starts.");
+}
+
+// The update offered is a file that is no archive, its digest the
+// manifest's: the real update program, asked by "Evet", fails to unpack it,
+// and the user reads why in their words (the language chosen), never the
+// archiver's line; the installed version starts.
+void TestLauncher::aPackageThatIsNoArchiveIsToldInTheUsersWords()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, yes);
+    QFETCH(QString, told);
+    LauncherFixture fixture;
+    QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/lumera-update"),
+                        fixture.program(QStringLiteral("lumera-update"))));
+    QFile version(fixture.program(QStringLiteral("lumeraver.dat")));
+    QVERIFY(version.open(QIODevice::WriteOnly) && version.write("Version 0.5.0\n") > 0);
+    version.close();
+    QVERIFY(writeFakeMainProgram(fixture.folder()));
+    // The server: a package that is no archive, and its manifest.
+    QTemporaryDir server;
+    const QByteArray garbage = "this is no archive";
+    QFile package(server.filePath(QStringLiteral("lumera-0.6.0.tar.gz")));
+    QVERIFY(package.open(QIODevice::WriteOnly) && package.write(garbage) == garbage.size());
+    package.close();
+    QFile manifest(server.filePath(QStringLiteral("manifest.json")));
+    QVERIFY(manifest.open(QIODevice::WriteOnly));
+    manifest.write("{\"version\": \"0.6.0\", \"package\": \"lumera-0.6.0.tar.gz\", \"sha256\": \"" +
+                   QCryptographicHash::hash(garbage, QCryptographicHash::Sha256).toHex() + "\"}");
+    manifest.close();
+    {
+        SettingsStore::Settings settings;
+        settings.setValue(QStringLiteral("update/manifestAddress"),
+                          QUrl::fromLocalFile(manifest.fileName()).toString());
+        settings.sync();
+    }
+    const auto noUpdateAgain = qScopeGuard([] {
+        SettingsStore::Settings settings;
+        settings.remove(QStringLiteral("update/manifestAddress"));
+        settings.sync();
+    });
+    std::unique_ptr<ChosenLanguageScope> chosen;
+    if (language != QStringLiteral("Türkçe")) {
+        chosen = std::make_unique<ChosenLanguageScope>(language, fixture.folder());
+        QVERIFY(chosen->ok());
+    }
+    ChosenLanguage::cl_fInstall(fixture.folder());
+    const auto turkishAgain = qScopeGuard([] { ChosenLanguage::cl_fRemove(); });
+    ProbeTarget probe(true);
+    MainWindow *window = fixture.make(QStringLiteral("/home/u/Proje.zpr"), 1, 1);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_VERIFY_WITH_TIMEOUT(fixture.question()->isVisible(), 60000);
+    QVERIFY(
+        window->findChild<QLabel *>(QStringLiteral("label_3"))->text().endsWith(QLatin1String(": 0.6.0")));
+    QPushButton *install = buttonOf(window, yes);
+    QVERIFY(install);
+    QTest::mouseClick(install, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.cl_vEnds, 1, 60000);
+    QCOMPARE(fixture.cl_vWarnings, QStringList{told});
+    // The installed version starts; nothing of the package was laid.
+    QCOMPARE(fixture.starts(QStringLiteral("LumeraDesk")).size(), 1);
+    QFile after(fixture.program(QStringLiteral("lumeraver.dat")));
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), QByteArray("Version 0.5.0\n"));
 }
 
 void TestLauncher::everyWindowReads_data()

@@ -4,6 +4,8 @@
 #include "platform/systemreason.h"
 #include "tests/support/fullfilesystem.h"
 #include "tests/support/testenvironment.h"
+#include "tests/tools/launcher/chosenlanguagescope.h"
+#include "tools/launcher/update/packageinstaller.h"
 #include "tools/launcher/update/updatemanifest.h"
 #include "tools/launcher/update/updateprogram.h"
 
@@ -13,6 +15,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 
 using namespace lumera;
 using launcher::UpdateManifest;
@@ -35,13 +38,16 @@ bool writeFile(const QString &path, const QByteArray &content)
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
 
-QString run(const QString &program, const QStringList &arguments, int *exitCode = nullptr)
+QString run(const QString &program, const QStringList &arguments, int *exitCode = nullptr,
+            QString *errors = nullptr)
 {
     QProcess process;
     process.start(program, arguments);
     process.waitForFinished(60000);
     if (exitCode)
         *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    if (errors)
+        *errors = QString::fromUtf8(process.readAllStandardError());
     return QString::fromLocal8Bit(process.readAllStandardOutput());
 }
 
@@ -154,6 +160,8 @@ private slots:
     void aFullDiskIsToldInTheSystemsWords();
     void updateProgram_data();
     void updateProgram();
+    void unpackFailureInTheUsersWords_data();
+    void unpackFailureInTheUsersWords();
 };
 
 void TestUpdate::manifest_data()
@@ -320,6 +328,10 @@ void TestUpdate::install()
     UpdateProgram program(fixture.programFolder(), manifest);
     QCOMPARE(program.cl_fRun({QStringLiteral("lumera-update"), QStringLiteral("-skipinfo")}), exitCode);
     QCOMPARE(program.cl_fError().isEmpty(), exitCode == 0);
+    if (kind == QLatin1String("garbage"))
+        QCOMPARE(program.cl_fError(),
+                 QStringLiteral("indirilen paket açılabilen bir arşiv değil (bozuk ya da "
+                                "başka bir dosya); hiçbir şey yüklenmedi"));
     if (!installs) {
         QCOMPARE(snapshot(fixture.programFolder()), before);
         // Nothing appeared beside the program folder either.
@@ -371,15 +383,35 @@ void TestUpdate::updateProgram_data()
     QTest::addColumn<QString>("case_");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("language");  // chosen for the program
+    QTest::addColumn<QString>("said");      // on its output
+    QTest::addColumn<QString>("complaint"); // on its error channel; null: not looked at
     const QStringList check{QStringLiteral("-quickcheck"), QStringLiteral("-justcheck"),
                             QStringLiteral("-noerr")};
-    QTest::newRow("empty manifest address") << QStringLiteral("empty") << check << 0;
-    QTest::newRow("a newer version") << QStringLiteral("newer") << check << 2;
-    QTest::newRow("server refuses") << QStringLiteral("refused") << check << 1;
+    const QStringList install{QStringLiteral("-skipinfo")};
+    const QString turkish = QStringLiteral("Türkçe");
+    QTest::newRow("empty manifest address")
+        << QStringLiteral("empty") << check << 0 << turkish << QString() << QString();
+    // The launcher's question names the version offered.
+    QTest::newRow("a newer version") << QStringLiteral("newer") << check << 2 << turkish
+                                     << QStringLiteral("0.6.0\n") << QString();
+    QTest::newRow("server refuses") << QStringLiteral("refused") << check << 1 << turkish << QString()
+                                    << QString();
     QTest::newRow("install, hash mismatch")
-        << QStringLiteral("mismatch") << QStringList{QStringLiteral("-skipinfo")} << 1;
+        << QStringLiteral("mismatch") << install << 1 << turkish << QString() << QString();
     QTest::newRow("install, empty manifest address")
-        << QStringLiteral("empty") << QStringList{QStringLiteral("-skipinfo")} << 0;
+        << QStringLiteral("empty") << install << 0 << turkish << QString() << QString();
+    // A package that is no archive is told in the user's words, one line,
+    // in the language chosen; never the archiver's own lines.
+    QTest::newRow("install, not an archive")
+        << QStringLiteral("garbage") << install << 1 << turkish << QString()
+        << QStringLiteral("lumera-update: indirilen paket açılabilen bir arşiv değil (bozuk ya da başka bir "
+                          "dosya); hiçbir şey yüklenmedi\n");
+    QTest::newRow("install, not an archive, English chosen")
+        << QStringLiteral("garbage") << install << 1 << QStringLiteral("English") << QString()
+        << QStringLiteral(
+               "lumera-update: the package downloaded is not an archive that can be unpacked (it is "
+               "damaged or another file); nothing was installed\n");
 }
 
 void TestUpdate::updateProgram()
@@ -387,12 +419,17 @@ void TestUpdate::updateProgram()
     QFETCH(QString, case_);
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
+    QFETCH(QString, language);
+    QFETCH(QString, said);
+    QFETCH(QString, complaint);
     // The program in a program folder of its own: that is where it installs.
     UpdateFixture fixture;
     const QString binary = fixture.programFolder() + QStringLiteral("/lumera-update");
     QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/lumera-update"), binary));
     fixture.fillSource();
-    const QString package = fixture.pack();
+    QString package = fixture.pack();
+    if (case_ == QLatin1String("garbage"))
+        QVERIFY(writeFile(package, "this is no archive"));
     QString sha = sha256Of(package);
     if (case_ == QLatin1String("mismatch"))
         sha = QString(64, QLatin1Char('0'));
@@ -402,12 +439,68 @@ void TestUpdate::updateProgram()
     else if (case_ != QLatin1String("empty"))
         address = fixture.manifest(QStringLiteral("0.6.0"), sha);
     UpdateProgram::cl_fSetManifestAddress(address); // the program reads the user's settings
+    std::unique_ptr<test::ChosenLanguageScope> chosen;
+    if (language != QStringLiteral("Türkçe")) {
+        chosen = std::make_unique<test::ChosenLanguageScope>(language, fixture.programFolder());
+        QVERIFY(chosen->ok());
+    }
 
     const auto before = snapshot(fixture.programFolder());
     int code = -1;
-    run(binary, arguments, &code);
+    QString errors;
+    const QString output = run(binary, arguments, &code, &errors);
     QCOMPARE(code, exitCode);
+    QCOMPARE(output, said);
+    if (!complaint.isNull())
+        QCOMPARE(errors, complaint);
     QCOMPARE(snapshot(fixture.programFolder()), before); // nothing installed in any of these
+}
+
+void TestUpdate::unpackFailureInTheUsersWords_data()
+{
+    QTest::addColumn<QString>("complaints"); // the archiver's, in the C locale
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("told");
+    const QString notAnArchive = QStringLiteral(
+        "indirilen paket açılabilen bir arşiv değil (bozuk ya da başka bir dosya); hiçbir şey yüklenmedi");
+    QTest::newRow("not a tar archive")
+        << QStringLiteral("/bin/tar: This does not look like a tar archive\n/bin/tar: Exiting with failure "
+                          "status due to previous errors\n")
+        << 2 << notAnArchive;
+    QTest::newRow("not compressed as it says")
+        << QStringLiteral("\ngzip: stdin: not in gzip format\n/bin/tar: Child returned status 1\n/bin/tar: "
+                          "Error is not recoverable: exiting now\n")
+        << 2 << notAnArchive;
+    QTest::newRow("cut short") << QStringLiteral("/bin/tar: Unexpected EOF in archive\n") << 2
+                               << notAnArchive;
+    QTest::newRow("the disk fills up")
+        << QStringLiteral(
+               "/bin/tar: LumeraDesk: Cannot write: No space left on device\n/bin/tar: Exiting with "
+               "failure status due to previous errors\n")
+        << 2 << QStringLiteral("paket açılamadı: %1").arg(SystemReason::cl_fText(ENOSPC));
+    QTest::newRow("a read-only folder")
+        << QStringLiteral("/bin/tar: PLCData: Cannot mkdir: Read-only file system\n") << 2
+        << QStringLiteral("paket açılamadı: %1").arg(SystemReason::cl_fText(EROFS));
+    QTest::newRow("something else") << QStringLiteral("/bin/tar: something nobody foresaw\n") << 2
+                                    << QStringLiteral(
+                                           "paket açılamadı (/bin/tar 2 koduyla bitti); hiçbir şey "
+                                           "yüklenmedi");
+    QTest::newRow("stopped") << QString() << -1
+                             << QStringLiteral(
+                                    "paket açılırken /bin/tar yarıda kesildi; hiçbir şey yüklenmedi");
+}
+
+// What the archiver says of a package it did not unpack becomes one line in
+// the user's words: a damaged or foreign file as such, a disk that refuses
+// with the system's reason in the program's words; never its own lines.
+void TestUpdate::unpackFailureInTheUsersWords()
+{
+    QFETCH(QString, complaints);
+    QFETCH(int, exitCode);
+    QFETCH(QString, told);
+    const QString said = launcher::PackageInstaller::cl_fUnpackFailure(complaints, exitCode);
+    QCOMPARE(said, told);
+    QVERIFY(!said.contains(QLatin1Char('\n')));
 }
 
 LUMERA_TEST_MAIN_CORE(TestUpdate)

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -21,6 +22,35 @@ bool PackageInstaller::fail(const QString &error)
     return false;
 }
 
+QString PackageInstaller::cl_fUnpackFailure(const QString &complaints, int exitCode)
+{
+    // A disk that fills up or refuses the write while the package unpacks
+    // is told with the system's reason ("Cannot write: No space left on
+    // device").
+    for (const QString &line : complaints.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const int number = SystemReason::cl_fNumberOf(line.trimmed());
+        if (number != 0 && SystemReason::cl_fIsWriteFailure(number))
+            return tr("paket açılamadı: %1").arg(SystemReason::cl_fText(number));
+    }
+    // What the archiver says of a file that is no archive, or one cut short
+    // or damaged ("This does not look like a tar archive", "not in gzip
+    // format", "Unexpected EOF in archive" …), is said in the user's words.
+    static const char *const damaged[] = {
+        "does not look like a tar archive", "not in gzip format",           "Unexpected EOF",
+        "Skipping to next header",          "Archive contains obsolescent", "invalid compressed data",
+        "unexpected end of file",           "Damaged tar archive",          "Child returned status",
+        "Error is not recoverable"};
+    for (const char *words : damaged) {
+        if (complaints.contains(QLatin1String(words), Qt::CaseInsensitive))
+            return tr("indirilen paket açılabilen bir arşiv değil (bozuk ya da başka bir dosya); hiçbir "
+                      "şey yüklenmedi");
+    }
+    return exitCode < 0 ? tr("paket açılırken %1 yarıda kesildi; hiçbir şey yüklenmedi").arg(cl_fArchiver())
+                        : tr("paket açılamadı (%1 %2 koduyla bitti); hiçbir şey yüklenmedi")
+                              .arg(cl_fArchiver())
+                              .arg(exitCode);
+}
+
 bool PackageInstaller::cl_fInstall(const QString &packageFile, const QString &programFolder)
 {
     cl_vInstalled.clear();
@@ -31,6 +61,11 @@ bool PackageInstaller::cl_fInstall(const QString &packageFile, const QString &pr
         return fail(tr("%1 içinde paketi açacak klasör oluşturulamadı").arg(programFolder));
 
     QProcess archiver;
+    // The archiver's complaints in its own words, whatever the user's
+    // language: the reason is read from them.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    archiver.setProcessEnvironment(environment);
     archiver.start(cl_fArchiver(), {QStringLiteral("-x"), QStringLiteral("-f"), packageFile,
                                     QStringLiteral("-C"), staging.path(), QStringLiteral("--no-same-owner"),
                                     QStringLiteral("--no-same-permissions")});
@@ -38,8 +73,9 @@ bool PackageInstaller::cl_fInstall(const QString &packageFile, const QString &pr
         return fail(tr("%1 çalıştırılamadı").arg(cl_fArchiver()));
     archiver.waitForFinished(-1);
     if (archiver.exitStatus() != QProcess::NormalExit || archiver.exitCode() != 0)
-        return fail(tr("paket hatasız açılamadı: %1")
-                        .arg(QString::fromLocal8Bit(archiver.readAllStandardError()).trimmed()));
+        return fail(
+            cl_fUnpackFailure(QString::fromLocal8Bit(archiver.readAllStandardError()),
+                              archiver.exitStatus() == QProcess::NormalExit ? archiver.exitCode() : -1));
 
     // Look at every entry before anything moves.
     QStringList files;

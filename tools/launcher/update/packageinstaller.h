@@ -26,6 +26,11 @@ public:
     QStringList cl_fInstalled() const { return cl_vInstalled; }
     QString cl_fError() const { return cl_vError; }
 
+    // Why the archiver did not unpack a package, in the user's words, from
+    // what it said on its error channel (in the C locale) and its exit code
+    // (-1 when it did not end by itself): one line, never the archiver's.
+    static QString cl_fUnpackFailure(const QString &complaints, int exitCode);
+
 private:
     bool fail(const QString &error);
 

@@ -109,7 +109,10 @@ int UpdateProgram::cl_fCheck()
     case Fetched::Ok:
         break;
     }
-    return isNewer(manifest) ? NewerExists : Current;
+    if (!isNewer(manifest))
+        return Current;
+    cl_vOffered = manifest.cl_fVersionText();
+    return NewerExists;
 }
 
 int UpdateProgram::cl_fInstall()

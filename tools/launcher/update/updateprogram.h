@@ -11,7 +11,8 @@ class UpdateManifest;
 // The update program the launcher runs (lumera-update), with the exit codes
 // the launcher reads:
 //   -quickcheck -justcheck -noerr  0 no newer version (or no manifest address),
-//                                  2 a newer version exists,
+//                                  2 a newer version exists (its number
+//                                    on the output, one line),
 //                                  1 the manifest cannot be fetched or read;
 //   -skipinfo                      installs a newer version: 0 installed or
 //                                  nothing to do, 1 nothing installed because
@@ -39,6 +40,10 @@ public:
     int cl_fInstall();
 
     QString cl_fError() const { return cl_vError; }
+    // The version a check found newer (the manifest's, "0.6.0"); empty
+    // otherwise. The program prints it on its output for the launcher's
+    // question.
+    QString cl_fOffered() const { return cl_vOffered; }
 
 private:
     enum class Fetched { NoAddress, Failed, Ok };
@@ -49,6 +54,7 @@ private:
     QString cl_vProgramFolder;
     QString cl_vManifestAddress;
     QString cl_vError;
+    QString cl_vOffered;
 };
 
 } // namespace lumera::launcher
