@@ -722,7 +722,7 @@ private:
 
     void checkLabel(QLabel *label)
     {
-        if (label->text().isEmpty() || (label->pixmap() && !label->pixmap()->isNull()) || label->movie())
+        if (label->text().isEmpty() || !label->pixmap(Qt::ReturnByValue).isNull() || label->movie())
             return;
         QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
                                                     -label->margin());
