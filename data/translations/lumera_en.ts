@@ -7343,6 +7343,13 @@ detection (0+n%)</translation>
     </message>
 </context>
 <context>
+    <name>lumera::_cl_webExportRefusal</name>
+    <message>
+        <source>…ve %1 neden daha &quot;Bul&quot; listesinde.</source>
+        <translation>…and %1 more reasons in &quot;Find&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>lumera::_cl_websocket_server</name>
     <message>
         <source>Yazma isteği eksik ya da bozuk.</source>

@@ -91,6 +91,7 @@ class _cl_oprwatch_tablo;
 class _cl_plcrunframe;
 class _cl_statuslink;
 class _cl_websocket_server;
+class _cl_webExportRefusal;
 class _cl_plcinfo;
 class _plc_item;
 class _cl_projeOgesi;
@@ -539,6 +540,16 @@ public:
     // through their port (the server object's Server_port): it is not the
     // one the server listens on (or will take); empty when it is.
     QString cl_fPagesPortWarning() const;
+    // What an export needs before it writes anything, each piece missing
+    // added to the refusal with its reason: a saved project file and a
+    // server on the web configuration page; for the HTML pages also at most
+    // the composer's number of devices.
+    void cl_fWebExportNeeds(_cl_webExportRefusal &refusal, bool htmlPages);
+    // What the HTML pages need, added the same way: a page marked main, and
+    // a web object on every page.
+    void cl_fWebPagesNeeds(_cl_webExportRefusal &refusal);
+    // The refusal of a web page without anything a web page shows.
+    QString cl_fEmptyWebPageText(const _cl_layer *page) const;
     // The connection drawings of the configuration: "PDFElektrik" asks for
     // a PDF file and writes it, "PrintElektrik" sends them to the default
     // printer; the outcome goes to cl_fUyar. Any other mode does nothing.
