@@ -5431,6 +5431,14 @@ used</translation>
         <source>Proje kopyası yükleniyor..%</source>
         <translation>Downloading the project copy..%</translation>
     </message>
+    <message>
+        <source>Programlar ve sayfalar</source>
+        <translation>Programs and pages</translation>
+    </message>
+    <message>
+        <source>Programlar</source>
+        <translation>Programs</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_ethernetslavetaglist</name>

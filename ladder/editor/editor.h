@@ -1118,6 +1118,8 @@ public slots:
 
     // Project tree and pages.
     void cl_fTreeUpdate();
+    // The tree's heading: what it lists.
+    QString cl_fTreeHeading() const;
     void selectionChangedSlot(const QItemSelection &newSelection, const QItemSelection &oldSelection);
     void LayerAdDegisti(int LayerIndexNo, QString YeniAd);
     void cl_fRenameButonClick();

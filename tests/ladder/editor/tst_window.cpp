@@ -18,8 +18,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPropertyAnimation>
@@ -33,6 +35,19 @@ using namespace lumera;
 using namespace lumera::test;
 
 namespace {
+
+// The tree's heading as its header shows it; empty when the header does
+// not show it whole.
+QString treeHeading(_cl_editor *editor)
+{
+    const QHeaderView *header = editor->cl_oProjeAgaci->header();
+    const QAbstractItemModel *model = header->model();
+    const QString text = model->headerData(0, Qt::Horizontal).toString();
+    const QVariant font = model->headerData(0, Qt::Horizontal, Qt::FontRole);
+    const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : header->font());
+    const bool whole = header->isVisible() && metrics.horizontalAdvance(text) < header->sectionSize(0);
+    return whole ? text : QString();
+}
 
 QStringList treeTexts(_cl_editor *editor)
 {
@@ -90,6 +105,9 @@ private slots:
         const QString path = project.path(QStringLiteral("Dolum.zpr"));
         QVERIFY(editor->cl_fYeniProje(path));
         QCOMPARE(treeTexts(editor), QStringList{"AnaProgram"});
+        // The heading names what the tree lists, from the ladder programs
+        // alone to the pages among them.
+        QCOMPARE(treeHeading(editor), QStringLiteral("Ladder programlar"));
 
         // A sub-program: the second group in the first combo, its first kind.
         QComboBox *groups = editor->cl_oAltProgramCombo;
@@ -104,6 +122,7 @@ private slots:
         QTest::mouseClick(add, Qt::LeftButton);
         QCOMPARE(treeTexts(editor), (QStringList{"AnaProgram", "ladder_102"}));
         QCOMPARE(editor->cl_oAktifLayer->cl_vPageType, int(_cl_layer::PageSubProgram));
+        QCOMPARE(treeHeading(editor), QStringLiteral("Ladder programlar"));
 
         // A C program: the second kind of the same group.
         kinds->setFocus();
@@ -111,6 +130,7 @@ private slots:
         QTest::mouseClick(add, Qt::LeftButton);
         QVERIFY(editor->cl_vCProgramAcik);
         QVERIFY(editor->cl_oCKodEditor && editor->cl_oCKodEditor->isVisible());
+        QCOMPARE(treeHeading(editor), QStringLiteral("Programlar"));
         QTest::keyClicks(editor->cl_oCKodEditor->cl_oEditor, QStringLiteral("int x;"));
         // The completion list opened and closed while typing; the offscreen
         // platform activates such a list when it opens and never hands the
@@ -124,10 +144,12 @@ private slots:
         QTest::keyClick(groups, Qt::Key_Down);
         QTest::mouseClick(add, Qt::LeftButton);
         QCOMPARE(treeTexts(editor), (QStringList{"AnaProgram", "ladder_102", "cprogram_103", "webpage_104"}));
+        QCOMPARE(treeHeading(editor), QStringLiteral("Programlar ve sayfalar"));
         clickRow(editor, QStringLiteral("webpage_104"));
         QTest::mouseClick(windowButton(editor->cl_oAltProgramPenceresi, QStringLiteral("Sil")),
                           Qt::LeftButton);
         QCOMPARE(treeTexts(editor), (QStringList{"AnaProgram", "ladder_102", "cprogram_103"}));
+        QCOMPARE(treeHeading(editor), QStringLiteral("Programlar"));
 
         // Renaming in the tree: a bad name is refused, a good one taken.
         QToolButton *rename = windowButton(editor->cl_oAltProgramPenceresi, QStringLiteral("Ad değiş"));
