@@ -6743,7 +6743,7 @@ input/output</translation>
 <context>
     <name>lumera::_cl_recoveryWindow</name>
     <message>
-        <source>Kurtarma Dosyasi Bulundu</source>
+        <source>Kurtarma Dosyası Bulundu</source>
         <translation>Recovery file found</translation>
     </message>
     <message>
@@ -6751,8 +6751,8 @@ input/output</translation>
         <translation>Recovery files found</translation>
     </message>
     <message>
-        <source>Bu proje icin bir kurtarma dosyasi bulundu.
-Program son kullanimda beklenmedik sekilde kapanmis olabilir.</source>
+        <source>Bu proje için bir kurtarma dosyası bulundu.
+Program son kullanımda beklenmedik şekilde kapanmış olabilir.</source>
         <translation>A recovery file was found for this project.
 The program may have ended unexpectedly when it was last used.</translation>
     </message>
