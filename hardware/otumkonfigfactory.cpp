@@ -76,7 +76,7 @@ int _cl_oTumKonfig::cl_fModulEkle(const QString &model, int version)
     if (!cpuPresent && row && row->cl_vAile == _cl_modulAilesi::Cpu) {
         const _cl_modulSinifi moduleClass = modulsiniflari::bul(*row);
         _clmodulbase *module = moduleClass.cl_fMake({cl_vOperandManager, version, model, 0});
-        module->cl_fBaslikSayfasi(model, cl_oAyarLayout);
+        module->cl_fBaslikSayfasi(label, cl_oAyarLayout);
         module->cl_fComboSecildi(QString());
         connectModule(module, this, *row);
         if (moduleClass.cl_fAttachCpu)
@@ -108,7 +108,7 @@ int _cl_oTumKonfig::cl_fModulEkle(const QString &model, int version)
         const int slot = cl_vSiradakiSlot;
         const _cl_modulSinifi moduleClass = modulsiniflari::bul(*row);
         _clmodulbase *module = moduleClass.cl_fMake({cl_vOperandManager, version, model, slot});
-        module->cl_fBaslikSayfasi(model, cl_oAyarLayout);
+        module->cl_fBaslikSayfasi(label, cl_oAyarLayout);
         module->cl_fComboSecildi(QString());
         connectModule(module, this, *row);
         _cl_konfigslot record{model, nullptr, module};
