@@ -1340,6 +1340,12 @@ private:
     // wherever pages come and go (a page added or deleted, a project read).
     void cl_fUpdateValueServer();
     void cl_fSlideOverView(QWidget *frame);
+    // Ends the small frames' slide under way where it was going: one slide
+    // at a time, and none left part-way.
+    void cl_fEndSlide();
+    // The property that marks a small frame's slide in (its end follows the
+    // area's corner while it runs).
+    static constexpr const char *cl_cSlidingIn = "lumeraSlidingIn";
     // Where a small frame rests in its host (the content area).
     QPoint cl_fFrameRest(const QWidget *frame) const;
     // Frames in sight keep their corner, above what the area shows.

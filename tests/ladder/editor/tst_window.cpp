@@ -517,17 +517,46 @@ private slots:
         QCOMPARE(first->endValue().toPoint(), QPoint(0, 0));
         QCOMPARE(first->duration(), 500);
         QCOMPARE(first->easingCurve().type(), QEasingCurve::OutCubic);
-        editor->cl_fSmallWindowSlideIn(&run); // ignored while one runs
+        editor->cl_fSmallWindowSlideIn(&run); // on its way in already: it goes on
         QCOMPARE(editor->cl_oSlideAnimation.data(), first.data());
 
-        editor->cl_fSmallWindowSlideOut(&run); // replaces the running one
+        // The slide out ends the running one where it was going first.
+        editor->cl_fSmallWindowSlideOut(&run);
         QPropertyAnimation *second = editor->cl_oSlideAnimation;
-        QVERIFY(second);
-        QVERIFY(!first); // the running one went
+        QVERIFY(second && second != first.data());
+        QVERIFY(!first || first->state() == QAbstractAnimation::Stopped);
+        QCOMPARE(second->startValue().toPoint(), QPoint(0, 0));
         QCOMPARE(second->endValue().toPoint(), QPoint(231, 0));
         second->setCurrentTime(500);
         QVERIFY(!editor->cl_oSlideAnimation);
         QCOMPARE(run.pos(), QPoint(231, 0));
+        QVERIFY(run.isHidden()); // away, out of sight
+
+        // Two frames of one corner: the question on its way out when the
+        // link's frame leaves too goes all the way out, and never stays
+        // part-way in sight to come back with the next change of the area.
+        QWidget link(&frame);
+        link.resize(231, 101);
+        editor->cl_fSmallWindowSlideIn(&run);
+        editor->cl_oSlideAnimation->setCurrentTime(500);
+        editor->cl_fSmallWindowSlideIn(&link);
+        editor->cl_oSlideAnimation->setCurrentTime(500);
+        QCOMPARE(run.pos(), QPoint(0, 0));
+        QCOMPARE(link.pos(), QPoint(0, 0));
+        editor->cl_fSmallWindowSlideOut(&run);
+        editor->cl_oSlideAnimation->setCurrentTime(100); // part-way out
+        QVERIFY(run.x() > 0 && run.x() < 231);
+        editor->cl_fSmallWindowSlideOut(&link);
+        QCOMPARE(run.pos(), QPoint(231, 0));
+        editor->cl_oSlideAnimation->setCurrentTime(500);
+        QCOMPARE(link.pos(), QPoint(231, 0));
+        // A frame sliding in while another slides out: both end where they go.
+        editor->cl_fSmallWindowSlideIn(&run);
+        editor->cl_oSlideAnimation->setCurrentTime(100);
+        editor->cl_fSmallWindowSlideIn(&link);
+        QCOMPARE(run.pos(), QPoint(0, 0));
+        editor->cl_oSlideAnimation->setCurrentTime(500);
+        QCOMPARE(link.pos(), QPoint(0, 0));
     }
 
     void warningsOfPanelsReachTheWindowAsRefusals()
