@@ -25,10 +25,12 @@
 #include "core/boundedfile.h"
 #include "core/commandlibraryfile.h"
 #include "core/commandlibraryreader.h"
+#include "core/filedialog.h"
 #include "core/globalenv.h"
 #include "core/helpfile.h"
 #include "core/layoutmarks.h"
 #include "core/logcategories.h"
+#include "core/messageboxguard.h"
 #include "core/savefiledialog.h"
 #include "core/shippeddata.h"
 #include "core/tooltipguard.h"
@@ -47,7 +49,6 @@
 #include <QDesktopServices>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QLibraryInfo>
 #include <QRegularExpression>
 #include <QDir>
@@ -96,6 +97,7 @@ MainWindow::MainWindow(const QString &fileArgument, QWidget *parent,
     cl_vAppVersion = QStringLiteral(LUMERA_PROGRAM_VERSION);
     cl_fInitResources();
     _cl_toolTipGuard::cl_fInstall();
+    _cl_messageBoxGuard::cl_fInstall();
     QLoggingCategory::setFilterRules(QStringLiteral("qt.network.debug=false\nqt.imageio.png.warning=false"));
     cl_vStartupFile = fileArgument;
     cl_vInternetState = -1;
@@ -187,14 +189,7 @@ MainWindow::MainWindow(const QString &fileArgument, QWidget *parent,
     });
 
     cl_vOpenDialog = [](const QString &folder, const QStringList &filters) {
-        QFileDialog dialog(nullptr);
-        dialog.setFileMode(QFileDialog::ExistingFiles);
-        dialog.setNameFilters(filters);
-        dialog.setViewMode(QFileDialog::Detail);
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        if (!folder.isEmpty())
-            dialog.setDirectory(folder);
-        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+        return _cl_fileDialog::cl_fAskOpenFiles(nullptr, QString(), folder, filters);
     };
     cl_vNewDialog = [](const QString &folder, const QString &filter) {
         _cl_saveFileDialog dialog(nullptr, QString(), folder, filter);
@@ -395,6 +390,8 @@ void MainWindow::cl_fBuildForm()
     auto *warningBox = new QVBoxLayout(frame_uyar);
     label_uyar = new QLabel(frame_uyar);
     label_uyar->setObjectName(QStringLiteral("label_uyar"));
+    // The banner builds its markup itself, with the message escaped in it.
+    label_uyar->setTextFormat(Qt::RichText);
     label_uyar->setWordWrap(true);
     label_uyar->setMinimumHeight(60);
     // A click on the text is a click on the banner (which it sends away).
@@ -420,6 +417,8 @@ void MainWindow::cl_fBuildForm()
     questionGrid->setColumnStretch(5, 1);
     label_mesajdialog = new QLabel(frame_uyar_2);
     label_mesajdialog->setObjectName(QStringLiteral("label_mesajdialog"));
+    // The question builds its markup itself, with the question escaped in it.
+    label_mesajdialog->setTextFormat(Qt::RichText);
     label_mesajdialog->setAlignment(Qt::AlignCenter);
     label_mesajdialog->setWordWrap(true);
     label_mesajdialog->setMinimumHeight(60);
@@ -438,6 +437,8 @@ void MainWindow::cl_fBuildForm()
 
     label_CtrlHelp = new QLabel(centralwidget);
     label_CtrlHelp->setObjectName(QStringLiteral("label_CtrlHelp"));
+    // The keys in bold, in markup of the program's own words.
+    label_CtrlHelp->setTextFormat(Qt::RichText);
     // Held up over the page while Ctrl is down.
     cl_fMarkOverlay(label_CtrlHelp);
     label_CtrlHelp->setFrameShape(QFrame::Box);

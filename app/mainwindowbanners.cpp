@@ -5,6 +5,7 @@
 #include "app/mainwindow.h"
 #include "core/bannerkind.h"
 #include "core/logcategories.h"
+#include "core/shownastext.h"
 #include "ladder/editor/editor.h"
 #include "link/views/plcinfo.h"
 
@@ -48,18 +49,17 @@ constexpr int kMostWaitingMessages = 8;
 // The banner's height for a message of a line or two.
 constexpr int kBannerHeight = 90;
 
-// The message as rich text; the message itself is plain text (file and
-// operand names may hold '<' or '&'), apart from the line breaks some of the
-// program's own messages carry as "<br>", which stay line breaks.
+// The message as rich text. The message is plain text, whose lines are
+// broken where it holds a line break: file and operand names, and what a
+// controller said, may hold '<', '&' or a "<br>" of their own, shown as they
+// stand.
 QString markup(const QString &message, bool white)
 {
     return QStringLiteral(
                "<html><head/><body><p align='center'><span style=' font-size:16px; font-weight:600; "
                "font-style:italic;") +
            (white ? QStringLiteral("color:#ffffff;") : QStringLiteral("color:#000000;")) +
-           QStringLiteral("'>") +
-           message.toHtmlEscaped().replace(QStringLiteral("&lt;br&gt;"), QStringLiteral("<br>")) +
-           QStringLiteral("</span></p></body></html>");
+           QStringLiteral("'>") + cl_fAsMarkup(message) + QStringLiteral("</span></p></body></html>");
 }
 
 } // namespace

@@ -146,7 +146,9 @@ void MainWindow::cl_fOpen(const QString &path, int mode, bool offerCopies)
         if (project.isEmpty())
             project = path; // a copy whose project cannot be told saves where the user names
     } else if (mode == 1 && offerCopies) {
-        // Every copy that waits for the project is named before it opens.
+        // Every copy that waits for the project is named before it opens,
+        // the work a killed save or copy left whole in its folder among them.
+        cl_oRecoveryCopies->cl_fKeepEndedSaves(QFileInfo(path).absolutePath());
         QStringList held;
         const QList<_cl_recoveryCopies::CopyInfo> waiting = cl_fWaitingCopies(path, &held);
         for (const QString &copy : qAsConst(held))
@@ -344,6 +346,12 @@ void MainWindow::cl_fSlotYeniProjeClicked()
     // takes the path of one open in a tab.
     if (QFileInfo::exists(projectFile) || cl_fTabOfProject(projectFile) >= 0) {
         cl_fUyar(tr("Bu isimde bir proje zaten var: ") + projectFile, 1);
+        return;
+    }
+    // A name the files saved beside the project cannot be named after.
+    const QString tooLong = _cl_projectFileName::cl_fRefusal(projectFile);
+    if (!tooLong.isEmpty()) {
+        cl_fUyar(tr("Proje oluşturulamadı.") + QLatin1Char(' ') + tooLong, 1);
         return;
     }
     if (!QDir(projectFolder).exists() && !QDir().mkdir(projectFolder)) {

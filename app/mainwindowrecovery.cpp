@@ -200,6 +200,12 @@ void MainWindow::cl_fStartupDosyaAc()
     QList<_cl_recoveryCopies::CopyInfo> offered;
     QStringList keys;
     QStringList held;
+    // What saves and copies killed on their way left whole, with work no
+    // file holds, is offered as a copy: in the project's folder and in the
+    // data folder's.
+    if (startupIsProject)
+        cl_oRecoveryCopies->cl_fKeepEndedSaves(QFileInfo(startup).absolutePath());
+    cl_oRecoveryCopies->cl_fKeepEndedSaves(cl_oRecoveryCopies->cl_fFolder());
     if (startupIsProject) {
         offered = cl_fWaitingCopies(startup, &held);
         for (const _cl_recoveryCopies::CopyInfo &info : qAsConst(offered))

@@ -2,6 +2,7 @@
 
 #include "core/lastprojectsitem.h"
 #include "core/projectsettings.h"
+#include "core/shownastext.h"
 #include "ladder/editor/editor.h"
 
 #include <QCheckBox>
@@ -74,6 +75,7 @@ _cl_projekunyesi::_cl_projekunyesi(QWidget *parent) : QDialog(parent)
     portalForm->addRow(tr("Proje anahtarı"), lineEdit_anahtar);
     label_portaluyari = new QLabel(portal);
     label_portaluyari->setObjectName(QStringLiteral("label_portaluyari"));
+    cl_fShowAsText(label_portaluyari);
     label_portaluyari->setStyleSheet(QStringLiteral("color: red;"));
     label_portaluyari->setWordWrap(true);
     label_portaluyari->hide();

@@ -12,7 +12,6 @@
 #include "platform/safesavefile.h"
 #include "platform/systemreason.h"
 
-#include <QCryptographicHash>
 #include <QDataStream>
 #include <QDateTime>
 #include <QDebug>
@@ -219,20 +218,22 @@ bool _cl_recoveryCopies::cl_fWriteCopy(_cl_editor *editor, const QString &target
     } else if (goesOn) {
         written->goesOn = true;
     }
-    // A free name is taken only while it is still free as the copy takes it:
-    // another window or run may write its own copy there at the same moment.
-    const bool free = !takenName(target);
+    // The name is taken in one step the system checks: where nothing has it
+    // at that moment, or in place of this tab's own copy alone, known by its
+    // content on the very file the write replaces. Another window's or
+    // run's copy that took the name since the target was chosen stays, and
+    // the copy takes another name.
+    const QByteArray own = cl_vOwn.value(editor).value(cl_fEntryKey(target));
     QByteArray digest;
     if (editor->cl_fKopyaKaydet(target,
-                                free ? _cl_checkedDataFile::Placing::OnlyWhereFree
-                                     : _cl_checkedDataFile::Placing::Replace,
-                                &digest)) {
+                                own.isEmpty() ? _cl_checkedDataFile::Placing::OnlyWhereFree
+                                              : _cl_checkedDataFile::Placing::OverOwn,
+                                &digest, own, nameTaken)) {
         // The copy is this tab's while the program runs, known by its content.
         cl_vOwn[editor].insert(cl_fEntryKey(target), digest);
         cl_fHold(editor, target);
         return true;
     }
-    *nameTaken = free && takenName(target);
     if (recorded)
         cl_vWritten.remove(editor);
     return false;
@@ -302,12 +303,14 @@ void _cl_recoveryCopies::cl_fSaved(const _cl_editor *editor, const QString &reco
     // tab wrote in its place): work another window put under its name since
     // stays.
     if (!recoveredFrom.isEmpty()) {
-        if (cl_fHoldsOwn(editor, recoveredFrom)) {
-            if (!QFile::remove(recoveredFrom) && QFileInfo::exists(recoveredFrom))
-                qCDebug(cl_vAppLog).noquote() << "Kurtarma dosyası silinemedi:" << recoveredFrom;
-        } else if (takenName(recoveredFrom)) {
-            qCDebug(cl_vAppLog).noquote()
-                << "Kurtarma dosyası başka bir çalışmayı tutuyor, kaldı:" << recoveredFrom;
+        const QByteArray own = cl_vOwn.value(editor).value(cl_fEntryKey(recoveredFrom));
+        QString why;
+        if (own.isEmpty()) {
+            if (takenName(recoveredFrom))
+                qCDebug(cl_vAppLog).noquote()
+                    << "Kurtarma dosyası başka bir çalışmayı tutuyor, kaldı:" << recoveredFrom;
+        } else if (!_cl_projectFileState::cl_fRemoveIfHolds(recoveredFrom, own, &why)) {
+            qCDebug(cl_vAppLog).noquote() << "Kurtarma dosyası silinmedi:" << recoveredFrom << why;
         }
     }
     cl_vOwn.remove(editor);
@@ -332,23 +335,35 @@ void _cl_recoveryCopies::cl_fClosed(const _cl_editor *editor)
 
 void _cl_recoveryCopies::cl_fPutBack(const _cl_editor *editor, const Replaced &replaced)
 {
-    // Only the name that still holds this tab's copy is given back: one that
-    // another window or run wrote since keeps that work.
-    if (!cl_fHoldsOwn(editor, replaced.copy)) {
+    // Only the name that still holds this tab's copy is given back, checked
+    // on the very file the step removes or replaces: one that another window
+    // or run wrote since keeps that work.
+    const QString key = cl_fEntryKey(replaced.copy);
+    const QByteArray own = cl_vOwn.value(editor).value(key);
+    if (own.isEmpty()) {
         if (takenName(replaced.copy))
             qCDebug(cl_vAppLog).noquote()
                 << "Kurtarma dosyası başka bir çalışmayı tutuyor, kaldı:" << replaced.copy;
         return;
     }
-    const QString key = cl_fEntryKey(replaced.copy);
+    QString error;
     if (!replaced.existed) {
-        if (QFile::remove(replaced.copy))
+        if (_cl_projectFileState::cl_fRemoveIfHolds(replaced.copy, own, &error))
             cl_vOwn[editor].remove(key);
+        else
+            qCDebug(cl_vAppLog).noquote() << "Kurtarma dosyası silinmedi:" << replaced.copy << error;
         return;
     }
-    QString error;
-    if (!SafeSaveFile::cl_fWriteWhole(replaced.copy, replaced.bytes, &error)) {
-        qCDebug(cl_vAppLog).noquote() << "Kurtarma dosyası geri konulamadı:" << replaced.copy << error;
+    SafeSaveFile file(replaced.copy, SafeSaveFile::Placing::OverOwn);
+    file.cl_fSetOwn([&own](int fd) { return _cl_projectFileState::cl_fHoldsDigest(fd, own); });
+    bool put = file.cl_fOpen();
+    if (put && file.cl_fDevice()->write(replaced.bytes) != replaced.bytes.size()) {
+        file.cl_fCancel();
+        put = false;
+    }
+    if (!(put && file.cl_fCommit())) {
+        qCDebug(cl_vAppLog).noquote()
+            << "Kurtarma dosyası geri konulamadı:" << replaced.copy << file.cl_fErrorString();
         return;
     }
     // What it held before is the tab's again: the copy its project came from.
@@ -471,6 +486,78 @@ QList<_cl_recoveryCopies::CopyInfo> _cl_recoveryCopies::cl_fCopiesOf(const QStri
     return copies;
 }
 
+int _cl_recoveryCopies::cl_fKeepEndedSaves(const QString &folder)
+{
+    if (!QFileInfo(folder).isDir())
+        return 0;
+    return _cl_checkedDataFile::cl_fSettleEndedSaves(
+        folder, QString(), [this](const QString &temporary, const QByteArray &bytes) {
+            return cl_fKeepEnded(temporary, bytes);
+        });
+}
+
+bool _cl_recoveryCopies::cl_fKeepEnded(const QString &temporary, const QByteArray &bytes)
+{
+    const QString folder = QFileInfo(temporary).absolutePath();
+    const bool inFolder = cl_fInFolder(temporary);
+    // The project it is of, by its file name as the header names it.
+    QDataStream in(bytes);
+    qint32 format = 0;
+    in >> format;
+    _clLastProjectsitem header;
+    QString name;
+    if (header.cl_fOku(in)) {
+        name = header.cl_vDosyaYolu;
+        name = name.mid(qMax(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\'))) + 1);
+    }
+    const QString project = name.isEmpty() ? QString() : folder + QLatin1Char('/') + name;
+    const QByteArray digest = _cl_projectFileState::cl_fContentDigest(bytes);
+    const QByteArray path = QFile::encodeName(temporary);
+    // A copy that holds it already, beside its project or in the folder:
+    // nothing is lost with it.
+    QStringList copies = cl_fLeftCopies();
+    if (!project.isEmpty() && !inFolder)
+        copies.prepend(project + cl_cSuffix);
+    for (const QString &copy : qAsConst(copies)) {
+        if (digestOnDisk(copy) == digest) {
+            qCDebug(cl_vAppLog).noquote() << "Yarım kalmış yazının içeriği bir kopyada var:" << copy;
+            return ::unlink(path.constData()) == 0;
+        }
+    }
+    // Beside its project, where opening the project offers it, when that
+    // name is free as the copy takes it.
+    bool taken = false;
+    QString reason;
+    if (!inFolder && !project.isEmpty() && QFileInfo(project).isFile()) {
+        const QString beside = project + cl_cSuffix;
+        clearEndedWrites(beside);
+        if (!takenName(beside) && FreeName::cl_fRename(temporary, beside, &reason, &taken)) {
+            qCDebug(cl_vAppLog).noquote() << "Yarım kalmış yazı kurtarma dosyası oldu:" << beside;
+            return true;
+        }
+    }
+    // Else in the folder, under a free name after its project, offered at
+    // the next start.
+    QDir().mkpath(cl_vFolder);
+    QStringList passed;
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        const QString target = freeFolderName(cl_vFolder, QFileInfo(name).baseName(), passed);
+        const bool kept =
+            inFolder ? FreeName::cl_fRename(temporary, target, &reason, &taken)
+                     : SafeSaveFile::cl_fWriteWhole(target, bytes, &reason, QFileDevice::Permissions(),
+                                                    SafeSaveFile::Placing::OnlyWhereFree, &taken);
+        if (kept) {
+            qCDebug(cl_vAppLog).noquote() << "Yarım kalmış yazı kurtarma dosyası oldu:" << target;
+            return inFolder || ::unlink(path.constData()) == 0;
+        }
+        if (!taken)
+            break;
+        passed << fileKey(target);
+    }
+    qCDebug(cl_vAppLog).noquote() << "Yarım kalmış yazı olduğu yerde kaldı:" << temporary << reason;
+    return false;
+}
+
 bool _cl_recoveryCopies::cl_fHold(const _cl_editor *editor, const QString &copy, const QByteArray &holds)
 {
     if (!holds.isEmpty())
@@ -569,17 +656,7 @@ bool _cl_recoveryCopies::cl_fKeepFileState(const QString &project, const QByteAr
 {
     // The file's stream, then the record naming the state it is itself, in
     // a safe save's trailer of its own.
-    QByteArray data = bytes;
-    if (_cl_projectFileState::cl_fEndsWithTrailer(bytes))
-        data.chop(kTrailerSize);
-    _cl_projectFileState state = _cl_projectFileState::cl_fOfBytes(bytes);
-    data += state.cl_fCopyRecord();
-    QByteArray trailer;
-    {
-        QDataStream out(&trailer, QIODevice::WriteOnly);
-        out << QCryptographicHash::hash(data, QCryptographicHash::Md5);
-    }
-    data += trailer;
+    const QByteArray data = _cl_projectFileState::cl_fKeptCopy(bytes);
 
     QStringList openKeys;
     for (const QString &file : open)

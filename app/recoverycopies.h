@@ -40,8 +40,16 @@ class _cl_editor;
 // copy: known by the content the tab wrote there or took from there, checked
 // on disk at each write, never by the name alone. A name another window or
 // run has written since (its copy, a kept state) is another copy's, and the
-// tab's copy takes a free name instead. Giving a name back (at a save, at a
-// close) likewise touches it only while it still holds the tab's copy.
+// tab's copy takes a free name instead. The name is taken in one step the
+// system checks (where it is free at that moment, or in place of the tab's
+// own copy alone, checked on the very file the rename takes away). Giving a
+// name back (at a save, at a close) likewise touches it only while it still
+// holds the tab's copy, checked on the file it removes or replaces.
+//
+// A copy or a save killed between its last byte and its rename leaves its
+// whole temporary file; before copies are offered for a folder, such a file
+// that holds work no file holds becomes a copy of its own
+// (cl_fKeepEndedSaves), never removed unoffered.
 // Each copy carries the saved state of its project's file its work builds
 // on (the editor's base), so that its offer tells whether the file was
 // saved after it.
@@ -165,6 +173,14 @@ public:
     // Removes a copy no tab holds (a link, a pipe or a file by its name; a
     // folder only when empty); false with the reason in `error`.
     bool cl_fRemove(const QString &copy, QString *error) const;
+    // What saves and copies killed between their last byte and their rename
+    // left in `folder` (whole temporaries, ".lumera-save-*.tmp"): one that
+    // holds work no file holds becomes a copy, beside its project when it
+    // lies in the project's folder and that name is free, else in the
+    // folder under a free name, so that it is offered as every copy is; one
+    // cut short, or whose content a file or a copy holds, goes. Returns how
+    // many are gone from their temporary names.
+    int cl_fKeepEndedSaves(const QString &folder);
     // Keeps a damaged copy under a name of its own beside it ("<copy>.bozuk"),
     // where it is no longer offered; false with the reason in `error`.
     bool cl_fSetAside(const QString &copy, QString *keptAs, QString *error) const;
@@ -195,6 +211,8 @@ private:
     // Writes one copy; false when it could not be written. `nameTaken`: the
     // name was free as the copy was chosen but another writer took it first.
     bool cl_fWriteCopy(_cl_editor *editor, const QString &target, bool goesOn, bool *nameTaken);
+    // Takes one whole temporary a killed write left (cl_fKeepEndedSaves).
+    bool cl_fKeepEnded(const QString &temporary, const QByteArray &bytes);
     // Whether the name still holds the copy this tab wrote there or took
     // from there, as its content on disk shows (not the name alone: another
     // window or run may have put other work under it since).

@@ -222,11 +222,11 @@ void _cl_buildPipeline::cl_fBinaryPackageSave()
     QString text = tr("Dosya seçilen dizine kaydedildi.");
     int level = 0;
     if (!saved.cl_vText.isEmpty()) {
-        text += QStringLiteral("<br>") + saved.cl_vText;
+        text += QLatin1Char('\n') + saved.cl_vText;
         level = saved.cl_vLevel;
     }
     if (copy == CopySave::Declined) {
-        text += QStringLiteral("<br>") + tr("Proje kaydedilmedi; pakette proje kopyası yok.");
+        text += QLatin1Char('\n') + tr("Proje kaydedilmedi; pakette proje kopyası yok.");
         level = qMax(level, int(cl_cBannerWarning));
     }
     cl_fMessage(text, level);
@@ -242,7 +242,7 @@ void _cl_buildPipeline::cl_fPackageStops(const QString &text)
         return;
     }
     cl_fStop(cl_vStopReason, false, true);
-    cl_fMessage(text.isEmpty() ? cl_vStopReason : text + QStringLiteral("<br>") + cl_vStopReason, 1);
+    cl_fMessage(text.isEmpty() ? cl_vStopReason : text + QLatin1Char('\n') + cl_vStopReason, 1);
 }
 
 } // namespace lumera

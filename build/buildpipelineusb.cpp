@@ -79,7 +79,7 @@ QString _cl_buildPipeline::cl_fUSBFailure(const QString &reason)
         text += QStringLiteral(" (") + reason + QLatin1Char(')');
     // The new folder is made beside the stick's update folder and takes its
     // place only whole: a failure leaves the stick as it was.
-    return text + QStringLiteral("<br>") +
+    return text + QLatin1Char('\n') +
            (cl_vUSBHadUpdate ? tr("Diskteki önceki güncelleme klasörü olduğu gibi duruyor.")
                              : tr("Diske güncelleme klasörü yazılmadı."));
 }
@@ -106,8 +106,7 @@ bool _cl_buildPipeline::cl_fUSBFileCopy(const QString &source, const QString &de
 void _cl_buildPipeline::cl_fUSBStops(const QString &message)
 {
     // The banner goes after a while; the find list keeps what went wrong.
-    cl_vBuild->cl_fAddFindEntry(-1, 0, QString(message).replace(QStringLiteral("<br>"), QStringLiteral(" ")),
-                                -1);
+    cl_vBuild->cl_fAddFindEntry(-1, 0, QString(message).replace(QLatin1Char('\n'), QLatin1Char(' ')), -1);
     cl_vBuild->cl_fShowFindList();
     cl_fMessage(message, 1);
 }
@@ -229,8 +228,8 @@ void _cl_buildPipeline::cl_fUSBDriveYap()
     for (int i = 0; i < 2; ++i) {
         const QFileInfo image(images[i]);
         if (!image.isFile())
-            return stop(kinds[i].arg(image.fileName()) + QStringLiteral("<br>") +
-                        tr("Üreticinin dosyasını şu klasöre koyunuz:") + QStringLiteral("<br>") +
+            return stop(kinds[i].arg(image.fileName()) + QLatin1Char('\n') +
+                        tr("Üreticinin dosyasını şu klasöre koyunuz:") + QLatin1Char('\n') +
                         QDir::toNativeSeparators(image.absolutePath()));
     }
     const QString cipher = cl_fCompilerFolder() + QStringLiteral("blobseal");
@@ -241,7 +240,7 @@ void _cl_buildPipeline::cl_fUSBDriveYap()
         return; // the pipeline has reported; the window stays open
     QString cipherFailure;
     if (!cl_fRunCipherTool(&cipherFailure)) {
-        cl_fUSBStops(tr("Kripto hatası!") + QStringLiteral("<br>") + cipherFailure);
+        cl_fUSBStops(tr("Kripto hatası!") + QLatin1Char('\n') + cipherFailure);
         return stop(QString());
     }
 

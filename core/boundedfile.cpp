@@ -6,6 +6,9 @@
 
 #include <QLocale>
 
+#include <cerrno>
+#include <unistd.h>
+
 namespace lumera {
 
 namespace {
@@ -187,6 +190,26 @@ QString BoundedFile::cl_fReason() const
     if (cl_vRefusal == Refusal::None && cl_oDevice && cl_oDevice->cl_vPassed)
         return SystemReason::cl_fOf(cl_oDevice->errorString());
     return cl_vReason;
+}
+
+bool BoundedFile::cl_fReadHandle(int fd, Kind kind, QByteArray *bytes)
+{
+    bytes->clear();
+    const qint64 bound = cl_fBound(kind);
+    char block[1 << 16];
+    for (qint64 at = 0;;) {
+        const ssize_t got = ::pread(fd, block, sizeof block, off_t(at));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0 || at + got > bound) {
+            bytes->clear();
+            return false;
+        }
+        if (got == 0)
+            return true;
+        bytes->append(block, int(got));
+        at += got;
+    }
 }
 
 bool BoundedFile::cl_fRead(const QString &path, Kind kind, QByteArray *bytes, QString *reason,

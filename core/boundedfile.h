@@ -94,6 +94,10 @@ public:
     // refusal) when the file is not one to read or could not be read.
     static bool cl_fRead(const QString &path, Kind kind, QByteArray *bytes, QString *reason = nullptr,
                          Refusal *refusal = nullptr);
+    // Reads a file already open on `fd` (a regular file the caller opened
+    // and checked) whole, from its start, within the kind's bound: false
+    // when a read fails or passes the bound.
+    static bool cl_fReadHandle(int fd, Kind kind, QByteArray *bytes);
 
     // Copies a file within its kind's bound as the whole file at `target`
     // (through a temporary file beside it, with the source's mode, as

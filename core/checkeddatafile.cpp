@@ -3,6 +3,7 @@
 #include "core/boundedfile.h"
 #include "core/lastprojectsitem.h"
 #include "core/logcategories.h"
+#include "core/projectfilestate.h"
 #include "platform/filemode.h"
 #include "platform/heldtemporary.h"
 #include "platform/safesavefile.h"
@@ -116,21 +117,44 @@ void debugLine(const char *text)
     qCDebug(cl_vCoreLog).noquote() << QString::fromUtf8(text);
 }
 
-// The project file a backup was made from, as the header of the project it
-// holds names it (a save writes its own file's path there); empty when it
-// holds no project that can be read.
-QString madeFrom(const QString &backup)
+// The project file a project's bytes name in their header (a save writes
+// its own file's path there); empty when they hold no project.
+QString namedIn(const QByteArray &bytes)
 {
-    BoundedFile file;
-    if (!file.cl_fOpen(backup, BoundedFile::Kind::Project))
-        return QString();
-    QDataStream in(file.cl_fDevice());
+    QDataStream in(bytes);
     qint32 format = 0;
     in >> format;
     _clLastProjectsitem header;
     if (in.status() != QDataStream::Ok || format < 1 || !header.cl_fOku(in))
         return QString();
     return header.cl_vDosyaYolu;
+}
+
+// The file name of a path as a header holds it, whichever system wrote it.
+QString fileNameOf(const QString &path)
+{
+    const int slash = qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    return path.mid(slash + 1);
+}
+
+// The file name of the project file a backup was made from, as the header
+// of the project it holds names it; empty when it holds no project that
+// can be read.
+QString madeFrom(const QString &backup)
+{
+    QByteArray bytes;
+    if (!BoundedFile::cl_fRead(backup, BoundedFile::Kind::Project, &bytes))
+        return QString();
+    return fileNameOf(namedIn(bytes));
+}
+
+// The content digest of the file at `path`; empty when it cannot be read.
+QByteArray digestOfFile(const QString &path)
+{
+    QByteArray bytes;
+    if (!BoundedFile::cl_fRead(path, BoundedFile::Kind::Project, &bytes))
+        return QByteArray();
+    return _cl_projectFileState::cl_fContentDigest(bytes);
 }
 
 } // namespace
@@ -159,13 +183,56 @@ bool _cl_checkedDataFile::cl_fIsTemporaryName(const QString &fileName)
     return temporaryForm().match(fileName).hasMatch();
 }
 
-int _cl_checkedDataFile::cl_fRemoveEndedSaves(const QString &folder, const QString &keep)
+bool _cl_checkedDataFile::cl_fContentInAFile(const QString &folder, const QByteArray &bytes)
 {
-    const int removed = HeldTemporary::cl_fRemoveEnded(
-        folder, QString(kTemporaryPrefix) + QLatin1Char('*') + kTemporarySuffix, temporaryForm(), keep);
+    const QString name = fileNameOf(namedIn(bytes));
+    if (name.isEmpty())
+        return false;
+    const QString project = folder + QLatin1Char('/') + name;
+    const QByteArray digest = _cl_projectFileState::cl_fContentDigest(bytes);
+    return digestOfFile(project) == digest || digestOfFile(cl_fBackupName(project)) == digest;
+}
+
+int _cl_checkedDataFile::cl_fSettleEndedSaves(const QString &folder, const QString &keep,
+                                              const Keeper &keeper)
+{
+    const QString place = QFileInfo(folder).absoluteFilePath();
+    int removed = 0;
+    const int gone = HeldTemporary::cl_fSettleEnded(
+        folder, QString(kTemporaryPrefix) + QLatin1Char('*') + kTemporarySuffix, temporaryForm(), keep,
+        [&](int fd, const QString &path) {
+            QByteArray bytes;
+            // What cannot be read whole stays: nothing is known of it.
+            if (!BoundedFile::cl_fReadHandle(fd, BoundedFile::Kind::Project, &bytes))
+                return false;
+            struct stat info;
+            // Cut short, no project, or its content in a file (another name
+            // of this very file, the project it names, that one's backup):
+            // nothing is lost with it.
+            const bool spare = !_cl_projectFileState::cl_fEndsWithTrailer(bytes) ||
+                               !_cl_projectFileState::cl_fHoldsProject(bytes) ||
+                               (::fstat(fd, &info) == 0 && info.st_nlink > 1) ||
+                               cl_fContentInAFile(place, bytes);
+            if (spare) {
+                if (::unlink(QFile::encodeName(path).constData()) != 0)
+                    return false;
+                ++removed;
+                return true;
+            }
+            // Whole, with work no file holds: never removed unoffered.
+            if (keeper && keeper(path, bytes))
+                return true;
+            qCDebug(cl_vCoreLog).noquote() << "Yarım kalmış bir kaydın bütün geçici dosyası kaldı:" << path;
+            return false;
+        });
     if (removed > 0)
         qCDebug(cl_vCoreLog).noquote() << "Yarım kalmış kayıtların geçici dosyaları silindi:" << removed;
-    return removed;
+    return gone;
+}
+
+int _cl_checkedDataFile::cl_fRemoveEndedSaves(const QString &folder, const QString &keep)
+{
+    return cl_fSettleEndedSaves(folder, keep);
 }
 
 void _cl_checkedDataFile::cl_fFail(const QString &what, const QString &system)
@@ -301,15 +368,12 @@ bool _cl_checkedDataFile::cl_fKeepBackup(const QString &projectFile)
     const QString backup = cl_fBackupName(projectFile);
     const QString fresh = backup + QStringLiteral(".new");
     if (QFileInfo::exists(fresh) || QFileInfo(fresh).isSymLink()) {
-        QFile left(fresh);
         if (!cl_fStepAllowed(Step::RemoveOldBackup)) {
             cl_fFail(failed);
             return false;
         }
-        if (!left.remove()) {
-            cl_fFail(failed, errorOf(left));
+        if (!cl_fClearStagedBackup(fresh))
             return false;
-        }
     }
     if (!cl_fStepAllowed(Step::MakeBackup)) {
         cl_fFail(failed);
@@ -317,21 +381,30 @@ bool _cl_checkedDataFile::cl_fKeepBackup(const QString &projectFile)
     }
     // One backup name serves every project whose name is the same up to its
     // first "." ("Pompa.zpr", "Pompa.v2.zpr"): the save says when the backup
-    // it replaces was another of them. A header that names a file of
-    // another backup name (a project file copied in from elsewhere, or under
-    // another first name) tells nothing of that: the backup was made from
-    // this file's earlier state.
+    // it replaces was another of them. Whose it is is told by the name of
+    // the file it was made from, taken in the backup's own folder: a folder
+    // moved or copied whole still names its old place in its headers. A
+    // header that names a file of another backup name (a project file copied
+    // in under another first name) tells nothing of that: the backup was
+    // made from this file's earlier state.
     const QString previous = madeFrom(backup);
-    if (!previous.isEmpty() && cl_fBackupName(previous) == backup &&
-        QFileInfo(previous).fileName() != project.fileName())
-        cl_vReplacedBackupOf = previous;
+    const QString previousHere = project.absolutePath() + QLatin1Char('/') + previous;
+    if (!previous.isEmpty() && cl_fBackupName(previousHere) == backup && previous != project.fileName())
+        cl_vReplacedBackupOf = previousHere;
     // A second name for the project's data where the file system allows it,
     // else a copy, pushed to the disk before it takes the backup's name.
     const QByteArray from = QFile::encodeName(project.absoluteFilePath());
     const QByteArray to = QFile::encodeName(fresh);
     if (::link(from.constData(), to.constData()) != 0) {
+        // The name made just now by another save of this backup's name: that
+        // one's, never replaced.
+        if (errno == EEXIST) {
+            cl_fFail(failed, SystemReason::cl_fText(EEXIST));
+            return false;
+        }
         QString error;
-        if (!SafeSaveFile::cl_fCopy(project.absoluteFilePath(), fresh, &error)) {
+        if (!SafeSaveFile::cl_fCopy(project.absoluteFilePath(), fresh, &error,
+                                    SafeSaveFile::Placing::OnlyWhereFree)) {
             cl_fFail(failed, error);
             return false;
         }
@@ -341,13 +414,59 @@ bool _cl_checkedDataFile::cl_fKeepBackup(const QString &projectFile)
         QFile::remove(fresh);
         return false;
     }
-    // Renaming a name onto another name of the same file leaves both.
-    if (QFileInfo::exists(fresh))
-        QFile::remove(fresh);
+    // Renaming a name onto another name of the same file leaves both: the
+    // staging name goes while it is still that file.
+    struct stat staged, kept;
+    if (::lstat(to.constData(), &staged) == 0 && ::stat(QFile::encodeName(backup).constData(), &kept) == 0 &&
+        staged.st_dev == kept.st_dev && staged.st_ino == kept.st_ino)
+        ::unlink(to.constData());
     return true;
 }
 
-bool _cl_checkedDataFile::cl_fCommit(const QString &projectFile, Backup backup, Placing placing)
+bool _cl_checkedDataFile::cl_fClearStagedBackup(const QString &staged)
+{
+    const QString failed = tr("yedek dosyası oluşturulamadı");
+    const QByteArray name = QFile::encodeName(staged);
+    QByteArray bytes;
+    struct stat info;
+    // A link or anything but a file goes by its name, as before; a file that
+    // is whole and holds a project is looked at first.
+    const bool file = ::lstat(name.constData(), &info) == 0 && S_ISREG(info.st_mode);
+    const bool whole =
+        file && info.st_nlink == 1 && BoundedFile::cl_fRead(staged, BoundedFile::Kind::Project, &bytes) &&
+        _cl_projectFileState::cl_fEndsWithTrailer(bytes) && _cl_projectFileState::cl_fHoldsProject(bytes);
+    const QString folder = QFileInfo(staged).absolutePath();
+    const QByteArray digest = _cl_projectFileState::cl_fContentDigest(bytes);
+    if (whole && !cl_fContentInAFile(folder, bytes) &&
+        digestOfFile(staged.left(staged.size() - int(qstrlen(".new")))) != digest) {
+        // A state no file holds: it joins what killed saves left, whole,
+        // under a fresh temporary's name, where the program's copies take it.
+        HeldTemporary aside;
+        const auto makeName = [] { return kTemporaryPrefix + randomPart() + kTemporarySuffix; };
+        QString error;
+        if (!aside.cl_fCreate(folder, makeName, S_IRUSR | S_IWUSR, &error)) {
+            cl_fFail(failed, error);
+            return false;
+        }
+        if (std::rename(name.constData(), QFile::encodeName(aside.cl_fPath()).constData()) != 0) {
+            cl_fFail(failed, SystemReason::cl_fText(errno));
+            return false;
+        }
+        // The name now holds the state moved there: let go, never removed.
+        aside.cl_fKeep();
+        qCDebug(cl_vCoreLog).noquote() << "Yedeğin yarım kalmış yeni hali saklandı:" << staged;
+        return true;
+    }
+    QFile left(staged);
+    if (!left.remove()) {
+        cl_fFail(failed, errorOf(left));
+        return false;
+    }
+    return true;
+}
+
+bool _cl_checkedDataFile::cl_fCommit(const QString &projectFile, Backup backup, Placing placing,
+                                     const QByteArray &ownDigest)
 {
     const bool written = cl_fWriteTrailer();
     cl_vStream.setDevice(nullptr);
@@ -373,7 +492,10 @@ bool _cl_checkedDataFile::cl_fCommit(const QString &projectFile, Backup backup, 
         cl_fFail(failed);
     } else {
         QString reason;
-        if (!cl_vHeld.cl_fPutInPlace(target, &reason, placing, &cl_vNameTaken))
+        const HeldTemporary::Own own = [&ownDigest](int fd) {
+            return _cl_projectFileState::cl_fHoldsDigest(fd, ownDigest);
+        };
+        if (!cl_vHeld.cl_fPutInPlace(target, &reason, placing, &cl_vNameTaken, own))
             cl_fFail(failed, reason);
     }
     if (!cl_vError.isEmpty()) {

@@ -29,11 +29,21 @@ namespace lumera {
 // A save holds a lock on its temporary file from the moment the file is made
 // until it has the project's name; the lock dies with the process. A save
 // that was killed leaves its temporary file unlocked, and the next save in
-// that folder (or the next opening of a project there) removes it
-// (cl_fRemoveEndedSaves): only files of the temporaries' own name form, never
-// one a save still holds, never the project being saved. What killed writes
-// of the same name through the other writers' form (SafeSaveFile's held
+// that folder (or the next opening of a project there) settles it
+// (cl_fSettleEndedSaves): only files of the temporaries' own name form, never
+// one a save still holds, never the project being saved. One cut short (its
+// trailer does not match), one that holds no project, and one whose content
+// lies in a file (the project it names or that project's backup, or another
+// name of the same file) is removed. One left whole with work in no file
+// (a save or a recovery copy killed between its last byte and its rename:
+// the newest typed work) is never removed: the caller's keeper takes it as a
+// recovery copy, and without one it stays where it is. What killed writes of
+// the same name through the other writers' form (SafeSaveFile's held
 // temporaries, ".<name>.<hex>.tmp") left goes at that moment too.
+//
+// A backup's owner is the project file it was made from, told by that
+// file's name in the backup's own folder: a folder moved or copied whole
+// keeps its projects' backups theirs.
 class _cl_checkedDataFile
 {
     Q_DECLARE_TR_FUNCTIONS(_cl_checkedDataFile)
@@ -60,8 +70,11 @@ public:
     // nothing has it at that moment, and otherwise fails with
     // cl_fNameTaken() set; a project's save replaces its file.
     using Placing = HeldTemporary::Placing;
+    // With Placing::OverOwn the name is replaced only while it holds the
+    // content digest `ownDigest` (the writer's own earlier copy), checked on
+    // the very file the rename takes away; else it is taken only where free.
     bool cl_fCommit(const QString &projectFile, Backup backup = Backup::Keep,
-                    Placing placing = Placing::Replace);
+                    Placing placing = Placing::Replace, const QByteArray &ownDigest = QByteArray());
     // Whether the last commit failed because the name was taken (OnlyWhereFree).
     bool cl_fNameTaken() const { return cl_vNameTaken; }
     // The project file the backup this commit replaced had been made from,
@@ -86,11 +99,24 @@ public:
     static QString cl_fTemporaryName(const QString &projectFile);
     // Whether a file name (without folder) has the temporaries' form.
     static bool cl_fIsTemporaryName(const QString &fileName);
-    // Removes from the folder the temporary files of saves that ended
-    // without finishing (a killed program): regular files of this user with
-    // the temporaries' name form that no save holds locked. `keep` (a file
-    // path) is never removed. Returns how many were removed.
+    // Takes a temporary file a killed save left whole with work in no file
+    // (its path and bytes), while it is held: true when it is gone from its
+    // name (kept as a copy elsewhere, or found to be in a file after all).
+    using Keeper = std::function<bool(const QString &temporary, const QByteArray &bytes)>;
+    // Settles the temporary files of saves in the folder that ended without
+    // finishing (a killed program): regular files of this user with the
+    // temporaries' name form that no save holds locked. One cut short, one
+    // that holds no project and one whose content is in a file go; one left
+    // whole with work in no file goes to `keeper`, and stays without one.
+    // `keep` (a file path) is never touched. Returns how many are gone.
+    static int cl_fSettleEndedSaves(const QString &folder, const QString &keep = QString(),
+                                    const Keeper &keeper = Keeper());
+    // cl_fSettleEndedSaves without a keeper.
     static int cl_fRemoveEndedSaves(const QString &folder, const QString &keep = QString());
+    // Whether the bytes a killed save left in the folder are in a file there
+    // already: the project file its header names (by its name in this
+    // folder), or that project's backup.
+    static bool cl_fContentInAFile(const QString &folder, const QByteArray &bytes);
     // The project's name up to its first ".", then "_bck.zvb", in its folder.
     static QString cl_fBackupName(const QString &projectFile);
     // Whether the file ends with a trailer that matches everything before it.
@@ -109,6 +135,11 @@ private:
     bool cl_fCreateTemporary(const QString &folder, const QString &projectFile);
     bool cl_fWriteTrailer();
     bool cl_fKeepBackup(const QString &projectFile);
+    // Clears what a killed save left of a new backup ("<backup>.new"): gone
+    // when cut, or when its content is the project's or the backup's (as it
+    // is whenever the save that made it was killed); one that holds other
+    // work is handed to the ended saves under a temporary's name instead.
+    bool cl_fClearStagedBackup(const QString &staged);
     // Closes and removes the temporary file of a failed save.
     void cl_fDropTemporary();
     // Keeps the first reason of a failure: what failed, with the system's

@@ -32,7 +32,7 @@ bool _cl_helpFile::cl_fOpen(QString *told)
     case HelpViewer::Outcome::Opened:
         // The file on a line of its own, whole, to be read and typed.
         *told = tr("Yardım masaüstüne açılmak üzere verildi. Tarayıcı açılmazsa bu dosyayı elle "
-                   "açabilirsiniz:<br>%1")
+                   "açabilirsiniz:\n%1")
                     .arg(shown);
         return true;
     case HelpViewer::Outcome::Missing:

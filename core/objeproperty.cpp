@@ -26,11 +26,16 @@ QString realText(double value)
 
 } // namespace
 
-std::unique_ptr<QPixmap> cl_fLoadPixmap(const QString &file)
+std::unique_ptr<QPixmap> cl_fLoadPixmap(const QString &file, QString *reason)
 {
+    if (reason)
+        reason->clear();
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return nullptr;
-    const QPixmap picture = _cl_pictureCache::cl_fPixmap(ShippedData::cl_fReadPath(file));
+    // A template's folder stands for no picture at all: nothing to tell.
+    const QString path = ShippedData::cl_fReadPath(file);
+    const bool named = !file.isEmpty() && !QFileInfo(path).isDir();
+    const QPixmap picture = _cl_pictureCache::cl_fPixmap(path, named ? reason : nullptr);
     if (picture.isNull())
         return nullptr;
     return std::make_unique<QPixmap>(picture);
@@ -59,7 +64,7 @@ _cl_objeProperty::_cl_objeProperty(const QString &kindText, const QString &value
         cl_vFont = std::make_unique<QFont>(QStringLiteral("Verdana"), 16);
     if (cl_vKind == KindImage) {
         cl_vValue = data + QStringLiteral("PLCData/tr/scadaimages/") + cl_vValue;
-        cl_vPixmap = cl_fLoadPixmap(cl_vValue);
+        cl_vPixmap = cl_fLoadPixmap(cl_vValue, &cl_vPictureReason);
     }
 }
 
@@ -218,7 +223,7 @@ void _cl_objeProperty::cl_fSetImageFile(const QString &path, const QString &proj
         else if (path.contains(dataFolder))
             cl_vValue = dataMacro + QLatin1Char('/') + QString(path).remove(dataFolder);
     }
-    cl_vPixmap = cl_fLoadPixmap(file);
+    cl_vPixmap = cl_fLoadPixmap(file, &cl_vPictureReason);
 }
 
 void _cl_objeProperty::cl_fCopyDefinitionFrom(const _cl_objeProperty &other)

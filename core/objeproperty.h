@@ -100,6 +100,9 @@ public:
     QString cl_vRawValue;
     std::unique_ptr<QFont> cl_vFont;
     std::unique_ptr<QPixmap> cl_vPixmap;
+    // Why the picture the value names could not be shown; empty when it is
+    // shown or none is named.
+    QString cl_vPictureReason;
     QString cl_vPropName;
     QString cl_vGroupHeading;
     QString cl_vShortName;
@@ -117,7 +120,8 @@ public:
 };
 
 // The image of a file, or null when the file is missing, is no image, or no
-// GUI application exists to hold images.
-std::unique_ptr<QPixmap> cl_fLoadPixmap(const QString &file);
+// GUI application exists to hold images; then *reason tells why, where there
+// is a file named and a GUI application.
+std::unique_ptr<QPixmap> cl_fLoadPixmap(const QString &file, QString *reason = nullptr);
 
 } // namespace lumera

@@ -22,6 +22,7 @@ struct CachedPicture
     QDateTime modified;
     qint64 size = -1;
     QPixmap pixmap;
+    QString reason; // why there is none
 };
 
 struct Cache
@@ -140,9 +141,9 @@ QSize _cl_pictureCache::cl_fSize(const QString &file)
     QByteArray bytes;
     if (!BoundedFile::cl_fRead(file, BoundedFile::Kind::Picture, &bytes))
         return QSize();
-    const BoundedPicture::Verdict verdict =
-        BoundedPicture::cl_fCheck(bytes, info.suffix().toLower().toLatin1());
-    return verdict.cl_fRefused() || verdict.cl_vFormat.isEmpty() ? QSize() : verdict.cl_vSize;
+    const BoundedPicture::Verdict verdict = BoundedPicture::cl_fCheck(
+        bytes, info.suffix().toLower().toLatin1(), false, BoundedPicture::Drawn::cl_fWithinTheBound());
+    return verdict.cl_fRefused() || verdict.cl_vFormat.isEmpty() ? QSize() : verdict.cl_vDecodedSize;
 }
 
 QIcon _cl_pictureCache::cl_fLazyIcon(const QString &file)
@@ -169,18 +170,33 @@ void _cl_pictureCache::cl_fSetIconsForDarkFaces(bool dark)
     cache().iconsForDarkFaces = dark;
 }
 
-QPixmap _cl_pictureCache::cl_fPixmap(const QString &file)
+QPixmap _cl_pictureCache::cl_fPixmap(const QString &file, QString *reason)
 {
     const QFileInfo info(file);
-    if (!info.isFile())
+    if (!info.isFile()) {
+        // The reader tells why from the file's status; it opens none of these.
+        if (reason)
+            cl_fReadImage(file, reason);
         return QPixmap();
+    }
     Cache &all = cache();
     const QDateTime modified = info.lastModified();
     const qint64 size = info.size();
     auto found = all.pictures.find(file);
-    if (found != all.pictures.end() && found->modified == modified && found->size == size)
+    if (found != all.pictures.end() && found->modified == modified && found->size == size) {
+        if (reason)
+            *reason = found->reason;
         return found->pixmap;
-    CachedPicture picture{modified, size, QPixmap::fromImage(cl_fReadImage(file))};
+    }
+    QString why;
+    CachedPicture picture{
+        modified, size,
+        QPixmap::fromImage(cl_fReadImage(file, &why, BoundedPicture::Drawn::cl_fWithinTheBound())),
+        QString()};
+    if (picture.pixmap.isNull())
+        picture.reason = why;
+    if (reason)
+        *reason = picture.reason;
     ++all.decodes;
     if (!all.clearedAtExit) {
         qAddPostRoutine(clearAtExit);
@@ -190,7 +206,8 @@ QPixmap _cl_pictureCache::cl_fPixmap(const QString &file)
     return picture.pixmap;
 }
 
-QImage _cl_pictureCache::cl_fReadImage(const QString &file, QString *reason, const QSize &within)
+QImage _cl_pictureCache::cl_fReadImage(const QString &file, QString *reason,
+                                       const BoundedPicture::Drawn &drawn)
 {
     QByteArray bytes;
     QString refusal;
@@ -204,7 +221,7 @@ QImage _cl_pictureCache::cl_fReadImage(const QString &file, QString *reason, con
     // it is decoded, and a drawing drawn from its own bytes only.
     QString why;
     const QImage image =
-        BoundedPicture::cl_fDecode(bytes, QFileInfo(file).suffix().toLower().toLatin1(), &why, within);
+        BoundedPicture::cl_fDecode(bytes, QFileInfo(file).suffix().toLower().toLatin1(), &why, drawn);
     // Qt's own words for a picture it cannot decode are English and name
     // its inner workings; the user is told what the file is.
     if (image.isNull() && reason)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/boundedpicture.h"
+
 #include <QCoreApplication>
 #include <QIcon>
 #include <QImage>
@@ -19,12 +21,16 @@ class _cl_pictureCache
     Q_DECLARE_TR_FUNCTIONS(lumera::_cl_pictureCache)
 
 public:
-    // The image of a file; a null pixmap when the file is missing or holds
-    // no image. Only with a GUI application.
-    static QPixmap cl_fPixmap(const QString &file);
+    // The image of a file, decoded within a picture's bound (a photograph
+    // larger than the bound scaled by its decoder, as it is drawn scaled in
+    // any case); a null pixmap when the file is missing or holds no image
+    // that can be read so, with the reason in *reason. Only with a GUI
+    // application.
+    static QPixmap cl_fPixmap(const QString &file, QString *reason = nullptr);
     // The size of the picture of a file, read without decoding it where the
     // file says it (an SVG drawing's width and height in pixels), else as the
-    // picture decodes; invalid when the file is missing or holds no image.
+    // picture decodes for cl_fPixmap; invalid when the file is missing or
+    // holds no image.
     static QSize cl_fSize(const QString &file);
     // An icon of the picture of a file that reads the file the first time
     // it is painted, and draws as an icon made of the picture does; with a
@@ -40,12 +46,12 @@ public:
     static void cl_fSetIconsForDarkFaces(bool dark);
     // Reads the picture of a file (a bitmap or an SVG drawing) as QImage(file)
     // does, but only from a regular file within a picture's bound of bytes
-    // and of pixels, and a drawing from its own bytes only (BoundedPicture):
+    // and of memory, and a drawing from its own bytes only (BoundedPicture):
     // a null image, with the reason to show after the file's name, for
-    // anything else or what holds no image. With `within` valid, a larger
-    // picture is decoded scaled into it, for a preview.
+    // anything else or what holds no image. A picture drawn smaller than it
+    // is (a preview, a panel's bitmap) is decoded at the size it is drawn.
     static QImage cl_fReadImage(const QString &file, QString *reason = nullptr,
-                                const QSize &within = QSize());
+                                const BoundedPicture::Drawn &drawn = BoundedPicture::Drawn());
     // Forgets every picture read.
     static void cl_fClear();
     // How many files were decoded since the start (or the last clear).

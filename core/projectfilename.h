@@ -2,6 +2,7 @@
 
 #include "core/savefilename.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace lumera {
@@ -13,5 +14,24 @@ inline QString cl_fWithProjectSuffix(const QString &path)
 {
     return cl_fWithFilterSuffix(path, QStringLiteral("(*.zpr)"));
 }
+
+// The names a project file gives the files a save writes beside it, and
+// whether its folder takes them. Each is a few letters longer than the
+// project's own name ("Pompa.zpr.csv", "Pompa_bck.zvb"), and a file system
+// names nothing beyond its longest name: a project named up to that length
+// would be saved with neither its address list nor its backup, every time.
+class _cl_projectFileName
+{
+    Q_DECLARE_TR_FUNCTIONS(lumera::_cl_projectFileName)
+
+public:
+    // The address list written beside the project at each save.
+    static QString cl_fTagList(const QString &projectFile);
+    // Why a project may not be saved under this name in its folder (the
+    // name, the longest name the project file may have there, and its own
+    // length); empty when it may. A folder not made yet is judged by the
+    // folder above it that is there.
+    static QString cl_fRefusal(const QString &projectFile);
+};
 
 } // namespace lumera

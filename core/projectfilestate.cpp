@@ -2,6 +2,7 @@
 
 #include "core/boundedfile.h"
 #include "core/lastprojectsitem.h"
+#include "platform/freename.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>
@@ -158,6 +159,39 @@ bool _cl_projectFileState::cl_fTakeCopyRecord(QByteArray *data, _cl_projectFileS
     data->truncate(start);
     *base = state;
     return true;
+}
+
+QByteArray _cl_projectFileState::cl_fKeptCopy(const QByteArray &fileBytes)
+{
+    QByteArray data = fileBytes;
+    if (cl_fEndsWithTrailer(fileBytes))
+        data.chop(kTrailerSize);
+    data += cl_fOfBytes(fileBytes).cl_fCopyRecord();
+    QByteArray trailer;
+    {
+        QDataStream out(&trailer, QIODevice::WriteOnly);
+        out << QCryptographicHash::hash(data, QCryptographicHash::Md5);
+    }
+    return data + trailer;
+}
+
+bool _cl_projectFileState::cl_fHoldsDigest(int fd, const QByteArray &digest)
+{
+    QByteArray bytes;
+    return !digest.isEmpty() && BoundedFile::cl_fReadHandle(fd, BoundedFile::Kind::Project, &bytes) &&
+           cl_fContentDigest(bytes) == digest;
+}
+
+bool _cl_projectFileState::cl_fRemoveIfHolds(const QString &path, const QByteArray &digest, QString *why)
+{
+    bool taken = false;
+    QString reason;
+    if (FreeName::cl_fRemoveOwn(
+            path, [&digest](int fd) { return cl_fHoldsDigest(fd, digest); }, &reason, &taken))
+        return true;
+    if (why)
+        *why = taken ? tr("başka bir çalışmayı tutuyor") : reason;
+    return false;
 }
 
 } // namespace lumera

@@ -76,6 +76,20 @@ public:
     // already gone); false, and the data as it was, when it carries none (a
     // copy of an earlier version, or no copy at all).
     static bool cl_fTakeCopyRecord(QByteArray *data, _cl_projectFileState *base);
+    // The bytes of the copy that keeps a file's state as a copy of its own
+    // (a state a save or an upload replaces): the file's stream, the record
+    // naming that very state, sealed with a trailer of its own.
+    static QByteArray cl_fKeptCopy(const QByteArray &fileBytes);
+
+    // Whether the file open on `fd` (read from its start, within a
+    // project's bound) has the content digest `digest`.
+    static bool cl_fHoldsDigest(int fd, const QByteArray &digest);
+    // Removes the file at `path` only while it has the content digest
+    // `digest` (a copy the program wrote there), checked on the very file
+    // the removal takes: another writer's file that took the name meanwhile
+    // stays. True when it went or nothing has the name; false with the
+    // reason in `why`.
+    static bool cl_fRemoveIfHolds(const QString &path, const QByteArray &digest, QString *why = nullptr);
 };
 
 } // namespace lumera

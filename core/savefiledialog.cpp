@@ -23,12 +23,10 @@ QString firstExtension(const QString &filter)
 
 _cl_saveFileDialog::_cl_saveFileDialog(QWidget *parent, const QString &caption, const QString &folder,
                                        const QString &filter, const QStringList &companions)
-    : QFileDialog(parent, caption, folder, filter), cl_vCompanions(companions)
+    : _cl_fileDialog(parent, caption, folder, {filter}, QFileDialog::AnyFile), cl_vCompanions(companions)
 {
     setAcceptMode(QFileDialog::AcceptSave);
     setDefaultSuffix(firstExtension(filter));
-    setFileMode(QFileDialog::AnyFile);
-    setViewMode(QFileDialog::Detail);
     // Qt's question names the one file; with companions it is asked here.
     if (!companions.isEmpty())
         setOption(QFileDialog::DontConfirmOverwrite);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QFileDialog>
+#include "core/filedialog.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -13,8 +14,9 @@ namespace lumera {
 // that name, so the question whether to replace a file is asked of the file
 // that will be written: Qt adds its default suffix only to a name without a
 // dot, and a dotted name that lacks the extension ("Hat.2") gets it here,
-// before Qt's own check and question.
-class _cl_saveFileDialog : public QFileDialog
+// before Qt's own check and question. Its boxes show names as they stand
+// (_cl_fileDialog).
+class _cl_saveFileDialog : public _cl_fileDialog
 {
     Q_OBJECT
 

@@ -13,7 +13,9 @@ namespace lumera {
 // sets the label Qt shows every tooltip in to plain text as Qt makes it,
 // before any text is put in: every tooltip is shown as the text it is,
 // whoever set it (a widget, an item of a list, a tab, a scene item, Qt
-// itself). The program's own tooltips hold no markup.
+// itself). The program's own tooltips hold no markup. A tooltip wider than
+// its screen (a long path) shows each line that does not fit cut in its
+// middle.
 class _cl_toolTipGuard : public QObject
 {
 public:

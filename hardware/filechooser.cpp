@@ -1,8 +1,7 @@
 #include "hardware/filechooser.h"
 
+#include "core/filedialog.h"
 #include "core/savefiledialog.h"
-
-#include <QFileDialog>
 
 namespace lumera {
 
@@ -18,15 +17,7 @@ QString dialogChoice(const _cl_fileChooser::Request &request)
 {
     if (request.save)
         return _cl_saveFileDialog::cl_fAsk(nullptr, QString(), request.folder, request.filter);
-    QFileDialog dialog(nullptr, QString(), QString(), QString());
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setDirectory(request.folder);
-    dialog.setNameFilter(request.filter);
-    dialog.setViewMode(QFileDialog::Detail);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().constFirst();
+    return _cl_fileDialog::cl_fAskOpen(nullptr, QString(), request.folder, {request.filter});
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 #include "hmi/hmidialogs.h"
 
+#include "core/filedialog.h"
 #include "core/shownastext.h"
 
 #include <QColorDialog>
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -18,7 +18,7 @@ QColor HmiDialogs::askColor(const QColor &initial)
 QString HmiDialogs::askOpenFile(QWidget *parent, const QString &title, const QString &folder,
                                 const QString &filter)
 {
-    return QFileDialog::getOpenFileName(parent, title, folder, filter);
+    return _cl_fileDialog::cl_fAskOpen(parent, title, folder, {filter});
 }
 
 void HmiDialogs::showMessage(QWidget *parent, const QString &title, const QString &text)

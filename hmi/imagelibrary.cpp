@@ -29,9 +29,11 @@ bool ImageLibrary::read(QDataStream &stream)
             return false;
         const QFileInfo info(path);
         HmiImageRecord record{info.fileName(), path, QPixmap()};
-        // Only a picture within its bound: a project may name anything.
+        // Only a picture within its bound: a project may name anything. A
+        // photograph larger than the bound is decoded scaled, as it is shown.
         if (info.isFile())
-            record.pixmap = QPixmap::fromImage(_cl_pictureCache::cl_fReadImage(path));
+            record.pixmap = QPixmap::fromImage(
+                _cl_pictureCache::cl_fReadImage(path, nullptr, BoundedPicture::Drawn::cl_fWithinTheBound()));
         cl_vImageRecords.insert(record.fileName, record);
     }
     return true;

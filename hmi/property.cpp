@@ -1,5 +1,6 @@
 #include "hmi/property.h"
 
+#include "core/shownastext.h"
 #include "hmi/hmiresources.h"
 
 #include <QAbstractButton>
@@ -77,6 +78,8 @@ void Property::loadForm(const QString &resourcePath)
         qWarning("Form %s cannot be loaded: %s", qPrintable(resourcePath), qPrintable(loader.errorString()));
         editor = new QWidget;
     }
+    // Its labels show what an object holds as it stands, never as markup.
+    cl_fFormShowsText(editor);
 }
 
 bool Property::eventFilter(QObject *watched, QEvent *event)

@@ -282,14 +282,18 @@ public:
     // Keeps the state of the project file an upload is about to replace
     // (the file's path and bytes) as a recovery copy: the upload's project
     // builds on no save, so a saved project it replaces must stay in a
-    // file. True with the copy's path in `keptAt`; false with the reason in
-    // `error`, and the upload then writes nothing. Unset: nothing is kept.
+    // file. True with the copy's path in `keptAt` (the copy holds
+    // _cl_projectFileState::cl_fKeptCopy of the bytes); false with the reason
+    // in `error`, and the upload then writes nothing. Unset: nothing is kept.
     // Set by whoever starts the upload.
     std::function<bool(const QString &file, const QByteArray &bytes, QString *keptAt, QString *error)>
         cl_vKeepReplaced;
     // Where the last upload kept the state of the project file it replaced;
     // empty when it replaced none.
     QString cl_vReplacedKeptAt;
+    // The content digest of the copy kept there: a failed upload takes away
+    // only that copy, never another that took the name since.
+    QByteArray cl_vReplacedKeptDigest;
     void cl_fTcpDataPortuDataGeldi(const QByteArray &piece);
     void cl_fTcpDataPortuDataGeldiUpload(const QByteArray &piece);
     // Firmware 33 / 34 (10 when its data port does not open), bootloader 35 / 38.
@@ -441,6 +445,9 @@ private:
     // Writes the uploaded project over its target, its state kept first; a
     // copy kept for a write that then failed is taken away again.
     DeviceStatus cl_fWriteUploadedProject(const QByteArray &project);
+    // Takes away the copy this upload kept (the write it was kept for
+    // failed), while that name still holds it.
+    void cl_fDropKeptCopy();
     bool cl_fStartDataTransfer(int defaultPort, bool upload);
     void cl_fEndDataTransfer(DeviceStatus outcome);
     void cl_fDataTransferTimedOut();

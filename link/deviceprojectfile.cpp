@@ -582,8 +582,7 @@ DeviceStatus _cl_DeviceObject::cl_fUploadSerial(const QString &password)
         const QString path = folder.filePath(side.local);
         if (!writeWhole(path, side.bytes, &cl_vFailureReason)) {
             // The project's file stays as it was: its copy is not needed.
-            if (!cl_vReplacedKeptAt.isEmpty())
-                QFile::remove(std::exchange(cl_vReplacedKeptAt, QString()));
+            cl_fDropKeptCopy();
             return cl_eUploadTargetNotWritable;
         }
         cl_vUploadedFiles.append(path);
@@ -591,9 +590,19 @@ DeviceStatus _cl_DeviceObject::cl_fUploadSerial(const QString &password)
     return cl_fWriteUploadedProject(project);
 }
 
+void _cl_DeviceObject::cl_fDropKeptCopy()
+{
+    const QString kept = std::exchange(cl_vReplacedKeptAt, QString());
+    const QByteArray digest = std::exchange(cl_vReplacedKeptDigest, QByteArray());
+    QString why;
+    if (!kept.isEmpty() && !_cl_projectFileState::cl_fRemoveIfHolds(kept, digest, &why))
+        qCDebug(cl_vLinkLog).noquote() << "Saklanan kopya silinmedi:" << kept << why;
+}
+
 bool _cl_DeviceObject::cl_fKeepUploadTarget()
 {
     cl_vReplacedKeptAt.clear();
+    cl_vReplacedKeptDigest.clear();
     if (!cl_vKeepReplaced)
         return true;
     // The file as it is now, whatever was asked about it before the transfer.
@@ -602,8 +611,11 @@ bool _cl_DeviceObject::cl_fKeepUploadTarget()
     if (now.cl_vKind != _cl_projectFileState::Kind::File || !_cl_projectFileState::cl_fHoldsProject(bytes))
         return true;
     QString error;
-    if (cl_vKeepReplaced(cl_vUploadTarget, bytes, &cl_vReplacedKeptAt, &error))
+    if (cl_vKeepReplaced(cl_vUploadTarget, bytes, &cl_vReplacedKeptAt, &error)) {
+        cl_vReplacedKeptDigest =
+            _cl_projectFileState::cl_fContentDigest(_cl_projectFileState::cl_fKeptCopy(bytes));
         return true;
+    }
     cl_vReplacedKeptAt.clear();
     cl_vFailureReason = tr("%1 dosyasının şimdiki hali saklanamadı: %2; yüklenen proje yazılmadı.")
                             .arg(QDir::toNativeSeparators(cl_vUploadTarget), error);
@@ -615,8 +627,7 @@ DeviceStatus _cl_DeviceObject::cl_fWriteUploadedProject(const QByteArray &projec
     if (writeWhole(cl_vUploadTarget, project, &cl_vFailureReason))
         return cl_eUploadFinished;
     // The file still holds its state: a copy of it is not needed.
-    if (!cl_vReplacedKeptAt.isEmpty())
-        QFile::remove(std::exchange(cl_vReplacedKeptAt, QString()));
+    cl_fDropKeptCopy();
     return cl_eUploadTargetNotWritable;
 }
 

@@ -44,6 +44,10 @@ public:
     // message channel given (that of the item's own message): percent-encoded
     // UTF-8, or on the printer channel (3) the text itself with C escapes.
     static QString cl_fEscapeText(const QString &text, int channel);
+    // The bytes a user text takes in the controller's message buffer on the
+    // channel given: what its C literal stands for, not the characters typed
+    // (a "€" on the printer is three bytes, a "ğ" percent-encoded six).
+    static int cl_fStoredBytes(const QString &text, int channel);
     // Texts filled up with blanks to the longest one's length: on the right
     // (alignment 0), on the left (2), or split with the odd blank on the
     // right (1).
@@ -70,6 +74,8 @@ public:
     _cl_ObjeProperties *cl_oProperties;
     _cl_operandManager *cl_oOperandManager;
     int cl_vGap = 2;
+    // The bytes the item writes into the message buffer at most (numbers 10
+    // and group texts 0: the page's bound counts those), rebuilt with the code.
     int cl_vCharCount = 0;
     QString cl_vDisplayText;
     QString cl_vIconPath;

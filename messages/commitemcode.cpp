@@ -1,5 +1,6 @@
 // What a message item is as data: its property set by kind, the sample it
-// shows, its check, its character count and the C code it contributes.
+// shows, its check, the bytes it takes in the controller's message buffer and
+// the C code it contributes.
 #include "messages/commitem.h"
 
 #include "core/globalenv.h"
@@ -244,6 +245,16 @@ QString _commItem::cl_fEscapeText(const QString &text, int channel)
     return QString::fromLatin1(text.toUtf8().toPercentEncoding(QByteArray(), alsoEncoded));
 }
 
+int _commItem::cl_fStoredBytes(const QString &text, int channel)
+{
+    // The program file is UTF-8, so the printer's literal holds the text's
+    // UTF-8 bytes; each of its escapes stands for one byte of the text. The
+    // other channels' literals are percent-encoded ASCII, a byte a character.
+    if (channel == 3)
+        return text.toUtf8().size();
+    return cl_fEscapeText(text, channel).toUtf8().size();
+}
+
 QStringList _commItem::cl_fEqualizeTexts(const QStringList &texts, int alignment)
 {
     int longest = 0;
@@ -316,7 +327,7 @@ void _commItem::cl_fBuildCode(int channel)
         const QString escaped = cl_fEscapeText(cl_oProperties->cl_fGetValue(kStatic), channel);
         cl_vBodyCode = QStringLiteral("static const char * ") + id + QStringLiteral(" = ") + quoted(escaped) +
                        QLatin1Char(';') + textCall(id);
-        cl_vCharCount = escaped.size();
+        cl_vCharCount = cl_fStoredBytes(cl_oProperties->cl_fGetValue(kStatic), channel);
         break;
     }
     case onoff:
@@ -331,7 +342,7 @@ void _commItem::cl_fBuildCode(int channel)
         // The buffer takes the texts as they are written into the program,
         // so the longest written text is what the item may use.
         for (const QString &text : qAsConst(texts))
-            cl_vCharCount = qMax(cl_vCharCount, cl_fEscapeText(text, channel).size());
+            cl_vCharCount = qMax(cl_vCharCount, cl_fStoredBytes(text, channel));
         break;
     }
     case numericvar: {
@@ -367,8 +378,10 @@ void _commItem::cl_fBuildCode(int channel)
                             quoted(QStringLiteral("\\x") + hex) + QStringLiteral(" ;") + kLineFeed +
                             textCall(id);
         } else {
+            // The zero byte goes through the buffer's own helper too, which
+            // keeps it inside the buffer however many such items follow.
             cl_vBodyCode += QStringLiteral("#if IMG_REVISION >= 531") + kLineFeed +
-                            QStringLiteral("mesaj[mesajindex]=0x00; mesajindex++;") + kLineFeed +
+                            QStringLiteral("mesajindex =kybbyteEkle(mesaj,0x00,mesajindex);") + kLineFeed +
                             QStringLiteral("#else") + kLineFeed + QStringLiteral("static const char* ") + id +
                             QStringLiteral(" = ") + quoted(QStringLiteral("\\x00")) + QStringLiteral(" ;") +
                             kLineFeed + textCall(id) + kLineFeed + QStringLiteral("#endif") + kLineFeed;

@@ -1,5 +1,6 @@
 #include "messages/importform.h"
 
+#include "core/shownastext.h"
 #include "messages/commitem.h"
 
 #include "ui_importform.h"
@@ -9,6 +10,8 @@ namespace lumera {
 _cl_importForm::_cl_importForm(QWidget *parent) : QDialog(parent), cl_oUi(new Ui::_cl_importForm)
 {
     cl_oUi->setupUi(this);
+    // Its labels show what they are given as it stands, never as markup.
+    cl_fFormShowsText(this);
     for (int code = 0; code < 256; ++code)
         cl_oUi->comboBox->addItem(_commItem::cl_fCharCodeText(code));
     cl_oUi->comboBox->setCurrentIndex(0);

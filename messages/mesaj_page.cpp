@@ -5,6 +5,7 @@
 #include "core/objeproperties.h"
 #include "core/operandmanager.h"
 #include "core/refusedmark.h"
+#include "core/shownastext.h"
 #include "core/storedtext.h"
 #include "messages/callapi.h"
 #include "messages/commitem.h"
@@ -86,6 +87,8 @@ void _cl_mesaj_page::cl_fBuildForm()
     cl_fInitMessageResources();
     ui = new Ui::_cl_mesaj_page;
     ui->setupUi(this);
+    // Its labels show what they are given as it stands, never as markup.
+    cl_fFormShowsText(this);
     cl_oComposer = new _cl_WidgetMesaj(cl_oOperandManager, cl_oMessageComposer, this);
     ui->gridLayout_2->addWidget(cl_oComposer);
     // Children made while the page is already on screen are not shown with
@@ -418,11 +421,13 @@ bool _cl_mesaj_page::cl_fSetTelegramRecipient(const QString &text, int slot)
 
 void _cl_mesaj_page::cl_fUpdateEnvelopeLength()
 {
+    // The envelope as the controller's buffer holds it: the recipients'
+    // bytes and the subject percent-encoded, as the header writes them.
     int length = 0;
     if (cl_vChannel == 1) {
         for (int slot = 0; slot < 5; ++slot)
-            length += cl_vRecipients.value(slot).size() + 1;
-        length += cl_vSubject.size() + 3;
+            length += cl_vRecipients.value(slot).toUtf8().size() + 1;
+        length += _commItem::cl_fStoredBytes(cl_vSubject, cl_vChannel) + 3;
     }
     cl_fComposer()->cl_fSetExtraLength(length);
 }
@@ -667,8 +672,10 @@ QStringList _cl_mesaj_page::cl_fPageChecks(const _cl_relayReading &relay)
     }
     if (cl_vChannel == 1 && cl_vSubject.isEmpty())
         checks << tr("Mesaj konusu boş olmamalıdır!");
-    if (cl_fComposer()->cl_fUsedCapacity() > 1024)
-        checks << tr("Mesaj metni 1024 karakteri geçmemelidir!");
+    // Counted in the bytes the controller holds: a letter may take several.
+    const int used = cl_fComposer()->cl_fUsedCapacity();
+    if (used > cl_cTextBytes)
+        checks << tr("Mesaj metni %1 baytı geçmemelidir! (%2 bayt)").arg(cl_cTextBytes).arg(used);
     for (const QString &error : cl_fComposer()->cl_fItemErrors())
         if (!error.isEmpty())
             checks << error;

@@ -45,6 +45,9 @@ public:
     // The largest buffer any controller gives a message (firmware revisions
     // from 529 declare it at this size).
     static constexpr int cl_cControllerBuffer = 2034;
+    // The most a message's text may take on any channel, in the bytes the
+    // controller holds (rows and items as the composer counts them).
+    static constexpr int cl_cTextBytes = 1024;
 
     enum class Read { Whole, Damaged, Newer };
 

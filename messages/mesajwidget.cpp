@@ -181,6 +181,8 @@ QString _cl_mesajWidget::cl_fBodyCode()
 
 int _cl_mesajWidget::cl_fUsedCapacity()
 {
+    // In the bytes the controller's buffer holds: each row's line break and
+    // each item's bytes as written for the composer's channel.
     int used = cl_vRows->size();
     for (const _commItem *item : cl_fItemsInOrder())
         used += item->cl_vCharCount;

@@ -15,6 +15,7 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <limits>
 
 namespace lumera {
 
@@ -76,6 +77,14 @@ int _cl_satr::cl_fInsertPosition(int x) const
         if (cl_fIsMine(item) && item->x() < x)
             position += item->width() + cl_vSpacing;
     return position;
+}
+
+int _cl_satr::cl_fEndPosition() const
+{
+    // After every item of the row, however long it is: items appended at a
+    // fixed x would pile up at one place once the row reaches past it, and
+    // the message would take them in no order.
+    return cl_fInsertPosition(std::numeric_limits<int>::max());
 }
 
 void _cl_satr::cl_fFitWidth()
@@ -318,8 +327,7 @@ _commItem *_cl_satr::cl_fAppendStaticText(const QString &text)
 {
     if (text.isEmpty())
         return nullptr;
-    cl_fLabelEkle(_cl_messagePayload::cl_fNewObject(QStringLiteral("statikText")), cl_fInsertPosition(3000),
-                  false);
+    cl_fLabelEkle(_cl_messagePayload::cl_fNewObject(QStringLiteral("statikText")), cl_fEndPosition(), false);
     _commItem *item = cl_oLastItem;
     item->cl_fSetDisplayText(text);
     item->cl_oProperties->cl_fSetValue(QStringLiteral("Text_static"), text);
@@ -331,8 +339,7 @@ _commItem *_cl_satr::cl_fAppendOperandItem(const QString &operandName)
 {
     if (operandName.isEmpty())
         return nullptr;
-    cl_fLabelEkle(_cl_messagePayload::cl_fNewObject(QStringLiteral("numericvar")), cl_fInsertPosition(3000),
-                  false);
+    cl_fLabelEkle(_cl_messagePayload::cl_fNewObject(QStringLiteral("numericvar")), cl_fEndPosition(), false);
     _commItem *item = cl_oLastItem;
     item->cl_oProperties->cl_fSetValue(QStringLiteral("operandadres"), operandName);
     item->cl_oProperties->cl_fSetComboByIndex(QStringLiteral("numberFormat"), 1);
@@ -342,8 +349,7 @@ _commItem *_cl_satr::cl_fAppendOperandItem(const QString &operandName)
 
 _commItem *_cl_satr::cl_fAppendControlCharItem(int code)
 {
-    cl_fLabelEkle(_cl_messagePayload::cl_fNewObject(QStringLiteral("kontrolkar")), cl_fInsertPosition(3000),
-                  false);
+    cl_fLabelEkle(_cl_messagePayload::cl_fNewObject(QStringLiteral("kontrolkar")), cl_fEndPosition(), false);
     _commItem *item = cl_oLastItem;
     item->cl_oProperties->cl_fSetComboByIndex(QStringLiteral("controlCharacter"), code);
     item->cl_fPropertiesChangedFromBar();

@@ -63,6 +63,8 @@ public:
     // The packed place before x: the sum of (width + spacing) of the row's
     // items that start left of x.
     int cl_fInsertPosition(int x) const;
+    // Where an item appended to the row goes: after all of its items.
+    int cl_fEndPosition() const;
     void cl_fFitWidth();
     _commItem *cl_fAppendStaticText(const QString &text);
     _commItem *cl_fAppendOperandItem(const QString &operandName);

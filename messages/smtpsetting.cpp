@@ -1,5 +1,6 @@
 #include "messages/smtpsetting.h"
 
+#include "core/shownastext.h"
 #include "messages/callapi.h"
 #include "messages/mailmessagebox.h"
 #include "messages/mailobject.h"
@@ -16,6 +17,8 @@ smtpsetting::smtpsetting(cl_mailObject *mail, QWidget *parent)
     : QDialog(parent), cl_oMailObject(mail), ui(new Ui::smtpsetting)
 {
     ui->setupUi(this);
+    // Its labels show what they are given as it stands, never as markup.
+    cl_fFormShowsText(this);
     cl_fShowSettings();
 }
 

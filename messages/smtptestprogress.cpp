@@ -1,6 +1,7 @@
 #include "messages/smtptestprogress.h"
 
 #include "core/logcategories.h"
+#include "core/shownastext.h"
 #include "ui_smtptestprogress.h"
 
 #include <QDebug>
@@ -21,6 +22,8 @@ int &stepInterval()
 smtptestprogress::smtptestprogress(QWidget *parent) : QDialog(parent), ui(new Ui::smtptestprogress)
 {
     ui->setupUi(this);
+    // Its labels show what they are given as it stands, never as markup.
+    cl_fFormShowsText(this);
     ui->progressBar->setMaximum(cl_vTotalTime);
     ui->progressBar->setValue(0);
     cl_oTimer = new QTimer(this);

@@ -4,6 +4,7 @@
 #include "core/layoutmarks.h"
 #include "core/logcategories.h"
 #include "core/operandmanager.h"
+#include "core/shownastext.h"
 #include "hmi/propertygrid/lmdproperty.h"
 #include "messages/commitem.h"
 #include "messages/dragrunner.h"
@@ -36,6 +37,21 @@ constexpr int kBinHeight = 59;
 const char *const kPaletteImages[6] = {"icon_statiktext.png", "icon_onofftext.png",  "MultipleText.png",
                                        "numerikvar.png",      "KontrolKarakter.png", "KumeText.png"};
 
+// A fixed text from outside (an import, an older page's text) as items of at
+// most what a text cell takes, in order, so that each stays editable in its
+// cell and nothing of it is lost; a character of two halves stays whole.
+void appendFixedText(_cl_satr *row, const QString &text)
+{
+    const int bound = _cl_lmdproperty::cl_cValueMaxLength;
+    for (int at = 0; at < text.size();) {
+        int length = qMin(bound, int(text.size()) - at);
+        if (at + length < text.size() && text.at(at + length - 1).isHighSurrogate())
+            --length;
+        row->cl_fAppendStaticText(text.mid(at, length));
+        at += length;
+    }
+}
+
 QString paletteText(const QString &text)
 {
     return QStringLiteral("<html><head/><body><p><span style=\" font-size:16px;\">") + text +
@@ -54,6 +70,8 @@ _cl_WidgetMesaj::_cl_WidgetMesaj(_cl_operandManager *owner, _cl_mesajWidget *com
 {
     cl_fInitMessageResources();
     cl_oUi->setupUi(this);
+    // Its labels show what they are given as it stands, never as markup.
+    cl_fFormShowsText(this);
 
     cl_oRecycleBin = new _cl_recyclebin(cl_oUi->frame_recycle);
     cl_oRecycleBin->show();
@@ -202,13 +220,13 @@ void _cl_WidgetMesaj::cl_fImportText()
         _cl_satr *row = cl_oMesajWidget->cl_fAddSatr();
         const QStringList parts = line.split(separator, Qt::KeepEmptyParts);
         if (parts.size() == 1) {
-            row->cl_fAppendStaticText(parts.first());
+            appendFixedText(row, parts.first());
             continue;
         }
         for (const QString &part : parts) {
             if (part.isEmpty())
                 continue;
-            row->cl_fAppendStaticText(part);
+            appendFixedText(row, part);
             row->cl_fAppendControlCharItem(code);
         }
     }
@@ -270,7 +288,7 @@ void _cl_WidgetMesaj::cl_fTextToItems(_cl_mesajWidget *composer, _cl_operandMana
             composer->cl_fAddSatr();
         } else if (!token.isEmpty()) {
             qCDebug(cl_vMessagesLog).noquote() << QStringLiteral("Sabit String") << token;
-            composer->cl_oLastRow->cl_fAppendStaticText(token);
+            appendFixedText(composer->cl_oLastRow, token);
         }
     }
     composer->cl_fMakeBufferCalculation();

@@ -1,11 +1,12 @@
 #include "platform/boundedpicture.h"
 
+#include "platform/drawingcheck.h"
+#include "platform/picturemeasure.h"
+
 #include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QSvgRenderer>
-#include <QXmlStreamReader>
 
 namespace lumera {
 
@@ -14,17 +15,11 @@ namespace {
 // Drawings inside drawings, as deep as a real one would go; each level is
 // smaller than the one holding it in any case.
 constexpr int kMaxDepth = 8;
-// The longest name of a reference told; a longer one is cut.
-constexpr int kShownName = 200;
+constexpr qint64 kMaxBytes = BoundedPicture::cl_cMaxPixels * 4;
 
 using Verdict = BoundedPicture::Verdict;
 using Refusal = BoundedPicture::Refusal;
-
-// Pixels in millions, as the reasons tell them: "32", "400.5".
-QString millions(qint64 pixels)
-{
-    return QString::number(double(pixels) / 1e6, 'f', pixels % 1000000 == 0 ? 0 : 1);
-}
+using Drawn = BoundedPicture::Drawn;
 
 Verdict refused(Refusal refusal, const QString &reason)
 {
@@ -34,79 +29,52 @@ Verdict refused(Refusal refusal, const QString &reason)
     return verdict;
 }
 
-Verdict referenceTo(QString name)
+Verdict sideTooLong(const QSize &size)
 {
-    name = name.simplified();
-    if (name.size() > kShownName)
-        name = name.left(kShownName - 1) + QChar(0x2026);
-    return refused(Refusal::Reference,
-                   BoundedPicture::tr("kendi dışında bir dosyayı ya da adresi anıyor: %1").arg(name));
+    return refused(Refusal::TooLarge,
+                   BoundedPicture::tr("çok büyük: %1 × %2 piksel, bir resmin kenarı en çok %3 piksel olur")
+                       .arg(size.width())
+                       .arg(size.height())
+                       .arg(BoundedPicture::cl_cMaxSide));
 }
 
-QString localName(const QStringRef &qualified)
+Verdict tooManyPixels(const QSize &size)
 {
-    return qualified.mid(qualified.lastIndexOf(QLatin1Char(':')) + 1).toString();
+    return refused(Refusal::TooLarge,
+                   BoundedPicture::tr("çok büyük: %1 × %2 piksel, bir resim en çok %3 milyon piksel olur")
+                       .arg(size.width())
+                       .arg(size.height())
+                       .arg(BoundedPicture::cl_fMillions(BoundedPicture::cl_cMaxPixels)));
 }
 
-// The first url() of the text that names anything but a part of the drawing
-// itself ("#id"); null when there is none.
-QString outsideUrl(const QString &text)
+bool longerThanASide(const QSize &size)
 {
-    int at = 0;
-    while ((at = text.indexOf(QLatin1String("url("), at, Qt::CaseInsensitive)) >= 0) {
-        at += 4;
-        const int end = text.indexOf(QLatin1Char(')'), at);
-        QString target = text.mid(at, end < 0 ? -1 : end - at).trimmed();
-        if (target.size() >= 2 &&
-            (target.startsWith(QLatin1Char('"')) || target.startsWith(QLatin1Char('\''))) &&
-            target.endsWith(target.at(0)))
-            target = target.mid(1, target.size() - 2).trimmed();
-        if (!target.isEmpty() && !target.startsWith(QLatin1Char('#')))
-            return target;
-    }
-    return QString();
+    return size.width() > BoundedPicture::cl_cMaxSide || size.height() > BoundedPicture::cl_cMaxSide;
 }
 
-// What a style text imports (its url() or its quoted name); null when it
-// imports nothing.
-QString importIn(const QString &text)
+qint64 area(const QSize &size)
 {
-    const int at = text.indexOf(QLatin1String("@import"), 0, Qt::CaseInsensitive);
-    if (at < 0)
-        return QString();
-    QString rest = text.mid(at + 7);
-    rest = rest.left(rest.indexOf(QLatin1Char(';'))).trimmed();
-    const QString target = outsideUrl(rest);
-    if (!target.isEmpty())
-        return target;
-    if (rest.size() >= 2 && (rest.startsWith(QLatin1Char('"')) || rest.startsWith(QLatin1Char('\''))))
-        rest = rest.mid(1, rest.indexOf(rest.at(0), 1) - 1);
-    return rest.isEmpty() ? QStringLiteral("@import") : rest;
+    return size.isEmpty() ? 0 : qint64(size.width()) * size.height();
 }
 
-// The reference a piece of style names, if any.
-QString styleReference(const QString &text)
+// The size a picture of its own size `own` is decoded at when drawn as
+// `drawn`: scaled down to what is drawn, never up.
+QSize decodedSize(const QSize &own, const Drawn &drawn)
 {
-    const QString imported = importIn(text);
-    return imported.isEmpty() ? outsideUrl(text) : imported;
+    const QSize &at = drawn.cl_vSize;
+    if (!at.isValid() || own.isEmpty() || (own.width() <= at.width() && own.height() <= at.height()))
+        return own;
+    if (drawn.cl_vAspect == Qt::IgnoreAspectRatio)
+        return own.boundedTo(at).expandedTo(QSize(1, 1));
+    return own.scaled(at, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
 }
 
-// The bytes of a data: address, as the renderer takes them: base64 after
-// the last "base64,", else the percent-encoded text after the comma.
-QByteArray dataBytes(const QString &address)
-{
-    const int base64 = address.lastIndexOf(QLatin1String("base64,"));
-    if (base64 >= 0)
-        return QByteArray::fromBase64(address.midRef(base64 + 7).toLatin1());
-    const int comma = address.indexOf(QLatin1Char(','));
-    return comma < 0 ? QByteArray() : QByteArray::fromPercentEncoding(address.midRef(comma + 1).toUtf8());
-}
+Verdict checkAt(const QByteArray &bytes, const QByteArray &format, bool everyFrame, const Drawn &drawn,
+                int depth);
 
-Verdict checkAt(const QByteArray &bytes, const QByteArray &format, bool everyFrame, int depth);
-
-// A drawing's text: every reference it makes and every picture inside it,
+// A drawing: what it names and holds and the work it takes (DrawingCheck),
 // then its own size as the renderer draws it.
-Verdict checkDrawingAt(const QByteArray &bytes, int depth)
+Verdict checkDrawingAt(const QByteArray &bytes, const Drawn &drawn, int depth)
 {
     if (depth > kMaxDepth)
         return refused(Refusal::Unknown, BoundedPicture::tr("içindeki bir resim okunamadı"));
@@ -115,179 +83,138 @@ Verdict checkDrawingAt(const QByteArray &bytes, int depth)
         return refused(
             Refusal::Compressed,
             BoundedPicture::tr("sıkıştırılmış bir çizim; program yalnız sıkıştırılmamış SVG okur"));
-
-    qint64 inside = 0;
-    const auto tooMuchInside = [&inside] {
-        return refused(
-            Refusal::TooLarge,
-            BoundedPicture::tr("çok büyük: içindeki resimlerle %1 milyon piksel, bir resim en çok %2 "
-                               "milyon piksel olur")
-                .arg(millions(inside), millions(BoundedPicture::cl_cMaxPixels)));
-    };
-    // The renderer's own reader, as it reads: what it would see, this sees
-    // first (entities expanded alike). Past an error neither reads on.
-    QXmlStreamReader xml(bytes);
-    xml.setNamespaceProcessing(false);
-    int inStyle = 0;
-    while (!xml.atEnd()) {
-        switch (xml.readNext()) {
-        case QXmlStreamReader::ProcessingInstruction:
-            // A style sheet linked to the drawing: the renderer opens it by name.
-            if (xml.processingInstructionTarget() == QLatin1String("xml-stylesheet")) {
-                static const QRegularExpression href(QStringLiteral("href\\s*=\\s*(\"([^\"]*)\"|'([^']*)')"));
-                const QString data = xml.processingInstructionData().toString();
-                const QRegularExpressionMatch match = href.match(data);
-                return referenceTo(match.hasMatch() ? match.captured(2) + match.captured(3) : data);
-            }
-            break;
-        case QXmlStreamReader::StartElement: {
-            const QString element = localName(xml.qualifiedName());
-            if (element == QLatin1String("style"))
-                ++inStyle;
-            for (const QXmlStreamAttribute &attribute : xml.attributes()) {
-                const QString value = attribute.value().toString();
-                if (localName(attribute.qualifiedName()) == QLatin1String("href")) {
-                    if (element == QLatin1String("image")) {
-                        // A picture is drawn only from the drawing's own bytes.
-                        if (value.startsWith(QLatin1String("data:"))) {
-                            const Verdict picture = checkAt(dataBytes(value), QByteArray(), false, depth + 1);
-                            if (picture.cl_fRefused())
-                                return picture;
-                            inside += picture.cl_vPixels;
-                            if (inside > BoundedPicture::cl_cMaxPixels)
-                                return tooMuchInside();
-                        } else if (!value.isEmpty()) {
-                            return referenceTo(value);
-                        }
-                    } else if (element != QLatin1String("a") && !value.trimmed().isEmpty() &&
-                               !value.trimmed().startsWith(QLatin1Char('#'))) {
-                        // A link (<a>) is not followed to draw; anything else
-                        // may name only a part of the drawing itself.
-                        return referenceTo(value);
-                    }
-                }
-                const QString named = styleReference(value);
-                if (!named.isEmpty())
-                    return referenceTo(named);
-            }
-            break;
-        }
-        case QXmlStreamReader::EndElement:
-            if (inStyle > 0 && localName(xml.qualifiedName()) == QLatin1String("style"))
-                --inStyle;
-            break;
-        case QXmlStreamReader::Characters:
-            if (inStyle > 0) {
-                const QString named = styleReference(xml.text().toString());
-                if (!named.isEmpty())
-                    return referenceTo(named);
-            }
-            break;
-        default:
-            break;
-        }
-    }
+    const DrawingCheck::Result read = DrawingCheck::cl_fRead(bytes, [depth](const QByteArray &inside) {
+        return checkAt(inside, QByteArray(), false, Drawn(), depth + 1);
+    });
+    if (read.cl_vRefusal != Refusal::None)
+        return refused(read.cl_vRefusal, read.cl_vReason);
 
     Verdict verdict;
+    // Its work is bounded now: an unsized drawing is measured by drawing it.
     const QSvgRenderer renderer(bytes);
     if (!renderer.isValid())
         return verdict;
     const QSize size = renderer.defaultSize();
-    verdict.cl_vFormat = "svg";
-    verdict.cl_vSize = size;
-    if (size.width() > BoundedPicture::cl_cMaxSide || size.height() > BoundedPicture::cl_cMaxSide)
+    if (longerThanASide(size))
+        return sideTooLong(size);
+    const qint64 own = area(size);
+    if (own > BoundedPicture::cl_cMaxPixels)
+        return tooManyPixels(size);
+    const qint64 inside = read.cl_vInsidePixels + own;
+    if (inside > BoundedPicture::cl_cMaxPixels)
         return refused(
             Refusal::TooLarge,
-            BoundedPicture::tr("çok büyük: %1 × %2 piksel, bir resmin kenarı en çok %3 piksel olur")
-                .arg(size.width())
-                .arg(size.height())
-                .arg(BoundedPicture::cl_cMaxSide));
-    const qint64 own = size.isEmpty() ? 0 : qint64(size.width()) * size.height();
-    if (own > BoundedPicture::cl_cMaxPixels)
-        return refused(Refusal::TooLarge,
-                       BoundedPicture::tr("çok büyük: %1 × %2 piksel, bir resim en çok %3 milyon piksel olur")
-                           .arg(size.width())
-                           .arg(size.height())
-                           .arg(millions(BoundedPicture::cl_cMaxPixels)));
-    inside += own;
-    if (inside > BoundedPicture::cl_cMaxPixels)
-        return tooMuchInside();
-    verdict.cl_vPixels = inside;
+            BoundedPicture::tr("çok büyük: içindeki resimlerle %1 milyon piksel, bir resim en çok %2 "
+                               "milyon piksel olur")
+                .arg(BoundedPicture::cl_fMillions(inside),
+                     BoundedPicture::cl_fMillions(BoundedPicture::cl_cMaxPixels)));
+    verdict.cl_vFormat = "svg";
+    verdict.cl_vSize = size;
+    // A drawing is drawn at the size asked; beyond its own size it is
+    // refused all the same, as it says it is that large.
+    verdict.cl_vDecodedSize = drawn.cl_vWithinTheBound ? size : decodedSize(size, drawn);
+    verdict.cl_vPixels = read.cl_vInsidePixels + area(verdict.cl_vDecodedSize);
+    verdict.cl_vWork = read.cl_vWork;
     return verdict;
 }
 
-Verdict checkAt(const QByteArray &bytes, const QByteArray &format, bool everyFrame, int depth)
+Verdict checkAt(const QByteArray &bytes, const QByteArray &format, bool everyFrame, const Drawn &drawn,
+                int depth)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, format);
-    const QByteArray read = reader.format();
+    const PictureMeasure::Measure measure = PictureMeasure::cl_fMeasure(bytes, format);
+    const QByteArray &read = measure.cl_vFormat;
     if (read == "svg" || read == "svgz")
-        return checkDrawingAt(bytes, depth);
-    Verdict verdict;
+        return checkDrawingAt(bytes, drawn, depth);
     if (read.isEmpty())
-        return verdict;
-    const QSize size = reader.size();
-    if (!size.isValid()) {
+        return Verdict();
+    if (!measure.cl_vRefusal.isEmpty())
+        return refused(Refusal::TooComplex, measure.cl_vRefusal);
+    if (!PictureMeasure::cl_fMeasures(read))
+        return refused(
+            Refusal::Unknown,
+            BoundedPicture::tr("program bu biçimdeki resimleri okumuyor: %1").arg(QString::fromLatin1(read)));
+    if (!measure.cl_fMeasured()) {
         // Nothing decodes what has not been measured. A picture inside a
         // drawing would be decoded by the renderer all the same.
         if (depth > 0)
             return refused(Refusal::Unknown, BoundedPicture::tr("içindeki bir resim okunamadı"));
-        return verdict;
+        return Verdict();
     }
-    if (size.width() > BoundedPicture::cl_cMaxSide || size.height() > BoundedPicture::cl_cMaxSide)
-        return refused(
-            Refusal::TooLarge,
-            BoundedPicture::tr("çok büyük: %1 × %2 piksel, bir resmin kenarı en çok %3 piksel olur")
-                .arg(size.width())
-                .arg(size.height())
-                .arg(BoundedPicture::cl_cMaxSide));
-    const qint64 pixels = qint64(size.width()) * size.height();
-    if (pixels > BoundedPicture::cl_cMaxPixels)
+
+    const bool allFrames = everyFrame && read == "gif" && measure.cl_vFrames > 1;
+    QSize decoded = measure.cl_vSize;
+    if (drawn.cl_vWithinTheBound) {
+        const QSize fits = PictureMeasure::cl_fLargestWithin(measure, kMaxBytes);
+        if (fits.isValid())
+            decoded = fits;
+    } else {
+        decoded = decodedSize(measure.cl_vSize, drawn);
+    }
+    QSize filled;
+    qint64 bytesDecoded = PictureMeasure::cl_fBytesAt(measure, decoded, &filled);
+    if (allFrames) {
+        decoded = measure.cl_vSize;
+        filled = measure.cl_vFilled;
+        bytesDecoded = measure.cl_vEveryFrameBytes;
+    }
+    if (longerThanASide(filled))
+        return sideTooLong(filled);
+    const qint64 pixels = (bytesDecoded + 3) / 4;
+    if (bytesDecoded > kMaxBytes) {
+        if (allFrames)
+            return refused(
+                Refusal::TooLarge,
+                BoundedPicture::tr("çok büyük: %1 karesiyle %2 milyon piksel, bir resim en çok %3 milyon "
+                                   "piksel olur")
+                    .arg(measure.cl_vFrames)
+                    .arg(BoundedPicture::cl_fMillions(pixels),
+                         BoundedPicture::cl_fMillions(BoundedPicture::cl_cMaxPixels)));
+        // The picture the decoder fills is too large by itself: told as such.
+        if (measure.cl_vBytesPerPixel == 4 && area(filled) > BoundedPicture::cl_cMaxPixels)
+            return tooManyPixels(filled);
         return refused(Refusal::TooLarge,
-                       BoundedPicture::tr("çok büyük: %1 × %2 piksel, bir resim en çok %3 milyon piksel olur")
-                           .arg(size.width())
-                           .arg(size.height())
-                           .arg(millions(BoundedPicture::cl_cMaxPixels)));
-    const qint64 frames = everyFrame && reader.supportsAnimation() ? qMax(1, reader.imageCount()) : 1;
-    if (frames > BoundedPicture::cl_cMaxPixels / qMax<qint64>(1, pixels))
-        return refused(
-            Refusal::TooLarge,
-            BoundedPicture::tr("çok büyük: %1 karesiyle %2 milyon piksel, bir resim en çok %3 milyon "
-                               "piksel olur")
-                .arg(frames)
-                .arg(millions(frames * pixels), millions(BoundedPicture::cl_cMaxPixels)));
+                       BoundedPicture::tr("çok büyük: %1 × %2 piksel, çözülürken %3 milyon piksellik yer "
+                                          "tutar; bir resim en çok %4 milyon piksel olur")
+                           .arg(measure.cl_vSize.width())
+                           .arg(measure.cl_vSize.height())
+                           .arg(BoundedPicture::cl_fMillions(pixels),
+                                BoundedPicture::cl_fMillions(BoundedPicture::cl_cMaxPixels)));
+    }
+    Verdict verdict;
     verdict.cl_vFormat = read;
-    verdict.cl_vSize = size;
-    verdict.cl_vPixels = frames * pixels;
+    verdict.cl_vSize = measure.cl_vSize;
+    verdict.cl_vDecodedSize = decoded;
+    verdict.cl_vPixels = pixels;
     return verdict;
 }
 
 } // namespace
 
-BoundedPicture::Verdict BoundedPicture::cl_fCheck(const QByteArray &bytes, const QByteArray &format,
-                                                  bool everyFrame)
+QString BoundedPicture::cl_fMillions(qint64 pixels)
 {
-    return checkAt(bytes, format, everyFrame, 0);
+    return QString::number(double(pixels) / 1e6, 'f', pixels % 1000000 == 0 ? 0 : 1);
+}
+
+BoundedPicture::Verdict BoundedPicture::cl_fCheck(const QByteArray &bytes, const QByteArray &format,
+                                                  bool everyFrame, const Drawn &drawn)
+{
+    return checkAt(bytes, format, everyFrame, drawn, 0);
 }
 
 BoundedPicture::Verdict BoundedPicture::cl_fCheckDrawing(const QByteArray &bytes)
 {
-    return checkDrawingAt(bytes, 0);
+    return checkDrawingAt(bytes, Drawn(), 0);
 }
 
 QImage BoundedPicture::cl_fDecode(const QByteArray &bytes, const QByteArray &format, QString *reason,
-                                  const QSize &within)
+                                  const Drawn &drawn)
 {
-    const Verdict verdict = cl_fCheck(bytes, format);
+    const Verdict verdict = cl_fCheck(bytes, format, false, drawn);
     if (reason)
         *reason = verdict.cl_vReason;
-    if (verdict.cl_fRefused() || verdict.cl_vFormat.isEmpty() || verdict.cl_vSize.isEmpty())
+    if (verdict.cl_fRefused() || verdict.cl_vFormat.isEmpty() || verdict.cl_vDecodedSize.isEmpty())
         return QImage();
-    QSize size = verdict.cl_vSize;
-    if (within.isValid() && (size.width() > within.width() || size.height() > within.height()))
-        size = size.scaled(within, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    const QSize size = verdict.cl_vDecodedSize;
     if (verdict.cl_vFormat == "svg") {
         // Drawn as Qt's SVG picture reader draws it: on a transparent picture
         // of its size.
@@ -302,10 +229,12 @@ QImage BoundedPicture::cl_fDecode(const QByteArray &bytes, const QByteArray &for
         }
         return image;
     }
+    // Read by the reader it was measured for, whatever else Qt would guess.
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, format);
+    QImageReader reader(&buffer, verdict.cl_vFormat);
+    reader.setAutoDetectImageFormat(false);
     if (size != verdict.cl_vSize)
         reader.setScaledSize(size);
     return reader.read();

@@ -9,20 +9,25 @@
 namespace lumera {
 
 // Turns the bytes of a picture from outside (a bitmap or an SVG drawing) into
-// pixels, from those bytes only and within a bound of pixels. Qt decodes what
-// a picture's header asks for and its SVG renderer opens the files a drawing
-// names, so before anything is decoded:
-// - the picture's size is read from its header (a drawing's as the renderer
-//   would draw it) and a picture above cl_cMaxPixels, or with a side above
-//   cl_cMaxSide, is refused;
+// pixels, from those bytes only and within a bound of memory. Qt decodes what
+// a picture asks for and its SVG renderer opens the files a drawing names, so
+// before anything is decoded:
+// - the picture is measured as it will be decoded (PictureMeasure: a GIF's
+//   canvas, every image an icon holds, a JPEG at the scale it is decoded at)
+//   and one that would take more than cl_cMaxPixels pixels of four bytes, or
+//   a side above cl_cMaxSide, is refused; a format not measured is not
+//   decoded;
 // - a drawing that names anything outside itself (a picture, a style sheet,
 //   a file or an address of any kind, by href, url() or @import) is refused
 //   whole, the name told: drawn without it, it would be another drawing than
 //   the one its author made, and nobody would know;
 // - a picture inside a drawing (a data: address) is looked at the same way,
-//   and its pixels count with the drawing's own;
+//   and its pixels count with the drawing's own; the drawing's work (its
+//   elements, every use expanded) is bounded too (DrawingCheck);
 // - a compressed drawing is refused: its text could be far larger than its
 //   bytes.
+// A picture drawn smaller than it is, is decoded at the size it is drawn, so
+// a large photograph costs what its drawing costs where its decoder scales.
 // Bytes reach this class already bounded by their reader (BoundedFile or
 // RegularFile), and what is inside a drawing is part of those bytes.
 class BoundedPicture
@@ -30,8 +35,9 @@ class BoundedPicture
     Q_DECLARE_TR_FUNCTIONS(lumera::BoundedPicture)
 
 public:
-    // The most pixels a picture may take, the drawings inside a drawing with
-    // it: 32 million (128 MB decoded, a 24-megapixel photograph fits).
+    // The most pixels of four bytes a picture may take decoded, the pictures
+    // inside a drawing with it: 32 million (128 MB; a 24-megapixel photograph
+    // fits whole, a larger JPEG is decoded scaled).
     static constexpr qint64 cl_cMaxPixels = 32000000;
     // The longest side, in pixels: where Qt's painter stops drawing true.
     static constexpr int cl_cMaxSide = 32767;
@@ -39,9 +45,43 @@ public:
     enum class Refusal {
         None,       // within every bound (or no picture at all: see cl_vFormat)
         TooLarge,   // more pixels than the bound, or a side too long
+        TooComplex, // more work than a picture may cost (a drawing's, a JPEG's scans)
         Reference,  // a drawing names something outside itself
         Compressed, // a compressed drawing
-        Unknown,    // a picture whose size its format does not tell
+        NoSize,     // a drawing whose own width or height is not above zero
+        Unknown,    // a picture whose size its format does not tell, or a format not measured
+    };
+
+    // How a picture is drawn, so that it is decoded no larger than that. A
+    // QSize is a size to fit into keeping the picture's proportions.
+    struct Drawn
+    {
+        Drawn() : cl_vAspect(Qt::KeepAspectRatio), cl_vWithinTheBound(false) {}
+        // Implicit: a size alone is fitted into, as a preview is.
+        Drawn(const QSize &within)
+            : cl_vSize(within), cl_vAspect(Qt::KeepAspectRatio), cl_vWithinTheBound(false)
+        {}
+
+        // Stretched to `size` (a panel's picture object).
+        static Drawn cl_fStretched(const QSize &size)
+        {
+            Drawn drawn(size);
+            drawn.cl_vAspect = Qt::IgnoreAspectRatio;
+            return drawn;
+        }
+        // At its own size where that fits the bound, else as large as its
+        // decoder can scale it within the bound: for a picture drawn at
+        // sizes not known yet (a page's picture, zoomed and resized).
+        static Drawn cl_fWithinTheBound()
+        {
+            Drawn drawn;
+            drawn.cl_vWithinTheBound = true;
+            return drawn;
+        }
+
+        QSize cl_vSize; // invalid: at its own size
+        Qt::AspectRatioMode cl_vAspect;
+        bool cl_vWithinTheBound;
     };
 
     struct Verdict
@@ -52,20 +92,26 @@ public:
         // The format Qt reads the bytes as ("png", "svg" …); empty when they
         // hold no picture Qt knows.
         QByteArray cl_vFormat;
-        // Its size in pixels as it is decoded (a drawing's as drawn by itself).
+        // Its own size in pixels (a drawing's as drawn by itself).
         QSize cl_vSize;
-        // The pixels decoding it takes, the pictures inside a drawing with it.
+        // The size it is decoded at, as it is drawn.
+        QSize cl_vDecodedSize;
+        // The pixels (of four bytes) decoding it takes, the pictures inside
+        // a drawing with it.
         qint64 cl_vPixels = 0;
+        // A drawing's work: its elements, points and characters drawn.
+        qint64 cl_vWork = 0;
 
         bool cl_fRefused() const { return cl_vRefusal != Refusal::None; }
     };
 
-    // Looks at the bytes without decoding them. `format` names a format as a
-    // file's suffix does; the content decides where it names none or another,
-    // as Qt's reader decides. With `everyFrame`, every frame of an animation
-    // counts, as a player holding them all decodes them.
+    // Looks at the bytes without decoding them, as they would be decoded
+    // when drawn as `drawn` says. `format` names a format as a file's suffix
+    // does; the content decides where it names none or another. With
+    // `everyFrame`, every frame of an animation counts, as a player holding
+    // them all decodes them.
     static Verdict cl_fCheck(const QByteArray &bytes, const QByteArray &format = QByteArray(),
-                             bool everyFrame = false);
+                             bool everyFrame = false, const Drawn &drawn = Drawn());
 
     // Looks at the bytes as the SVG renderer would read them, whatever their
     // format seems to be: for a caller that hands them to the renderer itself.
@@ -73,11 +119,14 @@ public:
 
     // The picture of the bytes, checked as above: a null image otherwise,
     // with the reason of a refusal (empty when the bytes hold no picture or
-    // it could not be decoded). With `within` valid, a larger picture is
-    // decoded scaled into it keeping its proportions (a drawing drawn at that
-    // size, a JPEG scaled by its decoder), for a preview.
+    // it could not be decoded). A picture larger than it is drawn is decoded
+    // scaled to that (a drawing drawn at that size, a JPEG scaled by its
+    // decoder); never larger than it is.
     static QImage cl_fDecode(const QByteArray &bytes, const QByteArray &format = QByteArray(),
-                             QString *reason = nullptr, const QSize &within = QSize());
+                             QString *reason = nullptr, const Drawn &drawn = Drawn());
+
+    // Pixels in millions, as the reasons tell them: "32", "400.5".
+    static QString cl_fMillions(qint64 pixels);
 };
 
 } // namespace lumera

@@ -94,7 +94,8 @@ bool HeldTemporary::cl_fLinkAs(const QString &path)
                     AT_SYMLINK_FOLLOW) == 0;
 }
 
-bool HeldTemporary::cl_fPutInPlace(const QString &target, QString *error, Placing placing, bool *taken)
+bool HeldTemporary::cl_fPutInPlace(const QString &target, QString *error, Placing placing, bool *taken,
+                                   const Own &own)
 {
     if (taken)
         *taken = false;
@@ -131,6 +132,19 @@ bool HeldTemporary::cl_fPutInPlace(const QString &target, QString *error, Placin
             cl_vPath = name;
         else if (errno != EEXIST || attempt >= 100)
             return fail(errno);
+    }
+    if (placing == Placing::OverOwn) {
+        bool othersLeft = false;
+        if (!FreeName::cl_fReplaceOwn(cl_vPath, target, own ? own : Own([](int) { return false; }), error,
+                                      taken, &othersLeft)) {
+            // Another writer's file, taken away by the exchange, could not
+            // go back under the target's name: it stays under this one.
+            if (othersLeft)
+                cl_fKeep();
+            return false;
+        }
+        cl_fKeep();
+        return true;
     }
     if (std::rename(QFile::encodeName(cl_vPath).constData(), to.constData()) != 0)
         return fail(errno);
@@ -174,30 +188,39 @@ bool HeldTemporary::cl_fSameFile(int fd, const QByteArray &name)
 int HeldTemporary::cl_fRemoveEnded(const QString &folder, const QString &pattern, const QRegularExpression &form,
                                    const QString &keep)
 {
+    return cl_fSettleEnded(folder, pattern, form, keep, [](int, const QString &path) {
+        return ::unlink(QFile::encodeName(path).constData()) == 0;
+    });
+}
+
+int HeldTemporary::cl_fSettleEnded(const QString &folder, const QString &pattern,
+                                   const QRegularExpression &form, const QString &keep, const Settle &settle)
+{
     struct stat kept;
     const bool keeping = !keep.isEmpty() && ::stat(QFile::encodeName(keep).constData(), &kept) == 0;
     const QDir dir(folder);
     const QStringList names = dir.entryList({pattern}, QDir::Files | QDir::Hidden | QDir::System);
-    int removed = 0;
+    int settled = 0;
     for (const QString &name : names) {
         if (!form.match(name).hasMatch())
             continue;
-        const QByteArray path = QFile::encodeName(dir.absoluteFilePath(name));
+        const QString path = dir.absoluteFilePath(name);
+        const QByteArray encoded = QFile::encodeName(path);
         // Opened without following a link and without waiting on anything
         // that is not a file; it must be a file of this user's, not the file
         // kept, and nobody may hold it.
-        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        const int fd = ::open(encoded.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (fd < 0)
             continue;
         struct stat info;
         const bool ended = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
                            !(keeping && info.st_dev == kept.st_dev && info.st_ino == kept.st_ino) &&
-                           cl_fTryLock(fd) == 1 && cl_fSameFile(fd, path);
-        if (ended && ::unlink(path.constData()) == 0)
-            ++removed;
+                           cl_fTryLock(fd) == 1 && cl_fSameFile(fd, encoded);
+        if (ended && settle(fd, path))
+            ++settled;
         ::close(fd);
     }
-    return removed;
+    return settled;
 }
 
 int HeldTemporary::cl_fRemoveEndedBeside(const QString &target, const QString &keep)

@@ -29,8 +29,13 @@ public:
     enum class Naming { Named, UnnamedWherePossible };
     // How the file takes the target's name: in place of whatever has it, or
     // only where nothing has it yet (a copy of its own never lands on
-    // another file that took the name meanwhile, in this process or another).
-    enum class Placing { Replace, OnlyWhereFree };
+    // another file that took the name meanwhile, in this process or another),
+    // or in place of the writer's own earlier file alone (known by what it
+    // holds, checked on the very file the rename takes away) and else only
+    // where the name is free.
+    enum class Placing { Replace, OnlyWhereFree, OverOwn };
+    // Whether the file open on the descriptor is the writer's own (OverOwn).
+    using Own = std::function<bool(int fd)>;
 
     HeldTemporary() = default;
     HeldTemporary(const HeldTemporary &) = delete;
@@ -56,8 +61,10 @@ public:
     // it fail with EEXIST's reason and `taken` set; a file without a name
     // then takes the target's name directly, so that no name of the
     // temporaries' form ever exists for it.
+    // With OverOwn, `own` tells the writer's own file: a name that holds
+    // anything else fails as a taken one does.
     bool cl_fPutInPlace(const QString &target, QString *error = nullptr, Placing placing = Placing::Replace,
-                        bool *taken = nullptr);
+                        bool *taken = nullptr, const Own &own = Own());
     // Empty for a file made without a name.
     QString cl_fPath() const { return cl_vPath; }
     int cl_fHandle() const { return cl_vHandle; }
@@ -77,6 +84,16 @@ public:
     // regular file of this user, not `keep`. Returns how many were removed.
     static int cl_fRemoveEnded(const QString &folder, const QString &pattern, const QRegularExpression &form,
                                const QString &keep = QString());
+    // What becomes of a file a killed writer left, decided while this
+    // process holds it (its descriptor, open for reading, and its path):
+    // true when it is gone from its name (removed, or moved to a name of its
+    // own), false when it stays where it is.
+    using Settle = std::function<bool(int fd, const QString &path)>;
+    // cl_fRemoveEnded with the decision left to `settle`: each file nobody
+    // holds is held while `settle` runs, so no other writer clears or takes
+    // it meanwhile. Returns how many are gone.
+    static int cl_fSettleEnded(const QString &folder, const QString &pattern, const QRegularExpression &form,
+                               const QString &keep, const Settle &settle);
     // Removes what killed writes of `target` left beside it (cl_fCreateBeside's
     // form); `keep` is never removed. Returns how many were removed.
     static int cl_fRemoveEndedBeside(const QString &target, const QString &keep = QString());

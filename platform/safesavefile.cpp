@@ -70,7 +70,10 @@ QString SafeSaveFile::cl_fFinalName(QString *error) const
     // file it leads to (even one that does not exist yet), so the link
     // itself stays.
     QFileInfo existing(cl_vPath);
-    // A file of its own is never written through a link, nor over anything.
+    // A file of its own is never written through a link, nor over anything
+    // but the writer's own earlier file (which the rename checks).
+    if (cl_vPlacing == Placing::OverOwn)
+        return existing.absoluteFilePath();
     if (cl_vPlacing == Placing::OnlyWhereFree) {
         if (existing.exists() || existing.isSymLink()) {
             *error = qt_error_string(EEXIST);
@@ -193,7 +196,7 @@ bool SafeSaveFile::cl_fCommit()
     }
     cl_vChecked.close();
     cl_vFile.close();
-    if (!cl_vHeld.cl_fPutInPlace(cl_vFinal, &reason, cl_vPlacing, &cl_vNameTaken)) {
+    if (!cl_vHeld.cl_fPutInPlace(cl_vFinal, &reason, cl_vPlacing, &cl_vNameTaken, cl_vOwn)) {
         cl_fFail(reason);
         return false;
     }
@@ -201,10 +204,11 @@ bool SafeSaveFile::cl_fCommit()
 }
 
 bool SafeSaveFile::cl_fCopy(const QString &source, const QString &target, QString *error, Placing placing,
-                            bool *taken)
+                            bool *taken, const HeldTemporary::Own &own)
 {
     QFile from(source);
     SafeSaveFile file(target, placing);
+    file.cl_fSetOwn(own);
     // Only a regular file is copied: a device would give bytes without end,
     // a pipe would hold the copy for ever.
     const RegularFile::Opened opened = RegularFile::cl_fOpen(source);

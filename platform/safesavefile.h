@@ -29,7 +29,9 @@ namespace lumera {
 // written through to the file it points to, and a replaced file keeps its
 // mode. A file of its own (a copy kept under a free name) is written with
 // Placing::OnlyWhereFree: it takes the name only where nothing has it at
-// that moment, and else fails with cl_fNameTaken() set.
+// that moment, and else fails with cl_fNameTaken() set; with Placing::OverOwn
+// it replaces only the writer's own earlier file (cl_fSetOwn), checked on the
+// very file the rename takes away.
 class SafeSaveFile
 {
     Q_DECLARE_TR_FUNCTIONS(lumera::SafeSaveFile)
@@ -57,6 +59,10 @@ public:
     // the error text when it is not empty (a writer's own failure).
     void cl_fCancel(const QString &reason = QString());
 
+    // With Placing::OverOwn: what tells the writer's own file, the only one
+    // the write replaces (else it takes the name only where it is free).
+    void cl_fSetOwn(const HeldTemporary::Own &own) { cl_vOwn = own; }
+
     QString cl_fErrorString() const { return cl_vError; }
     QString cl_fFileName() const { return cl_vPath; }
     // Whether an OnlyWhereFree write failed because the name was taken.
@@ -74,7 +80,8 @@ public:
     // as it was: it gets the source's mode, as QFile::copy gives it (where
     // the file system keeps modes), and is its owner's alone until then.
     static bool cl_fCopy(const QString &source, const QString &target, QString *error = nullptr,
-                         Placing placing = Placing::Replace, bool *taken = nullptr);
+                         Placing placing = Placing::Replace, bool *taken = nullptr,
+                         const HeldTemporary::Own &own = HeldTemporary::Own());
 
     // For a file written through another save file (Qt's settings store):
     // flushes its buffered tail and syncs it, each step checked; false with
@@ -108,6 +115,7 @@ private:
 
     QString cl_vPath;
     Placing cl_vPlacing;
+    HeldTemporary::Own cl_vOwn;
     bool cl_vNameTaken = false;
     QString cl_vFinal;
     HeldTemporary cl_vHeld;

@@ -4,6 +4,7 @@
 #include "core/inputrefusal.h"
 #include "core/operandmanager.h"
 #include "core/refusedmark.h"
+#include "core/shownastext.h"
 #include "tables/grid/celleditor.h"
 #include "tables/grid/lmd_grid.h"
 #include "tables/grid/lmd_tableview.h"
@@ -47,6 +48,8 @@ _cl_kume_page::_cl_kume_page(_cl_operandManager *manager, int number, QWidget *p
       ui(new Ui::_cl_kume_page)
 {
     ui->setupUi(this);
+    // Its labels show what they are given as it stands, never as markup.
+    cl_fFormShowsText(this);
     // The set's name has a length limit: a letter past it is said, not dropped.
     _cl_inputRefusal::cl_fInstall(ui->lineEdit);
     // The buttons as wide as their texts need in the language shown.

@@ -4,6 +4,7 @@
 #include "core/globalenv.h"
 #include "core/maskedcaret.h"
 #include "core/operandmanager.h"
+#include "core/shownastext.h"
 #include "tables/grid/celleditor.h"
 #include "tables/grid/lmd_grid.h"
 #include "tables/grid/lmd_tableview.h"
@@ -29,6 +30,8 @@ _cl_logtab::_cl_logtab(_cl_operandManager *manager, QWidget *parent)
     : QWidget(parent), cl_oManager(manager), ui(new Ui::_cl_logtab)
 {
     ui->setupUi(this);
+    // Its labels show what they are given as it stands, never as markup.
+    cl_fFormShowsText(this);
     // The file name field has an input mask: a click into its blanks puts
     // the caret where typing lands.
     _cl_maskedCaret::cl_fInstall(ui->lineEdit);

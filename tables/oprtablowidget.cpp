@@ -1,5 +1,6 @@
 #include "tables/oprtablowidget.h"
 
+#include "core/filedialog.h"
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
 #include "core/operandvalue.h"
@@ -11,7 +12,6 @@
 #include "tables/operandchecks.h"
 #include "ui_oprtablowidget.h"
 
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QScrollArea>
@@ -52,11 +52,8 @@ _cl_OprTabloWidget::_cl_OprTabloWidget(_cl_operandManager *manager, QWidget *par
                                            {cl_fWorkbookCompanion()});
     };
     cl_fAskOpenPath = [](QString *selectedFilter) {
-        QFileDialog dialog(nullptr);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setNameFilters({cl_fDataFileFilter(), cl_fWorkbookFilter()});
-        dialog.setViewMode(QFileDialog::Detail);
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        _cl_fileDialog dialog(nullptr, QString(), QString(), {cl_fDataFileFilter(), cl_fWorkbookFilter()},
+                              QFileDialog::AnyFile);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return QString();
         *selectedFilter = dialog.selectedNameFilter();

@@ -1,6 +1,7 @@
 #include "tables/variablelineedit.h"
 
 #include <QCursor>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QListView>
 #include <QStringListModel>
@@ -131,7 +132,10 @@ void VariableLineEdit::keyPressEvent(QKeyEvent *event)
 
 void VariableLineEdit::focusInEvent(QFocusEvent *event)
 {
-    selectAll();
+    // Back from its own context menu (or from another window) the field is
+    // where the user left it: a "Yapıştır" goes where the caret was.
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
+        selectAll();
     QLineEdit::focusInEvent(event);
 }
 

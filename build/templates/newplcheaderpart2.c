@@ -4,6 +4,12 @@
  * editor shares with the PC simulator there. */
 #ifdef PLC_SIM
 plcvar_t *plcvar;
+/* There the block is the memory shared with the editor, of a fixed size: a
+ * program whose variables (arrays above all) take more is not built, rather
+ * than written past that memory. The compiler's line names it in the find
+ * list (in the compiler's language, as its other lines are). */
+_Static_assert(sizeof(plcvar_t) <= KYB_SIM_MEMORY_SIZE,
+               "the variables take more than the 30720 bytes the simulator shares with the editor");
 #else
 plcvar_t plcvar;
 #endif

@@ -360,12 +360,39 @@ void cl_fSetWord(U16 *word, U16 *helper, U8 *b0, U8 *b1, U8 *b2, U8 *b3, U8 *b4,
                  U8 *b8, U8 *b9, U8 *b10, U8 *b11, U8 *b12, U8 *b13, U8 *b14, U8 *b15);
 
 /* Message texts (kybmesaj.c): each writes at `index` of the buffer and
- * returns the index after what it wrote. */
-int kybtextEkle(char *buffer, I32 text, int index);
-int kybnmbrEkle(char *buffer, int value, int index, int is_signed, int digits, int fill);
-int kybfloatEkle(char *buffer, float value, int index, int is_signed, int digits, int fill, int decimals);
-int hexEkle(char *buffer, U32 value, int index, int digits, int fill, int letter_base);
-int kybkumetextEkle(char *buffer, void *group, int count, int index);
+ * returns the index after what it wrote, never past the buffer's last byte,
+ * which stays free for the text's ending zero. The buffer is an array of the
+ * program: the names the program calls pass its size along, and a pointer in
+ * its place does not compile. */
+int kyb_text_add(char *buffer, int size, I32 text, int index);
+int kyb_byte_add(char *buffer, int size, int code, int index);
+int kyb_number_add(char *buffer, int size, int value, int index, int is_signed, int digits, int fill);
+int kyb_real_add(char *buffer, int size, float value, int index, int is_signed, int digits, int fill,
+                 int decimals);
+int kyb_hex_add(char *buffer, int size, U32 value, int index, int digits, int fill, int letter_base);
+int kyb_group_text_add(char *buffer, int size, void *group, int count, int index);
+
+/* The size of an array in bytes; a pointer (whose size says nothing of what
+ * it points to) is refused by the compiler. */
+#define KYB_ARRAY_SIZE(a)                                                                                    \
+    ((int)(sizeof(a) + 0 * sizeof(struct {                                                                   \
+                           int kyb_buffer_must_be_an_array                                                   \
+                               : __builtin_types_compatible_p(__typeof__(a), __typeof__(&(a)[0]))            \
+                                 ? -1                                                                        \
+                                 : 1;                                                                        \
+                       })))
+
+#define kybtextEkle(buffer, text, index) kyb_text_add((buffer), KYB_ARRAY_SIZE(buffer), (text), (index))
+#define kybbyteEkle(buffer, code, index) kyb_byte_add((buffer), KYB_ARRAY_SIZE(buffer), (code), (index))
+#define kybnmbrEkle(buffer, value, index, is_signed, digits, fill)                                           \
+    kyb_number_add((buffer), KYB_ARRAY_SIZE(buffer), (value), (index), (is_signed), (digits), (fill))
+#define kybfloatEkle(buffer, value, index, is_signed, digits, fill, decimals)                                \
+    kyb_real_add((buffer), KYB_ARRAY_SIZE(buffer), (value), (index), (is_signed), (digits), (fill),          \
+                 (decimals))
+#define hexEkle(buffer, value, index, digits, fill, letter_base)                                             \
+    kyb_hex_add((buffer), KYB_ARRAY_SIZE(buffer), (value), (index), (digits), (fill), (letter_base))
+#define kybkumetextEkle(buffer, group, count, index)                                                         \
+    kyb_group_text_add((buffer), KYB_ARRAY_SIZE(buffer), (group), (count), (index))
 
 /* ------------------------------------------------------ the PC simulator */
 

@@ -1800,6 +1800,13 @@ message</translation>
     </message>
 </context>
 <context>
+    <name>_cl_projectFileState</name>
+    <message>
+        <source>başka bir çalışmayı tutuyor</source>
+        <translation>it holds other work</translation>
+    </message>
+</context>
+<context>
     <name>_cl_readCount</name>
     <message>
         <source>%1 kayıt okundu, %2 alındı, %3 alınmadı</source>
@@ -2489,10 +2496,6 @@ settings</translation>
 <context>
     <name>lumera::BoundedPicture</name>
     <message>
-        <source>kendi dışında bir dosyayı ya da adresi anıyor: %1</source>
-        <translation>names a file or an address outside itself: %1</translation>
-    </message>
-    <message>
         <source>içindeki bir resim okunamadı</source>
         <translation>a picture inside it could not be read</translation>
     </message>
@@ -2515,6 +2518,73 @@ settings</translation>
     <message>
         <source>çok büyük: %1 karesiyle %2 milyon piksel, bir resim en çok %3 milyon piksel olur</source>
         <translation>too large: %2 million pixels in %1 frames, a picture holds at most %3 million pixels</translation>
+    </message>
+    <message>
+        <source>program bu biçimdeki resimleri okumuyor: %1</source>
+        <translation>the program does not read pictures of this format: %1</translation>
+    </message>
+    <message>
+        <source>çok büyük: %1 × %2 piksel, çözülürken %3 milyon piksellik yer tutar; bir resim en çok %4 milyon piksel olur</source>
+        <translation>too large: %1 × %2 pixels, takes room for %3 million pixels while decoded; a picture holds at most %4 million pixels</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::DrawingCheck</name>
+    <message>
+        <source>kendi dışında bir dosyayı ya da adresi anıyor: %1</source>
+        <translation>names a file or an address outside itself: %1</translation>
+    </message>
+    <message>
+        <source>görünüm kutusu %1 × %2: bir çizimin görünüm kutusunun kenarları sıfırdan büyük olur</source>
+        <translation>view box %1 × %2: the sides of a drawing&apos;s view box are greater than zero</translation>
+    </message>
+    <message>
+        <source>bir resmin kenarları sıfırdan büyük olur</source>
+        <translation>a picture&apos;s sides are greater than zero</translation>
+    </message>
+    <message>
+        <source>genişliği %1 piksel: %2</source>
+        <translation>its width is %1 pixels: %2</translation>
+    </message>
+    <message>
+        <source>yüksekliği %1 piksel: %2</source>
+        <translation>its height is %1 pixels: %2</translation>
+    </message>
+    <message>
+        <source>bir resmin kenarı en çok %1 piksel olur</source>
+        <translation>a picture&apos;s side is at most %1 pixels</translation>
+    </message>
+    <message>
+        <source>çok büyük: %1 × %2 piksel, %3</source>
+        <translation>too large: %1 × %2 pixels, %3</translation>
+    </message>
+    <message>
+        <source>çok büyük: genişliği %1 piksel, %2</source>
+        <translation>too large: its width is %1 pixels, %2</translation>
+    </message>
+    <message>
+        <source>çok büyük: yüksekliği %1 piksel, %2</source>
+        <translation>too large: its height is %1 pixels, %2</translation>
+    </message>
+    <message>
+        <source>bir parçası kendini kullanıyor</source>
+        <translation>a part of it uses itself</translation>
+    </message>
+    <message>
+        <source>bir parçası kendini kullanıyor: #%1</source>
+        <translation>a part of it uses itself: #%1</translation>
+    </message>
+    <message>
+        <source>çok büyük: içindeki resimlerle %1 milyon piksel, bir resim en çok %2 milyon piksel olur</source>
+        <translation>too large: %1 million pixels with the pictures inside it, a picture holds at most %2 million pixels</translation>
+    </message>
+    <message>
+        <source>çok karmaşık: %1 öğeden fazlası var, bir çizimde en çok %1 öğe olur</source>
+        <translation>too complex: it has more than %1 elements, a drawing has at most %1 elements</translation>
+    </message>
+    <message>
+        <source>çok karmaşık: kullandığı parçalar açılınca %1 öğe, nokta ve harften fazlası çizilir, bir çizimde en çok %1 olur</source>
+        <translation>too complex: with the parts it uses expanded, more than %1 elements, points and letters are drawn, a drawing draws at most %1</translation>
     </message>
 </context>
 <context>
@@ -2984,6 +3054,10 @@ settings</translation>
         <source>Kapatmak için tıklayın.</source>
         <translation>Click to close.</translation>
     </message>
+    <message>
+        <source>Proje oluşturulamadı.</source>
+        <translation>The project could not be created.</translation>
+    </message>
 </context>
 <context>
     <name>lumera::NumberProperty</name>
@@ -3044,6 +3118,25 @@ settings</translation>
     <message>
         <source>&quot;%1&quot; adında tanımlı bir operand yok.</source>
         <translation>No operand named &quot;%1&quot; is declared.</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::PictureMeasure</name>
+    <message>
+        <source>yazıları açılınca %1 MB tutabilir, bir resmin yazıları en çok %2 MB olur</source>
+        <translation>its texts can take %1 MB when expanded, a picture&apos;s texts take at most %2 MB</translation>
+    </message>
+    <message>
+        <source>çok fazla işaret taşıyor, bir JPEG en çok %1 işaret taşır</source>
+        <translation>carries too many markers, a JPEG carries at most %1 markers</translation>
+    </message>
+    <message>
+        <source>çok fazla taraması var, bir JPEG en çok %1 taramayla okunur</source>
+        <translation>has too many scans, a JPEG is read with at most %1 scans</translation>
+    </message>
+    <message>
+        <source>%1 resim tutuyor, bir simge dosyası en çok %2 resim tutar</source>
+        <translation>holds %1 pictures, an icon file holds at most %2 pictures</translation>
     </message>
 </context>
 <context>
@@ -4408,10 +4501,6 @@ used</translation>
         <translation>The program could not be downloaded!!</translation>
     </message>
     <message>
-        <source>&lt;br&gt;PLC Stop konumunda!</source>
-        <translation>&lt;br&gt;The PLC is in Stop!</translation>
-    </message>
-    <message>
         <source>Hafıza silindi..</source>
         <translation>Memory cleared..</translation>
     </message>
@@ -4504,14 +4593,6 @@ used</translation>
         <translation>Close the online link mode..</translation>
     </message>
     <message>
-        <source>Bu projeye bağlı PLC yok.&lt;br&gt;Projenin &quot;Cihazlar&quot; sayfasında PLC kartında &quot;Bağlan&quot;a basınız.</source>
-        <translation>No PLC is linked to this project.&lt;br&gt;Press &quot;Connect&quot; on the PLC&apos;s card on the project&apos;s &quot;Devices&quot; page.</translation>
-    </message>
-    <message>
-        <source>Bağlı PLC cevap vermiyor, program yüklenemez.&lt;br&gt;PLC tekrar cevap verdiğinde projenin &quot;Cihazlar&quot; sayfasında kartı yeniden görünür.</source>
-        <translation>The linked PLC does not answer, the program cannot be downloaded.&lt;br&gt;When the PLC answers again, its card shows again on the project&apos;s &quot;Devices&quot; page.</translation>
-    </message>
-    <message>
         <source>Konfigürasyon CPU modeli ile bağlı cihaz modeli uyuşmuyor!</source>
         <translation>The CPU model of the configuration does not match the model of the linked device!</translation>
     </message>
@@ -4542,10 +4623,6 @@ used</translation>
     <message>
         <source> Lütfen bootloader&apos;ı güncelleyiniz!</source>
         <translation> Please update the bootloader!</translation>
-    </message>
-    <message>
-        <source>Program yüklendi..&lt;br&gt;PLC Stop konumunda!</source>
-        <translation>Program downloaded..&lt;br&gt;The PLC is in Stop!</translation>
     </message>
     <message>
         <source>Program PLC&apos;de çalışan ile uyuşuyor..</source>
@@ -5439,6 +5516,28 @@ used</translation>
         <source>Programlar</source>
         <translation>Programs</translation>
     </message>
+    <message>
+        <source>PLC Stop konumunda!</source>
+        <translation>The PLC is in Stop!</translation>
+    </message>
+    <message>
+        <source>Bu projeye bağlı PLC yok.
+Projenin &quot;Cihazlar&quot; sayfasında PLC kartında &quot;Bağlan&quot;a basınız.</source>
+        <translation>No PLC is linked to this project.
+Press &quot;Connect&quot; on the PLC&apos;s card on the project&apos;s &quot;Devices&quot; page.</translation>
+    </message>
+    <message>
+        <source>Bağlı PLC cevap vermiyor, program yüklenemez.
+PLC tekrar cevap verdiğinde projenin &quot;Cihazlar&quot; sayfasında kartı yeniden görünür.</source>
+        <translation>The linked PLC does not answer, the program cannot be downloaded.
+When the PLC answers again, its card shows again on the project&apos;s &quot;Devices&quot; page.</translation>
+    </message>
+    <message>
+        <source>Program yüklendi..
+PLC Stop konumunda!</source>
+        <translation>Program downloaded..
+The PLC is in Stop!</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_ethernetslavetaglist</name>
@@ -5559,8 +5658,10 @@ used</translation>
         <translation>The help file could not be opened: %1</translation>
     </message>
     <message>
-        <source>Yardım masaüstüne açılmak üzere verildi. Tarayıcı açılmazsa bu dosyayı elle açabilirsiniz:&lt;br&gt;%1</source>
-        <translation>The help was handed to the desktop to open. If no browser comes up, open this file yourself:&lt;br&gt;%1</translation>
+        <source>Yardım masaüstüne açılmak üzere verildi. Tarayıcı açılmazsa bu dosyayı elle açabilirsiniz:
+%1</source>
+        <translation>The help was handed to the desktop to open. If no browser comes up, open this file yourself:
+%1</translation>
     </message>
 </context>
 <context>
@@ -5738,6 +5839,34 @@ used</translation>
     <message>
         <source>Bu karakter bu alana girilemez.</source>
         <translation>This character cannot be entered in this field.</translation>
+    </message>
+    <message>
+        <source>satır sonu</source>
+        <translation>a line break</translation>
+    </message>
+    <message>
+        <source>sekme</source>
+        <translation>a tab</translation>
+    </message>
+    <message>
+        <source>Panoda yapıştırılacak metin yok.</source>
+        <translation>The clipboard holds no text to paste.</translation>
+    </message>
+    <message>
+        <source>Yapıştırılan metin bu alana girilemez.</source>
+        <translation>The pasted text cannot be entered in this field.</translation>
+    </message>
+    <message>
+        <source>Yapıştırılan metindeki %1 bu alana girilemez.</source>
+        <translation>%1 of the pasted text cannot be entered in this field.</translation>
+    </message>
+    <message>
+        <source>Yapıştırılan metindeki %1 bu alana girilemez: %2.</source>
+        <translation>%1 of the pasted text cannot be entered in this field: %2.</translation>
+    </message>
+    <message>
+        <source>Bu alana en fazla %1 karakter girilebilir; yapıştırılan metnin son %2 karakteri alınmadı.</source>
+        <translation>This field takes at most %1 characters; the last %2 characters of the pasted text were left out.</translation>
     </message>
 </context>
 <context>
@@ -6180,10 +6309,6 @@ address</translation>
         <translation>The message subject must not be empty!</translation>
     </message>
     <message>
-        <source>Mesaj metni 1024 karakteri geçmemelidir!</source>
-        <translation>The message text must not be longer than 1024 characters!</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; mesajı: istek gövdesi %2 bayta kadar çıkabilir; en çok %3 bayt gönderilebilir.</source>
         <translation>Message &quot;%1&quot;: the request body can reach %2 bytes; at most %3 bytes can be sent.</translation>
     </message>
@@ -6194,6 +6319,10 @@ address</translation>
     <message>
         <source>&quot;%1&quot; mesajı: %2</source>
         <translation>Message &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Mesaj metni %1 baytı geçmemelidir! (%2 bayt)</source>
+        <translation>The message text must not be longer than %1 bytes! (%2 bytes)</translation>
     </message>
 </context>
 <context>
@@ -6287,6 +6416,10 @@ address</translation>
     <message>
         <source>Yatay</source>
         <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>%1 okunamadı: %2</source>
+        <translation>%1 could not be read: %2</translation>
     </message>
 </context>
 <context>
@@ -6659,6 +6792,13 @@ input/output</translation>
     <message>
         <source>Oturumun kapanması durduruldu: kaydedilmemiş çalışma hiçbir dosyaya yazılamadı. %1</source>
         <translation>The end of the session was called off: unsaved work could not be written to any file. %1</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_projectFileName</name>
+    <message>
+        <source>%1: ad bu klasör için çok uzun; projenin yanına yazılan adres listesi (.csv) ve yedek dosyası bu adla yazılamaz. Proje dosyasının adı burada en çok %2 bayt olabilir, bu ad %3 bayt (Türkçe harfler ikişer bayt sayılır).</source>
+        <translation>%1: the name is too long for this folder; the address list (.csv) and the backup written beside the project cannot be named after it. The project file&apos;s name may take at most %2 bytes here, this one takes %3 (a Turkish letter counts two bytes).</translation>
     </message>
 </context>
 <context>
@@ -7348,6 +7488,22 @@ detection (0+n%)</translation>
     <message>
         <source>%1 donanım konfigürasyonunun bir operandı; açılış değerini konfigürasyon verir.</source>
         <translation>%1 is an operand of the hardware configuration; the configuration gives its power-on value.</translation>
+    </message>
+    <message>
+        <source>%1 projede tanımlı bir operand; proses değeri donanım konfigürasyonunun bir operandı ya da bloğun kendi operandı %2 olabilir.</source>
+        <translation>%1 is an operand defined in the project; the process value can be an operand of the hardware configuration or the block&apos;s own operand %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; adında tanımlı bir operand yok; proses değeri donanım konfigürasyonunun bir operandı ya da bloğun kendi operandı %2 olabilir.</source>
+        <translation>No operand named &quot;%1&quot; is declared; the process value can be an operand of the hardware configuration or the block&apos;s own operand %2.</translation>
+    </message>
+    <message>
+        <source>%1 PID bloğunun kendi operandı; adı burada değiştirilemez.</source>
+        <translation>%1 is the PID block&apos;s own operand; its name cannot be changed here.</translation>
+    </message>
+    <message>
+        <source>Bu satırın operandını PID bloğu kendisi yapar; burada bir ad girilemez.</source>
+        <translation>The PID block makes the operand of this row itself; no name can be entered here.</translation>
     </message>
 </context>
 <context>

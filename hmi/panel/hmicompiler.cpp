@@ -253,8 +253,11 @@ QString _cl_hmicompiler::cl_fBitmapName(const QString &sourcePath, const QSize &
 bool _cl_hmicompiler::cl_fBitmapFromImage(const QString &source, const QString &target, const QSize &size,
                                           const QColor &background, QString *unread, QString *unwritten)
 {
+    // Decoded no larger than the object draws it: a photograph larger than a
+    // picture may be decoded whole is scaled by its decoder.
     QString reason;
-    const QImage picture = _cl_pictureCache::cl_fReadImage(source, &reason);
+    const QImage picture =
+        _cl_pictureCache::cl_fReadImage(source, &reason, BoundedPicture::Drawn::cl_fStretched(size));
     if (picture.isNull()) {
         if (unread)
             *unread = reason;

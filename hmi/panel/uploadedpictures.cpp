@@ -90,7 +90,8 @@ void showPicture(_cl_ObjeProperties *bag, const QString &key, const QString &sto
     if (!property)
         return;
     property->cl_fSetValue(stored);
-    property->cl_vPixmap = cl_fLoadPixmap(folder + stored.mid(kStoredInProject.size()));
+    property->cl_vPixmap =
+        cl_fLoadPixmap(folder + stored.mid(kStoredInProject.size()), &property->cl_vPictureReason);
 }
 
 } // namespace

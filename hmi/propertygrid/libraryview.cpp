@@ -21,6 +21,8 @@ const QString dataMacro = QStringLiteral("<DATAPATH>");
 _cl_libraryview::_cl_libraryview(QWidget *parent) : ImageLibraryDialog(parent), ui(new Ui::_cl_libraryview)
 {
     ui->setupUi(this);
+    // Its labels show what they are given as it stands, never as markup.
+    cl_fFormShowsText(this);
     setModal(true);
     connect(ui->list_dizinler, &QListWidget::clicked, this, &_cl_libraryview::on_list_dizinler_clicked);
     connect(ui->listWidget, &QListWidget::currentRowChanged, this,

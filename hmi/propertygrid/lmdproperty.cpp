@@ -36,7 +36,7 @@ namespace {
 const QString headingKey = QStringLiteral("baslik");
 // The device password is shown masked and typed without echo.
 const QString passwordProperty = QStringLiteral("Cihaz_şifre");
-const int valueMaxLength = 20;
+const int valueMaxLength = _cl_lmdproperty::cl_cValueMaxLength;
 
 } // namespace
 

@@ -26,6 +26,11 @@ class _cl_lmdproperty : public QWidget
     Q_OBJECT
 
 public:
+    // The longest text a value cell takes, in UTF-16 code units (what the
+    // cell's editor counts); texts that reach a bag another way keep to it
+    // too.
+    static constexpr int cl_cValueMaxLength = 20;
+
     _cl_lmdproperty(_cl_operandManager *manager, QWidget *parent = nullptr);
     ~_cl_lmdproperty() override;
 

@@ -174,11 +174,15 @@ public:
     // with the reason in cl_vSaveError, when the copy could not be written.
     // `placing`: OnlyWhereFree writes the copy only where nothing has the
     // name at that moment (cl_vSaveError then names the taken name's
-    // reason). `digest`, when given, gets the content digest of the copy
-    // written (the trailer's), by which the file is known as this copy later.
+    // reason); OverOwn replaces only the file whose content digest is
+    // `ownDigest` (this tab's own earlier copy) and else takes the name only
+    // where it is free. `digest`, when given, gets the content digest of the
+    // copy written (the trailer's), by which the file is known as this copy
+    // later; `nameTaken` tells a failure because another file had the name.
     bool cl_fKopyaKaydet(const QString &fileName,
                          _cl_checkedDataFile::Placing placing = _cl_checkedDataFile::Placing::Replace,
-                         QByteArray *digest = nullptr);
+                         QByteArray *digest = nullptr, const QByteArray &ownDigest = QByteArray(),
+                         bool *nameTaken = nullptr);
     // The content digest of the file the project was last read from (a
     // copy's, for a recovered project): how its tab knows the copy later.
     QByteArray cl_vReadDigest;
@@ -288,7 +292,8 @@ public:
     _cl_projectFileState cl_vBase;
     // Keeps the state the project's file holds (its bytes) before a save
     // replaces it with work that does not build on it: the main window
-    // keeps it as a recovery copy, offered with the project's other copies.
+    // keeps it as a recovery copy, offered with the project's other copies
+    // (the copy holds _cl_projectFileState::cl_fKeptCopy of the bytes).
     // `keptAt` names the copy; false, with the reason in `error`, when it
     // could not be kept (the save then does not happen). Unset: nothing is
     // kept beyond the safe save's backup.
@@ -772,6 +777,9 @@ public:
     // Called before each step of a project save's safe save (tests make a
     // step fail, or let something happen in between); null: none.
     _cl_checkedDataFile::StepHook cl_vSaveStepHook;
+    // The same for the safe save of a recovery copy (tests let another
+    // writer take the copy's name between the look and the write).
+    _cl_checkedDataFile::StepHook cl_vCopyStepHook;
     int cl_vFormatVersion;
     bool cl_vCProgramAcik = false;
     bool cl_vScadaModu = false;

@@ -290,7 +290,7 @@ void _cl_editor::cl_fKomutDegistir(QString eskioperandisim, QString yenioperandi
     if (count > 0)
         cl_vDegisiklikVar = true; // pages changed: the project must be saved again
     if (left > 0) {
-        emit cl_fUyar(tr("Değiştirilen operand adedi:") + QString::number(count) + QStringLiteral("<br>") +
+        emit cl_fUyar(tr("Değiştirilen operand adedi:") + QString::number(count) + QLatin1Char('\n') +
                           tr("Kilitli alt programlarda değiştirilmeyen kullanım adedi:") +
                           QString::number(left),
                       cl_fBannerKindOfCounts(count, left));

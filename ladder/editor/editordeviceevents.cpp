@@ -323,8 +323,8 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
             cl_vToldRunEvent = cl_eStopped;
             // The reason may quote the controller: the banner shows it as it stands.
             emit cl_fUyar(tr("Program yüklenemedi!!") +
-                              (reason.isEmpty() ? QString() : QLatin1Char(' ') + reason) +
-                              tr("<br>PLC Stop konumunda!"),
+                              (reason.isEmpty() ? QString() : QLatin1Char(' ') + reason) + QLatin1Char('\n') +
+                              tr("PLC Stop konumunda!"),
                           1);
         } else if (!reason.isEmpty()) {
             // A download that stopped on this computer says why.
@@ -363,8 +363,7 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
             log(reason);
         log(tr("PLC'de bu projenin kopyası yok."));
         const QString told = tr("Proje kopyası PLC'ye yazılamadı!") +
-                             (reason.isEmpty() ? QString() : QLatin1Char(' ') + reason) +
-                             QStringLiteral("<br>") +
+                             (reason.isEmpty() ? QString() : QLatin1Char(' ') + reason) + QLatin1Char('\n') +
                              tr("PLC'de bu projenin kopyası yok; geri yükleme bu projeyi getirmez.");
         if (cl_fControllerStillLinked()) {
             QPointer<_cl_editor> alive(this);
@@ -381,7 +380,7 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
         } else if (cl_vDownloadCalledOff) {
             cl_fDownloadStoppedAfterProgram(false, QString());
         } else {
-            emit cl_fUyar(tr("Program yüklendi..") + QStringLiteral("<br>") + told, 1);
+            emit cl_fUyar(tr("Program yüklendi..") + QLatin1Char('\n') + told, 1);
         }
         break;
     }
@@ -428,7 +427,7 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
             cl_vOwnDownload = OwnDownload::None;
             log(cl_vCopyNotSaved);
             log(tr("PLC'de bu programın proje kopyası yok."));
-            cl_fRunOffer(cl_vCopyNotSaved + QStringLiteral("<br>") +
+            cl_fRunOffer(cl_vCopyNotSaved + QLatin1Char('\n') +
                          tr("PLC'de bu programın proje kopyası yok; geri yükleme bu programı getirmez."));
         } else if (cl_oProjeKunyesi.cl_vGeriYuklemeAktif) {
             // The copy taken when the download saved the project: the file

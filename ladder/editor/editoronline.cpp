@@ -201,7 +201,7 @@ void _cl_editor::cl_fDownloadClicked()
     if (!device) {
         // A controller linked on the start page or in another project is not
         // this project's: each project links its own.
-        emit cl_fUyar(tr("Bu projeye bağlı PLC yok.<br>Projenin \"Cihazlar\" sayfasında PLC kartında "
+        emit cl_fUyar(tr("Bu projeye bağlı PLC yok.\nProjenin \"Cihazlar\" sayfasında PLC kartında "
                          "\"Bağlan\"a basınız."),
                       1);
         return;
@@ -215,7 +215,7 @@ void _cl_editor::cl_fDownloadClicked()
     // but gone: the user is told, not left with a key that does nothing.
     if (!device->cl_vConnected) {
         emit cl_fUyar(
-            tr("Bağlı PLC cevap vermiyor, program yüklenemez.<br>PLC tekrar cevap verdiğinde projenin "
+            tr("Bağlı PLC cevap vermiyor, program yüklenemez.\nPLC tekrar cevap verdiğinde projenin "
                "\"Cihazlar\" sayfasında kartı yeniden görünür."),
             1);
         return;
@@ -565,10 +565,10 @@ bool _cl_editor::cl_fRunOffer(const QString &notDone, bool copyStored)
     cl_fShowStoppedForDownload();
     cl_fSlideOverView(cl_oRunFrame);
     if (warnings.isEmpty())
-        emit cl_fUyar(tr("Program yüklendi..<br>PLC Stop konumunda!"), cl_cBannerSuccess);
+        emit cl_fUyar(tr("Program yüklendi..\nPLC Stop konumunda!"), cl_cBannerSuccess);
     else
-        emit cl_fUyar(tr("Program yüklendi..") + QStringLiteral("<br>") +
-                          warnings.join(QStringLiteral("<br>")) + tr("<br>PLC Stop konumunda!"),
+        emit cl_fUyar(tr("Program yüklendi..") + QLatin1Char('\n') + warnings.join(QLatin1Char('\n')) +
+                          QLatin1Char('\n') + tr("PLC Stop konumunda!"),
                       cl_cBannerWarning);
     cl_fsetEnablePLCButonlar();
     // The link cannot start during the first seconds after a download.
@@ -737,8 +737,8 @@ void _cl_editor::cl_fTellRunCommandFailed(const QString &notDone, const _cl_Devi
         cl_oPlcInfo->cl_fLogMessage(failed);
         cl_oPlcInfo->cl_fLogMessage(state);
     }
-    // The reason may quote the controller: shown as text, never as markup.
-    emit cl_fUyar(failed.toHtmlEscaped() + QStringLiteral("<br>") + state.toHtmlEscaped(), 1);
+    // The reason may quote the controller: the banner shows it as it stands.
+    emit cl_fUyar(failed + QLatin1Char('\n') + state, 1);
 }
 
 _cl_editor::ProgramMatch _cl_editor::cl_fProgramMatchesPLC(QString *why)

@@ -73,15 +73,15 @@ void _cl_editor::cl_fDownloadStoppedAfterProgram(bool copyStored, const QString 
     QStringList shown;
     for (const QString &line : qAsConst(holds))
         shown << line;
-    QString told = tr("Program yüklenemedi!!") + QLatin1Char(' ') + stopped + QStringLiteral("<br>") +
-                   shown.join(QStringLiteral("<br>"));
+    QString told = tr("Program yüklenemedi!!") + QLatin1Char(' ') + stopped + QLatin1Char('\n') +
+                   shown.join(QLatin1Char('\n'));
     // The download stopped the controller for its program, and nothing ran
     // it since: said only of a controller still linked.
     if (cl_fControllerStillLinked()) {
         cl_fShowStoppedForDownload();
         if (const _cl_DeviceObject *device = cl_fDeviceObject(false))
             cl_vLastRunState = device->cl_vRunState;
-        told += tr("<br>PLC Stop konumunda!");
+        told += QLatin1Char('\n') + tr("PLC Stop konumunda!");
     }
     cl_fsetEnablePLCButonlar();
     emit cl_fUyar(told, cl_cBannerError);

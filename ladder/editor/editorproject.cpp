@@ -7,6 +7,7 @@
 #include "core/globalenv.h"
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
+#include "core/projectfilename.h"
 #include "core/savefiledialog.h"
 #include "core/streambuffer.h"
 #include "hardware/otumkonfig.h"
@@ -258,10 +259,14 @@ bool _cl_editor::cl_fProjeKaydetDosya(const QString &fileName)
     // The tag list describes the project file beside it: it is written only
     // once that file is in place, so a failed save leaves both as they were.
     QString tagListError;
-    if (!cl_vOperandManager->cl_fExportAddrTagLib(fileName + QStringLiteral(".csv"),
-                                                  cl_oKonfig->cl_fCPUAyarDegeri2(),
+    const QString tagList = _cl_projectFileName::cl_fTagList(fileName);
+    if (!cl_vOperandManager->cl_fExportAddrTagLib(tagList, cl_oKonfig->cl_fCPUAyarDegeri2(),
                                                   cl_oKonfig->cl_fCPUAyarDegeri(), &tagListError))
-        cl_vTagListError = fileName + QStringLiteral(".csv (") + tagListError + QLatin1Char(')');
+        // The reason first, then the file: it lies beside the project, whose
+        // path the message names already, and a long name cannot push the
+        // reason out of the banner.
+        cl_vTagListError =
+            tagListError + QStringLiteral(" (") + QFileInfo(tagList).fileName() + QLatin1Char(')');
     // The recent-projects list and the tab's name learn of the save once the
     // file is in place: a failed save names no file that was not written.
     emit cl_sLastProjeListeyeKaydet(cl_oProjeKunyesi);
@@ -272,8 +277,10 @@ bool _cl_editor::cl_fProjeKaydetDosya(const QString &fileName)
 }
 
 bool _cl_editor::cl_fKopyaKaydet(const QString &fileName, _cl_checkedDataFile::Placing placing,
-                                 QByteArray *digest)
+                                 QByteArray *digest, const QByteArray &ownDigest, bool *nameTaken)
 {
+    if (nameTaken)
+        *nameTaken = false;
     // A copy as a save would write it, dated now and one revision on, that
     // leaves the project as it is: still modified, its revision, its
     // recent-list entry, its tag list and its backup untouched. The copy
@@ -286,6 +293,7 @@ bool _cl_editor::cl_fKopyaKaydet(const QString &fileName, _cl_checkedDataFile::P
     ++header.cl_vRevizyonNo;
     cl_vSaveError.clear();
     _cl_checkedDataFile file;
+    file.cl_fSetStepHook(cl_vCopyStepHook);
     if (!file.cl_fOpen(fileName)) {
         cl_vSaveError = file.cl_fErrorString();
         return false;
@@ -295,8 +303,10 @@ bool _cl_editor::cl_fKopyaKaydet(const QString &fileName, _cl_checkedDataFile::P
     // whoever takes the copy learns whether the file was saved since.
     const QByteArray record = cl_vBase.cl_fCopyRecord();
     file.cl_vStream.writeRawData(record.constData(), record.size());
-    if (!file.cl_fCommit(fileName, _cl_checkedDataFile::Backup::None, placing)) {
+    if (!file.cl_fCommit(fileName, _cl_checkedDataFile::Backup::None, placing, ownDigest)) {
         cl_vSaveError = file.cl_fErrorString();
+        if (nameTaken)
+            *nameTaken = file.cl_fNameTaken();
         return false;
     }
     if (digest)

@@ -6,6 +6,7 @@
 #include "core/bannerkind.h"
 #include "core/checkeddatafile.h"
 #include "core/filekey.h"
+#include "core/projectfilename.h"
 #include "core/projectfilestate.h"
 #include "core/savefiledialog.h"
 #include "ladder/editor/findlist.h"
@@ -137,9 +138,13 @@ _cl_editor::SaveResult _cl_editor::cl_fWriteOver(const QString &target, bool own
         cl_vReplacedKeptAt = keptAt;
         return SaveResult::Saved;
     }
-    // The file still holds its state: a copy of it is not needed.
+    // The file still holds its state: a copy of it is not needed. Only the
+    // copy this save kept goes, checked by its content on the file removed:
+    // another window's copy that took the name since stays.
     if (!keptAt.isEmpty())
-        QFile::remove(keptAt);
+        _cl_projectFileState::cl_fRemoveIfHolds(
+            keptAt,
+            _cl_projectFileState::cl_fContentDigest(_cl_projectFileState::cl_fKeptCopy(replacing.cl_vBytes)));
     return SaveResult::Failed;
 }
 
@@ -199,7 +204,8 @@ QString _cl_editor::cl_fSaveAsRefusal(const QString &file) const
     if (cl_vOpenElsewhere && cl_vOpenElsewhere(file))
         return tr("%1 başka bir sekmede açık; proje onun yerine kaydedilemez.")
             .arg(QFileInfo(file).fileName());
-    return QString();
+    // A name the files saved beside the project cannot be named after.
+    return _cl_projectFileName::cl_fRefusal(file);
 }
 
 void _cl_editor::cl_fProjeFarkliKaydet()
@@ -254,6 +260,13 @@ _cl_editor::SaveResult _cl_editor::cl_fSaveAs()
                           tr("%1 başka bir sekmede açık").arg(QFileInfo(chosen).fileName()) +
                           QLatin1Char(')'),
                       1);
+        return SaveResult::NotSaved;
+    }
+    // A chooser that asked nothing (a system dialog) named a file whose name
+    // is too long for what is saved beside it.
+    const QString tooLong = _cl_projectFileName::cl_fRefusal(chosen);
+    if (!tooLong.isEmpty()) {
+        emit cl_fUyar(tr("Proje kaydedilemedi!") + QLatin1Char(' ') + tooLong, 1);
         return SaveResult::NotSaved;
     }
     // A save-as that fails or is declined leaves the project under its name

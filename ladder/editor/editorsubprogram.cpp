@@ -4,6 +4,7 @@
 
 #include "core/bannerkind.h"
 #include "core/boundedfile.h"
+#include "core/filedialog.h"
 #include "core/operandgrammar.h"
 #include "core/operandmanager.h"
 #include "core/operandvalue.h"
@@ -19,7 +20,6 @@
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 
 namespace lumera {
@@ -65,13 +65,7 @@ void _cl_editor::cl_fSetDefaultSubProgramQuestions()
     cl_vLadFileQuestion = [this](bool save, const QString &folder) {
         if (save)
             return _cl_saveFileDialog::cl_fAsk(this, tr("Alt programı dışa aktar"), folder, kLadFilter);
-        QFileDialog dialog(this, tr("Alt program içe aktar"), folder, kLadFilter);
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::ExistingFile);
-        dialog.setViewMode(QFileDialog::Detail);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return QString();
-        return dialog.selectedFiles().first();
+        return _cl_fileDialog::cl_fAskOpen(this, tr("Alt program içe aktar"), folder, {kLadFilter});
     };
 }
 

@@ -5,6 +5,7 @@
 #include "ladder/editor/editor.h"
 
 #include "core/bannerkind.h"
+#include "core/filedialog.h"
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
 #include "core/operandvalue.h"
@@ -20,7 +21,6 @@
 #include "tables/workbook/workbook.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -50,14 +50,8 @@ QString askValueFile(QWidget *parent, bool save, const QString &folder)
     if (save)
         return _cl_saveFileDialog::cl_fAsk(parent, _cl_editor::tr("Değişken değerlerini dosyaya yaz."),
                                            folder, kValueFileFilter);
-    QFileDialog dialog(parent, _cl_editor::tr("Değişken değerlerini dosyadan oku."), folder,
-                       kValueFileFilter);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setViewMode(QFileDialog::Detail);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().first();
+    return _cl_fileDialog::cl_fAskOpen(parent, _cl_editor::tr("Değişken değerlerini dosyadan oku."), folder,
+                                       {kValueFileFilter});
 }
 
 // The checksum a value workbook keeps in B1: a whole number of 32 bits. A
@@ -349,7 +343,7 @@ void _cl_editor::cl_fWriteValueFile(const QHash<const _cl_operandDataDeger *, QS
     else if (!checksum.cl_fIsKnown())
         // The values are in the file; the program they belong to is not, so
         // reading it back will ask before it writes them.
-        emit cl_fUyar(tr("Dosya oluşturuldu; dosyada programın sağlaması yok.") + QStringLiteral("<br>") +
+        emit cl_fUyar(tr("Dosya oluşturuldu; dosyada programın sağlaması yok.") + QLatin1Char('\n') +
                           checksum.cl_fUnreadableText(),
                       cl_cBannerWarning);
     else

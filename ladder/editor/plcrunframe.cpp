@@ -1,5 +1,7 @@
 #include "ladder/editor/plcrunframe.h"
 
+#include "core/shownastext.h"
+
 #include "ui_plcrunframe.h"
 
 namespace lumera {
@@ -7,6 +9,8 @@ namespace lumera {
 _cl_plcrunframe::_cl_plcrunframe(QWidget *parent) : QWidget(parent), cl_oForm(new Ui::_cl_plcrunframe)
 {
     cl_oForm->setupUi(this);
+    // Its labels show what they are given as it stands, never as markup.
+    cl_fFormShowsText(this);
     setAutoFillBackground(true);
 }
 

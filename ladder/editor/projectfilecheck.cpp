@@ -41,11 +41,21 @@ bool _cl_projectFileCheck::cl_fKeepOlderFormat(const QString &path, int version,
         // anything else there (a folder) refuses the copy with its reason.
         if (read && _cl_projectFileState::cl_fHoldsProject(there))
             continue;
+        // The name is taken in one checked step: where it is free at that
+        // moment, or in place of a file that still holds no project as the
+        // rename takes it away (a project another window kept there
+        // meanwhile stays, and the copy takes the next name).
         const bool free = refusal == BoundedFile::Refusal::Missing && !QFileInfo(name).isSymLink();
+        const HeldTemporary::Own holdsNoProject = [](int fd) {
+            QByteArray found;
+            return BoundedFile::cl_fReadHandle(fd, BoundedFile::Kind::Project, &found) &&
+                   !_cl_projectFileState::cl_fHoldsProject(found);
+        };
+        const SafeSaveFile::Placing placing = free   ? SafeSaveFile::Placing::OnlyWhereFree
+                                              : read ? SafeSaveFile::Placing::OverOwn
+                                                     : SafeSaveFile::Placing::Replace;
         bool taken = false;
-        if (SafeSaveFile::cl_fCopy(
-                path, name, nullptr,
-                free ? SafeSaveFile::Placing::OnlyWhereFree : SafeSaveFile::Placing::Replace, &taken)) {
+        if (SafeSaveFile::cl_fCopy(path, name, nullptr, placing, &taken, holdsNoProject)) {
             *backup = name;
             return true;
         }

@@ -1,5 +1,7 @@
 #include "ladder/editor/statuslink.h"
 
+#include "core/shownastext.h"
+
 #include "ui_statuslink.h"
 
 namespace lumera {
@@ -7,6 +9,8 @@ namespace lumera {
 _cl_statuslink::_cl_statuslink(QWidget *parent) : QWidget(parent), cl_oForm(new Ui::_cl_statuslink)
 {
     cl_oForm->setupUi(this);
+    // Its labels show what they are given as it stands, never as markup.
+    cl_fFormShowsText(this);
     setAutoFillBackground(true);
 }
 

@@ -1,8 +1,9 @@
 // How a page object looks on its page: one element per shape code of its bag,
 // drawn from the bag's values (a text too wide for its box cut with "…" and
-// shown whole in the object's tooltip), and the outline that decides where a click
-// selects it (an empty frame is hit on its edge only, a line on a band along
-// it, a selected object on its handles as well).
+// shown whole in the object's tooltip; a picture that could not be read as
+// the crossed box with why, in it and in the tooltip), and the outline that
+// decides where a click selects it (an empty frame is hit on its edge only, a
+// line on a band along it, a selected object on its handles as well).
 #include "core/commanddef.h"
 #include "core/objeproperties.h"
 #include "ladder/scene/layer.h"
@@ -152,6 +153,50 @@ bool drawPicture(QPainter *painter, const QRectF &r, const QPixmap &picture)
     return true;
 }
 
+// Why a picture is not shown, in the placeholder's box on a light ground:
+// wrapped where it fits, else cut with "…".
+void drawReason(QPainter *painter, const QRectF &r, const QString &why)
+{
+    painter->save();
+    QFont small = painter->font();
+    small.setPixelSize(10);
+    small.setWeight(QFont::Normal);
+    painter->setFont(small);
+    const QFontMetricsF metrics(small);
+    const QRectF box = r.adjusted(2, 2, -2, -2);
+    const int wrapped = Qt::AlignCenter | Qt::TextWordWrap;
+    const bool fits = metrics.boundingRect(box, wrapped, why).height() <= box.height();
+    const QString shown = fits ? why : metrics.elidedText(why, Qt::ElideRight, box.width());
+    const QRectF used = metrics.boundingRect(box, fits ? wrapped : int(Qt::AlignCenter), shown) & box;
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(QColor(255, 255, 255, 220));
+    painter->drawRect(used);
+    painter->setPen(Qt::black);
+    painter->drawText(box, fits ? wrapped : int(Qt::AlignCenter), shown);
+    painter->restore();
+}
+
+// The picture a property names scaled into the element; without one the
+// placeholder, and where the property names a picture that could not be
+// read, why: in the box, and whole in the object's tooltip.
+void drawPictureOf(QPainter *painter, const QRectF &r, const _cl_ObjeProperties *bag, const QString &name,
+                   QStringList *told)
+{
+    if (drawPicture(painter, r, pictureOf(bag, name)))
+        return;
+    drawPlaceholder(painter, r);
+    const _cl_objeProperty *property = bag->cl_fProperty(name);
+    if (!property || property->cl_vPictureReason.isEmpty())
+        return;
+    // The file's own name, after its folder or the project's mark.
+    const QString value = property->cl_fValue();
+    const QString file =
+        value.mid(std::max(value.lastIndexOf(QLatin1Char('/')), value.lastIndexOf(QLatin1Char('>'))) + 1);
+    const QString why = _cl_object::tr("%1 okunamadı: %2").arg(file, property->cl_vPictureReason);
+    drawReason(painter, r, why);
+    told->append(why);
+}
+
 // Draws a text in its box as aligned; a text wider than the box is cut with
 // "…" and kept whole in *cut, which becomes the object's tooltip.
 void drawFitted(QPainter *painter, const QRectF &box, int alignment, const QString &text, QStringList *cut)
@@ -280,7 +325,7 @@ void _cl_object::cl_fPaintPageObject(QPainter *painter, const QStyleOptionGraphi
     const QFont font = bag->cl_fProperty(QStringLiteral("Font_tip"))
                            ? bag->cl_fGetFont(QStringLiteral("Font_tip"))
                            : QFont();
-    QStringList cut; // the texts drawn cut, shown whole in the tooltip
+    QStringList cut; // the texts drawn cut, and why a picture is not shown: whole in the tooltip
     const QColor textColour = colourOf(bag, QStringLiteral("Font_renk"));
     const int shape = bag->cl_vBagInt;
     switch (shape) {
@@ -315,8 +360,7 @@ void _cl_object::cl_fPaintPageObject(QPainter *painter, const QStyleOptionGraphi
     case LinearGauge:
         // A kind drawn only by its picture shows where it stands before
         // the user gives it one: a new one has none.
-        if (!drawPicture(painter, r, pictureOf(bag, QStringLiteral("Dosya_Pathimaj"))))
-            drawPlaceholder(painter, r);
+        drawPictureOf(painter, r, bag, QStringLiteral("Dosya_Pathimaj"), &cut);
         break;
     case StaticText:
         drawCentred(painter, r, paintedTextOf(bag, QStringLiteral("Yazı_text")), font, textColour, &cut);
@@ -333,8 +377,7 @@ void _cl_object::cl_fPaintPageObject(QPainter *painter, const QStyleOptionGraphi
         break;
     case StaticImage:
     case PanelImage:
-        if (!drawPicture(painter, r, pictureOf(bag, QStringLiteral("Dosya_Pathimaj"))))
-            drawPlaceholder(painter, r);
+        drawPictureOf(painter, r, bag, QStringLiteral("Dosya_Pathimaj"), &cut);
         break;
     case NumericEdit:
         drawCentred(painter, r,
@@ -367,26 +410,21 @@ void _cl_object::cl_fPaintPageObject(QPainter *painter, const QStyleOptionGraphi
         break;
     }
     case ValueImage:
-        if (paintedTextOf(bag, QStringLiteral("Dosya_0 imajı")).isEmpty() ||
-            !drawPicture(painter, r, pictureOf(bag, QStringLiteral("Dosya_0 imajı"))))
+        if (paintedTextOf(bag, QStringLiteral("Dosya_0 imajı")).isEmpty())
             drawPlaceholder(painter, r);
+        else
+            drawPictureOf(painter, r, bag, QStringLiteral("Dosya_0 imajı"), &cut);
         break;
     case ImageButton: {
-        if (!drawPicture(painter, r, pictureOf(bag, QStringLiteral("Dosya_0 imajı"))))
-            drawPlaceholder(painter, r);
+        drawPictureOf(painter, r, bag, QStringLiteral("Dosya_0 imajı"), &cut);
         const QString caption = paintedTextOf(bag, QStringLiteral("Yazı_text"));
         if (!caption.isEmpty())
             drawCentred(painter, r, caption, font, textColour, &cut);
         break;
     }
-    case PanelTwoStateImage: {
-        const QPixmap picture = pictureOf(bag, QStringLiteral("Dosya_0 imajı"));
-        if (picture.width() != 0)
-            drawPicture(painter, r, picture);
-        else
-            drawPlaceholder(painter, r);
+    case PanelTwoStateImage:
+        drawPictureOf(painter, r, bag, QStringLiteral("Dosya_0 imajı"), &cut);
         break;
-    }
     case Knob: {
         const QPointF centre = r.center();
         const double outer = r.width() / 2;
@@ -405,10 +443,9 @@ void _cl_object::cl_fPaintPageObject(QPainter *painter, const QStyleOptionGraphi
         // The library keeps the direction in Turkish in every language.
         const QString direction = paintedTextOf(bag, QStringLiteral("Görünüm_doğrultu"));
         const bool across = direction == QLatin1String("Yatay") || direction == tr("Yatay");
-        if (!drawPicture(painter, r,
-                         pictureOf(bag, across ? QStringLiteral("Dosya_Pathimaj_yatay")
-                                               : QStringLiteral("Dosya_Pathimaj_dusey"))))
-            drawPlaceholder(painter, r);
+        drawPictureOf(
+            painter, r, bag,
+            across ? QStringLiteral("Dosya_Pathimaj_yatay") : QStringLiteral("Dosya_Pathimaj_dusey"), &cut);
         break;
     }
     case Graph: {

@@ -6,6 +6,7 @@
 #include "core/operandmanager.h"
 #include "core/operandvalue.h"
 #include "core/pidblockinfo.h"
+#include "core/shownastext.h"
 #include "link/pid/pidtimeticker.h"
 #include "tables/grid/celleditor.h"
 #include "tables/grid/lmd_grid.h"
@@ -185,6 +186,8 @@ _cl_wPIDTab::_cl_wPIDTab(_cl_operandManager *operandManager, int pidNo, QWidget 
     cl_vPIDNoText = QString::number(pidNo);
     cl_vName = pidText(QT_TRANSLATE_NOOP("_cl_wPIDTab", "PID")) + cl_vPIDNoText;
     ui->setupUi(this);
+    // Its labels show what they are given as it stands, never as markup.
+    cl_fFormShowsText(this);
     ui->lineEdit->setText(cl_vName);
     connect(ui->lineEdit, &QLineEdit::editingFinished, this, &_cl_wPIDTab::cl_sNameEdited);
     // The name line lays itself out: "PID Ad" as wide as its text, the name
@@ -768,30 +771,27 @@ bool _cl_wPIDTab::cl_fValidateProcessName(const QString &value, QString *reason)
     if (value == old)
         return true;
     const bool valueUsed = cl_fUsedByConfiguration(value);
+    // The block has a process value operand of its own while the row is not
+    // bound to one of the configuration; a new name renames that one.
+    const bool ownBound = bound && !cl_fUsedByConfiguration(old);
+    const QString ownName = QLatin1String(kRows[cl_eProcess].stem) + cl_vPIDNoText;
     // Another operand of the project is not taken over: the block would
     // change its type and, when the block goes, delete it with its own.
     if (!valueUsed && cl_oOperandManager->cl_fFindOperand(value)) {
-        *reason =
-            tr("%1 projede tanımlı bir operand; proses değeri donanım konfigürasyonunun bir operandı ya da "
-               "yeni bir ad olabilir.")
-                .arg(value);
+        *reason = ownBound ? tr("%1 projede tanımlı bir operand; proses değeri donanım konfigürasyonunun bir "
+                                "operandı ya da yeni bir ad olabilir.")
+                                 .arg(value)
+                           : tr("%1 projede tanımlı bir operand; proses değeri donanım konfigürasyonunun bir "
+                                "operandı ya da bloğun kendi operandı %2 olabilir.")
+                                 .arg(value, ownName);
         return false;
-    }
-    if (bound && cl_fUsedByConfiguration(old)) {
-        // The old operand belongs to the configuration: it stays.
-        _cl_operandDataDeger *found = valueUsed ? cl_oOperandManager->cl_fFindOperand(value) : nullptr;
-        if (!found)
-            found = cl_fBindOperand(value, QStringLiteral("Integer"), false);
-        if (!found)
-            return false;
-        cl_oRowOperand.insert(cl_eProcess, found);
-        return true;
     }
     if (valueUsed) {
         _cl_operandDataDeger *found = cl_oOperandManager->cl_fFindOperand(value);
         if (!found)
             return false;
-        if (bound) {
+        // The block's own operand goes; one of the configuration stays.
+        if (ownBound) {
             cl_oRowOperand.remove(cl_eProcess);
             emit cl_sOperandSilinecek(old);
             cl_oOperandManager->cl_fDeleteOperand(old);
@@ -799,19 +799,28 @@ bool _cl_wPIDTab::cl_fValidateProcessName(const QString &value, QString *reason)
         cl_oRowOperand.insert(cl_eProcess, found);
         return true;
     }
-    if (!bound) {
-        _cl_operandDataDeger *operand = cl_fBindOperand(value, QStringLiteral("Integer"), false);
-        if (!operand)
+    if (ownBound) {
+        // A name another operand already has would give the project two
+        // operands of one name.
+        if (cl_oOperandManager->cl_fFindOperand(value))
             return false;
-        cl_oRowOperand.insert(cl_eProcess, operand);
+        cl_oOperandManager->cl_fRenameOperand(bound, value);
+        cl_oOperandManager->cl_fRefreshCompleter();
         return true;
     }
-    // A name another operand already has would give the project two
-    // operands of one name.
-    if (cl_oOperandManager->cl_fFindOperand(value))
+    // Bound to the configuration (or to nothing), the row makes no operand of
+    // a name typed: a slip would have the loop run on a new operand nobody
+    // sets. Only the block's own process value is made again, by its name.
+    if (value != ownName) {
+        *reason = tr("\"%1\" adında tanımlı bir operand yok; proses değeri donanım konfigürasyonunun bir "
+                     "operandı ya da bloğun kendi operandı %2 olabilir.")
+                      .arg(value, ownName);
         return false;
-    cl_oOperandManager->cl_fRenameOperand(bound, value);
-    cl_oOperandManager->cl_fRefreshCompleter();
+    }
+    _cl_operandDataDeger *own = cl_fBindOperand(value, QLatin1String(kRows[cl_eProcess].type), false);
+    if (!own)
+        return false;
+    cl_oRowOperand.insert(cl_eProcess, own);
     return true;
 }
 
@@ -852,6 +861,14 @@ void _cl_wPIDTab::cl_sCellValidate(int col, int row, QString value, QString uniq
         if (refusal.isEmpty() && key == cl_eProcess && !cl_fValidateProcessName(value, &refusal) &&
             refusal.isEmpty())
             refusal = tr("%1 proses değeri olarak bağlanamadı.").arg(value);
+        // The other rows name the block's own operands, which the block
+        // makes and the controller's PID block reads by their places: a name
+        // typed there would only change what the cell shows.
+        const _cl_operandDataDeger *own = cl_oRowOperand.value(key, nullptr);
+        if (refusal.isEmpty() && key != cl_eProcess && !(own && own->cl_vName == value))
+            refusal =
+                own ? tr("%1 PID bloğunun kendi operandı; adı burada değiştirilemez.").arg(own->cl_vName)
+                    : tr("Bu satırın operandını PID bloğu kendisi yapar; burada bir ad girilemez.");
         if (!refusal.isEmpty()) {
             cl_oTable->cl_fTellRefusal(col, row, refusal);
             cl_oTable->cl_fSetEditAccepted(false);

@@ -1,6 +1,8 @@
 #include "link/views/plc_item.h"
 
+#include "core/filedialog.h"
 #include "core/globalenv.h"
+#include "core/projectfilename.h"
 #include "core/savefiledialog.h"
 #include "core/shownastext.h"
 #include "link/deviceobject.h"
@@ -12,7 +14,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QMap>
 #include <QMessageBox>
 #include <QResizeEvent>
@@ -40,20 +41,14 @@ _plc_item::_plc_item(bool editorMode, QWidget *parent) : QWidget(parent), cl_vEd
 {
     cl_vChooseFile = [this](QWidget *owner, const QString &folder, const QString &filter, bool save) {
         // The upload's target: a saved project there is named in the
-        // dialog's question, which "Devam" then does not ask again.
+        // dialog's question, which "Devam" then does not ask again; a name
+        // the files saved beside a project cannot be named after is refused.
         if (save)
-            return _cl_saveFileDialog::cl_fAsk(owner, QString(), folder, filter,
-                                               [this](const QString &file) { return cl_fUploadDialogNote(file); });
-        QFileDialog dialog(owner);
-        dialog.setViewMode(QFileDialog::Detail);
-        dialog.setNameFilter(filter);
-        dialog.setFileMode(QFileDialog::ExistingFile);
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        if (!folder.isEmpty())
-            dialog.setDirectory(folder);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return QString();
-        return dialog.selectedFiles().constFirst();
+            return _cl_saveFileDialog::cl_fAsk(
+                owner, QString(), folder, filter,
+                [this](const QString &file) { return cl_fUploadDialogNote(file); },
+                [](const QString &file) { return _cl_projectFileName::cl_fRefusal(file); });
+        return _cl_fileDialog::cl_fAskOpen(owner, QString(), folder, {filter});
     };
     cl_vAsk = [](QWidget *owner, const QString &text) {
         return cl_fMessageBox(owner, QMessageBox::Question, tr("Cihaz"), text,

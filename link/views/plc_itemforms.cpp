@@ -7,6 +7,7 @@
 #include "core/boundedfile.h"
 #include "core/filekey.h"
 #include "core/globalenv.h"
+#include "core/projectfilename.h"
 #include "core/projectfilestate.h"
 #include "core/savefiledialog.h"
 #include "core/serveraddresstext.h"
@@ -652,6 +653,11 @@ void _plc_item::cl_fUploadContinue()
     const QString path = cl_oForm->lineEdit_17->text();
     if (path.isEmpty())
         return cl_fRed(tr("Dosya yolu ve adını giriniz"));
+    // A path typed (or a system dialog's answer) may name a project the
+    // files saved beside it cannot be named after.
+    const QString tooLong = _cl_projectFileName::cl_fRefusal(path);
+    if (!tooLong.isEmpty())
+        return cl_fRed(tr("Geri yükleme yapılamadı!"), tooLong.toHtmlEscaped());
     if (cl_fRefusedAsBusy())
         return;
     // The dialog's answer holds for this upload only: another one onto the

@@ -254,7 +254,7 @@ void _cl_plcinfo::cl_fLogMessage(const QString &text)
 
 void _cl_plcinfo::cl_fLogOutcome(const QString &text)
 {
-    const QStringList lines = text.split(QStringLiteral("<br>"), Qt::SkipEmptyParts);
+    const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     if (lines.isEmpty())
         return;
     // The newest entries, each "hh:mm:ss> text".

@@ -83,7 +83,7 @@ public:
     void cl_fSetScanFrequency(const QString &text);
     // Adds a plain-text message to the log (it is shown as text, never as markup).
     void cl_fLogMessage(const QString &text);
-    // Keeps a result the message banner told (its lines joined by "<br>")
+    // Keeps a result the message banner told (its lines joined by line breaks)
     // where it can be read again once the banner has gone; one the log has
     // just said in the same words is not said twice.
     void cl_fLogOutcome(const QString &text);

@@ -107,6 +107,10 @@ void _cl_tablowatch_delegate::setEditorData(QWidget *editor, const QModelIndex &
         combo->setEditText(text);
     // Opened again after a refusal: the name that was refused, to be mended.
     _cl_refusedCellEntry::cl_fRestore(editor, index);
+    // What is typed replaces the name, as in a text cell: a key that opens
+    // the cell starts a new name instead of being added to the one watched.
+    if (QLineEdit *field = combo->lineEdit())
+        field->selectAll();
 }
 
 void _cl_tablowatch_delegate::setModelData(QWidget *editor, QAbstractItemModel *model,

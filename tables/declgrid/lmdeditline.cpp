@@ -2,6 +2,8 @@
 
 #include "tables/declgrid/lmdrowlook.h"
 
+#include <QFocusEvent>
+
 namespace lumera {
 
 _cl_lmdEditLine::_cl_lmdEditLine(QWidget *parent) : QLineEdit(parent)
@@ -24,7 +26,11 @@ void _cl_lmdEditLine::cl_fSetRowReadOnly(bool readOnly)
 void _cl_lmdEditLine::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
-    selectAll();
+    // Back from its own context menu (or from another window) the field is
+    // where the user left it: a "Yapıştır" goes where the caret was, not over
+    // the whole text.
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
+        selectAll();
     emit cl_fFocused();
 }
 

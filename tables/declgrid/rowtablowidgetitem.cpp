@@ -5,6 +5,7 @@
 #include "core/operandmanager.h"
 #include "core/refusalnote.h"
 #include "core/refusedmark.h"
+#include "core/shownastext.h"
 #include "tables/declgrid/lmdcheckbox.h"
 #include "tables/declgrid/lmdcombobox.h"
 #include "tables/declgrid/lmdeditline.h"
@@ -43,6 +44,7 @@ _cl_rowtabloWidgetitem::_cl_rowtabloWidgetitem(_cl_operandManager *manager, cons
     : QObject(parent), cl_oManager(manager), cl_vIndex(index)
 {
     cl_wNumber = sized(new _cl_lmdLAbel(area), 50);
+    cl_fShowAsText(cl_wNumber);
     cl_wNumber->setAlignment(Qt::AlignCenter);
     cl_wName = sized(new _cl_lmdEditLine(area), 250);
     cl_wName->setMaxLength(30);

@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 
+class QKeyEvent;
+
 namespace lumera {
 
 class _cl_CellEditor;
@@ -20,7 +22,8 @@ public:
     // nothing, so that closing it without a pick changes nothing.
     void cl_fSetCurrentText(const QString &text);
 
-    // Opens the item list once, right after the editor is shown.
+    // Opens the item list once, right after the editor is shown and once the
+    // mouse button that opened the cell is up.
     void cl_fOpenListOnce();
 
     // Whether the user picked an item or typed since the combo was filled.
@@ -33,10 +36,19 @@ public:
 
     _cl_CellEditor *cl_oSettings;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    // A key of the edit field (a character, an erase, a caret move, select
+    // all, the clipboard keys) rather than of the list.
+    static bool cl_fKeyOfTheField(const QKeyEvent *key);
+    void cl_fShowListNow();
+
     bool cl_vListOpened = false;
     bool cl_vPicked = false;
     bool cl_vShowingList = false;
+    bool cl_vListWaitsForRelease = false;
 };
 
 } // namespace lumera

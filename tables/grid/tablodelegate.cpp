@@ -1,5 +1,6 @@
 #include "tables/grid/tablodelegate.h"
 
+#include "core/filedialog.h"
 #include "core/refusalnote.h"
 #include "core/refusedcellentry.h"
 
@@ -12,7 +13,6 @@
 #include "tables/grid/texteditor.h"
 
 #include <QColorDialog>
-#include <QFileDialog>
 #include <QFontDialog>
 
 namespace lumera {
@@ -94,14 +94,8 @@ QDialog *_cl_tabloDelegate::cl_fCreateDialog(int kind, const QModelIndex &index)
         break;
     }
     case CellKind::ImageFile: {
-        auto *fileDialog = new QFileDialog;
-        fileDialog->setFileMode(QFileDialog::ExistingFiles);
-        fileDialog->setNameFilter(tr("İmaj dosyaları (*.png *.svg *.jpg)"));
-        fileDialog->setViewMode(QFileDialog::Detail);
-        fileDialog->setAcceptMode(QFileDialog::AcceptOpen);
-        if (!settings->cl_vStartFolder.isEmpty())
-            fileDialog->setDirectory(settings->cl_vStartFolder);
-        dialog = fileDialog;
+        dialog = new _cl_fileDialog(nullptr, QString(), settings->cl_vStartFolder,
+                                    {tr("İmaj dosyaları (*.png *.svg *.jpg)")}, QFileDialog::ExistingFiles);
         break;
     }
     case CellKind::ImageLibrary: {
@@ -149,6 +143,11 @@ void _cl_tabloDelegate::setEditorData(QWidget *editor, const QModelIndex &index)
 
     // Opened again after a refusal: the text that was refused, to be mended.
     _cl_refusedCellEntry::cl_fRestore(editor, index);
+    // The view selects a line edit's text as it opens it, so that what is
+    // typed replaces the cell's text; an editable combo's field does the same
+    // (a key that opens the cell would otherwise be added to the old name).
+    if (auto *combo = qobject_cast<_cl_ComboBox *>(editor); combo && combo->lineEdit())
+        combo->lineEdit()->selectAll();
 }
 
 void _cl_tabloDelegate::setModelData(QWidget *editor, QAbstractItemModel *, const QModelIndex &index) const

@@ -18,6 +18,7 @@
 #include "link/views/devicelist.h"
 #include "link/views/plc_item.h"
 #include "link/views/plcinfo.h"
+#include "platform/filenamelength.h"
 #include "platform/singleinstancesegment.h"
 #include "platform/systemreason.h"
 #include "tables/oprtablowidget.h"
@@ -45,14 +46,17 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
+#include <QProcess>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QTabBar>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <QUrl>
 
 using namespace lumera;
@@ -183,8 +187,14 @@ private slots:
     void aFailedSaveAsKeepsTheProjectWhereItWas();
     void saveAsOntoAProjectOpenInAnotherTabIsRefused();
     void theSaveDialogRefusesAnotherTabsProjectBeforeItAsks();
+    void aNameTooLongForWhatIsSavedBesideItIsRefused_data();
+    void aNameTooLongForWhatIsSavedBesideItIsRefused();
+    void aLongNamedProjectsSaveShowsWhyItsListWasNotWritten();
+    void aLongPathInATabsTooltipIsCutInItsMiddle();
     void aSaveSaysWhenTheBackupItReplacesWasAnotherProjects();
     void aCopiedProjectFilesBackupIsItsOwn();
+    void aFolderCopiedWholeKeepsItsBackupsWhose_data();
+    void aFolderCopiedWholeKeepsItsBackupsWhose();
     void saveDialogsAskBeforeReplacing_data();
     void saveDialogsAskBeforeReplacing();
     void theReplaceQuestionShowsTheNameAsItStands_data();
@@ -292,14 +302,21 @@ void TestMainWindow::warningKinds()
     QVERIFY(text.contains(textColour));
     // The message is shown as text: markup in it is escaped.
     QVERIFY2(text.contains(QStringLiteral("Operand &lt;Pump&amp;1&gt; yok")), qPrintable(text));
-    // The line break the program's own messages carry stays a line break
-    // (the next message, once the first has had its time).
+    // A line break of the message stays a line break (the next message, once
+    // the first has had its time); a "<br>" of a name or of what a controller
+    // said is shown as it stands.
     f.finishBanner();
     f.window->uyartimerok();
     f.finishBanner();
-    f.window->cl_fUyar(QStringLiteral("Program yüklendi..<br>PLC Stop konumunda!"), kind);
+    f.window->cl_fUyar(QStringLiteral("Program yüklenemedi!! PLC: <br>&lt;x&gt;\nPLC Stop konumunda!"), kind);
     const QString twoLines = f.window->cl_fWarningLabel()->text();
-    QVERIFY2(twoLines.contains(QStringLiteral("Program yüklendi..<br>PLC Stop konumunda!")), qPrintable(twoLines));
+    QVERIFY2(
+        twoLines.contains(QStringLiteral("Program yüklenemedi!! PLC: &lt;br&gt;&amp;lt;x&amp;gt;<br>PLC Stop "
+                                         "konumunda!")),
+        qPrintable(twoLines));
+    f.finishBanner();
+    QCOMPARE(wordsPaintedBy(f.window->cl_fWarningLabel()),
+             QStringLiteral("Program yüklenemedi!! PLC: <br>&lt;x&gt; PLC Stop konumunda!"));
     if (frameColour.isEmpty())
         QCOMPARE(f.window->cl_fWarningBanner()->styleSheet(), before);
     else
@@ -317,9 +334,9 @@ void TestMainWindow::aLongMessageShowsWhole()
     QFrame *banner = f.window->cl_fWarningBanner();
     QLabel *label = f.window->cl_fWarningLabel();
     const QString longMessage =
-        QStringLiteral("Program yüklendi..<br>Proje kopyası PLC'ye yazılamadı! PLC işlemi kabul etmedi: "
-                       "Flash erase error!<br>PLC'de bu projenin kopyası yok; geri yükleme bu projeyi "
-                       "getirmez.<br>PLC Stop konumunda!");
+        QStringLiteral("Program yüklendi..\nProje kopyası PLC'ye yazılamadı! PLC işlemi kabul etmedi: "
+                       "Flash erase error!\nPLC'de bu projenin kopyası yok; geri yükleme bu projeyi "
+                       "getirmez.\nPLC Stop konumunda!");
     const auto whole = [&] {
         return banner->geometry().bottom() == f.window->height() - 1 &&
                label->height() >= label->heightForWidth(label->width()) && banner->y() >= 0;
@@ -484,10 +501,10 @@ void TestMainWindow::aProjectsFailureStaysInItsLog_data()
         << notWritten << 1 << "Link açılamadı, program karşılaştırılamadı: PLC cevap vermedi." << notWritten;
     QTest::newRow("a warning") << "Proje kopyası yazılmadı <a>" << 3 << ""
                                << "Proje kopyası yazılmadı <a>";
-    QTest::newRow("lines of a failure") << "Program yüklenemedi!!<br>bağlantı koptu" << 1 << ""
+    QTest::newRow("lines of a failure") << "Program yüklenemedi!!\nbağlantı koptu" << 1 << ""
                                         << "Program yüklenemedi!! bağlantı koptu";
     QTest::newRow("said by the log already")
-        << "Program yüklenemedi!!<br>bağlantı koptu" << 1 << "Program yüklenemedi!!|bağlantı koptu"
+        << "Program yüklenemedi!!\nbağlantı koptu" << 1 << "Program yüklenemedi!!|bağlantı koptu"
         << "";
     QTest::newRow("a success") << "Kaydedildi" << 0 << ""
                                << "";
@@ -764,6 +781,165 @@ void TestMainWindow::theSaveDialogRefusesAnotherTabsProjectBeforeItAsks()
     QVERIFY(!QFileInfo::exists(other + QStringLiteral(".recovery")));
 }
 
+// A project file name of the folder's longest name less three bytes: the
+// address list and the backup saved beside it would be a byte too long.
+QString tooLongProjectName(const QString &folder, const QString &start)
+{
+    const int bytes = FileNameLength::cl_fLongest(folder) - 3;
+    return start + QString(bytes - start.size() - 4, QLatin1Char('A')) + QStringLiteral(".zpr");
+}
+
+void TestMainWindow::aNameTooLongForWhatIsSavedBesideItIsRefused_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("Farklı kaydet") << "Farklı kaydet";
+    QTest::newRow("Yeni") << "Yeni";
+}
+
+// A name typed in "Farklı kaydet" or "Yeni" whose address list and backup
+// could not be named after it: "Farklı kaydet" refuses it in the dialog with
+// the reason (the dialog stays open for another name), "Yeni" in the banner;
+// nothing is written under it and the project stays where it was.
+void TestMainWindow::aNameTooLongForWhatIsSavedBesideItIsRefused()
+{
+    QFETCH(QString, command);
+    MainWindowFixture f(QSize(1024, 700));
+    f.window->cl_vBannerTimeMs = 3600000;
+    _cl_LadderProjeTabItem *pump = f.newQuietProject(QStringLiteral("Pump"));
+    QVERIFY(pump);
+    _cl_editor *editor = pump->cl_fEditor();
+    const QString folder = QFileInfo(f.projectPath(QStringLiteral("Pump"))).absolutePath();
+    const QString name = tooLongProjectName(folder, QStringLiteral("Pompa"));
+    const int tabs = f.window->cl_fTabItems().size();
+    editProject(pump);
+    f.finishBanner();
+
+    SaveDialogUser user(folder + QLatin1Char('/') + name, QMessageBox::Ok);
+    if (command == QStringLiteral("Yeni")) {
+        f.window->cl_fTabs()->setCurrentIndex(0);
+        click(f.window->cl_fStartPage()->cl_fItems().at(0)->cl_oButon);
+    } else {
+        click(editorToolButton(editor, command));
+    }
+    QVERIFY(user.cl_vSeen);
+    const QString why =
+        QStringLiteral("%1: ad bu klasör için çok uzun; projenin yanına yazılan adres listesi "
+                       "(.csv) ve yedek dosyası bu adla yazılamaz. Proje dosyasının adı "
+                       "burada en çok %2 bayt olabilir, bu ad %3 bayt (Türkçe harfler ikişer "
+                       "bayt sayılır).")
+            .arg(name)
+            .arg(FileNameLength::cl_fLongest(folder) - 4)
+            .arg(name.size());
+    if (command == QStringLiteral("Yeni")) {
+        f.finishBanner();
+        QCOMPARE(bannerPlainText(f.window.get()), QStringLiteral("Proje oluşturulamadı. ") + why);
+        QVERIFY(!QFileInfo::exists(folder + QLatin1Char('/') + QFileInfo(name).baseName()));
+        QCOMPARE(f.window->cl_fTabItems().size(), tabs);
+    } else {
+        QCOMPARE(user.cl_vQuestions, QStringList{why});
+        QCOMPARE(user.cl_vQuestionRead, why.simplified());
+        QVERIFY(user.cl_vStayedOpen);
+        QCOMPARE(editor->cl_oProjeKunyesi.cl_vDosyaYolu, f.projectPath(QStringLiteral("Pump")));
+        QVERIFY(editor->cl_vDegisiklikVar);
+    }
+    QVERIFY(!QFileInfo::exists(folder + QLatin1Char('/') + name));
+}
+
+// A project whose name leaves its address list a byte too long (its backup,
+// named after the name up to its first dot, is short), made elsewhere and
+// opened: each save saves it and says that the list was not written, the
+// reason before the list's name, where the banner shows it.
+void TestMainWindow::aLongNamedProjectsSaveShowsWhyItsListWasNotWritten()
+{
+    MainWindowFixture f(QSize(1024, 700));
+    f.window->cl_vBannerTimeMs = 3600000;
+    QVERIFY(f.newQuietProject(QStringLiteral("Pump")));
+    const QString folder = QFileInfo(f.projectPath(QStringLiteral("Pump"))).absolutePath();
+    const QString path = folder + QLatin1Char('/') + tooLongProjectName(folder, QStringLiteral("Pompa.v2_"));
+    QVERIFY(QFile::copy(f.projectPath(QStringLiteral("Pump")), path));
+    _cl_LadderProjeTabItem *tab = f.openThroughStartPage(path);
+    QVERIFY(tab);
+    tab->cl_fKonfigTimer()->stop();
+    for (int save = 0; save < 2; ++save) {
+        // A rung label put on the page, as Ctrl+E puts it.
+        _cl_editor *editor = tab->cl_fEditor();
+        editor->setFocus();
+        const int labels = editor->cl_oAktifLayer->cl_fLabelCount();
+        QTest::keyClick(editor->viewport(), Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(editor->cl_oAktifLayer->cl_fLabelCount(), labels + 1);
+        QVERIFY(editor->cl_vDegisiklikVar);
+        f.finishBanner();
+        click(editorToolButton(tab->cl_fEditor(), QStringLiteral("Kaydet")));
+        QTRY_VERIFY(!tab->cl_fEditor()->cl_vDegisiklikVar);
+        QVERIFY(_cl_checkedDataFile::cl_fVerify(path));
+        QVERIFY(!QFileInfo::exists(path + QStringLiteral(".csv")));
+        f.finishBanner();
+        const QString reason = SystemReason::cl_fText(ENAMETOOLONG);
+        const QString told = bannerPlainText(f.window.get());
+        QVERIFY2(told.contains(QStringLiteral("adres listesi yazılamadı: ") + reason + QStringLiteral(" (") +
+                               QFileInfo(path).fileName() + QStringLiteral(".csv)")),
+                 qPrintable(told));
+        // The reason is painted inside the banner, not below its edge.
+        QFrame *banner = f.window->cl_fWarningBanner();
+        QLabel *label = f.window->cl_fWarningLabel();
+        QVERIFY(banner->isVisible());
+        QVERIFY(banner->geometry().bottom() <= f.window->height() - 1);
+        const QRect inBanner = QRect(label->mapFrom(banner, QPoint(0, 0)), banner->size()) & label->rect();
+        bool seen = false;
+        for (const PaintedText &painted : textsPaintedBy(label)) {
+            if (!painted.text.contains(reason.section(QLatin1Char(' '), -1)))
+                continue;
+            seen = true;
+            QVERIFY2(inBanner.contains(painted.shown.toAlignedRect()) && painted.shown == painted.extent,
+                     qPrintable(painted.text));
+        }
+        QVERIFY2(seen, qPrintable(told));
+    }
+}
+
+// A project in folders whose names are long enough that its path is wider
+// than the screen, with nowhere to break it: the tab's tooltip shows the
+// path's start and its file, cut in its middle, on one line that fits the
+// screen.
+void TestMainWindow::aLongPathInATabsTooltipIsCutInItsMiddle()
+{
+    MainWindowFixture f(QSize(1024, 700));
+    QString folder = f.projects.path();
+    for (int depth = 0; depth < 3; ++depth)
+        folder += QStringLiteral("/klasor_%1_").arg(depth) + QString(200, QLatin1Char('k'));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/Pump.zpr");
+    f.window->cl_fProjeAc(path, 0);
+    QCOMPARE(f.window->cl_fTabItems().size(), 1);
+    f.window->cl_fTabItems().first()->cl_fKonfigTimer()->stop();
+
+    QTabBar *bar = f.window->cl_fTabs()->tabBar();
+    const QString whole = QDir::toNativeSeparators(path);
+    QCOMPARE(bar->tabToolTip(1), whole);
+    QToolTip::hideText();
+    const QPoint at = bar->tabRect(1).center();
+    QHelpEvent rest(QEvent::ToolTip, at, bar->mapToGlobal(at));
+    QApplication::sendEvent(bar, &rest);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QLabel *tip = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top->windowType() == Qt::ToolTip && top->isVisible())
+            tip = qobject_cast<QLabel *>(top);
+    QVERIFY(tip);
+    const QString shown = QToolTip::text();
+    QVERIFY2(shown.contains(QChar(0x2026)), qPrintable(shown));
+    QVERIFY2(shown.startsWith(whole.left(20)), qPrintable(shown));
+    QVERIFY2(shown.endsWith(QStringLiteral("Pump.zpr")), qPrintable(shown));
+    QVERIFY(!shown.contains(QLatin1Char('\n')));
+    QVERIFY2(tip->width() <= tip->screen()->availableGeometry().width(),
+             qPrintable(QStringLiteral("%1 px on a screen of %2")
+                            .arg(tip->width())
+                            .arg(tip->screen()->availableGeometry().width())));
+    // What the user reads is the line as the tooltip holds it.
+    QCOMPARE(wordsPaintedBy(tip), shown);
+    QToolTip::hideText();
+}
+
 // "Pump.zpr" and "Pump.v2.zpr" share the backup "Pump_bck.zvb". Pump is
 // saved, then saved as Pump.v2 and saved again: the backup Pump's save made
 // gives way to Pump.v2's, and the save's banner says so (amber), naming
@@ -845,6 +1021,92 @@ void TestMainWindow::aCopiedProjectFilesBackupIsItsOwn()
     QVERIFY(!editor->cl_vDegisiklikVar);
     QCOMPARE(bannerPlainText(f.window.get()), QStringLiteral("Kaydedildi"));
     QVERIFY(f.window->cl_fWarningBanner()->styleSheet().contains(QStringLiteral("rgba(70, 190, 75")));
+}
+
+void TestMainWindow::aFolderCopiedWholeKeepsItsBackupsWhose_data()
+{
+    QTest::addColumn<QString>("savedAs"); // "Farklı kaydet" before Ctrl+S; empty: none
+    QTest::newRow("saved as Pompa.v2, then Ctrl+S") << "Pompa.v2";
+    QTest::newRow("Ctrl+S into the file opened") << "";
+}
+
+// "A/Pompa" is saved twice: its backup, made from the first save, names
+// A/Pompa/Pompa.zpr inside. The folder is copied whole to "B/" (cp -a), and
+// B's Pompa.zpr is opened, saved as Pompa.v2.zpr and saved again with Ctrl+S:
+// the save replaces the backup of B's Pompa.zpr, and says so in amber,
+// naming B's Pompa.zpr as it lies beside it. Saved into itself, B's
+// Pompa.zpr replaces its own backup and says nothing more. A's files stay.
+void TestMainWindow::aFolderCopiedWholeKeepsItsBackupsWhose()
+{
+    QFETCH(QString, savedAs);
+    MainWindowFixture f(QSize(1280, 800));
+    const QString a = f.projects.path() + QStringLiteral("/A/Pompa/Pompa.zpr");
+    QVERIFY(QDir().mkpath(QFileInfo(a).absolutePath()));
+    f.window->cl_fProjeAc(a, 0);
+    QCOMPARE(f.window->cl_fTabItems().size(), 1);
+    _cl_LadderProjeTabItem *first = f.window->cl_fTabItems().last();
+    first->cl_fKonfigTimer()->stop();
+    // Ctrl+E puts a rung label on the page (an opened project may count as
+    // looked at already, so the change is seen on the page itself).
+    const auto addLabel = [](_cl_LadderProjeTabItem *tab) {
+        _cl_editor *editor = tab->cl_fEditor();
+        editor->setFocus();
+        const int labels = editor->cl_oAktifLayer->cl_fLabelCount();
+        QTest::keyClick(editor->viewport(), Qt::Key_E, Qt::ControlModifier);
+        if (editor->cl_oAktifLayer->cl_fLabelCount() == labels)
+            QTest::keyClick(editor, Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(editor->cl_oAktifLayer->cl_fLabelCount(), labels + 1);
+    };
+    const auto saveWithKeys = [&f, &addLabel](_cl_LadderProjeTabItem *tab) {
+        f.finishBanner();
+        addLabel(tab);
+        _cl_editor *editor = tab->cl_fEditor();
+        editor->setFocus();
+        QTest::keyClick(editor->viewport(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!editor->cl_vDegisiklikVar);
+    };
+    saveWithKeys(first);
+    QVERIFY(QFileInfo::exists(QFileInfo(a).absolutePath() + QStringLiteral("/Pompa_bck.zvb")));
+    const QStringList aFiles = QDir(QFileInfo(a).absolutePath()).entryList(QDir::Files);
+    QList<QByteArray> aBytes;
+    for (const QString &name : aFiles)
+        aBytes << fileBytes(QFileInfo(a).absolutePath() + QLatin1Char('/') + name);
+
+    QVERIFY(QDir().mkpath(f.projects.path() + QStringLiteral("/B")));
+    QCOMPARE(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), QFileInfo(a).absolutePath(),
+                                                      f.projects.path() + QStringLiteral("/B/")}),
+             0);
+    const QString b = f.projects.path() + QStringLiteral("/B/Pompa/Pompa.zpr");
+    const QString backup = QFileInfo(b).absolutePath() + QStringLiteral("/Pompa_bck.zvb");
+    _cl_LadderProjeTabItem *copied = f.openThroughStartPage(b);
+    QVERIFY(copied && copied != first);
+    copied->cl_fKonfigTimer()->stop();
+    _cl_editor *editor = copied->cl_fEditor();
+    QString saved = b;
+    if (!savedAs.isEmpty()) {
+        f.finishBanner();
+        addLabel(copied);
+        SaveDialogUser user(QFileInfo(b).absolutePath() + QLatin1Char('/') + savedAs, QMessageBox::No);
+        click(editorToolButton(editor, QStringLiteral("Farklı kaydet")));
+        QCOMPARE(user.cl_vQuestions, QStringList());
+        saved = QFileInfo(b).absolutePath() + QLatin1Char('/') + savedAs + QStringLiteral(".zpr");
+        QCOMPARE(editor->cl_oProjeKunyesi.cl_vDosyaYolu, saved);
+    }
+    const QByteArray before = fileBytes(backup);
+    saveWithKeys(copied);
+    QVERIFY(fileBytes(backup) != before);
+    if (savedAs.isEmpty()) {
+        QCOMPARE(bannerPlainText(f.window.get()), QStringLiteral("Kaydedildi"));
+        QVERIFY(f.window->cl_fWarningBanner()->styleSheet().contains(QStringLiteral("rgba(70, 190, 75")));
+    } else {
+        QCOMPARE(bannerPlainText(f.window.get()),
+                 QStringLiteral("Kaydedildi: %1; Pompa_bck.zvb başka bir proje dosyasının (%2) yedeğiydi; "
+                                "yerini bu projenin yedeği aldı")
+                     .arg(QDir::toNativeSeparators(saved), QDir::toNativeSeparators(b)));
+        QVERIFY(f.window->cl_fWarningBanner()->styleSheet().contains(QStringLiteral("rgba(250, 195, 60")));
+    }
+    for (int i = 0; i < aFiles.size(); ++i)
+        QCOMPARE(fileBytes(QFileInfo(a).absolutePath() + QLatin1Char('/') + aFiles.at(i)), aBytes.at(i));
 }
 
 void TestMainWindow::saveDialogsAskBeforeReplacing_data()

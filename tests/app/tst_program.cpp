@@ -372,6 +372,58 @@ QStringList objectsOn(const QString &project)
     return QString::fromUtf8(reader.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
+// The temporary files of killed saves and copies in a folder.
+QStringList temporariesIn(const QString &folder)
+{
+    return QDir(folder).entryList({QStringLiteral(".lumera-save-*.tmp")}, QDir::Files | QDir::Hidden);
+}
+
+// The objects on the one page of a project's copy, read as the program reads
+// a copy beside its project (in a folder of its own); -1 when it cannot be.
+int objectsOfCopy(const QByteArray &copy, const QString &folder, const QByteArray &project)
+{
+    if (!QDir().mkpath(folder) || !writeBytes(folder + QStringLiteral("/Kontrol.zpr"), project) ||
+        !writeBytes(folder + QStringLiteral("/Kontrol.zpr.recovery"), copy))
+        return -1;
+    const QStringList objects = objectsOn(folder + QStringLiteral("/Kontrol.zpr.recovery"));
+    return objects.size() == 1 ? objects.first().section(QLatin1Char(' '), 1).toInt() : -1;
+}
+
+// The main window of the program running as `id` on the screen; empty
+// until it shows.
+QString mainWindowOf(const VirtualScreen &screen, qint64 id)
+{
+    const QString found =
+        screen
+            .xdotool({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                      QStringLiteral("--pid"), QString::number(id), QStringLiteral("--name"),
+                      QStringLiteral("^Lumera ver ")})
+            .trimmed();
+    return found.contains(QLatin1Char('\n')) ? QString() : found;
+}
+
+// The user clicks into the page of the project in front (the middle of the
+// window's left half lies on it).
+bool clickIntoPage(const VirtualScreen &screen, const QString &window)
+{
+    int width = -1, height = -1;
+    for (const QString &line :
+         screen.xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window})
+             .split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (line.startsWith(QLatin1String("WIDTH=")))
+            width = line.mid(6).toInt();
+        if (line.startsWith(QLatin1String("HEIGHT=")))
+            height = line.mid(7).toInt();
+    }
+    return width > 0 && height > 0 &&
+           !screen.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}).isNull() &&
+           !screen
+                .xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window,
+                          QString::number(width * 3 / 10), QString::number(height / 2),
+                          QStringLiteral("click"), QStringLiteral("1")})
+                .isNull();
+}
+
 } // namespace
 
 class TestProgram : public QObject
@@ -391,6 +443,7 @@ private slots:
     void endedBySignalItLeavesRecoveryCopies();
     void aSessionEndWithWorkInNoFileIsCalledOff_data();
     void aSessionEndWithWorkInNoFileIsCalledOff();
+    void aCopyKilledBeforeItsNameIsOfferedAtTheNextStart();
     void cleanupTestCase();
 
 private:
@@ -919,6 +972,106 @@ void TestProgram::aSessionEndWithWorkInNoFileIsCalledOff()
     QCOMPARE(fileBytes(copy), made);
     QVERIFY(QDir(recovery).isEmpty());
     first.kill();
+}
+
+// The program on a screen with "Pompa"; the user adds a contact. The logout
+// sends SIGTERM, and the kill that follows it lands as the recovery copy's
+// file is whole but not yet renamed (killatcopyrename stands in for that
+// moment): the work lies whole, under the copy's temporary name only, newer
+// than every file. Started again with the project, the program offers it in
+// the copies window; its default button recovers it, and Ctrl+S puts the
+// contact into the project's file, nothing left behind.
+void TestProgram::aCopyKilledBeforeItsNameIsOfferedAtTheNextStart()
+{
+    if (!VirtualScreen::available())
+        QSKIP("needs Xvfb and xdotool (scripts/install-deps.sh installs them)");
+    const QString base = cl_oProjects.path() + QStringLiteral("/Kill");
+    const QString project = base + QStringLiteral("/Pompa.zpr");
+    QVERIFY(QDir().mkpath(base));
+    const QByteArray made = fileBytes(cl_vMarker);
+    QVERIFY(writeBytes(project, made));
+    const QStringList objects = objectsOn(project);
+    QCOMPARE(objects.size(), 1);
+    const int before = objects.first().section(QLatin1Char(' '), 1).toInt();
+    QTemporaryDir session;
+    VirtualScreen screen;
+    QVERIFY(screen.start());
+
+    {
+        Program first(screen.display(), session.path());
+        first.onScreen();
+        first.setVariable(QStringLiteral("LD_PRELOAD"), QStringLiteral(LUMERA_KILL_AT_COPY_RENAME));
+        // A program built with AddressSanitizer lets the stand-in come first.
+        first.setVariable(QStringLiteral("ASAN_OPTIONS"),
+                          qEnvironmentVariable("ASAN_OPTIONS") + QStringLiteral(":verify_asan_link_order=0"));
+        QVERIFY2(first.start({project}), qPrintable(first.startFailure()));
+        QVERIFY(recentPathsWith(project, session.path()).contains(project));
+        QString window;
+        QTRY_VERIFY_WITH_TIMEOUT(!(window = mainWindowOf(screen, first.id())).isEmpty(), 60000);
+        // The two letters of a normally open contact.
+        QVERIFY(clickIntoPage(screen, window));
+        QVERIFY(!screen.xdotool({QStringLiteral("key"), QStringLiteral("n"), QStringLiteral("a")}).isNull());
+        // The keys are handled once the program answers the next one: its
+        // "Farklı kaydet" window shows, and Escape closes it again.
+        QVERIFY(!screen.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+shift+s")}).isNull());
+        const auto saveAs = [&] {
+            return screen
+                .xdotool({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                          QStringLiteral("--pid"), QString::number(first.id()), QStringLiteral("--name"),
+                          QStringLiteral("^Farkl.* kaydet$")})
+                .trimmed();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!saveAs().isEmpty(), 60000);
+        for (int press = 0; press < 10 && !saveAs().isEmpty(); ++press) {
+            screen.xdotool({QStringLiteral("windowfocus"), saveAs().section(QLatin1Char('\n'), 0, 0)});
+            QVERIFY(!screen.xdotool({QStringLiteral("key"), QStringLiteral("Escape")}).isNull());
+            QTest::qWaitFor([&] { return saveAs().isEmpty(); }, 5000);
+        }
+        QVERIFY(saveAs().isEmpty());
+
+        QVERIFY(::kill(pid_t(first.id()), SIGTERM) == 0);
+        QCOMPARE(first.ended(), -1); // killed, not ended by itself
+    }
+    const QStringList left = temporariesIn(base);
+    QCOMPARE(left.size(), 1);
+    const QString temporary = base + QLatin1Char('/') + left.first();
+    QVERIFY(_cl_checkedDataFile::cl_fVerify(temporary));
+    QVERIFY(!QFileInfo::exists(project + QStringLiteral(".recovery")));
+    QCOMPARE(fileBytes(project), made);
+    QCOMPARE(objectsOfCopy(fileBytes(temporary), cl_oProjects.path() + QStringLiteral("/Kontrol"), made),
+             before + 1);
+
+    Program again(screen.display(), session.path());
+    again.onScreen();
+    QVERIFY2(again.start({project}), qPrintable(again.startFailure()));
+    // The copies window, as the user sees it; its default button recovers.
+    const auto copiesWindow = [&] {
+        return screen
+            .xdotool({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                      QStringLiteral("--pid"), QString::number(again.id()), QStringLiteral("--name"),
+                      QStringLiteral("^Kurtarma Dosyas")})
+            .trimmed();
+    };
+    QString offer;
+    QTRY_VERIFY_WITH_TIMEOUT(!(offer = copiesWindow()).isEmpty(), 60000);
+    QVERIFY2(!offer.contains(QLatin1Char('\n')), qPrintable(offer));
+    QCOMPARE(temporariesIn(base), QStringList());
+    QVERIFY(_cl_checkedDataFile::cl_fVerify(project + QStringLiteral(".recovery")));
+    QVERIFY(!screen.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), offer}).isNull());
+    QVERIFY(!screen.xdotool({QStringLiteral("key"), QStringLiteral("Return")}).isNull());
+    QVERIFY(recentPathsWith(project, session.path()).contains(project));
+    QString window;
+    QTRY_VERIFY_WITH_TIMEOUT(!(window = mainWindowOf(screen, again.id())).isEmpty(), 60000);
+    QVERIFY(clickIntoPage(screen, window));
+    QVERIFY(!screen.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+s")}).isNull());
+    // Saved: the contact is in the project's file, and the copy is gone.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        fileBytes(project) != made && !QFileInfo::exists(project + QStringLiteral(".recovery")), 60000);
+    const QStringList after = objectsOn(project);
+    QCOMPARE(after.size(), 1);
+    QCOMPARE(after.first().section(QLatin1Char(' '), 1).toInt(), before + 1);
+    QCOMPARE(temporariesIn(base), QStringList());
+    again.kill();
 }
 
 void TestProgram::cleanupTestCase()

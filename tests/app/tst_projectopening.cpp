@@ -350,6 +350,7 @@ private slots:
     void anUploadedProjectTakesThePicturesTheControllerGave();
     void aPictureThatCannotBeDrawnLeavesTheProjectOpen_data();
     void aPictureThatCannotBeDrawnLeavesTheProjectOpen();
+    void aLargePhotographIsDrawnAtTheOpening();
     void aSerialUploadAsksBeforeReplacingItsFiles_data();
     void aSerialUploadAsksBeforeReplacingItsFiles();
     void aProjectOnlyLookedAtClosesWithoutAQuestion_data();
@@ -2162,13 +2163,17 @@ void TestProjectOpening::aPictureThatCannotBeDrawnLeavesTheProjectOpen_data()
 // one drawn as ever, and one that would cost far more than its bytes (a PNG
 // of about 1 MB that decodes to 20000 x 20000, a PNG or a drawing of 6000 x
 // 6000, just beyond a picture's pixels, a drawing of 20000000 x 20000000 or
-// holding that PNG) or a drawing naming what lies outside it (a
-// named pipe, /dev/zero, that PNG, an address on this machine, a style
+// holding that PNG; a GIF of 43 bytes on a canvas of 16000 x 16000, an icon
+// holding a PNG of 20000 x 20000, each named as a PNG or held in a drawing; a
+// drawing whose uses fan out 13 levels deep; a PNG whose texts inflate to
+// 800 MB, a JPEG of 100000 comments) or a drawing naming what lies outside
+// it (a named pipe, /dev/zero, that PNG, an address on this machine, a style
 // sheet, or all that from a drawing it holds). In a child of bounded memory
 // and time the user opens the project with "Aç" and shows the screen from
 // the project tree: the first picture is drawn, the other is without its
-// picture (the crossed box of a picture that cannot be shown), and the
-// terminal stays quiet. Nothing connects to the address.
+// picture (the crossed box of a picture that cannot be shown) and says why
+// in its box, whole in its tooltip; the terminal stays quiet. Nothing
+// connects to the address.
 void TestProjectOpening::aPictureThatCannotBeDrawnLeavesTheProjectOpen()
 {
     QFETCH(HostilePicture, kind);
@@ -2192,8 +2197,11 @@ void TestProjectOpening::aPictureThatCannotBeDrawnLeavesTheProjectOpen()
     for (const QString &picture : {drawn, refused}) {
         _cl_object *object = screen->cl_fCreateObject(146, QPointF(picture == drawn ? 40 : 120, 40));
         QVERIFY(object);
-        object->cl_vProperties->cl_fSetValue(QStringLiteral("Boyut_en"), QStringLiteral("32"));
-        object->cl_vProperties->cl_fSetValue(QStringLiteral("Boyut_boy"), QStringLiteral("32"));
+        // The refused one large enough to read why in it.
+        object->cl_vProperties->cl_fSetValue(QStringLiteral("Boyut_en"),
+                                             picture == drawn ? QStringLiteral("32") : QStringLiteral("200"));
+        object->cl_vProperties->cl_fSetValue(QStringLiteral("Boyut_boy"),
+                                             picture == drawn ? QStringLiteral("32") : QStringLiteral("120"));
         object->cl_vProperties->cl_fSetValue(QStringLiteral("Dosya_Pathimaj"), picture);
         emit object->cl_vProperties->cl_sDegerDegisti();
     }
@@ -2229,9 +2237,19 @@ void TestProjectOpening::aPictureThatCannotBeDrawnLeavesTheProjectOpen()
                                          .isNull())
                               : QStringLiteral("none");
             };
+            // What the refused one's box says, as the view paints it.
+            const _cl_object *unshown = pictures.value(refused);
+            QStringList painted;
+            for (const PaintedText &text : textsPaintedIn(shown))
+                if (unshown && text.item == unshown)
+                    painted << text.text;
             return QStringList{f.tabTexts().join(QLatin1Char(',')),
-                               QString::number(screen && shown->cl_oAktifLayer == screen), shows(drawn),
-                               shows(refused), saidOnTheTerminal().join(QLatin1Char('\n'))}
+                               QString::number(screen && shown->cl_oAktifLayer == screen),
+                               shows(drawn),
+                               shows(refused),
+                               painted.join(QLatin1Char(' ')),
+                               unshown ? unshown->toolTip() : QString(),
+                               saidOnTheTerminal().join(QLatin1Char('\n'))}
                 .join(QLatin1Char('|'))
                 .toUtf8();
         },
@@ -2242,11 +2260,95 @@ void TestProjectOpening::aPictureThatCannotBeDrawnLeavesTheProjectOpen()
     QTRY_VERIFY_WITH_TIMEOUT(child.cl_fEnded(), 80000);
     QVERIFY2(child.cl_fResult().cl_vFinished, qPrintable(child.cl_fResult().cl_fHowItEnded()));
     const QStringList seen = QString::fromUtf8(child.cl_fResult().cl_vOutput).split(QLatin1Char('|'));
-    QCOMPARE(seen.size(), 5);
+    QCOMPARE(seen.size(), 7);
     QCOMPARE(seen.at(0).split(QLatin1Char(',')).size(), 2);
-    QCOMPARE(seen.mid(1),
-             QStringList({QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0"), QString()}));
+    const QString why = QStringLiteral("%1 okunamadı: %2").arg(name, reason);
+    QCOMPARE(seen.mid(1, 3), QStringList({QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0")}));
+    // Wrapped in the box where it fits (its lines read joined, a line may
+    // break where a path has no space), else as much as fits and "…".
+    const QString painted = QString(seen.at(4)).remove(QLatin1Char(' '));
+    const QString whole = QString(why).remove(QLatin1Char(' '));
+    QVERIFY2(painted == whole || (painted.endsWith(QChar(0x2026)) && whole.startsWith(painted.chopped(1))),
+             qPrintable(seen.at(4)));
+    QCOMPARE(seen.at(5), why);
+    QCOMPARE(seen.at(6), QString());
     QVERIFY(!listener.waitForNewConnection(0));
+}
+
+// A saved panel project whose screen shows a photograph of 48 megapixels
+// from a phone ("foto.jpg", 8000 x 6000), more than a picture may take
+// decoded whole. In a child of bounded memory and time the user opens it
+// with "Aç" and shows the screen from the project tree: the photograph is
+// drawn in its object, decoded by its decoder at the largest size within a
+// picture's bound (6000 x 4500, three quarters each way), no crossed box and
+// nothing in its tooltip.
+void TestProjectOpening::aLargePhotographIsDrawnAtTheOpening()
+{
+    const QColor photographed(30, 60, 200);
+    cpusiniflari::kaydet();
+    MainWindowFixture f(QSize(1024, 700));
+    const QString path = f.projectPath(QStringLiteral("Foto"));
+    _cl_LadderProjeTabItem *made = f.newQuietProject(QStringLiteral("Foto"));
+    QVERIFY(made);
+    _cl_editor *editor = made->cl_fEditor();
+    QVERIFY(editor->cl_oKonfig->cl_fModulEkle(QStringLiteral("RLQ-164R"), 25) >= 0);
+    editor->cl_vOperandManager->cl_vCpuConfigured = 1;
+    editor->cl_fKonfigKomutlarYukle();
+    editor->cl_fEditorHMIinit();
+    _cl_layer *screen = panelScreen(editor);
+    QVERIFY(screen);
+    _cl_object *object = screen->cl_fCreateObject(146, QPointF(40, 40));
+    QVERIFY(object);
+    object->cl_vProperties->cl_fSetValue(QStringLiteral("Boyut_en"), QStringLiteral("160"));
+    object->cl_vProperties->cl_fSetValue(QStringLiteral("Boyut_boy"), QStringLiteral("120"));
+    object->cl_vProperties->cl_fSetValue(QStringLiteral("Dosya_Pathimaj"),
+                                         QStringLiteral("<PROJEPATH>foto.jpg"));
+    emit object->cl_vProperties->cl_sDegerDegisti();
+    pressSave(made);
+    QTRY_VERIFY(!editor->cl_vDegisiklikVar);
+    f.window->on_anatabFrame_tabCloseRequested(f.window->cl_fTabs()->indexOf(made));
+    flushDeletes();
+    f.finishBanner();
+    QFile photo(QFileInfo(path).absolutePath() + QStringLiteral("/foto.jpg"));
+    QVERIFY(photo.open(QIODevice::WriteOnly));
+    QVERIFY(photo.write(test::cl_fLargeJpeg(8000, 6000, photographed)) > 0);
+    photo.close();
+
+    BoundedChild child(
+        [&] {
+            qInstallMessageHandler(keepWhatIsSaid);
+            openWithTheOpenButton(f, path);
+            if (!QTest::qWaitFor([&] { return f.window->cl_fTabs()->count() == 2; }, 60000))
+                return QByteArrayLiteral("no tab");
+            _cl_LadderProjeTabItem *opened = f.window->cl_fTabItems().value(0);
+            _cl_editor *shown = opened ? opened->cl_fEditor() : nullptr;
+            _cl_layer *screen = panelScreen(shown);
+            if (screen && shown->cl_oAktifLayer != screen)
+                showPageFromTheTree(shown, screen->cl_vName);
+            _cl_object *picture = pictureObjects(screen).value(QStringLiteral("<PROJEPATH>foto.jpg"));
+            if (!picture)
+                return QByteArrayLiteral("no picture object");
+            const QSize held =
+                picture->cl_vProperties->cl_fGetPixmap(QStringLiteral("Dosya_Pathimaj")).size();
+            // The middle of the object as the screen shows it.
+            QTest::qWait(0);
+            const QPoint middle = shown->mapFromScene(picture->mapToScene(QPointF(80, 60)));
+            const QColor seen = shown->viewport()->grab().toImage().pixelColor(middle);
+            const bool photographedThere = qAbs(seen.red() - photographed.red()) < 8 &&
+                                           qAbs(seen.green() - photographed.green()) < 8 &&
+                                           qAbs(seen.blue() - photographed.blue()) < 8;
+            return QStringList{QStringLiteral("%1x%2").arg(held.width()).arg(held.height()),
+                               QString::number(photographedThere), picture->toolTip(),
+                               saidOnTheTerminal().join(QLatin1Char('\n'))}
+                .join(QLatin1Char('|'))
+                .toUtf8();
+        },
+        // Room for the photograph at three quarters (108 MB) and the program
+        // around it.
+        384, 60);
+    QTRY_VERIFY_WITH_TIMEOUT(child.cl_fEnded(), 80000);
+    QVERIFY2(child.cl_fResult().cl_vFinished, qPrintable(child.cl_fResult().cl_fHowItEnded()));
+    QCOMPARE(QString::fromUtf8(child.cl_fResult().cl_vOutput), QStringLiteral("6000x4500|1||"));
 }
 
 void TestProjectOpening::aSerialUploadAsksBeforeReplacingItsFiles_data()

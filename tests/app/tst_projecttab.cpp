@@ -329,6 +329,7 @@ private slots:
     void aPanelBitmapThatCannotBeWrittenIsNamed();
     void aPanelPictureIsMeasuredAndDrawnFromItsOwnBytes_data();
     void aPanelPictureIsMeasuredAndDrawnFromItsOwnBytes();
+    void aLargePhotographIsBuiltIntoThePanel();
     void aToolTipThatLooksLikeMarkupShowsAsText_data();
     void aToolTipThatLooksLikeMarkupShowsAsText();
     void everyToolTipOfOutsideTextReadsAsItStands_data();
@@ -1080,8 +1081,11 @@ void TestProjectTab::aPanelPictureIsMeasuredAndDrawnFromItsOwnBytes_data()
 // The panel screen's picture beside the project would cost far more than its
 // bytes (a PNG of about 1 MB that decodes to 20000 x 20000, a PNG or a
 // drawing of 6000 x 6000, just beyond a picture's pixels, a drawing of
-// 20000000 x 20000000 or holding that PNG), or it is a drawing naming what
-// lies outside it (a named pipe, /dev/zero, that PNG, an address on this
+// 20000000 x 20000000 or holding that PNG; a GIF of 43 bytes on a canvas of
+// 16000 x 16000, an icon holding a PNG of 20000 x 20000, each named as a PNG
+// or held in a drawing; a drawing whose uses fan out 13 levels deep; a PNG
+// whose texts inflate to 800 MB, a JPEG of 100000 comments), or it is a
+// drawing naming what lies outside it (a named pipe, /dev/zero, that PNG, an address on this
 // machine, a style sheet, or all that from a drawing it holds). In a child
 // of bounded memory and time the user presses "Derlenmiş dosya üret": the
 // build stops with the banner's failure, the find list comes forward with
@@ -1130,6 +1134,54 @@ void TestProjectTab::aPanelPictureIsMeasuredAndDrawnFromItsOwnBytes()
                  .contains(QStringLiteral("Imaj objesinin resmi okunamadı: %1 (%2)").arg(file, reason)),
              qPrintable(seen.value(3)));
     QVERIFY(!listener.waitForNewConnection(0));
+}
+
+// The panel screen's picture is a photograph of 48 megapixels from a phone
+// ("foto.jpg", 8000 x 6000), more than a picture may take decoded whole
+// (192 MB). In a child with less room than that the user presses
+// "Derlenmiş dosya üret": the package is written, the object's bitmap holds
+// the photograph at the object's size, decoded at an eighth by its decoder,
+// and the find list says nothing of it.
+void TestProjectTab::aLargePhotographIsBuiltIntoThePanel()
+{
+    const QColor photographed(30, 60, 200);
+    MainWindowFixture f(QSize(1024, 700));
+    _cl_LadderProjeTabItem *tab = panelPictureProject(f, QStringLiteral("foto.jpg"));
+    QVERIFY(tab);
+    _cl_editor *editor = tab->cl_fEditor();
+    const QString folder = QFileInfo(f.projectPath(QStringLiteral("Pano"))).absolutePath();
+    QFile photo(folder + QStringLiteral("/foto.jpg"));
+    QVERIFY(photo.open(QIODevice::WriteOnly));
+    QVERIFY(photo.write(test::cl_fLargeJpeg(8000, 6000, photographed)) > 0);
+    photo.close();
+    const QString package = f.projects.filePath(QStringLiteral("Pano.lin"));
+    editor->cl_vPackageFileQuestion = [&package](const QString &) { return package; };
+    QToolButton *button = packageButton(editor);
+    QVERIFY(button);
+    const QString bitmap = folder + QStringLiteral("/foto32_32.bmp");
+    test::BoundedChild child(
+        [&] {
+            click(button);
+            if (!QTest::qWaitFor([&] { return QFileInfo::exists(package); }, 120000))
+                return (QStringLiteral("no package: ") + findListRows(tab).join(QLatin1Char('\n'))).toUtf8();
+            const QImage drawn(bitmap);
+            const QColor middle = drawn.isNull() ? QColor() : drawn.pixelColor(16, 16);
+            const bool photographedThere = qAbs(middle.red() - photographed.red()) < 8 &&
+                                           qAbs(middle.green() - photographed.green()) < 8 &&
+                                           qAbs(middle.blue() - photographed.blue()) < 8;
+            QStringList aboutIt;
+            for (const QString &row : findListRows(tab))
+                if (row.contains(QLatin1String("foto")))
+                    aboutIt << row;
+            return QStringList{QStringLiteral("%1x%2").arg(drawn.width()).arg(drawn.height()),
+                               QString::number(photographedThere), aboutIt.join(QLatin1Char('\n'))}
+                .join(QLatin1Char('|'))
+                .toUtf8();
+        },
+        160, 120);
+    QTRY_VERIFY_WITH_TIMEOUT(child.cl_fEnded(), 180000);
+    QVERIFY2(child.cl_fResult().cl_vFinished, qPrintable(child.cl_fResult().cl_fHowItEnded()));
+    QCOMPARE(QString::fromUtf8(child.cl_fResult().cl_vOutput), QStringLiteral("32x32|1|"));
 }
 
 void TestProjectTab::aToolTipThatLooksLikeMarkupShowsAsText_data()

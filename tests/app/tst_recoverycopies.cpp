@@ -180,6 +180,16 @@ QString folderCopyWith(MainWindowFixture &f, const QString &project, const QStri
     return copy;
 }
 
+// The temporary files of killed saves and copies in a folder.
+QStringList temporariesIn(const QString &folder)
+{
+    QStringList found;
+    for (const QString &name : entriesOf(folder))
+        if (name.startsWith(QLatin1String(".lumera-save-")))
+            found << name;
+    return found;
+}
+
 // The save time of the state a copy's work builds on, as its record names it.
 QString baseOf(const QString &copy)
 {
@@ -379,6 +389,11 @@ private slots:
     void whatAKilledWriteOfACopyLeftGoesWithTheNextWrite();
     void theCopiesWindowShowsThePathAsItStands_data();
     void theCopiesWindowShowsThePathAsItStands();
+    void aWholeTemporaryAKillLeftIsOfferedAsACopy_data();
+    void aWholeTemporaryAKillLeftIsOfferedAsACopy();
+    void aCopyNeverLandsOnACopyThatTookItsNameMeanwhile_data();
+    void aCopyNeverLandsOnACopyThatTookItsNameMeanwhile();
+    void aFailedSaveTakesAwayOnlyTheCopyItKept();
 
 private:
     QString cl_vFolder;
@@ -2046,6 +2061,236 @@ void TestRecoveryCopies::theCopiesWindowShowsThePathAsItStands()
     QCOMPARE(shown.value(QStringLiteral("project")).toString(), QStringLiteral("Pompa.zpr"));
     QCOMPARE(shown.value(QStringLiteral("path")).toString(), QDir::toNativeSeparators(pompa));
     QCOMPARE(shown.value(QStringLiteral("read")).toString(), QDir::toNativeSeparators(pompa).simplified());
+}
+
+void TestRecoveryCopies::aWholeTemporaryAKillLeftIsOfferedAsACopy_data()
+{
+    QTest::addColumn<QString>("left");     // what the kill caught: "copy", "save" or "cut"
+    QTest::addColumn<bool>("inFolder");    // the copy was on its way into the data folder
+    QTest::addColumn<bool>("besideTaken"); // a copy left for later has the name beside the project
+    QTest::newRow("a copy killed before its rename") << "copy" << false << false;
+    QTest::newRow("a save killed before its rename") << "save" << false << false;
+    QTest::newRow("a copy killed before its rename, the name beside taken") << "copy" << false << true;
+    QTest::newRow("a copy killed on its way into the data folder") << "copy" << true << false;
+    QTest::newRow("a copy killed halfway") << "cut" << false << false;
+}
+
+// A program killed between the last byte of a copy (or a save) and its
+// rename leaves the work "Kill2" whole under a temporary's name
+// (".lumera-save-Kx81Qa.tmp"), in the project's folder or in the data
+// folder, newer than every file. Opened again ("Aç"; the start, for the data
+// folder's), the copies window offers it as a copy, where a copy of the
+// project is found (beside the project, or in the data folder where a copy
+// left for later has the name beside it), and "Kurtar" brings "Kill2" back.
+// A temporary cut short holds no work to offer: it goes, and nothing asks.
+void TestRecoveryCopies::aWholeTemporaryAKillLeftIsOfferedAsACopy()
+{
+    QFETCH(QString, left);
+    QFETCH(bool, inFolder);
+    QFETCH(bool, besideTaken);
+    QTemporaryDir projects;
+    const QString pompa = projects.path() + QStringLiteral("/Pompa/Pompa.zpr");
+    const QString beside = pompa + QStringLiteral(".recovery");
+    const QString stash = projects.path() + QStringLiteral("/stash.zpr.recovery");
+    {
+        MainWindowFixture made;
+        _cl_LadderProjeTabItem *tab = newProjectAt(made, pompa);
+        QVERIFY(tab);
+        addNamedWork(made, tab, QStringLiteral("Motor79"));
+        saveWithKeys(made, tab);
+        closeEveryTabSaying(made, 2);
+        made.openingAnswer = Choice::Later;
+        if (besideTaken)
+            QVERIFY(!folderCopyWith(made, pompa, QStringLiteral("Motor81"), beside).isEmpty());
+        // The work the kill catches, as the copy's safe save wrote it.
+        QVERIFY(!folderCopyWith(made, pompa, QStringLiteral("Kill2"), stash).isEmpty());
+    }
+    QByteArray bytes = fileBytes(stash);
+    QVERIFY(QFile::remove(stash));
+    if (left == QLatin1String("save"))
+        bytes = asEarlierVersion(bytes); // a save's stream carries no copy's record
+    else if (left == QLatin1String("cut"))
+        bytes = bytes.left(bytes.size() / 2);
+    QVERIFY(!bytes.isEmpty());
+    const QString folder = inFolder ? cl_vFolder : QFileInfo(pompa).absolutePath() + QLatin1Char('/');
+    QDir().mkpath(folder);
+    QVERIFY(writeBytes(folder + QStringLiteral(".lumera-save-Kx81Qa.tmp"), bytes));
+    const QByteArray project = fileBytes(pompa);
+
+    MainWindowFixture f;
+    f.window->cl_vCopiesQuestion = &MainWindow::cl_fAskCopies;
+    _cl_LadderProjeTabItem *tab = nullptr;
+    QList<RecoveryWindowUser::Row> rows;
+    const QString kept = inFolder || besideTaken ? cl_vFolder + QStringLiteral("Pompa.zpr.recovery") : beside;
+    if (inFolder) {
+        RecoveryWindowUser user(QStringLiteral("Kurtar"));
+        f.window->cl_fStartupDosyaAc();
+        QCOMPARE(user.cl_vSeen, 1);
+        rows = user.cl_vRows;
+        QCOMPARE(f.window->cl_fTabItems().size(), 1);
+        tab = f.window->cl_fTabItems().first();
+        tab->cl_fKonfigTimer()->stop();
+    } else {
+        RecoveryWindowUser user(besideTaken ? QStringLiteral("Sonra") : QStringLiteral("Kurtar"),
+                                left == QLatin1String("cut") ? 500 : 5000,
+                                {{kept, QStringLiteral("Kurtar")}});
+        tab = openProject(f, pompa);
+        QCOMPARE(user.cl_vSeen, left == QLatin1String("cut") ? 0 : 1);
+        rows = user.cl_vRows;
+    }
+    QVERIFY(tab);
+    QCOMPARE(temporariesIn(QFileInfo(pompa).absolutePath()), QStringList());
+    QCOMPARE(temporariesIn(cl_vFolder), QStringList());
+    QCOMPARE(fileBytes(pompa), project);
+    if (left == QLatin1String("cut")) {
+        QCOMPARE(rows.size(), 0);
+        QVERIFY(!labelTexts(tab).contains(QStringLiteral("Kill2")));
+        QVERIFY(tab->cl_fEditor()->cl_vRecoveredFrom.isEmpty());
+        return;
+    }
+    // The row the user read: the copy the temporary became, of Pompa.
+    QStringList copies;
+    for (const RecoveryWindowUser::Row &row : qAsConst(rows))
+        copies << row.copy;
+    const QStringList offered = besideTaken ? QStringList{beside, kept} : QStringList{kept};
+    QCOMPARE(copies, offered);
+    const RecoveryWindowUser::Row &row = rows.last();
+    QCOMPARE(row.path, QDir::toNativeSeparators(pompa));
+    QVERIFY2(row.written.endsWith(inFolder || besideTaken ? QStringLiteral("veri klasöründe")
+                                                          : QStringLiteral("projenin yanında")),
+             qPrintable(row.written));
+    QVERIFY2(row.standing.startsWith(
+                 left == QLatin1String("save")
+                     ? QStringLiteral("Bu kopyanın projenin hangi kaydından yapıldığı bilinmiyor")
+                     : QStringLiteral("Proje dosyası bu kopyanın yapıldığı kayıtta")),
+             qPrintable(row.standing));
+    QVERIFY(row.choices.contains(QStringLiteral("Kurtar")));
+    QVERIFY(holds(fileBytes(kept), QStringLiteral("Kill2")));
+    // "Kurtar": the work the kill caught is in the project's tab.
+    QCOMPARE(tab->cl_fEditor()->cl_vRecoveredFrom, kept);
+    QVERIFY(labelTexts(tab).contains(QStringLiteral("Kill2")));
+    if (besideTaken)
+        QVERIFY(holds(fileBytes(beside), QStringLiteral("Motor81")));
+}
+
+void TestRecoveryCopies::aCopyNeverLandsOnACopyThatTookItsNameMeanwhile_data()
+{
+    // The name beside the project: free when the copy looks at it, or
+    // holding this tab's own copy from the session's earlier request.
+    QTest::addColumn<bool>("ownBefore");
+    QTest::newRow("a free name taken before the copy takes it") << false;
+    QTest::newRow("its own copy replaced before the next one takes its place") << true;
+}
+
+// "Pompa" open with the work Motor84. As the copy is written (the program
+// ended by a signal), another window's copy of Pompa (Motor85) takes the
+// name beside the project after the copy found it free, or its own earlier
+// one, in one rename, before the copy's file takes the name. The other
+// window's copy stays as it was; this one takes a free name in the data
+// folder; the next opening offers both.
+void TestRecoveryCopies::aCopyNeverLandsOnACopyThatTookItsNameMeanwhile()
+{
+    QFETCH(bool, ownBefore);
+    QTemporaryDir projects;
+    const QString pompa = projects.path() + QStringLiteral("/Pompa/Pompa.zpr");
+    const QString beside = pompa + QStringLiteral(".recovery");
+    const QString other = projects.path() + QStringLiteral("/other.zpr.recovery");
+    {
+        MainWindowFixture made;
+        _cl_LadderProjeTabItem *tab = newProjectAt(made, pompa);
+        QVERIFY(tab);
+        addNamedWork(made, tab, QStringLiteral("Motor83"));
+        saveWithKeys(made, tab);
+        closeEveryTabSaying(made, 2);
+        QVERIFY(!folderCopyWith(made, pompa, QStringLiteral("Motor85"), other).isEmpty());
+    }
+    const QByteArray othersCopy = fileBytes(other);
+
+    MainWindowFixture f;
+    _cl_LadderProjeTabItem *tab = openProject(f, pompa);
+    QVERIFY(tab);
+    addNamedWork(f, tab, QStringLiteral("Motor84"));
+    if (ownBefore) {
+        f.window->cl_fWriteRecoveryCopies(true); // what the session's request runs
+        QVERIFY(holds(fileBytes(beside), QStringLiteral("Motor84")));
+    }
+    // Another window's copy takes the name in one rename, after this copy
+    // chose it and before its file takes it.
+    bool took = false;
+    tab->cl_fEditor()->cl_vCopyStepHook = [&](_cl_checkedDataFile::Step step) {
+        if (step == _cl_checkedDataFile::Step::Replace && !took) {
+            const QString landing = projects.path() + QStringLiteral("/Pompa/landing");
+            took = QFile::copy(other, landing) && ::rename(QFile::encodeName(landing).constData(),
+                                                           QFile::encodeName(beside).constData()) == 0;
+        }
+        return true;
+    };
+    endBySignal(f);
+    QVERIFY(took);
+    QCOMPARE(fileBytes(beside), othersCopy);
+    const QString kept = cl_vFolder + QStringLiteral("Pompa.zpr.recovery");
+    QVERIFY(holds(fileBytes(kept), QStringLiteral("Motor84")));
+    QVERIFY(_cl_checkedDataFile::cl_fVerify(kept));
+    QCOMPARE(temporariesIn(QFileInfo(pompa).absolutePath()), QStringList());
+    QCOMPARE(temporariesIn(cl_vFolder), QStringList());
+
+    f.window.reset();
+    flushDeletes();
+    MainWindowFixture next;
+    RecoveryWindowUser user(QStringLiteral("Sonra"));
+    openProject(next, pompa);
+    QCOMPARE(user.cl_vSeen, 1);
+    QStringList copies;
+    for (const RecoveryWindowUser::Row &row : qAsConst(user.cl_vRows))
+        copies << row.copy;
+    QCOMPARE(copies, (QStringList{beside, kept}));
+}
+
+// "Fan" saved as "Pompa" (saved since by another window): "Evet" keeps
+// Pompa's state as a copy beside it, and the save then fails (the disk
+// refuses the rename). Before the failure, another window's copy took the
+// kept copy's name. The failed save takes away only the copy it kept:
+// the other window's copy stays, and the red banner tells why the save failed.
+void TestRecoveryCopies::aFailedSaveTakesAwayOnlyTheCopyItKept()
+{
+    QTemporaryDir projects;
+    const QString pompa = projects.path() + QStringLiteral("/Pompa/Pompa.zpr");
+    const QString beside = pompa + QStringLiteral(".recovery");
+    const QString other = projects.path() + QStringLiteral("/other.zpr.recovery");
+    {
+        MainWindowFixture made;
+        _cl_LadderProjeTabItem *tab = newProjectAt(made, pompa);
+        QVERIFY(tab);
+        addNamedWork(made, tab, QStringLiteral("Motor86"));
+        saveWithKeys(made, tab);
+        closeEveryTabSaying(made, 2);
+        QVERIFY(!folderCopyWith(made, pompa, QStringLiteral("Motor87"), other).isEmpty());
+    }
+    const QByteArray othersCopy = fileBytes(other);
+    const QByteArray project = fileBytes(pompa);
+
+    MainWindowFixture f;
+    const QString fan = projects.path() + QStringLiteral("/Fan/Fan.zpr");
+    _cl_LadderProjeTabItem *tab = newProjectAt(f, fan);
+    QVERIFY(tab);
+    addNamedWork(f, tab, QStringLiteral("Fan88"));
+    _cl_editor *editor = tab->cl_fEditor();
+    editor->cl_vSaveStepHook = [&](_cl_checkedDataFile::Step step) {
+        if (step != _cl_checkedDataFile::Step::Replace)
+            return true;
+        // The copy the save kept is there; another window's copy takes its name.
+        const QString landing = projects.path() + QStringLiteral("/Pompa/landing");
+        if (holds(fileBytes(beside), QStringLiteral("Motor86")) && QFile::copy(other, landing))
+            ::rename(QFile::encodeName(landing).constData(), QFile::encodeName(beside).constData());
+        return false;
+    };
+    const SaveAsMet met = saveAsWithKeys(f, tab, pompa, QMessageBox::Yes);
+    QCOMPARE(met.questions.size(), 1);
+    QVERIFY(editor->cl_vDegisiklikVar);
+    QCOMPARE(fileBytes(pompa), project);
+    QCOMPARE(fileBytes(beside), othersCopy);
+    QVERIFY2(bannerPlainText(f.window.get()).startsWith(QStringLiteral("Proje kaydedilemedi!")),
+             qPrintable(bannerPlainText(f.window.get())));
 }
 
 LUMERA_TEST_MAIN(TestRecoveryCopies)

@@ -279,7 +279,7 @@ private slots:
             << "Program derlenemedi: derlenmiş dosya yazılmadı! (1)" << true;
         // The reason of its own follows on a line of its own.
         QTest::newRow("no CPU") << "nocpu"
-                                << "Program derlenemedi: derlenmiş dosya yazılmadı!<br>Donanım "
+                                << "Program derlenemedi: derlenmiş dosya yazılmadı!\nDonanım "
                                    "yapılandırmasında CPU yok: program derlenemez! (1)"
                                 << true;
         // The file and the system's reason ("@" is the test's folder).
@@ -509,13 +509,13 @@ private slots:
                                                          << "Disk kullanılamıyor!" << false << true;
         QTest::newRow("firmware image missing")
             << "firmware"
-            << "Firmware dosyası bulunamadı: RLQ_2118core_V415.bin<br>Üreticinin dosyasını şu klasöre "
-               "koyunuz:<br>"
+            << "Firmware dosyası bulunamadı: RLQ_2118core_V415.bin\nÜreticinin dosyasını şu klasöre "
+               "koyunuz:\n"
             << false << true;
         QTest::newRow("bootloader image missing")
             << "bootloader"
-            << "Bootloader dosyası bulunamadı: PLCboot_2118_V103.bot<br>Üreticinin dosyasını şu klasöre "
-               "koyunuz:<br>"
+            << "Bootloader dosyası bulunamadı: PLCboot_2118_V103.bot\nÜreticinin dosyasını şu klasöre "
+               "koyunuz:\n"
             << false << true;
         QTest::newRow("CPU type 0") << "cpu0"
                                     << "Bu CPU için USB güncelleme klasörü hazırlanamaz!" << false << true;

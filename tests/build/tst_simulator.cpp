@@ -987,6 +987,10 @@ private slots:
                                     << "Hata var, lütfen listeyi kontrol ediniz. (1)";
         QTest::newRow("compile error") << "compile"
                                        << "Derleme hatası (1)";
+        // An array that takes the variable block past the memory the
+        // simulator shares with the editor: the program is not built.
+        QTest::newRow("variables past the shared memory") << "variables"
+                                                          << "Derleme hatası (1)";
         QTest::newRow("link error") << "link"
                                     << "Link hatası (1)";
         QTest::newRow("simulator does not start")
@@ -1017,6 +1021,11 @@ private slots:
         }
         if (fault == "validation")
             static_cast<RecordingModule *>(p.cl_vKonfig->cl_oSlotlar.value(0).cl_oModul)->cl_vMarkers.clear();
+        if (fault == "variables") {
+            _cl_operandDataDeger *table = p.operand(QStringLiteral("Buyuk"), QStringLiteral("Integer"));
+            table->cl_vIsArray = true;
+            table->cl_vArraySize = 8000; // 32000 bytes
+        }
         int program = -1;
         if (fault == "compile")
             program = p.cProgram(QStringLiteral("Calis = ;"));
@@ -1051,6 +1060,11 @@ private slots:
         // find list too, where it stays after the banner has gone.
         if (fault == "start" || fault == "nogcc")
             QVERIFY2(p.findingTexts().contains(p.cl_vWarnings.last().text), qPrintable(p.findingTexts().join('\n')));
+        if (fault == "variables")
+            QVERIFY2(
+                p.findingTexts().join('\n').contains(QStringLiteral(
+                    "the variables take more than the 30720 bytes the simulator shares with the editor")),
+                qPrintable(p.findingTexts().join('\n')));
         if (fault == "compile") {
             QVERIFY(!QFileInfo::exists(compilerFolder() + "ladder"));
             bool found = false;

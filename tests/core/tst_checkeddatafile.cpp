@@ -5,6 +5,7 @@
 // save leaves, by the digest its trailer holds, and the record of that
 // state a recovery copy carries.
 #include "core/checkeddatafile.h"
+#include "core/lastprojectsitem.h"
 #include "core/projectfilestate.h"
 #include "platform/systemreason.h"
 #include "tests/core/savepayload.h"
@@ -59,6 +60,21 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
+// A project's stream as a save writes it: the format, a header naming the
+// project file `named`, then a piece of work named `work`.
+QByteArray projectStream(const QString &named, const QString &work)
+{
+    QByteArray data;
+    QDataStream out(&data, QIODevice::WriteOnly);
+    out << qint32(13);
+    _clLastProjectsitem header;
+    header.cl_vDosyaYolu = named;
+    header.cl_vProjeAdi = QFileInfo(named).baseName();
+    header.cl_fYaz(out);
+    out << work;
+    return data;
+}
+
 // The temporary files of saves in a folder.
 QStringList temporariesIn(const QString &folder)
 {
@@ -104,6 +120,14 @@ private slots:
     void aSavedStateIsNamedByItsDigest();
     void aCopysRecordReadsBack_data();
     void aCopysRecordReadsBack();
+    void aKilledSaveLeftWholeIsNeverRemovedUnoffered_data();
+    void aKilledSaveLeftWholeIsNeverRemovedUnoffered();
+    void aHalfMadeBackupGoesOnlyWhenItsWorkIsInAFile_data();
+    void aHalfMadeBackupGoesOnlyWhenItsWorkIsInAFile();
+    void aBackupIsTheFilesOfItsOwnFolder_data();
+    void aBackupIsTheFilesOfItsOwnFolder();
+    void aCopyReplacesItsOwnEarlierFileAlone_data();
+    void aCopyReplacesItsOwnEarlierFileAlone();
 
 private:
     QString cl_fPath(const QString &name) const { return cl_vDir->filePath(name); }
@@ -679,6 +703,219 @@ void TestCheckedDataFile::aCopysRecordReadsBack()
         QVERIFY(!_cl_projectFileState::cl_fTakeCopyRecord(&other, &none));
         QCOMPARE(other, before);
     }
+}
+
+void TestCheckedDataFile::aKilledSaveLeftWholeIsNeverRemovedUnoffered_data()
+{
+    QTest::addColumn<QString>("kind"); // what the killed save left
+    QTest::addColumn<bool>("spare");   // nothing is lost with it: it goes at the next save
+    QTest::newRow("cut short") << "cut" << true;
+    QTest::newRow("whole, with work no file holds") << "work" << false;
+    QTest::newRow("whole, the project's file as it lies") << "project" << true;
+    QTest::newRow("whole, the project's backup") << "backup" << true;
+    QTest::newRow("whole, another name of a copy's file") << "link" << true;
+    QTest::newRow("whole, but no project") << "noproject" << true;
+}
+
+// A save killed after its last byte and before its rename leaves its
+// temporary file whole: the newest work, in no other file. The next save in
+// the folder never removes it; only the program's copies take it (the
+// keeper), and without one it stays. What a killed save left cut short,
+// what holds no project, and what a file holds already go.
+void TestCheckedDataFile::aKilledSaveLeftWholeIsNeverRemovedUnoffered()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, spare);
+    const QString project = cl_fPath("Pompa.zpr");
+    QVERIFY(save(project, projectStream(project, "Motor1")));
+    QVERIFY(save(project, projectStream(project, "Motor2")));
+    const QString copy = cl_fPath("Pompa.zpr.recovery");
+    QVERIFY(writeFile(copy, withTrailer(projectStream(project, "Motor3"))));
+    const QString left = cl_fPath(".lumera-save-Kx81Qa.tmp");
+    QByteArray bytes;
+    if (kind == QLatin1String("link")) {
+        QVERIFY(::link(QFile::encodeName(copy).constData(), QFile::encodeName(left).constData()) == 0);
+        bytes = readAll(copy);
+    } else {
+        const QByteArray work = withTrailer(projectStream(project, "Kill2"));
+        bytes = kind == QLatin1String("cut")         ? work.left(work.size() - 7)
+                : kind == QLatin1String("project")   ? readAll(project)
+                : kind == QLatin1String("backup")    ? readAll(_cl_checkedDataFile::cl_fBackupName(project))
+                : kind == QLatin1String("noproject") ? withTrailer("no project at all")
+                                                     : work;
+        QVERIFY(writeFile(left, bytes));
+    }
+
+    // The next write in the folder: another project's first save.
+    QVERIFY(save(cl_fPath("Fan.zpr"), projectStream(cl_fPath("Fan.zpr"), "Fan1")));
+    QCOMPARE(QFileInfo::exists(left), !spare);
+    if (!spare)
+        QCOMPARE(readAll(left), bytes);
+    QCOMPARE(readAll(copy), withTrailer(projectStream(project, "Motor3")));
+
+    // The program's copies take what stays, once, with its bytes.
+    QStringList handed;
+    const int gone = _cl_checkedDataFile::cl_fSettleEndedSaves(
+        cl_vDir->path(), QString(), [&](const QString &temporary, const QByteArray &held) {
+            handed << temporary;
+            return held == bytes && QFile::rename(temporary, cl_fPath("Kill2.kept"));
+        });
+    QCOMPARE(handed, spare ? QStringList() : QStringList{left});
+    QCOMPARE(gone, spare ? 0 : 1);
+    QCOMPARE(temporariesIn(cl_vDir->path()), QStringList());
+    if (!spare)
+        QCOMPARE(readAll(cl_fPath("Kill2.kept")), bytes);
+}
+
+void TestCheckedDataFile::aHalfMadeBackupGoesOnlyWhenItsWorkIsInAFile_data()
+{
+    QTest::addColumn<QString>("kind"); // what lies under "<backup>.new"
+    QTest::addColumn<bool>("kept");    // its work is kept under a temporary's name
+    QTest::newRow("cut short") << "cut" << false;
+    QTest::newRow("the project's state (a copy of it)") << "copy" << false;
+    QTest::newRow("the project's state (its second name)") << "link" << false;
+    QTest::newRow("the backup's state") << "backup" << false;
+    QTest::newRow("another state, in no file") << "other" << true;
+}
+
+// A save killed while it made the new backup leaves "Pompa_bck.zvb.new":
+// the project's state at that moment, which its file still holds. The next
+// save clears it and makes its backup; one that holds a state no file holds
+// (the project's file replaced since by other means) joins what killed saves
+// left, whole, for the program's copies to take.
+void TestCheckedDataFile::aHalfMadeBackupGoesOnlyWhenItsWorkIsInAFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, kept);
+    const QString project = cl_fPath("Pompa.zpr");
+    QVERIFY(save(project, projectStream(project, "Motor1")));
+    QVERIFY(save(project, projectStream(project, "Motor2")));
+    const QByteArray before = readAll(project);
+    const QString staged = cl_fPath("Pompa_bck.zvb.new");
+    QByteArray bytes;
+    if (kind == QLatin1String("link")) {
+        QVERIFY(::link(QFile::encodeName(project).constData(), QFile::encodeName(staged).constData()) == 0);
+    } else {
+        const QByteArray other = withTrailer(projectStream(project, "Kill3"));
+        bytes = kind == QLatin1String("cut")      ? before.left(before.size() / 2)
+                : kind == QLatin1String("copy")   ? before
+                : kind == QLatin1String("backup") ? readAll(_cl_checkedDataFile::cl_fBackupName(project))
+                                                  : other;
+        QVERIFY(writeFile(staged, bytes));
+    }
+
+    QString error;
+    QVERIFY2(save(project, projectStream(project, "Motor3"), {}, &error), qPrintable(error));
+    QCOMPARE(readAll(project), withTrailer(projectStream(project, "Motor3")));
+    QCOMPARE(readAll(_cl_checkedDataFile::cl_fBackupName(project)), before);
+    QVERIFY(!QFileInfo::exists(staged));
+    const QStringList left = temporariesIn(cl_vDir->path());
+    QCOMPARE(left.size(), kept ? 1 : 0);
+    if (kept)
+        QCOMPARE(readAll(cl_fPath(left.first())), bytes);
+}
+
+void TestCheckedDataFile::aBackupIsTheFilesOfItsOwnFolder_data()
+{
+    // The file the old backup's header names ("%1": the folder it was made
+    // in), the file saved now beside the backup, and whose backup the save
+    // says it replaced, by its name in the folder (empty: its own).
+    QTest::addColumn<QString>("named");
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<QString>("told");
+    // clang-format off
+    QTest::newRow("a folder copied whole: the same file") << "%1/A/Pompa.zpr" << "Pompa.zpr" << "";
+    QTest::newRow("a folder copied whole: another file of the name")
+        << "%1/A/Pompa.zpr" << "Pompa.v2.zpr" << "Pompa.zpr";
+    QTest::newRow("made on another system") << "C:\\Projeler\\Pompa.zpr" << "Pompa.v2.zpr" << "Pompa.zpr";
+    QTest::newRow("the same folder: another file") << "%1/B/Pompa.zpr" << "Pompa.v2.zpr" << "Pompa.zpr";
+    QTest::newRow("another first name, copied in") << "%1/A/Kopya.zpr" << "Pompa.v2.zpr" << "";
+    // clang-format on
+}
+
+// Whose backup "Pompa_bck.zvb" is, is told by the name of the file it was
+// made from in the backup's own folder: a folder copied or moved whole (its
+// headers still name the old place) keeps each backup its own file's, and
+// a save that replaces the backup another file of the folder made names
+// that file as it lies beside it now.
+void TestCheckedDataFile::aBackupIsTheFilesOfItsOwnFolder()
+{
+    QFETCH(QString, named);
+    QFETCH(QString, saved);
+    QFETCH(QString, told);
+    const QString folder = cl_fPath("B");
+    QVERIFY(QDir().mkpath(folder));
+    const QString old = named.contains(QLatin1String("%1")) ? named.arg(cl_vDir->path()) : named;
+    const QString backup = folder + QStringLiteral("/Pompa_bck.zvb");
+    QVERIFY(writeFile(backup, withTrailer(projectStream(old, "Motor1"))));
+    const QString file = folder + QLatin1Char('/') + saved;
+    QVERIFY(writeFile(file, withTrailer(projectStream(file, "Motor2"))));
+
+    _cl_checkedDataFile checked;
+    QVERIFY(checked.cl_fOpen(file));
+    const QByteArray next = projectStream(file, "Motor3");
+    checked.cl_vStream.writeRawData(next.constData(), next.size());
+    QVERIFY(checked.cl_fCommit(file));
+    QCOMPARE(checked.cl_fReplacedBackupOf(), told.isEmpty() ? QString() : folder + QLatin1Char('/') + told);
+    QCOMPARE(readAll(backup), withTrailer(projectStream(file, "Motor2")));
+}
+
+void TestCheckedDataFile::aCopyReplacesItsOwnEarlierFileAlone_data()
+{
+    QTest::addColumn<QString>("there"); // what the name holds as the copy is put in place
+    QTest::addColumn<bool>("written");
+    QTest::newRow("nothing") << "none" << true;
+    QTest::newRow("its own earlier copy") << "own" << true;
+    QTest::newRow("another writer's copy") << "other" << false;
+    QTest::newRow("another writer's copy, put there after the check") << "between" << false;
+    QTest::newRow("a link to its own earlier copy") << "link" << false;
+}
+
+// A copy of its own replaces the name only where that holds the writer's
+// own earlier copy, checked on the very file the rename takes away;
+// anything else there (put there by another writer even after the writer
+// looked) stays whole, the write fails as one whose name is taken, and no
+// temporary file is left.
+void TestCheckedDataFile::aCopyReplacesItsOwnEarlierFileAlone()
+{
+    QFETCH(QString, there);
+    QFETCH(bool, written);
+    const QString copy = cl_fPath("Pompa.zpr.recovery");
+    const QByteArray ownBytes = withTrailer(projectStream(cl_fPath("Pompa.zpr"), "Motor1"));
+    const QByteArray otherBytes = withTrailer(projectStream(cl_fPath("Pompa.zpr"), "Motor9"));
+    const QByteArray own = _cl_projectFileState::cl_fContentDigest(ownBytes);
+    const QString elsewhere = cl_fPath("own.keep");
+    if (there == QLatin1String("own") || there == QLatin1String("between"))
+        QVERIFY(writeFile(copy, ownBytes));
+    else if (there == QLatin1String("other"))
+        QVERIFY(writeFile(copy, otherBytes));
+    else if (there == QLatin1String("link"))
+        QVERIFY(writeFile(elsewhere, ownBytes) && QFile::link(elsewhere, copy));
+
+    _cl_checkedDataFile file;
+    if (there == QLatin1String("between"))
+        file.cl_fSetStepHook([&](Step step) {
+            // Another window's copy takes the name in one rename.
+            return step != Step::Replace || (writeFile(cl_fPath("other.tmp"), otherBytes) &&
+                                             ::rename(QFile::encodeName(cl_fPath("other.tmp")).constData(),
+                                                      QFile::encodeName(copy).constData()) == 0);
+        });
+    QVERIFY(file.cl_fOpen(copy));
+    const QByteArray next = projectStream(cl_fPath("Pompa.zpr"), "Motor2");
+    file.cl_vStream.writeRawData(next.constData(), next.size());
+    QCOMPARE(
+        file.cl_fCommit(copy, _cl_checkedDataFile::Backup::None, _cl_checkedDataFile::Placing::OverOwn, own),
+        written);
+    QCOMPARE(file.cl_fNameTaken(), !written);
+    if (written) {
+        QCOMPARE(readAll(copy), withTrailer(next));
+    } else {
+        QVERIFY(!file.cl_fErrorString().isEmpty());
+        QCOMPARE(readAll(copy), there == QLatin1String("link") ? ownBytes : otherBytes);
+        QCOMPARE(QFileInfo(copy).isSymLink(), there == QLatin1String("link"));
+    }
+    QCOMPARE(temporariesIn(cl_vDir->path()), QStringList());
+    QVERIFY(!QFileInfo::exists(_cl_checkedDataFile::cl_fBackupName(copy)));
 }
 
 LUMERA_TEST_MAIN_CORE(TestCheckedDataFile)

@@ -58,6 +58,8 @@ QString controllerMac()
 
 // A reply of simctl's "garbage" as a reason shows it.
 const QString kNoise = QStringLiteral("PLC'nin cevabı anlaşılamadı: \\x1B[?%#@ ~~ 0xZZ");
+// Its noise of words that read as markup.
+const QString kMarkupNoise = QStringLiteral("PLC'nin cevabı anlaşılamadı: \\x1B<b>&\"x\"</b>");
 
 // The library commands of a rung: a normally open contact and a coil.
 constexpr int kContact = 0, kCoil = 6;
@@ -350,6 +352,12 @@ void TestControllerReplies::aRunOrStopIsToldByItsReply_data()
             << onCard << true << "garbage 1"
             << notRun + kNoise + newline + QStringLiteral("PLC'nin şimdiki durumu: RUN") << 1
             << failure(QStringLiteral("PLC çalıştırılamadı: ") + kNoise) +
+                   QStringList{QStringLiteral("PLC çalıştı..")};
+        // Noise that reads as markup is shown as it stands, escaped once.
+        QTest::addRow("%s: a run answered with noise that reads as markup", where)
+            << onCard << true << "garbage 1 <b>&\"x\"</b>"
+            << notRun + kMarkupNoise + newline + QStringLiteral("PLC'nin şimdiki durumu: RUN") << 1
+            << failure(QStringLiteral("PLC çalıştırılamadı: ") + kMarkupNoise) +
                    QStringList{QStringLiteral("PLC çalıştı..")};
         QTest::addRow("%s: a run refused", where)
             << onCard << true << "answer run run error"

@@ -21,6 +21,7 @@
 #include "tables/variablelineedit.h"
 #include "tests/hmi/hmitestsupport.h"
 
+#include <QClipboard>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -530,6 +531,19 @@ private slots:
         digits->clear();
         QTest::keyClicks(digits, QStringLiteral("-2"));
         QCOMPARE(digits->text(), QStringLiteral("2"));
+        // A paste the field would drop without a word is refused with the
+        // text it would have made; the field keeps its digit. One it takes
+        // goes in.
+        QApplication::clipboard()->setText(QStringLiteral("line1\nline2"));
+        digits->selectAll();
+        QTest::keyClick(digits, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(digits->text(), QStringLiteral("2"));
+        QTRY_COMPARE(_cl_refusalNote::cl_fShown(digits),
+                     QStringLiteral("\"line1\nline2\" bu alana girilemez."));
+        QApplication::clipboard()->setText(QStringLiteral("7"));
+        QTest::keyClick(digits, Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(digits->text(), QStringLiteral("7"));
+        QTRY_COMPARE(_cl_refusalNote::cl_fShown(digits), QString());
     }
 
     void numberFragments_data()

@@ -239,6 +239,17 @@ private slots:
             << 0 << 3 << "Text_static=Pompa i,1"
             << ""
             << "static const char * ID = \"Pompa i,1\";" + call.arg("ID") << 9;
+        // The count is what the controller's buffer holds: on the printer the
+        // text's UTF-8 bytes ("€" three, "ğ" two; an escape stands for one),
+        // elsewhere the percent-encoded text.
+        QTest::newRow("fixed text on the printer counts its bytes")
+            << 0 << 3 << "Text_static=10 € ğ \\ \""
+            << ""
+            << "static const char * ID = \"10 € ğ \\\\ \\\"\";" + call.arg("ID") << 13;
+        QTest::newRow("fixed text on SMS counts its encoded bytes")
+            << 0 << 0 << "Text_static=ğ€"
+            << ""
+            << "static const char * ID = \"%C4%9F%E2%82%AC\";" + call.arg("ID") << 15;
 
         const auto onOffBody = [&call](const QString &zero, const QString &one) {
             return "static const char *ID_0=\"" + zero + "\";\nstatic const char *ID_1=\"" + one +
@@ -254,6 +265,9 @@ private slots:
         QTest::newRow("on/off, lengths kept")
             << 1 << 0 << "operandadres=Motor|Text_falseValue=No|Text_trueValue=Yes|esituzunluk=0"
             << "if (EXPR> 1) passprintf=1;" << onOffBody("No", "Yes") << 3;
+        QTest::newRow("on/off on the printer counts the longer text's bytes")
+            << 1 << 3 << "operandadres=Motor|Text_falseValue=Kapalı|Text_trueValue=Açık|esituzunluk=0"
+            << "if (EXPR> 1) passprintf=1;" << onOffBody("Kapalı", "Açık") << 7;
         QTest::newRow("on/off, unknown operand keeps the name")
             << 1 << 0 << "operandadres=Yok|Text_falseValue=a|Text_trueValue=b"
             << "if (Yok> 1) passprintf=1;" << onOffBody("a", "b").replace("EXPR", "Yok") << 1;
@@ -298,7 +312,7 @@ private slots:
         QTest::newRow("control character NUL")
             << 4 << 0 << "controlCharacter=#0"
             << ""
-            << "\n#if IMG_REVISION >= 531\nmesaj[mesajindex]=0x00; mesajindex++;\n#else\n"
+            << "\n#if IMG_REVISION >= 531\nmesajindex =kybbyteEkle(mesaj,0x00,mesajindex);\n#else\n"
                "static const char* ID = \"\\x00\" ;\n" +
                    call.arg("ID") + "\n#endif\n"
             << 1;

@@ -850,7 +850,7 @@ private slots:
         QTest::addColumn<int>("channel");
         QTest::addColumn<int>("length");
         QTest::addColumn<QStringList>("checks");
-        const QString tooLong = QStringLiteral("Mesaj metni 1024 karakteri geçmemelidir!");
+        const QString tooLong = QStringLiteral("Mesaj metni 1024 baytı geçmemelidir! (1025 bayt)");
         for (int channel : {0, 1, 2, 3}) {
             QTest::newRow(qPrintable(QStringLiteral("channel %1, 1024").arg(channel)))
                 << channel << 1024 << QStringList();
@@ -1014,7 +1014,7 @@ private slots:
         // Page by page, in page order.
         QCOMPARE(panel.cl_fCheckMessages(),
                  (QStringList{"En az bir alıcı girilmelidir!", "Mesaj konusu boş olmamalıdır!",
-                              "Mesaj metni 1024 karakteri geçmemelidir!"}));
+                              "Mesaj metni 1024 baytı geçmemelidir! (1500 bayt)"}));
     }
 
     void channelsTheControllerOffers_data()

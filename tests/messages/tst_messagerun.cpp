@@ -81,6 +81,27 @@ QByteArray unescape(const QByteArray &line)
     return out;
 }
 
+// Puts the message command behind a contact on the project's main page,
+// sending the section's first message.
+void sendFirstMessage(BuildProject &p, _cl_messagePanelSection &messages)
+{
+    _cl_commandOperandDef &slot = p.BuildProjectData::cl_vLibrary.cl_fEntry(159)->cl_vOperandDefs[0];
+    slot.cl_vItemNames = QStringList{messages.cl_fMessageName(0)};
+    slot.cl_vItemValues = QStringList{messages.cl_fMessageCode(0)};
+    slot.cl_vItemTexts.clear();
+    slot.cl_vItemTexts.insert(0, {messages.cl_fMessageName(0), messages.cl_fMessageName(0)});
+    _cl_layer *main = p.page();
+    _cl_object *start = p.place(main, 0, 0, 0, {QStringLiteral("Gonder")});
+    _cl_object *send = p.place(main, 159, 1, 0);
+    _cl_operandDataDeger *chosen = p.cl_vOperands->cl_fGetOrCreateOperand(QStringLiteral("kybcombo_msg0"));
+    chosen->cl_vDataType = QStringLiteral("Combo");
+    chosen->cl_vPowerOnValue = messages.cl_fMessageName(0);
+    chosen->cl_vText = QStringLiteral("0");
+    chosen->cl_vHidden = true;
+    send->cl_fSetOperand(0, chosen);
+    p.rung(main, {start, send});
+}
+
 } // namespace
 
 class TestMessageRun : public QObject
@@ -415,6 +436,82 @@ private slots:
         lines.removeAll(QByteArray());
         QCOMPARE(lines.size(), 1);
         QCOMPARE(unescape(lines.first()), QByteArray("COM1> ") + typed.toUtf8() + "\n-05");
+    }
+
+    // Whatever a message brings, the generated copy stays inside its buffer.
+    // A printer message of more bytes than the controller's buffer holds,
+    // with zero bytes after its text (the build refuses such a page; here
+    // the program is made without the build's checks, as a project from
+    // elsewhere could bring it), built for the simulator with the address
+    // and undefined-behaviour sanitizers: it runs clean and prints what the
+    // buffer holds, the text's first bytes up to the buffer's end zero.
+    void aMessageLongerThanItsBufferStaysInside()
+    {
+        BuildProject p(shippedLibrary());
+        QCOMPARE(p.cl_vKonfig->cl_fModulEkle(QStringLiteral("RLQ-164R"), 25), 0);
+        p.cl_vKonfig->cl_fOperandDatalarUpdtae();
+        p.cl_vLinked = true;
+        p.cl_vLinkedRevision = QStringLiteral("531");
+        p.operand(QStringLiteral("Gonder"), QStringLiteral("Bit"));
+
+        _cl_mesaj_ana_widget panel(p.cl_vOperands);
+        _cl_messagePanelSection messages(&panel);
+        p.cl_vMessageSource = &messages;
+        auto *page = new _cl_mesaj_page(p.cl_vOperands, 0);
+        page->cl_vChannel = 3;
+        page->cl_vName = QStringLiteral("Uzun");
+        panel.cl_vPages << page;
+        _cl_satr *row = page->cl_fComposer()->cl_fAddSatr();
+        const QString piece(20, QChar(0x20AC)); // what a text cell takes: 20 "€", 60 bytes
+        QString text;
+        for (int i = 0; i < 40; ++i) {
+            row->cl_fAppendStaticText(piece);
+            text += piece;
+        }
+        for (int i = 0; i < 3; ++i)
+            row->cl_fAppendControlCharItem(0);
+        QVERIFY(page->cl_fBufferNeed() > _cl_mesaj_page::cl_cControllerBuffer);
+        QVERIFY(!page->cl_fPageChecks().isEmpty());
+
+        sendFirstMessage(p, messages);
+        p.generateLists();
+        QVERIFY(p.cl_vGen.cl_fLadderCCompile());
+        QVERIFY2(p.cl_vFindings.isEmpty(), qPrintable(p.findingTexts().join('\n')));
+        QVERIFY(p.cl_vGen.cl_vGeneratedCode.contains(
+            QStringLiteral("static char mesaj[%1];").arg(_cl_mesaj_page::cl_cControllerBuffer)));
+        QVERIFY(p.cl_vGen.cl_fWriteCompilerFile(QStringLiteral("ladder.c")));
+        QString failure = run(QStandardPaths::findExecutable(QStringLiteral("gcc")),
+                              simulatoroptions::compile() + simulatoroptions::link() +
+                                  QStringList{"-fsanitize=address,undefined", "-fno-sanitize-recover=all",
+                                              "-I" + compilerFolder(), "-O0", "-Wall", "-o", "ladder",
+                                              "ladder.c", fixturePath(QStringLiteral("build/simdriver.c")),
+                                              "-L" + compilerFolder() + "/lib", "-lkyb"});
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+
+        const int go = p.cl_vGen.cl_fOperandByteOffset(QStringLiteral("Gonder"));
+        QProcess simulator;
+        simulator.setWorkingDirectory(compilerFolder());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        // The runtime's mapping lives as long as the process; a leak report says nothing here.
+        environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+        simulator.setProcessEnvironment(environment);
+        simulator.start(compilerFolder() + QStringLiteral("/ladder"),
+                        {QStringLiteral("init"), QStringLiteral("scan"), QStringLiteral("b%1=1").arg(go),
+                         QStringLiteral("scan")});
+        QVERIFY(simulator.waitForFinished(120000));
+        const QByteArray complaints = simulator.readAllStandardError();
+        QVERIFY2(simulator.exitStatus() == QProcess::NormalExit && simulator.exitCode() == 0,
+                 complaints.constData());
+        QVERIFY2(!complaints.contains("AddressSanitizer") && !complaints.contains("runtime error"),
+                 complaints.constData());
+        QList<QByteArray> lines = simulator.readAllStandardOutput().split('\n');
+        lines.removeAll(QByteArray());
+        QCOMPARE(lines.size(), 1);
+        // The buffer's last byte is its end zero.
+        const QByteArray printed = unescape(lines.first());
+        const QByteArray held = text.toUtf8().left(_cl_mesaj_page::cl_cControllerBuffer - 1);
+        QCOMPARE(printed.size(), 6 + held.size());
+        QCOMPARE(printed, QByteArray("COM1> ") + held);
     }
 };
 

@@ -117,6 +117,25 @@ private slots:
         QCOMPARE(r.row->cl_fItems().size(), 3);
     }
 
+    // Appending goes after every item of the row, however far the row
+    // reaches: items past its first few thousand pixels keep their order
+    // (an import of a long protocol text is taken in the order it came).
+    void appendedItemsKeepTheirOrderOnALongRow()
+    {
+        LoneRow r(&project->manager);
+        QStringList texts;
+        for (int i = 0; i < 60; ++i)
+            texts << QStringLiteral("Alan %1 uzun metin").arg(i, 2, 10, QLatin1Char('0'));
+        const QList<_commItem *> items = r.fill(texts);
+        QVERIFY(items.last()->x() > 3000);
+        QStringList inOrder;
+        for (const _commItem *item : r.row->cl_fItems())
+            inOrder << item->cl_oProperties->cl_fGetValue(QStringLiteral("Text_static"));
+        QCOMPARE(inOrder, texts);
+        for (int i = 1; i < items.size(); ++i)
+            QCOMPARE(items.at(i)->x(), items.at(i - 1)->x() + items.at(i - 1)->width() + 2);
+    }
+
     // The two moves within a row the row's rules are explained with, with
     // the items' real widths: the pointer is let go on the row itself.
     void movesOnTheRow()

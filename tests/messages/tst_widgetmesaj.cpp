@@ -17,7 +17,9 @@
 #include "tables/grid/lmdmodel.h"
 #include "tests/messages/messagesfixture.h"
 #include "tests/support/testenvironment.h"
+#include "tests/support/typedtextcases.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QDataStream>
 #include <QDialogButtonBox>
@@ -25,6 +27,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
+
+#include <algorithm>
 
 using namespace lumera;
 using namespace lumera::test;
@@ -83,8 +87,7 @@ void typeInto(_cl_lmdproperty *grid, const QString &key, const QString &text)
         line = combo->lineEdit();
     }
     QVERIFY(line);
-    line->selectAll();
-    QTest::keyClicks(line, text);
+    typeText(line, text);
     QTest::keyClick(line, Qt::Key_Return);
     QCoreApplication::processEvents();
 }
@@ -150,12 +153,22 @@ private:
         QVERIFY(form->isVisible());
         QVERIFY(form->isModal());
         auto *edit = form->findChild<QTextEdit *>(QStringLiteral("textEdit"));
-        const QStringList lines = text.split(QLatin1Char('\n'));
+        const bool keys = std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+            return c == QLatin1Char('\n') || (c.unicode() >= 0x20 && c.unicode() < 0x7f);
+        });
+        if (!keys) {
+            // A character no key of the test's keyboard makes: the text is pasted.
+            QApplication::clipboard()->setText(text);
+            edit->setFocus();
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        }
+        const QStringList lines = keys ? text.split(QLatin1Char('\n')) : QStringList();
         for (int i = 0; i < lines.size(); ++i) {
             if (i > 0)
                 QTest::keyClick(edit, Qt::Key_Return);
             QTest::keyClicks(edit, lines.at(i));
         }
+        QCOMPARE(edit->toPlainText(), text);
         form->findChild<QComboBox *>(QStringLiteral("comboBox"))->setCurrentIndex(separator);
         QPushButton *button = form->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))
                                   ->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
@@ -346,6 +359,17 @@ private slots:
         QTest::newRow("vertical bar only")
             << "a.b|c" << 124 << QList<QStringList>{{"a.b", "124 (0x7C) |", "c", "124 (0x7C) |"}}
             << 1 + 3 + 1 + 1 + 1;
+        // A field longer than a text cell takes comes in as fixed texts of at
+        // most its 20 characters, in order; a character of two halves (an
+        // emoji) stays whole.
+        const QString twenty(20, QLatin1Char('a'));
+        QTest::newRow("a field longer than a cell")
+            << twenty + "bcd;e" << 59 << QList<QStringList>{{twenty, "bcd", semi, "e", semi}}
+            << 1 + 20 + 3 + 1 + 1 + 1;
+        const QString emoji = QStringLiteral("\U0001F600");
+        const QString nineteen(19, QLatin1Char('a'));
+        QTest::newRow("a character of two halves at the cell's end")
+            << nineteen + emoji + "b" << 0 << QList<QStringList>{{nineteen, emoji + "b"}} << 1 + 19 + 12 + 1;
         QTest::newRow("two lines") << "X;1\nY;2" << 59
                                    << QList<QStringList>{{"X", semi, "1", semi}, {"Y", semi, "2", semi}}
                                    << 10;
@@ -366,6 +390,50 @@ private slots:
         for (const _commItem *item : qAsConst(*p.composer()->cl_vItems))
             if (item->cl_vKind == kontrolkar)
                 QCOMPARE(item->cl_oProperties->cl_fComboIndex(QStringLiteral("controlCharacter")), separator);
+    }
+
+    // A printer message counts what the controller holds: the bytes of its
+    // texts as the program writes them, not their characters. Twenty "€"
+    // typed into a fixed text's cell take sixty bytes, and the capacity says
+    // so; a protocol text of a thousand "€" imported through the form comes
+    // in as fixed texts of the twenty characters a cell takes, nothing of it
+    // lost, and the capacity turns red: the bytes pass what the printer
+    // holds, though the characters do not.
+    void aPrinterMessageCountsItsBytes()
+    {
+        Panel p(&project->manager);
+        // As the message page sets it for the printer.
+        p.composer()->cl_vChannel = 3;
+        p.composer()->cl_fMakeBufferCalculation();
+        QVERIFY2(p.capacityLabel().contains(QStringLiteral("Mesaj kapasitesi: 0 / 2048")),
+                 qPrintable(p.capacityLabel()));
+        QTest::mousePress(p.composer()->cl_oAddButton, Qt::LeftButton);
+        _cl_satr *row = p.composer()->cl_fRowsInOrder().first();
+        dragFromPalette(p, "frame_statikText_2", row, 40);
+        _commItem *fixed = row->cl_fItems().first();
+        {
+            DragCapture capture;
+            QTest::mousePress(fixed, Qt::LeftButton, {}, QPoint(5, 5));
+        }
+        const QChar euro(0x20AC);
+        const QString twenty(20, euro);
+        // The cell takes twenty characters; the twenty-first is not typed in.
+        typeInto(p.grid(), QStringLiteral("Text_static"), twenty + euro);
+        QCOMPARE(fixed->cl_oProperties->cl_fGetValue(QStringLiteral("Text_static")), twenty);
+        QCOMPARE(fixed->cl_vDisplayText, twenty);
+        QVERIFY2(p.capacityLabel().contains(QStringLiteral("color:#ffffff;\">Mesaj kapasitesi: 61 / 2048")),
+                 qPrintable(p.capacityLabel()));
+
+        importThroughTheForm(p, QString(1000, euro), 0);
+        const QList<QStringList> rows = rowSamples(p.composer());
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.at(0), QStringList{twenty});
+        QCOMPARE(rows.at(1).size(), 50);
+        for (const QString &sample : rows.at(1))
+            QCOMPARE(sample, twenty);
+        QCOMPARE(p.composer()->cl_fUsedCapacity(), 2 + 1020 * 3);
+        QVERIFY2(p.capacityLabel().contains(QStringLiteral("color:#ff0000;\">Mesaj kapasitesi: 3062 / 2048")),
+                 qPrintable(p.capacityLabel()));
     }
 
     void importAddsNothingWhenEmptyOrCancelled()

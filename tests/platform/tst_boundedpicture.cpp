@@ -1,9 +1,11 @@
 // What a picture from outside may cost and what a drawing may name: every
 // way a drawing names something outside its own bytes is refused with the
 // name and every part of itself it names is drawn; pictures of any format
-// are measured before they are decoded, animations frame by frame, and a
-// preview is decoded at its own size. Each case runs in a child of bounded
-// memory and time: what is named is a named pipe nobody writes to.
+// are measured as they will be decoded before they are (a GIF on its canvas,
+// an icon by the PNG it holds, a JPEG at the eighth it is scaled by, a
+// drawing with its uses expanded), animations frame by frame, and a picture
+// drawn smaller is decoded at the size drawn. Each case runs in a child of
+// bounded memory and time: what is named is a named pipe nobody writes to.
 
 #include "platform/boundedpicture.h"
 #include "tests/support/boundedchild.h"
@@ -82,7 +84,35 @@ QString tooLarge(int width, int height)
         .arg(height);
 }
 
+// A drawing of the size given, a square in it.
+QByteArray sizedDrawing(const QByteArray &width, const QByteArray &height,
+                        const QByteArray &viewBox = QByteArray())
+{
+    QByteArray root = "<svg xmlns=\"http://www.w3.org/2000/svg\"";
+    if (!width.isNull())
+        root += " width=\"" + width + "\"";
+    if (!height.isNull())
+        root += " height=\"" + height + "\"";
+    if (!viewBox.isNull())
+        root += " viewBox=\"" + viewBox + "\"";
+    return root + "><rect width=\"4\" height=\"3\" fill=\"#0000ff\"/></svg>";
+}
+
+const QString kFannedOut =
+    QStringLiteral("çok karmaşık: kullandığı parçalar açılınca 200000 öğe, nokta ve harften "
+                   "fazlası çizilir, bir çizimde en çok 200000 olur");
+const QString kSides = QStringLiteral("bir resmin kenarları sıfırdan büyük olur");
+
 } // namespace
+
+// How a row's picture is drawn.
+enum class Way {
+    Own,            // at its own size
+    Preview,        // into a preview 80 pixels high
+    Stretched,      // stretched to 400 x 300, as a panel's picture object
+    WithinTheBound, // as a page's picture: as large as it can be within the bound
+};
+Q_DECLARE_METATYPE(Way)
 
 class TestBoundedPicture : public QObject
 {
@@ -171,81 +201,207 @@ private slots:
     void aPictureIsMeasuredBeforeItIsDecoded_data()
     {
         QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("format"); // as a file's suffix names it
         QTest::addColumn<bool>("everyFrame");
-        QTest::addColumn<bool>("preview"); // decoded for a preview 80 pixels high
+        QTest::addColumn<Way>("way");
         QTest::addColumn<QString>("reason");
         QTest::addColumn<QSize>("decoded"); // invalid: nothing decoded
 
-        QTest::newRow("a PNG") << png(40, 30) << false << false << QString() << QSize(40, 30);
-        QTest::newRow("a PNG for a preview") << png(400, 300) << false << true << QString() << QSize(106, 80);
+        const QByteArray none;
+        QTest::newRow("a PNG") << png(40, 30) << none << false << Way::Own << QString() << QSize(40, 30);
+        QTest::newRow("a PNG for a preview")
+            << png(400, 300) << none << false << Way::Preview << QString() << QSize(106, 80);
         QTest::newRow("a small PNG for a preview")
-            << png(40, 30) << false << true << QString() << QSize(40, 30);
+            << png(40, 30) << none << false << Way::Preview << QString() << QSize(40, 30);
         QTest::newRow("a drawing for a preview")
             << drawing(QByteArray())
                    .replace("width=\"40\" height=\"30\"><rect", "width=\"400\" height=\"300\"><rect")
-            << false << true << QString() << QSize(106, 80);
-        QTest::newRow("a PNG of 20000 x 20000")
-            << test::cl_fLargePng(20000, 20000) << false << false << tooLarge(20000, 20000) << QSize();
+            << none << false << Way::Preview << QString() << QSize(106, 80);
+        QTest::newRow("a PNG of 20000 x 20000") << test::cl_fLargePng(20000, 20000) << none << false
+                                                << Way::Own << tooLarge(20000, 20000) << QSize();
         QTest::newRow("a PNG of 20000 x 20000 for a preview")
-            << test::cl_fLargePng(20000, 20000) << false << true << tooLarge(20000, 20000) << QSize();
+            << test::cl_fLargePng(20000, 20000) << none << false << Way::Preview << tooLarge(20000, 20000)
+            << QSize();
+        // A PNG is decoded whole whatever size it is drawn at.
+        QTest::newRow("a PNG of 20000 x 20000 within the bound")
+            << test::cl_fLargePng(20000, 20000) << none << false << Way::WithinTheBound
+            << tooLarge(20000, 20000) << QSize();
         // Qt's reader takes a bitmap of its head alone, the pixels it lacks as zeros.
         QTest::newRow("a bitmap's head of 8000 x 8000")
-            << bitmapHead(8000, 8000) << false << false << tooLarge(8000, 8000) << QSize();
+            << bitmapHead(8000, 8000) << none << false << Way::Own << tooLarge(8000, 8000) << QSize();
         QTest::newRow("a PNG of 40000 x 1")
-            << test::cl_fLargePng(40000, 1) << false << false
+            << test::cl_fLargePng(40000, 1) << none << false << Way::Own
             << QStringLiteral("çok büyük: 40000 × 1 piksel, bir resmin kenarı en çok 32767 piksel olur")
+            << QSize();
+        QTest::newRow("a PNG of 5000 x 5000 of sixteen bits a channel")
+            << test::cl_fLargePng(5000, 5000, 16) << none << false << Way::Own
+            << QStringLiteral(
+                   "çok büyük: 5000 × 5000 piksel, çözülürken 50 milyon piksellik yer tutar; bir resim "
+                   "en çok 32 milyon piksel olur")
             << QSize();
         QTest::newRow("a drawing holding pictures beyond the bound")
             << drawing(QByteArray("<image width=\"4\" height=\"4\" xlink:href=\"data:image/png;base64,") +
                        test::cl_fLargePng(5000, 5000).toBase64() + "\"/>" +
                        "<image width=\"4\" height=\"4\" xlink:href=\"data:image/png;base64," +
                        test::cl_fLargePng(3000, 3000).toBase64() + "\"/>")
-            << false << false
+            << none << false << Way::Own
             << QStringLiteral(
                    "çok büyük: içindeki resimlerle 34 milyon piksel, bir resim en çok 32 milyon piksel olur")
             << QSize();
         QTest::newRow("an animation, its first frame")
-            << animation(2000, 2000, 10) << false << false << QString() << QSize(2000, 2000);
+            << animation(2000, 2000, 10) << none << false << Way::Own << QString() << QSize(2000, 2000);
         QTest::newRow("an animation, every frame")
-            << animation(2000, 2000, 10) << true << false
+            << animation(2000, 2000, 10) << none << true << Way::Own
             << QStringLiteral(
                    "çok büyük: 10 karesiyle 40 milyon piksel, bir resim en çok 32 milyon piksel olur")
             << QSize();
+        // A GIF is decoded onto its canvas, however small its one frame.
+        const QByteArray canvas =
+            QByteArray::fromBase64("R0lGODlhgD6APoAAAAAAAP///yH5BAABAAAALAAAAAABAAEAAAICRAEAOw==");
+        QTest::newRow("a GIF of 1 x 1 on a canvas of 16000 x 16000")
+            << canvas << none << false << Way::Own << tooLarge(16000, 16000) << QSize();
+        QTest::newRow("that GIF for a preview")
+            << canvas << none << false << Way::Preview << tooLarge(16000, 16000) << QSize();
+        QTest::newRow("that GIF named as a PNG")
+            << canvas << QByteArray("png") << false << Way::Own << tooLarge(16000, 16000) << QSize();
+        QTest::newRow("a drawing holding that GIF")
+            << drawing("<image width=\"4\" height=\"4\" xlink:href=\"data:image/gif;base64," +
+                       canvas.toBase64() + "\"/>")
+            << none << false << Way::Own << tooLarge(16000, 16000) << QSize();
+        QTest::newRow("a GIF of 1 x 1 on a canvas of 300 x 200")
+            << test::cl_fGifOnCanvas(300, 200) << QByteArray("gif") << false << Way::Own << QString()
+            << QSize(300, 200);
+        // An icon decodes the PNG it holds at the PNG's own size.
+        const QByteArray icon = test::cl_fIconHolding(test::cl_fLargePng(20000, 20000));
+        QTest::newRow("an icon saying 256 x 256 holding a PNG of 20000 x 20000")
+            << icon << none << false << Way::Own << tooLarge(20000, 20000) << QSize();
+        QTest::newRow("that icon named as a PNG")
+            << icon << QByteArray("png") << false << Way::Own << tooLarge(20000, 20000) << QSize();
+        QTest::newRow("a drawing holding that icon")
+            << drawing("<image width=\"4\" height=\"4\" xlink:href=\"data:image/x-icon;base64," +
+                       icon.toBase64() + "\"/>")
+            << none << false << Way::Own << tooLarge(20000, 20000) << QSize();
+        QTest::newRow("an icon saying 256 x 256 holding a PNG of 40 x 30")
+            << test::cl_fIconHolding(png(40, 30)) << QByteArray("ico") << false << Way::Own << QString()
+            << QSize(40, 30);
+        // A drawing's uses are expanded as they are drawn, an unsized one's
+        // as it is measured.
+        QTest::newRow("an unsized drawing fanned out 6 levels deep")
+            << test::cl_fFannedOutDrawing(6, false) << none << false << Way::Own << QString() << QSize(19, 1);
+        QTest::newRow("an unsized drawing fanned out 10 levels deep")
+            << test::cl_fFannedOutDrawing(10, false) << none << false << Way::Own << kFannedOut << QSize();
+        QTest::newRow("an unsized drawing fanned out 13 levels deep")
+            << test::cl_fFannedOutDrawing(13, false) << none << false << Way::Preview << kFannedOut
+            << QSize();
+        QTest::newRow("a drawing of 40 x 30 fanned out 10 levels deep")
+            << test::cl_fFannedOutDrawing(10, true) << none << false << Way::Own << kFannedOut << QSize();
+        QTest::newRow("a drawing using itself")
+            << drawing("<g id=\"a\"><rect width=\"4\" height=\"4\"/><use xlink:href=\"#a\" x=\"5\"/></g>")
+            << none << false << Way::Own << QStringLiteral("bir parçası kendini kullanıyor: #a") << QSize();
+        QTest::newRow("a drawing of 20001 elements")
+            << drawing(QByteArray("<rect width=\"1\" height=\"1\"/>").repeated(19999)) << none << false
+            << Way::Own
+            << QStringLiteral("çok karmaşık: 20000 öğeden fazlası var, bir çizimde en çok 20000 öğe olur")
+            << QSize();
+        // A drawing's own size as it says it, told where it cannot be drawn.
+        QTest::newRow("a drawing 1e10 wide")
+            << sizedDrawing("1e10", "30") << none << false << Way::Preview
+            << QStringLiteral(
+                   "çok büyük: 10000000000 × 30 piksel, bir resmin kenarı en çok 32767 piksel olur")
+            << QSize();
+        QTest::newRow("a drawing -40 wide") << sizedDrawing("-40", "30") << none << false << Way::Own
+                                            << QStringLiteral("genişliği -40 piksel: ") + kSides << QSize();
+        QTest::newRow("a drawing -1e10 wide")
+            << sizedDrawing("-1e10", "30") << none << false << Way::Own
+            << QStringLiteral("genişliği -10000000000 piksel: ") + kSides << QSize();
+        QTest::newRow("a drawing 0 high") << sizedDrawing("40", "0") << none << false << Way::Own
+                                          << QStringLiteral("yüksekliği 0 piksel: ") + kSides << QSize();
+        QTest::newRow("a drawing 1e10 high alone")
+            << sizedDrawing(QByteArray(), "1e10") << none << false << Way::Own
+            << QStringLiteral(
+                   "çok büyük: yüksekliği 10000000000 piksel, bir resmin kenarı en çok 32767 piksel olur")
+            << QSize();
+        QTest::newRow("a drawing whose view box is -4 wide")
+            << sizedDrawing(QByteArray(), QByteArray(), "0 0 -4 3") << none << false << Way::Own
+            << QStringLiteral(
+                   "görünüm kutusu -4 × 3: bir çizimin görünüm kutusunun kenarları sıfırdan büyük olur")
+            << QSize();
+        QTest::newRow("a drawing whose view box is 1e10 wide")
+            << sizedDrawing(QByteArray(), QByteArray(), "0 0 1e10 3") << none << false << Way::Own
+            << QStringLiteral("çok büyük: 10000000000 × 3 piksel, bir resmin kenarı en çok 32767 piksel olur")
+            << QSize();
+        QTest::newRow("a drawing 40 mm wide")
+            << sizedDrawing("40mm", "30") << none << false << Way::Own << QString() << QSize(141, 30);
+        // A photograph of 48 megapixels: beyond the bound whole, decoded
+        // scaled by its decoder wherever it is drawn smaller.
+        const QByteArray photo = test::cl_fLargeJpeg(8000, 6000, QColor(30, 60, 200));
+        QTest::newRow("a JPEG of 8000 x 6000")
+            << photo << QByteArray("jpg") << false << Way::Own << tooLarge(8000, 6000) << QSize();
+        QTest::newRow("a JPEG of 8000 x 6000 for a preview")
+            << photo << QByteArray("jpg") << false << Way::Preview << QString() << QSize(106, 80);
+        QTest::newRow("a JPEG of 8000 x 6000 stretched to 400 x 300")
+            << photo << QByteArray("jpg") << false << Way::Stretched << QString() << QSize(400, 300);
+        QTest::newRow("a JPEG of 8000 x 6000 within the bound")
+            << photo << none << false << Way::WithinTheBound << QString() << QSize(6000, 4500);
+        // A progressive JPEG keeps every coefficient while it is decoded,
+        // at any scale: 192 MB for this one.
+        QTest::newRow("a progressive JPEG's head of 8000 x 8000 for a preview")
+            << test::cl_fLargeJpeg(8000, 8000, Qt::blue, true) << none << false << Way::Preview
+            << QStringLiteral(
+                   "çok büyük: 8000 × 8000 piksel, çözülürken 49.0 milyon piksellik yer tutar; bir "
+                   "resim en çok 32 milyon piksel olur")
+            << QSize();
+        QByteArray commented = test::cl_fLargeJpeg(16, 16, Qt::blue);
+        commented.insert(2, QByteArray("\xff\xfe\x00\x02", 4).repeated(1001));
+        QTest::newRow("a JPEG of 1001 comments")
+            << commented << none << false << Way::Own
+            << QStringLiteral("çok fazla işaret taşıyor, bir JPEG en çok 1000 işaret taşır") << QSize();
+        commented = test::cl_fLargeJpeg(16, 16, Qt::blue);
+        commented.insert(2, QByteArray("\xff\xfe\x00\x02", 4).repeated(1000));
+        QTest::newRow("a JPEG of 1000 comments")
+            << commented << none << false << Way::Own << QString() << QSize(16, 16);
         QByteArray compressed("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03", 10);
         QTest::newRow("a compressed drawing")
-            << compressed + drawing(QByteArray()) << false << false
+            << compressed + drawing(QByteArray()) << none << false << Way::Own
             << QStringLiteral("sıkıştırılmış bir çizim; program yalnız sıkıştırılmamış SVG okur") << QSize();
-        QTest::newRow("garbage") << QByteArray("not a picture <svg") << false << false << QString()
+        QTest::newRow("garbage") << QByteArray("not a picture <svg") << none << false << Way::Own << QString()
                                  << QSize();
         for (const char *name :
              {"hardware/drawing-huge-font-size.svg", "hardware/drawing-huge-position.svg"}) {
             QFile file(test::fixturePath(QString::fromLatin1(name)));
             QVERIFY(file.open(QIODevice::ReadOnly));
-            QTest::newRow(name) << file.readAll() << false << false << QString() << QSize();
+            QTest::newRow(name) << file.readAll() << none << false << Way::Own << QString() << QSize();
         }
     }
 
     void aPictureIsMeasuredBeforeItIsDecoded()
     {
         QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, format);
         QFETCH(bool, everyFrame);
-        QFETCH(bool, preview);
+        QFETCH(Way, way);
         QFETCH(QString, reason);
         QFETCH(QSize, decoded);
-        const QSize within = preview ? QSize(std::numeric_limits<int>::max(), 80) : QSize();
+        const BoundedPicture::Drawn drawn =
+            way == Way::Preview          ? BoundedPicture::Drawn(QSize(std::numeric_limits<int>::max(), 80))
+            : way == Way::Stretched      ? BoundedPicture::Drawn::cl_fStretched(QSize(400, 300))
+            : way == Way::WithinTheBound ? BoundedPicture::Drawn::cl_fWithinTheBound()
+                                         : BoundedPicture::Drawn();
+        // Less room than a photograph of 48 megapixels takes decoded whole
+        // (192 MB): one decoded so, even for a preview, fails here.
         test::BoundedChild child(
             [&] {
                 QString why;
                 const BoundedPicture::Verdict verdict =
-                    BoundedPicture::cl_fCheck(bytes, QByteArray(), everyFrame);
+                    BoundedPicture::cl_fCheck(bytes, format, everyFrame, drawn);
                 const QImage image =
-                    everyFrame ? QImage() : BoundedPicture::cl_fDecode(bytes, QByteArray(), &why, within);
+                    everyFrame ? QImage() : BoundedPicture::cl_fDecode(bytes, format, &why, drawn);
                 return QStringList{verdict.cl_vReason, everyFrame ? verdict.cl_vReason : why,
                                    QStringLiteral("%1x%2").arg(image.width()).arg(image.height())}
                     .join(QLatin1Char('|'))
                     .toUtf8();
             },
-            256, 30);
+            160, 30);
         QTRY_VERIFY_WITH_TIMEOUT(child.cl_fEnded(), 60000);
         QVERIFY2(child.cl_fResult().cl_vFinished, qPrintable(child.cl_fResult().cl_fHowItEnded()));
         const QSize shown = everyFrame || !decoded.isValid() ? QSize(0, 0) : decoded;

@@ -74,6 +74,8 @@ private slots:
     void killedWritesLeaveNoTemporaryForGood();
     void aFileOfItsOwnTakesOnlyAFreeName_data();
     void aFileOfItsOwnTakesOnlyAFreeName();
+    void aFileReplacesOnlyTheWritersOwnEarlierOne_data();
+    void aFileReplacesOnlyTheWritersOwnEarlierOne();
 
 private:
     std::unique_ptr<QTemporaryDir> cl_vDir;
@@ -470,6 +472,80 @@ void TestSafeSaveFile::aFileOfItsOwnTakesOnlyAFreeName()
         QDir(cl_vDir->path())
             .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
         before);
+}
+
+void TestSafeSaveFile::aFileReplacesOnlyTheWritersOwnEarlierOne_data()
+{
+    QTest::addColumn<QString>("there"); // what has the name: "", "own", "other", "link to own"
+    QTest::addColumn<bool>("named");    // a file system that needs names for temporary files
+    QTest::addColumn<bool>("written");
+    for (const bool named : {false, true}) {
+        const QString fs = named ? QStringLiteral(", temporaries named") : QString();
+        QTest::newRow(qPrintable(QStringLiteral("a free name") + fs)) << QString() << named << true;
+        QTest::newRow(qPrintable(QStringLiteral("its own earlier file") + fs))
+            << QStringLiteral("own") << named << true;
+        QTest::newRow(qPrintable(QStringLiteral("another writer's file") + fs))
+            << QStringLiteral("other") << named << false;
+        QTest::newRow(qPrintable(QStringLiteral("a link to its own earlier file") + fs))
+            << QStringLiteral("link to own") << named << false;
+    }
+}
+
+// A file that replaces the writer's own earlier one (OverOwn) takes the name
+// in place of that file alone, known by what it holds: anything else there
+// (another writer's file, a link even to the writer's own file) stays as it
+// is, the write says the name was taken, and no temporary file is left.
+void TestSafeSaveFile::aFileReplacesOnlyTheWritersOwnEarlierOne()
+{
+    QFETCH(QString, there);
+    QFETCH(bool, named);
+    QFETCH(bool, written);
+    const QString path = cl_vDir->filePath(QStringLiteral("Kazan.zpr.recovery"));
+    const QString elsewhere = cl_vDir->filePath(QStringLiteral("elsewhere.zpr"));
+    const QByteArray own("the writer's earlier copy");
+    if (there == QStringLiteral("own"))
+        QVERIFY(writeRaw(path, own));
+    else if (there == QStringLiteral("other"))
+        QVERIFY(writeRaw(path, "another copy's work"));
+    else if (there == QStringLiteral("link to own"))
+        QVERIFY(writeRaw(elsewhere, own) && QFile::link(elsewhere, path));
+    const QStringList before =
+        QDir(cl_vDir->path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+
+    test::BoundedChild child(
+        [&]() -> QByteArray {
+            if (named && !test::refuseUnnamedFiles())
+                return "not refused|";
+            SafeSaveFile file(path, SafeSaveFile::Placing::OverOwn);
+            file.cl_fSetOwn([&own](int fd) {
+                QFile opened;
+                return opened.open(fd, QIODevice::ReadOnly) && opened.readAll() == own;
+            });
+            const bool opened = file.cl_fOpen();
+            const bool done = opened && file.cl_fDevice()->write("the next copy") == 13 && file.cl_fCommit();
+            return QByteArray::number(done) + '|' + QByteArray::number(file.cl_fNameTaken());
+        },
+        64, 30);
+    QTRY_VERIFY_WITH_TIMEOUT(child.cl_fEnded(), 30000);
+    QVERIFY2(child.cl_fResult().cl_vFinished, qPrintable(child.cl_fResult().cl_fHowItEnded()));
+    const QList<QByteArray> told = child.cl_fResult().cl_vOutput.split('|');
+    QCOMPARE(told.size(), 2);
+    QCOMPARE(told.at(0), QByteArray(written ? "1" : "0"));
+    QCOMPARE(told.at(1), QByteArray(written ? "0" : "1"));
+    QStringList expected = before;
+    if (there.isEmpty())
+        expected = QStringList{QStringLiteral("Kazan.zpr.recovery")};
+    QCOMPARE(
+        QDir(cl_vDir->path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+        expected);
+    if (written)
+        QCOMPARE(readAll(path), QByteArray("the next copy"));
+    else if (there == QStringLiteral("other"))
+        QCOMPARE(readAll(path), QByteArray("another copy's work"));
+    else
+        QVERIFY(QFileInfo(path).isSymLink() && readAll(elsewhere) == own);
 }
 
 LUMERA_TEST_MAIN_CORE(TestSafeSaveFile)

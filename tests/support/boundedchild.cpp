@@ -5,6 +5,9 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <new>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -76,6 +79,13 @@ BoundedChild::BoundedChild(const std::function<QByteArray()> &body, int headroom
         for (int sig : {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGXCPU})
             ::signal(sig, SIG_DFL);
 #ifndef LUMERA_UNDER_ASAN
+#ifdef __GLIBC__
+        // Every thread the body starts (Qt scales a larger picture on its
+        // thread pool) would reserve a heap of 64 MB of its own: address
+        // space nothing is allocated in, which the bound would count as
+        // taken and so refuse the thread. They share one heap here.
+        ::mallopt(M_ARENA_MAX, 1);
+#endif
         const rlimit bound{limit, limit};
         ::setrlimit(RLIMIT_AS, &bound);
 #else

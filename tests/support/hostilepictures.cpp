@@ -7,11 +7,16 @@
 #include <QFileInfo>
 #include <QtEndian>
 
+#include <cmath>
+#include <cstring>
+
 namespace lumera::test {
 
 namespace {
 
 constexpr int kLargeSide = 20000;
+// The canvas of a GIF of 43 bytes: 1 GB decoded where only its frame is measured.
+constexpr int kHugeCanvas = 16000;
 // 36 million pixels: beyond a picture's 32 million, yet decoded by Qt at
 // once (144 MB) where nothing measures it first.
 constexpr int kAboveTheBound = 6000;
@@ -148,6 +153,12 @@ QString named(const QString &name)
     return QStringLiteral("kendi dışında bir dosyayı ya da adresi anıyor: %1").arg(name);
 }
 
+QString tooComplex()
+{
+    return QStringLiteral("çok karmaşık: kullandığı parçalar açılınca 200000 öğe, nokta ve harften fazlası "
+                          "çizilir, bir çizimde en çok 200000 olur");
+}
+
 QString tooLarge(int width, int height)
 {
     return QStringLiteral("çok büyük: %1 × %2 piksel, bir resim en çok 32 milyon piksel olur")
@@ -157,16 +168,138 @@ QString tooLarge(int width, int height)
 
 } // namespace
 
-QByteArray cl_fLargePng(int width, int height)
+QByteArray cl_fLargePng(int width, int height, int depth)
 {
     QByteArray header(13, '\0');
     qToBigEndian(quint32(width), header.data());
     qToBigEndian(quint32(height), header.data() + 4);
-    header[8] = 8; // bits a channel
-    header[9] = 2; // red, green, blue
+    header[8] = char(depth); // bits a channel
+    header[9] = 2;           // red, green, blue
     // Each row: its filter byte, then its pixels.
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) +
-           chunk("IDAT", zeros(qint64(height) * (1 + qint64(width) * 3))) + chunk("IEND", QByteArray());
+           chunk("IDAT", zeros(qint64(height) * (1 + qint64(width) * 3 * depth / 8))) +
+           chunk("IEND", QByteArray());
+}
+
+QByteArray cl_fLargeJpeg(int width, int height, const QColor &colour, bool progressive)
+{
+    // The colour as JFIF keeps it, and each component's one coefficient: a
+    // block of one level v has 8 (v - 128) with a quantizer of 1.
+    const double r = colour.red();
+    const double g = colour.green();
+    const double b = colour.blue();
+    const int levels[3] = {qBound(0, qRound(0.299 * r + 0.587 * g + 0.114 * b), 255),
+                           qBound(0, qRound(-0.168736 * r - 0.331264 * g + 0.5 * b + 128), 255),
+                           qBound(0, qRound(0.5 * r - 0.418688 * g - 0.081312 * b + 128), 255)};
+    int first[3];
+    QList<int> categories = {0};
+    for (int c = 0; c < 3; ++c) {
+        first[c] = 8 * (levels[c] - 128);
+        const int category = first[c] == 0 ? 0 : int(std::floor(std::log2(std::abs(first[c])))) + 1;
+        if (!categories.contains(category))
+            categories.append(category);
+    }
+    const auto segment = [](quint8 marker, const QByteArray &body) {
+        char head[4] = {char(0xff), char(marker)};
+        qToBigEndian(quint16(body.size() + 2), head + 2);
+        return QByteArray(head, 4) + body;
+    };
+    QByteArray jpeg("\xff\xd8", 2);
+    jpeg += segment(0xdb, QByteArray(1, '\0') + QByteArray(64, '\1'));
+    char frame[15] = {8};
+    qToBigEndian(quint16(height), frame + 1);
+    qToBigEndian(quint16(width), frame + 3);
+    frame[5] = 3;
+    const char components[9] = {1, 0x22, 0, 2, 0x11, 0, 3, 0x11, 0};
+    memcpy(frame + 6, components, 9);
+    jpeg += segment(progressive ? 0xc2 : 0xc0, QByteArray(frame, 15));
+    // The coefficients' categories, every code three bits long (000, 001 …,
+    // the no-change category first); the rest of a block is one end code, 0.
+    QByteArray dc(1 + 16, '\0');
+    dc[3] = char(categories.size());
+    for (int category : qAsConst(categories))
+        dc += char(category);
+    jpeg += segment(0xc4, dc);
+    QByteArray ac(1 + 16, '\0');
+    ac[0] = 0x10;
+    ac[1] = 1;
+    jpeg += segment(0xc4, ac + QByteArray(1, '\0'));
+    jpeg += segment(0xda, QByteArray("\x03\x01\x00\x02\x00\x03\x00\x00\x3f\x00", 10));
+    if (progressive)
+        return jpeg + QByteArray("\x00\x00\xff\xd9", 4);
+
+    // The coded data, from the most significant bit, a 0 after each 0xff.
+    QByteArray data;
+    quint32 held = 0;
+    int count = 0;
+    const auto put = [&](quint32 bits, int length) {
+        for (int i = length - 1; i >= 0; --i) {
+            held = held << 1 | ((bits >> i) & 1);
+            if (++count == 8) {
+                data += char(held);
+                if (held == 0xff)
+                    data += '\0';
+                held = 0;
+                count = 0;
+            }
+        }
+    };
+    const auto block = [&](int change) {
+        const int category = change == 0 ? 0 : int(std::floor(std::log2(std::abs(change)))) + 1;
+        put(quint32(categories.indexOf(category)), 3);
+        if (category > 0)
+            put(quint32(change < 0 ? change + (1 << category) - 1 : change), category);
+        put(0, 1);
+    };
+    const int units = ((width + 15) / 16) * ((height + 15) / 16);
+    data.reserve(units);
+    for (int unit = 0; unit < units; ++unit) {
+        for (int y = 0; y < 4; ++y)
+            block(unit == 0 && y == 0 ? first[0] : 0);
+        block(unit == 0 ? first[1] : 0);
+        block(unit == 0 ? first[2] : 0);
+    }
+    if (count > 0)
+        put(0xff, 8 - count);
+    return jpeg + data + QByteArray("\xff\xd9", 2);
+}
+
+QByteArray cl_fGifOnCanvas(int width, int height)
+{
+    QByteArray gif("GIF89a");
+    char size[4];
+    qToLittleEndian(quint16(width), size);
+    qToLittleEndian(quint16(height), size + 2);
+    gif += QByteArray(size, 4) + QByteArray("\x80\x00\x00", 3) + QByteArray("\x00\x00\x00\xff\xff\xff", 6);
+    // A frame of 1 x 1 at the corner; its one pixel: clear, 0, end in 3-bit codes.
+    return gif + QByteArray("\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x00", 10) +
+           QByteArray("\x02\x02\x44\x01\x00", 5) + ";";
+}
+
+QByteArray cl_fIconHolding(const QByteArray &png)
+{
+    QByteArray icon("\x00\x00\x01\x00\x01\x00", 6);
+    char entry[16] = {0, 0, 0, 0, 1, 0, 32, 0};
+    qToLittleEndian(quint32(png.size()), entry + 8);
+    qToLittleEndian(quint32(6 + 16), entry + 12);
+    return icon + QByteArray(entry, 16) + png;
+}
+
+QByteArray cl_fFannedOutDrawing(int levels, bool sized)
+{
+    QByteArray drawing =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\"";
+    if (sized)
+        drawing += " width=\"40\" height=\"30\"";
+    drawing += "><defs><rect id=\"l0\" width=\"1\" height=\"1\" fill=\"#0000ff\"/>";
+    for (int level = 1; level <= levels; ++level) {
+        drawing += "<g id=\"l" + QByteArray::number(level) + "\">";
+        for (int use = 0; use < 4; ++use)
+            drawing += "<use xlink:href=\"#l" + QByteArray::number(level - 1) + "\" x=\"" +
+                       QByteArray::number(use) + "\"/>";
+        drawing += "</g>";
+    }
+    return drawing + "</defs><use xlink:href=\"#l" + QByteArray::number(levels) + "\"/></svg>";
 }
 
 QString cl_fLayHostilePicture(HostilePicture kind, const QString &path, quint16 port)
@@ -227,15 +360,65 @@ QString cl_fLayHostilePicture(HostilePicture kind, const QString &path, quint16 
                                            drawing(QFile::encodeName(pipe)).toBase64()))
                    ? named(pipe)
                    : QString();
+    case HostilePicture::GifOnHugeCanvas:
+        return write(path, cl_fGifOnCanvas(kHugeCanvas, kHugeCanvas)) ? tooLarge(kHugeCanvas, kHugeCanvas)
+                                                                      : QString();
+    case HostilePicture::IconHoldingHugePng:
+        return write(path, cl_fIconHolding(cl_fLargePng(kLargeSide, kLargeSide)))
+                   ? tooLarge(kLargeSide, kLargeSide)
+                   : QString();
+    case HostilePicture::DrawingHoldingGif:
+        return write(path,
+                     drawing("data:image/gif;base64," + cl_fGifOnCanvas(kHugeCanvas, kHugeCanvas).toBase64()))
+                   ? tooLarge(kHugeCanvas, kHugeCanvas)
+                   : QString();
+    case HostilePicture::DrawingHoldingIcon:
+        return write(path, drawing("data:image/x-icon;base64," +
+                                   cl_fIconHolding(cl_fLargePng(kLargeSide, kLargeSide)).toBase64()))
+                   ? tooLarge(kLargeSide, kLargeSide)
+                   : QString();
+    case HostilePicture::FannedOutDrawing:
+        return write(path, cl_fFannedOutDrawing(13, false)) ? tooComplex() : QString();
+    case HostilePicture::PngWithTexts: {
+        // A hundred texts of zeros, each in about eight kilobytes, which the
+        // PNG reader inflates to its stop at 8 MB.
+        QByteArray png = cl_fLargePng(4, 4);
+        const QByteArray text = QByteArray("k\0\0", 3) + zeros(8100000);
+        QByteArray texts;
+        for (int i = 0; i < 100; ++i)
+            texts += chunk("zTXt", text);
+        png.insert(8 + 25, texts);
+        return write(path, png) ? QStringLiteral("yazıları açılınca 763 MB tutabilir, bir resmin yazıları en "
+                                                 "çok 16 MB olur")
+                                : QString();
+    }
+    case HostilePicture::JpegWithManyMarkers: {
+        QByteArray jpeg = cl_fLargeJpeg(16, 16, Qt::blue);
+        jpeg.insert(2, QByteArray("\xff\xfe\x00\x02", 4).repeated(100000));
+        return write(path, jpeg)
+                   ? QStringLiteral("çok fazla işaret taşıyor, bir JPEG en çok 1000 işaret taşır")
+                   : QString();
+    }
     }
     return QString();
 }
 
 QString cl_fHostilePictureFile(HostilePicture kind)
 {
-    return kind == HostilePicture::HugeBitmap || kind == HostilePicture::BitmapAboveTheBound
-               ? QStringLiteral("h.png")
-               : QStringLiteral("h.svg");
+    switch (kind) {
+    case HostilePicture::HugeBitmap:
+    case HostilePicture::BitmapAboveTheBound:
+    case HostilePicture::PngWithTexts:
+    // Named as a PNG, as pictures passed around often are: every reader
+    // lists it, and its content decides how it is read.
+    case HostilePicture::GifOnHugeCanvas:
+    case HostilePicture::IconHoldingHugePng:
+        return QStringLiteral("h.png");
+    case HostilePicture::JpegWithManyMarkers:
+        return QStringLiteral("h.jpg");
+    default:
+        return QStringLiteral("h.svg");
+    }
 }
 
 const char *cl_fHostilePictureName(HostilePicture kind)
@@ -263,6 +446,20 @@ const char *cl_fHostilePictureName(HostilePicture kind)
         return "a drawing linking a named pipe as its style sheet";
     case HostilePicture::DrawingHoldingDrawing:
         return "a drawing holding a drawing naming a named pipe";
+    case HostilePicture::GifOnHugeCanvas:
+        return "a GIF of 1 x 1 on a canvas of 16000 x 16000";
+    case HostilePicture::IconHoldingHugePng:
+        return "an icon holding a PNG of 20000 x 20000";
+    case HostilePicture::DrawingHoldingGif:
+        return "a drawing holding that GIF";
+    case HostilePicture::DrawingHoldingIcon:
+        return "a drawing holding that icon";
+    case HostilePicture::FannedOutDrawing:
+        return "an unsized drawing of uses fanned out 13 levels deep";
+    case HostilePicture::PngWithTexts:
+        return "a PNG whose texts inflate to 800 MB";
+    case HostilePicture::JpegWithManyMarkers:
+        return "a JPEG of 100000 comments";
     }
     return "?";
 }
@@ -279,7 +476,14 @@ QList<HostilePicture> cl_fHostilePictureKinds()
             HostilePicture::DrawingNamingHugeBitmap,
             HostilePicture::DrawingNamingAddress,
             HostilePicture::DrawingLinkingStyleSheet,
-            HostilePicture::DrawingHoldingDrawing};
+            HostilePicture::DrawingHoldingDrawing,
+            HostilePicture::GifOnHugeCanvas,
+            HostilePicture::IconHoldingHugePng,
+            HostilePicture::DrawingHoldingGif,
+            HostilePicture::DrawingHoldingIcon,
+            HostilePicture::FannedOutDrawing,
+            HostilePicture::PngWithTexts,
+            HostilePicture::JpegWithManyMarkers};
 }
 
 } // namespace lumera::test

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QColor>
 #include <QList>
 #include <QString>
 #include <QtTest>
@@ -22,6 +23,13 @@ enum class HostilePicture {
     DrawingNamingAddress,     // a drawing whose picture is at http://127.0.0.1:<port>/
     DrawingLinkingStyleSheet, // a drawing whose linked style sheet is a named pipe
     DrawingHoldingDrawing,    // a drawing holding a drawing whose picture is a named pipe
+    GifOnHugeCanvas,          // a GIF of 43 bytes: a frame of 1 x 1 on a canvas of 16000 x 16000
+    IconHoldingHugePng,       // an icon whose directory says 256 x 256, holding a PNG of 20000 x 20000
+    DrawingHoldingGif,        // a drawing holding that GIF in a data: address
+    DrawingHoldingIcon,       // a drawing holding that icon in a data: address
+    FannedOutDrawing,         // an unsized drawing of 1.5 kB: four uses of the level below, 13 levels
+    PngWithTexts,             // a PNG of 4 x 4 whose compressed texts inflate to 800 MB
+    JpegWithManyMarkers,      // a JPEG of 16 x 16 carrying 100000 empty comments
 };
 
 // Lays the picture at `path` (a name ending in ".svg", or ".png" for a
@@ -42,8 +50,26 @@ const char *cl_fHostilePictureName(HostilePicture kind);
 QList<HostilePicture> cl_fHostilePictureKinds();
 
 // A PNG of width x height black pixels, a few bytes per thousand of them:
-// a small file that decodes to a very large picture.
-QByteArray cl_fLargePng(int width, int height);
+// a small file that decodes to a very large picture. With `depth` 16, of
+// sixteen bits a channel.
+QByteArray cl_fLargePng(int width, int height, int depth = 8);
+
+// A baseline JPEG of width x height in one colour, as a camera writes a
+// photograph (three components, the colour at half the resolution each way),
+// in a few bits a block: 48 megapixels in about half a megabyte. With
+// `progressive`, its frame says it is progressive and its one scan is cut
+// short: a head to measure, no picture to decode.
+QByteArray cl_fLargeJpeg(int width, int height, const QColor &colour, bool progressive = false);
+
+// A GIF: one frame of 1 x 1 at the corner of a canvas of width x height.
+QByteArray cl_fGifOnCanvas(int width, int height);
+
+// An icon file whose one image is `png`, its directory saying 256 x 256.
+QByteArray cl_fIconHolding(const QByteArray &png);
+
+// A drawing of a square used four times by the level above it, `levels`
+// deep; without a size of its own when `sized` is false.
+QByteArray cl_fFannedOutDrawing(int levels, bool sized);
 
 } // namespace lumera::test
 

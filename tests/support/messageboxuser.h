@@ -1,7 +1,10 @@
 #pragma once
 
+#include "tests/support/paintedtext.h"
+
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QObject>
 #include <QTimer>
@@ -35,6 +38,8 @@ public:
     int cl_vSeen = 0;
     QString cl_vTitle;       // the box's
     QString cl_vText;        // empty: no box came
+    QString cl_vRead;        // the text as the box paints it, as the user reads it
+    bool cl_vPlain = false;  // the box shows its text as it stands
     QString cl_vInformative; // the box's informative text
     QStringList cl_vButtons; // the texts of its buttons, as shown
     QString cl_vAnswerText;  // the button clicked, as shown
@@ -51,6 +56,9 @@ private:
         ++cl_vSeen;
         cl_vTitle = box->windowTitle();
         cl_vText = box->text();
+        cl_vPlain = box->textFormat() == Qt::PlainText;
+        if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+            cl_vRead = wordsPaintedBy(label);
         cl_vInformative = box->informativeText();
         QAbstractButton *button = cl_vAnswerByText.isEmpty() ? box->button(cl_vAnswer) : nullptr;
         for (QAbstractButton *each : box->buttons()) {

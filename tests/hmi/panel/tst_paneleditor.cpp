@@ -228,7 +228,7 @@ void TestPanelEditor::userBuildsAPanelScreen()
 
     window.pressPackageButton();
     // The press saved the project first, and says so.
-    QVERIFY2(window.project.warned(QStringLiteral("Dosya seçilen dizine kaydedildi.<br>Kaydedildi: ") +
+    QVERIFY2(window.project.warned(QStringLiteral("Dosya seçilen dizine kaydedildi.\nKaydedildi: ") +
                                        QDir::toNativeSeparators(window.project.path("Pano.zpr")),
                                    0),
              qPrintable(window.project.cl_vWarnings.value(0).first));
@@ -308,7 +308,7 @@ void TestPanelEditor::aRenamedOperandStaysTheVariables()
 
     window.pressPackageButton();
     // The press saved the project first, and says so.
-    QVERIFY2(window.project.warned(QStringLiteral("Dosya seçilen dizine kaydedildi.<br>Kaydedildi: ") +
+    QVERIFY2(window.project.warned(QStringLiteral("Dosya seçilen dizine kaydedildi.\nKaydedildi: ") +
                                        QDir::toNativeSeparators(window.project.path("Pano.zpr")),
                                    0),
              qPrintable(window.project.cl_vWarnings.value(0).first));

@@ -501,10 +501,13 @@ private slots:
     // A picture in the project folder that would cost far more than its
     // bytes (a PNG of about 1 MB that decodes to 20000 x 20000, a PNG or a
     // drawing of 6000 x 6000, just beyond a picture's pixels, a drawing of
-    // 20000000 x 20000000, a drawing holding that PNG), or a drawing naming
-    // what lies outside it (a named pipe, /dev/zero, that PNG beside it, an
-    // address on this machine, a style sheet, or all that from a drawing it
-    // holds). In a child of bounded memory and time the user opens the
+    // 20000000 x 20000000, a drawing holding that PNG; a GIF of 43 bytes on a
+    // canvas of 16000 x 16000, an icon holding a PNG of 20000 x 20000, each
+    // named as a PNG or held in a drawing; a drawing whose uses fan out 13
+    // levels deep; a PNG whose texts inflate to 800 MB, a JPEG of 100000
+    // comments), or a drawing naming what lies outside it (a named pipe,
+    // /dev/zero, that PNG beside it, an address on this machine, a style
+    // sheet, or all that from a drawing it holds). In a child of bounded memory and time the user opens the
     // library and clicks the project folder: its pictures come up drawn,
     // this one's entry says that it could not be read and its tooltip names
     // the file and why. Nothing connects to the address.
@@ -552,6 +555,50 @@ private slots:
                               QStringLiteral("1"), QStringLiteral("0")})
                      .join(QLatin1Char('|')));
         QVERIFY(!listener.waitForNewConnection(0));
+    }
+
+    // A photograph of 48 megapixels from a phone ("foto.jpg", 8000 x 6000)
+    // in the project folder: more than a picture may take decoded whole
+    // (192 MB). In a child with less room than that, the user opens the
+    // library and clicks the project folder: the photograph's entry shows it
+    // under its name, decoded at the preview's height by its decoder, and
+    // nothing says it could not be read.
+    void aLargePhotographIsPreviewedScaled()
+    {
+        const QColor photographed(30, 60, 200);
+        const QString path = folders->projectFolder + QStringLiteral("/foto.jpg");
+        auto gone = qScopeGuard([&] { QFile::remove(path); });
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(test::cl_fLargeJpeg(8000, 6000, photographed)) > 0);
+        file.close();
+
+        test::BoundedChild child(
+            [&] {
+                QScopedPointer<_cl_libraryview> dialog(openOn(QString()));
+                clickFolder(dialog.data(), QStringLiteral("vana"));
+                clickFolder(dialog.data(), QStringLiteral("Proje dizini"));
+                if (!QTest::qWaitFor([&] { return previewOf(dialog.data(), QStringLiteral("foto.jpg")); },
+                                     30000))
+                    return QByteArrayLiteral("no entry");
+                QLabel *entry = previewOf(dialog.data(), QStringLiteral("foto.jpg"));
+                QString tip;
+                for (int row = 0; row < dialog->cl_oPicItems.size(); ++row)
+                    if (dialog->cl_oPicItems.at(row).cl_vFileName == QLatin1String("foto.jpg"))
+                        tip = fileList(dialog)->item(row)->toolTip();
+                QTextDocument shown;
+                shown.setHtml(entry->text());
+                return QStringList{shown.toPlainText(), tip,
+                                   QString::number(showsColour(entry, photographed))}
+                    .join(QLatin1Char('|'))
+                    .toUtf8();
+            },
+            160, 60);
+        QTRY_VERIFY_WITH_TIMEOUT(child.cl_fEnded(), 80000);
+        QVERIFY2(child.cl_fResult().cl_vFinished, qPrintable(child.cl_fResult().cl_fHowItEnded()));
+        // The picture (one object in the entry's text), then its name.
+        QCOMPARE(QString::fromUtf8(child.cl_fResult().cl_vOutput),
+                 QString(QChar::ObjectReplacementCharacter) + QStringLiteral("\nfoto.jpg||1"));
     }
 
     // A project in a folder named like a library folder: that library folder

@@ -32,10 +32,15 @@
 #include "link/watch/lmdmodel.h"
 #include "link/watch/oprwatchtablo.h"
 #include "link/watch/oprwatchtabwidget.h"
+#include "messages/importbuton.h"
+#include "messages/importform.h"
 #include "messages/mailobject.h"
 #include "messages/mesaj_ana_widget.h"
 #include "messages/mesaj_page.h"
+#include "messages/mesajwidget.h"
 #include "messages/relaysetting.h"
+#include "messages/satr.h"
+#include "messages/widgetmesaj.h"
 #include "platform/safesavefile.h"
 #include "platform/systemreason.h"
 #include "tests/build/pipelinefixture.h"
@@ -47,6 +52,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QCompleter>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -59,6 +65,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -366,7 +373,7 @@ int addCProgram(BuildWindow &window, const QString &text)
 bool packageTold(const EditorProject &project)
 {
     for (const auto &warning : project.cl_vWarnings)
-        if (warning.first.split(QStringLiteral("<br>")).first() ==
+        if (warning.first.split(QLatin1Char('\n')).first() ==
             QStringLiteral("Dosya seçilen dizine kaydedildi."))
             return true;
     return false;
@@ -675,6 +682,90 @@ private slots:
         }
     }
 
+    // A message whose text takes more bytes in the controller than it has
+    // characters, on every channel: letters outside ASCII, percent-encoded
+    // on the service and serial routes and UTF-8 on the printer, in fixed
+    // texts as a text cell takes them (typed) or as a protocol text pasted
+    // into the import form. The characters stay within the 1024 of a
+    // message; the bytes do not: the page is named in the find list with the
+    // bytes it takes, and nothing is compiled or packed.
+    void packageButtonRefusesAMessageByItsBytes_data()
+    {
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<bool>("imported");
+        const char *const names[] = {"SMS", "e-mail", "database", "printer", "messenger"};
+        for (int channel = 0; channel <= 4; ++channel)
+            for (bool imported : {false, true})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(names[channel]),
+                                                                      imported ? "imported" : "typed")))
+                    << channel << imported;
+    }
+
+    void packageButtonRefusesAMessageByItsBytes()
+    {
+        QFETCH(int, channel);
+        QFETCH(bool, imported);
+        BuildWindow window;
+        _cl_editor *editor = window.editor;
+        _cl_mesaj_ana_widget *panel = editor->cl_fMesajWidget();
+        panel->resize(1024, 700);
+        panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(panel));
+        // "Mesaj ekle"
+        QTest::mouseClick(panel->findChild<QPushButton *>(QStringLiteral("pushButton")), Qt::LeftButton);
+        QCOMPARE(panel->cl_vPages.size(), 1);
+        _cl_mesaj_page *page = panel->cl_vPages.last();
+        page->cl_vChannel = channel;
+        page->cl_vRecipients[0] = channel == 0   ? QStringLiteral("(532)123 45 67")
+                                  : channel == 4 ? QStringLiteral("11")
+                                                 : QStringLiteral("bakim@example.com");
+        page->cl_vSubject = channel == 4 ? QStringLiteral("123:abc") : QStringLiteral("Pompa durdu");
+        page->cl_fUpdateUi();
+
+        // On the printer a "€" takes three bytes; elsewhere a "ğ" six (%C4%9F).
+        const QChar letter = channel == 3 ? QChar(0x20AC) : QChar(0x011F);
+        const int letterBytes = channel == 3 ? 3 : 6;
+        const int letters = channel == 3 ? 960 : 400;
+        if (imported) {
+            _cl_WidgetMesaj *composer = page->cl_oComposer;
+            QVERIFY(composer && composer->isVisible());
+            QTest::mousePress(composer->cl_oImportButon, Qt::LeftButton);
+            _cl_importForm *form = composer->cl_oImportForm;
+            QVERIFY(form && form->isVisible());
+            auto *edit = form->findChild<QTextEdit *>(QStringLiteral("textEdit"));
+            QGuiApplication::clipboard()->setText(QString(letters, letter));
+            edit->setFocus();
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(edit->toPlainText().size(), letters);
+            QTest::mouseClick(form->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))
+                                  ->button(QDialogButtonBox::Ok),
+                              Qt::LeftButton);
+            QVERIFY(form->isHidden());
+        } else {
+            _cl_satr *row = page->cl_fComposer()->cl_fAddSatr();
+            for (int i = 0; i < letters / 20; ++i)
+                row->cl_fAppendStaticText(QString(20, letter));
+        }
+        // Either way fixed texts of what a cell takes, one row of them.
+        QCOMPARE(page->cl_fComposer()->cl_vRows->size(), 1);
+        QCOMPARE(page->cl_fComposer()->cl_vItems->size(), letters / 20);
+        const int bytes = 1 + letters * letterBytes;
+        const QString finding = QStringLiteral("Mesaj metni 1024 baytı geçmemelidir! (%1 bayt)").arg(bytes);
+
+        editor->cl_vPackageFileQuestion = [&](const QString &) { return window.project.path("Hat.lin"); };
+        QTest::mouseClick(toolButton(editor, QStringLiteral("Derlenmiş dosya üret")), Qt::LeftButton);
+        QVERIFY2(window.project.warned(QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1),
+                 qPrintable(window.project.cl_vWarnings.value(0).first));
+        QVERIFY(!window.project.warned(QStringLiteral("Dosya seçilen dizine kaydedildi.")));
+        QVERIFY(!QFileInfo::exists(window.project.path("Hat.lin")));
+        QVERIFY(!QFileInfo::exists(cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("compiler/ladder.o")));
+        QStringList shown;
+        QListWidget *list = editor->cl_oFindList->listWidget;
+        for (int i = 0; i < list->count(); ++i)
+            shown << list->item(i)->text();
+        QVERIFY2(shown.contains(finding), qPrintable(shown.join('|')));
+    }
+
     // The data folder and the project on a small disk nearly full. The
     // package button saves the project, then cannot lay the compiler folder
     // (a fresh data folder), or the compiler cannot write its object file
@@ -745,7 +836,7 @@ private slots:
             QVERIFY(!window.project.cl_vWarnings.isEmpty());
             const QPair<QString, int> told = window.project.cl_vWarnings.last();
             QCOMPARE(told.second, 1);
-            const QStringList lines = told.first.split(QStringLiteral("<br>"));
+            const QStringList lines = told.first.split(QLatin1Char('\n'));
             QCOMPARE(lines.value(0), QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!"));
             const QString named = lines.value(1);
             // The file below the compiler folder, and the disk's reason in
@@ -1107,14 +1198,15 @@ private slots:
         QTest::mouseClick(windowButton(editor->cl_oUSBPenceresi, QStringLiteral("USB Drive hazırla")),
                           Qt::LeftButton);
         QVERIFY(!window.project.cl_vWarnings.isEmpty());
-        const QString told = QStringLiteral("USB Disk üzerinde işlem yapılamıyor! (%1: %2)<br>"
+        const QString told = QStringLiteral("USB Disk üzerinde işlem yapılamıyor! (%1: %2)\n"
                                             "Diskteki önceki güncelleme klasörü olduğu gibi duruyor.")
                                  .arg(QDir::toNativeSeparators(root + QLatin1Char('/') + notWritten), reason);
         QCOMPARE(window.project.cl_vWarnings.last().first, told);
         QCOMPARE(window.project.cl_vWarnings.last().second, 1);
         QListWidget *list = editor->cl_oFindList->listWidget;
         QVERIFY(list->count() > 0);
-        QCOMPARE(list->item(list->count() - 1)->text(), QString(told).replace(QStringLiteral("<br>"), " "));
+        QCOMPARE(list->item(list->count() - 1)->text(),
+                 QString(told).replace(QLatin1Char('\n'), QLatin1Char(' ')));
         QVERIFY(!window.project.warned(QStringLiteral("Dosyalar başarıyla kopyalandı")));
         QCOMPARE(QDir(root).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), onTheStick);
         const QDir update(root + QStringLiteral("/update"));
@@ -1168,7 +1260,7 @@ private slots:
         QTest::mouseClick(windowButton(editor->cl_oUSBPenceresi, QStringLiteral("USB Drive hazırla")),
                           Qt::LeftButton);
         QCOMPARE(window.project.cl_vWarnings.size(), 1);
-        const QStringList lines = window.project.cl_vWarnings.first().first.split(QStringLiteral("<br>"));
+        const QStringList lines = window.project.cl_vWarnings.first().first.split(QLatin1Char('\n'));
         QCOMPARE(window.project.cl_vWarnings.first().second, 1);
         QCOMPARE(lines, (QStringList{firstLine, QStringLiteral("Üreticinin dosyasını şu klasöre koyunuz:"),
                                      QDir::toNativeSeparators(QFileInfo(firmware).absolutePath())}));

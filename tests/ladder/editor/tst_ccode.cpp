@@ -4,6 +4,7 @@
 // takes and the completeness check.
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
+#include "core/refusalnote.h"
 #include "ladder/editor/adresform4.h"
 #include "ladder/editor/codeeditor.h"
 #include "ladder/editor/editor.h"
@@ -22,6 +23,7 @@
 #include "tests/ladder/editor/editorfixture.h"
 #include "tests/support/layoutcheck.h"
 #include "tests/support/testenvironment.h"
+#include "tests/support/userhands.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -173,7 +175,8 @@ private slots:
     {
         QTest::addColumn<QString>("sheet");
         QTest::addColumn<bool>("yellow");
-        QTest::newRow("light theme") << "QPlainTextEdit { color: rgb(0, 0, 0); background-color: white; }" << true;
+        QTest::newRow("light theme") << "QPlainTextEdit { color: rgb(0, 0, 0); background-color: white; }"
+                                     << true;
         QTest::newRow("dark theme") << "QPlainTextEdit { color: rgb(230, 230, 230); "
                                        "background-color: rgb(43, 43, 46); }"
                                     << false;
@@ -402,6 +405,33 @@ private slots:
         settle();
         QCOMPARE(table->cl_fCellText(ParametreWidget::cl_cOperandColumn, 0), QStringLiteral("Level"));
         QVERIFY(editor->cl_vDegisiklikVar);
+
+        // Typed as a user types it: a double-click on the cell, Ctrl+A with
+        // the cell's list open, a name nobody declared, Return. Refused under
+        // the cell; the parameter keeps its operand and the project gets none
+        // of that name.
+        QApplication::setActiveWindow(parameters);
+        QVERIFY(QTest::qWaitForWindowActive(parameters));
+        const QPoint atCell = view->visualRect(cell).center();
+        test::doubleClickHolding(view->viewport(), atCell);
+        test::releaseHeld(view->viewport(), atCell);
+        QTRY_VERIFY(qobject_cast<_cl_ComboBox *>(view->indexWidget(cell)));
+        combo = qobject_cast<_cl_ComboBox *>(view->indexWidget(cell));
+        QVERIFY(test::listOpen(combo));
+        QTest::keyClick(test::keyTarget(), Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(combo->lineEdit()->selectedText(), QStringLiteral("Level"));
+        QTest::keyClicks(test::keyTarget(), QStringLiteral("Yok_Boyle"));
+        QTest::keyClick(test::keyTarget(), Qt::Key_Return);
+        QTRY_COMPARE(_cl_refusalNote::cl_fShown(view),
+                     QStringLiteral("\"Yok_Boyle\" adında tanımlı bir operand yok."));
+        QCOMPARE(operands->cl_vParamBindings.value(item)->cl_vBindings.value("pIn").cl_vOperand,
+                 QStringLiteral("Level"));
+        QVERIFY(!operands->cl_fFindOperand(QStringLiteral("Yok_Boyle")));
+        QTRY_VERIFY(view->indexWidget(cell) && view->indexWidget(cell) != combo);
+        QTRY_VERIFY(QApplication::focusWidget() == view->indexWidget(cell));
+        QTest::keyClick(test::keyTarget(), Qt::Key_Escape);
+        QTRY_VERIFY(!view->indexWidget(cell));
+        QCOMPARE(table->cl_fCellText(ParametreWidget::cl_cOperandColumn, 0), QStringLiteral("Level"));
 
         // A name that is no operand is refused and the cell keeps its text.
         table->cl_fcellValidate(ParametreWidget::cl_cOperandColumn, 0, QStringLiteral("Yok"), QString());

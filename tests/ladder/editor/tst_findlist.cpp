@@ -606,7 +606,7 @@ private slots:
         replaceAll(QStringLiteral("X1"), QStringLiteral("Y1"));
         QCOMPARE(project.project.cl_vWarnings.size(), 1);
         QCOMPARE(project.project.cl_vWarnings.last(),
-                 qMakePair(QStringLiteral("Değiştirilen operand adedi:1<br>"
+                 qMakePair(QStringLiteral("Değiştirilen operand adedi:1\n"
                                           "Kilitli alt programlarda değiştirilmeyen kullanım adedi:1"),
                            3));
         QCOMPARE(project.main->cl_fObject(project.mainNo)->cl_fOperand(0), y1);
@@ -619,7 +619,7 @@ private slots:
         project.project.cl_vWarnings.clear();
         replaceAll(QStringLiteral("X1"), QStringLiteral("Y1"));
         QCOMPARE(project.project.cl_vWarnings.last(),
-                 qMakePair(QStringLiteral("Değiştirilen operand adedi:0<br>"
+                 qMakePair(QStringLiteral("Değiştirilen operand adedi:0\n"
                                           "Kilitli alt programlarda değiştirilmeyen kullanım adedi:1"),
                            1));
         QCOMPARE(project.sub->cl_fObject(project.subNc)->cl_fOperand(1), x1);

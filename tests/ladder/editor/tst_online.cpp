@@ -55,10 +55,10 @@ namespace {
 
 const QString kOwnMac = QStringLiteral("02:00:00:11:22:33");
 const QString kNoControllerLinked =
-    QStringLiteral("Bu projeye bağlı PLC yok.<br>Projenin \"Cihazlar\" sayfasında PLC kartında \"Bağlan\"a "
+    QStringLiteral("Bu projeye bağlı PLC yok.\nProjenin \"Cihazlar\" sayfasında PLC kartında \"Bağlan\"a "
                    "basınız.");
 const QString kControllerGone =
-    QStringLiteral("Bağlı PLC cevap vermiyor, program yüklenemez.<br>PLC tekrar cevap verdiğinde projenin "
+    QStringLiteral("Bağlı PLC cevap vermiyor, program yüklenemez.\nPLC tekrar cevap verdiğinde projenin "
                    "\"Cihazlar\" sayfasında kartı yeniden görünür.");
 const QString kLinkLost = QStringLiteral("PLC bağlantısı kesildi, Link kapandı.");
 
@@ -725,7 +725,7 @@ private slots:
         online.project.cl_vWarnings.clear();
         bound.emitStatus(cl_eDownloadFinished); // no copy of the project kept in the controller
         QCOMPARE(editor->cl_oDurumEtiketi->text(), QStringLiteral("Program yüklendi.."));
-        QVERIFY(online.project.warned(QStringLiteral("Program yüklendi..<br>PLC Stop konumunda!"), 0));
+        QVERIFY(online.project.warned(QStringLiteral("Program yüklendi..\nPLC Stop konumunda!"), 0));
         QVERIFY(editor->cl_oPLCYukleButonu->isEnabled());
         // Both link buttons wait for the delay (4 s, time-scaled here).
         QVERIFY(!editor->cl_oPLCLinkButonu->isEnabled());

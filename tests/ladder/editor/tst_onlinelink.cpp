@@ -1299,15 +1299,14 @@ private slots:
         QCOMPARE(lines, sent.isEmpty() ? QStringList() : QStringList{QStringLiteral("rx tcp ") + sent});
         // The outcome reads as all of it went only when all of it went.
         if (told.isEmpty()) {
-            QVERIFY(p.project.warned(QStringLiteral("Program yüklendi..<br>PLC Stop konumunda!"), 0));
+            QVERIFY(p.project.warned(QStringLiteral("Program yüklendi..\nPLC Stop konumunda!"), 0));
             return;
         }
         QVERIFY2(
-            p.project.warned(QStringLiteral("Program yüklendi..<br>") + told.toHtmlEscaped() +
-                                 QStringLiteral("<br>PLC Stop konumunda!"),
-                             3),
+            p.project.warned(
+                QStringLiteral("Program yüklendi..\n") + told + QStringLiteral("\nPLC Stop konumunda!"), 3),
             qPrintable(p.project.cl_vWarnings.isEmpty() ? QString() : p.project.cl_vWarnings.last().first));
-        QVERIFY(!p.project.warned(QStringLiteral("Program yüklendi..<br>PLC Stop konumunda!")));
+        QVERIFY(!p.project.warned(QStringLiteral("Program yüklendi..\nPLC Stop konumunda!")));
         QStringList found;
         for (int i = 0; i < editor->cl_oFindList->listWidget->count(); ++i)
             found << editor->cl_oFindList->listWidget->item(i)->text();
@@ -1341,7 +1340,7 @@ private slots:
         // It says why: the controller closed the connection.
         QCOMPARE(p.project.cl_vWarnings.last(),
                  qMakePair(QStringLiteral("Program yüklenemedi!! Bağlantı koptu: PLC bağlantıyı kapattı"
-                                          "<br>PLC Stop konumunda!"),
+                                          "\nPLC Stop konumunda!"),
                            1));
         // Out of sight (it rests past the right edge once it slid away).
         const auto inSight = [&p] { return p.questionInSight(); };
@@ -1509,7 +1508,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!toldBesidesWaits(p.project).isEmpty(), 20000);
         QCOMPARE(toldBesidesWaits(p.project).size(), 1);
         const QPair<QString, int> outcome = toldBesidesWaits(p.project).first();
-        QVERIFY2(outcome.first.startsWith(told.toHtmlEscaped()), qPrintable(outcome.first));
+        QVERIFY2(outcome.first.startsWith(told), qPrintable(outcome.first));
         QCOMPARE(outcome.second, 1);
         QCOMPARE(p.project.cl_vWarnings.last(), outcome);
         if (fault == QLatin1String("silent"))
@@ -1711,7 +1710,7 @@ private slots:
         // Told once (a slow machine may also have said that it waits).
         const QList<QPair<QString, int>> outcomes = toldBesidesWaits(p.project);
         QCOMPARE(outcomes.size(), 1);
-        QVERIFY2(outcomes.first().first.startsWith(told.toHtmlEscaped()), qPrintable(outcomes.first().first));
+        QVERIFY2(outcomes.first().first.startsWith(told), qPrintable(outcomes.first().first));
         const QString log = editor->cl_fStatusPanel()->cl_vLogHtml;
         QCOMPARE(log.count(QStringLiteral("PLC çalıştı..")),
                  logBefore.count(QStringLiteral("PLC çalıştı..")));
@@ -1880,11 +1879,12 @@ private slots:
         QCOMPARE(announced("filecopy enable"), copies);
         QCOMPARE(fileBytes(file), savedBytes);
         QCOMPARE(qUncompress(fileBytes(p.peer().cl_fOutDir() + QStringLiteral("/ladderfile.dat"))), savedBytes);
-        QCOMPARE(p.project.cl_vWarnings.last(),
-                 qMakePair(QStringLiteral("Program yüklendi..<br>Proje kaydedilmedi; proje kopyası PLC'ye "
-                                          "gönderilmedi.<br>PLC'de bu programın proje kopyası yok; geri yükleme "
-                                          "bu programı getirmez.<br>PLC Stop konumunda!"),
-                           int(cl_cBannerWarning)));
+        QCOMPARE(
+            p.project.cl_vWarnings.last(),
+            qMakePair(QStringLiteral("Program yüklendi..\nProje kaydedilmedi; proje kopyası PLC'ye "
+                                     "gönderilmedi.\nPLC'de bu programın proje kopyası yok; geri yükleme "
+                                     "bu programı getirmez.\nPLC Stop konumunda!"),
+                      int(cl_cBannerWarning)));
         const QString log = editor->cl_fStatusPanel()->cl_vLogHtml;
         QVERIFY2(log.contains(QStringLiteral("Proje kaydedilmedi; proje kopyası PLC'ye gönderilmedi.")),
                  qPrintable(log));
@@ -1997,7 +1997,7 @@ private slots:
         if (situation == QLatin1String("declined")) {
             QCOMPARE(user->cl_vSeen, 1);
             QCOMPARE(p.project.cl_vWarnings.last(),
-                     qMakePair(QStringLiteral("Dosya seçilen dizine kaydedildi.<br>Proje kaydedilmedi; pakette "
+                     qMakePair(QStringLiteral("Dosya seçilen dizine kaydedildi.\nProje kaydedilmedi; pakette "
                                               "proje kopyası yok."),
                                int(cl_cBannerWarning)));
             QCOMPARE(read.value(QStringLiteral("identity")).toString(), QLatin1String(cl_cPackageMarker));
@@ -2007,7 +2007,7 @@ private slots:
         }
         // The save the press made is told with the package.
         QCOMPARE(p.project.cl_vWarnings.last(),
-                 qMakePair(QStringLiteral("Dosya seçilen dizine kaydedildi.<br>Kaydedildi: ") +
+                 qMakePair(QStringLiteral("Dosya seçilen dizine kaydedildi.\nKaydedildi: ") +
                                QDir::toNativeSeparators(file),
                            0));
         const QByteArray saved = fileBytes(file);
@@ -2700,9 +2700,9 @@ private slots:
             QVERIFY2(saysItWaits(toldAtPress.at(i)), qPrintable(toldAtPress.at(i).first));
 
         const QString stopped = QStringLiteral("Program yüklenemedi!! İşlem kullanıcı tarafından "
-                                               "durduruldu.<br>PLC'de bu projenin yeni programı var."
-                                               "<br>PLC'de bu programın proje kopyası yok; geri yükleme bu "
-                                               "programı getirmez.<br>PLC Stop konumunda!");
+                                               "durduruldu.\nPLC'de bu projenin yeni programı var."
+                                               "\nPLC'de bu programın proje kopyası yok; geri yükleme bu "
+                                               "programı getirmez.\nPLC Stop konumunda!");
         QTRY_VERIFY2_WITH_TIMEOUT(p.project.warned(stopped, 1),
                                   qPrintable(p.project.cl_vWarnings.last().first), 30000);
         QTRY_VERIFY(!p.device->cl_vBusy && !editor->cl_vBusy);
@@ -2987,12 +2987,12 @@ private slots:
         const QString told = notDone.arg(
             QStringLiteral("Link açılamadı, program karşılaştırılamadı: PLC'deki programın sağlaması "
                            "okunamadı: PLC cevap vermedi."));
-        QTRY_VERIFY_WITH_TIMEOUT(p.project.warned(told.toHtmlEscaped(), 1), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(p.project.warned(told, 1), 30000);
         QCOMPARE(lineWhileWaiting, QStringLiteral("Cevap bekleniyor.."));
         QCOMPARE(editor->cl_oDurumEtiketi->text(), lineBefore);
         // The last word is the transfer's reason, said once.
-        QCOMPARE(p.project.cl_vWarnings.last(), qMakePair(told.toHtmlEscaped(), 1));
-        QCOMPARE(p.project.cl_vWarnings.count(qMakePair(told.toHtmlEscaped(), 1)), 1);
+        QCOMPARE(p.project.cl_vWarnings.last(), qMakePair(told, 1));
+        QCOMPARE(p.project.cl_vWarnings.count(qMakePair(told, 1)), 1);
         QVERIFY(!p.project.warned(QStringLiteral("PLC Online değil!")));
         QCOMPARE(editor->cl_vLinkModu, quint8(0));
         QVERIFY(!p.device->cl_vBusy);
@@ -3398,9 +3398,10 @@ private slots:
         p.project.cl_vWarnings.clear();
         QTest::mouseClick(toFile, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!p.project.cl_vWarnings.isEmpty(), 30000);
-        QCOMPARE(p.project.cl_vWarnings.last(),
-                 qMakePair(QStringLiteral("Dosya oluşturuldu; dosyada programın sağlaması yok.<br>") + unreadable,
-                           int(cl_cBannerWarning)));
+        QCOMPARE(
+            p.project.cl_vWarnings.last(),
+            qMakePair(QStringLiteral("Dosya oluşturuldu; dosyada programın sağlaması yok.\n") + unreadable,
+                      int(cl_cBannerWarning)));
         const QList<QStringList> cells = readWithOpenpyxl(written);
         QVERIFY(cells.size() >= 2);
         QCOMPARE(cells.first(),

@@ -375,9 +375,12 @@ private slots:
         QVERIFY(!project.warned(QStringLiteral("Kaydedildi")));
         QCOMPARE(project.cl_vWarnings.size(), 1);
         QCOMPARE(project.cl_vWarnings.first().second, 1);
-        QVERIFY2(project.cl_vWarnings.first().first.startsWith(
-                     QStringLiteral("Kaydedildi; adres listesi yazılamadı: ") + path + QStringLiteral(".csv (")),
-                 qPrintable(project.cl_vWarnings.first().first));
+        // Why, then which file.
+        const QString told = project.cl_vWarnings.first().first;
+        QVERIFY2(told.startsWith(QStringLiteral("Kaydedildi; adres listesi yazılamadı: ")), qPrintable(told));
+        QVERIFY2(told.endsWith(QStringLiteral(" (P.zpr.csv)")), qPrintable(told));
+        QVERIFY2(told.size() > QStringLiteral("Kaydedildi; adres listesi yazılamadı:  (P.zpr.csv)").size(),
+                 qPrintable(told));
         // With the way clear again, the next save says only that it saved.
         QVERIFY(QDir().rmdir(path + QStringLiteral(".csv")));
         project.cl_vWarnings.clear();

@@ -17,6 +17,7 @@
 #include "tests/support/layoutcheck.h"
 #include "tests/support/testenvironment.h"
 #include "tests/support/typedvaluecases.h"
+#include "tests/support/userhands.h"
 #include "ui_pid_main_widget.h"
 #include "ui_wpidtab.h"
 
@@ -176,7 +177,8 @@ bool pickWithKeys(QComboBox *combo, const QString &text)
     if (target < 0)
         return false;
     for (int steps = 0; combo->view()->currentIndex().row() != target && steps < combo->count(); ++steps)
-        QTest::keyClick(keyTarget(), combo->view()->currentIndex().row() < target ? Qt::Key_Down : Qt::Key_Up);
+        QTest::keyClick(keyTarget(),
+                        combo->view()->currentIndex().row() < target ? Qt::Key_Down : Qt::Key_Up);
     QTest::keyClick(keyTarget(), Qt::Key_Return);
     return true;
 }
@@ -228,6 +230,8 @@ private slots:
     void aRefusedPowerOnStaysInItsCell_data();
     void aRefusedPowerOnStaysInItsCell();
     void theProcessValueListOffersWhatTheCellTakes();
+    void aSlipInTheProcessValueCellMakesNoOperand();
+    void theOtherOperandCellsKeepTheBlocksOperands();
     void autotuneStates_data();
     void autotuneStates();
     void autotuneCheckFollowsRunningState();
@@ -729,8 +733,9 @@ void TestPidPanel::processValueName_data()
     QTest::newRow("new name renames") << "Sicaklik" << QStringList() << true << "Sicaklik" << false;
     QTest::newRow("configuration input rebinds")
         << "Giris" << QStringList{"Giris"} << true << "Giris" << false;
+    // Bound to the configuration, the row makes no operand of a new name.
     QTest::newRow("old one belongs to the configuration")
-        << "Sicaklik" << QStringList{"pid_ProsesDeger0"} << true << "Sicaklik" << true;
+        << "Sicaklik" << QStringList{"pid_ProsesDeger0"} << false << "pid_ProsesDeger0" << true;
     QTest::newRow("another operand's name")
         << "Baska" << QStringList() << false << "pid_ProsesDeger0" << true;
 }
@@ -753,9 +758,10 @@ void TestPidPanel::processValueName()
     QCOMPARE(tab->cl_oRowOperand.value(1)->cl_vName, bound);
     QCOMPARE(p.operand(QStringLiteral("pid_ProsesDeger0")) != nullptr, oldKept);
     QCOMPARE(renames.count(), typed == QLatin1String("Sicaklik") && !oldKept ? 1 : 0);
-    // Names of the other rows only change what the cell shows.
-    QVERIFY(edit(tab, 1, 6, QStringLiteral("Katsayi")));
+    // The other rows keep the block's own operands.
+    QVERIFY(!edit(tab, 1, 6, QStringLiteral("Katsayi")));
     QCOMPARE(tab->cl_oRowOperand.value(6)->cl_vName, QStringLiteral("pid_ki0"));
+    QVERIFY(!p.operand(QStringLiteral("Katsayi")));
 }
 
 void TestPidPanel::powerOnEdits_data()
@@ -1133,6 +1139,131 @@ void TestPidPanel::theProcessValueListOffersWhatTheCellTakes()
     QCOMPARE(entry->text().trimmed(), QStringLiteral("55"));
 }
 
+// The process value bound to an operand of the configuration; the user
+// double-clicks the cell, Ctrl+A, types the name of the block's kP and
+// presses Return twice. Ctrl+A selects the field's text, with the cell's list
+// open or not, and the name typed is refused under the cell: the loop keeps
+// its process value and the project gets no new operand. A name nobody
+// declared is refused the same way.
+void TestPidPanel::aSlipInTheProcessValueCellMakesNoOperand()
+{
+    Project p;
+    _cl_operandDataDeger *sensor = p.manager->cl_fGetOrCreateOperand(QStringLiteral("Exp01_Sen0_Val_01"));
+    sensor->cl_vDataType = QStringLiteral("Integer");
+    sensor->cl_vFixed = true;
+    p.configuration = QStringList{QStringLiteral("Exp01_Sen0_Val_01")};
+    _cl_wPIDTab *tab = addShownBlock(p);
+    QVERIFY(tab);
+    QApplication::setActiveWindow(p.panel.data());
+    _cl_lmd_tableview *view = tab->cl_oTable->cl_oView;
+    const QModelIndex process = view->model()->index(1, 1);
+    const QPoint at = view->visualRect(process).center();
+
+    // The sensor taken from the list the cell opens with.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    QTRY_VERIFY(qobject_cast<QComboBox *>(view->indexWidget(process)));
+    auto *combo = qobject_cast<QComboBox *>(view->indexWidget(process));
+    QTRY_VERIFY(combo->view()->isVisible());
+    QVERIFY(pickWithKeys(combo, QStringLiteral("Exp01_Sen0_Val_01")));
+    QTRY_VERIFY(!combo->view()->isVisible());
+    QCOMPARE(combo->currentText(), QStringLiteral("Exp01_Sen0_Val_01"));
+    QTest::keyClick(test::keyTarget(), Qt::Key_Return);
+    QTRY_VERIFY(!view->indexWidget(process));
+    QCOMPARE(tab->cl_oRowOperand.value(1), sensor);
+    QCOMPARE(shown(tab, 1, 1), QStringLiteral("Exp01_Sen0_Val_01"));
+    QCOMPARE(view->currentIndex(), process);
+    const int operands = p.manager->cl_fCompleterOperands().size();
+
+    for (const QString &typed : {QStringLiteral("pid_kp0"), QStringLiteral("Sicaklik")}) {
+        // A double-click on the current cell: the second click opens it. Its
+        // list opens once the button is up, not under the held button.
+        test::doubleClickHolding(view->viewport(), at);
+        QTRY_VERIFY(qobject_cast<QComboBox *>(view->indexWidget(process)));
+        combo = qobject_cast<QComboBox *>(view->indexWidget(process));
+        QCoreApplication::processEvents();
+        QVERIFY(!combo->view()->isVisible());
+        test::releaseHeld(view->viewport(), at);
+        QVERIFY(test::listOpen(combo));
+        QCOMPARE(combo->currentText(), QStringLiteral("Exp01_Sen0_Val_01"));
+
+        QTest::keyClick(test::keyTarget(), Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(combo->lineEdit()->selectedText(), QStringLiteral("Exp01_Sen0_Val_01"));
+        QVERIFY(!combo->view()->isVisible());
+        QTest::keyClicks(test::keyTarget(), typed);
+        QCOMPARE(combo->currentText(), typed);
+        QTest::keyClick(test::keyTarget(), Qt::Key_Return);
+        const QString note =
+            typed == QLatin1String("pid_kp0")
+                ? QStringLiteral(
+                      "pid_kp0 projede tanımlı bir operand; proses değeri donanım konfigürasyonunun bir "
+                      "operandı ya da bloğun kendi operandı pid_ProsesDeger0 olabilir.")
+                : QStringLiteral(
+                      "\"Sicaklik\" adında tanımlı bir operand yok; proses değeri donanım "
+                      "konfigürasyonunun bir operandı ya da bloğun kendi operandı pid_ProsesDeger0 "
+                      "olabilir.");
+        QTRY_COMPARE(_cl_refusalNote::cl_fShown(tab), note);
+        // What was typed stands in the cell again to be mended; Return once
+        // more is refused the same way.
+        QTRY_VERIFY(view->indexWidget(process) && view->indexWidget(process) != combo);
+        combo = qobject_cast<QComboBox *>(view->indexWidget(process));
+        QVERIFY(combo);
+        QCOMPARE(combo->currentText(), typed);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(combo));
+        QTest::keyClick(test::keyTarget(), Qt::Key_Return);
+        QTRY_VERIFY(view->indexWidget(process) && view->indexWidget(process) != combo);
+        QTRY_COMPARE(_cl_refusalNote::cl_fShown(tab), note);
+
+        QCOMPARE(tab->cl_oRowOperand.value(1), sensor);
+        QCOMPARE(shown(tab, 1, 1), QStringLiteral("Exp01_Sen0_Val_01"));
+        QCOMPARE(p.operand(QStringLiteral("pid_kp0"))->cl_vDataType, QStringLiteral("Real"));
+        QVERIFY(!p.operand(QStringLiteral("Exp01_Sen0_Val_01") + typed));
+        QVERIFY(!p.operand(QStringLiteral("Sicaklik")));
+        QCOMPARE(p.manager->cl_fCompleterOperands().size(), operands);
+        // Escape leaves the cell as it was.
+        QTest::keyClick(test::keyTarget(), Qt::Key_Escape);
+        QTRY_VERIFY(!view->indexWidget(process));
+    }
+
+    // The block's own process value, by its name, is what the row takes
+    // besides the configuration's operands.
+    QTest::keyClick(view, Qt::Key_F2);
+    QTRY_VERIFY(qobject_cast<QComboBox *>(view->indexWidget(process)));
+    combo = qobject_cast<QComboBox *>(view->indexWidget(process));
+    QTest::keyClick(test::keyTarget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(test::keyTarget(), QStringLiteral("pid_ProsesDeger0"));
+    QTest::keyClick(test::keyTarget(), Qt::Key_Return);
+    QTRY_VERIFY(!view->indexWidget(process));
+    QCOMPARE(tab->cl_oRowOperand.value(1)->cl_vName, QStringLiteral("pid_ProsesDeger0"));
+    QCOMPARE(tab->cl_oRowOperand.value(1)->cl_vDataType, QStringLiteral("Integer"));
+    QVERIFY(p.operand(QStringLiteral("Exp01_Sen0_Val_01")));
+}
+
+// The operand cells of the other rows show the block's own operands, which
+// the controller's PID block reads by their places: a name typed there is
+// refused under the cell instead of changing only what the cell shows.
+void TestPidPanel::theOtherOperandCellsKeepTheBlocksOperands()
+{
+    Project p;
+    _cl_wPIDTab *tab = addShownBlock(p);
+    QVERIFY(tab);
+    QApplication::setActiveWindow(p.panel.data());
+    _cl_lmd_tableview *view = tab->cl_oTable->cl_oView;
+    const QModelIndex kp = view->model()->index(5, 1);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(kp).center());
+    QTRY_VERIFY(qobject_cast<QLineEdit *>(view->indexWidget(kp)));
+    auto *line = qobject_cast<QLineEdit *>(view->indexWidget(kp));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(line));
+    QTest::keyClick(test::keyTarget(), Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(line->selectedText(), QStringLiteral("pid_kp0"));
+    QTest::keyClicks(test::keyTarget(), QStringLiteral("Kazanc"));
+    QTest::keyClick(test::keyTarget(), Qt::Key_Return);
+    QTRY_COMPARE(_cl_refusalNote::cl_fShown(tab),
+                 QStringLiteral("pid_kp0 PID bloğunun kendi operandı; adı burada değiştirilemez."));
+    QCOMPARE(shown(tab, 5, 1), QStringLiteral("pid_kp0"));
+    QCOMPARE(tab->cl_oRowOperand.value(5)->cl_vName, QStringLiteral("pid_kp0"));
+    QVERIFY(!p.operand(QStringLiteral("Kazanc")));
+}
+
 void TestPidPanel::autotuneStates_data()
 {
     QTest::addColumn<QString>("state");
@@ -1377,9 +1508,10 @@ void TestPidPanel::choicesKeptByTheirKeys()
         out << qint32(1) << qint16(1) << QStringLiteral("Firin") << qint16(3) << qint16(9)
             << QStringLiteral("pid_Yon7") << qint16(10) << QStringLiteral("pid_CikisTip7") << qint16(14)
             << QStringLiteral("pid_guncelle7");
-        out << qint16(3) << qint16(9) << (otherIsEnglish ? QStringLiteral("Cooling") : QStringLiteral("Soğutma"))
-            << qint16(10) << (otherIsEnglish ? QStringLiteral("Proportional") : QStringLiteral("Oransal"))
-            << qint16(14) << QStringLiteral("0");
+        out << qint16(3) << qint16(9)
+            << (otherIsEnglish ? QStringLiteral("Cooling") : QStringLiteral("Soğutma")) << qint16(10)
+            << (otherIsEnglish ? QStringLiteral("Proportional") : QStringLiteral("Oransal")) << qint16(14)
+            << QStringLiteral("0");
     }
     for (const char *name : {"pid_Yon7", "pid_CikisTip7", "pid_guncelle7"})
         p.manager->cl_fGetOrCreateOperand(QLatin1String(name));

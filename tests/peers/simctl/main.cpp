@@ -26,7 +26,7 @@
 //   delay <ms>                       answer every command this much later
 //   eraseonepiece 0|1                the project port's erase messages in one write
 //   mute <0|1>                       answer no console command (polls excepted)
-//   garbage <n>                      answer the next n commands with noise
+//   garbage <n> [text]               answer the next n commands with noise (an escape byte and the text)
 //   wrongcount <0|1>                 data transfers acknowledge or announce a wrong count
 //   disconnect <bytes>               drop a data transfer after so many bytes
 //   disablefails <0|1>               refuse "firmware disable"
@@ -153,6 +153,7 @@ void runControl(const QString &line, SimController &controller, SimSerial *seria
         controller.cl_vSplitReplies = arg.toInt();
     } else if (command == QLatin1String("garbage")) {
         controller.cl_vGarbageReplies = arg.toInt();
+        controller.cl_vGarbageText = parts.mid(2).join(QLatin1Char(' ')).toUtf8();
     } else if (command == QLatin1String("wrongcount")) {
         controller.cl_vWrongCount = on;
     } else if (command == QLatin1String("disablefails")) {

@@ -115,7 +115,8 @@ SimReply SimController::cl_fExecute(const QString &rawLine, const QString &mediu
     } else if (cl_vGarbageReplies > 0 && reply.cl_vSend) {
         --cl_vGarbageReplies;
         cl_fLog(QStringLiteral("garbled %1").arg(word));
-        reply.cl_vBytes = "\x1b[?%#@ ~~ 0xZZ\r\n";
+        reply.cl_vBytes = cl_vGarbageText.isEmpty() ? QByteArray("\x1b[?%#@ ~~ 0xZZ\r\n")
+                                                    : "\x1b" + cl_vGarbageText + "\r\n";
         reply.cl_vAction = SimReply::cl_eNone;
     }
     if (reply.cl_vSend && word == cl_vHoldWord && cl_vHoldCountdown > 0 && --cl_vHoldCountdown == 0) {

@@ -130,6 +130,7 @@ public:
     int cl_vXmodemRepeatBlock = -1;  // sending: this block is sent twice more
     bool cl_vMute = false;           // console commands get no reply
     int cl_vGarbageReplies = 0;      // console replies replaced by noise
+    QByteArray cl_vGarbageText;      // the noise's words after its escape byte, empty: the usual noise
     bool cl_vWrongCount = false;     // data transfers acknowledge or announce the wrong count
     bool cl_vDisableFails = false;   // "firmware disable" is refused
     bool cl_vClockFails = false;     // the clock commands answer "FAIL"

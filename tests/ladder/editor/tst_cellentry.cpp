@@ -1,0 +1,788 @@
+// What a user types and pastes into the cells of a project's pages, each page
+// on screen as its window holds it: an operand cell takes an operand the
+// project declares or says why under the cell, Ctrl+A in the open cell
+// selecting the cell's text whether its list is open or not; a two-line text
+// pasted by the context menu's "Yapıştır", Ctrl+V or Shift+Insert goes in as
+// typing would (its line breaks kept where the cell keeps them) or is refused
+// with the reason, and the cell keeps what it held: no paste empties a cell.
+#include "core/operandmanager.h"
+#include "core/refusalnote.h"
+#include "core/refusedmark.h"
+#include "hardware/tablo.h"
+#include "hmi/propertygrid/lmdproperty.h"
+#include "link/pid/pid_main_widget.h"
+#include "link/pid/wpidtab.h"
+#include "link/watch/lmdmodel.h"
+#include "link/watch/oprwatchtablo.h"
+#include "link/watch/oprwatchtabwidget.h"
+#include "messages/mesaj_page.h"
+#include "tables/declgrid/lmdeditline.h"
+#include "tables/declgrid/lmdgrid.h"
+#include "tables/declgrid/rowtablowidgetitem.h"
+#include "tables/grid/cellcombobox.h"
+#include "tables/grid/lmd_grid.h"
+#include "tables/grid/lmd_tableview.h"
+#include "tables/kumepage.h"
+#include "tables/kumewidget.h"
+#include "tables/logtab.h"
+#include "tables/oprtablowidget.h"
+#include "tests/hardware/fakecpu.h"
+#include "tests/hardware/hardwaretestsupport.h"
+#include "tests/support/testenvironment.h"
+#include "tests/support/userhands.h"
+
+#include <QAbstractItemView>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTranslator>
+
+#include <functional>
+#include <memory>
+
+using namespace lumera;
+
+namespace {
+
+const QString kPasted = QStringLiteral("line1\nline2");
+
+// The ways a user pastes.
+enum Way { Menu, CtrlV, ShiftInsert };
+
+// One cell (or field) of a page on screen: how the user opens it for typing
+// (the field that then has the keys), and what the project holds for it.
+struct Cell
+{
+    std::shared_ptr<QObject> keep; // the page and what it stands on
+    QWidget *window = nullptr;
+    std::function<QLineEdit *()> open;
+    std::function<QString()> held;
+    _cl_operandManager *operands = nullptr;
+};
+
+// What the cell does with the paste.
+enum Outcome {
+    Kept,         // taken with its line break
+    Refused,      // refused when the entry is confirmed, with the note
+    RefusedPasted // refused at the paste itself, the field unchanged
+};
+
+// A project's operands.
+struct Operands
+{
+    std::unique_ptr<_cl_operandDataDeger *[]> slotArray { new _cl_operandDataDeger *[cl_vOperandSlotCount] };
+    _cl_operandManager manager{slotArray.get()};
+
+    Operands()
+    {
+        declare(QStringLiteral("Motor1"), QStringLiteral("Word"))->cl_vDescription =
+            QStringLiteral("plainpaste");
+        declare(QStringLiteral("Seviye"), QStringLiteral("Word"));
+        declare(QStringLiteral("Lamba"), QStringLiteral("Bit"));
+        manager.cl_fRefreshCompleter();
+    }
+    _cl_operandDataDeger *declare(const QString &name, const QString &type)
+    {
+        _cl_operandDataDeger *operand = manager.cl_fGetOrCreateOperand(name);
+        operand->cl_vDataType = type;
+        return operand;
+    }
+};
+
+// Shows a page as a window of its own, the keys in it.
+bool showPage(QWidget *page, const QSize &size)
+{
+    page->resize(size);
+    page->show();
+    if (!QTest::qWaitForWindowExposed(page))
+        return false;
+    QApplication::setActiveWindow(page);
+    return QTest::qWaitForWindowActive(page);
+}
+
+// The table cell opened last, for the steps that come back to it.
+QPointer<QAbstractItemView> lastView;
+QPersistentModelIndex lastIndex;
+
+// Makes the cell current, its editor closed, as a user who clicked it and
+// left it with Escape; false when the cell did not open or close.
+bool currentAndClosed(QAbstractItemView *view, const QModelIndex &index)
+{
+    view->scrollTo(index);
+    const QPoint at = view->visualRect(index).center();
+    if (view->currentIndex() != index || view->indexWidget(index)) {
+        // A click makes the cell current and opens it; Escape leaves it, its
+        // list first.
+        if (view->currentIndex() != index)
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+        if (!QTest::qWaitFor([view, index] { return view->indexWidget(index) != nullptr; }))
+            return false;
+        auto *combo = qobject_cast<_cl_ComboBox *>(view->indexWidget(index));
+        if (combo && combo->count() > 0) {
+            if (!test::listOpen(combo))
+                return false;
+            QTest::keyClick(test::keyTarget(), Qt::Key_Escape);
+            if (!QTest::qWaitFor([combo] { return !combo->view()->isVisible(); }))
+                return false;
+        }
+        QTest::keyClick(test::keyTarget(), Qt::Key_Escape);
+        if (!QTest::qWaitFor([view, index] { return !view->indexWidget(index); }) ||
+            view->currentIndex() != index)
+            return false;
+    }
+    return true;
+}
+
+// The editor of a table cell, opened by a double-click on it as the user
+// comes back to it (the cell current); for a list cell, its field.
+QLineEdit *openTableCell(QAbstractItemView *view, const QModelIndex &index)
+{
+    lastView = view;
+    lastIndex = index;
+    if (!currentAndClosed(view, index))
+        return nullptr;
+    const QPoint at = view->visualRect(index).center();
+    test::doubleClickHolding(view->viewport(), at);
+    test::releaseHeld(view->viewport(), at);
+    if (!QTest::qWaitFor([view, index] { return view->indexWidget(index) != nullptr; }))
+        return nullptr;
+    QWidget *editor = view->indexWidget(index);
+    if (auto *combo = qobject_cast<QComboBox *>(editor)) {
+        // A cell of the table editor opens its list at once, once the button
+        // is up: the keys are the list's then.
+        if (qobject_cast<_cl_ComboBox *>(combo) && combo->count() > 0 && !test::listOpen(combo))
+            return nullptr;
+        return combo->lineEdit();
+    }
+    return qobject_cast<QLineEdit *>(editor);
+}
+
+// A field that is no table cell, clicked into.
+QLineEdit *openField(QLineEdit *field)
+{
+    QTest::mouseClick(field, Qt::LeftButton, {}, field->rect().center());
+    return QTest::qWaitFor([field] { return field->hasFocus(); }) ? field : nullptr;
+}
+
+// The index of the row of a grid whose column shows the text.
+QModelIndex gridCell(_cl_lmd_grid *grid, int column, const QString &text, int editColumn)
+{
+    for (int row = 0; row < grid->cl_fRowCount(); ++row)
+        if (grid->cl_fCellText(column, row) == text)
+            return grid->cl_oView->model()->index(row, editColumn);
+    return QModelIndex();
+}
+
+// ---- the pages -------------------------------------------------------------
+
+Cell operandTableCell(int column)
+{
+    auto operands = std::make_shared<Operands>();
+    auto *page = new _cl_OprTabloWidget(&operands->manager);
+    page->cl_fUpdateCells();
+    Cell cell;
+    cell.keep = std::shared_ptr<QObject>(page, [operands](QObject *p) { delete p; });
+    cell.window = page;
+    cell.operands = &operands->manager;
+    _cl_operandDataDeger *motor = operands->manager.cl_fFindOperand(QStringLiteral("Motor1"));
+    cell.open = [page, column] {
+        return showPage(page, QSize(1200, 600))
+                   ? openTableCell(page->cl_oGrid->cl_oView,
+                                   gridCell(page->cl_oGrid, 1, QStringLiteral("Motor1"), column))
+                   : nullptr;
+    };
+    cell.held = [motor, column] { return column == 1 ? QString(motor->cl_vName) : motor->cl_vDescription; };
+    return cell;
+}
+
+Cell dataLogCell(int column)
+{
+    auto operands = std::make_shared<Operands>();
+    auto *page = new _cl_logtab(&operands->manager);
+    Cell cell;
+    cell.keep = std::shared_ptr<QObject>(page, [operands](QObject *p) { delete p; });
+    cell.window = page;
+    cell.operands = &operands->manager;
+    cell.open = [page, column]() -> QLineEdit * {
+        if (!showPage(page, QSize(500, 600)))
+            return nullptr;
+        if (column < 0) {
+            // The file is named first.
+            QLineEdit *name = openField(page->findChild<QLineEdit *>(QStringLiteral("lineEdit")));
+            if (!name)
+                return nullptr;
+            QTest::keyClicks(name, QStringLiteral("kayit"));
+            QTest::keyClick(name, Qt::Key_Return);
+            return name;
+        }
+        // A row of the log, labelled and logging Seviye.
+        if (page->cl_oEntries.isEmpty()) {
+            QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("pushButton")), Qt::LeftButton);
+            if (page->cl_oEntries.size() != 1)
+                return nullptr;
+            page->cl_oEntries.first()->cl_vLabel = QStringLiteral("SEVIYE");
+            page->cl_oEntries.first()->cl_vOperand = QStringLiteral("Seviye");
+            page->cl_oGrid->cl_fSetCellText(1, 0, QStringLiteral("SEVIYE"), true);
+            page->cl_oGrid->cl_fSetCellText(2, 0, QStringLiteral("Seviye"), true);
+        }
+        return openTableCell(page->cl_oGrid->cl_oView, page->cl_oGrid->cl_oView->model()->index(0, column));
+    };
+    cell.held = [page, column] {
+        if (column < 0)
+            return page->cl_vFileName;
+        return page->cl_oEntries.isEmpty() ? QStringLiteral("<no row>")
+               : column == 1               ? page->cl_oEntries.first()->cl_vLabel
+                                           : page->cl_oEntries.first()->cl_vOperand;
+    };
+    return cell;
+}
+
+Cell groupMemberCell()
+{
+    auto operands = std::make_shared<Operands>();
+    auto *groups = new _cl_kume_widget(&operands->manager);
+    Cell cell;
+    cell.keep = std::shared_ptr<QObject>(groups, [operands](QObject *p) { delete p; });
+    cell.window = groups;
+    cell.operands = &operands->manager;
+    _cl_kume_page *page = groups->cl_fAddGroup();
+    page->findChild<QComboBox *>(QStringLiteral("comboBox"))->setCurrentText(QStringLiteral("Word"));
+    page->cl_fUpdateCandidates();
+    cell.open = [groups, page]() -> QLineEdit * {
+        if (!showPage(groups, QSize(700, 500)))
+            return nullptr;
+        for (QPushButton *add : page->findChildren<QPushButton *>(QStringLiteral("pushButton")))
+            if (page->cl_vMembers.isEmpty() && add->window() == groups &&
+                add->parentWidget()->parentWidget() == page)
+                QTest::mouseClick(add, Qt::LeftButton);
+        if (page->cl_vMembers.size() != 1)
+            return nullptr;
+        return openTableCell(page->cl_oGrid->cl_oView, page->cl_oGrid->cl_oView->model()->index(0, 1));
+    };
+    cell.held = [page] { return page->cl_vMembers.value(0, QStringLiteral("<no member>")); };
+    return cell;
+}
+
+Cell propertyGridCell(const QString &property)
+{
+    struct Shown : QWidget
+    {
+        Operands operands;
+        _cl_ObjeProperties bag;
+        _cl_lmdproperty *grid = nullptr;
+    };
+    auto *shown = new Shown;
+    _cl_objeProperty *edited =
+        property == QLatin1String("text")
+            ? shown->bag.cl_fAddProperty(QStringLiteral("Yazı_text"), QStringLiteral("text"),
+                                         QStringLiteral("Eski"), QStringLiteral("Yazı_text"), QString(),
+                                         QString())
+            : shown->bag.cl_fAddProperty(QStringLiteral("Adres_değişken"), QStringLiteral("operand"),
+                                         QStringLiteral("Seviye"), QStringLiteral("Adres_değişken"),
+                                         QString(), QString());
+    shown->bag.cl_fAddProperty(QStringLiteral("Obje_tipad"), QStringLiteral("text"),
+                               QStringLiteral("Gösterge"), QStringLiteral("Obje_tipad"), QStringLiteral("1"),
+                               QString());
+    shown->grid = new _cl_lmdproperty(&shown->operands.manager, shown);
+    shown->grid->resize(320, 600);
+    Cell cell;
+    cell.keep = std::shared_ptr<QObject>(shown);
+    cell.window = shown;
+    cell.operands = &shown->operands.manager;
+    cell.open = [shown, edited]() -> QLineEdit * {
+        if (!showPage(shown, QSize(320, 600)))
+            return nullptr;
+        if (shown->grid->cl_fObject() != &shown->bag)
+            shown->grid->cl_fSetObject(&shown->bag);
+        return openTableCell(shown->grid->cl_oTable->cl_oView,
+                             gridCell(shown->grid->cl_oTable, 0, edited->cl_vLangCaptions.value(0), 1));
+    };
+    cell.held = [edited] { return edited->cl_fValue(); };
+    return cell;
+}
+
+Cell declarationGridCell(bool description)
+{
+    auto operands = std::make_shared<Operands>();
+    auto *grid = new _cl_lmdgrid(&operands->manager, cl_oGlobalEnv->cl_fDataTypeNames());
+    Cell cell;
+    cell.keep = std::shared_ptr<QObject>(grid, [operands](QObject *p) { delete p; });
+    cell.window = grid;
+    cell.operands = &operands->manager;
+    _cl_operandDataDeger *motor = operands->manager.cl_fFindOperand(QStringLiteral("Motor1"));
+    cell.open = [grid, description]() -> QLineEdit * {
+        if (!showPage(grid, QSize(1500, 520)))
+            return nullptr;
+        grid->cl_fVerileriAl();
+        for (_cl_rowtabloWidgetitem *row : grid->cl_vRows)
+            if (row->cl_wName->isVisible() && row->cl_wName->text() == QLatin1String("Motor1"))
+                return openField(description ? row->cl_wDescription : row->cl_wName);
+        return nullptr;
+    };
+    cell.held = [motor, description] {
+        return description ? motor->cl_vDescription : QString(motor->cl_vName);
+    };
+    return cell;
+}
+
+Cell watchCell()
+{
+    auto operands = std::make_shared<Operands>();
+    auto *panel = new _cl_oprwatch_tablo(&operands->manager);
+    _cl_oprwatch_tabWidget *page = panel->cl_faddTabWidget(QString());
+    page->cl_oModel->cl_fAktifTabloyaOperandEkle(operands->manager.cl_fFindOperand(QStringLiteral("Motor1")));
+    Cell cell;
+    cell.keep = std::shared_ptr<QObject>(panel, [operands](QObject *p) { delete p; });
+    cell.window = panel;
+    cell.operands = &operands->manager;
+    cell.open = [panel, page] {
+        return showPage(panel, QSize(700, 500))
+                   ? openTableCell(page->cl_oView, page->cl_oModel->index(0, LMdModel::ColOperand))
+                   : nullptr;
+    };
+    cell.held = [page] {
+        const _cl_operandDataDeger *watched = page->cl_oModel->cl_fOperand(0);
+        return watched ? QString(watched->cl_vName) : QString();
+    };
+    return cell;
+}
+
+Cell pidCell(int row, int column)
+{
+    auto operands = std::make_shared<Operands>();
+    auto *panel = new _cl_pid_main_widget(&operands->manager);
+    _cl_wPIDTab *tab = panel->cl_fAddPIDTab(true);
+    Cell cell;
+    cell.keep = std::shared_ptr<QObject>(panel, [operands](QObject *p) { delete p; });
+    cell.window = panel;
+    cell.operands = &operands->manager;
+    cell.open = [panel, tab, row, column] {
+        return showPage(panel, QSize(900, 800))
+                   ? openTableCell(tab->cl_oTable->cl_oView,
+                                   tab->cl_oTable->cl_oView->model()->index(row, column))
+                   : nullptr;
+    };
+    cell.held = [tab, row, column] {
+        const _cl_operandDataDeger *bound = tab->cl_oRowOperand.value(row, nullptr);
+        if (!bound)
+            return QString();
+        return column == 1 ? QString(bound->cl_vName) : bound->cl_vPowerOnValue;
+    };
+    return cell;
+}
+
+// A module's tag page with a name that declares an operand, a number and an
+// address row, as the configuration window shows it.
+Cell modulePageCell(int row, int column)
+{
+    struct Shown : QWidget
+    {
+        test::Project project;
+        test::FakeCpu *cpu = nullptr;
+        ~Shown() override { delete cpu; }
+    };
+    auto *shown = new Shown;
+    auto *grid = new QGridLayout(shown);
+    shown->cpu = new test::FakeCpu(&shown->project.manager);
+    shown->cpu->cl_vStilSayfasi = QStringLiteral("QWidget{}");
+    shown->cpu->cl_fBaslikSayfasi(shown->cpu->cl_vModelEtiketi, grid);
+    auto *table = new _cl_tagtablo;
+    table->cl_fBaslikEkle("Açıklama");
+    table->cl_fBaslikEkle("Etiket");
+    table->cl_fBaslikEkle("Değer");
+    table->cl_vOnek = "Exp";
+    const int kinds[] = {_cl_tagitem::cl_vEditorSayi, _cl_tagitem::cl_vEditorIpAdresi};
+    const char *values[] = {"1000", "192.168.1.100"};
+    for (int i = 0; i < 2; ++i) {
+        _cl_tagitem *item = table->cl_fSatirEkle();
+        item->cl_vTemelAd = i == 0 ? QStringLiteral("Zaman") : QStringLiteral("Adres");
+        item->cl_fAdVarsayilan();
+        item->cl_vAdDuzenlenir = true;
+        item->cl_vEditor = kinds[i];
+        item->cl_vDegerDuzenlenir = true;
+        item->cl_vDeger = QLatin1String(values[i]);
+        item->cl_vAciklama = item->cl_vTemelAd;
+        item->cl_vGorunur = true;
+        shown->project.manager.cl_fGetOrCreateOperand(item->cl_vAd)->cl_vDataType = QStringLiteral("Word");
+    }
+    shown->cpu->cl_vTagTablolari[shown->cpu->cl_vTagTabloSayisi++] = table;
+    shown->cpu->cl_fTagTabloSayfasi(table, 4, 0);
+    Cell cell;
+    cell.keep = std::shared_ptr<QObject>(shown);
+    cell.window = shown;
+    cell.operands = &shown->project.manager;
+    cell.open = [shown, row, column] {
+        return showPage(shown, QSize(1000, 500))
+                   ? openTableCell(shown->cpu->cl_vTagTabloView, shown->cpu->cl_vTagModel->index(row, column))
+                   : nullptr;
+    };
+    cell.held = [table, row, column] {
+        const _cl_tagitem *item = table->cl_oSatirlar[row];
+        return column == 0 ? item->cl_vAd : item->cl_vDeger;
+    };
+    return cell;
+}
+
+// A message page's first e-mail recipient.
+Cell messageRecipientCell()
+{
+    auto operands = std::make_shared<Operands>();
+    auto *page = new _cl_mesaj_page(&operands->manager, 0);
+    page->cl_vName = QStringLiteral("Alarm");
+    Cell cell;
+    cell.keep = std::shared_ptr<QObject>(page, [operands](QObject *p) { delete p; });
+    cell.window = page;
+    cell.operands = &operands->manager;
+    cell.open = [page]() -> QLineEdit * {
+        if (!showPage(page, QSize(1000, 700)))
+            return nullptr;
+        QLineEdit *field = openField(page->findChild<QLineEdit *>(QStringLiteral("line_alici1")));
+        if (!field)
+            return nullptr;
+        QTest::keyClicks(field, QStringLiteral("servis@ornek.com"));
+        QTest::keyClick(field, Qt::Key_Return);
+        return field;
+    };
+    cell.held = [page] { return page->cl_vRecipients.value(0); };
+    return cell;
+}
+
+Cell cellOf(const QString &name)
+{
+    if (name == QLatin1String("operand table description"))
+        return operandTableCell(2);
+    if (name == QLatin1String("operand table name"))
+        return operandTableCell(1);
+    if (name == QLatin1String("data-log label"))
+        return dataLogCell(1);
+    if (name == QLatin1String("data-log operand"))
+        return dataLogCell(2);
+    if (name == QLatin1String("data-log file name"))
+        return dataLogCell(-1);
+    if (name == QLatin1String("group member"))
+        return groupMemberCell();
+    if (name == QLatin1String("property grid text"))
+        return propertyGridCell(QStringLiteral("text"));
+    if (name == QLatin1String("property grid operand"))
+        return propertyGridCell(QStringLiteral("operand"));
+    if (name == QLatin1String("declaration grid description"))
+        return declarationGridCell(true);
+    if (name == QLatin1String("declaration grid name"))
+        return declarationGridCell(false);
+    if (name == QLatin1String("watch table operand"))
+        return watchCell();
+    if (name == QLatin1String("PID process value"))
+        return pidCell(1, 1);
+    if (name == QLatin1String("PID power-on value"))
+        return pidCell(8, 2);
+    if (name == QLatin1String("module tag name"))
+        return modulePageCell(0, 0);
+    if (name == QLatin1String("module number"))
+        return modulePageCell(0, 1);
+    if (name == QLatin1String("module address"))
+        return modulePageCell(1, 1);
+    if (name == QLatin1String("message recipient"))
+        return messageRecipientCell();
+    return Cell();
+}
+
+// Pastes what the clipboard holds into the open field, the user's way.
+void pasteInto(QLineEdit *field, Way way)
+{
+    switch (way) {
+    case CtrlV:
+        QTest::keyClick(test::keyTarget(), Qt::Key_V, Qt::ControlModifier);
+        return;
+    case ShiftInsert:
+        QTest::keyClick(test::keyTarget(), Qt::Key_Insert, Qt::ShiftModifier);
+        return;
+    case Menu: {
+        // An open list closes first, as a click beside it closes it.
+        if (QApplication::activePopupWidget())
+            QTest::keyClick(test::keyTarget(), Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QPointer<QMenu> menu = test::openContextMenu(field, field->rect().center());
+        QVERIFY(menu);
+        QVERIFY(test::clickMenuEntry(menu, QStringLiteral("Yapıştır")));
+        QVERIFY(!menu->isVisible());
+        QTRY_VERIFY(!menu);
+        QCOMPARE(QApplication::focusWidget(), field->focusProxy() ? field->focusProxy() : field);
+        return;
+    }
+    }
+}
+
+} // namespace
+
+class TestCellEntry : public QObject
+{
+    Q_OBJECT
+
+    QTranslator cl_oQtTurkish;
+
+private slots:
+    void initTestCase()
+    {
+        // The program's language: Qt's own menus speak it too.
+        QVERIFY(cl_oQtTurkish.load(QStringLiteral("qt_tr"),
+                                   QLibraryInfo::location(QLibraryInfo::TranslationsPath)));
+        QCoreApplication::installTranslator(&cl_oQtTurkish);
+    }
+
+    void anOperandCellTakesADeclaredOperandOrSaysWhy_data()
+    {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("refusal");  // %1: the name typed
+        QTest::addColumn<QString>("declared"); // an operand of the project the cell takes
+        const QString noOperand = QStringLiteral("\"%1\" adında tanımlı bir operand yok.");
+        QTest::newRow("data-log operand") << "data-log operand"
+                                          << "Operand önceden tanımlanmış olmalıdır!"
+                                          << "Lamba";
+        QTest::newRow("group member") << "group member" << noOperand << "Seviye";
+        QTest::newRow("property grid operand") << "property grid operand" << noOperand << "Lamba";
+        QTest::newRow("watch table operand") << "watch table operand" << noOperand << "Seviye";
+    }
+
+    // The cell double-clicked, Ctrl+A, a name nobody declared, Return: Ctrl+A
+    // selects the cell's name (its list open or not), the name is refused
+    // under the cell, the cell keeps its operand and the project gets none
+    // of that name. Opened again, an operand of the project is taken.
+    void anOperandCellTakesADeclaredOperandOrSaysWhy()
+    {
+        QFETCH(QString, cell);
+        QFETCH(QString, refusal);
+        QFETCH(QString, declared);
+        Cell page = cellOf(cell);
+        QLineEdit *field = page.open();
+        QVERIFY(field);
+        const QString before = page.held();
+        QVERIFY(!before.isEmpty());
+        QTest::keyClick(test::keyTarget(), Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(field->selectedText(), before);
+        QTest::keyClicks(test::keyTarget(), QStringLiteral("Yok_Boyle"));
+
+        QCOMPARE(field->text(), QStringLiteral("Yok_Boyle"));
+        QTest::keyClick(test::keyTarget(), Qt::Key_Return);
+        QTRY_COMPARE(_cl_refusalNote::cl_fShown(page.window), refusal.arg(QStringLiteral("Yok_Boyle")));
+        QCOMPARE(page.held(), before);
+        QVERIFY(!page.operands->cl_fFindOperand(QStringLiteral("Yok_Boyle")));
+        // What was typed stands in the cell to be mended; Escape leaves it,
+        // and the table has the keys again.
+        const auto inACell = [] {
+            QWidget *focus = QApplication::focusWidget();
+            return qobject_cast<QLineEdit *>(focus) || qobject_cast<QComboBox *>(focus);
+        };
+        QTRY_VERIFY(inACell());
+        QTest::keyClick(test::keyTarget(), Qt::Key_Escape);
+        QTRY_VERIFY(!inACell());
+        QCOMPARE(page.held(), before);
+
+        // The name typed on the cell, as it stands current: the first key
+        // opens it and starts a new name, as in a text cell.
+        QVERIFY(lastView);
+        QVERIFY(currentAndClosed(lastView, lastIndex));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(lastView));
+        QTest::keyClicks(lastView, declared.left(1));
+        QTRY_VERIFY(lastView->indexWidget(lastIndex));
+        auto *combo = qobject_cast<QComboBox *>(lastView->indexWidget(lastIndex));
+        QVERIFY(combo);
+        field = combo->lineEdit();
+        // (A list cell may complete the name from its list, the completion
+        // selected, to be typed over.)
+        QVERIFY2(field->text().startsWith(declared.left(1)) && !field->text().startsWith(before),
+                 qPrintable(field->text()));
+        QTest::keyClicks(test::keyTarget(), declared.mid(1));
+        // Return takes the name the completion list offers for it, and once
+        // more ends the entry.
+        if (QApplication::activePopupWidget())
+            QTest::keyClick(test::keyTarget(), Qt::Key_Return);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(field->text(), declared);
+        QTest::keyClick(test::keyTarget(), Qt::Key_Return);
+        QTRY_COMPARE(page.held(), declared);
+    }
+
+    void aPasteGoesInAsTypedOrIsRefused_data()
+    {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<int>("way");
+        QTest::addColumn<bool>("over"); // pasted over the text selected with Ctrl+A, or after it
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QString>("note"); // %1: the text confirmed
+        const QString noOperand = QStringLiteral("\"%1\" adında tanımlı bir operand yok.");
+        const QString notAName = QStringLiteral("Değişken adı karakter hatası!");
+        const QString notANumber = QStringLiteral("Girilen değer numerik değil!");
+        struct Row
+        {
+            const char *cell;
+            Outcome outcome;
+            QString note;
+            QString noteAfter = QString(); // when it differs after the text
+        };
+        const QList<Row> rows{
+            {"operand table description", Kept, QString()},
+            {"operand table name", Refused, notAName},
+            {"data-log label", Refused,
+             QStringLiteral(
+                 "Etiket kayıt dosyasının başlık satırına yazılır; içinde ';', '\"' ya da satır sonu "
+                 "bulunamaz.")},
+            {"data-log operand", Refused, QStringLiteral("Operand önceden tanımlanmış olmalıdır!")},
+            // A mask has no place for a character after its last one.
+            {"data-log file name", RefusedPasted,
+             QStringLiteral("Yapıştırılan metindeki \"1\" bu alana girilemez: yalnız harf girilebilir."),
+             QStringLiteral("Bu alana en fazla 11 karakter girilebilir.")},
+            {"group member", Refused, noOperand},
+            {"property grid text", Kept, QString()},
+            {"property grid operand", Refused, noOperand},
+            {"declaration grid description", Kept, QString()},
+            {"declaration grid name", Refused, notAName},
+            {"watch table operand", Refused, noOperand},
+            {"PID process value", Refused, notAName},
+            {"PID power-on value", Refused, notANumber},
+            {"module tag name", Refused, QStringLiteral("Girilmiş değişken adı hatalı!")},
+            {"module number", Refused, notANumber},
+            {"module address", RefusedPasted,
+             QStringLiteral("Yapıştırılan metindeki \"l\" bu alana girilemez: yalnız rakam girilebilir."),
+             QStringLiteral("Bu alana en fazla 12 karakter girilebilir.")},
+            {"message recipient", Refused, QStringLiteral("Yanlış email formatı :%1")},
+        };
+        const QList<QPair<Way, const char *>> ways{
+            {Menu, "context menu"}, {CtrlV, "Ctrl+V"}, {ShiftInsert, "Shift+Insert"}};
+        for (const Row &row : rows)
+            for (const auto &way : ways)
+                for (const bool over : {true, false})
+                    QTest::addRow("%s, %s, %s", row.cell, way.second, over ? "over it" : "after it")
+                        << QString::fromLatin1(row.cell) << int(way.first) << over << int(row.outcome)
+                        << (over || row.noteAfter.isEmpty() ? row.note : row.noteAfter);
+    }
+
+    // The cell opened as a user opens it, its text selected with Ctrl+A or
+    // the caret put after it with End, the two-line text pasted, Return. A
+    // cell that keeps line breaks holds the text as typing would have made
+    // it; one that does not says why, at the paste or at Return, and keeps
+    // what it held; none is left empty.
+    void aPasteGoesInAsTypedOrIsRefused()
+    {
+        QFETCH(QString, cell);
+        QFETCH(int, way);
+        QFETCH(bool, over);
+        QFETCH(int, outcome);
+        QFETCH(QString, note);
+        Cell page = cellOf(cell);
+        QVERIFY(page.open);
+        QLineEdit *field = page.open();
+        QVERIFY(field);
+        const QString before = page.held();
+        QVERIFY(!before.isEmpty());
+        QApplication::clipboard()->setText(kPasted);
+
+        if (over) {
+            QTest::keyClick(test::keyTarget(), Qt::Key_A, Qt::ControlModifier);
+            QCOMPARE(field->selectedText(), field->displayText());
+        } else {
+            QTest::keyClick(test::keyTarget(), Qt::Key_End);
+            QVERIFY(!field->hasSelectedText());
+        }
+        const QString shownBefore = field->text();
+        QVERIFY(!shownBefore.isEmpty());
+        const QString typed = over ? kPasted : shownBefore + kPasted;
+        pasteInto(field, Way(way));
+        if (QTest::currentTestFailed())
+            return;
+        if (outcome == RefusedPasted) {
+            QTRY_COMPARE(_cl_refusalNote::cl_fShown(field), note);
+            QCOMPARE(field->text(), shownBefore);
+        } else {
+            // In the field as typed; a one-line field shows the break as a
+            // blank.
+            QCOMPARE(field->text(), typed);
+            QCOMPARE(field->displayText(), QString(typed).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+        }
+        QTest::keyClick(test::keyTarget(), Qt::Key_Return);
+
+        if (outcome == Kept) {
+            QTRY_COMPARE(page.held(), typed);
+            QCOMPARE(_cl_refusalNote::cl_fShown(page.window), QString());
+        } else {
+            if (outcome == Refused)
+                QTRY_COMPARE(_cl_refusalNote::cl_fShown(page.window),
+                             note.contains(QLatin1String("%1")) ? note.arg(typed) : note);
+            QCOMPARE(page.held(), before);
+        }
+        QVERIFY(!page.held().isEmpty());
+    }
+
+    void aPasteLongerThanTheCellGoesInAsFarAsItTakes_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::newRow("context menu") << int(Menu);
+        QTest::newRow("Ctrl+V") << int(CtrlV);
+        QTest::newRow("Shift+Insert") << int(ShiftInsert);
+    }
+
+    // A name of 40 characters pasted over an operand's name, which takes 30:
+    // the field takes the first 30, as it would take them typed, and says
+    // how much was left out; Return takes the name the field shows.
+    void aPasteLongerThanTheCellGoesInAsFarAsItTakes()
+    {
+        QFETCH(int, way);
+        Cell page = cellOf(QStringLiteral("operand table name"));
+        QLineEdit *field = page.open();
+        QVERIFY(field);
+        const QString pasted = QStringLiteral("Pompa_istasyonu_giris_vanasi_kontrol_bit");
+        QCOMPARE(pasted.size(), 40);
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(test::keyTarget(), Qt::Key_A, Qt::ControlModifier);
+        pasteInto(field, Way(way));
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(field->text(), pasted.left(30));
+        QTRY_COMPARE(
+            _cl_refusalNote::cl_fShown(field),
+            QStringLiteral("Bu alana en fazla 30 karakter girilebilir; yapıştırılan metnin son 10 karakteri "
+                           "alınmadı."));
+        QTest::keyClick(test::keyTarget(), Qt::Key_Return);
+        QTRY_COMPARE(page.held(), pasted.left(30));
+    }
+
+    void aCharacterAMaskDoesNotTakeLeavesTheSelection_data()
+    {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("module address, a letter")
+            << "module address"
+            << "x" << QStringLiteral("\"x\" bu alana girilemez: yalnız rakam girilebilir.");
+        QTest::newRow("data-log file name, a digit")
+            << "data-log file name"
+            << "7" << QStringLiteral("\"7\" bu alana girilemez: yalnız harf girilebilir.");
+    }
+
+    // A key typed over the whole text of a field with a mask, which the mask
+    // does not take: said under the field, and the text stays selected as it
+    // was, not blanked.
+    void aCharacterAMaskDoesNotTakeLeavesTheSelection()
+    {
+        QFETCH(QString, cell);
+        QFETCH(QString, key);
+        QFETCH(QString, note);
+        Cell page = cellOf(cell);
+        QLineEdit *field = page.open();
+        QVERIFY(field);
+        const QString before = field->text();
+        QTest::keyClick(test::keyTarget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(test::keyTarget(), key);
+        QTRY_COMPARE(_cl_refusalNote::cl_fShown(field), note);
+        QCOMPARE(field->text(), before);
+        QCOMPARE(field->selectedText(), field->displayText());
+    }
+};
+
+LUMERA_TEST_MAIN(TestCellEntry)
+#include "tst_cellentry.moc"

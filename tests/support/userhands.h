@@ -1,0 +1,100 @@
+#pragma once
+
+// The mouse and the keyboard as a user's hands reach a window: events go
+// through the window, so that they land on whatever lies under the pointer
+// at that moment (an editor a first click opened, a list that popped up) and
+// the application knows which button is held; keys go where the keyboard
+// is, an open list first.
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QMenu>
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
+#include <QtTest>
+
+namespace lumera::test {
+
+// Where the user's keys go: into an open list or menu first.
+inline QWidget *keyTarget()
+{
+    if (QWidget *popup = QApplication::activePopupWidget())
+        return popup->focusWidget() ? popup->focusWidget() : popup;
+    return QApplication::focusWidget();
+}
+
+// Waits until the combo box's list is up, and lets what the platform says
+// of the list's window arrive while it is, as it does while a user reads the
+// list (the offscreen platform makes a popup the active window; told after
+// the popup has gone, that would take the keys from the window).
+inline bool listOpen(QComboBox *combo)
+{
+    if (!QTest::qWaitFor([combo] { return combo->view()->isVisible(); }))
+        return false;
+    QCoreApplication::processEvents();
+    return combo->view()->isVisible();
+}
+
+// The point of a widget in its window's coordinates, and the window.
+inline QWindow *windowOf(QWidget *widget)
+{
+    return widget->window()->windowHandle();
+}
+inline QPoint inWindow(QWidget *widget, const QPoint &pos)
+{
+    return widget->mapTo(widget->window(), pos);
+}
+
+// The two clicks of a double-click at pos of widget; the second press is
+// held: the event loop runs with the button down, as between a user's press
+// and release, until releaseHeld().
+inline void doubleClickHolding(QWidget *widget, const QPoint &pos)
+{
+    QWindow *window = windowOf(widget);
+    const QPoint at = inWindow(widget, pos);
+    QTest::mousePress(window, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+    // QTest moves its clock past the double-click time after each release;
+    // a user's second press comes within it.
+    QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
+    QTest::mousePress(window, Qt::LeftButton, {}, at);
+}
+
+inline void releaseHeld(QWidget *widget, const QPoint &pos)
+{
+    QTest::mouseRelease(windowOf(widget), Qt::LeftButton, {}, inWindow(widget, pos));
+}
+
+// A right click on the widget as a user makes it: the context menu event
+// the click brings. Returns the menu that opened, or null.
+inline QMenu *openContextMenu(QWidget *widget, const QPoint &pos)
+{
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, widget->mapToGlobal(pos));
+    QApplication::sendEvent(widget, &event);
+    QMenu *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (!menu || !menu->isVisible())
+        return nullptr;
+    // The menu stays up while the user reads it: what the platform says of
+    // its window arrives meanwhile.
+    QCoreApplication::processEvents();
+    return menu;
+}
+
+// Clicks the menu's entry that reads text (its accelerator marks aside), as
+// the user's click does: the menu closes and the entry acts. False when the
+// menu has no such enabled entry.
+inline bool clickMenuEntry(QMenu *menu, const QString &text)
+{
+    for (QAction *action : menu->actions()) {
+        if (action->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&')) != text ||
+            !action->isEnabled())
+            continue;
+        const QRect entry = menu->actionGeometry(action);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, entry.center());
+        return true;
+    }
+    return false;
+}
+
+} // namespace lumera::test
