@@ -25,7 +25,7 @@ QString _cl_webExportRefusal::cl_fOutcome(const QString &heading) const
     const int more = cl_vReasons.size() - cl_cReasonsTold;
     if (more > 0)
         lines << tr("…ve %1 neden daha \"Bul\" listesinde.").arg(more);
-    return lines.join(QStringLiteral("<br>"));
+    return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace lumera

@@ -33,7 +33,7 @@ public:
     bool cl_fIsEmpty() const { return cl_vReasons.isEmpty(); }
     QStringList cl_fReasons() const { return cl_vReasons; }
     // The heading (when there is one), then each reason on a line of its
-    // own ("<br>", which the banner and the log take as a line break).
+    // own: plain text, as the banner and the log take it.
     QString cl_fOutcome(const QString &heading) const;
 
 private:

@@ -185,7 +185,7 @@ struct Tesis
 // then each reason on a line of its own.
 QString refusedFor(const QStringList &reasons)
 {
-    return (QStringList{QStringLiteral("HTML derleme hatası!")} + reasons).join(QStringLiteral("<br>"));
+    return (QStringList{QStringLiteral("HTML derleme hatası!")} + reasons).join(QLatin1Char('\n'));
 }
 
 QByteArray bytesOf(const QString &path)
@@ -443,15 +443,15 @@ void TestExport::aFirstExportTellsAllItLacksAtOnce_data()
             .arg(n);
     };
     const QString heading = QStringLiteral("HTML derleme hatası!");
-    const QString br = QStringLiteral("<br>");
+    const QString nl = QStringLiteral("\n");
     QTest::newRow("a new project's first web page")
         << false << false << 1 << QStringList{unsaved, noServer, noMain, empty(1)}
-        << heading + br + unsaved + br + noServer + br + noMain + br + empty(1);
+        << heading + nl + unsaved + nl + noServer + nl + noMain + nl + empty(1);
     // Beyond four reasons the outcome counts the rest, which "Bul" lists.
     QTest::newRow("six empty pages") << true << true << 6 << QStringList{empty(1), empty(2), empty(3),
                                                                          empty(4), empty(5), empty(6)}
-                                     << heading + br + empty(1) + br + empty(2) + br + empty(3) + br +
-                                            empty(4) + br +
+                                     << heading + nl + empty(1) + nl + empty(2) + nl + empty(3) + nl +
+                                            empty(4) + nl +
                                             QStringLiteral("…ve 2 neden daha \"Bul\" listesinde.");
 }
 
@@ -1219,7 +1219,7 @@ void TestExport::aFullDiskKeepsTheEarlierExport()
     // The outcome names the first of them, and tells how many more "Bul" holds.
     const QString outcome = t.project.cl_vProject.cl_vWarnings.last().first;
     QVERIFY2(outcome.startsWith(refusedFor({entries.first()})), qPrintable(outcome));
-    QCOMPARE(outcome.count(QStringLiteral("<br>")), qMin(entries.size(), 4) + (entries.size() > 4 ? 1 : 0));
+    QCOMPARE(outcome.count(QLatin1Char('\n')), qMin(entries.size(), 4) + (entries.size() > 4 ? 1 : 0));
     QCOMPARE(t.opener.opened.size(), 1);
     QVERIFY2(contentsBelow(folder) == earlier, "the earlier export stays whole");
     QVERIFY(!QFileInfo::exists(folder + QStringLiteral(".new")));
