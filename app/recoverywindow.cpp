@@ -64,15 +64,14 @@ _cl_recoveryWindow::_cl_recoveryWindow(const QList<CopyInfo> &copies, const QStr
 {
     const int count = copies.size();
     setObjectName(QStringLiteral("recoveryWindow"));
-    // The title the offer of a project's copy has always had.
-    setWindowTitle(count == 1 ? tr("Kurtarma Dosyasi Bulundu") : tr("Kurtarma Dosyaları Bulundu"));
+    setWindowTitle(count == 1 ? tr("Kurtarma Dosyası Bulundu") : tr("Kurtarma Dosyaları Bulundu"));
     auto *layout = new QVBoxLayout(this);
 
     QString heading;
     QString explanation;
     if (!project.isEmpty()) {
-        heading = count == 1 ? tr("Bu proje icin bir kurtarma dosyasi bulundu.\nProgram son kullanimda "
-                                  "beklenmedik sekilde kapanmis olabilir.")
+        heading = count == 1 ? tr("Bu proje için bir kurtarma dosyası bulundu.\nProgram son kullanımda "
+                                  "beklenmedik şekilde kapanmış olabilir.")
                              : tr("Bu proje için %1 kurtarma dosyası bulundu.\nProgram son kullanımda "
                                   "beklenmedik şekilde kapanmış olabilir.")
                                    .arg(count);

@@ -59,8 +59,14 @@ function(lumera_use_shared_pch target kind)
     target_precompile_headers(${target} REUSE_FROM ${holder})
 endfunction()
 
-# lumera_add_test(<name> [CORE_APP] SOURCES ... LIBS ...)
-# One QtTest executable registered with CTest, run offscreen.
+# lumera_add_test(<name> [CORE_APP] SOURCES ... LIBS ... [TIMEOUT seconds])
+# One QtTest executable registered with CTest, run offscreen. A test given
+# more time than QtTest's five minutes a function (one that builds and
+# downloads, say) is bounded as a whole by CTest's TIMEOUT, which catches a
+# hang; its functions are not cut at five minutes on a busy machine. QtTest's
+# own limit stays a minute inside CTest's, so that a hang is still told with
+# the function it hung in. A test that sets QTEST_FUNCTION_TIMEOUT itself
+# later keeps its own.
 function(lumera_add_test name)
     cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
@@ -69,6 +75,10 @@ function(lumera_add_test name)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
     if(ARG_TIMEOUT)
         set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+        if(ARG_TIMEOUT GREATER 300)
+            math(EXPR function_ms "(${ARG_TIMEOUT} - 60) * 1000")
+            set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "QTEST_FUNCTION_TIMEOUT=${function_ms}")
+        endif()
     endif()
 endfunction()
 

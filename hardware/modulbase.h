@@ -72,7 +72,8 @@ public:
     virtual void cl_fComboSecildi(const QString &section);
     virtual void cl_fComboRevizyonSecildi(const QString &revision);
 
-    // Settings area
+    // Settings area. The title is the name the module was chosen by in the
+    // configuration (its catalogue name, as under its picture).
     void cl_fBaslikSayfasi(const QString &title, QGridLayout *layout);
     static void cl_fTabloTemizle(QGridLayout *layout, int firstRow);
     void cl_fBosSayfa();

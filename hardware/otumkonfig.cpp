@@ -199,7 +199,7 @@ void _cl_oTumKonfig::cl_fModulSecildi(int ModulSlotIndexNo)
     const _cl_konfigslot record = cl_oSlotlar.value(ModulSlotIndexNo);
     cl_vSeciliSlot = ModulSlotIndexNo;
     if (record.cl_oModul) {
-        record.cl_oModul->cl_fBaslikSayfasi(record.cl_vModel, cl_oAyarLayout);
+        record.cl_oModul->cl_fBaslikSayfasi(cl_fPictureLabel(record.cl_vModel), cl_oAyarLayout);
         record.cl_oModul->cl_fVarsayilanBolum();
         if (record.cl_oModul->cl_vCPUIsareti)
             cl_fRestoreModuleGroups();

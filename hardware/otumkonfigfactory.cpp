@@ -77,7 +77,7 @@ int _cl_oTumKonfig::cl_fModulEkle(const QString &model, int version)
         const _cl_modulSinifi moduleClass = modulsiniflari::bul(*row);
         _clmodulbase *module = moduleClass.cl_fMake({cl_vOperandManager, version, model, 0});
         module->cl_fUntypedDefaultsEmptied();
-        module->cl_fBaslikSayfasi(model, cl_oAyarLayout);
+        module->cl_fBaslikSayfasi(label, cl_oAyarLayout);
         module->cl_fComboSecildi(QString());
         connectModule(module, this, *row);
         if (moduleClass.cl_fAttachCpu)
@@ -110,7 +110,7 @@ int _cl_oTumKonfig::cl_fModulEkle(const QString &model, int version)
         const _cl_modulSinifi moduleClass = modulsiniflari::bul(*row);
         _clmodulbase *module = moduleClass.cl_fMake({cl_vOperandManager, version, model, slot});
         module->cl_fUntypedDefaultsEmptied();
-        module->cl_fBaslikSayfasi(model, cl_oAyarLayout);
+        module->cl_fBaslikSayfasi(label, cl_oAyarLayout);
         module->cl_fComboSecildi(QString());
         connectModule(module, this, *row);
         _cl_konfigslot record{model, nullptr, module};

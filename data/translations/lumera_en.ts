@@ -5704,6 +5704,14 @@ used</translation>
         <translation>Whether the PLC stopped is not known: %1</translation>
     </message>
     <message>
+        <source>Programlar ve sayfalar</source>
+        <translation>Programs and pages</translation>
+    </message>
+    <message>
+        <source>Programlar</source>
+        <translation>Programs</translation>
+    </message>
+    <message>
         <source>PLC Stop konumunda!</source>
         <translation>The PLC is in Stop!</translation>
     </message>
@@ -7133,7 +7141,7 @@ input/output</translation>
 <context>
     <name>lumera::_cl_recoveryWindow</name>
     <message>
-        <source>Kurtarma Dosyasi Bulundu</source>
+        <source>Kurtarma Dosyası Bulundu</source>
         <translation>Recovery file found</translation>
     </message>
     <message>
@@ -7141,8 +7149,8 @@ input/output</translation>
         <translation>Recovery files found</translation>
     </message>
     <message>
-        <source>Bu proje icin bir kurtarma dosyasi bulundu.
-Program son kullanimda beklenmedik sekilde kapanmis olabilir.</source>
+        <source>Bu proje için bir kurtarma dosyası bulundu.
+Program son kullanımda beklenmedik şekilde kapanmış olabilir.</source>
         <translation>A recovery file was found for this project.
 The program may have ended unexpectedly when it was last used.</translation>
     </message>
@@ -7766,6 +7774,13 @@ detection (0+n%)</translation>
     <message>
         <source>Bu satırın operandını PID bloğu kendisi yapar; burada bir ad girilemez.</source>
         <translation>The PID block makes the operand of this row itself; no name can be entered here.</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_webExportRefusal</name>
+    <message>
+        <source>…ve %1 neden daha &quot;Bul&quot; listesinde.</source>
+        <translation>…and %1 more reasons in &quot;Find&quot;.</translation>
     </message>
 </context>
 <context>

@@ -91,6 +91,7 @@ class _cl_oprwatch_tablo;
 class _cl_plcrunframe;
 class _cl_statuslink;
 class _cl_websocket_server;
+class _cl_webExportRefusal;
 class _cl_plcinfo;
 class _plc_item;
 class _cl_projeOgesi;
@@ -549,6 +550,16 @@ public:
     // through their port (the server object's Server_port): it is not the
     // one the server listens on (or will take); empty when it is.
     QString cl_fPagesPortWarning() const;
+    // What an export needs before it writes anything, each piece missing
+    // added to the refusal with its reason: a saved project file and a
+    // server on the web configuration page; for the HTML pages also at most
+    // the composer's number of devices.
+    void cl_fWebExportNeeds(_cl_webExportRefusal &refusal, bool htmlPages);
+    // What the HTML pages need, added the same way: a page marked main, and
+    // a web object on every page.
+    void cl_fWebPagesNeeds(_cl_webExportRefusal &refusal);
+    // The refusal of a web page without anything a web page shows.
+    QString cl_fEmptyWebPageText(const _cl_layer *page) const;
     // The connection drawings of the configuration: "PDFElektrik" asks for
     // a PDF file and writes it, "PrintElektrik" sends them to the default
     // printer; the outcome goes to cl_fUyar. Any other mode does nothing.
@@ -1126,6 +1137,8 @@ public slots:
 
     // Project tree and pages.
     void cl_fTreeUpdate();
+    // The tree's heading: what it lists.
+    QString cl_fTreeHeading() const;
     void selectionChangedSlot(const QItemSelection &newSelection, const QItemSelection &oldSelection);
     void LayerAdDegisti(int LayerIndexNo, QString YeniAd);
     void cl_fRenameButonClick();
@@ -1346,6 +1359,12 @@ private:
     // wherever pages come and go (a page added or deleted, a project read).
     void cl_fUpdateValueServer();
     void cl_fSlideOverView(QWidget *frame);
+    // Ends the small frames' slide under way where it was going: one slide
+    // at a time, and none left part-way.
+    void cl_fEndSlide();
+    // The property that marks a small frame's slide in (its end follows the
+    // area's corner while it runs).
+    static constexpr const char *cl_cSlidingIn = "lumeraSlidingIn";
     // Where a small frame rests in its host (the content area).
     QPoint cl_fFrameRest(const QWidget *frame) const;
     // Frames in sight keep their corner, above what the area shows.

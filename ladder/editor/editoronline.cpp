@@ -118,12 +118,18 @@ void _cl_editor::cl_fKeepFramesInCorner()
 {
     for (QWidget *frame :
          {static_cast<QWidget *>(cl_oRunFrame.data()), static_cast<QWidget *>(cl_oStatusLink.data())}) {
-        if (!frame || !frame->isVisibleTo(frame->parentWidget()) || !frame->parentWidget())
+        // A frame that slid away is hidden (its place past the edge would
+        // lie in sight once the area grows).
+        if (!frame || !frame->parentWidget() || !frame->isVisibleTo(frame->parentWidget()))
             continue;
-        // Above new content; only a frame at rest in sight moves with the area.
         frame->raise();
-        if (!cl_oSlideAnimation && frame->x() < frame->parentWidget()->width())
+        // A frame in sight keeps the corner of the area as it now stands,
+        // however it grew or shrank; one on its way in comes to rest there.
+        QPropertyAnimation *slide = cl_oSlideAnimation;
+        if (!slide || slide->targetObject() != frame)
             frame->move(cl_fFrameRest(frame));
+        else if (slide->property(cl_cSlidingIn).toBool())
+            slide->setEndValue(cl_fFrameRest(frame));
     }
 }
 
@@ -132,8 +138,7 @@ void _cl_editor::cl_fSlideOverView(QWidget *frame)
     if (!frame)
         return;
     // A slide still under way ends at once: the new frame must not be lost.
-    if (QPropertyAnimation *running = cl_oSlideAnimation)
-        running->setCurrentTime(running->duration());
+    cl_fEndSlide();
     const QSize size = cl_oPLCPenceresi ? cl_oPLCPenceresi->size() : QSize(231, 101);
     frame->resize(size);
     // It waits out of sight, right of the area, until it slides in.

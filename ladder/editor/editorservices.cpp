@@ -523,11 +523,20 @@ void _cl_editor::cl_fSetStylePalette(const QString &style)
 
 // ---- The small-window slide -----------------------------------------------------------
 
+void _cl_editor::cl_fEndSlide()
+{
+    // A frame whose slide were cut short would stand part-way in sight: a
+    // question taken away at a download's start would stay there, and the
+    // next change of the area would bring it back to its corner.
+    if (QPropertyAnimation *running = cl_oSlideAnimation)
+        running->setCurrentTime(running->duration());
+}
+
 void _cl_editor::cl_fSmallWindowSlideOut(QWidget *widget)
 {
     if (!widget)
         return;
-    delete cl_oSlideAnimation;
+    cl_fEndSlide();
     const QPoint rest = cl_fFrameRest(widget);
     widget->move(rest);
     auto *animation = new QPropertyAnimation(widget, "pos", this);
@@ -538,25 +547,36 @@ void _cl_editor::cl_fSmallWindowSlideOut(QWidget *widget)
     animation->setEndValue(QPoint(widget->parentWidget() ? widget->parentWidget()->width() : rest.x(), rest.y()));
     connect(animation, &QPropertyAnimation::finished, this, &_cl_editor::cl_fkucukpencereclose);
     // Out of sight it stands in nobody's way: the favourites palette, which
-    // stood aside for its resting place, comes back.
-    connect(animation, &QPropertyAnimation::finished, this,
-            [this, frame = QPointer<QWidget>(widget)] { cl_fPaletteClearOf(frame, QRect()); });
+    // stood aside for its resting place, comes back. It is hidden there, so
+    // that an area grown past its place never takes it for a frame in sight.
+    connect(animation, &QPropertyAnimation::finished, this, [this, frame = QPointer<QWidget>(widget)] {
+        if (frame)
+            frame->hide();
+        cl_fPaletteClearOf(frame, QRect());
+    });
     cl_oSlideAnimation = animation;
     animation->start();
 }
 
 void _cl_editor::cl_fSmallWindowSlideIn(QWidget *widget)
 {
-    if (!widget || cl_oSlideAnimation)
+    if (!widget)
         return;
     const QPoint rest = cl_fFrameRest(widget);
+    // The frame already on its way in goes on; any other slide ends first.
+    if (cl_oSlideAnimation && cl_oSlideAnimation->targetObject() == widget &&
+        cl_oSlideAnimation->endValue().toPoint() == rest)
+        return;
+    cl_fEndSlide();
     const QPoint outside(widget->parentWidget() ? widget->parentWidget()->width() : rest.x(), rest.y());
     widget->move(outside);
+    widget->show();
     auto *animation = new QPropertyAnimation(widget, "pos", this);
     animation->setDuration(500);
     animation->setEasingCurve(QEasingCurve::OutCubic);
     animation->setStartValue(outside);
     animation->setEndValue(rest);
+    animation->setProperty(cl_cSlidingIn, true);
     connect(animation, &QPropertyAnimation::finished, this, &_cl_editor::cl_fkucukpencereopened);
     cl_oSlideAnimation = animation;
     animation->start();

@@ -278,13 +278,36 @@ void _cl_editor::cl_fAddLabelRows(QStandardItem *row, const _cl_layer *page) con
     }
 }
 
+QString _cl_editor::cl_fTreeHeading() const
+{
+    // The heading names what the tree lists: the ladder programs alone, or
+    // with the C programs, or with the web pages and panel screens too.
+    bool cPrograms = false;
+    bool pages = false;
+    for (const _cl_projeOgesi *item : cl_vProjeOgeleri) {
+        if (item->cl_vTur == _cl_projeOgesi::CProgram && item->cl_oCProgram)
+            cPrograms = true;
+        else if ((item->cl_vTur == _cl_projeOgesi::Scada || item->cl_vTur == _cl_projeOgesi::ScadaKonfig ||
+                  item->cl_vTur == _cl_projeOgesi::Ekran) &&
+                 item->cl_oLayer)
+            pages = true;
+        else if (item->cl_vTur == _cl_projeOgesi::Ladder && item->cl_oLayer &&
+                 (item->cl_oLayer->cl_vPageType == _cl_layer::PagePanel ||
+                  item->cl_oLayer->cl_vPageType == _cl_layer::PagePanelMain))
+            pages = true; // a panel screen of the CPU's own panel
+    }
+    if (pages)
+        return tr("Programlar ve sayfalar");
+    return cPrograms ? tr("Programlar") : tr("Ladder programlar");
+}
+
 void _cl_editor::cl_fTreeUpdate()
 {
     if (!cl_oAgacModeli)
         return;
     cl_vSilentSelection = true;
     cl_oAgacModeli->removeRows(0, cl_oAgacModeli->rowCount());
-    auto *header = new QStandardItem(tr("Ladder programlar"));
+    auto *header = new QStandardItem(cl_fTreeHeading());
     header->setFont(boldFont(8, 75));
     cl_oAgacModeli->setHorizontalHeaderItem(0, header);
 

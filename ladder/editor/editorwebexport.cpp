@@ -15,6 +15,7 @@
 #include "hmi/propertygrid/lmdproperty.h"
 #include "ladder/editor/findlist.h"
 #include "ladder/editor/projeogesi.h"
+#include "ladder/editor/webexportrefusal.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
 #include "link/deviceobject.h"
@@ -62,6 +63,16 @@ bool isWebPage(const _cl_layer *page)
 QString pageValue(const _cl_layer *page, const QString &key)
 {
     return page->cl_vPageProperties ? page->cl_vPageProperties->cl_fGetValue(key) : QString();
+}
+
+// Whether the page holds anything a web page shows.
+bool hasWebObject(const _cl_layer *page)
+{
+    const int extent = page->cl_fTableExtent();
+    for (int n = 0; n < extent; ++n)
+        if (_cl_html_composer::cl_fIsWebObject(page->cl_fObject(n)))
+            return true;
+    return false;
 }
 
 // A page into the folder being written, whole or not at all; a page that
@@ -250,36 +261,79 @@ QString _cl_editor::cl_fPagesPortWarning() const
         .arg(served);
 }
 
-void _cl_editor::cl_fHtmlCompile(bool server)
+void _cl_editor::cl_fWebExportNeeds(_cl_webExportRefusal &refusal, bool htmlPages)
 {
-    _cl_errorList *errors = cl_fErrorList();
-    const auto projectError = [this, errors](const QString &text) {
-        emit cl_fUyar(tr("HTML derleme hatası!"), 1);
-        if (errors)
-            errors->cl_fAddFinding(-1, 0, text, _cl_errorList::KindText, _cl_errorList::SeverityError,
-                                   QString());
-    };
-    if (errors)
-        errors->cl_fClearitems();
-    const QString projectFile = cl_oProjeKunyesi.cl_vDosyaYolu;
-    if (projectFile.isEmpty()) {
+    if (cl_oProjeKunyesi.cl_vDosyaYolu.isEmpty()) {
         // The output folder lies beside the project file.
-        projectError(tr("Proje dosyası kaydedilmeden web sayfaları oluşturulamaz!"));
-        return;
+        refusal.cl_fAdd(tr("Proje dosyası kaydedilmeden web sayfaları oluşturulamaz!"));
     }
     cl_fUpdateSCADAPLCCPUList();
     if (cl_vOperandManager->cl_vServerIP.isEmpty()) {
         // The line leads to the place where the server is defined.
-        emit cl_fUyar(tr("HTML derleme hatası!"), 1);
-        if (errors)
-            errors->cl_fAddFinding(-1, 0, tr("Scada konfigürasyonu Server tanımlanmamış!"),
-                                   _cl_findlist::cl_cKindScadaServer, _cl_errorList::SeverityError,
-                                   QStringLiteral("Server_IP"));
-        return;
+        refusal.cl_fAdd(tr("Scada konfigürasyonu Server tanımlanmamış!"), _cl_findlist::cl_cKindScadaServer,
+                        -1, 0, QStringLiteral("Server_IP"));
     }
-    if (cl_vOperandManager->cl_vScadaCihazlari.size() > _cl_html_composer::cl_cMaxDevices) {
-        projectError(tr("Scada konfigürasyonunda en fazla %1 cihaz tanımlanabilir!")
-                         .arg(_cl_html_composer::cl_cMaxDevices));
+    if (htmlPages && cl_vOperandManager->cl_vScadaCihazlari.size() > _cl_html_composer::cl_cMaxDevices)
+        refusal.cl_fAdd(tr("Scada konfigürasyonunda en fazla %1 cihaz tanımlanabilir!")
+                            .arg(_cl_html_composer::cl_cMaxDevices));
+}
+
+void _cl_editor::cl_fWebPagesNeeds(_cl_webExportRefusal &refusal)
+{
+    const _cl_layer *firstWebPage = nullptr;
+    bool mainPage = false;
+    QList<const _cl_layer *> empty;
+    for (const _cl_layer *page : qAsConst(cl_oLayerList)) {
+        if (!isWebPage(page))
+            continue;
+        if (!firstWebPage && page->cl_vPageType == _cl_layer::PageWeb)
+            firstWebPage = page;
+        if (pageValue(page, QStringLiteral("Ana_sayfa")) == QLatin1String("1"))
+            mainPage = true;
+        if (!hasWebObject(page))
+            empty.append(page);
+    }
+    if (!mainPage) {
+        // The line leads to the first web page, its main-page mark open.
+        refusal.cl_fAdd(tr("Ana sayfa tanımlanmamış! Scada sayfalarından bir tanesi Ana Sayfa olarak "
+                           "tanımlanmalıdır."),
+                        firstWebPage ? _cl_errorList::KindLadderObject : _cl_errorList::KindText,
+                        firstWebPage ? firstWebPage->cl_vPageNumber : -1, -1, QStringLiteral("Ana_sayfa"));
+    }
+    for (const _cl_layer *page : qAsConst(empty))
+        refusal.cl_fAdd(cl_fEmptyWebPageText(page), _cl_errorList::KindLadderObject, page->cl_vPageNumber,
+                        -1);
+}
+
+QString _cl_editor::cl_fEmptyWebPageText(const _cl_layer *page) const
+{
+    return tr("Boş ekran ! :\"") + page->cl_vName + tr("\" oluşturulamadı.") + QLatin1Char(' ') +
+           tr("Sayfaya en az bir web objesi konmalı.");
+}
+
+void _cl_editor::cl_fHtmlCompile(bool server)
+{
+    _cl_errorList *errors = cl_fErrorList();
+    if (errors)
+        errors->cl_fClearitems();
+    // Whatever stops the export is told with its reason, in the find list,
+    // the banner and the project's log; what the pages need before anything
+    // is written is told all at once.
+    _cl_webExportRefusal refusal(errors);
+    const auto refuse = [this, &refusal] {
+        emit cl_fUyar(refusal.cl_fOutcome(tr("HTML derleme hatası!")), 1);
+    };
+    const auto projectError = [&refusal, &refuse](const QString &text) {
+        refusal.cl_fAdd(text);
+        refuse();
+    };
+    const QString projectFile = cl_oProjeKunyesi.cl_vDosyaYolu;
+    cl_fWebExportNeeds(refusal, true);
+    if (!refusal.cl_fIsEmpty()) {
+        // Without a place to write or a server to name nothing is composed;
+        // what the pages lack is told with it.
+        cl_fWebPagesNeeds(refusal);
+        refuse();
         return;
     }
     // The pages still go out: the address may be meant for a server opened
@@ -346,11 +400,8 @@ void _cl_editor::cl_fHtmlCompile(bool server)
     if (!server && !copyPageScripts(cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("scada_data"),
                                     staging + QStringLiteral("/scada_data"), &scriptsFailure)) {
         failed = true;
-        if (errors)
-            errors->cl_fAddFinding(-1, 0,
-                                   tr("Sayfa betikleri HTML klasörüne kopyalanamadı!") + QLatin1Char(' ') +
-                                       scriptsFailure,
-                                   _cl_errorList::KindText, _cl_errorList::SeverityError, QString());
+        refusal.cl_fAdd(tr("Sayfa betikleri HTML klasörüne kopyalanamadı!") + QLatin1Char(' ') +
+                        scriptsFailure);
     }
 
     _cl_html_composer composer(cl_vOperandManager);
@@ -381,7 +432,6 @@ void _cl_editor::cl_fHtmlCompile(bool server)
     // What each local page reads, for the value server to know what it may write.
     QMap<QString, WebPageMaps::Table> pageTables;
     QString firstPage;
-    bool mainFound = false;
     bool menuWritten = false;
     // Lines listed once however many pages find the same.
     QSet<QString> reported;
@@ -389,8 +439,6 @@ void _cl_editor::cl_fHtmlCompile(bool server)
         if (!isWebPage(page))
             continue;
         const bool main = pageValue(page, QStringLiteral("Ana_sayfa")) == QLatin1String("1");
-        if (main)
-            mainFound = true;
         QStringList pageErrors;
         bool produced = false;
         const QStringList lines =
@@ -403,10 +451,8 @@ void _cl_editor::cl_fHtmlCompile(bool server)
             finding.cl_vText = text;
             findings.append(finding);
         };
-        if (!produced) {
-            pageFinding(tr("Boş ekran ! :\"") + page->cl_vName + tr("\" oluşturulamadı.") + QLatin1Char(' ') +
-                        tr("Sayfaya en az bir web objesi konmalı."));
-        } else {
+        // A page without objects is told with the main page, once all are composed.
+        if (produced) {
             const QString name = server ? page->cl_vRandomName : webtext::fileComponent(page->cl_vName);
             const QString path = staging + QLatin1Char('/') + name + QStringLiteral(".html");
             QString writeError;
@@ -436,8 +482,10 @@ void _cl_editor::cl_fHtmlCompile(bool server)
         }
         findings += composer.cl_vFindings;
         for (const _cl_webFinding &finding : qAsConst(findings)) {
-            if (finding.cl_vBlocking)
+            if (finding.cl_vBlocking) {
                 failed = true;
+                refusal.cl_fListed(finding.cl_vText);
+            }
             if (!errors)
                 continue;
             const _cl_errorList::Severity severity =
@@ -464,33 +512,22 @@ void _cl_editor::cl_fHtmlCompile(bool server)
         }
     }
 
+    // After the last page, as the composer's own findings: a main page, and
+    // on every page something to show.
+    const int beforePages = refusal.cl_fReasons().size();
+    cl_fWebPagesNeeds(refusal);
+    if (refusal.cl_fReasons().size() != beforePages)
+        failed = true;
     if (!server && !failed) {
         QString writeError;
         if (!WebPageMaps::cl_fWrite(staging, pageTables, &writeError)) {
             failed = true;
-            if (errors)
-                errors->cl_fAddFinding(-1, 0, notWritten(WebPageMaps::cl_fFileName(), writeError),
-                                       _cl_errorList::KindText, _cl_errorList::SeverityError, QString());
+            refusal.cl_fAdd(notWritten(WebPageMaps::cl_fFileName(), writeError));
         }
     }
-    if (!mainFound || failed) {
+    if (failed) {
         FolderSwap::cl_fDiscard(folder);
-        if (!failed) {
-            // The line leads to the first web page, its main-page mark open.
-            emit cl_fUyar(tr("HTML derleme hatası!"), 1);
-            const auto first =
-                std::find_if(cl_oLayerList.cbegin(), cl_oLayerList.cend(),
-                             [](const _cl_layer *page) { return page->cl_vPageType == _cl_layer::PageWeb; });
-            if (errors)
-                errors->cl_fAddFinding(
-                    first != cl_oLayerList.cend() ? (*first)->cl_vPageNumber : -1, -1,
-                    tr("Ana sayfa tanımlanmamış! Scada sayfalarından bir tanesi Ana Sayfa olarak "
-                       "tanımlanmalıdır."),
-                    first != cl_oLayerList.cend() ? _cl_errorList::KindLadderObject : _cl_errorList::KindText,
-                    _cl_errorList::SeverityError, QStringLiteral("Ana_sayfa"));
-        } else {
-            emit cl_fUyar(tr("HTML derleme hatası!"), 1);
-        }
+        refuse();
         return;
     }
     if (!FolderSwap::cl_fReplace(folder, &folderError)) {
@@ -547,41 +584,26 @@ void _cl_editor::cl_fServerProsesMesaj(QString mesaj)
 void _cl_editor::cl_fHtmlDataCompile(bool byId)
 {
     _cl_errorList *errors = cl_fErrorList();
-    const auto projectError = [this, errors](const QString &text) {
-        emit cl_fUyar(tr("HTML derleme hatası!"), 1);
-        if (errors)
-            errors->cl_fAddFinding(-1, 0, text, _cl_errorList::KindText, _cl_errorList::SeverityError,
-                                   QString());
-    };
     if (errors)
         errors->cl_fClearitems();
+    // As the HTML export: every reason told, and all of what the pages need
+    // at once.
+    _cl_webExportRefusal refusal(errors);
+    cl_fWebExportNeeds(refusal, false);
+    if (!refusal.cl_fIsEmpty()) {
+        emit cl_fUyar(refusal.cl_fOutcome(tr("HTML derleme hatası!")), 1);
+        return;
+    }
     const QString projectFile = cl_oProjeKunyesi.cl_vDosyaYolu;
-    if (projectFile.isEmpty()) {
-        projectError(tr("Proje dosyası kaydedilmeden web sayfaları oluşturulamaz!"));
-        return;
-    }
-    cl_fUpdateSCADAPLCCPUList();
-    if (cl_vOperandManager->cl_vServerIP.isEmpty()) {
-        // The line leads to the place where the server is defined.
-        emit cl_fUyar(tr("HTML derleme hatası!"), 1);
-        if (errors)
-            errors->cl_fAddFinding(-1, 0, tr("Scada konfigürasyonu Server tanımlanmamış!"),
-                                   _cl_findlist::cl_cKindScadaServer, _cl_errorList::SeverityError,
-                                   QStringLiteral("Server_IP"));
-        return;
-    }
     cl_fScadaSayfaListesiGuncelle();
     // As the HTML export: the pages go into a folder beside "qdt" that takes
     // its place only when every page is there, so a full disk, a failure or a
     // kill leaves the earlier export whole.
     const QString folder = QFileInfo(projectFile).absolutePath() + QStringLiteral("/qdt");
-    const auto folderError = [this, errors, &folder](const QString &reason) {
-        emit cl_fUyar(tr("Silinemedi!"), 1);
-        if (errors)
-            errors->cl_fAddFinding(-1, 0,
-                                   tr("Silinemedi!") + QLatin1Char(' ') + QDir::toNativeSeparators(folder) +
-                                       QStringLiteral(" (") + reason + QLatin1Char(')'),
-                                   _cl_errorList::KindText, _cl_errorList::SeverityError, QString());
+    const auto folderError = [this, &refusal, &folder](const QString &reason) {
+        refusal.cl_fAdd(tr("Silinemedi!") + QLatin1Char(' ') + QDir::toNativeSeparators(folder) +
+                        QStringLiteral(" (") + reason + QLatin1Char(')'));
+        emit cl_fUyar(refusal.cl_fOutcome(QString()), 1);
     };
     QString reason;
     const QString staging = FolderSwap::cl_fPrepare(folder, &reason);
@@ -606,18 +628,15 @@ void _cl_editor::cl_fHtmlDataCompile(bool byId)
         QString writeError;
         if (!webtext::isInside(staging, path) || !writePage(path, lines, false, &writeError)) {
             failed = true;
-            if (errors)
-                errors->cl_fAddFinding(
-                    page->cl_vPageNumber, -1,
-                    tr("Sayfa dosyası yazılamadı!") + QLatin1Char(' ') + name +
-                        (writeError.isEmpty() ? QString()
-                                              : QStringLiteral(" (") + writeError + QLatin1Char(')')),
-                    _cl_errorList::KindLadderObject, _cl_errorList::SeverityError, QString());
+            refusal.cl_fAdd(
+                tr("Sayfa dosyası yazılamadı!") + QLatin1Char(' ') + name +
+                    (writeError.isEmpty() ? QString() : QStringLiteral(" (") + writeError + QLatin1Char(')')),
+                _cl_errorList::KindLadderObject, page->cl_vPageNumber, -1);
         }
     }
     if (failed) {
         FolderSwap::cl_fDiscard(folder);
-        emit cl_fUyar(tr("HTML derleme hatası!"), 1);
+        emit cl_fUyar(refusal.cl_fOutcome(tr("HTML derleme hatası!")), 1);
         return;
     }
     if (!FolderSwap::cl_fReplace(folder, &reason)) {

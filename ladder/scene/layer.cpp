@@ -329,7 +329,7 @@ _cl_object *_cl_layer::cl_fCreateObject(int commandIndex, const QPointF &pos, in
     return object;
 }
 
-void _cl_layer::cl_fRemoveObject(int itemNo)
+void _cl_layer::cl_fRemoveObject(int itemNo, std::unique_ptr<_cl_ObjeProperties> *keptBag)
 {
     _cl_object *object = cl_fObject(itemNo);
     if (!object) {
@@ -342,6 +342,8 @@ void _cl_layer::cl_fRemoveObject(int itemNo)
     cl_vPlacement->cl_fObjectChanged(itemNo);
     if (cl_vCursor->cl_vCurrentObject == object)
         cl_vCursor->cl_vCurrentObject = nullptr;
+    if (keptBag)
+        *keptBag = object->cl_fReleaseProperties();
     delete object;
 }
 

@@ -140,7 +140,9 @@ public:
     // Whether `count` new objects can still take numbers from the counter;
     // warns when not. Placing, pasting and importing ask before they start.
     bool cl_fHasItemNumbersFor(int count);
-    void cl_fRemoveObject(int itemNo);
+    // Takes the object off the page and deletes it; `keptBag`, when given,
+    // receives its property bag (for the undo history).
+    void cl_fRemoveObject(int itemNo, std::unique_ptr<_cl_ObjeProperties> *keptBag = nullptr);
 
     _cl_ladderetiket *cl_fCreateLabel(const QPointF &pos, int labelNo = -1);
     void cl_fRemoveLabel(int labelNo);

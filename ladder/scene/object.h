@@ -10,6 +10,8 @@
 #include <QSizeF>
 #include <QVector>
 
+#include <memory>
+
 class QDataStream;
 class QPropertyAnimation;
 
@@ -90,6 +92,13 @@ public:
     void cl_fLoad(QDataStream &stream, bool byName);
     // Record of the clipboard text; null when a text cannot be written as a field.
     QString cl_fToClipboardText() const;
+
+    // A page object's settings through its removal and return: the undo
+    // history keeps the bag the object went with, and the object brought
+    // back takes it in place of the template's (an object without a bag
+    // hands over and takes nothing).
+    std::unique_ptr<_cl_ObjeProperties> cl_fReleaseProperties();
+    void cl_fTakeBackProperties(std::unique_ptr<_cl_ObjeProperties> bag);
 
     // Positions.
     void cl_fRecordPosition();

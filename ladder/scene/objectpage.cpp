@@ -127,6 +127,32 @@ void _cl_object::cl_fPropertyDegisti()
     update();
 }
 
+std::unique_ptr<_cl_ObjeProperties> _cl_object::cl_fReleaseProperties()
+{
+    std::unique_ptr<_cl_ObjeProperties> bag(cl_vProperties);
+    if (bag)
+        disconnect(bag.get(), nullptr, this, nullptr);
+    cl_vProperties = nullptr;
+    return bag;
+}
+
+void _cl_object::cl_fTakeBackProperties(std::unique_ptr<_cl_ObjeProperties> bag)
+{
+    if (!bag || !cl_vProperties)
+        return;
+    prepareGeometryChange();
+    delete cl_vProperties;
+    cl_vProperties = bag.release();
+    connect(cl_vProperties, &_cl_ObjeProperties::cl_sDegerDegisti, this, &_cl_object::cl_fPropertyDegisti);
+    cl_oHitPath = QPainterPath();
+    setZValue(cl_vProperties->cl_vBagInt2);
+    cl_vPositionLock = cl_vProperties->cl_fProperty(kLock) && cl_vProperties->cl_fGetBool(kLock);
+    setFlag(ItemIsMovable, !cl_vPositionLock);
+    // The place it is brought back to is the one it went from: the bag says
+    // so again.
+    cl_fRecordPosition();
+}
+
 void _cl_object::cl_fClampToPanel()
 {
     if (!cl_fIsPanelObject() || !cl_vProperties)

@@ -15,6 +15,7 @@ namespace lumera {
 
 class _cl_connector;
 class _cl_layer;
+class _cl_ObjeProperties;
 class _cl_object;
 class _cl_operandDataDeger;
 struct _cl_rowSnapshot;
@@ -52,6 +53,7 @@ class AddKontakCommand : public QUndoCommand, public _cl_operandHolder
 {
 public:
     AddKontakCommand(_cl_layer *layer, bool alreadyPlaced, int commandIndex, const QPointF &pos, int itemNo);
+    ~AddKontakCommand() override;
     void undo() override;
     void redo() override;
     void cl_fForgetOperand(const _cl_operandDataDeger *operand) override;
@@ -66,6 +68,8 @@ private:
     int cl_vScroll;
     _cl_rememberedOperands cl_vOperands;
     std::optional<_cl_bindingGroup> cl_vBindings;
+    // A page object's settings while the step is undone, for its redo.
+    std::unique_ptr<_cl_ObjeProperties> cl_vBag;
 };
 
 // Adds a rung label (number -1: the next label number).
@@ -181,11 +185,13 @@ private:
     bool cl_vAnimate;
 };
 
-// Deletes a command object and brings it back with its operands.
+// Deletes a command object and brings it back with its operands, and a page
+// object with its settings.
 class RemoveCommand : public QUndoCommand, public _cl_operandHolder
 {
 public:
     RemoveCommand(_cl_layer *layer, int itemNo);
+    ~RemoveCommand() override;
     void undo() override;
     void redo() override;
     void cl_fForgetOperand(const _cl_operandDataDeger *operand) override;
@@ -199,6 +205,8 @@ private:
     int cl_vScroll;
     _cl_rememberedOperands cl_vOperands;
     std::optional<_cl_bindingGroup> cl_vBindings;
+    // A page object's settings while it is deleted.
+    std::unique_ptr<_cl_ObjeProperties> cl_vBag;
 };
 
 // Deletes a rung label and brings it back with its text.

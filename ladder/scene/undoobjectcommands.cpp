@@ -1,4 +1,5 @@
 // Undo commands that place, remove, move and re-operand command objects.
+#include "core/objeproperties.h"
 #include "core/operanddatadeger.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/layerhost.h"
@@ -69,6 +70,8 @@ AddKontakCommand::AddKontakCommand(_cl_layer *layer, bool alreadyPlaced, int com
         cl_vOperands = cl_fRememberOperands(layer->cl_fObject(itemNo));
 }
 
+AddKontakCommand::~AddKontakCommand() = default;
+
 void AddKontakCommand::redo()
 {
     if (!cl_vAlreadyPlaced) {
@@ -77,6 +80,7 @@ void AddKontakCommand::redo()
         if (!object)
             return;
         cl_vItemNo = object->cl_vItemNo;
+        object->cl_fTakeBackProperties(std::move(cl_vBag));
         cl_fRestoreOperands(object, cl_vOperands);
         cl_vLayer->cl_fRestoreBindings(cl_vItemNo, cl_vBindings);
     }
@@ -91,18 +95,22 @@ void AddKontakCommand::undo()
     lowerUseCounts(cl_vOperands);
     // A sub-program call keeps its parameter bindings through undo and redo.
     cl_vBindings = cl_vLayer->cl_fBindingsOf(cl_vItemNo);
-    cl_vLayer->cl_fRemoveObject(cl_vItemNo);
+    cl_vLayer->cl_fRemoveObject(cl_vItemNo, &cl_vBag);
 }
 
 void AddKontakCommand::cl_fForgetOperand(const _cl_operandDataDeger *operand)
 {
     cl_fForgetInList(cl_vOperands, operand);
+    if (cl_vBag)
+        cl_vBag->cl_fEmptyOperand(operand);
 }
 
 void AddKontakCommand::cl_fRenameOperand(const QString &oldName, const QString &newName, const QString &owner)
 {
     if (cl_vBindings)
         cl_vBindings->cl_fRenameOperand(oldName, newName, owner);
+    if (cl_vBag)
+        cl_vBag->cl_fRenameOperand(oldName, newName);
 }
 
 // RemoveCommand -----------------------------------------------------------
@@ -118,12 +126,14 @@ RemoveCommand::RemoveCommand(_cl_layer *layer, int itemNo)
     }
 }
 
+RemoveCommand::~RemoveCommand() = default;
+
 void RemoveCommand::redo()
 {
     cl_vLayer->cl_fScrollToY(cl_vScroll);
     lowerUseCounts(cl_vOperands);
     cl_vBindings = cl_vLayer->cl_fBindingsOf(cl_vItemNo);
-    cl_vLayer->cl_fRemoveObject(cl_vItemNo);
+    cl_vLayer->cl_fRemoveObject(cl_vItemNo, &cl_vBag);
 }
 
 void RemoveCommand::undo()
@@ -132,6 +142,7 @@ void RemoveCommand::undo()
     _cl_object *object = cl_vLayer->cl_fCreateObject(cl_vCommandIndex, cl_vPos, cl_vItemNo);
     if (!object)
         return;
+    object->cl_fTakeBackProperties(std::move(cl_vBag));
     cl_fRestoreOperands(object, cl_vOperands);
     raiseUseCounts(cl_vOperands);
     cl_vLayer->cl_fRestoreBindings(cl_vItemNo, cl_vBindings);
@@ -140,12 +151,16 @@ void RemoveCommand::undo()
 void RemoveCommand::cl_fForgetOperand(const _cl_operandDataDeger *operand)
 {
     cl_fForgetInList(cl_vOperands, operand);
+    if (cl_vBag)
+        cl_vBag->cl_fEmptyOperand(operand);
 }
 
 void RemoveCommand::cl_fRenameOperand(const QString &oldName, const QString &newName, const QString &owner)
 {
     if (cl_vBindings)
         cl_vBindings->cl_fRenameOperand(oldName, newName, owner);
+    if (cl_vBag)
+        cl_vBag->cl_fRenameOperand(oldName, newName);
 }
 
 // SetKontakOperand --------------------------------------------------------

@@ -820,7 +820,7 @@ void TestProgram::endedBySignalItLeavesRecoveryCopies()
         const QString offer =
             screen
                 .xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                          QStringLiteral("--name"), QStringLiteral("^Kurtarma Dosyasi Bulundu$")})
+                          QStringLiteral("--name"), QStringLiteral("^Kurtarma Dosyası Bulundu$")})
                 .trimmed();
         QVERIFY(!offer.isEmpty());
         QVERIFY(!screen.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), offer}).isNull());

@@ -2883,7 +2883,11 @@ void TestProjectOpening::aCopyLeftForLaterIsNeverReplaced()
             RecoveryWindowUser user(QStringLiteral("Sonra"));
             openWithTheOpenButton(second, pompa);
             QCOMPARE(user.cl_vSeen, 1);
-            QCOMPARE(user.cl_vTitle, QStringLiteral("Kurtarma Dosyasi Bulundu"));
+            QCOMPARE(user.cl_vTitle, QStringLiteral("Kurtarma Dosyası Bulundu"));
+            // The heading in Turkish, with its letters.
+            QCOMPARE(user.cl_vHeading,
+                     QStringLiteral("Bu proje için bir kurtarma dosyası bulundu.\nProgram son "
+                                    "kullanımda beklenmedik şekilde kapanmış olabilir."));
         }
         QCOMPARE(second.window->cl_fTabItems().size(), 1);
         _cl_LadderProjeTabItem *tab = second.window->cl_fTabItems().first();

@@ -469,12 +469,12 @@ void TestRecoveryCopies::theCopiesWindowAsShown()
     _cl_recoveryWindow window(copies, opening ? deep : QString(), f.window.get());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(window.windowTitle(), opening ? QStringLiteral("Kurtarma Dosyasi Bulundu")
+    QCOMPARE(window.windowTitle(), opening ? QStringLiteral("Kurtarma Dosyası Bulundu")
                                            : QStringLiteral("Kurtarma Dosyaları Bulundu"));
     const QString heading = window.findChild<QLabel *>(QStringLiteral("recoveryHeading"))->text();
     QCOMPARE(heading, opening
-                          ? QStringLiteral("Bu proje icin bir kurtarma dosyasi bulundu.\nProgram son "
-                                           "kullanimda beklenmedik sekilde kapanmis olabilir.")
+                          ? QStringLiteral("Bu proje için bir kurtarma dosyası bulundu.\nProgram son "
+                                           "kullanımda beklenmedik şekilde kapanmış olabilir.")
                           : QStringLiteral("Önceki çalışmalardan kalan 6 kurtarma dosyası bulundu.\n"
                                            "Program son kullanımda beklenmedik şekilde kapanmış olabilir."));
     // It fits the screen, and everything in it fits its place.

@@ -202,7 +202,7 @@ void TestHelpGuides::everyLanguageHasItsGuide()
     QVERIFY(text.contains(QStringLiteral("<html lang=\"%1\">").arg(code)));
     QVERIFY(text.contains(QStringLiteral("<meta charset=\"utf-8\">")));
     for (const char *section : {"first-project", "codes", "keys", "slots", "parallel", "simulation",
-                                "download", "upload", "workbook", "web", "messages"}) {
+                                "download", "upload", "workbook", "logging", "groups", "web", "messages"}) {
         QVERIFY2(text.contains(QStringLiteral("<h2 id=\"%1\">").arg(QLatin1String(section))),
                  qPrintable(guide + QStringLiteral(": ") + QLatin1String(section)));
         QVERIFY2(text.contains(QStringLiteral("href=\"#%1\"").arg(QLatin1String(section))),

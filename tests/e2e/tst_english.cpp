@@ -27,6 +27,7 @@
 #include "ladder/editor/projeogesi.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
+#include "link/views/plcinfo.h"
 #include "link/watch/oprwatchtablo.h"
 #include "tables/grid/lmd_grid.h"
 #include "tables/grid/lmd_tableview.h"
@@ -279,8 +280,9 @@ void TestEnglish::closingAChangedProjectAsks()
 }
 
 // The web page chosen in the tree and the toolbar's "HTML" pressed: the
-// project names no server, so the banner says the export failed and the
-// find list on the right names what is missing, both in English.
+// project names no server and marks no main page, so the banner says the
+// export failed and why, the project's log keeps the reasons, and the find
+// list on the right names each, all in English.
 void TestEnglish::exportFindingsInTheFindList()
 {
     startWithTheProject();
@@ -290,10 +292,17 @@ void TestEnglish::exportFindingsInTheFindList()
     QTRY_COMPARE(cl_oEditor->cl_oAktifLayer->cl_vName, cl_vWebPage);
 
     clickButton(toolButton(cl_oEditor, QStringLiteral("HTML")));
-    QTRY_COMPARE(bannerText(), QStringLiteral("HTML build error!"));
+    const QString noServer = QStringLiteral("No server is defined in the SCADA configuration!");
+    const QString noMain =
+        QStringLiteral("No main page defined! One of the SCADA pages must be defined as the main page.");
+    QTRY_COMPARE(bannerText(), QStringLiteral("HTML build error!\n") + noServer + QLatin1Char('\n') + noMain);
+    const QString log = cl_oEditor->cl_fStatusPanel()->cl_vLogHtml;
+    QVERIFY2(log.contains(QStringLiteral("HTML build error! ") + noServer + QLatin1Char(' ') + noMain),
+             qPrintable(log));
     const QList<_cl_findEntry *> entries = cl_oEditor->cl_oFindList->cl_fEntries();
-    QCOMPARE(entries.size(), 1);
-    QCOMPARE(entries.first()->cl_vText, QStringLiteral("No server is defined in the SCADA configuration!"));
+    QCOMPARE(entries.size(), 2);
+    QCOMPARE(entries.first()->cl_vText, noServer);
+    QCOMPARE(entries.last()->cl_vText, noMain);
     // The find list's tab, clicked: the line as the user reads it.
     QTabWidget *right = cl_oTab->cl_fRightTabs();
     const int find = right->indexOf(cl_oTab->cl_fFindList());
@@ -303,10 +312,10 @@ void TestEnglish::exportFindingsInTheFindList()
                       right->tabBar()->tabRect(find).center());
     QListWidget *lines = cl_oEditor->cl_oFindList->listWidget;
     QTRY_VERIFY(lines->isVisible());
-    QCOMPARE(lines->count(), 1);
+    QCOMPARE(lines->count(), 2);
     // An error that stopped the export says so in front of it.
-    QCOMPARE(lines->item(0)->text(),
-             QStringLiteral("Error: No server is defined in the SCADA configuration!"));
+    QCOMPARE(lines->item(0)->text(), QStringLiteral("Error: ") + noServer);
+    QCOMPARE(lines->item(1)->text(), QStringLiteral("Error: ") + noMain);
     verifyEnglish("export finding");
 }
 

@@ -504,17 +504,30 @@ void TestProjectsApart::downloadFrom(MainWindowFixture &f, _cl_LadderProjeTabIte
     // A copy the controller did not store leaves the line naming that step,
     // the question up all the same.
     const auto state = [editor] { return editor->cl_oDurumEtiketi->text(); };
-    QTRY_VERIFY2_WITH_TIMEOUT(asked() &&
+    // Where the question stands, for a message.
+    const auto where = [editor] {
+        const _cl_plcrunframe *offer = editor->cl_fRunFrame();
+        if (!offer || !offer->parentWidget())
+            return QStringLiteral("no question");
+        return QStringLiteral("question at x %1 in an area %2 wide%3%4")
+            .arg(offer->x())
+            .arg(offer->parentWidget()->width())
+            .arg(offer->isVisibleTo(offer->parentWidget()) ? QString() : QStringLiteral(", hidden"))
+            .arg(editor->cl_oSlideAnimation ? QStringLiteral(", sliding") : QString());
+    };
+    // The question waited for is at rest in sight: every slide (the
+    // question's own, and a panel's that changes the area it stands in) has
+    // ended when it is looked at, on a busy machine as on an idle one.
+    QTRY_VERIFY2_WITH_TIMEOUT(slidesEnded() && asked() &&
                                   (state() == QStringLiteral("Program yüklendi..") ||
                                    state() == QStringLiteral("Program yüklendi, proje kopyası yazılamadı!")),
-                              qPrintable(QStringLiteral("state \"%1\", question %2; banner \"%3\"; log %4")
-                                             .arg(state())
-                                             .arg(asked() ? "up" : "not up")
-                                             .arg(plainBanner(f))
+                              qPrintable(QStringLiteral("state \"%1\", %2; banner \"%3\"; log %4")
+                                             .arg(state(), where(), plainBanner(f))
                                              .arg(editor->cl_fStatusPanel()->cl_vLogHtml.right(1500))),
                               120000);
+    // It stays once the events after it are handled.
     finishSlides();
-    QVERIFY(asked());
+    QVERIFY2(asked(), qPrintable(QStringLiteral("state \"%1\", %2").arg(state(), where())));
 }
 
 void TestProjectsApart::plcWindowClick(_cl_editor *editor, QAbstractButton *button)
@@ -1865,12 +1878,15 @@ void TestProjectsApart::thePaletteKeepsClearOfTheSecondTabsPLCWindow()
     awaitLogin(controller.device);
     finishSlides();
     plcWindowClick(editor, editor->cl_oPLCYukleButonu);
-    QTRY_VERIFY_WITH_TIMEOUT((editor->cl_fRunFrame() &&
-                              editor->cl_fRunFrame()->isVisibleTo(editor->cl_fRunFrame()->parentWidget()) &&
-                              editor->cl_fRunFrame()->x() < editor->cl_fRunFrame()->parentWidget()->width() &&
-                              editor->cl_oDurumEtiketi->text() == QStringLiteral("Program yüklendi..")) ||
-                                 editor->cl_oDurumEtiketi->text() == QStringLiteral("Program yüklenemedi!!"),
-                             120000);
+    // The outcome waited for once every slide has ended: the question at
+    // rest in sight, or the refusal.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        slidesEnded() && ((editor->cl_fRunFrame() &&
+                           editor->cl_fRunFrame()->isVisibleTo(editor->cl_fRunFrame()->parentWidget()) &&
+                           editor->cl_fRunFrame()->x() < editor->cl_fRunFrame()->parentWidget()->width() &&
+                           editor->cl_oDurumEtiketi->text() == QStringLiteral("Program yüklendi..")) ||
+                          editor->cl_oDurumEtiketi->text() == QStringLiteral("Program yüklenemedi!!")),
+        120000);
     finishSlides();
     f.finishBanner();
     // The banner tells the outcome; the palette stands aside for it.

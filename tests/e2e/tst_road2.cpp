@@ -62,22 +62,23 @@
 #include <QAbstractItemView>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFile>
 #include <QCompleter>
+#include <QFile>
 #include <QGraphicsScene>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStandardItem>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QTreeView>
 #include <QUrl>
@@ -125,6 +126,14 @@ QByteArray fileBytes(const QString &path)
 QString lastWarning(MainWindow *window)
 {
     return window->cl_fWarningLabel() ? window->cl_fWarningLabel()->text() : QString();
+}
+
+// The banner's text as the user reads it, a line for each of its lines.
+QString bannerRead(MainWindow *window)
+{
+    QTextDocument document;
+    document.setHtml(lastWarning(window));
+    return document.toPlainText();
 }
 
 } // namespace
@@ -674,8 +683,9 @@ void TestRoadTwo::subProgramRenamed()
     QCOMPARE(cl_oEditor->cl_oSayfaButonu->cl_oButon->text(), QStringLiteral("Pompa_kontrol"));
 }
 
-// The web export: a web page added and "HTML" pressed reports the missing
-// server; a click on that line opens the SCADA configuration page at the
+// The web export: a web page added and "HTML" pressed reports at once what
+// the export lacks (the server, the main page, an object on the page); a
+// click on the server's line opens the SCADA configuration page at the
 // server's address. A device object there takes the controller from its
 // card's MAC address button; a number entry on the web page shows the
 // timer's elapsed time; the exported page, open in the browser, shows what
@@ -688,10 +698,25 @@ void TestRoadTwo::webExportFromItsRefusal()
     _cl_layer *web = cl_oEditor->cl_oAktifLayer;
     QCOMPARE(web->cl_vPageType, int(_cl_layer::PageWeb));
     clickButton(toolButton(cl_oEditor, QStringLiteral("HTML")));
-    QVERIFY(lastWarning(cl_oWindow.get()).contains(QStringLiteral("HTML derleme hatası!")));
+    const QString noServer = QStringLiteral("Scada konfigürasyonu Server tanımlanmamış!");
+    const QString noMain = QStringLiteral(
+        "Ana sayfa tanımlanmamış! Scada sayfalarından bir tanesi Ana Sayfa olarak tanımlanmalıdır.");
+    const QString empty = QStringLiteral("Boş ekran ! :\"%1\" oluşturulamadı. Sayfaya en az bir web objesi "
+                                         "konmalı.")
+                              .arg(web->cl_vName);
+    // One press tells all three, in the banner and in the project's log.
+    QCOMPARE(bannerRead(cl_oWindow.get()), QStringLiteral("HTML derleme hatası!\n") + noServer +
+                                               QLatin1Char('\n') + noMain + QLatin1Char('\n') + empty);
+    QVERIFY2(cl_oEditor->cl_fStatusPanel()->cl_vLogHtml.contains((QStringLiteral("HTML derleme hatası! ") +
+                                                                  noServer + QLatin1Char(' ') + noMain +
+                                                                  QLatin1Char(' ') + empty)
+                                                                     .toHtmlEscaped()),
+             qPrintable(cl_oEditor->cl_fStatusPanel()->cl_vLogHtml));
     QList<_cl_findEntry *> entries = cl_oEditor->cl_oFindList->cl_fEntries();
-    QCOMPARE(entries.size(), 1);
-    QCOMPARE(entries.first()->cl_vText, QStringLiteral("Scada konfigürasyonu Server tanımlanmamış!"));
+    QCOMPARE(entries.size(), 3);
+    QCOMPARE(entries.first()->cl_vText, noServer);
+    QCOMPARE(entries.at(1)->cl_vText, noMain);
+    QCOMPARE(entries.at(2)->cl_vText, empty);
 
     // The line clicked: the SCADA configuration page, made for it, with its
     // server object, whose address is open for typing. The page window calls
@@ -750,14 +775,16 @@ void TestRoadTwo::webExportFromItsRefusal()
     // there.
     QCOMPARE(entry->cl_vProperties->cl_fGetValue(QStringLiteral("Adres_cihaz")), QStringLiteral("Pompa1"));
     clickButton(toolButton(cl_oEditor, QStringLiteral("HTML")));
-    QVERIFY(lastWarning(cl_oWindow.get()).contains(QStringLiteral("HTML derleme hatası!")));
+    QVERIFY(bannerRead(cl_oWindow.get()).startsWith(QStringLiteral("HTML derleme hatası!\n")));
     right->setCurrentWidget(cl_oTab->cl_fFindList());
     QTRY_VERIFY(lines->isVisible());
-    QCOMPARE(lines->count(), 1);
+    // The entry's address, and the main page still to be marked.
+    QCOMPARE(lines->count(), 2);
     QCOMPARE(
         lines->item(0)->text(),
         QStringLiteral("Hata: \"Sayı girişi\" (Adres / modbus adres): \"0\" adresinde operand yok; projedeki "
                        "bir operandın Modbus adresi girilmeli!"));
+    QCOMPARE(lines->item(1)->text(), QStringLiteral("Hata: ") + noMain);
     clickTreeRow(cl_oEditor->cl_oLayerList.first()->cl_vName);
     QVERIFY(tabTexts(right).contains(QStringLiteral("İzleme")));
     right->setCurrentWidget(cl_oTab->cl_fFindList());

@@ -202,7 +202,8 @@ void TestKonfigWindow::userBuildsABus()
     QVERIFY(w.messages.isEmpty());
     // Each Add selected its module and raised the project word.
     QCOMPARE(w.konfig.cl_vSeciliSlot, 3);
-    QCOMPARE(w.header(), QStringLiteral("VRC-20U Slot:3"));
+    // The page names the module as the user chose it, as its picture does.
+    QCOMPARE(w.header(), QStringLiteral("VRC-20UA Slot:3"));
     QCOMPARE(w.project.manager.cl_vProjectWord, 4);
     // CPU where it was placed, the modules in slot order to its right.
     QCOMPARE(w.picture(0)->pos(), QPointF(10, 0));
@@ -232,7 +233,7 @@ void TestKonfigWindow::clickSelectsOnce()
     QCOMPARE(first.count(), 1);
     QCOMPARE(first.first().at(0).toInt(), 1);
     QCOMPARE(w.konfig.cl_vSeciliSlot, 1);
-    QCOMPARE(w.header(), QStringLiteral("VRC-88R Slot:1"));
+    QCOMPARE(w.header(), QStringLiteral("VRC-88RA Slot:1"));
     QCOMPARE(w.canvas()->scene()->selectedItems(), QList<QGraphicsItem *>{w.picture(1)});
     // A click on the selected picture reports nothing more.
     w.click(1);

@@ -354,9 +354,9 @@ void TestModulFactory::addButton()
     // Default names carry the project word the module was added with.
     QCOMPARE(k.row(1, 0, 0)->cl_vAd, QStringLiteral("Exp01_IP0_05"));
     QCOMPARE(k.row(0, 0, 0)->cl_vAd, QStringLiteral("CPU_IP0"));
-    // The new module's header stands in the settings grid.
+    // The new module's header stands in the settings grid, naming it as chosen.
     QCOMPARE(k.module(1)->cl_vLayout, grid);
-    QCOMPARE(k.module(1)->cl_vSlotEtiket->text(), QStringLiteral("VRC-88R Slot:1"));
+    QCOMPARE(k.module(1)->cl_vSlotEtiket->text(), QStringLiteral("VRC-88RA Slot:1"));
 }
 
 void TestModulFactory::cpuQueries_data()

@@ -56,10 +56,16 @@ bool VirtualScreen::available()
 
 bool VirtualScreen::start()
 {
+    // The server stays as it is when its last client leaves (-noreset). An X
+    // server resets then, and a client that connects while it does may be
+    // accepted and never answered: a program started right after the one
+    // before it ended (a session test's start after a kill) waited for ever
+    // in its connection, single-threaded in poll, and on a busy machine the
+    // reset lasts long enough to be hit in a few runs out of ten.
     cl_oServer.start(QStringLiteral("Xvfb"),
                      {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                       QStringLiteral("0"), QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"),
-                      QStringLiteral("tcp")});
+                      QStringLiteral("tcp"), QStringLiteral("-noreset")});
     if (!cl_oServer.waitForStarted(30000))
         return false;
     while (!cl_oServer.canReadLine()) {

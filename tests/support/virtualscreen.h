@@ -8,10 +8,11 @@
 
 namespace lumera::test {
 
-// An X server of its own (Xvfb, no window manager) for a program the test
-// drives as a user does: clicks and keys go through the X server (xdotool),
-// as they come from a keyboard and a mouse, with nothing between the server
-// and the program that hands the keyboard from window to window.
+// An X server of its own (Xvfb, no window manager, never reset while it
+// runs) for a program the test drives as a user does: clicks and keys go
+// through the X server (xdotool), as they come from a keyboard and a mouse,
+// with nothing between the server and the program that hands the keyboard
+// from window to window.
 class VirtualScreen
 {
 public:

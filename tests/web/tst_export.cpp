@@ -180,6 +180,14 @@ struct Tesis
     FakeOpener opener;
 };
 
+// What the banner and the project's log say of an export refused for the
+// reasons given (the find list's error lines, in their order): the heading,
+// then each reason on a line of its own.
+QString refusedFor(const QStringList &reasons)
+{
+    return (QStringList{QStringLiteral("HTML derleme hatası!")} + reasons).join(QLatin1Char('\n'));
+}
+
 QByteArray bytesOf(const QString &path)
 {
     QFile file(path);
@@ -233,6 +241,8 @@ private slots:
     void theProjectKeepsOnePageKey();
     void aPageKeyThatCannotBeSavedStopsTheExport();
     void noMainPageIsReportedAndNothingOpens();
+    void aFirstExportTellsAllItLacksAtOnce_data();
+    void aFirstExportTellsAllItLacksAtOnce();
     void refusals_data();
     void refusals();
     void aFieldWhoseAddressNoOperandHoldsIsReported();
@@ -391,7 +401,7 @@ void TestExport::aPageKeyThatCannotBeSavedStopsTheExport()
     QVERIFY2(entries.first().startsWith(QStringLiteral("Web sayfalarının anahtar dosyası yazılamadı! ") +
                                         QDir::toNativeSeparators(t.project.projectFile() + ".webkey")),
              qPrintable(entries.first()));
-    QVERIFY(t.project.cl_vProject.warned(QStringLiteral("HTML derleme hatası!"), 1));
+    QVERIFY(t.project.cl_vProject.warned(refusedFor(entries), 1));
     QCOMPARE(t.opener.opened, QStringList());
     QCOMPARE(readText(t.html(QStringLiteral("Ana.html"))), QStringLiteral("earlier"));
 }
@@ -410,11 +420,89 @@ void TestExport::noMainPageIsReportedAndNothingOpens()
     QCOMPARE(t.entries(),
              QStringList{"Ana sayfa tanımlanmamış! Scada sayfalarından bir tanesi Ana Sayfa olarak "
                          "tanımlanmalıdır."});
-    QVERIFY(t.project.cl_vProject.warned(QStringLiteral("HTML derleme hatası!"), 1));
+    QVERIFY(t.project.cl_vProject.warned(refusedFor(t.entries()), 1));
     QCOMPARE(t.opener.opened, QStringList());
     // An export without a main page replaces no earlier one.
     QCOMPARE(filesBelow(t.html(QString())), QStringList{"Ana.html"});
     QCOMPARE(readText(t.html(QStringLiteral("Ana.html"))), QStringLiteral("earlier"));
+}
+
+void TestExport::aFirstExportTellsAllItLacksAtOnce_data()
+{
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<bool>("configured"); // a configuration page with its server, and a main page
+    QTest::addColumn<int>("emptyPages");
+    QTest::addColumn<QStringList>("reasons"); // the find list's lines, in their order
+    QTest::addColumn<QString>("outcome");     // what the banner and the project's log say
+    const QString unsaved = QStringLiteral("Proje dosyası kaydedilmeden web sayfaları oluşturulamaz!");
+    const QString noServer = QStringLiteral("Scada konfigürasyonu Server tanımlanmamış!");
+    const QString noMain = QStringLiteral(
+        "Ana sayfa tanımlanmamış! Scada sayfalarından bir tanesi Ana Sayfa olarak tanımlanmalıdır.");
+    const auto empty = [](int n) {
+        return QStringLiteral("Boş ekran ! :\"Bos%1\" oluşturulamadı. Sayfaya en az bir web objesi konmalı.")
+            .arg(n);
+    };
+    const QString heading = QStringLiteral("HTML derleme hatası!");
+    const QString nl = QStringLiteral("\n");
+    QTest::newRow("a new project's first web page")
+        << false << false << 1 << QStringList{unsaved, noServer, noMain, empty(1)}
+        << heading + nl + unsaved + nl + noServer + nl + noMain + nl + empty(1);
+    // Beyond four reasons the outcome counts the rest, which "Bul" lists.
+    QTest::newRow("six empty pages") << true << true << 6 << QStringList{empty(1), empty(2), empty(3),
+                                                                         empty(4), empty(5), empty(6)}
+                                     << heading + nl + empty(1) + nl + empty(2) + nl + empty(3) + nl +
+                                            empty(4) + nl +
+                                            QStringLiteral("…ve 2 neden daha \"Bul\" listesinde.");
+}
+
+// What an export lacks before it can write a page is told all at once, each
+// reason a line of the find list: a new user's first press of "HTML" names
+// the save, the server, the main page and the empty page together instead
+// of one a press; the outcome names them too.
+void TestExport::aFirstExportTellsAllItLacksAtOnce()
+{
+    QFETCH(bool, saved);
+    QFETCH(bool, configured);
+    QFETCH(int, emptyPages);
+    QFETCH(QStringList, reasons);
+    QFETCH(QString, outcome);
+    WebProject project;
+    _cl_editor *editor = project.cl_oEditor;
+    if (configured) {
+        _cl_layer *ana = project.page(QStringLiteral("Ana"), QStringLiteral("Ana"), false, true);
+        project.place(ana, kRectangle, QRectF(0, 0, 100, 50));
+        _cl_layer *config = project.page(QStringLiteral("Ayarlar"), QStringLiteral("Ayarlar"), true);
+        // The port the project's value server listens on: no warning of it.
+        const _cl_websocket_server *served = editor->cl_fWebSocketServer();
+        const quint16 port = served && served->cl_fIsListening() ? served->cl_fPort() : quint16(1234);
+        project.server(config, QStringLiteral("127.0.0.1"), QString::number(port));
+    }
+    for (int n = 1; n <= emptyPages; ++n)
+        project.page(QStringLiteral("Bos%1").arg(n), QStringLiteral("Boş"));
+    if (!saved)
+        editor->cl_oProjeKunyesi.cl_vDosyaYolu.clear();
+    QWidget *area = editor->cl_fContentArea();
+    area->resize(1200, 700);
+    area->show();
+    QVERIFY(QTest::qWaitForWindowExposed(area));
+    QToolButton *html = nullptr;
+    for (_butonformitem *item : editor->cl_oUstPanel->cl_fItems())
+        if (item->cl_oButon && item->cl_oButon->toolTip() == QStringLiteral("HTML"))
+            html = item->cl_oButon;
+    QVERIFY(html && html->isVisible());
+    const int told = project.cl_vProject.cl_vWarnings.size();
+    QTest::mouseClick(html, Qt::LeftButton);
+
+    QStringList lines;
+    for (const _cl_findEntry *entry : editor->cl_oFindList->cl_fEntries())
+        lines << entry->cl_vText;
+    QVERIFY2(lines == reasons, qPrintable(lines.join(QLatin1Char('\n'))));
+    // One outcome for the press.
+    QCOMPARE(project.cl_vProject.cl_vWarnings.size(), told + 1);
+    QCOMPARE(project.cl_vProject.cl_vWarnings.last(), qMakePair(outcome, 1));
+    // Nothing was written.
+    if (saved)
+        QVERIFY(!QFileInfo::exists(project.folder() + QStringLiteral("/html")));
 }
 
 void TestExport::refusals_data()
@@ -464,7 +552,7 @@ void TestExport::refusals()
     }
     QVERIFY(t.click(QStringLiteral("HTML")));
     QCOMPARE(t.entries(), entries);
-    QVERIFY(t.project.cl_vProject.warned(QStringLiteral("HTML derleme hatası!"), 1));
+    QVERIFY(t.project.cl_vProject.warned(refusedFor(entries), 1));
     QCOMPARE(t.opener.opened, QStringList());
     // A refused export writes no page (a port that is no number reaches no file).
     QVERIFY(!QFileInfo::exists(t.html(QString())));
@@ -483,7 +571,7 @@ void TestExport::pageThatCannotBeWrittenIsReported()
     QVERIFY(t.click(QStringLiteral("HTML")));
     QCOMPARE(t.entries(), QStringList{"Sayfa dosyası yazılamadı! " + longName + ".html (" +
                                       SystemReason::cl_fText(ENAMETOOLONG) + ")"});
-    QVERIFY(t.project.cl_vProject.warned(QStringLiteral("HTML derleme hatası!"), 1));
+    QVERIFY(t.project.cl_vProject.warned(refusedFor(t.entries()), 1));
     QCOMPARE(t.opener.opened, QStringList());
     QCOMPARE(t.project.cl_oEditor->cl_oFindList->cl_fEntries().at(0)->cl_vFirst, t.trend->cl_vPageNumber);
 }
@@ -873,7 +961,7 @@ void TestExport::aFieldWhoseAddressNoOperandHoldsIsReported()
     const QString line = QStringLiteral("\"Sayı girişi\" (Adres / modbus adres): \"42001\" adresinde operand "
                                         "yok; projedeki bir operandın Modbus adresi girilmeli!");
     QCOMPARE(t.entries(), QStringList{line});
-    QCOMPARE(t.project.cl_vProject.cl_vWarnings.last(), qMakePair(QStringLiteral("HTML derleme hatası!"), 1));
+    QCOMPARE(t.project.cl_vProject.cl_vWarnings.last(), qMakePair(refusedFor({line}), 1));
     // Nothing opened, and the earlier pages stay as they were.
     QCOMPARE(t.opener.opened.size(), 1);
     QCOMPARE(bytesOf(t.html(QStringLiteral("Ana.html"))), exported);
@@ -931,7 +1019,8 @@ void TestExport::anotherControllersFieldsAreNotThisProjects()
     const QString error = QStringLiteral("\"Sayı girişi\" (Adres / modbus adres): adres girilmemiş; okunacak "
                                          "Modbus adresi girilmeli!");
     QCOMPARE(t.entries(), (QStringList{warning, error}));
-    QCOMPARE(t.project.cl_vProject.cl_vWarnings.last(), qMakePair(QStringLiteral("HTML derleme hatası!"), 1));
+    // The outcome names what stopped the export; the warning stays in the list.
+    QCOMPARE(t.project.cl_vProject.cl_vWarnings.last(), qMakePair(refusedFor({error}), 1));
     QCOMPARE(t.opener.opened.size(), 1);
     QCOMPARE(readText(t.html(QStringLiteral("Ana.html"))), page);
     // What the user reads: the word and the sign of each line.
@@ -1066,7 +1155,7 @@ void TestExport::aFullDiskKeepsTheEarlierQmlExport()
     const QString reason = QStringLiteral(" (") + systemReason(EFBIG) + QLatin1Char(')');
     QCOMPARE(t.entries(), QStringList{QStringLiteral("Sayfa dosyası yazılamadı! Ornek.dat") + reason});
     QCOMPARE(t.project.cl_oEditor->cl_oFindList->cl_fEntries().at(0)->cl_vFirst, ornek->cl_vPageNumber);
-    QVERIFY(t.project.cl_vProject.warned(QStringLiteral("HTML derleme hatası!"), 1));
+    QVERIFY(t.project.cl_vProject.warned(refusedFor(t.entries()), 1));
     QVERIFY2(contentsBelow(folder) == earlier, qPrintable(filesBelow(folder).join(' ')));
     QVERIFY(!QFileInfo::exists(folder + QStringLiteral(".new")));
 
@@ -1127,7 +1216,10 @@ void TestExport::aFullDiskKeepsTheEarlierExport()
             (entry.startsWith(scripts) || entry.startsWith(QStringLiteral("Sayfa dosyası yazılamadı! "))) &&
                 entry.endsWith(reason),
             qPrintable(entry));
-    QVERIFY(t.project.cl_vProject.warned(QStringLiteral("HTML derleme hatası!"), 1));
+    // The outcome names the first of them, and tells how many more "Bul" holds.
+    const QString outcome = t.project.cl_vProject.cl_vWarnings.last().first;
+    QVERIFY2(outcome.startsWith(refusedFor({entries.first()})), qPrintable(outcome));
+    QCOMPARE(outcome.count(QLatin1Char('\n')), qMin(entries.size(), 4) + (entries.size() > 4 ? 1 : 0));
     QCOMPARE(t.opener.opened.size(), 1);
     QVERIFY2(contentsBelow(folder) == earlier, "the earlier export stays whole");
     QVERIFY(!QFileInfo::exists(folder + QStringLiteral(".new")));

@@ -760,6 +760,27 @@ private slots:
         QTest::mouseClick(cancel, Qt::LeftButton);
         QTRY_COMPARE(frame->x(), frame->parentWidget()->width());
         QCOMPARE(events.count(), 0);
+
+        // Gone, it stays gone when the area grows past the place it went to
+        // (a panel beside it closing, the window made larger).
+        QTRY_VERIFY(!frame->isVisible());
+        area->resize(area->width() + 300, area->height());
+        QCoreApplication::processEvents();
+        QVERIFY(!frame->isVisible());
+
+        // Asked again, it keeps the corner of what is shown however much the
+        // area shrinks under it, and is in sight when its slide has ended.
+        editor->cl_vOwnDownload = _cl_editor::OwnDownload::Program;
+        bound.emitStatus(cl_eDownloadFinished);
+        QVERIFY(frame->isVisible());
+        area->resize(area->width() - 600, area->height());
+        QTRY_COMPARE(frame->mapToGlobal(frame->rect().bottomRight()),
+                     shown->mapToGlobal(QPoint(shown->width() - 9, shown->height() - 9)));
+        finishSlide(editor);
+        QVERIFY(frame->isVisible());
+        QVERIFY(frame->x() + frame->width() <= frame->parentWidget()->width());
+        QCOMPARE(frame->mapToGlobal(frame->rect().bottomRight()),
+                 shown->mapToGlobal(QPoint(shown->width() - 9, shown->height() - 9)));
     }
 
     // ---- Link mode ------------------------------------------------------------------

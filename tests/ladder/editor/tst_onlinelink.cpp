@@ -285,11 +285,19 @@ struct ControllerProject
     }
 
     // Downloads the program from the PLC window and runs it from the run
-    // question; true once the controller runs it.
+    // question; true once the controller runs it. The download builds the
+    // program first, which takes what a busy machine gives it: the wait is
+    // bounded for a hang, and ends at once when the download says it failed.
     bool downloadAndRun()
     {
         plcButton(editor->cl_oPLCYukleButonu);
-        if (!cl_fWaitUntil([this] { return editor->cl_fRunFrame()->isVisible(); }, 60000))
+        const QString failed = QStringLiteral("Program yüklenemedi!!");
+        if (!cl_fWaitUntil(
+                [this, &failed] {
+                    return editor->cl_fRunFrame()->isVisible() || editor->cl_oDurumEtiketi->text() == failed;
+                },
+                600000) ||
+            !editor->cl_fRunFrame()->isVisible())
             return false;
         finishSlide(editor);
         if (editor->cl_fStatusPanel()->cl_fState() != 0)

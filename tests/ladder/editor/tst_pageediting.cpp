@@ -196,6 +196,8 @@ private slots:
     void everyKindOfTheWebPalettePlacesInSight_data();
     void everyKindOfTheWebPalettePlacesInSight();
     void aKindWithoutRoomOnThePageIsRefused();
+    void anObjectBroughtBackHasItsSettings_data();
+    void anObjectBroughtBackHasItsSettings();
 };
 
 void TestPageEditing::initTestCase()
@@ -1096,4 +1098,68 @@ void TestPageEditing::aKindWithoutRoomOnThePageIsRefused()
     QCOMPARE(display.size(), 1);
     QTest::mouseClick(display.first(), Qt::LeftButton);
     QCOMPARE(page->cl_fObjectCount(), before + 1);
+}
+
+void TestPageEditing::anObjectBroughtBackHasItsSettings_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("deleted with Delete, Ctrl+Z") << QStringLiteral("delete");
+    QTest::newRow("cut with Ctrl+X, Ctrl+Z") << QStringLiteral("cut");
+    QTest::newRow("its placing undone with Ctrl+Z, redone with Ctrl+Y") << QStringLiteral("placed");
+}
+
+// A number display set up in the property grid, taken off the page and
+// brought back by the undo history, has the settings it went with: its
+// Modbus address, its suffix and its size, as the grid shows them again.
+void TestPageEditing::anObjectBroughtBackHasItsSettings()
+{
+    QFETCH(QString, how);
+    Shown shown;
+    _cl_editor *editor = shown.editor;
+    _cl_lmdproperty *grid = editor->cl_fPropertyGrid();
+    _cl_layer *page = shown.page(2, 0);
+    QVERIFY(page);
+    // Placed as its button in the command list places it.
+    page->cl_fAddCommand(kNumericDisplay);
+    QCOMPARE(page->selectedItems().size(), 1);
+    auto *display = static_cast<_cl_object *>(page->selectedItems().first());
+    QCOMPARE(grid->cl_fObject(), display->cl_vProperties);
+    const int itemNo = display->cl_vItemNo;
+    const QPointF place = display->pos();
+    typeInGrid(grid, QStringLiteral("Adres_modbus adres"), QStringLiteral("4321"));
+    typeInGrid(grid, QStringLiteral("Format_arka takı"), QStringLiteral(" bar"));
+    typeInGrid(grid, QStringLiteral("Boyut_en"), QStringLiteral("150"));
+    QCOMPARE(display->cl_vProperties->cl_fGetValue(QStringLiteral("Adres_modbus adres")),
+             QStringLiteral("4321"));
+
+    editor->setFocus();
+    if (how == QLatin1String("placed")) {
+        QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(!page->cl_fObject(itemNo));
+        QTest::keyClick(editor, Qt::Key_Y, Qt::ControlModifier);
+    } else {
+        shown.click(display->sceneBoundingRect().center());
+        QVERIFY(display->isSelected());
+        if (how == QLatin1String("cut"))
+            QTest::keyClick(editor, Qt::Key_X, Qt::ControlModifier);
+        else
+            QTest::keyClick(editor, Qt::Key_Delete);
+        QVERIFY(!page->cl_fObject(itemNo));
+        QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    }
+    _cl_object *back = page->cl_fObject(itemNo);
+    QVERIFY(back);
+    QCOMPARE(back->pos(), place);
+    // What the user sees: the object's settings in the grid once clicked.
+    shown.click(back->sceneBoundingRect().center());
+    QCOMPARE(grid->cl_fObject(), back->cl_vProperties);
+    const auto shownValue = [grid](const QString &key) {
+        const int row = rowOf(grid, key);
+        return row < 0 ? QStringLiteral("<no row>") : tableOf(grid)->model()->index(row, 1).data().toString();
+    };
+    QCOMPARE(shownValue(QStringLiteral("Adres_modbus adres")), QStringLiteral("4321"));
+    QCOMPARE(shownValue(QStringLiteral("Format_arka takı")), QStringLiteral(" bar"));
+    QCOMPARE(back->cl_vProperties->cl_fSize().width(), 150.0);
+    // And so it is saved.
+    QVERIFY(editor->cl_vDegisiklikVar);
 }

@@ -18,8 +18,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPropertyAnimation>
@@ -33,6 +35,19 @@ using namespace lumera;
 using namespace lumera::test;
 
 namespace {
+
+// The tree's heading as its header shows it; empty when the header does
+// not show it whole.
+QString treeHeading(_cl_editor *editor)
+{
+    const QHeaderView *header = editor->cl_oProjeAgaci->header();
+    const QAbstractItemModel *model = header->model();
+    const QString text = model->headerData(0, Qt::Horizontal).toString();
+    const QVariant font = model->headerData(0, Qt::Horizontal, Qt::FontRole);
+    const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : header->font());
+    const bool whole = header->isVisible() && metrics.horizontalAdvance(text) < header->sectionSize(0);
+    return whole ? text : QString();
+}
 
 QStringList treeTexts(_cl_editor *editor)
 {
@@ -90,6 +105,9 @@ private slots:
         const QString path = project.path(QStringLiteral("Dolum.zpr"));
         QVERIFY(editor->cl_fYeniProje(path));
         QCOMPARE(treeTexts(editor), QStringList{"AnaProgram"});
+        // The heading names what the tree lists, from the ladder programs
+        // alone to the pages among them.
+        QCOMPARE(treeHeading(editor), QStringLiteral("Ladder programlar"));
 
         // A sub-program: the second group in the first combo, its first kind.
         QComboBox *groups = editor->cl_oAltProgramCombo;
@@ -104,6 +122,7 @@ private slots:
         QTest::mouseClick(add, Qt::LeftButton);
         QCOMPARE(treeTexts(editor), (QStringList{"AnaProgram", "ladder_102"}));
         QCOMPARE(editor->cl_oAktifLayer->cl_vPageType, int(_cl_layer::PageSubProgram));
+        QCOMPARE(treeHeading(editor), QStringLiteral("Ladder programlar"));
 
         // A C program: the second kind of the same group.
         kinds->setFocus();
@@ -111,6 +130,7 @@ private slots:
         QTest::mouseClick(add, Qt::LeftButton);
         QVERIFY(editor->cl_vCProgramAcik);
         QVERIFY(editor->cl_oCKodEditor && editor->cl_oCKodEditor->isVisible());
+        QCOMPARE(treeHeading(editor), QStringLiteral("Programlar"));
         QTest::keyClicks(editor->cl_oCKodEditor->cl_oEditor, QStringLiteral("int x;"));
         // The completion list opened and closed while typing; the offscreen
         // platform activates such a list when it opens and never hands the
@@ -124,10 +144,12 @@ private slots:
         QTest::keyClick(groups, Qt::Key_Down);
         QTest::mouseClick(add, Qt::LeftButton);
         QCOMPARE(treeTexts(editor), (QStringList{"AnaProgram", "ladder_102", "cprogram_103", "webpage_104"}));
+        QCOMPARE(treeHeading(editor), QStringLiteral("Programlar ve sayfalar"));
         clickRow(editor, QStringLiteral("webpage_104"));
         QTest::mouseClick(windowButton(editor->cl_oAltProgramPenceresi, QStringLiteral("Sil")),
                           Qt::LeftButton);
         QCOMPARE(treeTexts(editor), (QStringList{"AnaProgram", "ladder_102", "cprogram_103"}));
+        QCOMPARE(treeHeading(editor), QStringLiteral("Programlar"));
 
         // Renaming in the tree: a bad name is refused, a good one taken.
         QToolButton *rename = windowButton(editor->cl_oAltProgramPenceresi, QStringLiteral("Ad değiş"));
@@ -495,17 +517,46 @@ private slots:
         QCOMPARE(first->endValue().toPoint(), QPoint(0, 0));
         QCOMPARE(first->duration(), 500);
         QCOMPARE(first->easingCurve().type(), QEasingCurve::OutCubic);
-        editor->cl_fSmallWindowSlideIn(&run); // ignored while one runs
+        editor->cl_fSmallWindowSlideIn(&run); // on its way in already: it goes on
         QCOMPARE(editor->cl_oSlideAnimation.data(), first.data());
 
-        editor->cl_fSmallWindowSlideOut(&run); // replaces the running one
+        // The slide out ends the running one where it was going first.
+        editor->cl_fSmallWindowSlideOut(&run);
         QPropertyAnimation *second = editor->cl_oSlideAnimation;
-        QVERIFY(second);
-        QVERIFY(!first); // the running one went
+        QVERIFY(second && second != first.data());
+        QVERIFY(!first || first->state() == QAbstractAnimation::Stopped);
+        QCOMPARE(second->startValue().toPoint(), QPoint(0, 0));
         QCOMPARE(second->endValue().toPoint(), QPoint(231, 0));
         second->setCurrentTime(500);
         QVERIFY(!editor->cl_oSlideAnimation);
         QCOMPARE(run.pos(), QPoint(231, 0));
+        QVERIFY(run.isHidden()); // away, out of sight
+
+        // Two frames of one corner: the question on its way out when the
+        // link's frame leaves too goes all the way out, and never stays
+        // part-way in sight to come back with the next change of the area.
+        QWidget link(&frame);
+        link.resize(231, 101);
+        editor->cl_fSmallWindowSlideIn(&run);
+        editor->cl_oSlideAnimation->setCurrentTime(500);
+        editor->cl_fSmallWindowSlideIn(&link);
+        editor->cl_oSlideAnimation->setCurrentTime(500);
+        QCOMPARE(run.pos(), QPoint(0, 0));
+        QCOMPARE(link.pos(), QPoint(0, 0));
+        editor->cl_fSmallWindowSlideOut(&run);
+        editor->cl_oSlideAnimation->setCurrentTime(100); // part-way out
+        QVERIFY(run.x() > 0 && run.x() < 231);
+        editor->cl_fSmallWindowSlideOut(&link);
+        QCOMPARE(run.pos(), QPoint(231, 0));
+        editor->cl_oSlideAnimation->setCurrentTime(500);
+        QCOMPARE(link.pos(), QPoint(231, 0));
+        // A frame sliding in while another slides out: both end where they go.
+        editor->cl_fSmallWindowSlideIn(&run);
+        editor->cl_oSlideAnimation->setCurrentTime(100);
+        editor->cl_fSmallWindowSlideIn(&link);
+        QCOMPARE(run.pos(), QPoint(0, 0));
+        editor->cl_oSlideAnimation->setCurrentTime(500);
+        QCOMPARE(link.pos(), QPoint(0, 0));
     }
 
     void warningsOfPanelsReachTheWindowAsRefusals()
