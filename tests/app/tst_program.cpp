@@ -1025,7 +1025,7 @@ void TestProgram::aCopyKilledBeforeItsNameIsOfferedAtTheNextStart()
         for (int press = 0; press < 10 && !saveAs().isEmpty(); ++press) {
             screen.xdotool({QStringLiteral("windowfocus"), saveAs().section(QLatin1Char('\n'), 0, 0)});
             QVERIFY(!screen.xdotool({QStringLiteral("key"), QStringLiteral("Escape")}).isNull());
-            QTest::qWaitFor([&] { return saveAs().isEmpty(); }, 5000);
+            (void)QTest::qWaitFor([&] { return saveAs().isEmpty(); }, 5000);
         }
         QVERIFY(saveAs().isEmpty());
 
