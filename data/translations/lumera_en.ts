@@ -1271,6 +1271,14 @@ address</translation>
         <translation>The operand name cannot be used in C: %1</translation>
     </message>
     <message>
+        <source>Ekran &quot;%1&quot;, &quot;%2&quot; nesnesi, &quot;%3&quot; özelliği: %4 &quot;%5&quot;</source>
+        <translation>Screen &quot;%1&quot;, object &quot;%2&quot;, property &quot;%3&quot;: %4 &quot;%5&quot;</translation>
+    </message>
+    <message>
+        <source>Ekran &quot;%1&quot;, ekran ayarı &quot;%2&quot;: %3 &quot;%4&quot;</source>
+        <translation>Screen &quot;%1&quot;, screen setting &quot;%2&quot;: %3 &quot;%4&quot;</translation>
+    </message>
+    <message>
         <source>Panel objesinde sayı olması gereken değer sayı değil: %1 &quot;%2&quot;</source>
         <translation>A value of the panel object that must be a number is not a number: %1 &quot;%2&quot;</translation>
     </message>
@@ -6248,6 +6256,9 @@ address</translation>
         <source>Bu değer nesneyi sayfanın dışına taşır!</source>
         <translation>This value would take the object off the page!</translation>
     </message>
+</context>
+<context>
+    <name>_cl_propertyChecks</name>
     <message>
         <source>&quot;%1&quot; adında tanımlı bir operand yok.</source>
         <translation>No operand named &quot;%1&quot; is declared.</translation>
@@ -6259,6 +6270,10 @@ address</translation>
     <message>
         <source>Panel bu karakterleri gösteremez: %1</source>
         <translation>The panel cannot show these characters: %1</translation>
+    </message>
+    <message>
+        <source>Bu hücre en çok %1 karakter alır.</source>
+        <translation>This cell takes at most %1 characters.</translation>
     </message>
 </context>
 <context>
