@@ -102,8 +102,10 @@ QString _cl_propertyChecks::cl_fStoredRefusal(const _cl_objeProperty &property, 
     case _cl_objeProperty::KindOperand:
         return cl_fOperandRefusal(value, manager);
     case _cl_objeProperty::KindText:
-        // The cell's editor takes no more than this.
-        if (value.size() > cl_cValueMaxLength)
+        // The cell's editor takes no more than this; a panel's objects are
+        // laid out for it. A message's texts are held to the bytes of its
+        // buffer instead, by the message's own check.
+        if (onAPanel && value.size() > cl_cValueMaxLength)
             return tr("Bu hücre en çok %1 karakter alır.").arg(cl_cValueMaxLength);
         return cl_fTextRefusal(value, onAPanel);
     default:

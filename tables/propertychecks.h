@@ -38,7 +38,8 @@ public:
     // Why an operand cell refuses a name: one the project does not declare.
     static QString cl_fOperandRefusal(const QString &name, const _cl_operandManager *manager);
     // Why the cell would refuse the value a property holds as a stored
-    // project brings it, empty when it would take it. Rows the grid does not
+    // project brings it, empty when it would take it. On a panel screen a
+    // text longer than the cell takes is refused too. Rows the grid does not
     // show, and kinds picked from a list or a dialog, are not refused. An
     // empty whole number, and one an earlier version stored with leading
     // zeros, are read as the default and the decimal number shown.

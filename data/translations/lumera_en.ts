@@ -6324,6 +6324,26 @@ address</translation>
 <context>
     <name>lumera::_cl_mesaj_page</name>
     <message>
+        <source>&quot;%1&quot; mesajı, &quot;%2&quot; alanı: %3</source>
+        <translation>Message &quot;%1&quot;, field &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; mesajı, %2. nesne (%3), &quot;%4&quot; özelliği: %5 &quot;%6&quot;</source>
+        <translation>Message &quot;%1&quot;, item %2 (%3), property &quot;%4&quot;: %5 &quot;%6&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; mesajı, e-posta hesabı: %2</source>
+        <translation>Message &quot;%1&quot;, e-mail account: %2</translation>
+    </message>
+    <message>
+        <source>Alıcı %1</source>
+        <translation>Recipient %1</translation>
+    </message>
+    <message>
+        <source>Yanlış telefon numarası :</source>
+        <translation>Wrong phone number :</translation>
+    </message>
+    <message>
         <source>Mesaj</source>
         <translation>Message</translation>
     </message>
@@ -9109,6 +9129,22 @@ detection (0+n%)</translation>
 </context>
 <context>
     <name>lumera::smtpsetting</name>
+    <message>
+        <source>SMTP Server adı</source>
+        <translation>SMTP server name</translation>
+    </message>
+    <message>
+        <source>Gönderen email adresi</source>
+        <translation>Sender e-mail address</translation>
+    </message>
+    <message>
+        <source>Şifre</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Kullanıcı adı</source>
+        <translation>User name</translation>
+    </message>
     <message>
         <source>Dikkat</source>
         <translation>Attention</translation>
