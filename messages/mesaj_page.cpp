@@ -3,6 +3,7 @@
 #include "core/globalenv.h"
 #include "core/maskedcaret.h"
 #include "core/objeproperties.h"
+#include "core/objeproperty.h"
 #include "core/operandmanager.h"
 #include "core/refusedmark.h"
 #include "core/shownastext.h"
@@ -17,6 +18,7 @@
 #include "messages/satr.h"
 #include "messages/smtpsetting.h"
 #include "messages/widgetmesaj.h"
+#include "tables/propertychecks.h"
 
 #include "ui_mesaj_page.h"
 
@@ -355,8 +357,8 @@ void _cl_mesaj_page::cl_fuiEdited()
         // The bot token goes to the relay as Latin-1 bytes; another character
         // would arrive as "?".
         const QString subject = cl_fShownSubject();
-        if (taken && telegram && !cl_mailObject::cl_fIsLatin1(subject)) {
-            const QString refusal = tr("Bot token ID'sinde Latin-1 dışı karakter kullanılamaz :") + subject;
+        const QString refusal = telegram ? cl_fSubjectRefusal(4, subject) : QString();
+        if (taken && !refusal.isEmpty()) {
             emit cl_sUyar(refusal);
             if (ui)
                 _cl_refusedMark::cl_fMark(ui->line_konu, refusal);
@@ -391,8 +393,9 @@ bool _cl_mesaj_page::cl_fSetEmailRecipient(const QString &text, int slot)
         cl_vRecipients[slot].clear();
         return true;
     }
-    if (!smtpsetting::cl_fIsEmailAddress(text) || !cl_mailObject::cl_fIsLatin1(text)) {
-        cl_vLastRefusal = tr("Yanlış email formatı :") + text;
+    const QString refusal = cl_fRecipientRefusal(1, text);
+    if (!refusal.isEmpty()) {
+        cl_vLastRefusal = refusal;
         emit cl_sUyar(cl_vLastRefusal);
         return false;
     }
@@ -409,9 +412,9 @@ bool _cl_mesaj_page::cl_fSetTelegramRecipient(const QString &text, int slot)
         cl_vRecipients[slot].clear();
         return true;
     }
-    static const QRegularExpression userId(QStringLiteral("^-?\\d+$"));
-    if (!userId.match(text).hasMatch()) {
-        cl_vLastRefusal = tr("Yanlış User ID'si :") + text;
+    const QString refusal = cl_fRecipientRefusal(4, text);
+    if (!refusal.isEmpty()) {
+        cl_vLastRefusal = refusal;
         emit cl_sUyar(cl_vLastRefusal);
         return false;
     }
@@ -653,9 +656,76 @@ QStringList _cl_mesaj_page::cl_fPageChecks()
     return cl_fPageChecks(_cl_relaySetting::cl_fRead());
 }
 
+QString _cl_mesaj_page::cl_fRecipientRefusal(int channel, const QString &text)
+{
+    if (text.isEmpty())
+        return QString();
+    if (channel == 1 && (!smtpsetting::cl_fIsEmailAddress(text) || !cl_mailObject::cl_fIsLatin1(text)))
+        return tr("Yanlış email formatı :") + text;
+    static const QRegularExpression userId(QStringLiteral("^-?\\d+$"));
+    if (channel == 4 && !userId.match(text).hasMatch())
+        return tr("Yanlış User ID'si :") + text;
+    // The SMS line's mask takes the ten digits of a mobile number between
+    // its brackets and blanks, nothing else.
+    static const QRegularExpression phone(QStringLiteral("^[0-9() ]*$"));
+    if (channel == 0 && (!phone.match(text).hasMatch() ||
+                         QString(text).remove(QRegularExpression(QStringLiteral("[() ]"))).size() > 10))
+        return tr("Yanlış telefon numarası :") + text;
+    return QString();
+}
+
+QString _cl_mesaj_page::cl_fSubjectRefusal(int channel, const QString &text)
+{
+    // The bot token goes to the relay as Latin-1 bytes; another character
+    // would arrive as "?".
+    if (channel == 4 && !cl_mailObject::cl_fIsLatin1(text))
+        return tr("Bot token ID'sinde Latin-1 dışı karakter kullanılamaz :") + text;
+    return QString();
+}
+
+QStringList _cl_mesaj_page::cl_fStoredCellRefusals()
+{
+    QStringList refusals;
+    for (int slot = 0; slot < 5; ++slot) {
+        const QString refusal = cl_fRecipientRefusal(cl_vChannel, cl_vRecipients.value(slot));
+        if (!refusal.isEmpty())
+            refusals
+                << tr("\"%1\" mesajı, \"%2\" alanı: %3").arg(cl_vName, tr("Alıcı %1").arg(slot + 1), refusal);
+    }
+    const QString subject = cl_fSubjectRefusal(cl_vChannel, cl_vSubject);
+    if (!subject.isEmpty())
+        refusals << tr("\"%1\" mesajı, \"%2\" alanı: %3").arg(cl_vName, tr("Konu"), subject);
+    // The items' cells; an item's operand or group is told by its own check.
+    const QList<_commItem *> items = cl_fComposer()->cl_fItemsInOrder();
+    for (int index = 0; index < items.size(); ++index) {
+        const _cl_ObjeProperties *bag = items.at(index)->cl_oProperties;
+        for (const _cl_objeProperty *property : qAsConst(bag->cl_vPropertyMap)) {
+            if (property->cl_vKind == _cl_objeProperty::KindOperand)
+                continue;
+            const QString reason = _cl_propertyChecks::cl_fStoredRefusal(*property, false, nullptr);
+            if (reason.isEmpty())
+                continue;
+            const QString name =
+                property->cl_fLangTextC().isEmpty() ? property->cl_vPropName : property->cl_fLangTextC();
+            refusals << tr("\"%1\" mesajı, %2. nesne (%3), \"%4\" özelliği: %5 \"%6\"")
+                            .arg(cl_vName, QString::number(index + 1),
+                                 bag->cl_fGetValue(QStringLiteral("Obje_tipad")), name, reason,
+                                 property->cl_vValue);
+        }
+    }
+    // The user's own account, on the route that sends through it; a
+    // password is never shown.
+    if (cl_vChannel == 1) {
+        const smtpsetting::AccountRefusal account = smtpsetting::cl_fAccountRefusal(*cl_oMailObject);
+        if (account.cl_vField >= 0)
+            refusals << tr("\"%1\" mesajı, e-posta hesabı: %2").arg(cl_vName, account.cl_vReason);
+    }
+    return refusals;
+}
+
 QStringList _cl_mesaj_page::cl_fPageChecks(const _cl_relayReading &relay)
 {
-    QStringList checks;
+    QStringList checks = cl_fStoredCellRefusals();
     if (cl_vChannel == 0 || cl_vChannel == 1) {
         bool any = false;
         for (const QString &recipient : qAsConst(cl_vRecipients)) {

@@ -80,6 +80,18 @@ public:
     void cl_fSetEmailAvailable(bool available);
     void cl_fSetTelegramAvailable(bool available);
     void cl_fAssignNewId();
+    // Why a recipient cell of a channel refuses a text, the text named;
+    // empty when it takes it: an e-mail address in Latin-1, a Telegram
+    // user id, a phone number's digits in the SMS mask.
+    static QString cl_fRecipientRefusal(int channel, const QString &text);
+    // Why the subject cell refuses a text on a channel (a Telegram bot
+    // token in Latin-1), the text named; empty when it takes it.
+    static QString cl_fSubjectRefusal(int channel, const QString &text);
+    // What a stored page holds that its cells and forms would refuse if it
+    // were typed now, each naming the message, its cell and the reason: the
+    // recipients, the subject, the items' property cells and the user's own
+    // mail account.
+    QStringList cl_fStoredCellRefusals();
     bool cl_fSetEmailRecipient(const QString &text, int slot);
     bool cl_fSetTelegramRecipient(const QString &text, int slot);
     void cl_fUpdateEnvelopeLength();

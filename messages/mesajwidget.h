@@ -41,6 +41,8 @@ public:
     ~_cl_mesajWidget() override;
 
     QStringList cl_fItemErrors();
+    // Every item taken in message order, its code rebuilt.
+    QList<_commItem *> cl_fItemsInOrder();
     QString cl_fExtraCode();
     QString cl_fCheckCode();
     QString cl_fBodyCode();
@@ -96,9 +98,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Every item taken in message order, its code rebuilt.
-    QList<_commItem *> cl_fItemsInOrder();
-
     QMap<QString, _cl_satr *> cl_vRowMap;
     QMap<QString, _commItem *> cl_vItemMap;
 };

@@ -72,45 +72,39 @@ void smtpsetting::cl_fWarn(const QString &text)
     _cl_mailMessageBox::cl_fShow(this, _cl_mailMessageBox::Warning, tr("Dikkat"), text);
 }
 
-bool smtpsetting::cl_fValidate()
+smtpsetting::AccountRefusal smtpsetting::cl_fAccountRefusal(const cl_mailObject &account)
 {
-    if (cl_oMailObject->cl_vUseKybServer)
-        return true;
-    if (!cl_fIsEmailAddress(cl_oMailObject->cl_vSender)) {
-        cl_fWarn(tr("Yanlış email formatı :"));
-        ui->lineEdit_sender->setFocus();
-        return false;
-    }
-    if (cl_oMailObject->cl_vPassword.isEmpty()) {
-        cl_fWarn(tr("Şifre girilmelidir."));
-        ui->lineEdit_password->setFocus();
-        return false;
-    }
-    if (cl_oMailObject->cl_vServer.isEmpty()) {
-        cl_fWarn(tr("Server adı girilmelidir."));
-        ui->lineEdit_server->setFocus();
-        return false;
-    }
+    if (account.cl_vUseKybServer)
+        return {};
+    if (!cl_fIsEmailAddress(account.cl_vSender))
+        return {1, tr("Yanlış email formatı :")};
+    if (account.cl_vPassword.isEmpty())
+        return {2, tr("Şifre girilmelidir.")};
+    if (account.cl_vServer.isEmpty())
+        return {0, tr("Server adı girilmelidir.")};
     // The relay carries the account as Latin-1 bytes: another character
     // would arrive as "?" and the login fail without a word.
-    const struct
-    {
-        const QString &text;
-        QLineEdit *line;
-        QLabel *label;
-    } fields[] = {{cl_oMailObject->cl_vServer, ui->lineEdit_server, ui->label},
-                  {cl_oMailObject->cl_vSender, ui->lineEdit_sender, ui->label_7},
-                  {cl_oMailObject->cl_vPassword, ui->lineEdit_password, ui->label_8},
-                  {cl_oMailObject->cl_vUser, ui->lineEdit_username, ui->label_3}};
-    for (const auto &field : fields) {
-        if (!cl_mailObject::cl_fIsLatin1(field.text)) {
-            cl_fWarn(tr("Bu alanda Türkçe karakterler ve Latin-1 dışı karakterler kullanılamaz: ") +
-                     field.label->text());
-            field.line->setFocus();
-            return false;
-        }
+    const QString texts[] = {account.cl_vServer, account.cl_vSender, account.cl_vPassword, account.cl_vUser};
+    const QString labels[] = {tr("SMTP Server adı"), tr("Gönderen email adresi"), tr("Şifre"),
+                              tr("Kullanıcı adı")};
+    for (int field = 0; field < 4; ++field)
+        if (!cl_mailObject::cl_fIsLatin1(texts[field]))
+            return {field, tr("Bu alanda Türkçe karakterler ve Latin-1 dışı karakterler kullanılamaz: ") +
+                               labels[field]};
+    return {};
+}
+
+bool smtpsetting::cl_fValidate()
+{
+    const AccountRefusal refusal = cl_fAccountRefusal(*cl_oMailObject);
+    if (refusal.cl_vField >= 0) {
+        cl_fWarn(refusal.cl_vReason);
+        QLineEdit *const lines[] = {ui->lineEdit_server, ui->lineEdit_sender, ui->lineEdit_password,
+                                    ui->lineEdit_username};
+        lines[refusal.cl_vField]->setFocus();
+        return false;
     }
-    if (cl_oMailObject->cl_vUser.isEmpty())
+    if (!cl_oMailObject->cl_vUseKybServer && cl_oMailObject->cl_vUser.isEmpty())
         cl_oMailObject->cl_vUser = cl_oMailObject->cl_vSender;
     return true;
 }

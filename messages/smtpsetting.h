@@ -30,6 +30,16 @@ public:
     void cl_fReadForm();
     bool cl_fValidate();
     static bool cl_fIsEmailAddress(const QString &text);
+    // The first thing of the user's own account the form refuses: the
+    // field (0 server, 1 sender, 2 password, 3 user name) and the form's
+    // reason; field -1 when it takes them all (or the maker's service
+    // sends). The build holds a stored account to it.
+    struct AccountRefusal
+    {
+        int cl_vField = -1;
+        QString cl_vReason;
+    };
+    static AccountRefusal cl_fAccountRefusal(const cl_mailObject &account);
 
     cl_mailObject *cl_oMailObject;
     QPointer<cl_CallApi> cl_oCallApi;

@@ -1398,6 +1398,14 @@ address</translation>
         <translation>The operand name cannot be used in C: %1</translation>
     </message>
     <message>
+        <source>Ekran &quot;%1&quot;, &quot;%2&quot; nesnesi, &quot;%3&quot; özelliği: %4 &quot;%5&quot;</source>
+        <translation>Screen &quot;%1&quot;, object &quot;%2&quot;, property &quot;%3&quot;: %4 &quot;%5&quot;</translation>
+    </message>
+    <message>
+        <source>Ekran &quot;%1&quot;, ekran ayarı &quot;%2&quot;: %3 &quot;%4&quot;</source>
+        <translation>Screen &quot;%1&quot;, screen setting &quot;%2&quot;: %3 &quot;%4&quot;</translation>
+    </message>
+    <message>
         <source>Panel objesinde sayı olması gereken değer sayı değil: %1 &quot;%2&quot;</source>
         <translation>A value of the panel object that must be a number is not a number: %1 &quot;%2&quot;</translation>
     </message>
@@ -6450,6 +6458,9 @@ address</translation>
         <source>Bu değer nesneyi sayfanın dışına taşır!</source>
         <translation>This value would take the object off the page!</translation>
     </message>
+</context>
+<context>
+    <name>_cl_propertyChecks</name>
     <message>
         <source>&quot;%1&quot; adında tanımlı bir operand yok.</source>
         <translation>No operand named &quot;%1&quot; is declared.</translation>
@@ -6461,6 +6472,10 @@ address</translation>
     <message>
         <source>Panel bu karakterleri gösteremez: %1</source>
         <translation>The panel cannot show these characters: %1</translation>
+    </message>
+    <message>
+        <source>Bu hücre en çok %1 karakter alır.</source>
+        <translation>This cell takes at most %1 characters.</translation>
     </message>
 </context>
 <context>
@@ -6510,6 +6525,26 @@ address</translation>
 </context>
 <context>
     <name>lumera::_cl_mesaj_page</name>
+    <message>
+        <source>&quot;%1&quot; mesajı, &quot;%2&quot; alanı: %3</source>
+        <translation>Message &quot;%1&quot;, field &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; mesajı, %2. nesne (%3), &quot;%4&quot; özelliği: %5 &quot;%6&quot;</source>
+        <translation>Message &quot;%1&quot;, item %2 (%3), property &quot;%4&quot;: %5 &quot;%6&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; mesajı, e-posta hesabı: %2</source>
+        <translation>Message &quot;%1&quot;, e-mail account: %2</translation>
+    </message>
+    <message>
+        <source>Alıcı %1</source>
+        <translation>Recipient %1</translation>
+    </message>
+    <message>
+        <source>Yanlış telefon numarası :</source>
+        <translation>Wrong phone number :</translation>
+    </message>
     <message>
         <source>Mesaj</source>
         <translation>Message</translation>
@@ -9424,6 +9459,22 @@ The installed version starts.</translation>
 </context>
 <context>
     <name>lumera::smtpsetting</name>
+    <message>
+        <source>SMTP Server adı</source>
+        <translation>SMTP server name</translation>
+    </message>
+    <message>
+        <source>Gönderen email adresi</source>
+        <translation>Sender e-mail address</translation>
+    </message>
+    <message>
+        <source>Şifre</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Kullanıcı adı</source>
+        <translation>User name</translation>
+    </message>
     <message>
         <source>Dikkat</source>
         <translation>Attention</translation>

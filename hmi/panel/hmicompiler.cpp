@@ -8,13 +8,15 @@
 #include "core/commanddef.h"
 #include "core/globalenv.h"
 #include "core/objeproperties.h"
+#include "core/objeproperty.h"
 #include "core/operandmanager.h"
 #include "core/picturecache.h"
 #include "core/shippeddata.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
-#include "platform/safesavefile.h"
 #include "platform/boundedpicture.h"
+#include "platform/safesavefile.h"
+#include "tables/propertychecks.h"
 
 #include <QBuffer>
 #include <QColor>
@@ -123,6 +125,11 @@ void _cl_hmicompiler::cl_fCompilePage(_cl_layer *layer, int pageNumber)
         return a.order != b.order ? a.order < b.order : a.stacking < b.stacking;
     });
 
+    // The screen's title goes into its page row; its own settings are
+    // named without an object.
+    if (layer->cl_vPageProperties)
+        cl_fStoredCellsTaken(layer->cl_vPageProperties, QString());
+
     cl_vOrdinal = 0;
     for (const Entry &entry : qAsConst(entries)) {
         cl_vObject = entry.object;
@@ -131,6 +138,14 @@ void _cl_hmicompiler::cl_fCompilePage(_cl_layer *layer, int pageNumber)
         const int kind = cl_vBag->cl_vBagInt;
         if (kind == Variable || kind == VariableRange || kind == DynamicImage || kind == Message)
             ++cl_vAddressed;
+        // An object with a value its cell would refuse gets no row.
+        const QString typeKey = QStringLiteral("Obje_tipad");
+        const QString object = cl_vBag->cl_fProperty(typeKey) ? cl_vBag->cl_fGetValue(typeKey)
+                                                              : entry.object->cl_vCommandDef->cl_fNameText();
+        if (!cl_fStoredCellsTaken(cl_vBag, object)) {
+            ++cl_vOrdinal;
+            continue;
+        }
         switch (kind) {
         case StaticText:
             cl_fStaticTextRow();
@@ -206,6 +221,25 @@ void _cl_hmicompiler::cl_fAddError(const QString &text)
     finding.cl_vText = text;
     finding.cl_vKind = 2;
     cl_vErrors.append(finding);
+}
+
+bool _cl_hmicompiler::cl_fStoredCellsTaken(const _cl_ObjeProperties *bag, const QString &object)
+{
+    const QString screen = cl_vLayer ? cl_vLayer->cl_vName : QString();
+    bool taken = true;
+    for (const _cl_objeProperty *property : qAsConst(bag->cl_vPropertyMap)) {
+        const QString reason = _cl_propertyChecks::cl_fStoredRefusal(*property, true, cl_vManager);
+        if (reason.isEmpty())
+            continue;
+        taken = false;
+        const QString cell =
+            QStringLiteral("%1 / %2").arg(property->cl_fLangTextB(), property->cl_fLangTextC());
+        cl_fAddError(object.isEmpty() ? tr("Ekran \"%1\", ekran ayarı \"%2\": %3 \"%4\"")
+                                            .arg(screen, cell, reason, property->cl_vValue)
+                                      : tr("Ekran \"%1\", \"%2\" nesnesi, \"%3\" özelliği: %4 \"%5\"")
+                                            .arg(screen, object, cell, reason, property->cl_vValue));
+    }
+    return taken;
 }
 
 QString _cl_hmicompiler::cl_fC1254Text(const QString &text)

@@ -108,6 +108,12 @@ private:
     void cl_fMessageRow();
 
     void cl_fAddError(const QString &text);
+    // Holds a bag's stored values to the rules its property grid cells
+    // refuse by on a panel screen: an error entry per value refused, naming
+    // the screen, the object (empty for the screen's own settings), the
+    // property, the cell's reason and the value as stored. False when one
+    // was refused.
+    bool cl_fStoredCellsTaken(const _cl_ObjeProperties *bag, const QString &object);
     // The operand of the current object and its address expression; null,
     // with an error entry, when there is none usable.
     _cl_operandDataDeger *cl_fOperand(QString *address);

@@ -2,19 +2,16 @@
 
 #include "core/globalenv.h"
 #include "core/languagetext.h"
-#include "core/numbertext.h"
 #include "core/objeproperties.h"
 #include "core/operandmanager.h"
-#include "core/operandvalue.h"
-#include "core/textfieldreader.h"
 #include "hmi/propertygrid/libraryview.h"
 #include "tables/grid/celleditor.h"
 #include "tables/grid/lmd_grid.h"
 #include "tables/grid/lmd_tableview.h"
 #include "tables/grid/lmdcelldata.h"
-#include "tables/grid/numericeditor.h"
 #include "tables/grid/tablecol.h"
 #include "tables/operandchecks.h"
+#include "tables/propertychecks.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -23,10 +20,6 @@
 #include <QLineEdit>
 #include <QScopedValueRollback>
 #include <QStyle>
-#include <QTextCodec>
-
-#include <cmath>
-#include <limits>
 
 namespace lumera {
 
@@ -116,23 +109,6 @@ void _cl_lmdproperty::cl_fBagGone()
 void _cl_lmdproperty::cl_fSetProjectPath(const QString &path)
 {
     cl_vProjectPath = path;
-}
-
-QString _cl_lmdproperty::cl_fNotOnAPanel(const QString &text)
-{
-    // The panel tables carry texts in this code page (see the panel compiler).
-    static QTextCodec *const codec = QTextCodec::codecForName("Windows-1254");
-    QString unshown;
-    for (int i = 0; i < text.size(); ++i) {
-        // A character outside the basic plane comes as a pair of halves.
-        const int length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        const QString character = text.mid(i, length);
-        i += length - 1;
-        const bool shown = codec ? codec->canEncode(character) : character.at(0).unicode() < 0x100;
-        if (!shown && !unshown.contains(character))
-            unshown += character;
-    }
-    return unshown;
 }
 
 void _cl_lmdproperty::cl_fFitToParent()
@@ -373,29 +349,18 @@ void _cl_lmdproperty::cl_fCellValidate(int col, int row, QString value, QString 
     };
     switch (property->cl_vKind) {
     case _cl_objeProperty::KindInt: {
-        // Read as every door reads a number: "0x10" is 16; "010", "1e3" and
-        // "abc" are no whole number the object takes.
-        QString reason = _cl_numberText::cl_fRefusal(value);
-        qlonglong whole = 0;
-        if (reason.isEmpty() && !_cl_operandValue::cl_fReadWhole(value, &whole))
-            reason = _cl_NumericEditor::cl_fWholeOnlyMessage();
-        else if (reason.isEmpty() &&
-                 (whole < std::numeric_limits<int>::min() || whole > std::numeric_limits<int>::max()))
-            reason = _cl_operandValue::cl_fOutOfFieldMessage(std::numeric_limits<int>::min(),
-                                                             std::numeric_limits<int>::max());
+        int whole = 0;
+        const QString reason = _cl_propertyChecks::cl_fWholeRefusal(value, &whole);
         if (!reason.isEmpty()) {
             refuse(reason);
             return;
         }
-        property->cl_fSetInt(int(whole));
+        property->cl_fSetInt(whole);
         break;
     }
     case _cl_objeProperty::KindReal: {
-        QString reason = _cl_numberText::cl_fRefusal(value);
         double number = 0;
-        if (reason.isEmpty() && (!_cl_numberText::cl_fValue(value, &number) || !std::isfinite(number)))
-            reason = _cl_operandValue::cl_fOutOfFieldMessage(-std::numeric_limits<double>::max(),
-                                                             std::numeric_limits<double>::max());
+        QString reason = _cl_propertyChecks::cl_fRealRefusal(value, &number);
         if (reason.isEmpty()) {
             const QString before = property->cl_vValue;
             property->cl_fSetReal(number);
@@ -423,30 +388,21 @@ void _cl_lmdproperty::cl_fCellValidate(int col, int row, QString value, QString 
         property->cl_fSetImageFile(cl_fFoldImagePath(value), cl_vProjectPath);
         break;
     case _cl_objeProperty::KindOperand: {
-        // An object reads the operand of that name when it is built; a name
-        // no operand has would only come back as a build error.
-        if (!value.isEmpty() && (!cl_oManager || !cl_oManager->cl_fFindOperand(value))) {
-            refuse(tr("\"%1\" adında tanımlı bir operand yok.").arg(value));
+        const QString reason = _cl_propertyChecks::cl_fOperandRefusal(value, cl_oManager);
+        if (!reason.isEmpty()) {
+            refuse(reason);
             return;
         }
         property->cl_fSetValue(value);
         break;
     }
     default: {
-        // A text is taken as typed, quotes, backslashes and line breaks
-        // included: the panel tables, the web pages and the messages escape
-        // it where they write it. The one character the object's text record
-        // keeps line breaks in is no text of its own.
-        if (!_cl_textFieldReader::cl_fIsWritableText(value)) {
-            refuse(tr("Metinde U+E000 karakteri bulunamaz: nesne kayıtları satır sonlarını bu karakterle "
-                      "saklar."));
-            return;
-        }
-        const QString unshown = cl_vPanelTexts && property->cl_vKind == _cl_objeProperty::KindText
-                                    ? cl_fNotOnAPanel(value)
-                                    : QString();
-        if (!unshown.isEmpty()) {
-            refuse(tr("Panel bu karakterleri gösteremez: %1").arg(unshown));
+        // On a panel screen the texts go to a panel that shows only some
+        // characters.
+        const QString reason = _cl_propertyChecks::cl_fTextRefusal(
+            value, cl_vPanelTexts && property->cl_vKind == _cl_objeProperty::KindText);
+        if (!reason.isEmpty()) {
+            refuse(reason);
             return;
         }
         property->cl_fSetValue(value);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/objeproperties.h"
+#include "tables/propertychecks.h"
 
 #include <QPair>
 #include <QPointer>
@@ -29,7 +30,7 @@ public:
     // The longest text a value cell takes, in UTF-16 code units (what the
     // cell's editor counts); texts that reach a bag another way keep to it
     // too.
-    static constexpr int cl_cValueMaxLength = 20;
+    static constexpr int cl_cValueMaxLength = _cl_propertyChecks::cl_cValueMaxLength;
 
     _cl_lmdproperty(_cl_operandManager *manager, QWidget *parent = nullptr);
     ~_cl_lmdproperty() override;
@@ -44,9 +45,6 @@ public:
     // texts in the Windows Turkish code page, and a text with a character it
     // cannot show is refused under its cell. Set before the bag is shown.
     void cl_fSetPanelTexts(bool panel) { cl_vPanelTexts = panel; }
-    // The characters of a text a panel cannot show, each once; empty when it
-    // shows them all.
-    static QString cl_fNotOnAPanel(const QString &text);
     // Keeps the table as wide as the parent (50 without one).
     void cl_fFitToParent();
     // The room the bag's names and its values take in the grid's font to show

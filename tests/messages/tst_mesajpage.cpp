@@ -8,6 +8,7 @@
 #include "core/storedtext.h"
 #include "messages/commitemrecord.h"
 #include "messages/eklebutonu.h"
+#include "messages/mailobject.h"
 #include "messages/mesaj_ana_widget.h"
 #include "messages/smtpsetting.h"
 #include "messages/widgetmesaj.h"
@@ -24,8 +25,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -700,9 +701,8 @@ private slots:
         QVERIFY(!panel->cl_vPages.isEmpty());
         _cl_mesaj_page *page = panel->cl_vPages.first();
         Ui::_cl_mesaj_page *form = page->cl_fUi();
-        const QList<QPair<QRadioButton *, int>> kinds{{form->radio_email, 1},
-                                                       {form->radio_telegram, 4},
-                                                       {form->radio_printer, 3}};
+        const QList<QPair<QRadioButton *, int>> kinds{
+            {form->radio_email, 1}, {form->radio_telegram, 4}, {form->radio_printer, 3}};
         // Where each choice stands on the page, and where the user sees it.
         const auto places = [page, &kinds] {
             QStringList where;
@@ -769,8 +769,9 @@ private slots:
         else
             page->cl_vRecipients[0] = QStringLiteral("eski@example.com");
         page->cl_fUpdateUi();
-        const QList<QLineEdit *> lines = {page->cl_fUi()->line_alici1, page->cl_fUi()->line_alici2, page->cl_fUi()->line_alici3,
-                                          page->cl_fUi()->line_alici4, page->cl_fUi()->line_alici5};
+        const QList<QLineEdit *> lines = {page->cl_fUi()->line_alici1, page->cl_fUi()->line_alici2,
+                                          page->cl_fUi()->line_alici3, page->cl_fUi()->line_alici4,
+                                          page->cl_fUi()->line_alici5};
         for (int i = 0; i < typed.size(); ++i)
             lines.at(i)->setText(typed.at(i));
         QSignalSpy warnings(&panel, &_cl_mesaj_ana_widget::cl_sUyar);
@@ -875,11 +876,113 @@ private slots:
         if (channel >= 0) {
             page.cl_vRecipients[0] =
                 channel == 0 ? QStringLiteral("(532)123 45 67") : QStringLiteral("a@b.com");
-            page.cl_vRecipients[1] = QStringLiteral("3F2A9B1C");
+            // The database route's PLC id; the other channels' cells would
+            // refuse it.
+            if (channel == 2)
+                page.cl_vRecipients[1] = QStringLiteral("3F2A9B1C");
             page.cl_vSubject = QStringLiteral("Konu");
         }
         page.cl_fUpdateUi();
         QTEST(page.cl_fPageChecks(), "checks");
+    }
+
+    // What a stored page brings that its cells and forms would refuse if it
+    // were typed now is a check of the build, naming the message, the cell,
+    // the cell's own reason and the value; what they take is no check.
+    void storedCellsTheFormsRefuse_data()
+    {
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("check");
+        const auto cell = [](const QString &field, const QString &refusal) {
+            return QStringLiteral("\"Mesaj0\" mesajı, \"%1\" alanı: %2").arg(field, refusal);
+        };
+        QTest::newRow("an e-mail address with a dotless i")
+            << 1 << "recipient"
+            << "bakım@example.com" << cell("Alıcı 1", "Yanlış email formatı :bakım@example.com");
+        QTest::newRow("an e-mail address without its domain")
+            << 1 << "recipient"
+            << "bakim" << cell("Alıcı 1", "Yanlış email formatı :bakim");
+        QTest::newRow("a Telegram user id with a letter")
+            << 4 << "recipient"
+            << "12a" << cell("Alıcı 1", "Yanlış User ID'si :12a");
+        QTest::newRow("a phone number with a plus")
+            << 0 << "recipient"
+            << "+90 532 123 45 67" << cell("Alıcı 1", "Yanlış telefon numarası :+90 532 123 45 67");
+        QTest::newRow("a phone number of eleven digits")
+            << 0 << "recipient"
+            << "(532)123 45 678" << cell("Alıcı 1", "Yanlış telefon numarası :(532)123 45 678");
+        QTest::newRow("a bot token with a euro")
+            << 4 << "subject"
+            << "12:ab€" << cell("Konu", "Bot token ID'sinde Latin-1 dışı karakter kullanılamaz :12:ab€");
+        QTest::newRow("a digit count that is no number")
+            << 1 << "digits"
+            << "3x"
+            << "\"Mesaj0\" mesajı, 1. nesne (%1), \"Tam sayı min. basamak sayısı\" özelliği: Girilen değer "
+               "numerik değil! \"3x\"";
+        // A password is never shown.
+        QTest::newRow("an own account's password with a Turkish letter")
+            << 1 << "password"
+            << "şifre"
+            << "\"Mesaj0\" mesajı, e-posta hesabı: Bu alanda Türkçe karakterler ve Latin-1 dışı karakterler "
+               "kullanılamaz: Şifre";
+        QTest::newRow("an own account without a password")
+            << 1 << "password"
+            << ""
+            << "\"Mesaj0\" mesajı, e-posta hesabı: Şifre girilmelidir.";
+        // What the cells take.
+        QTest::newRow("a phone number in its mask") << 0 << "recipient"
+                                                    << "(532)123 45 67" << QString();
+        QTest::newRow("a negative Telegram id") << 4 << "recipient"
+                                                << "-1001234" << QString();
+        QTest::newRow("an e-mail address") << 1 << "recipient"
+                                           << "bakim@example.com" << QString();
+        QTest::newRow("a digit count") << 1 << "digits"
+                                       << "3" << QString();
+    }
+
+    void storedCellsTheFormsRefuse()
+    {
+        QFETCH(int, channel);
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        QFETCH(QString, check);
+        MessageProject project;
+        _cl_mesaj_page page(&project.manager, 0);
+        page.cl_vName = QStringLiteral("Mesaj0");
+        page.cl_vChannel = channel;
+        // Everything else as the forms take it.
+        page.cl_vRecipients[0] = channel == 0   ? QStringLiteral("(532)123 45 67")
+                                 : channel == 4 ? QStringLiteral("12345")
+                                                : QStringLiteral("a@b.com");
+        page.cl_vSubject = QStringLiteral("Konu");
+        _commItem *item = page.cl_fComposer()->cl_fAddSatr()->cl_fAppendOperandItem(QStringLiteral("Seviye"));
+        QVERIFY(item);
+        if (field == "recipient")
+            page.cl_vRecipients[0] = value;
+        else if (field == "subject")
+            page.cl_vSubject = value;
+        else if (field == "digits")
+            item->cl_oProperties->cl_fSetValue(QStringLiteral("tamsayiadet"), value);
+        else if (field == "password") {
+            page.cl_oMailObject->cl_vUseKybServer = false;
+            page.cl_oMailObject->cl_vServer = QStringLiteral("smtp.example.com");
+            page.cl_oMailObject->cl_vSender = QStringLiteral("pompa@example.com");
+            page.cl_oMailObject->cl_vPassword = value;
+        }
+        const QStringList checks = page.cl_fStoredCellRefusals();
+        if (check.isEmpty()) {
+            QCOMPARE(checks, QStringList());
+            return;
+        }
+        if (field == "digits")
+            check = check.arg(item->cl_oProperties->cl_fGetValue(QStringLiteral("Obje_tipad")));
+        QCOMPARE(checks, QStringList({check}));
+        // The build's checks of the page carry it.
+        QVERIFY2(page.cl_fPageChecks().contains(check), qPrintable(page.cl_fPageChecks().join('|')));
+        if (field == "password" && !value.isEmpty())
+            QVERIFY(!checks.first().contains(value));
     }
 
     // Serial routes: a request body the three-digit length field cannot

@@ -6,13 +6,14 @@
 // objects with their bitmap files (read back by an independent reader), and
 // every object that cannot become a row.
 #include "build/codegenerator.h"
+#include "core/boundedfile.h"
 #include "core/globalenv.h"
 #include "core/objeproperties.h"
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
 #include "hmi/panel/hmicompiler.h"
 #include "ladder/scene/object.h"
-#include "core/boundedfile.h"
+#include "tables/propertychecks.h"
 #include "tests/hmi/panel/panelfixture.h"
 #include "tests/support/boundedchild.h"
 #include "tests/support/hostilefiles.h"
@@ -101,6 +102,8 @@ private slots:
     void tableNames();
     void failingObjects_data();
     void failingObjects();
+    void storedCellsTheGridRefuses_data();
+    void storedCellsTheGridRefuses();
     void bitmaps_data();
     void bitmaps();
     void staticImagesShareOneEntryPerPicture();
@@ -602,14 +605,25 @@ void TestPanelCompiler::failingObjects_data()
 
     const QString operand = "Belirtilen operand bulunamadı!";
     const BagValues images{{"Dosya_0 imajı", "<PROJEPATH>a.png"}, {"Dosya_1 imajı", "<PROJEPATH>b.png"}};
+    // A value its property grid cell would refuse is named with its cell.
+    const auto cell = [](const QString &object, const QString &property, const QString &reason,
+                         const QString &value) {
+        return QStringLiteral("Ekran \"Ekran0\", \"%1\" nesnesi, \"%2\" özelliği: %3 \"%4\"")
+            .arg(object, property, reason, value);
+    };
+    const QString undeclared = QStringLiteral("\"yok\" adında tanımlı bir operand yok.");
+    const QString noNumber = QStringLiteral("Girilen değer numerik değil!");
     QTest::newRow("variable without its operand")
-        << int(kVariable) << BagValues{{"Adres_değişken", "yok"}} << operand << 0 << 0;
+        << int(kVariable) << BagValues{{"Adres_değişken", "yok"}}
+        << cell("Panel değişkeni", "Adres / değişken", undeclared, "yok") << 0 << 0;
     QTest::newRow("change limits without the operand")
         << int(kVariableRange) << BagValues{{"Adres_değişken", ""}} << operand << 0 << 0;
     QTest::newRow("message without its operand")
-        << int(kMessage) << BagValues{{"Adres_değişken", "yok"}} << operand << 0 << 0;
+        << int(kMessage) << BagValues{{"Adres_değişken", "yok"}}
+        << cell("Panel mesajı", "Adres / değişken", undeclared, "yok") << 0 << 0;
     QTest::newRow("two-state image without the operand: no numbers, no bitmaps")
-        << int(kDynamicImage) << (images + BagValues{{"Adres_değişken", "yok"}}) << operand << 0 << 0;
+        << int(kDynamicImage) << (images + BagValues{{"Adres_değişken", "yok"}})
+        << cell("Panel iki durumlu resim", "Adres / değişken", undeclared, "yok") << 0 << 0;
     QTest::newRow("two-state image 0 deleted")
         << int(kDynamicImage)
         << BagValues{{"Dosya_0 imajı", "<PROJEPATH>yok.png"},
@@ -626,23 +640,22 @@ void TestPanelCompiler::failingObjects_data()
                                              << "Imaj objesi dosyası silinmiş veya tanımlı değil!" << 0 << 0;
     QTest::newRow("a step that is no number")
         << int(kVariableRange) << BagValues{{"Adres_değişken", "v"}, {"Değişim_miktar", "1;x"}}
-        << "Panel objesinde sayı olması gereken değer sayı değil: Değişim_miktar \"1;x\"" << 0 << 0;
+        << cell("Panel değer girişi", "Değişim / adım", noNumber, "1;x") << 0 << 0;
     QTest::newRow("an empty maximum")
         << int(kVariableRange) << BagValues{{"Adres_değişken", "v"}, {"Değişim_maximum", ""}}
-        << "Panel objesinde sayı olması gereken değer sayı değil: Değişim_maximum \"\"" << 0 << 0;
+        << cell("Panel değer girişi", "Değişim / maksimum", noNumber, "") << 0 << 0;
     QTest::newRow("a C expression as minimum")
         << int(kVariableRange) << BagValues{{"Adres_değişken", "v"}, {"Değişim_minimum", "0),0,0},{0"}}
-        << "Panel objesinde sayı olması gereken değer sayı değil: Değişim_minimum \"0),0,0},{0\"" << 0 << 0;
+        << cell("Panel değer girişi", "Değişim / minimum", noNumber, "0),0,0},{0") << 0 << 0;
     QTest::newRow("a digit count that is no number")
         << int(kVariable) << BagValues{{"Adres_değişken", "v"}, {"Format_tamsayı adedi", "3d\",x,\""}}
-        << "Panel objesinde sayı olması gereken değer sayı değil: Format_tamsayı adedi \"3d\",x,\"\"" << 0
-        << 0;
+        << cell("Panel değişkeni", "Biçim / tamsayı basamak", noNumber, "3d\",x,\"") << 0 << 0;
     QTest::newRow("a negative digit count")
         << int(kVariable) << BagValues{{"Adres_değişken", "v"}, {"Format_tamsayı adedi", "-3"}}
         << "Panel objesinde sayı olması gereken değer sayı değil: Format_tamsayı adedi \"-3\"" << 0 << 0;
     QTest::newRow("decimals of a Real that are no number")
         << int(kVariable) << BagValues{{"Adres_değişken", "r"}, {"Format_ondalık adedi", "2x"}}
-        << "Panel objesinde sayı olması gereken değer sayı değil: Format_ondalık adedi \"2x\"" << 0 << 0;
+        << cell("Panel değişkeni", "Biçim / ondalık basamak", noNumber, "2x") << 0 << 0;
     QTest::newRow("an operand whose name C cannot take")
         << int(kVariable) << BagValues{{"Adres_değişken", "a)+(b"}} << "Operand adı C'de kullanılamaz: a)+(b"
         << 0 << 0;
@@ -681,6 +694,102 @@ void TestPanelCompiler::failingObjects()
     QCOMPARE(s.compiler().cl_fResources().cl_vImageMap.size(), tables + 1);
     QVERIFY(s.compiler().cl_fResources().cl_vImages.isEmpty());
     QCOMPARE(QDir(projectFolder()).entryList({"*.bmp"}), QStringList());
+}
+
+void TestPanelCompiler::storedCellsTheGridRefuses_data()
+{
+    // The object's command (-1: the screen's own settings), the property
+    // as a stored project brings it, and the finding; none when the cell
+    // would take the value.
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("finding");
+    const auto cell = [](const QString &object, const QString &property, const QString &reason,
+                         const QString &value) {
+        return QStringLiteral("Ekran \"Ekran0\", \"%1\" nesnesi, \"%2\" özelliği: %3 \"%4\"")
+            .arg(object, property, reason, value);
+    };
+    const QString unshown = QStringLiteral("Panel bu karakterleri gösteremez: %1");
+    QTest::newRow("a static text with a tick and an emoji")
+        << int(kStaticText) << "Yazı_text" << QString("Tamam \u2713 \U0001F600")
+        << cell("Panel sabit yazı", "Yazı / metin", unshown.arg(QString("\u2713\U0001F600")),
+                QString("Tamam \u2713 \U0001F600"));
+    QTest::newRow("a variable's prefix in Greek")
+        << int(kVariable) << "Format_Takı ön" << QString("\u03A9=")
+        << cell("Panel değişkeni", "Biçim / ön takı", unshown.arg(QString("\u03A9")), QString("\u03A9="));
+    QTest::newRow("a message's text in Cyrillic")
+        << int(kMessage) << "Mesajlar_1 değeri" << QString("\u0416")
+        << cell("Panel mesajı", "Mesajlar / 1 değeri", unshown.arg(QString("\u0416")), QString("\u0416"));
+    QTest::newRow("a function key's text of 21 characters")
+        << int(kFunctionKey) << "Yazı_text" << QString(21, 'F')
+        << cell("Fonksiyon tuşu", "Yazı / metin", "Bu hücre en çok 20 karakter alır.", QString(21, 'F'));
+    QTest::newRow("the screen's title with a tick")
+        << -1 << "Sayfa_başlık" << QString("Fırın \u2713")
+        << QString("Ekran \"Ekran0\", ekran ayarı \"Sayfa / başlık\": %1 \"Fırın \u2713\"")
+               .arg(unshown.arg(QString("\u2713")));
+    QTest::newRow("an order that is no whole number")
+        << int(kRectangle) << "Tablo_sirano"
+        << "1.5"
+        << cell("Panel dikdörtgen", "Tablo / sıra", _cl_propertyChecks::cl_fWholeRefusal("1.5"), "1.5");
+    QTest::newRow("an order beyond a whole number")
+        << int(kRectangle) << "Tablo_sirano"
+        << "3000000000"
+        << cell("Panel dikdörtgen", "Tablo / sıra", _cl_propertyChecks::cl_fWholeRefusal("3000000000"),
+                "3000000000");
+    QTest::newRow("a position that is no number")
+        << int(kCircle) << "Pozisyon_x"
+        << "abc" << cell("Panel daire", "Pozisyon / x", "Girilen değer numerik değil!", "abc");
+    // What the cells take builds.
+    QTest::newRow("Turkish letters, the euro and quotes")
+        << int(kStaticText) << "Yazı_text" << QString("Şğİı € \"a\" \\") << QString();
+    QTest::newRow("20 characters") << int(kStaticText) << "Yazı_text" << QString(20, 'x') << QString();
+    QTest::newRow("an earlier version's leading zero") << int(kRectangle) << "Tablo_sirano"
+                                                       << "010" << QString();
+    QTest::newRow("an empty digit count") << int(kVariable) << "Format_tamsayı adedi"
+                                          << "" << QString();
+}
+
+// A value a stored project brings that the property grid would refuse if
+// it were typed now stops the screen with a finding at the object that
+// names the screen, the object, the property, the cell's reason and the
+// value as stored; the object gets no row.
+void TestPanelCompiler::storedCellsTheGridRefuses()
+{
+    QFETCH(int, command);
+    QFETCH(QString, property);
+    QFETCH(QString, value);
+    QFETCH(QString, finding);
+    OneScreen s;
+    s.p.operand("v", "Integer");
+    _cl_object *object = nullptr;
+    if (command < 0) {
+        s.layer->cl_vPageProperties->cl_fSetValue(property, value);
+    } else {
+        const BagValues operand{{"Adres_değişken", "v"}};
+        const bool addressed = command == kVariable || command == kMessage;
+        object =
+            s.p.place(s.layer, command, (addressed ? operand : BagValues()) + BagValues{{property, value}});
+        QVERIFY(object);
+        QCOMPARE(object->cl_vProperties->cl_fGetValue(property), value);
+    }
+    s.compile();
+    if (finding.isEmpty()) {
+        QCOMPARE(s.errorTexts(), QStringList());
+        QVERIFY(!s.compiler().cl_fErrorFlag());
+        return;
+    }
+    QCOMPARE(s.errorTexts(), QStringList({finding}));
+    QVERIFY(s.compiler().cl_fErrorFlag());
+    QCOMPARE(s.compiler().cl_fErrors().first().cl_vPage, s.layer->cl_vPageNumber);
+    if (object) {
+        QCOMPARE(s.compiler().cl_fErrors().first().cl_vItem, object->cl_vItemNo);
+        for (const QString &row : s.compiler().cl_fRows())
+            QVERIFY2(!row.contains(command == kRectangle ? "RECT"
+                                   : command == kCircle  ? "CIRC"
+                                                         : "OBJ_"),
+                     qPrintable(row));
+    }
 }
 
 void TestPanelCompiler::bitmaps_data()

@@ -44,6 +44,7 @@ using namespace lumera::test;
 namespace {
 
 constexpr int kPanelVariable = 141;
+constexpr int kPanelText = 140;
 
 _cl_lmd_tableview *tableOf(_cl_lmdproperty *grid)
 {
@@ -180,6 +181,7 @@ private slots:
     void userBuildsAPanelScreen();
     void aMistypedOperandLeadsBackToTheObject();
     void aRenamedOperandStaysTheVariables();
+    void aStoredTextThePanelCannotShowStopsThePackage();
 };
 
 void TestPanelEditor::initTestCase()
@@ -315,6 +317,56 @@ void TestPanelEditor::aRenamedOperandStaysTheVariables()
     QCOMPARE(editor->cl_oFindList->cl_fEntries().size(), 0);
     QVERIFY(editor->cl_fCodeGenerator()->cl_vGeneratedCode.contains(
         QStringLiteral("MEM_GETADDRHMI(var_Int.Seviye2)")));
+}
+
+// A static text a stored project brings with a character the panel cannot
+// show, which its cell would refuse if it were typed now: the grid shows it
+// as stored; "Derlenmiş dosya üret" writes no package, the find list names
+// the screen, the object, the property, the cell's reason and the value, and
+// its line leads back to the object.
+void TestPanelEditor::aStoredTextThePanelCannotShowStopsThePackage()
+{
+    PanelWindow window;
+    _cl_editor *editor = window.editor;
+    _cl_lmdproperty *grid = editor->cl_fPropertyGrid();
+    _cl_layer *screen = window.addScreen();
+    QVERIFY(screen);
+    _cl_object *text = screen->cl_fCreateObject(kPanelText, QPointF(120, 80));
+    QVERIFY(text);
+    const QString stored = QStringLiteral("Kapı \u2713");
+    text->cl_vProperties->cl_fSetValue(QStringLiteral("Yazı_text"), stored);
+    window.click(text->sceneBoundingRect().center());
+    QCOMPARE(grid->cl_fObject(), text->cl_vProperties);
+    QCOMPARE(cellText(grid, QStringLiteral("Yazı_text")), stored);
+
+    window.pressPackageButton();
+    QTRY_VERIFY2(window.project.warned(QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1),
+                 qPrintable(window.project.cl_vWarnings.value(0).first));
+    QVERIFY(!QFileInfo::exists(window.project.path("Pano.lin")));
+    QVERIFY(!editor->cl_fCodeGenerator()->cl_vGeneratedCode.contains(QStringLiteral("Kap\\375")));
+
+    editor->cl_fOpenProjectItem(editor->cl_fItemOfLayer(editor->cl_oLayerList.first()));
+    text->setSelected(false);
+    _cl_findlist *findList = editor->cl_oFindList;
+    findList->resize(900, 400);
+    findList->show();
+    QVERIFY(QTest::qWaitForWindowExposed(findList));
+    auto *list = findList->findChild<QListWidget *>();
+    QVERIFY(list);
+    const QString finding = QStringLiteral("Ekran \"%1\", \"Panel sabit yazı\" nesnesi, \"Yazı / metin\" "
+                                           "özelliği: Panel bu karakterleri gösteremez: \u2713 \"%2\"")
+                                .arg(screen->cl_vName, stored);
+    int line = -1;
+    QStringList shown;
+    for (int i = 0; i < list->count(); ++i) {
+        shown << list->item(i)->text();
+        if (list->item(i)->text() == finding)
+            line = i;
+    }
+    QVERIFY2(line >= 0, qPrintable(shown.join('|')));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(line)).center());
+    QCOMPARE(editor->cl_oAktifLayer, screen);
+    QVERIFY(text->isSelected());
 }
 
 LUMERA_TEST_MAIN(TestPanelEditor)

@@ -353,8 +353,14 @@ RefusedPlace makeRefusal(_cl_editor *editor, Refusal refusal)
     }
     if (refusal == Refusal::EmptySubject)
         place.page->cl_vSubject.clear();
-    else
-        place.page->cl_oMailObject->cl_vUseKybServer = false;
+    else {
+        // The user's own account, as its form takes it.
+        cl_mailObject *account = place.page->cl_oMailObject;
+        account->cl_vUseKybServer = false;
+        account->cl_vServer = QStringLiteral("smtp.example.com");
+        account->cl_vSender = QStringLiteral("pompa@example.com");
+        account->cl_vPassword = QStringLiteral("gizli");
+    }
     place.page->cl_fUpdateUi();
     panel->cl_fShowPage(0);
     return place;

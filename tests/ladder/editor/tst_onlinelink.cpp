@@ -2749,8 +2749,12 @@ private slots:
         _cl_mesaj_page *page = panel->cl_vPages.last();
         page->cl_vRecipients[0] = QStringLiteral("bakim@example.com");
         page->cl_vSubject = QStringLiteral("Pompa durdu");
-        // The account of the user's own: the controller posts through the relay.
+        // The account of the user's own, as its form takes it: the controller
+        // posts through the relay.
         page->cl_oMailObject->cl_vUseKybServer = false;
+        page->cl_oMailObject->cl_vServer = QStringLiteral("smtp.example.com");
+        page->cl_oMailObject->cl_vSender = QStringLiteral("pompa@example.com");
+        page->cl_oMailObject->cl_vPassword = QStringLiteral("gizli");
         page->cl_fUpdateUi();
         QVERIFY(p.downloadAndRun());
         const QString stored = p.peer().cl_fWaitFor(QStringLiteral("program "), 5000);

@@ -1,0 +1,116 @@
+#include "tables/propertychecks.h"
+
+#include "core/numbertext.h"
+#include "core/objeproperty.h"
+#include "core/operandmanager.h"
+#include "core/operandvalue.h"
+#include "core/textfieldreader.h"
+#include "tables/grid/numericeditor.h"
+
+#include <QTextCodec>
+
+#include <cmath>
+#include <limits>
+
+namespace lumera {
+
+QString _cl_propertyChecks::cl_fNotOnAPanel(const QString &text)
+{
+    static QTextCodec *const codec = QTextCodec::codecForName("Windows-1254");
+    QString unshown;
+    for (int i = 0; i < text.size(); ++i) {
+        // A character outside the basic plane comes as a pair of halves.
+        const int length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString character = text.mid(i, length);
+        i += length - 1;
+        const bool shown = codec ? codec->canEncode(character) : character.at(0).unicode() < 0x100;
+        if (!shown && !unshown.contains(character))
+            unshown += character;
+    }
+    return unshown;
+}
+
+QString _cl_propertyChecks::cl_fTextRefusal(const QString &text, bool onAPanel)
+{
+    // A text is taken as typed, quotes, backslashes and line breaks
+    // included: the panel tables, the web pages and the messages escape it
+    // where they write it.
+    if (!_cl_textFieldReader::cl_fIsWritableText(text))
+        return tr("Metinde U+E000 karakteri bulunamaz: nesne kayıtları satır sonlarını bu karakterle "
+                  "saklar.");
+    const QString unshown = onAPanel ? cl_fNotOnAPanel(text) : QString();
+    if (!unshown.isEmpty())
+        return tr("Panel bu karakterleri gösteremez: %1").arg(unshown);
+    return QString();
+}
+
+QString _cl_propertyChecks::cl_fWholeRefusal(const QString &text, int *whole)
+{
+    // Read as every door reads a number: "0x10" is 16; "010", "1e3" and
+    // "abc" are no whole number the object takes.
+    QString reason = _cl_numberText::cl_fRefusal(text);
+    qlonglong read = 0;
+    if (reason.isEmpty() && !_cl_operandValue::cl_fReadWhole(text, &read))
+        reason = _cl_NumericEditor::cl_fWholeOnlyMessage();
+    else if (reason.isEmpty() &&
+             (read < std::numeric_limits<int>::min() || read > std::numeric_limits<int>::max()))
+        reason = _cl_operandValue::cl_fOutOfFieldMessage(std::numeric_limits<int>::min(),
+                                                         std::numeric_limits<int>::max());
+    if (reason.isEmpty() && whole)
+        *whole = int(read);
+    return reason;
+}
+
+QString _cl_propertyChecks::cl_fRealRefusal(const QString &text, double *number)
+{
+    QString reason = _cl_numberText::cl_fRefusal(text);
+    double read = 0;
+    if (reason.isEmpty() && (!_cl_numberText::cl_fValue(text, &read) || !std::isfinite(read)))
+        reason = _cl_operandValue::cl_fOutOfFieldMessage(-std::numeric_limits<double>::max(),
+                                                         std::numeric_limits<double>::max());
+    if (reason.isEmpty() && number)
+        *number = read;
+    return reason;
+}
+
+QString _cl_propertyChecks::cl_fOperandRefusal(const QString &name, const _cl_operandManager *manager)
+{
+    // An object reads the operand of that name when it is built; a name no
+    // operand has would only come back as a build error.
+    if (!name.isEmpty() && (!manager || !manager->cl_fFindOperand(name)))
+        return tr("\"%1\" adında tanımlı bir operand yok.").arg(name);
+    return QString();
+}
+
+QString _cl_propertyChecks::cl_fStoredRefusal(const _cl_objeProperty &property, bool onAPanel,
+                                              const _cl_operandManager *manager)
+{
+    if (property.cl_vHiddenText == QLatin1String("1") || property.cl_vHiddenText == QLatin1String("2"))
+        return QString();
+    const QString &value = property.cl_vValue;
+    switch (property.cl_vKind) {
+    case _cl_objeProperty::KindInt:
+        // An empty whole number reads as its property's default (a panel
+        // variable's digit count as no width), as earlier versions stored it.
+        if (value.trimmed().isEmpty())
+            return QString();
+        if (_cl_numberText::cl_fForm(value) == _cl_numberText::Form::LeadingZeros)
+            return cl_fWholeRefusal(QString::number(value.trimmed().toLongLong()));
+        return cl_fWholeRefusal(value);
+    case _cl_objeProperty::KindReal:
+        return cl_fRealRefusal(value);
+    case _cl_objeProperty::KindOperand:
+        return cl_fOperandRefusal(value, manager);
+    case _cl_objeProperty::KindText:
+        // The cell's editor takes no more than this; a panel's objects are
+        // laid out for it. A message's texts are held to the bytes of its
+        // buffer instead, by the message's own check.
+        if (onAPanel && value.size() > cl_cValueMaxLength)
+            return tr("Bu hücre en çok %1 karakter alır.").arg(cl_cValueMaxLength);
+        return cl_fTextRefusal(value, onAPanel);
+    default:
+        return QString();
+    }
+}
+
+} // namespace lumera

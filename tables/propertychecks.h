@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+namespace lumera {
+
+class _cl_objeProperty;
+class _cl_operandManager;
+
+// The rules a property grid's value cell refuses a value by, in one home:
+// the cell calls them as the user types, and the panel build holds what a
+// stored project brings to the same rules, so a value the cell would not
+// take never reaches the panel unnamed.
+class _cl_propertyChecks
+{
+    Q_DECLARE_TR_FUNCTIONS(_cl_propertyChecks)
+
+public:
+    // The longest text a value cell takes, in UTF-16 code units (what the
+    // cell's editor counts).
+    static constexpr int cl_cValueMaxLength = 20;
+
+    // The characters of a text a panel cannot show (the panel tables carry
+    // texts in the Windows Turkish code page), each once; empty when it
+    // shows them all.
+    static QString cl_fNotOnAPanel(const QString &text);
+    // Why a text cell refuses a text, empty when it takes it: the one
+    // character the objects' records keep line breaks in, and on a panel
+    // screen a character the panel cannot show.
+    static QString cl_fTextRefusal(const QString &text, bool onAPanel);
+    // Why a whole-number cell refuses a text, empty when it takes it; the
+    // number read goes to `whole`.
+    static QString cl_fWholeRefusal(const QString &text, int *whole = nullptr);
+    // Why a real-number cell refuses a text, empty when it takes it; the
+    // number read goes to `number`.
+    static QString cl_fRealRefusal(const QString &text, double *number = nullptr);
+    // Why an operand cell refuses a name: one the project does not declare.
+    static QString cl_fOperandRefusal(const QString &name, const _cl_operandManager *manager);
+    // Why the cell would refuse the value a property holds as a stored
+    // project brings it, empty when it would take it. On a panel screen a
+    // text longer than the cell takes is refused too. Rows the grid does not
+    // show, and kinds picked from a list or a dialog, are not refused. An
+    // empty whole number, and one an earlier version stored with leading
+    // zeros, are read as the default and the decimal number shown.
+    static QString cl_fStoredRefusal(const _cl_objeProperty &property, bool onAPanel,
+                                     const _cl_operandManager *manager);
+};
+
+} // namespace lumera
