@@ -182,6 +182,14 @@ void _cl_tablo::setModelData(QWidget *editor, QAbstractItemModel *model, const Q
         cl_fCommitValue(editor, model, index);
 }
 
+void _cl_tablo::cl_fRefuseAtCell(QLineEdit *edit, const QModelIndex &index, const QString &typed,
+                                 const QString &reason) const
+{
+    listcells::tellAtCell(edit, reason);
+    emit cl_oSinyal->cl_SDataLimit(reason);
+    _cl_refusedCellEntry::cl_fKeep(edit, index, typed);
+}
+
 void _cl_tablo::cl_fCommitName(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
 {
     auto *edit = qobject_cast<QLineEdit *>(editor);
@@ -191,13 +199,9 @@ void _cl_tablo::cl_fCommitName(QWidget *editor, QAbstractItemModel *model, const
     const QString name = edit->text();
     if (name == row->cl_vAd)
         return;
-    // Said beside the cell, and in the window's message banner; the cell
-    // opens again with what was typed, for the user to mend, and the row
-    // keeps its name.
+    // A refused name leaves the row its own.
     const auto refuse = [this, edit, &index, &name](const QString &reason) {
-        listcells::tellAtCell(edit, reason);
-        emit cl_oSinyal->cl_SDataLimit(reason);
-        _cl_refusedCellEntry::cl_fKeep(edit, index, name);
+        cl_fRefuseAtCell(edit, index, name, reason);
     };
     const bool acceptable = cl_fAdKontrol(name);
     if (cl_oOperandManager->cl_fFindOperand(name)) {
@@ -258,9 +262,7 @@ void _cl_tablo::cl_fCommitValue(QWidget *editor, QAbstractItemModel *model, cons
         // for the user to mend.
         const QString refusal = cl_fValueRefusal(*row, typed);
         if (!refusal.isEmpty()) {
-            listcells::tellAtCell(edit, refusal);
-            emit cl_oSinyal->cl_SDataLimit(refusal);
-            _cl_refusedCellEntry::cl_fKeep(edit, index, typed);
+            cl_fRefuseAtCell(edit, index, typed, refusal);
             return;
         }
         const QString value = row->cl_vMetinDenetimi ? typed.trimmed() : typed;
@@ -288,13 +290,9 @@ void _cl_tablo::cl_fCommitValue(QWidget *editor, QAbstractItemModel *model, cons
         model->setData(index, QString(), Qt::EditRole);
         return;
     }
-    // Said beside the cell, and in the window's message banner; the cell
-    // opens again with what was typed, for the user to mend.
     const QString refusal = cl_fValueRefusal(*row, value);
     if (!refusal.isEmpty()) {
-        listcells::tellAtCell(edit, refusal);
-        emit cl_oSinyal->cl_SDataLimit(refusal);
-        _cl_refusedCellEntry::cl_fKeep(edit, index, value);
+        cl_fRefuseAtCell(edit, index, value, refusal);
         return;
     }
     // Kept as the number it names ("0x10" as 16).

@@ -4,6 +4,8 @@
 
 #include <QStyledItemDelegate>
 
+class QLineEdit;
+
 namespace lumera {
 
 class _cl_operandManager;
@@ -68,6 +70,10 @@ protected:
 private:
     void cl_fCommitName(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const;
     void cl_fCommitValue(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const;
+    // Says why beside the cell and in the window's message banner; the cell
+    // opens again with what was typed, for the user to mend.
+    void cl_fRefuseAtCell(QLineEdit *edit, const QModelIndex &index, const QString &typed,
+                          const QString &reason) const;
 };
 
 } // namespace lumera
