@@ -30,6 +30,7 @@
 #include "core/helpfile.h"
 #include "core/layoutmarks.h"
 #include "core/logcategories.h"
+#include "core/inputrefusal.h"
 #include "core/messageboxguard.h"
 #include "core/savefiledialog.h"
 #include "core/shippeddata.h"
@@ -99,6 +100,7 @@ MainWindow::MainWindow(const QString &fileArgument, QWidget *parent,
     cl_fInitResources();
     _cl_toolTipGuard::cl_fInstall();
     _cl_messageBoxGuard::cl_fInstall();
+    _cl_inputRefusal::cl_fWatchApplication();
     QLoggingCategory::setFilterRules(QStringLiteral("qt.network.debug=false\nqt.imageio.png.warning=false"));
     cl_vStartupFile = fileArgument;
     cl_vInternetState = -1;

@@ -1,15 +1,20 @@
 #include "core/inputrefusal.h"
 
+#include "core/maskedinput.h"
 #include "core/refusalnote.h"
+#include "core/wholecharacters.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QGuiApplication>
+#include <QDoubleSpinBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QSpinBox>
 #include <QTimer>
 #include <QValidator>
 
@@ -17,89 +22,30 @@ namespace lumera {
 
 namespace {
 
-// A place of an input mask: one that takes input (its mask character) or a
-// fixed character the field shows there.
-struct MaskPlace
-{
-    bool input;
-    QChar character;
-};
+// Marks a menu whose "Yapıştır" goes through the judge.
+const char *const kPasteJudged = "lumeraPasteJudged";
 
-// The places of an input mask in the order the field shows them.
-QVector<MaskPlace> maskPlacesOf(const QString &mask)
+// The widget that has the keyboard for the line edit: an editable combo box
+// or a spin box hands the keys to its line edit itself.
+QWidget *ownerOf(const QLineEdit *edit)
 {
-    static const QString input = QStringLiteral("AaNnXx90DdHhBb#");
-    QVector<MaskPlace> places;
-    const int end = mask.indexOf(QLatin1Char(';'));
-    const QString body = end < 0 ? mask : mask.left(end);
-    for (int i = 0; i < body.size(); ++i) {
-        const QChar c = body.at(i);
-        if (c == QLatin1Char('>') || c == QLatin1Char('<') || c == QLatin1Char('!'))
-            continue; // case switches take no place
-        if (c == QLatin1Char('\\')) {
-            ++i; // the next character stands as it is
-            if (i < body.size())
-                places.append({false, body.at(i)});
-            continue;
-        }
-        places.append({input.contains(c), c});
-    }
-    return places;
+    QWidget *parent = edit->parentWidget();
+    if (auto *spin = qobject_cast<QAbstractSpinBox *>(parent))
+        return spin;
+    if (auto *combo = qobject_cast<QComboBox *>(parent); combo && combo->lineEdit() == edit)
+        return combo;
+    return const_cast<QLineEdit *>(edit);
 }
 
-// The mask character of each place that takes input, a space for a fixed one.
-QString placesOf(const QString &mask)
+QLineEdit *lineEditOf(QObject *watched)
 {
-    QString places;
-    for (const MaskPlace &place : maskPlacesOf(mask))
-        places += place.input ? place.character : QLatin1Char(' ');
-    return places;
-}
-
-// Whether a place of that mask character takes the character, as the line
-// edit reads its mask (a lower-case character's place may stay blank).
-bool placeTakes(QChar place, QChar c)
-{
-    const bool blank = c == QLatin1Char(' ') && place.isLower();
-    switch (place.toLatin1()) {
-    case 'A':
-    case 'a':
-        return c.isLetter() || blank;
-    case 'N':
-    case 'n':
-        return c.isLetterOrNumber() || blank;
-    case 'X':
-    case 'x':
-        return c.isPrint() || blank;
-    case '9':
-        return c.isNumber();
-    case '0':
-        return c.isNumber() || c == QLatin1Char(' ');
-    case 'D':
-    case 'd':
-        return (c.isNumber() && c != QLatin1Char('0')) || blank;
-    case '#':
-        return c.isNumber() || c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char(' ');
-    case 'B':
-    case 'b':
-        return c == QLatin1Char('0') || c == QLatin1Char('1') || blank;
-    case 'H':
-    case 'h':
-        return QStringLiteral("0123456789abcdefABCDEF").contains(c) || blank;
-    default:
-        return false;
-    }
-}
-
-// Whether the mask takes the character at its place `from` or one after it
-// (the field moves on to the next place that takes it, or to the fixed
-// character typed).
-bool maskTakes(const QVector<MaskPlace> &places, int from, QChar c)
-{
-    for (int i = qMax(0, from); i < places.size(); ++i)
-        if (places.at(i).input ? placeTakes(places.at(i).character, c) : places.at(i).character == c)
-            return true;
-    return false;
+    if (auto *edit = qobject_cast<QLineEdit *>(watched))
+        return edit;
+    if (auto *combo = qobject_cast<QComboBox *>(watched))
+        return combo->lineEdit();
+    if (auto *spin = qobject_cast<QAbstractSpinBox *>(watched))
+        return spin->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
+    return nullptr;
 }
 
 // What the places of one mask character take, for the note.
@@ -129,72 +75,119 @@ QString takes(QChar place)
     }
 }
 
-// The mask character of the first place at or after the caret that takes
-// input; none past the last one.
-QChar placeAtCaret(const QLineEdit *edit)
+// Where what is put in lands: the selection's start, or the caret.
+int startOf(const QLineEdit *edit)
 {
-    const QString places = placesOf(edit->inputMask());
-    int at = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
-    while (at < places.size() && places.at(at) == QLatin1Char(' '))
-        ++at;
-    return at < places.size() ? places.at(at) : QChar();
+    return edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+}
+
+// The mask character of the first place at or after `at` that takes input;
+// none past the last one.
+QChar inputPlaceFrom(const _cl_maskedInput &mask, int at)
+{
+    const QVector<_cl_maskedInput::Place> &places = mask.cl_fPlaces();
+    for (int i = qMax(0, at); i < places.size(); ++i)
+        if (places.at(i).input)
+            return places.at(i).character;
+    return QChar();
 }
 
 // What a field of this mask refuses at the caret.
 QString maskRefusal(const QLineEdit *edit, QChar typed)
 {
-    const QChar place = placeAtCaret(edit);
-    if (place.isNull()) {
-        const QString places = placesOf(edit->inputMask());
-        const int count = places.size() - places.count(QLatin1Char(' '));
-        return _cl_inputRefusal::tr("Bu alana en fazla %1 karakter girilebilir.").arg(count);
-    }
+    const _cl_maskedInput mask(edit->inputMask());
+    const QChar place = inputPlaceFrom(mask, startOf(edit));
+    if (place.isNull())
+        return _cl_inputRefusal::tr("Bu alana en fazla %1 karakter girilebilir.").arg(mask.cl_fInputPlaces());
     const QString rule = takes(place);
     if (rule.isEmpty())
         return _cl_inputRefusal::tr("\"%1\" bu alana girilemez.").arg(typed);
     return _cl_inputRefusal::tr("\"%1\" bu alana girilemez: %2.").arg(QString(typed), rule);
 }
 
-QString refusalOf(const QLineEdit *edit, QChar typed)
+// The text the field would hold with the text put where its caret or
+// selection is.
+QString afterPut(const QLineEdit *edit, const QString &put)
+{
+    QString text = edit->text();
+    const int at = startOf(edit);
+    if (edit->hasSelectedText())
+        text.remove(at, edit->selectedText().size());
+    return text.insert(at, put);
+}
+
+// A spin box's value text in the field, without its prefix and suffix.
+QString valueText(const QAbstractSpinBox *spin, const QString &text)
+{
+    QString value = text;
+    if (const auto *whole = qobject_cast<const QSpinBox *>(spin)) {
+        if (value.startsWith(whole->prefix()))
+            value.remove(0, whole->prefix().size());
+        if (value.endsWith(whole->suffix()))
+            value.chop(whole->suffix().size());
+    } else if (const auto *real = qobject_cast<const QDoubleSpinBox *>(spin)) {
+        if (value.startsWith(real->prefix()))
+            value.remove(0, real->prefix().size());
+        if (value.endsWith(real->suffix()))
+            value.chop(real->suffix().size());
+    }
+    return value.trimmed();
+}
+
+// Why a spin box does not take that value text.
+QString spinRefusal(const QAbstractSpinBox *spin, const QString &value)
+{
+    if (const auto *whole = qobject_cast<const QSpinBox *>(spin))
+        return _cl_inputRefusal::tr("\"%1\" bu alana girilemez: %2 ile %3 arasında bir tam sayı girilebilir.")
+            .arg(value, spin->locale().toString(whole->minimum()), spin->locale().toString(whole->maximum()));
+    if (const auto *real = qobject_cast<const QDoubleSpinBox *>(spin))
+        return _cl_inputRefusal::tr("\"%1\" bu alana girilemez: %2 ile %3 arasında bir sayı girilebilir.")
+            .arg(value, spin->locale().toString(real->minimum(), 'f', real->decimals()),
+                 spin->locale().toString(real->maximum(), 'f', real->decimals()));
+    return _cl_inputRefusal::tr("\"%1\" bu alana girilemez.").arg(value);
+}
+
+QString refusalOf(QLineEdit *edit, const QString &typed)
 {
     // A hidden entry (a password) keeps even its refused characters hidden.
     if (edit->echoMode() != QLineEdit::Normal)
         return _cl_inputRefusal::tr("Bu karakter bu alana girilemez.");
     if (!edit->inputMask().isEmpty())
-        return maskRefusal(edit, typed);
-    if (!edit->hasSelectedText() && edit->text().size() >= edit->maxLength())
+        return maskRefusal(edit, typed.at(0));
+    if (edit->text().size() - edit->selectedText().size() + typed.size() > edit->maxLength())
         return _cl_inputRefusal::tr("Bu alana en fazla %1 karakter girilebilir.").arg(edit->maxLength());
     // A validator judges the whole text: the text the key would have made is
     // what it refused ("11" in a field of 0 to 10, not the second "1").
-    QString wouldBe = edit->text();
-    if (edit->hasSelectedText())
-        wouldBe.replace(edit->selectionStart(), edit->selectedText().size(), typed);
-    else
-        wouldBe.insert(edit->cursorPosition(), typed);
+    const QString wouldBe = afterPut(edit, typed);
+    if (const auto *spin = qobject_cast<const QAbstractSpinBox *>(ownerOf(edit)))
+        return spinRefusal(spin, valueText(spin, wouldBe));
     return _cl_inputRefusal::tr("\"%1\" bu alana girilemez.").arg(wouldBe);
 }
 
-// The text the field would hold with the pasted text put where its caret or
-// selection is, cut at its length as the field cuts it.
-QString afterPaste(const QLineEdit *edit, const QString &pasted)
+// A character of a pasted text as a note names it.
+QString namedCharacter(const QString &c)
 {
-    QString text = edit->text();
-    int at = edit->cursorPosition();
-    if (edit->hasSelectedText()) {
-        at = edit->selectionStart();
-        text.remove(at, edit->selectedText().size());
-    }
-    return text.insert(at, pasted.left(qMax(0, edit->maxLength() - text.size())));
+    if (c == QLatin1String("\n") || c == QLatin1String("\r") || c == QString(QChar::LineSeparator) ||
+        c == QString(QChar::ParagraphSeparator))
+        return _cl_inputRefusal::tr("satır sonu");
+    if (c == QLatin1String("\t"))
+        return _cl_inputRefusal::tr("sekme");
+    if (c.size() == 1 && c.at(0).category() == QChar::Other_Control)
+        return QStringLiteral("U+%1").arg(c.at(0).unicode(), 4, 16, QLatin1Char('0')).toUpper();
+    return QLatin1Char('"') + c + QLatin1Char('"');
 }
 
-// A character of a pasted text as a note names it.
-QString namedCharacter(QChar c)
+// The first character a single line does not hold: a line break or another
+// control character, which the field would keep unseen (shown as a blank, or
+// not at all); -1 when none.
+int firstUnseen(const QString &text)
 {
-    if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
-        return _cl_inputRefusal::tr("satır sonu");
-    if (c == QLatin1Char('\t'))
-        return _cl_inputRefusal::tr("sekme");
-    return QLatin1Char('"') + QString(c) + QLatin1Char('"');
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            return i;
+    }
+    return -1;
 }
 
 // The "Yapıştır" entry of a line edit's standard context menu, in the words
@@ -209,6 +202,28 @@ QAction *pasteEntry(QMenu *menu)
     return nullptr;
 }
 
+// Watches the whole application for line edits, editable combo boxes and
+// spin boxes as they are first shown.
+class InputWatch : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Polish)
+            return false;
+        if (auto *spin = qobject_cast<QAbstractSpinBox *>(watched))
+            _cl_inputRefusal::cl_fInstallSingleLine(spin);
+        else if (auto *combo = qobject_cast<QComboBox *>(watched); combo && combo->lineEdit())
+            _cl_inputRefusal::cl_fInstallSingleLine(combo);
+        else if (auto *edit = qobject_cast<QLineEdit *>(watched); edit && ownerOf(edit) == edit)
+            _cl_inputRefusal::cl_fInstallSingleLine(edit);
+        return false;
+    }
+};
+
 } // namespace
 
 bool _cl_inputRefusal::State::operator==(const State &other) const
@@ -217,21 +232,71 @@ bool _cl_inputRefusal::State::operator==(const State &other) const
            selectionStart == other.selectionStart && selectionLength == other.selectionLength;
 }
 
+_cl_inputRefusal *_cl_inputRefusal::watcherOf(QObject *watched)
+{
+    return watched ? watched->findChild<_cl_inputRefusal *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+void _cl_inputRefusal::watch(QObject *watched, bool lineBreaksJudged)
+{
+    _cl_inputRefusal *watcher = watcherOf(watched);
+    if (!watcher) {
+        watcher = new _cl_inputRefusal(watched);
+        watcher->cl_vLineBreaksJudged = lineBreaksJudged;
+        watched->installEventFilter(watcher);
+    } else if (lineBreaksJudged) {
+        // A page that judges line breaks itself says so, whenever it comes.
+        watcher->cl_vLineBreaksJudged = true;
+    }
+}
+
 void _cl_inputRefusal::cl_fInstall(QLineEdit *edit)
 {
-    if (!edit || edit->findChild<_cl_inputRefusal *>(QString(), Qt::FindDirectChildrenOnly))
-        return;
-    edit->installEventFilter(new _cl_inputRefusal(edit));
+    if (edit)
+        watch(edit, true);
 }
 
 void _cl_inputRefusal::cl_fInstall(QComboBox *combo)
 {
-    if (!combo || !combo->lineEdit() ||
-        combo->findChild<_cl_inputRefusal *>(QString(), Qt::FindDirectChildrenOnly))
+    if (!combo || !combo->lineEdit())
         return;
-    combo->installEventFilter(new _cl_inputRefusal(combo));
+    watch(combo, true);
     // Keys sent to the line edit itself are judged there.
-    cl_fInstall(combo->lineEdit());
+    watch(combo->lineEdit(), true);
+}
+
+void _cl_inputRefusal::cl_fInstallSingleLine(QLineEdit *edit)
+{
+    if (edit)
+        watch(edit, false);
+}
+
+void _cl_inputRefusal::cl_fInstallSingleLine(QComboBox *combo)
+{
+    if (!combo || !combo->lineEdit())
+        return;
+    watch(combo, false);
+    watch(combo->lineEdit(), false);
+}
+
+void _cl_inputRefusal::cl_fInstallSingleLine(QAbstractSpinBox *spin)
+{
+    QLineEdit *edit = spin ? lineEditOf(spin) : nullptr;
+    if (!edit)
+        return;
+    // The spin box has the keyboard; its line edit gets the mouse and makes
+    // the context menu the spin box shows.
+    watch(spin, false);
+    watch(edit, false);
+}
+
+void _cl_inputRefusal::cl_fWatchApplication()
+{
+    static InputWatch *watch = nullptr;
+    if (watch || !qApp)
+        return;
+    watch = new InputWatch(qApp);
+    qApp->installEventFilter(watch);
 }
 
 _cl_inputRefusal::State _cl_inputRefusal::stateOf(const QLineEdit *edit)
@@ -245,86 +310,141 @@ _cl_inputRefusal::State _cl_inputRefusal::stateOf(const QLineEdit *edit)
     return state;
 }
 
-QString _cl_inputRefusal::cl_fPasteRefusal(const QLineEdit *edit, const QString &pasted, QString *cut)
+_cl_inputRefusal::Paste _cl_inputRefusal::cl_fJudgePaste(const QLineEdit *edit, const QString &pasted,
+                                                         bool lineBreaksJudged)
 {
-    if (cut)
-        cut->clear();
+    Paste judged;
+    judged.taken = pasted;
     const bool hidden = edit->echoMode() != QLineEdit::Normal;
     // The field would put nothing in and drop what is selected.
-    if (pasted.isEmpty())
-        return tr("Panoda yapıştırılacak metin yok.");
-    if (!edit->inputMask().isEmpty()) {
-        // A mask keeps the characters it takes and drops the others; over a
-        // selection what is left may be blanks, or a few digits of a name.
-        const QVector<MaskPlace> places = maskPlacesOf(edit->inputMask());
-        // No place left after the caret: the field is full there.
-        if (placeAtCaret(edit).isNull())
-            return maskRefusal(edit, pasted.at(0));
-        for (const QChar c : pasted) {
-            if (maskTakes(places, 0, c))
-                continue;
-            if (hidden)
-                return tr("Yapıştırılan metin bu alana girilemez.");
-            const QString rule = takes(placeAtCaret(edit));
-            return rule.isEmpty()
-                       ? tr("Yapıştırılan metindeki %1 bu alana girilemez.").arg(namedCharacter(c))
-                       : tr("Yapıştırılan metindeki %1 bu alana girilemez: %2.").arg(namedCharacter(c), rule);
-        }
-        return QString();
+    if (pasted.isEmpty()) {
+        judged.refusal = tr("Panoda yapıştırılacak metin yok.");
+        return judged;
     }
+    // A field of one line would keep a line break unseen, as a blank (or, in
+    // a password, as one more dot).
+    if (!lineBreaksJudged) {
+        const int unseen = firstUnseen(pasted);
+        if (unseen >= 0) {
+            const QString named = namedCharacter(pasted.mid(unseen, 1));
+            judged.refusal = hidden ? tr("Yapıştırılan metinde %1 var: bu alan tek satırdır, metin alınmadı.")
+                                          .arg(named)
+                                    : tr("Yapıştırılan metindeki %1 bu alana girilemez: alan tek satırdır.")
+                                          .arg(named);
+            return judged;
+        }
+    }
+    if (!edit->inputMask().isEmpty()) {
+        // A mask keeps the characters it takes and drops the others, and
+        // drops what is left once its places run out: over a selection what
+        // is left may be blanks, a few digits of a name or another address.
+        const _cl_maskedInput mask(edit->inputMask());
+        const int from = startOf(edit);
+        // No place left after the caret: the field is full there.
+        if (inputPlaceFrom(mask, from).isNull()) {
+            judged.refusal = maskRefusal(edit, pasted.at(0));
+            return judged;
+        }
+        // The field as the paste finds it: a selection is blanked first.
+        QString shown = edit->displayText();
+        if (edit->hasSelectedText()) {
+            const QVector<_cl_maskedInput::Place> &places = mask.cl_fPlaces();
+            for (int i = edit->selectionStart(); i < edit->selectionEnd() && i < shown.size(); ++i)
+                shown[i] = i < places.size() && !places.at(i).input ? places.at(i).character : mask.cl_fBlank();
+        }
+        const _cl_maskedInput::Outcome put = mask.cl_fPut(pasted, from, shown);
+        if (put.dropped >= 0) {
+            if (hidden) {
+                judged.refusal = tr("Yapıştırılan metin bu alana girilemez.");
+                return judged;
+            }
+            const QString named = namedCharacter(pasted.mid(put.dropped, 1));
+            const QString rule = takes(inputPlaceFrom(mask, put.lastPlace));
+            judged.refusal = rule.isEmpty()
+                                 ? tr("Yapıştırılan metindeki %1 bu alana girilemez.").arg(named)
+                                 : tr("Yapıştırılan metindeki %1 bu alana girilemez: %2.").arg(named, rule);
+            return judged;
+        }
+        if (put.leftOver >= 0)
+            judged.refusal = hidden ? tr("Yapıştırılan metin bu alana sığmaz.")
+                                    : tr("Yapıştırılan metin bu alana sığmaz: sonundaki \"%1\" için yer kalmadı.")
+                                          .arg(pasted.mid(put.leftOver));
+        return judged;
+    }
+    // A field with a length takes as much as fits, and cuts only between
+    // whole characters: half of a character would show as a box and go on
+    // into the saved file.
     const int kept = edit->text().size() - edit->selectedText().size();
     const int room = edit->maxLength() - kept;
-    if (room <= 0)
-        return tr("Bu alana en fazla %1 karakter girilebilir.").arg(edit->maxLength());
-    if (const QValidator *validator = edit->validator()) {
-        QString wouldBe = afterPaste(edit, pasted);
-        int position = 0;
-        if (validator->validate(wouldBe, position) == QValidator::Invalid)
-            return hidden ? tr("Yapıştırılan metin bu alana girilemez.")
-                          : tr("\"%1\" bu alana girilemez.").arg(afterPaste(edit, pasted));
+    judged.taken = _cl_wholeCharacters::cl_fLeft(pasted, room);
+    if (judged.taken.isEmpty()) {
+        judged.refusal = tr("Bu alana en fazla %1 karakter girilebilir.").arg(edit->maxLength());
+        return judged;
     }
-    if (cut && pasted.size() > room)
-        *cut = tr("Bu alana en fazla %1 karakter girilebilir; yapıştırılan metnin son %2 karakteri alınmadı.")
-                   .arg(edit->maxLength())
-                   .arg(pasted.size() - room);
-    return QString();
+    if (const QValidator *validator = edit->validator()) {
+        QString wouldBe = afterPut(edit, judged.taken);
+        int position = 0;
+        const QValidator::State state = validator->validate(wouldBe, position);
+        // A spin box takes a pasted value only whole: one only on its way
+        // to a value (below the least, say) it would put back unsaid when
+        // the field is left.
+        const auto *spin = qobject_cast<const QAbstractSpinBox *>(ownerOf(edit));
+        if (state == QValidator::Invalid || (spin && state != QValidator::Acceptable)) {
+            judged.refusal = hidden ? tr("Yapıştırılan metin bu alana girilemez.")
+                             : spin ? spinRefusal(spin, valueText(spin, afterPut(edit, judged.taken)))
+                                    : tr("\"%1\" bu alana girilemez.").arg(afterPut(edit, judged.taken));
+            return judged;
+        }
+    }
+    if (judged.taken.size() < pasted.size())
+        judged.cut = tr("Bu alana en fazla %1 karakter girilebilir; yapıştırılan metnin son %2 karakteri alınmadı.")
+                         .arg(edit->maxLength())
+                         .arg(_cl_wholeCharacters::cl_fCount(pasted.mid(judged.taken.size())));
+    return judged;
 }
 
-bool _cl_inputRefusal::refusePaste(QLineEdit *edit, QClipboard::Mode mode)
+bool _cl_inputRefusal::putPaste(QLineEdit *edit, QClipboard::Mode mode)
 {
-    cl_vPasteCut.clear();
     if (edit->isReadOnly())
         return false;
-    QString cut;
-    const QString refusal = cl_fPasteRefusal(edit, QGuiApplication::clipboard()->text(mode), &cut);
-    if (!refusal.isEmpty()) {
-        cl_vShown = refusal;
-        _cl_refusalNote::cl_fShow(edit, refusal);
+    const Paste judged = cl_fJudgePaste(edit, QGuiApplication::clipboard()->text(mode), cl_vLineBreaksJudged);
+    if (!judged.refusal.isEmpty()) {
+        cl_vShown = judged.refusal;
+        _cl_refusalNote::cl_fShow(edit, judged.refusal);
         return true;
     }
-    cl_vPasteCut = cut;
-    return false;
+    if (judged.cut.isEmpty())
+        return false;
+    // Cut between whole characters here, where the field would cut through
+    // one; the note says what was left out.
+    edit->insert(judged.taken);
+    cl_vShown = judged.cut;
+    _cl_refusalNote::cl_fShow(edit, judged.cut);
+    return true;
+}
+
+void _cl_inputRefusal::judgeMenu(QMenu *menu, QLineEdit *edit)
+{
+    if (!menu || !edit || menu->property(kPasteJudged).toBool())
+        return;
+    QAction *paste = pasteEntry(menu);
+    if (!paste)
+        return;
+    menu->setProperty(kPasteJudged, true);
+    disconnect(paste, &QAction::triggered, edit, nullptr);
+    QPointer<QLineEdit> field(edit);
+    connect(paste, &QAction::triggered, this, [this, field] {
+        if (field && !putPaste(field, QClipboard::Clipboard))
+            field->paste();
+    });
 }
 
 void _cl_inputRefusal::showContextMenu(QLineEdit *edit, const QPoint &globalPos)
 {
-    // The line edit's own menu, as it would show it; only its "Yapıştır"
-    // goes through the judge first.
+    // The line edit's own menu, as it would show it; its "Yapıştır" is
+    // judged as the menu is polished (judgeMenu).
     QMenu *menu = edit->createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    if (QAction *paste = pasteEntry(menu)) {
-        disconnect(paste, &QAction::triggered, edit, nullptr);
-        QPointer<QLineEdit> field(edit);
-        connect(paste, &QAction::triggered, this, [this, field] {
-            if (!field || refusePaste(field, QClipboard::Clipboard))
-                return;
-            field->paste();
-            if (!cl_vPasteCut.isEmpty()) {
-                cl_vShown = cl_vPasteCut;
-                _cl_refusalNote::cl_fShow(field, cl_vPasteCut);
-            }
-        });
-    }
     menu->popup(globalPos);
 }
 
@@ -342,16 +462,9 @@ void _cl_inputRefusal::judgePending(QLineEdit *edit)
             if (field && !shown.isEmpty() && _cl_refusalNote::cl_fShown(field) == shown)
                 _cl_refusalNote::cl_fHide(field);
         });
-        // A paste the field's length cut says so once it is in.
-        if (!cl_vPasteCut.isEmpty()) {
-            cl_vShown = cl_vPasteCut;
-            _cl_refusalNote::cl_fShow(edit, cl_vPasteCut);
-            cl_vPasteCut.clear();
-        }
         return;
     }
-    cl_vPasteCut.clear();
-    if (cl_vTyped.isNull())
+    if (cl_vTyped.isEmpty())
         return;
     cl_vShown = refusalOf(edit, cl_vTyped);
     _cl_refusalNote::cl_fShow(edit, cl_vShown);
@@ -359,10 +472,7 @@ void _cl_inputRefusal::judgePending(QLineEdit *edit)
 
 bool _cl_inputRefusal::eventFilter(QObject *watched, QEvent *event)
 {
-    auto *edit = qobject_cast<QLineEdit *>(watched);
-    const auto *combo = edit ? nullptr : qobject_cast<QComboBox *>(watched);
-    if (combo)
-        edit = combo->lineEdit();
+    QLineEdit *edit = lineEditOf(watched);
     if (!edit)
         return false;
     switch (event->type()) {
@@ -377,10 +487,10 @@ bool _cl_inputRefusal::eventFilter(QObject *watched, QEvent *event)
             const bool selection = key->key() == Qt::Key_Insert &&
                                    key->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) &&
                                    QGuiApplication::clipboard()->supportsSelection();
-            if (refusePaste(edit, selection ? QClipboard::Selection : QClipboard::Clipboard))
+            if (putPaste(edit, selection ? QClipboard::Selection : QClipboard::Clipboard))
                 return true;
             cl_vPending = true;
-            cl_vTyped = QChar();
+            cl_vTyped.clear();
             cl_vBefore = stateOf(edit);
             return false;
         }
@@ -388,18 +498,27 @@ bool _cl_inputRefusal::eventFilter(QObject *watched, QEvent *event)
         // ends the note; only a character left untaken is said.
         const QString text = key->text();
         const bool character =
-            !edit->isReadOnly() && !text.isEmpty() && text.at(0).isPrint() &&
+            !edit->isReadOnly() && !text.isEmpty() && QChar::isPrint(text.toUcs4().value(0)) &&
             !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
         // Over a selection a mask would blank the selection before it finds
         // that it does not take the character: the key is not let in.
         if (character && edit->hasSelectedText() && !edit->inputMask().isEmpty() &&
-            !maskTakes(maskPlacesOf(edit->inputMask()), edit->selectionStart(), text.at(0))) {
-            cl_vShown = refusalOf(edit, text.at(0));
+            !_cl_maskedInput(edit->inputMask()).cl_fTakenFrom(edit->selectionStart(), text.at(0))) {
+            cl_vShown = refusalOf(edit, text);
+            _cl_refusalNote::cl_fShow(edit, cl_vShown);
+            return true;
+        }
+        // A character of two halves (an emoji) with room for one: the field
+        // would keep the first half alone.
+        if (character && edit->inputMask().isEmpty() &&
+            edit->text().size() - edit->selectedText().size() + text.size() > edit->maxLength() &&
+            edit->text().size() - edit->selectedText().size() < edit->maxLength()) {
+            cl_vShown = refusalOf(edit, text);
             _cl_refusalNote::cl_fShow(edit, cl_vShown);
             return true;
         }
         cl_vPending = true;
-        cl_vTyped = character ? text.at(0) : QChar();
+        cl_vTyped = character ? text : QString();
         cl_vBefore = stateOf(edit);
         return false;
     }
@@ -407,11 +526,21 @@ bool _cl_inputRefusal::eventFilter(QObject *watched, QEvent *event)
     case QEvent::FocusOut:
         judgePending(edit);
         return false;
+    case QEvent::ChildPolished: {
+        // The menu the line edit makes for itself or for the spin box it
+        // serves, its entries in as it is polished to be shown: its
+        // "Yapıştır" is a paste like the others.
+        auto *menu = qobject_cast<QMenu *>(static_cast<QChildEvent *>(event)->child());
+        if (watched == edit && menu)
+            judgeMenu(menu, edit);
+        return false;
+    }
     case QEvent::ContextMenu: {
         // The menu of the widget that shows it: an editable combo box hands
-        // the event to its line edit, which shows none of its own.
-        const QWidget *owner = combo ? static_cast<const QWidget *>(combo) : edit;
-        if (owner->contextMenuPolicy() != Qt::DefaultContextMenu)
+        // the event to its line edit, which shows none of its own. A spin box
+        // makes its own, with its steps, from its line edit's.
+        QWidget *owner = ownerOf(edit);
+        if (qobject_cast<QAbstractSpinBox *>(owner) || owner->contextMenuPolicy() != Qt::DefaultContextMenu)
             return false;
         showContextMenu(edit, static_cast<QContextMenuEvent *>(event)->globalPos());
         event->accept();
@@ -423,20 +552,10 @@ bool _cl_inputRefusal::eventFilter(QObject *watched, QEvent *event)
         if (watched != edit || mouse->button() != Qt::MiddleButton || edit->isReadOnly() ||
             !QGuiApplication::clipboard()->supportsSelection())
             return false;
-        if (refusePaste(edit, QClipboard::Selection))
-            return true;
-        if (!cl_vPasteCut.isEmpty()) {
-            const QString cut = cl_vPasteCut;
-            cl_vPasteCut.clear();
-            QPointer<QLineEdit> field(edit);
-            QTimer::singleShot(0, this, [this, field, cut] {
-                if (!field)
-                    return;
-                cl_vShown = cut;
-                _cl_refusalNote::cl_fShow(field, cut);
-            });
-        }
-        return false;
+        // The line edit drops its selection and pastes at the caret the
+        // press put down.
+        edit->deselect();
+        return putPaste(edit, QClipboard::Selection);
     }
     default:
         return false;

@@ -130,7 +130,7 @@ void _cl_tabloDelegate::setEditorData(QWidget *editor, const QModelIndex &index)
     if (!cell)
         return;
     if (auto *text = qobject_cast<_cl_TextEditor *>(editor)) {
-        text->setText(cell->cl_vText);
+        text->cl_fSetStoredText(cell->cl_vText);
     } else if (auto *number = qobject_cast<_cl_NumericEditor *>(editor)) {
         number->cl_fSetFormattedText(cell->cl_vText);
     } else if (auto *combo = qobject_cast<_cl_ComboBox *>(editor)) {

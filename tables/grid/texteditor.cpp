@@ -15,9 +15,19 @@ _cl_TextEditor::_cl_TextEditor(_cl_CellEditor *settings, QWidget *parent)
         setEchoMode(QLineEdit::Password);
 }
 
+void _cl_TextEditor::cl_fSetStoredText(const QString &text)
+{
+    // A stored text longer than the cell takes (an earlier version's, an
+    // import's) is shown whole: the field would cut it unsaid, through a
+    // character of two halves, and a Return would store what is left. It
+    // can be shortened; nothing more goes in.
+    setMaxLength(qMax(cl_oSettings->cl_vMaxLength, int(text.size())));
+    setText(text);
+}
+
 QString _cl_TextEditor::cl_fValue() const
 {
-    return text().left(cl_oSettings->cl_vMaxLength);
+    return text();
 }
 
 } // namespace lumera

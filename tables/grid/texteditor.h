@@ -14,7 +14,11 @@ class _cl_TextEditor : public QLineEdit
 public:
     _cl_TextEditor(_cl_CellEditor *settings, QWidget *parent);
 
-    // The typed text, cut to the longest text the settings allow.
+    // Shows the cell's stored text, all of it.
+    void cl_fSetStoredText(const QString &text);
+    // The text typed: the field takes no more than the settings allow, cut
+    // between whole characters (_cl_inputRefusal), or a stored text's own
+    // length.
     QString cl_fValue() const;
 
     _cl_CellEditor *cl_oSettings;
