@@ -5,6 +5,7 @@
 #include "core/logcategories.h"
 #include "core/operandmanager.h"
 #include "core/shownastext.h"
+#include "core/wholecharacters.h"
 #include "hmi/propertygrid/lmdproperty.h"
 #include "messages/commitem.h"
 #include "messages/dragrunner.h"
@@ -26,6 +27,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <QTextBoundaryFinder>
 
 namespace lumera {
 
@@ -39,15 +41,20 @@ const char *const kPaletteImages[6] = {"icon_statiktext.png", "icon_onofftext.pn
 
 // A fixed text from outside (an import, an older page's text) as items of at
 // most what a text cell takes, in order, so that each stays editable in its
-// cell and nothing of it is lost; a character of two halves stays whole.
+// cell and nothing of it is lost; each split falls between whole characters
+// (an emoji, a letter with its accent, stay in one item).
 void appendFixedText(_cl_satr *row, const QString &text)
 {
     const int bound = _cl_lmdproperty::cl_cValueMaxLength;
     for (int at = 0; at < text.size();) {
-        int length = qMin(bound, int(text.size()) - at);
-        if (at + length < text.size() && text.at(at + length - 1).isHighSurrogate())
-            --length;
-        row->cl_fAppendStaticText(text.mid(at, length));
+        const QString rest = text.mid(at);
+        int length = _cl_wholeCharacters::cl_fCutAt(rest, bound);
+        if (length == 0) {
+            // One character longer than a cell: an item of its own.
+            QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, rest);
+            length = qMax(1, characters.toNextBoundary());
+        }
+        row->cl_fAppendStaticText(rest.left(length));
         at += length;
     }
 }

@@ -11,8 +11,9 @@
  * (plcfirmware.h): a helper writes only below the array's last byte, which
  * stays free for that zero, and returns at most the index of that byte. The
  * build sizes the buffer for the longest message and refuses one that would
- * not fit; these bounds hold whatever a text brings all the same, so that no
- * message ever writes past its buffer.
+ * not fit, naming it; these bounds hold whatever a text brings all the same,
+ * so that no message ever writes past its buffer, and a text cut there is
+ * cut between whole characters.
  */
 #ifndef KYB_MESAJ_C
 #define KYB_MESAJ_C
@@ -37,14 +38,69 @@ static int kyb_put(char *buffer, int size, int index, char c)
     return index + 1;
 }
 
+/* The value of a hexadecimal digit, or -1. */
+static int kyb_hex_value(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+/* The byte at p, raw or written as a "%XX" triplet (the texts of every
+ * channel but the printer are percent-encoded); `step` is set to the bytes
+ * of the text it takes. */
+static int kyb_byte_at(const char *p, int *step)
+{
+    if (p[0] == '%') {
+        const int high = kyb_hex_value(p[1]);
+        const int low = high < 0 ? -1 : kyb_hex_value(p[2]);
+        if (low >= 0) {
+            *step = 3;
+            return high * 16 + low;
+        }
+    }
+    *step = 1;
+    return (unsigned char)p[0];
+}
+
+/* How many bytes of the text at p make one character: a UTF-8 sequence
+ * with its continuation bytes, each raw or percent-encoded alike; one byte
+ * for anything else. A character is written whole or not at all, so that a
+ * text cut at the buffer's end never ends in half a character, which a
+ * printer prints as "?" and a mail shows as a box. */
+static int kyb_char_length(const char *p)
+{
+    int step = 1;
+    const int lead = kyb_byte_at(p, &step);
+    const int count = lead >= 0xF0 ? 4 : (lead >= 0xE0 ? 3 : (lead >= 0xC0 ? 2 : 1));
+    int length = step;
+    for (int i = 1; i < count; i++) {
+        int next = 1;
+        const int byte = kyb_byte_at(p + length, &next);
+        if (next != step || (byte & 0xC0) != 0x80)
+            break;
+        length += next;
+    }
+    return length;
+}
+
 /* Appends a zero-terminated text given by its run-time address; what does
- * not fit is left out. */
+ * not fit is left out from the first character that does not fit whole. */
 int kyb_text_add(char *buffer, int size, I32 text, int index)
 {
     const char *p = (const char *)text;
     index = kyb_at(size, index);
-    while (*p && index < size - 1)
-        index = kyb_put(buffer, size, index, *p++);
+    while (*p) {
+        const int length = kyb_char_length(p);
+        if (index + length > size - 1)
+            break;
+        for (int i = 0; i < length; i++)
+            buffer[index++] = *p++;
+    }
     return index;
 }
 
@@ -121,16 +177,28 @@ int kyb_hex_add(char *buffer, int size, U32 value, int index, int digits, int fi
 }
 
 /* Appends the members of an operand group of bytes as characters, stopping
- * at the first zero. */
+ * at the first zero; a UTF-8 character the members spell is written whole
+ * or, where it does not fit, left out with what follows it. */
 int kyb_group_text_add(char *buffer, int size, void *group, int count, int index)
 {
     U8 **members = (U8 **)group;
-    for (int i = 0; i < count; i++) {
+    index = kyb_at(size, index);
+    for (int i = 0; i < count;) {
         if (!members[i] || !*members[i])
             break;
-        index = kyb_put(buffer, size, index, (char)*members[i]);
+        const int lead = *members[i];
+        const int bytes = lead >= 0xF0 ? 4 : (lead >= 0xE0 ? 3 : (lead >= 0xC0 ? 2 : 1));
+        int length = 1;
+        while (length < bytes && i + length < count && members[i + length] &&
+               (*members[i + length] & 0xC0) == 0x80)
+            length++;
+        if (index + length > size - 1)
+            break;
+        for (int k = 0; k < length; k++)
+            buffer[index++] = (char)*members[i + k];
+        i += length;
     }
-    return kyb_at(size, index);
+    return index;
 }
 
 #endif

@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextCodec>
 
 using namespace lumera;
 using namespace lumera::test;
@@ -324,24 +325,42 @@ private slots:
 
     // A printer message's fixed text typed into its "Text" cell of the
     // property grid as a user types it (the item clicked, the cell, the
-    // text, Return or Tab): the item takes it as typed, nothing is said, the
-    // controller's compiler and the simulator take the program, and the
-    // simulator prints the text itself.
+    // text, Return or Tab; a character no key makes pasted): the item takes
+    // it as typed, nothing is said, the controller's compiler and the
+    // simulator take the program, and the simulator prints the text itself.
+    // A pasted text longer than the cell's 20 places goes in up to its last
+    // whole character, the note under the cell saying what was left out: an
+    // emoji, two places, across the end is left out whole, nowhere half of
+    // it (the cell, the item, the saved page, the program, the print).
     void aTypedFixedTextIsPrintedAsTyped_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("key");
-        QTest::newRow("quotes, Return") << QStringLiteral("Count \"A\" ") << int(Qt::Key_Return);
-        QTest::newRow("quotes, Tab") << QStringLiteral("Count \"A\" ") << int(Qt::Key_Tab);
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("quotes, Return") << QStringLiteral("Count \"A\" ") << int(Qt::Key_Return)
+                                        << QStringLiteral("Count \"A\" ") << QString();
+        QTest::newRow("quotes, Tab") << QStringLiteral("Count \"A\" ") << int(Qt::Key_Tab)
+                                     << QStringLiteral("Count \"A\" ") << QString();
         // The cell takes 20 characters.
         for (const TypedTextCase &c : typedTextCases())
-            QTest::newRow(c.name) << c.text.left(20) << int(Qt::Key_Return);
+            QTest::newRow(c.name) << c.text.left(20) << int(Qt::Key_Return) << c.text.left(20) << QString();
+        const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRS");
+        QTest::newRow("an emoji across the cell's end")
+            << letters + QStringLiteral("\U0001F600") << int(Qt::Key_Return) << letters
+            << QStringLiteral("Bu alana en fazla 20 karakter girilebilir; yapıştırılan metnin son 1 karakteri "
+                              "alınmadı.");
+        QTest::newRow("an emoji within the cell")
+            << QStringLiteral("ABCDEFGHIJKLMNOPQ\U0001F600") << int(Qt::Key_Return)
+            << QStringLiteral("ABCDEFGHIJKLMNOPQ\U0001F600") << QString();
     }
 
     void aTypedFixedTextIsPrintedAsTyped()
     {
         QFETCH(QString, typed);
         QFETCH(int, key);
+        QFETCH(QString, kept);
+        QFETCH(QString, note);
         BuildProject p(shippedLibrary());
         QCOMPARE(p.cl_vKonfig->cl_fModulEkle(QStringLiteral("RLQ-164R"), 25), 0);
         p.cl_vKonfig->cl_fOperandDatalarUpdtae();
@@ -381,16 +400,29 @@ private slots:
         QTRY_VERIFY(qobject_cast<QLineEdit *>(view->indexWidget(cell)));
         auto *line = qobject_cast<QLineEdit *>(view->indexWidget(cell));
         typeText(line, typed);
-        QCOMPARE(line->text(), typed);
+        QCOMPARE(line->text(), kept);
+        QTRY_COMPARE(_cl_refusalNote::cl_fShown(view), note);
         QTest::keyClick(line, Qt::Key(key));
         QTRY_VERIFY(!view->indexWidget(cell));
 
-        // Taken as typed, where the user looks, and nothing is said against it.
-        QCOMPARE(text->cl_oProperties->cl_fGetValue(QStringLiteral("Text_static")), typed);
-        QCOMPARE(grid->cl_oTable->cl_fCellText(1, row), typed);
-        QCOMPARE(text->cl_vDisplayText, typed);
-        QCOMPARE(_cl_refusalNote::cl_fShown(view), QString());
+        // Taken as typed (or as far as it went in), where the user looks.
+        QCOMPARE(text->cl_oProperties->cl_fGetValue(QStringLiteral("Text_static")), kept);
+        QCOMPARE(grid->cl_oTable->cl_fCellText(1, row), kept);
+        QCOMPARE(text->cl_vDisplayText, kept);
         QCOMPARE(page->cl_fPageChecks(), QStringList());
+        // The page as the project file keeps it.
+        QByteArray saved;
+        {
+            QDataStream out(&saved, QIODevice::WriteOnly);
+            page->cl_fSave(out);
+        }
+        _cl_mesaj_page reread(p.cl_vOperands, 1);
+        {
+            QDataStream in(saved);
+            QCOMPARE(reread.cl_fLoad(in), _cl_mesaj_page::Read::Whole);
+        }
+        const _commItem *readBack = reread.cl_fComposer()->cl_fRowsInOrder().first()->cl_fItems().first();
+        QCOMPARE(readBack->cl_oProperties->cl_fGetValue(QStringLiteral("Text_static")), kept);
 
         // The message command sends the page behind a contact.
         _cl_commandOperandDef &slot = p.BuildProjectData::cl_vLibrary.cl_fEntry(159)->cl_vOperandDefs[0];
@@ -435,18 +467,32 @@ private slots:
         QList<QByteArray> lines = output.split('\n');
         lines.removeAll(QByteArray());
         QCOMPARE(lines.size(), 1);
-        QCOMPARE(unescape(lines.first()), QByteArray("COM1> ") + typed.toUtf8() + "\n-05");
+        QCOMPARE(unescape(lines.first()), QByteArray("COM1> ") + kept.toUtf8() + "\n-05");
     }
 
     // Whatever a message brings, the generated copy stays inside its buffer.
-    // A printer message of more bytes than the controller's buffer holds,
-    // with zero bytes after its text (the build refuses such a page; here
-    // the program is made without the build's checks, as a project from
-    // elsewhere could bring it), built for the simulator with the address
-    // and undefined-behaviour sanitizers: it runs clean and prints what the
-    // buffer holds, the text's first bytes up to the buffer's end zero.
+    // A message of more bytes than the controller's buffer holds, with zero
+    // bytes after its text (the build refuses such a page; here the program
+    // is made without the build's checks, as a project from elsewhere could
+    // bring it), built for the simulator with the address and
+    // undefined-behaviour sanitizers: it runs clean and hands over what the
+    // buffer holds, the text's first characters up to the buffer's end
+    // zero, the last one whole: a printer's "€" is three bytes, a
+    // database's "ğ" six, percent-encoded.
+    void aMessageLongerThanItsBufferStaysInside_data()
+    {
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<QString>("character");
+        QTest::addColumn<QByteArray>("prefix"); // what the runtime prints before the message
+        QTest::newRow("printer") << 3 << QStringLiteral("€") << QByteArray("COM1> ");
+        QTest::newRow("database") << 2 << QStringLiteral("ğ") << QByteArray("ALARM> ");
+    }
+
     void aMessageLongerThanItsBufferStaysInside()
     {
+        QFETCH(int, channel);
+        QFETCH(QString, character);
+        QFETCH(QByteArray, prefix);
         BuildProject p(shippedLibrary());
         QCOMPARE(p.cl_vKonfig->cl_fModulEkle(QStringLiteral("RLQ-164R"), 25), 0);
         p.cl_vKonfig->cl_fOperandDatalarUpdtae();
@@ -458,11 +504,11 @@ private slots:
         _cl_messagePanelSection messages(&panel);
         p.cl_vMessageSource = &messages;
         auto *page = new _cl_mesaj_page(p.cl_vOperands, 0);
-        page->cl_vChannel = 3;
+        page->cl_vChannel = channel;
         page->cl_vName = QStringLiteral("Uzun");
         panel.cl_vPages << page;
         _cl_satr *row = page->cl_fComposer()->cl_fAddSatr();
-        const QString piece(20, QChar(0x20AC)); // what a text cell takes: 20 "€", 60 bytes
+        const QString piece(20, character.at(0)); // what a text cell takes
         QString text;
         for (int i = 0; i < 40; ++i) {
             row->cl_fAppendStaticText(piece);
@@ -507,11 +553,24 @@ private slots:
         QList<QByteArray> lines = simulator.readAllStandardOutput().split('\n');
         lines.removeAll(QByteArray());
         QCOMPARE(lines.size(), 1);
-        // The buffer's last byte is its end zero.
+        // The buffer's last byte is its end zero; before it the text's whole
+        // characters, up to one that would not have fitted whole.
         const QByteArray printed = unescape(lines.first());
-        const QByteArray held = text.toUtf8().left(_cl_mesaj_page::cl_cControllerBuffer - 1);
-        QCOMPARE(printed.size(), 6 + held.size());
-        QCOMPARE(printed, QByteArray("COM1> ") + held);
+        QVERIFY(printed.startsWith(prefix));
+        const QByteArray held = printed.mid(prefix.size());
+        const QByteArray encoded = channel == 3 ? character.toUtf8() : character.toUtf8().toPercentEncoding();
+        QVERIFY2(held.size() <= _cl_mesaj_page::cl_cControllerBuffer - 1 &&
+                     held.size() > _cl_mesaj_page::cl_cControllerBuffer - 1 - encoded.size(),
+                 qPrintable(QString::number(held.size())));
+        QVERIFY(held.endsWith(encoded));
+        const QByteArray bytes = channel == 3 ? held : QByteArray::fromPercentEncoding(held);
+        QTextCodec::ConverterState state;
+        const QString read = QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
+        QCOMPARE(state.invalidChars, 0);
+        QCOMPARE(state.remainingChars, 0);
+        // (A database message's head ends at its last field separator.)
+        const QString body = read.mid(read.lastIndexOf(QChar(0x02)) + 1);
+        QVERIFY2(body.size() > 300 && text.startsWith(body), qPrintable(body.left(40)));
     }
 };
 

@@ -361,7 +361,7 @@ private slots:
             << 1 + 3 + 1 + 1 + 1;
         // A field longer than a text cell takes comes in as fixed texts of at
         // most its 20 characters, in order; a character of two halves (an
-        // emoji) stays whole.
+        // emoji) or of a letter and its accent stays whole.
         const QString twenty(20, QLatin1Char('a'));
         QTest::newRow("a field longer than a cell")
             << twenty + "bcd;e" << 59 << QList<QStringList>{{twenty, "bcd", semi, "e", semi}}
@@ -370,6 +370,10 @@ private slots:
         const QString nineteen(19, QLatin1Char('a'));
         QTest::newRow("a character of two halves at the cell's end")
             << nineteen + emoji + "b" << 0 << QList<QStringList>{{nineteen, emoji + "b"}} << 1 + 19 + 12 + 1;
+        const QString accented = QStringLiteral("e\u0301"); // a letter and its accent: one character
+        QTest::newRow("a letter and its accent at the cell's end")
+            << nineteen + accented + "b" << 0 << QList<QStringList>{{nineteen, accented + "b"}}
+            << 1 + 19 + 1 + 6 + 1;
         QTest::newRow("two lines") << "X;1\nY;2" << 59
                                    << QList<QStringList>{{"X", semi, "1", semi}, {"Y", semi, "2", semi}}
                                    << 10;
