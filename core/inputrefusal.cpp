@@ -4,6 +4,7 @@
 #include "core/refusalnote.h"
 #include "core/wholecharacters.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
@@ -134,16 +135,20 @@ QString valueText(const QAbstractSpinBox *spin, const QString &text)
     return value.trimmed();
 }
 
-// Why a spin box does not take that value text.
+// Why a spin box does not take that value text; its limits as it shows
+// numbers.
 QString spinRefusal(const QAbstractSpinBox *spin, const QString &value)
 {
+    QLocale shown = spin->locale();
+    if (!spin->isGroupSeparatorShown())
+        shown.setNumberOptions(shown.numberOptions() | QLocale::OmitGroupSeparator);
     if (const auto *whole = qobject_cast<const QSpinBox *>(spin))
         return _cl_inputRefusal::tr("\"%1\" bu alana girilemez: %2 ile %3 arasında bir tam sayı girilebilir.")
-            .arg(value, spin->locale().toString(whole->minimum()), spin->locale().toString(whole->maximum()));
+            .arg(value, shown.toString(whole->minimum()), shown.toString(whole->maximum()));
     if (const auto *real = qobject_cast<const QDoubleSpinBox *>(spin))
         return _cl_inputRefusal::tr("\"%1\" bu alana girilemez: %2 ile %3 arasında bir sayı girilebilir.")
-            .arg(value, spin->locale().toString(real->minimum(), 'f', real->decimals()),
-                 spin->locale().toString(real->maximum(), 'f', real->decimals()));
+            .arg(value, shown.toString(real->minimum(), 'f', real->decimals()),
+                 shown.toString(real->maximum(), 'f', real->decimals()));
     return _cl_inputRefusal::tr("\"%1\" bu alana girilemez.").arg(value);
 }
 
@@ -202,6 +207,17 @@ QAction *pasteEntry(QMenu *menu)
     return nullptr;
 }
 
+// Whether the widget is the editor of a table's cell: the cell's page keeps
+// a line break or refuses it with its own reason once the entry is
+// confirmed (an operand's description keeps it, a name does not).
+bool inACell(const QWidget *widget)
+{
+    for (const QWidget *up = widget->parentWidget(); up && !up->isWindow(); up = up->parentWidget())
+        if (qobject_cast<const QAbstractItemView *>(up))
+            return true;
+    return false;
+}
+
 // Watches the whole application for line edits, editable combo boxes and
 // spin boxes as they are first shown.
 class InputWatch : public QObject
@@ -212,14 +228,21 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::Polish)
+        if (event->type() != QEvent::Polish || !watched->isWidgetType())
             return false;
-        if (auto *spin = qobject_cast<QAbstractSpinBox *>(watched))
+        if (auto *spin = qobject_cast<QAbstractSpinBox *>(watched)) {
             _cl_inputRefusal::cl_fInstallSingleLine(spin);
-        else if (auto *combo = qobject_cast<QComboBox *>(watched); combo && combo->lineEdit())
-            _cl_inputRefusal::cl_fInstallSingleLine(combo);
-        else if (auto *edit = qobject_cast<QLineEdit *>(watched); edit && ownerOf(edit) == edit)
-            _cl_inputRefusal::cl_fInstallSingleLine(edit);
+        } else if (auto *combo = qobject_cast<QComboBox *>(watched); combo && combo->lineEdit()) {
+            if (inACell(combo))
+                _cl_inputRefusal::cl_fInstall(combo);
+            else
+                _cl_inputRefusal::cl_fInstallSingleLine(combo);
+        } else if (auto *edit = qobject_cast<QLineEdit *>(watched); edit && ownerOf(edit) == edit) {
+            if (inACell(edit))
+                _cl_inputRefusal::cl_fInstall(edit);
+            else
+                _cl_inputRefusal::cl_fInstallSingleLine(edit);
+        }
         return false;
     }
 };

@@ -57,8 +57,9 @@ public:
     static void cl_fInstallSingleLine(QComboBox *combo);
     static void cl_fInstallSingleLine(QAbstractSpinBox *spin);
     // Watches every line edit, editable combo box and spin box of the
-    // application as it is first shown, as a field of one line unless it was
-    // installed otherwise before (once, however often called).
+    // application as it is first shown: a table cell's editor as one whose
+    // page judges line breaks, any other as a field of one line, unless it
+    // was installed otherwise before (once, however often called).
     static void cl_fWatchApplication();
 
     // What a paste of that text would do: refused with the reason, or

@@ -1,5 +1,6 @@
 #include "tables/operanddegerform.h"
 
+#include "core/inputrefusal.h"
 #include "core/numbertext.h"
 #include "core/operandgrammar.h"
 #include "core/operandmanager.h"
@@ -52,6 +53,8 @@ _cl_operandDegerForm::_cl_operandDegerForm(_cl_operandDataDeger *operand,
     cl_oArraySizeLine->setPlaceholderText(tr("Dizinin boyutunu girin."));
     cl_oDescriptionLine = new QLineEdit(cl_oDetailBox);
     cl_oDescriptionLine->setPlaceholderText(tr("Değişken hakkında detay bilgisi girin."));
+    // A description keeps a pasted line break, as the operand table's does.
+    _cl_inputRefusal::cl_fInstall(cl_oDescriptionLine);
     cl_oRetentiveCheck = new QCheckBox(tr("Kalıcı"), cl_oDetailBox);
 
     for (QWidget *widget :

@@ -29,6 +29,10 @@ public:
     // character the objects' records keep line breaks in, and on a panel
     // screen a character the panel cannot show.
     static QString cl_fTextRefusal(const QString &text, bool onAPanel);
+    // Why a text cell of one line (a page's name, an address, a port, a
+    // password) refuses a text, empty when it takes it: a line break or
+    // another control character, which would be kept unseen.
+    static QString cl_fOneLineRefusal(const QString &propertyName, const QString &text);
     // Why a whole-number cell refuses a text, empty when it takes it; the
     // number read goes to `whole`.
     static QString cl_fWholeRefusal(const QString &text, int *whole = nullptr);

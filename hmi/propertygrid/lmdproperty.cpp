@@ -399,8 +399,10 @@ void _cl_lmdproperty::cl_fCellValidate(int col, int row, QString value, QString 
     default: {
         // On a panel screen the texts go to a panel that shows only some
         // characters.
-        const QString reason = _cl_propertyChecks::cl_fTextRefusal(
-            value, cl_vPanelTexts && property->cl_vKind == _cl_objeProperty::KindText);
+        QString reason = _cl_propertyChecks::cl_fOneLineRefusal(property->cl_vPropName, value);
+        if (reason.isEmpty())
+            reason = _cl_propertyChecks::cl_fTextRefusal(
+                value, cl_vPanelTexts && property->cl_vKind == _cl_objeProperty::KindText);
         if (!reason.isEmpty()) {
             refuse(reason);
             return;

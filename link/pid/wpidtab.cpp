@@ -6,6 +6,7 @@
 #include "core/operandmanager.h"
 #include "core/operandvalue.h"
 #include "core/pidblockinfo.h"
+#include "core/refusalnote.h"
 #include "core/shownastext.h"
 #include "hardware/ctext.h"
 #include "link/pid/pidtimeticker.h"
@@ -893,6 +894,8 @@ void _cl_wPIDTab::cl_sCellValidate(int col, int row, QString value, QString uniq
     const int key = row;
     switch (col) {
     case cl_eColOperand: {
+        const _cl_operandDataDeger *before = cl_oRowOperand.value(key, nullptr);
+        const QString nameBefore = before ? QString(before->cl_vName) : QString();
         QString refusal = _cl_globalEnv::cl_fValidateIdentifier(value, true);
         if (refusal.isEmpty() && key == cl_eProcess && !cl_fValidateProcessName(value, &refusal) &&
             refusal.isEmpty())
@@ -910,8 +913,17 @@ void _cl_wPIDTab::cl_sCellValidate(int col, int row, QString value, QString uniq
             cl_oTable->cl_fSetEditAccepted(false);
             return;
         }
-        if (key == cl_eProcess)
+        if (key == cl_eProcess) {
             cl_fFitNumberCells(key);
+            // A new name renames the block's own operand, which other pages
+            // may show: said where it was typed, so that a slip ("pid_kp"
+            // for "pid_kp1") is seen at once.
+            if (before && cl_oRowOperand.value(key, nullptr) == before && nameBefore != value)
+                _cl_refusalNote::cl_fShow(
+                    cl_oTable->cl_oView->viewport(),
+                    tr("%1 operandının adı %2 oldu.").arg(nameBefore, value),
+                    cl_oTable->cl_oView->visualRect(cl_oTable->cl_oView->model()->index(row, col)));
+        }
         cl_oTable->cl_fSetEditAccepted(true);
         return;
     }

@@ -1,5 +1,6 @@
 #include "link/watch/tablowatchdelegate.h"
 
+#include "core/exactchoice.h"
 #include "core/globalenv.h"
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
@@ -43,9 +44,11 @@ QWidget *_cl_tablowatch_delegate::createEditor(QWidget *parent, const QStyleOpti
         auto *combo = new QComboBox(parent);
         combo->setEditable(true);
         combo->setFrame(true);
-        combo->setInsertPolicy(QComboBox::NoInsert);
         combo->setMinimumWidth(int(cl_oGlobalEnv->cl_fScaleX(50)));
         combo->addItems(cl_fOperandNames());
+        // "Tag18" typed stays "Tag18": the operand walked to, or the name
+        // typed and nothing else.
+        _cl_exactChoice::cl_fInstall(combo);
         return combo;
     }
     case LMdModel::ColDescription: {

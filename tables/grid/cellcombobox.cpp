@@ -1,5 +1,6 @@
 #include "tables/grid/cellcombobox.h"
 
+#include "core/exactchoice.h"
 #include "core/inputrefusal.h"
 #include "tables/grid/celleditor.h"
 
@@ -24,11 +25,10 @@ _cl_ComboBox::_cl_ComboBox(_cl_CellEditor *settings, bool editable, QWidget *par
         edit->setMaxLength(settings->cl_vMaxLength);
         _cl_inputRefusal::cl_fInstall(this);
     }
-    if (editable && settings->cl_vEditable) {
-        auto *completer = new QCompleter(settings->cl_oItems, this);
-        completer->setCaseSensitivity(Qt::CaseInsensitive);
-        setCompleter(completer);
-    }
+    // A name typed is taken as typed, or an item walked to in the list the
+    // field offers; no slip lands on another name.
+    if (editable)
+        _cl_exactChoice::cl_fInstall(this);
     // The open list has the keyboard; the keys of the edit field go on to
     // the field (see eventFilter).
     view()->installEventFilter(this);

@@ -5,6 +5,7 @@
 // pasted by the context menu's "Yapıştır", Ctrl+V or Shift+Insert goes in as
 // typing would (its line breaks kept where the cell keeps them) or is refused
 // with the reason, and the cell keeps what it held: no paste empties a cell.
+#include "core/inputrefusal.h"
 #include "core/operandmanager.h"
 #include "core/refusalnote.h"
 #include "core/refusedmark.h"
@@ -15,7 +16,9 @@
 #include "link/watch/lmdmodel.h"
 #include "link/watch/oprwatchtablo.h"
 #include "link/watch/oprwatchtabwidget.h"
+#include "messages/mailobject.h"
 #include "messages/mesaj_page.h"
+#include "messages/smtpsetting.h"
 #include "tables/declgrid/lmdeditline.h"
 #include "tables/declgrid/lmdgrid.h"
 #include "tables/declgrid/rowtablowidgetitem.h"
@@ -26,6 +29,7 @@
 #include "tables/kumewidget.h"
 #include "tables/logtab.h"
 #include "tables/oprtablowidget.h"
+#include "tests/hardware/cpu/cpuwindow.h"
 #include "tests/hardware/fakecpu.h"
 #include "tests/hardware/hardwaretestsupport.h"
 #include "tests/support/testenvironment.h"
@@ -39,8 +43,10 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTimer>
 #include <QTranslator>
 
 #include <functional>
@@ -85,6 +91,9 @@ struct Operands
             QStringLiteral("plainpaste");
         declare(QStringLiteral("Seviye"), QStringLiteral("Word"));
         declare(QStringLiteral("Lamba"), QStringLiteral("Bit"));
+        // Two names a slip of one letter tells apart.
+        declare(QStringLiteral("Tag180"), QStringLiteral("Word"));
+        declare(QStringLiteral("Tag181"), QStringLiteral("Word"));
         manager.cl_fRefreshCompleter();
     }
     _cl_operandDataDeger *declare(const QString &name, const QString &type)
@@ -453,8 +462,113 @@ Cell messageRecipientCell()
     return cell;
 }
 
+// The address of a controller the CPU talks to, as "Konfigürasyon" shows
+// it: RZV-496R added, "Bölüm: Ethernet", the row "Dev.1 IP", an address
+// typed into it.
+Cell cpuEthernetCell()
+{
+    auto *shown = new test::Window;
+    Cell cell;
+    cell.keep = std::shared_ptr<QObject>(shown->form, [shown](QObject *) { delete shown; });
+    cell.window = shown->form;
+    cell.operands = &shown->project.manager;
+    cell.open = [shown]() -> QLineEdit * {
+        shown->add(QStringLiteral("RZV-496R"));
+        shown->section(QStringLiteral("Ethernet"));
+        auto *settings = shown->at<QTableView>(5, 0);
+        if (!settings || settings->model()->index(5, 0).data().toString() != QLatin1String("CPU_SlvDev1_IP"))
+            return nullptr;
+        // The address of the controller it talks to, typed.
+        test::typeValue(settings, 5, QStringLiteral("192.168.001.100"));
+        // The section's list has closed: the window has the keys again, as
+        // a user sees it.
+        QApplication::setActiveWindow(shown->form);
+        if (!QTest::qWaitForWindowActive(shown->form))
+            return nullptr;
+        return openTableCell(settings, settings->model()->index(5, 1));
+    };
+    cell.held = [shown] { return test::rowNamed(shown->cpu(), QStringLiteral("SlvDev1_IP"))->cl_vDeger; };
+    return cell;
+}
+
+// The first phone number of an SMS message page.
+Cell smsRecipientCell()
+{
+    auto operands = std::make_shared<Operands>();
+    auto *page = new _cl_mesaj_page(&operands->manager, 0);
+    page->cl_vName = QStringLiteral("Alarm");
+    page->cl_vChannel = 0;
+    page->cl_vRecipients[0] = QStringLiteral("(532)123 45 67");
+    Cell cell;
+    cell.keep = std::shared_ptr<QObject>(page, [operands](QObject *p) { delete p; });
+    cell.window = page;
+    cell.operands = &operands->manager;
+    cell.open = [page]() -> QLineEdit * {
+        return showPage(page, QSize(1000, 700))
+                   ? openField(page->findChild<QLineEdit *>(QStringLiteral("line_alici1")))
+                   : nullptr;
+    };
+    cell.held = [page] { return page->cl_vRecipients.value(0); };
+    return cell;
+}
+
+// A spin box's field, clicked into.
+QLineEdit *openSpinBox(QSpinBox *spin)
+{
+    QTest::mouseClick(spin, Qt::LeftButton, {}, spin->rect().center());
+    if (!QTest::qWaitFor([spin] { return spin->hasFocus(); }))
+        return nullptr;
+    return spin->findChild<QLineEdit *>();
+}
+
+// "Log ayarları": "Periyot" (spinBox) or "Kayıt adedi" (spinBox_2).
+Cell dataLogSpinCell(const QString &name)
+{
+    auto operands = std::make_shared<Operands>();
+    auto *page = new _cl_logtab(&operands->manager);
+    Cell cell;
+    cell.keep = std::shared_ptr<QObject>(page, [operands](QObject *p) { delete p; });
+    cell.window = page;
+    cell.operands = &operands->manager;
+    QPointer<QSpinBox> spin = page->findChild<QSpinBox *>(name);
+    cell.open = [page, spin]() -> QLineEdit * {
+        return spin && showPage(page, QSize(500, 600)) ? openSpinBox(spin) : nullptr;
+    };
+    cell.held = [spin] { return QString::number(spin->value()); };
+    return cell;
+}
+
+// The port of an e-mail page's own account ("E-posta ayarları").
+Cell smtpPortCell()
+{
+    auto *mail = new cl_mailObject;
+    mail->cl_vUseKybServer = false;
+    mail->cl_vPort = 587;
+    auto *form = new smtpsetting(mail);
+    mail->setParent(form);
+    Cell cell;
+    cell.keep = std::shared_ptr<QObject>(form);
+    cell.window = form;
+    auto *spin = form->findChild<QSpinBox *>(QStringLiteral("spinBox_port"));
+    cell.open = [form, spin]() -> QLineEdit * {
+        return spin && showPage(form, form->sizeHint()) ? openSpinBox(spin) : nullptr;
+    };
+    cell.held = [spin] { return QString::number(spin->value()); };
+    return cell;
+}
+
 Cell cellOf(const QString &name)
 {
+    if (name == QLatin1String("CPU Ethernet device address"))
+        return cpuEthernetCell();
+    if (name == QLatin1String("SMS recipient"))
+        return smsRecipientCell();
+    if (name == QLatin1String("data-log period"))
+        return dataLogSpinCell(QStringLiteral("spinBox"));
+    if (name == QLatin1String("data-log record count"))
+        return dataLogSpinCell(QStringLiteral("spinBox_2"));
+    if (name == QLatin1String("SMTP port"))
+        return smtpPortCell();
     if (name == QLatin1String("operand table description"))
         return operandTableCell(2);
     if (name == QLatin1String("operand table name"))
@@ -507,6 +621,27 @@ void pasteInto(QLineEdit *field, Way way)
         if (QApplication::activePopupWidget())
             QTest::keyClick(test::keyTarget(), Qt::Key_Escape);
         QTRY_VERIFY(!QApplication::activePopupWidget());
+        if (auto *spin = qobject_cast<QAbstractSpinBox *>(field->parentWidget())) {
+            // A spin box's menu, with its steps, waits for the click in a
+            // loop of its own.
+            bool clicked = false;
+            QTimer::singleShot(0, spin, [&clicked] {
+                // What the platform says of the menu's window arrives while
+                // the user reads it.
+                QCoreApplication::processEvents();
+                auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                clicked = menu && test::clickMenuEntry(menu, QStringLiteral("Yapıştır"));
+                if (!clicked && menu)
+                    menu->close();
+            });
+            const QPoint at = spin->rect().center();
+            QContextMenuEvent event(QContextMenuEvent::Mouse, at, spin->mapToGlobal(at));
+            QApplication::sendEvent(field, &event);
+            QVERIFY(clicked);
+            QTRY_VERIFY(!QApplication::activePopupWidget());
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(spin));
+            return;
+        }
         QPointer<QMenu> menu = test::openContextMenu(field, field->rect().center());
         QVERIFY(menu);
         QVERIFY(test::clickMenuEntry(menu, QStringLiteral("Yapıştır")));
@@ -533,6 +668,8 @@ private slots:
         QVERIFY(cl_oQtTurkish.load(QStringLiteral("qt_tr"),
                                    QLibraryInfo::location(QLibraryInfo::TranslationsPath)));
         QCoreApplication::installTranslator(&cl_oQtTurkish);
+        // Every field of the program is watched, as the main window has it.
+        _cl_inputRefusal::cl_fWatchApplication();
     }
 
     void anOperandCellTakesADeclaredOperandOrSaysWhy_data()
@@ -598,14 +735,92 @@ private slots:
         QVERIFY2(field->text().startsWith(declared.left(1)) && !field->text().startsWith(before),
                  qPrintable(field->text()));
         QTest::keyClicks(test::keyTarget(), declared.mid(1));
-        // Return takes the name the completion list offers for it, and once
-        // more ends the entry.
-        if (QApplication::activePopupWidget())
-            QTest::keyClick(test::keyTarget(), Qt::Key_Return);
-        QTRY_VERIFY(!QApplication::activePopupWidget());
+        // The field shows the name as typed; Return takes it, whether the
+        // names that begin so are offered under the field or not.
         QCOMPARE(field->text(), declared);
         QTest::keyClick(test::keyTarget(), Qt::Key_Return);
         QTRY_COMPARE(page.held(), declared);
+    }
+
+    void aNameOnlyBegunIsRefusedNotCompleted_data()
+    {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("refusal");
+        const QString noOperand = QStringLiteral("\"Tag18\" adında tanımlı bir operand yok.");
+        QTest::newRow("data-log operand") << "data-log operand"
+                                          << "Operand önceden tanımlanmış olmalıdır!";
+        QTest::newRow("group member") << "group member" << noOperand;
+        QTest::newRow("property grid operand") << "property grid operand" << noOperand;
+        QTest::newRow("watch table operand") << "watch table operand" << noOperand;
+    }
+
+    // Tag180 and Tag181 declared; the cell double-clicked, Ctrl+A, "Tag18"
+    // and Return with no name walked to: the field shows "Tag18" all the
+    // while (the names that begin so are offered under it, none filled in),
+    // Return refuses it with the cell's note and the cell keeps its operand.
+    // Walked to with the arrow in the names offered, Return takes the name
+    // walked to, and once more ends the entry.
+    void aNameOnlyBegunIsRefusedNotCompleted()
+    {
+        QFETCH(QString, cell);
+        QFETCH(QString, refusal);
+        Cell page = cellOf(cell);
+        QLineEdit *field = page.open();
+        QVERIFY(field);
+        const QString before = page.held();
+        QVERIFY(!before.isEmpty());
+        QTest::keyClick(test::keyTarget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(test::keyTarget(), QStringLiteral("Tag18"));
+        // The names that begin so are offered under the field, and the user
+        // reads them; none is filled in.
+        QTRY_VERIFY(qobject_cast<QAbstractItemView *>(QApplication::activePopupWidget()));
+        QCoreApplication::processEvents();
+        QCOMPARE(field->text(), QStringLiteral("Tag18"));
+        QCOMPARE(field->selectedText(), QString());
+        QTest::keyClick(test::keyTarget(), Qt::Key_Return);
+        QTRY_COMPARE(_cl_refusalNote::cl_fShown(page.window), refusal);
+        QCOMPARE(page.held(), before);
+        QVERIFY(!page.operands->cl_fFindOperand(QStringLiteral("Tag18")));
+
+        // Opened again with what was typed: a letter less and again, the
+        // names offered, the first walked to.
+        QTRY_VERIFY(qobject_cast<QLineEdit *>(QApplication::focusWidget()) ||
+                    qobject_cast<QComboBox *>(QApplication::focusWidget()));
+        field = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        if (!field)
+            field = qobject_cast<QComboBox *>(QApplication::focusWidget())->lineEdit();
+        QCOMPARE(field->text(), QStringLiteral("Tag18"));
+        QTest::keyClick(test::keyTarget(), Qt::Key_End);
+        QTest::keyClick(test::keyTarget(), Qt::Key_Backspace);
+        QTest::keyClicks(test::keyTarget(), QStringLiteral("8"));
+        QTRY_VERIFY(qobject_cast<QAbstractItemView *>(QApplication::activePopupWidget()));
+        QCoreApplication::processEvents();
+        QTest::keyClick(test::keyTarget(), Qt::Key_Down);
+        QTest::keyClick(test::keyTarget(), Qt::Key_Return);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(field->text(), QStringLiteral("Tag180"));
+        QTest::keyClick(test::keyTarget(), Qt::Key_Return);
+        QTRY_COMPARE(page.held(), QStringLiteral("Tag180"));
+    }
+
+    // The PID's own process value renamed by a name typed in its cell: the
+    // rename is told under the cell, a slip ("pid_kp" for the block's
+    // "pid_kp0") seen where it was made.
+    void aProcessValueRenamedIsToldAtItsCell()
+    {
+        Cell page = cellOf(QStringLiteral("PID process value"));
+        QLineEdit *field = page.open();
+        QVERIFY(field);
+        const QString before = page.held();
+        QVERIFY(before.startsWith(QLatin1String("pid_ProsesDeger")));
+        QTest::keyClick(test::keyTarget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(test::keyTarget(), QStringLiteral("pid_kp"));
+        QCOMPARE(field->text(), QStringLiteral("pid_kp"));
+        QTest::keyClick(test::keyTarget(), Qt::Key_Return);
+        QTRY_COMPARE(page.held(), QStringLiteral("pid_kp"));
+        QTRY_COMPARE(_cl_refusalNote::cl_fShown(page.window),
+                     QStringLiteral("%1 operandının adı pid_kp oldu.").arg(before));
+        QVERIFY(!page.operands->cl_fFindOperand(before));
     }
 
     void aPasteGoesInAsTypedOrIsRefused_data()
@@ -781,6 +996,79 @@ private slots:
         QTRY_COMPARE(_cl_refusalNote::cl_fShown(field), note);
         QCOMPARE(field->text(), before);
         QCOMPARE(field->selectedText(), field->displayText());
+    }
+
+    void aPasteTheFieldCannotHoldWholeIsRefused_data()
+    {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<int>("way");
+        QTest::addColumn<QString>("note");
+        const QString noRoom = QStringLiteral("Yapıştırılan metin bu alana sığmaz: sonundaki \"%1\" için yer kalmadı.");
+        const QString range =
+            QStringLiteral("\"%1\" bu alana girilemez: %2 ile %3 arasında bir tam sayı girilebilir.");
+        struct Row
+        {
+            const char *name;
+            const char *cell;
+            QString pasted;
+            QString note;
+        };
+        const QList<Row> rows{
+            {"another controller's address", "CPU Ethernet device address", QStringLiteral("192.168.1.1005"),
+             noRoom.arg(QStringLiteral("5"))},
+            {"a fifth part", "CPU Ethernet device address", QStringLiteral("192.168.100.200.5"),
+             noRoom.arg(QStringLiteral(".5"))},
+            {"a log file name", "data-log file name", QStringLiteral("TEMPERATURELOG"),
+             noRoom.arg(QStringLiteral("LOG"))},
+            {"a phone number", "SMS recipient", QStringLiteral("53212345678"), noRoom.arg(QStringLiteral("8"))},
+            {"a log period", "data-log period", QStringLiteral("1000000"),
+             range.arg(QStringLiteral("1000000"), QStringLiteral("1"), QStringLiteral("100000"))},
+            {"letters for a period", "data-log period", QStringLiteral("on"),
+             range.arg(QStringLiteral("on"), QStringLiteral("1"), QStringLiteral("100000"))},
+            {"a record count", "data-log record count", QStringLiteral("100000"),
+             range.arg(QStringLiteral("100000"), QStringLiteral("1"), QStringLiteral("99999"))},
+            {"a port", "SMTP port", QStringLiteral("65536"),
+             range.arg(QStringLiteral("65536"), QStringLiteral("1"), QStringLiteral("9999"))},
+        };
+        const QList<QPair<Way, const char *>> ways{
+            {Menu, "context menu"}, {CtrlV, "Ctrl+V"}, {ShiftInsert, "Shift+Insert"}};
+        for (const Row &row : rows)
+            for (const auto &way : ways)
+                QTest::addRow("%s, %s", row.name, way.second)
+                    << QString::fromLatin1(row.cell) << row.pasted << int(way.first) << row.note;
+    }
+
+    // The field opened as a user opens it, its text selected with Ctrl+A, a
+    // text pasted that the field cannot hold whole (more than its mask's
+    // places, a number beyond its range): refused under the field with the
+    // reason, the field showing what it held (not the first places of the
+    // text, another address), and leaving it keeps the value.
+    void aPasteTheFieldCannotHoldWholeIsRefused()
+    {
+        QFETCH(QString, cell);
+        QFETCH(QString, pasted);
+        QFETCH(int, way);
+        QFETCH(QString, note);
+        Cell page = cellOf(cell);
+        QVERIFY(page.open);
+        QLineEdit *field = page.open();
+        QVERIFY(field);
+        const QString before = page.held();
+        QVERIFY(!before.isEmpty());
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(test::keyTarget(), Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(field->hasSelectedText());
+        const QString shown = field->displayText();
+        pasteInto(field, Way(way));
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_COMPARE(_cl_refusalNote::cl_fShown(field), note);
+        QCOMPARE(field->displayText(), shown);
+        // Left with Tab, the field gives its value: the one it held.
+        QTest::keyClick(test::keyTarget(), Qt::Key_Tab);
+        QTRY_VERIFY(!field->hasFocus());
+        QCOMPARE(page.held(), before);
     }
 };
 
