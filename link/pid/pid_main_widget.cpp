@@ -49,6 +49,12 @@ _cl_pid_main_widget::_cl_pid_main_widget(_cl_operandManager *operandManager, QWi
 
 _cl_pid_main_widget::~_cl_pid_main_widget()
 {
+    // A block's name field that has the keyboard gives it up as the page
+    // goes and says its name was edited: nothing is announced from a page
+    // that is going (its tabs are no longer there to be read).
+    for (int i = 0; i < cl_fPIDCount(); ++i)
+        if (_cl_wPIDTab *tab = cl_fTab(i))
+            disconnect(tab, nullptr, this, nullptr);
     delete ui;
 }
 

@@ -5,10 +5,12 @@
 #include "app/widgets/botonformitem.h"
 #include "app/widgets/frmtaban.h"
 #include "core/projectsettings.h"
+#include "core/refusalnote.h"
 #include "tests/app/mainwindowfixture.h"
 #include "tests/support/testenvironment.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -60,6 +62,8 @@ private slots:
     void passwordsAreMasked();
     void portalAccountOutsideLatin1IsRefused_data();
     void portalAccountOutsideLatin1IsRefused();
+    void aPastedLineBreakIsRefusedInAFieldOfOneLine_data();
+    void aPastedLineBreakIsRefusedInAFieldOfOneLine();
 
 private:
     struct Open
@@ -305,5 +309,46 @@ void TestProjectProperties::portalAccountOutsideLatin1IsRefused()
     QCOMPARE(taken, accepted);
 }
 
+void TestProjectProperties::aPastedLineBreakIsRefusedInAFieldOfOneLine_data()
+{
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("project name") << QByteArray("lineEdit_ad")
+                                  << "Yapıştırılan metindeki satır sonu bu alana girilemez: alan tek satırdır.";
+    // A password's note names the break and shows nothing of the text.
+    QTest::newRow("restore password") << QByteArray("lineEdit_sifre")
+                                      << "Yapıştırılan metinde satır sonu var: bu alan tek satırdır, metin alınmadı.";
+}
+
+// A text with a line break pasted with Ctrl+V over a field's text in the
+// project properties: refused with the reason under the field, which keeps
+// what it held, and "Tamam" stores what it held.
+void TestProjectProperties::aPastedLineBreakIsRefusedInAFieldOfOneLine()
+{
+    QFETCH(QByteArray, field);
+    QFETCH(QString, note);
+    Open o = openProperties(true, QStringLiteral("1234"), false);
+    _cl_projekunyesi *d = o.dialog;
+    QVERIFY(d->isVisible());
+    _clLastProjectsitem &record = o.tab->cl_fEditor()->cl_oProjeKunyesi;
+    QLineEdit *line = d->cl_fField(field.constData());
+    QVERIFY(line && line->isEnabled());
+    const QString before = line->text();
+    QVERIFY(!before.isEmpty());
+
+    QApplication::clipboard()->setText(QStringLiteral("Pompa\nistasyonu"));
+    QTest::mouseClick(line, Qt::LeftButton);
+    QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+    QTRY_COMPARE(_cl_refusalNote::cl_fShown(line), note);
+    QCOMPARE(line->text(), before);
+
+    click(d->findChild<QPushButton *>(QStringLiteral("buton_tamam")));
+    finishSide(o.menu);
+    QCOMPARE(record.cl_vProjeAdi, QStringLiteral("Pump"));
+    QCOMPARE(record.cl_vGeriYuklemeSifresi, QStringLiteral("1234"));
+}
+
 LUMERA_TEST_MAIN(TestProjectProperties)
+
 #include "tst_projectproperties.moc"

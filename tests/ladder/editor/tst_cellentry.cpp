@@ -1,10 +1,13 @@
-// What a user types and pastes into the cells of a project's pages, each page
-// on screen as its window holds it: an operand cell takes an operand the
-// project declares or says why under the cell, Ctrl+A in the open cell
-// selecting the cell's text whether its list is open or not; a two-line text
-// pasted by the context menu's "Yapıştır", Ctrl+V or Shift+Insert goes in as
-// typing would (its line breaks kept where the cell keeps them) or is refused
-// with the reason, and the cell keeps what it held: no paste empties a cell.
+// What a user types and pastes into the cells and fields of a project's
+// pages, each page on screen as its window holds it: an operand cell takes an
+// operand the project declares, walked to or typed whole, or says why under
+// the cell, Ctrl+A in the open cell selecting the cell's text whether its
+// list is open or not; a two-line text pasted by the context menu's
+// "Yapıştır", Ctrl+V or Shift+Insert goes in as typing would (its line
+// breaks kept where the cell keeps them) or is refused with the reason, and
+// the cell keeps what it held: no paste empties a cell, and a field of one
+// line keeps no break unseen. A paste more than a mask's places or a spin
+// box's range is refused whole.
 #include "core/inputrefusal.h"
 #include "core/operandmanager.h"
 #include "core/refusalnote.h"
@@ -292,6 +295,11 @@ Cell propertyGridCell(const QString &property)
             ? shown->bag.cl_fAddProperty(QStringLiteral("Yazı_text"), QStringLiteral("text"),
                                          QStringLiteral("Eski"), QStringLiteral("Yazı_text"), QString(),
                                          QString())
+        : property == QLatin1String("page name")
+            // A web page's "ad", as its page properties hold it.
+            ? shown->bag.cl_fAddProperty(QStringLiteral("Sayfa_Ad"), QStringLiteral("text"),
+                                         QStringLiteral("Sayfa_1"), QStringLiteral("ad"), QStringLiteral("0"),
+                                         QString())
             : shown->bag.cl_fAddProperty(QStringLiteral("Adres_değişken"), QStringLiteral("operand"),
                                          QStringLiteral("Seviye"), QStringLiteral("Adres_değişken"),
                                          QString(), QString());
@@ -462,6 +470,41 @@ Cell messageRecipientCell()
     return cell;
 }
 
+// A PID block's "PID Ad".
+Cell pidNameCell()
+{
+    auto operands = std::make_shared<Operands>();
+    auto *panel = new _cl_pid_main_widget(&operands->manager);
+    _cl_wPIDTab *tab = panel->cl_fAddPIDTab(true);
+    Cell cell;
+    cell.keep = std::shared_ptr<QObject>(panel, [operands](QObject *p) { delete p; });
+    cell.window = panel;
+    cell.operands = &operands->manager;
+    cell.open = [panel, tab]() -> QLineEdit * {
+        return showPage(panel, QSize(900, 800)) ? openField(tab->findChild<QLineEdit *>(QStringLiteral("lineEdit")))
+                                                : nullptr;
+    };
+    cell.held = [tab] { return tab->cl_vName; };
+    return cell;
+}
+
+// A watch table's name, above its rows.
+Cell watchNameCell()
+{
+    auto operands = std::make_shared<Operands>();
+    auto *panel = new _cl_oprwatch_tablo(&operands->manager);
+    _cl_oprwatch_tabWidget *page = panel->cl_faddTabWidget(QStringLiteral("Pompalar"));
+    Cell cell;
+    cell.keep = std::shared_ptr<QObject>(panel, [operands](QObject *p) { delete p; });
+    cell.window = panel;
+    cell.operands = &operands->manager;
+    cell.open = [panel, page]() -> QLineEdit * {
+        return showPage(panel, QSize(700, 500)) ? openField(page->cl_oNameEdit) : nullptr;
+    };
+    cell.held = [page] { return page->cl_oNameEdit->text(); };
+    return cell;
+}
+
 // The address of a controller the CPU talks to, as "Konfigürasyon" shows
 // it: RZV-496R added, "Bölüm: Ethernet", the row "Dev.1 IP", an address
 // typed into it.
@@ -559,6 +602,12 @@ Cell smtpPortCell()
 
 Cell cellOf(const QString &name)
 {
+    if (name == QLatin1String("PID name"))
+        return pidNameCell();
+    if (name == QLatin1String("watch table name"))
+        return watchNameCell();
+    if (name == QLatin1String("web page name"))
+        return propertyGridCell(QStringLiteral("page name"));
     if (name == QLatin1String("CPU Ethernet device address"))
         return cpuEthernetCell();
     if (name == QLatin1String("SMS recipient"))
@@ -833,6 +882,8 @@ private slots:
         const QString noOperand = QStringLiteral("\"%1\" adında tanımlı bir operand yok.");
         const QString notAName = QStringLiteral("Değişken adı karakter hatası!");
         const QString notANumber = QStringLiteral("Girilen değer numerik değil!");
+        const QString oneLine =
+            QStringLiteral("Yapıştırılan metindeki satır sonu bu alana girilemez: alan tek satırdır.");
         struct Row
         {
             const char *cell;
@@ -866,6 +917,11 @@ private slots:
              QStringLiteral("Yapıştırılan metindeki \"l\" bu alana girilemez: yalnız rakam girilebilir."),
              QStringLiteral("Bu alana en fazla 12 karakter girilebilir.")},
             {"message recipient", Refused, QStringLiteral("Yanlış email formatı :%1")},
+            // Fields of one line, which would keep the break unseen.
+            {"PID name", RefusedPasted, oneLine},
+            {"watch table name", RefusedPasted, oneLine},
+            {"web page name", Refused,
+             QStringLiteral("Bu özellik tek satırlık bir metin alır: satır sonu ya da kontrol karakteri girilemez.")},
         };
         const QList<QPair<Way, const char *>> ways{
             {Menu, "context menu"}, {CtrlV, "Ctrl+V"}, {ShiftInsert, "Shift+Insert"}};

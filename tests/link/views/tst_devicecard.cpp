@@ -4,7 +4,9 @@
 // (127.0.0.40 for the form commands, 127.0.0.41 for connect and run).
 
 #include "core/globalenv.h"
+#include "core/inputrefusal.h"
 #include "core/packagemarker.h"
+#include "core/refusalnote.h"
 #include "link/deviceobject.h"
 #include "link/linksettings.h"
 #include "link/plccomm.h"
@@ -18,6 +20,7 @@
 #include "tests/support/testenvironment.h"
 #include "ui_plc_item.h"
 
+#include <QClipboard>
 #include <QFileDialog>
 #include <QLabel>
 #include <QRegularExpression>
@@ -228,6 +231,7 @@ private slots:
     void addressMoveIsAsked_data();
     void addressMoveIsAsked();
     void userConnectsRunsAndNames();
+    void aPastedLineBreakIsNoPasswordCharacter();
     void packageThatDoesNotFitTellsWhy();
     void packageDownloadStopsWhenTheImageFileCannotBeKept();
     void changedPasswordServesTheNextOperations();
@@ -267,6 +271,8 @@ private:
 
 void TestDeviceCard::initTestCase()
 {
+    // Every field of the program is watched, as the main window has it.
+    _cl_inputRefusal::cl_fWatchApplication();
     LinkSettings::cl_fSetTimeScale(0.02);
     cl_oController.reset(new LinkedController(0, formsAddress));
     QVERIFY(cl_oController->cl_fStart());
@@ -2010,6 +2016,49 @@ void TestDeviceCard::addressMoveIsAsked()
     device.cl_vPendingIp = QStringLiteral("127.0.0.45");
     emit device.cl_sAddressChangePending(device.cl_vPendingIp);
     QTRY_COMPARE(questions.size(), 2);
+}
+
+// "1234" copied with the line break after it (from a list, a mail) and
+// pasted into "Şifre" with Ctrl+V: the field would hide the break as a fifth
+// dot and the controller would say "Hatalı şifre". The paste is refused and
+// says why without showing the password; the field stays empty, and
+// nothing is sent. Typed, the password links.
+void TestDeviceCard::aPastedLineBreakIsNoPasswordCharacter()
+{
+    SimctlPeer peer({QStringLiteral("--address"), driveAddress, QStringLiteral("--name"),
+                     QStringLiteral("Press")});
+    QVERIFY(peer.cl_fStart());
+    answeredInTime();
+    _cl_DeviceObject device;
+    device.cl_vMac = QStringLiteral("0a:1b:2c:3d:4e:5f");
+    device.cl_vIp = driveAddress;
+    device.cl_vConnected = true;
+    CardWindow shown(true);
+    _plc_item *card = shown.card;
+    Ui::_plc_item &f = *card->cl_fForm();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+    card->cl_fSetDevice(&device);
+    card->cl_fUpdateFromDevice(true);
+    waitIdle(card);
+    QSignalSpy asked(card, &_plc_item::cl_fsigCihazBaglan);
+
+    QApplication::clipboard()->setText(QStringLiteral("1234\n"));
+    QTest::mouseClick(f.lineEdit_2, Qt::LeftButton);
+    QTRY_VERIFY(f.lineEdit_2->hasFocus());
+    QTest::keyClick(f.lineEdit_2, Qt::Key_V, Qt::ControlModifier);
+    QTRY_COMPARE(_cl_refusalNote::cl_fShown(f.lineEdit_2),
+                 QStringLiteral("Yapıştırılan metinde satır sonu var: bu alan tek satırdır, metin alınmadı."));
+    QCOMPARE(f.lineEdit_2->displayText(), QString());
+    QCOMPARE(f.lineEdit_2->text(), QString());
+    QCOMPARE(asked.count(), 0);
+
+    QTest::keyClicks(f.lineEdit_2, QStringLiteral("1234"));
+    QCOMPARE(f.lineEdit_2->displayText().size(), 4);
+    QTest::mouseClick(f.push_baglan, Qt::LeftButton);
+    QCOMPARE(asked.count(), 1);
+    QTRY_COMPARE(plainNotice(card), QStringLiteral("Bağlantı sağlandı"));
+    QCOMPARE(device.cl_vPassword, QStringLiteral("1234"));
+    waitIdle(card);
 }
 
 void TestDeviceCard::userConnectsRunsAndNames()
