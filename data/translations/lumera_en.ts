@@ -2002,6 +2002,29 @@ message</translation>
     </message>
 </context>
 <context>
+    <name>_cl_propertyChecks</name>
+    <message>
+        <source>&quot;%1&quot; adında tanımlı bir operand yok.</source>
+        <translation>No operand named &quot;%1&quot; is declared.</translation>
+    </message>
+    <message>
+        <source>Metinde U+E000 karakteri bulunamaz: nesne kayıtları satır sonlarını bu karakterle saklar.</source>
+        <translation>A text cannot hold the character U+E000: the objects&apos; records keep line breaks with it.</translation>
+    </message>
+    <message>
+        <source>Panel bu karakterleri gösteremez: %1</source>
+        <translation>The panel cannot show these characters: %1</translation>
+    </message>
+    <message>
+        <source>Bu hücre en çok %1 karakter alır.</source>
+        <translation>This cell takes at most %1 characters.</translation>
+    </message>
+    <message>
+        <source>Bu özellik tek satırlık bir metin alır: satır sonu ya da kontrol karakteri girilemez.</source>
+        <translation>This property takes a text of one line: a line break or a control character cannot be entered.</translation>
+    </message>
+</context>
+<context>
     <name>_cl_readCount</name>
     <message>
         <source>%1 kayıt okundu, %2 alındı, %3 alınmadı</source>
@@ -6122,6 +6145,30 @@ The PLC is in Stop!</translation>
         <source>Bu alana en fazla %1 karakter girilebilir; yapıştırılan metnin son %2 karakteri alınmadı.</source>
         <translation>This field takes at most %1 characters; the last %2 characters of the pasted text were left out.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; bu alana girilemez: %2 ile %3 arasında bir tam sayı girilebilir.</source>
+        <translation>&quot;%1&quot; cannot be entered in this field: it takes a whole number from %2 to %3.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; bu alana girilemez: %2 ile %3 arasında bir sayı girilebilir.</source>
+        <translation>&quot;%1&quot; cannot be entered in this field: it takes a number from %2 to %3.</translation>
+    </message>
+    <message>
+        <source>Yapıştırılan metinde %1 var: bu alan tek satırdır, metin alınmadı.</source>
+        <translation>The pasted text holds %1: this field holds one line, the text was not taken.</translation>
+    </message>
+    <message>
+        <source>Yapıştırılan metindeki %1 bu alana girilemez: alan tek satırdır.</source>
+        <translation>%1 of the pasted text cannot be entered in this field: the field holds one line.</translation>
+    </message>
+    <message>
+        <source>Yapıştırılan metin bu alana sığmaz.</source>
+        <translation>The pasted text does not fit this field.</translation>
+    </message>
+    <message>
+        <source>Yapıştırılan metin bu alana sığmaz: sonundaki &quot;%1&quot; için yer kalmadı.</source>
+        <translation>The pasted text does not fit this field: there is no room for &quot;%1&quot; at its end.</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_kanalliModul</name>
@@ -6457,25 +6504,6 @@ address</translation>
     <message>
         <source>Bu değer nesneyi sayfanın dışına taşır!</source>
         <translation>This value would take the object off the page!</translation>
-    </message>
-</context>
-<context>
-    <name>_cl_propertyChecks</name>
-    <message>
-        <source>&quot;%1&quot; adında tanımlı bir operand yok.</source>
-        <translation>No operand named &quot;%1&quot; is declared.</translation>
-    </message>
-    <message>
-        <source>Metinde U+E000 karakteri bulunamaz: nesne kayıtları satır sonlarını bu karakterle saklar.</source>
-        <translation>A text cannot hold the character U+E000: the objects&apos; records keep line breaks with it.</translation>
-    </message>
-    <message>
-        <source>Panel bu karakterleri gösteremez: %1</source>
-        <translation>The panel cannot show these characters: %1</translation>
-    </message>
-    <message>
-        <source>Bu hücre en çok %1 karakter alır.</source>
-        <translation>This cell takes at most %1 characters.</translation>
     </message>
 </context>
 <context>
@@ -7809,6 +7837,10 @@ detection (0+n%)</translation>
     <message>
         <source>Bu satırın operandını PID bloğu kendisi yapar; burada bir ad girilemez.</source>
         <translation>The PID block makes the operand of this row itself; no name can be entered here.</translation>
+    </message>
+    <message>
+        <source>%1 operandının adı %2 oldu.</source>
+        <translation>Operand %1 is now named %2.</translation>
     </message>
 </context>
 <context>
