@@ -14,6 +14,7 @@
 #include "core/globalenv.h"
 #include "core/logcategories.h"
 #include "core/panelimage.h"
+#include "core/wholecharacters.h"
 #include "platform/folderswap.h"
 #include "platform/removabledrives.h"
 #include "platform/safesavefile.h"
@@ -114,7 +115,7 @@ void _cl_buildPipeline::cl_fUSBStops(const QString &message)
 bool _cl_buildPipeline::cl_fResimleriKopyala(const QString &folder)
 {
     const auto destination = [&folder](const _cl_panelImageEntry &entry) {
-        return folder + QLatin1Char('/') + QFileInfo(entry.cl_vFilePath).baseName().left(40) +
+        return folder + QLatin1Char('/') + _cl_wholeCharacters::cl_fLeft(QFileInfo(entry.cl_vFilePath).baseName(), 40) +
                QStringLiteral(".bmp");
     };
     const _cl_panelResources &panel = cl_vGen->cl_vPanelResources;

@@ -4,6 +4,7 @@
 #include "core/elektrikcizim.h"
 #include "core/logcategories.h"
 #include "core/sceneposition.h"
+#include "core/wholecharacters.h"
 #include "hardware/modulbase.h"
 #include "hardware/otumkonfig.h"
 
@@ -94,7 +95,7 @@ void _cl_elektrikbaski::cl_fKapakAlanlariAta(const QString &projectName, const Q
                                              const QString &revision)
 {
     cl_vProjectName = projectName;
-    cl_vNotes = notes.left(40);
+    cl_vNotes = _cl_wholeCharacters::cl_fLeft(notes, 40);
     cl_vPerson = person;
     cl_vDate = date;
     cl_vRevision = revision;

@@ -1,6 +1,7 @@
 #include "link/consoletext.h"
 
 #include "core/serveraddresstext.h"
+#include "core/wholecharacters.h"
 
 namespace lumera {
 
@@ -53,9 +54,13 @@ QString ConsoleText::cl_fReadable(const QString &text, int limit)
         else
             shown += c;
     }
-    if (shown.size() > limit) {
-        shown.truncate(limit);
+    if (shown.size() > limit)
         cut = true;
+    if (cut) {
+        // Cut between whole characters: half of an emoji would show as a box.
+        if (!shown.isEmpty() && shown.at(shown.size() - 1).isHighSurrogate())
+            shown.chop(1);
+        shown.truncate(_cl_wholeCharacters::cl_fCutAt(shown, limit));
     }
     if (cut)
         shown += QChar(0x2026);

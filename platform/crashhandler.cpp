@@ -243,7 +243,12 @@ bool CrashHandler::cl_fInstall(const QString &dumpFolder)
 
     const QString program = QCoreApplication::instance() ? QCoreApplication::applicationName() : QString();
     if (!program.isEmpty()) {
-        const QByteArray name = program.toUtf8().left(int(sizeof cl_vProgram) - 1);
+        // Cut, where it must be, before a character that does not fit whole.
+        QByteArray name = program.toUtf8();
+        int size = qMin(int(name.size()), int(sizeof cl_vProgram) - 1);
+        while (size < name.size() && size > 0 && (uchar(name.at(size)) & 0xC0) == 0x80)
+            --size;
+        name.truncate(size);
         memcpy(cl_vProgram, name.constData(), size_t(name.size()));
         cl_vProgram[name.size()] = '\0';
     }

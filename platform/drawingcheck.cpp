@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QStack>
+#include <QTextBoundaryFinder>
 #include <QVector>
 #include <QXmlStreamReader>
 
@@ -30,8 +31,14 @@ Result refusal(Refusal refusal, const QString &reason)
 QString shown(QString name)
 {
     name = name.simplified();
-    if (name.size() > kShownName)
-        name = name.left(kShownName - 1) + QChar(0x2026);
+    if (name.size() > kShownName) {
+        // Cut between whole characters, the "…" saying more followed.
+        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, name);
+        characters.setPosition(kShownName - 1);
+        if (!characters.isAtBoundary())
+            characters.toPreviousBoundary();
+        name = name.left(qMax(0, characters.position())) + QChar(0x2026);
+    }
     return name;
 }
 

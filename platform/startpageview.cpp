@@ -131,7 +131,13 @@ void StartPageView::cl_fLoad(const QUrl &url)
             emit cl_sLoaded(url, false);
             return;
         }
-        const QByteArray page = file.read(cl_cMaxPage);
+        // A page larger than the bound is refused as a fetched one is, not
+        // cut: a cut falls through a character and a tag alike.
+        const QByteArray page = file.read(cl_cMaxPage + 1);
+        if (page.size() > cl_cMaxPage) {
+            emit cl_sLoaded(url, false);
+            return;
+        }
         cl_vCurrent = url;
         // Pictures and style files of the page are taken from its folder.
         static_cast<PageBrowser *>(cl_oBrowser)->cl_vFolder = QFileInfo(url.toLocalFile()).absolutePath();
@@ -178,7 +184,7 @@ void StartPageView::cl_fShowPage(const QUrl &url, const QByteArray &page)
     cl_vCurrent = url;
     static_cast<PageBrowser *>(cl_oBrowser)->cl_vFolder.clear();
     cl_oBrowser->document()->setMetaInformation(QTextDocument::DocumentUrl, cl_vCurrent.toString());
-    cl_oBrowser->setHtml(QString::fromUtf8(page.left(int(cl_cMaxPage))));
+    cl_oBrowser->setHtml(QString::fromUtf8(page));
 }
 
 } // namespace lumera

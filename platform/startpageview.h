@@ -30,7 +30,8 @@ public:
     ~StartPageView() override;
 
     void cl_fNavigate(const QUrl &url);
-    // Shows a page fetched from `url` (at most cl_cMaxPage bytes of it).
+    // Shows a page fetched from `url`, of at most cl_cMaxPage bytes (a larger
+    // one is refused where it is read).
     void cl_fShowPage(const QUrl &url, const QByteArray &page);
 
     QUrl cl_fCurrentUrl() const { return cl_vCurrent; }

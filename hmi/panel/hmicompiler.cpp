@@ -12,6 +12,7 @@
 #include "core/operandmanager.h"
 #include "core/picturecache.h"
 #include "core/shippeddata.h"
+#include "core/wholecharacters.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
 #include "platform/boundedpicture.h"
@@ -279,7 +280,9 @@ QString _cl_hmicompiler::cl_fImagePath(const QString &path, const QString &proje
 QString _cl_hmicompiler::cl_fBitmapName(const QString &sourcePath, const QSize &size)
 {
     const QString base =
-        QFileInfo(sourcePath).baseName().trimmed().left(21).simplified().remove(QLatin1Char(' '));
+        _cl_wholeCharacters::cl_fLeft(QFileInfo(sourcePath).baseName().trimmed(), 21)
+            .simplified()
+            .remove(QLatin1Char(' '));
     return base + QString::number(size.width()) + QLatin1Char('_') + QString::number(size.height()) +
            QStringLiteral(".bmp");
 }

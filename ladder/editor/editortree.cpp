@@ -8,6 +8,7 @@
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
 #include "core/shownastext.h"
+#include "core/wholecharacters.h"
 #include "hardware/otumkonfig.h"
 #include "ladder/editor/editorbuton.h"
 #include "ladder/editor/editorcontent.h"
@@ -268,7 +269,7 @@ void _cl_editor::cl_fAddLabelRows(QStandardItem *row, const _cl_layer *page) con
     std::stable_sort(labels.begin(), labels.end(),
                      [](const _cl_labelRow &a, const _cl_labelRow &b) { return a.cl_vY < b.cl_vY; });
     for (const _cl_labelRow &label : qAsConst(labels)) {
-        QString text = label.cl_vText.trimmed().left(50);
+        QString text = _cl_wholeCharacters::cl_fLeft(label.cl_vText.trimmed(), 50);
         if (text.isEmpty())
             text = tr("Etiket");
         QStandardItem *child =

@@ -8,6 +8,7 @@
 #include "core/operandvalue.h"
 #include "core/sceneposition.h"
 #include "core/textfieldreader.h"
+#include "core/wholecharacters.h"
 #include "ladder/scene/connector.h"
 #include "ladder/scene/layer.h"
 
@@ -126,7 +127,7 @@ bool _cl_clipboardText::cl_fAcceptable(const _cl_clipboardOperand &operand, QStr
             // Shown as far as a reader needs it: the text may come from anywhere.
             constexpr int kShown = 20;
             const QString value = operand.cl_vPowerOnValue.size() > kShown
-                                      ? operand.cl_vPowerOnValue.left(kShown) + QStringLiteral("…")
+                                      ? _cl_wholeCharacters::cl_fLeft(operand.cl_vPowerOnValue, kShown) + QStringLiteral("…")
                                       : operand.cl_vPowerOnValue;
             return refuse(QStringLiteral("%1 = %2: %3").arg(operand.cl_vName, value, message));
         }

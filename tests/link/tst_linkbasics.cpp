@@ -123,6 +123,9 @@ void TestLinkBasics::readableReply_data()
         << QStringLiteral("server name could no") + QChar(0x2026);
     QTest::newRow("an escape across the limit") << QStringLiteral("1234567890123456789\x1b")
                                                 << QStringLiteral("1234567890123456789\\") + QChar(0x2026);
+    // Cut before a character of two halves, not through it.
+    QTest::newRow("an emoji across the limit") << QStringLiteral("1234567890123456789\U0001F600 ok")
+                                               << QStringLiteral("1234567890123456789") + QChar(0x2026);
 }
 
 void TestLinkBasics::readableReply()
