@@ -23,8 +23,12 @@
 #include "ui_mesaj_page.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
+
+#include <cstring>
+#include <limits>
 
 using namespace lumera;
 using namespace lumera::test;
@@ -100,6 +104,114 @@ void sendFirstMessage(BuildProject &p, _cl_messagePanelSection &messages)
     chosen->cl_vHidden = true;
     send->cl_fSetOperand(0, chosen);
     p.rung(main, {start, send});
+}
+
+// A number item of the program that prints every number format: its
+// operand, its format (0 signed, 1 unsigned, 3 upper-case hexadecimal) and
+// its places (0 for none).
+struct NumberItem
+{
+    QString operand;
+    int format;
+    int places;
+};
+
+const QList<NumberItem> &numberItems()
+{
+    static const QList<NumberItem> items = {
+        {"Olcum", 0, 1}, {"Olcum", 0, 2}, {"Olcum", 0, 3}, {"Olcum", 0, 4}, {"Olcum", 0, 5},
+        {"Olcum", 0, 0}, {"Olcum", 1, 0}, {"Olcum", 1, 2}, {"Olcum", 3, 0}, {"Sayac", 0, 0},
+        {"Sayac", 0, 2}, {"Fark", 1, 0},  {"Fark", 0, 0},  {"Fark", 0, 1}};
+    return items;
+}
+
+// That program: a printer message of one number item a row, over the Real
+// Olcum, the Double word Sayac and the Integer Fark, sent when Gonder
+// closes; compiled for the controller, and built once for the simulator
+// with the undefined-behaviour sanitizer and its check of conversions from
+// floating point, under its own name beside the other programs of the test.
+struct NumberProgram
+{
+    QString path;
+    QMap<QString, int> offsets; // of the operands in the variable block
+    QString failure;
+};
+
+const NumberProgram &numberProgram()
+{
+    static const NumberProgram built = [] {
+        NumberProgram program;
+        BuildProject p(shippedLibrary());
+        p.cl_vKonfig->cl_fModulEkle(QStringLiteral("RLQ-164R"), 25);
+        p.cl_vKonfig->cl_fOperandDatalarUpdtae();
+        p.cl_vLinked = true;
+        p.cl_vLinkedRevision = QStringLiteral("531");
+        p.operand(QStringLiteral("Olcum"), QStringLiteral("Real"));
+        p.operand(QStringLiteral("Sayac"), QStringLiteral("Double word"));
+        p.operand(QStringLiteral("Fark"), QStringLiteral("Integer"));
+        p.operand(QStringLiteral("Gonder"), QStringLiteral("Bit"));
+
+        _cl_mesaj_ana_widget panel(p.cl_vOperands);
+        _cl_messagePanelSection messages(&panel);
+        p.cl_vMessageSource = &messages;
+        auto *page = new _cl_mesaj_page(p.cl_vOperands, 0);
+        page->cl_vChannel = 3;
+        page->cl_vName = QStringLiteral("Sayilar");
+        panel.cl_vPages << page;
+        for (const NumberItem &number : numberItems()) {
+            _commItem *item = page->cl_fComposer()->cl_fAddSatr()->cl_fAppendOperandItem(number.operand);
+            item->cl_oProperties->cl_fSetComboByIndex(QStringLiteral("numberFormat"), number.format);
+            item->cl_oProperties->cl_fSetComboByIndex(QStringLiteral("decimalPointLoc"), number.places);
+            item->cl_fPropertiesChangedFromBar();
+        }
+        if (!page->cl_fPageChecks().isEmpty()) {
+            program.failure = page->cl_fPageChecks().join('\n');
+            return program;
+        }
+        sendFirstMessage(p, messages);
+        p.generateLists();
+        if (!p.cl_vGen.cl_fLadderCCompile() || !p.cl_vFindings.isEmpty() ||
+            !p.cl_vGen.cl_fWriteCompilerFile(QStringLiteral("ladder.c"))) {
+            program.failure = QStringLiteral("not generated: ") + p.findingTexts().join('\n');
+            return program;
+        }
+        program.failure = run(QStandardPaths::findExecutable(QStringLiteral("arm-none-eabi-gcc")),
+                              {"-std=gnu99", "-mcpu=cortex-m3", "-mthumb", "-fsingle-precision-constant",
+                               "-Wall", "-Werror=implicit-function-declaration", "-I" + compilerFolder(),
+                               "-c", "ladder.c", "-o", "ladder.o"});
+        if (!program.failure.isEmpty())
+            return program;
+        program.path = compilerFolder() + QStringLiteral("/numbers");
+        program.failure =
+            run(QStandardPaths::findExecutable(QStringLiteral("gcc")),
+                simulatoroptions::compile() + simulatoroptions::link() +
+                    QStringList{"-fsanitize=undefined,float-cast-overflow", "-fno-sanitize-recover=all",
+                                "-I" + compilerFolder(), "-O0", "-Wall", "-o", program.path, "ladder.c",
+                                fixturePath(QStringLiteral("build/simdriver.c")),
+                                "-L" + compilerFolder() + "/lib", "-lkyb"});
+        for (const char *name : {"Olcum", "Sayac", "Fark", "Gonder"})
+            program.offsets.insert(QLatin1String(name), p.cl_vGen.cl_fOperandByteOffset(QLatin1String(name)));
+        return program;
+    }();
+    return built;
+}
+
+// The 32 bits the simulator's driver writes for a value of a Real ("nan",
+// "inf", "-inf" or a number) or of a whole number, as the signed number it
+// reads.
+QString valueWord(const QString &operand, const QString &value)
+{
+    if (operand != QLatin1String("Olcum"))
+        return QString::number(qint32(quint32(value.toLongLong())));
+    float real = value.toFloat();
+    if (value == QLatin1String("nan"))
+        real = std::numeric_limits<float>::quiet_NaN();
+    else if (value.endsWith(QLatin1String("inf")))
+        real = value.startsWith('-') ? -std::numeric_limits<float>::infinity()
+                                     : std::numeric_limits<float>::infinity();
+    qint32 bits = 0;
+    std::memcpy(&bits, &real, sizeof bits);
+    return QString::number(bits);
 }
 
 } // namespace
@@ -512,6 +624,120 @@ private slots:
         const QByteArray held = text.toUtf8().left(_cl_mesaj_page::cl_cControllerBuffer - 1);
         QCOMPARE(printed.size(), 6 + held.size());
         QCOMPARE(printed, QByteArray("COM1> ") + held);
+    }
+
+    // Every number a message prints is the number its operand holds: a Real
+    // as its float's exact value rounded to the item's places (halves away
+    // from zero), a whole number of any type as itself, and what has no
+    // digits within ten as its word. The program runs in the simulator built
+    // with the undefined-behaviour sanitizer and its float conversion check:
+    // no conversion leaves the range of its type.
+    void aNumberItemPrintsTheValueItHolds_data()
+    {
+        QTest::addColumn<QString>("operand");
+        QTest::addColumn<int>("format");
+        QTest::addColumn<int>("places");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("5000000, three places") << "Olcum" << 0 << 3 << "5000000"
+                                               << "5000000.000";
+        QTest::newRow("50000, five places") << "Olcum" << 0 << 5 << "50000"
+                                            << "50000.00000";
+        QTest::newRow("-2500000.25, two places") << "Olcum" << 0 << 2 << "-2500000.25"
+                                                 << "-2500000.25";
+        QTest::newRow("4294967296, one place") << "Olcum" << 0 << 1 << "4294967296"
+                                               << "4294967296.0";
+        QTest::newRow("the largest, five places") << "Olcum" << 0 << 5 << "9999998976"
+                                                  << "9999998976.00000";
+        QTest::newRow("the smallest, five places") << "Olcum" << 0 << 5 << "-9999998976"
+                                                   << "-9999998976.00000";
+        QTest::newRow("1e10, eleven digits") << "Olcum" << 0 << 1 << "1e10"
+                                             << "ovf";
+        QTest::newRow("1e38") << "Olcum" << 0 << 2 << "1e38"
+                              << "ovf";
+        QTest::newRow("-1e38") << "Olcum" << 0 << 4 << "-1e38"
+                               << "-ovf";
+        QTest::newRow("not a number") << "Olcum" << 0 << 2 << "nan"
+                                      << "nan";
+        QTest::newRow("infinity") << "Olcum" << 0 << 3 << "inf"
+                                  << "inf";
+        QTest::newRow("minus infinity") << "Olcum" << 0 << 0 << "-inf"
+                                        << "-inf";
+        QTest::newRow("-0.0") << "Olcum" << 0 << 2 << "-0"
+                              << "0.00";
+        QTest::newRow("-0.004 rounds to a zero") << "Olcum" << 0 << 2 << "-0.004"
+                                                 << "0.00";
+        QTest::newRow("0.1 is a little more") << "Olcum" << 0 << 5 << "0.1"
+                                              << "0.10000";
+        QTest::newRow("2.675 is a little less") << "Olcum" << 0 << 2 << "2.675"
+                                                << "2.67";
+        QTest::newRow("0.125 is a half, away from zero") << "Olcum" << 0 << 2 << "0.125"
+                                                         << "0.13";
+        QTest::newRow("the smallest float above zero") << "Olcum" << 0 << 5 << "1e-45"
+                                                       << "0.00000";
+        QTest::newRow("a Real without places, rounded") << "Olcum" << 0 << 0 << "-2.5"
+                                                        << "-3";
+        QTest::newRow("a Real without places, 3e9") << "Olcum" << 0 << 0 << "3e9"
+                                                    << "3000000000";
+        QTest::newRow("a negative Real unsigned with places") << "Olcum" << 1 << 2 << "-2.5"
+                                                              << "-2.50";
+        QTest::newRow("a negative Real unsigned, nine digits") << "Olcum" << 1 << 0 << "-999999936"
+                                                               << "-999999936";
+        QTest::newRow("a negative Real unsigned, ten digits") << "Olcum" << 1 << 0 << "-1e9"
+                                                              << "-ovf";
+        QTest::newRow("a Real in hexadecimal, rounded") << "Olcum" << 3 << 0 << "255.5"
+                                                        << "100";
+        QTest::newRow("-1 in hexadecimal") << "Olcum" << 3 << 0 << "-1"
+                                           << "FFFFFFFF";
+        QTest::newRow("5e9 in hexadecimal") << "Olcum" << 3 << 0 << "5e9"
+                                            << "ovf";
+        QTest::newRow("a Double word past 2147483647") << "Sayac" << 0 << 0 << "3000000000"
+                                                       << "3000000000";
+        QTest::newRow("the largest Double word, two places") << "Sayac" << 0 << 2 << "4294967295"
+                                                             << "4294967295.00";
+        QTest::newRow("an Integer unsigned is its bits") << "Fark" << 1 << 0 << "-1"
+                                                         << "4294967295";
+        QTest::newRow("the smallest Integer") << "Fark" << 0 << 0 << "-2147483648"
+                                              << "-2147483648";
+        QTest::newRow("an Integer with a place") << "Fark" << 0 << 1 << "-2147483648"
+                                                 << "-2147483648.0";
+    }
+
+    void aNumberItemPrintsTheValueItHolds()
+    {
+        QFETCH(QString, operand);
+        QFETCH(int, format);
+        QFETCH(int, places);
+        QFETCH(QString, value);
+        QFETCH(QString, printed);
+        const NumberProgram &program = numberProgram();
+        QVERIFY2(program.failure.isEmpty(), qPrintable(program.failure));
+        int item = -1;
+        for (int i = 0; i < numberItems().size(); ++i)
+            if (numberItems().at(i).operand == operand && numberItems().at(i).format == format &&
+                numberItems().at(i).places == places)
+                item = i;
+        QVERIFY(item >= 0);
+
+        QProcess simulator;
+        simulator.setWorkingDirectory(compilerFolder());
+        simulator.start(
+            program.path,
+            {QStringLiteral("init"), QStringLiteral("scan"),
+             QStringLiteral("i%1=%2").arg(program.offsets.value(operand)).arg(valueWord(operand, value)),
+             QStringLiteral("b%1=1").arg(program.offsets.value(QStringLiteral("Gonder"))),
+             QStringLiteral("scan")});
+        QVERIFY(simulator.waitForFinished(120000));
+        const QByteArray complaints = simulator.readAllStandardError();
+        QVERIFY2(simulator.exitStatus() == QProcess::NormalExit && simulator.exitCode() == 0,
+                 complaints.constData());
+        QVERIFY2(!complaints.contains("runtime error"), complaints.constData());
+        const QByteArray output = simulator.readAllStandardOutput();
+        QVERIFY2(output.startsWith("COM1> ") && output.count('\n') == 1, output.constData());
+        // A row of the message a line.
+        const QList<QByteArray> lines = unescape(output.trimmed().mid(6)).split('\n');
+        QCOMPARE(lines.size(), numberItems().size());
+        QCOMPARE(QString::fromLatin1(lines.at(item)), printed);
     }
 };
 
