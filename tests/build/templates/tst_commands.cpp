@@ -635,6 +635,17 @@ void TestCommands::behaviour_data()
         << "" << QStringList{"MAIL> Alarm 7*2"};
     QTest::newRow("serial text") << "0(S) 187(1,X)" << numbers << "X=42 S=1 scan scan"
                                  << "" << QStringList{"COM1> 42*1"};
+    // The serial text is the number the operand holds: a Real with its
+    // places (at most five, trailing zeros dropped), a Double word past
+    // 2147483647 as itself, a Real without digits as its word.
+    QTest::newRow("serial text of a Real") << "0(S) 187(1,F)" << numbers << "F=2.5 S=1 scan"
+                                           << "" << QStringList{"COM1> 2.5*1"};
+    QTest::newRow("serial text of a large Real") << "0(S) 187(1,F)" << numbers << "F=5000000 S=1 scan"
+                                                 << "" << QStringList{"COM1> 5000000*1"};
+    QTest::newRow("serial text of a Real too wide") << "0(S) 187(1,F)" << numbers << "F=-1e38 S=1 scan"
+                                                    << "" << QStringList{"COM1> -ovf*1"};
+    QTest::newRow("serial text of a Double word") << "0(S) 187(1,D)" << words << "D=4294967295 S=1 scan"
+                                                  << "" << QStringList{"COM1> 4294967295*1"};
     // Weighing and analog helpers.
     QTest::newRow("tare pulse") << "0(In) 163(Q)" << bits << "In=1 scan ?Q scan ?Q"
                                 << "Q=1 Q=0" << QStringList();
