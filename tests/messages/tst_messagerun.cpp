@@ -3,17 +3,25 @@
 // fragment of every route is generated, compiled for the controller and for
 // the PC simulator, and the simulator's runtime records what each message
 // composed and handed over.
+#include "build/buildpipeline.h"
 #include "build/simulatoroptions.h"
+#include "build/toolrunner.h"
 #include "core/refusalnote.h"
 #include "hardware/cpu/cpusiniflari.h"
+#include "hardware/cpu/vrc386r.h"
+#include "hardware/otumkonfig.h"
+#include "hardware/tagitem.h"
 #include "hmi/propertygrid/lmdproperty.h"
 #include "ladder/editor/messagepanelsection.h"
 #include "ladder/scene/object.h"
+#include "messages/eklebutonu.h"
 #include "messages/mesaj_ana_widget.h"
+#include "messages/messagepayload.h"
 #include "messages/widgetmesaj.h"
 #include "tables/grid/lmd_grid.h"
 #include "tables/grid/lmd_tableview.h"
 #include "tests/build/programfixture.h"
+#include "tests/hardware/cpu/cpufixture.h"
 #include "tests/ladder/editor/editorfixture.h"
 #include "tests/messages/pagefixture.h"
 #include "tests/support/testenvironment.h"
@@ -22,10 +30,14 @@
 #include "ui_mesaj_ana_widget.h"
 #include "ui_mesaj_page.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
 
 #include <cstring>
 #include <limits>
@@ -212,6 +224,20 @@ QString valueWord(const QString &operand, const QString &value)
     qint32 bits = 0;
     std::memcpy(&bits, &real, sizeof bits);
     return QString::number(bits);
+}
+
+// The value cell of a property in the grid: clicked, and its editor.
+QWidget *openValueCell(_cl_lmdproperty *grid, const QString &key)
+{
+    _cl_lmd_tableview *view = grid->cl_oTable->cl_oView;
+    for (int r = 0; r < grid->cl_oTable->cl_fRowCount(); ++r) {
+        if (grid->cl_oTable->cl_fRowKey(r) != key)
+            continue;
+        const QModelIndex cell = view->model()->index(r, 1);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+        return view->indexWidget(cell);
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -624,6 +650,133 @@ private slots:
         const QByteArray held = text.toUtf8().left(_cl_mesaj_page::cl_cControllerBuffer - 1);
         QCOMPARE(printed.size(), 6 + held.size());
         QCOMPARE(printed, QByteArray("COM1> ") + held);
+    }
+
+    // As a user meets it: a Real with the power-on value 5000000, a printer
+    // message whose number item, dragged out of the palette's "Sayısal
+    // değişken", is given the Real in its operand cell and three places in
+    // its combo, and a contact that sends it. The simulation button builds
+    // and starts the simulator, and the line it prints on the serial port is
+    // the value with its three places.
+    void aPrintedRealHasItsDigitsInTheSimulation()
+    {
+        EditorProject project(true, shippedLibrary());
+        _cl_editor *editor = project.cl_vEditor;
+        QVERIFY(editor->cl_fYeniProje(project.path(QStringLiteral("Tank.zpr"))));
+        // A CPU whose first serial port is set up as an ASCII port, which a
+        // printer message needs.
+        QCOMPARE(editor->cl_oKonfig->cl_fModulEkle(QStringLiteral("RZV-396R"), 25), 0);
+        _clmodulbase *cpu = editor->cl_oKonfig->cl_oSlotlar.value(0).cl_oModul;
+        QVERIFY(cpu);
+        cpu->cl_vSecimler[_vrc386r::cl_cCom1Secimi] = 1;
+        _cl_tagitem *protocol = rowNamed(cpu, QStringLiteral("COM1_Type"));
+        QVERIFY(protocol);
+        protocol->cl_vDeger = QStringLiteral("ASCII");
+        editor->cl_oKonfig->cl_fOperandDatalarUpdtae();
+        editor->cl_fUpdateToolbarForLayer();
+        QWidget *area = editor->cl_fContentArea();
+        area->resize(1024, 700);
+        area->show();
+        QVERIFY(QTest::qWaitForWindowExposed(area));
+        // The build's waits pass as soon as the event loop turns.
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, [&project] { project.cl_vClock.advance(1000); });
+        ticker.start(0);
+        _cl_operandManager *operands = editor->cl_vOperandManager;
+        _cl_operandDataDeger *level = operands->cl_fGetOrCreateOperand(QStringLiteral("Olcum"));
+        level->cl_vDataType = QStringLiteral("Real");
+        level->cl_vPowerOnValue = QStringLiteral("5000000");
+        _cl_operandDataDeger *go = operands->cl_fGetOrCreateOperand(QStringLiteral("Gonder"));
+        go->cl_vDataType = QStringLiteral("Bit");
+        go->cl_vPowerOnValue = QStringLiteral("1");
+
+        // The message: "Mesaj ekle", the printer, a row, the number item.
+        _cl_mesaj_ana_widget *panel = editor->cl_fMesajWidget();
+        panel->resize(1024, 700);
+        panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(panel));
+        QTest::mouseClick(panel->ui->pushButton, Qt::LeftButton);
+        QCOMPARE(panel->cl_vPages.size(), 1);
+        _cl_mesaj_page *page = panel->cl_vPages.first();
+        QTRY_VERIFY(page->cl_fUi()->radio_printer->isVisible());
+        QTest::mouseClick(page->cl_fUi()->radio_printer, Qt::LeftButton);
+        QCOMPARE(page->cl_vChannel, 3);
+        _cl_WidgetMesaj *palette = page->cl_oComposer;
+        QVERIFY(palette && palette->isVisible());
+        _cl_mesajWidget *composer = palette->cl_oMesajWidget;
+        QTest::mousePress(composer->cl_oAddButton, Qt::LeftButton);
+        _cl_satr *row = composer->cl_fRowsInOrder().value(0);
+        QVERIFY(row);
+        {
+            DragCapture capture;
+            QTest::mousePress(palette->findChild<QWidget *>(QStringLiteral("frame_numericvar_2")),
+                              Qt::LeftButton, {}, QPoint(5, 5));
+            QCOMPARE(capture.count, 1);
+            dragTo(row, QPoint(10, 15), _cl_messagePayload::cl_cNewObject,
+                   capture.data.value(_cl_messagePayload::cl_cNewObject));
+        }
+        _commItem *number = row->cl_fItems().value(0);
+        QVERIFY(number);
+        QCOMPARE(number->cl_vKind, int(numericvar));
+        {
+            DragCapture capture;
+            QTest::mousePress(number, Qt::LeftButton, {}, QPoint(5, 5));
+        }
+        _cl_lmdproperty *grid = palette->cl_oPropertyGrid;
+        QCOMPARE(grid->cl_fObject(), number->cl_oProperties);
+
+        // The operand typed into its cell.
+        QWidget *operandCell = openValueCell(grid, QStringLiteral("operandadres"));
+        auto *operandLine = qobject_cast<QLineEdit *>(operandCell);
+        if (auto *combo = qobject_cast<QComboBox *>(operandCell)) {
+            combo->hidePopup();
+            operandLine = combo->lineEdit();
+        }
+        QVERIFY(operandLine);
+        typeText(operandLine, QStringLiteral("Olcum"));
+        QTest::keyClick(operandLine, Qt::Key_Return);
+        QTRY_COMPARE(number->cl_oProperties->cl_fGetValue(QStringLiteral("operandadres")),
+                     QStringLiteral("Olcum"));
+        // Three places picked from the combo: the item shows them.
+        auto *places = qobject_cast<QComboBox *>(openValueCell(grid, QStringLiteral("decimalPointLoc")));
+        QVERIFY(places);
+        QTRY_VERIFY(places->view()->isVisible());
+        const QModelIndex three = places->model()->index(places->findText(QStringLiteral("0.000")), 0);
+        QVERIFY(three.isValid());
+        QTest::mouseClick(places->view()->viewport(), Qt::LeftButton, {},
+                          places->view()->visualRect(three).center());
+        QTRY_COMPARE(number->cl_oProperties->cl_fComboIndex(QStringLiteral("decimalPointLoc")), 3);
+        QCOMPARE(number->cl_vDisplayText, QStringLiteral("+0.000"));
+        QCOMPARE(page->cl_fPageChecks(), QStringList());
+
+        // The contact that sends it.
+        _cl_layer *main = editor->cl_oLayerList.first();
+        _cl_object *contact = main->cl_fCreateObject(0, QPointF(31.2, 160));
+        contact->cl_fSetOperand(0, go);
+        _cl_object *send = main->cl_fCreateObject(159, QPointF(131.2, 160));
+        QVERIFY(send);
+        const QStringList offered = editor->cl_oKutuphane.cl_fEntry(159)->cl_vOperandDefs.at(0).cl_vItemNames;
+        QVERIFY(offered.contains(page->cl_vName));
+        _cl_operandDataDeger *chosen = operands->cl_fGetOrCreateOperand(QStringLiteral("kybcombo_mesaj"));
+        chosen->cl_vDataType = QStringLiteral("Combo");
+        chosen->cl_vPowerOnValue = page->cl_vName;
+        chosen->cl_vText = QString::number(offered.indexOf(page->cl_vName));
+        chosen->cl_vHidden = true;
+        send->cl_fSetOperand(0, chosen);
+        main->cl_fConnectToRail(contact->cl_vItemNo, true);
+        main->cl_fConnectCommands(contact->cl_vItemNo, send->cl_vItemNo);
+
+        QToolButton *simulation = toolButton(editor, QStringLiteral("Çevrimdışı simülasyon"));
+        QVERIFY(simulation);
+        QTest::mouseClick(simulation, Qt::LeftButton);
+        QVERIFY2(editor->cl_vLinkModu == 1, qPrintable(project.cl_vWarnings.value(0).first));
+        const QStringList &printed = editor->cl_fPipeline()->cl_fToolRunner()->cl_vRunLines;
+        // The simulator's first scans may wait for a busy machine.
+        QTRY_VERIFY2_WITH_TIMEOUT(printed.contains(QStringLiteral("COM1> 5000000.000")),
+                                  qPrintable(printed.join('|')), 30000);
+        QCOMPARE(printed.filter(QStringLiteral("COM1>")), QStringList{"COM1> 5000000.000"});
+        QTest::mouseClick(simulation, Qt::LeftButton);
+        QTRY_COMPARE(editor->cl_vLinkModu, quint8(0));
     }
 
     // Every number a message prints is the number its operand holds: a Real
