@@ -344,18 +344,6 @@ int kyb_real_hex_add(char *buffer, int size, float value, int index, int digits,
     return kyb_hex_add(buffer, size, bits, index, digits, fill, letter_base);
 }
 
-/* A double (a constant of a program built without single-precision
- * constants) as the float the helpers take; beyond the float's range an
- * infinity, as the conversion itself is undefined there. */
-float kyb_real_of_double(double value)
-{
-    if (value > 3.4028234663852886e38)
-        return __builtin_inff();
-    if (value < -3.4028234663852886e38)
-        return -__builtin_inff();
-    return (float)value;
-}
-
 /* Appends the members of an operand group of bytes as characters, stopping
  * at the first zero. */
 int kyb_group_text_add(char *buffer, int size, void *group, int count, int index)

@@ -377,7 +377,6 @@ int kyb_value_whole_add(char *buffer, int size, long long value, int index);
 int kyb_value_real_add(char *buffer, int size, float value, int index);
 int kyb_hex_add(char *buffer, int size, U32 value, int index, int digits, int fill, int letter_base);
 int kyb_real_hex_add(char *buffer, int size, float value, int index, int digits, int fill, int letter_base);
-float kyb_real_of_double(double value);
 int kyb_group_text_add(char *buffer, int size, void *group, int count, int index);
 
 /* The size of an array in bytes; a pointer (whose size says nothing of what
@@ -392,6 +391,18 @@ int kyb_group_text_add(char *buffer, int size, void *group, int count, int index
 
 #define kybtextEkle(buffer, text, index) kyb_text_add((buffer), KYB_ARRAY_SIZE(buffer), (text), (index))
 #define kybbyteEkle(buffer, code, index) kyb_byte_add((buffer), KYB_ARRAY_SIZE(buffer), (code), (index))
+/* A double (a constant of a program built without single-precision
+ * constants) as the float the number helpers take; beyond the float's range
+ * an infinity, where the conversion itself would be undefined. */
+static inline __attribute__((unused)) float kyb_real_of_double(double value)
+{
+    if (value > 3.4028234663852886e38)
+        return __builtin_inff();
+    if (value < -3.4028234663852886e38)
+        return -__builtin_inff();
+    return (float)value;
+}
+
 /* The number helpers take the value in its own type, chosen when the
  * program is compiled: a whole number of any type as a 64-bit number (a
  * Double word of 3000000000 stays positive), a Real as its float (a double
