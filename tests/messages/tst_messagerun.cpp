@@ -97,6 +97,29 @@ QByteArray unescape(const QByteArray &line)
     return out;
 }
 
+// An RLQ-164R linked to a controller whose firmware takes messages (the
+// program declares the message buffer from revision 528 on); false when the
+// CPU could not be placed.
+bool linkForMessages(BuildProject &p)
+{
+    if (p.cl_vKonfig->cl_fModulEkle(QStringLiteral("RLQ-164R"), 25) != 0)
+        return false;
+    p.cl_vKonfig->cl_fOperandDatalarUpdtae();
+    p.cl_vLinked = true;
+    p.cl_vLinkedRevision = QStringLiteral("531");
+    return true;
+}
+
+// A printer message of that name, added to the panel.
+_cl_mesaj_page *addPrinterPage(_cl_mesaj_ana_widget &panel, const QString &name)
+{
+    auto *page = new _cl_mesaj_page(panel.cl_oOperandManager, 0);
+    page->cl_vChannel = 3;
+    page->cl_vName = name;
+    panel.cl_vPages << page;
+    return page;
+}
+
 // Puts the message command behind a contact on the project's main page,
 // sending the section's first message.
 void sendFirstMessage(BuildProject &p, _cl_messagePanelSection &messages)
@@ -154,10 +177,10 @@ const NumberProgram &numberProgram()
     static const NumberProgram built = [] {
         NumberProgram program;
         BuildProject p(shippedLibrary());
-        p.cl_vKonfig->cl_fModulEkle(QStringLiteral("RLQ-164R"), 25);
-        p.cl_vKonfig->cl_fOperandDatalarUpdtae();
-        p.cl_vLinked = true;
-        p.cl_vLinkedRevision = QStringLiteral("531");
+        if (!linkForMessages(p)) {
+            program.failure = QStringLiteral("no CPU");
+            return program;
+        }
         p.operand(QStringLiteral("Olcum"), QStringLiteral("Real"));
         p.operand(QStringLiteral("Sayac"), QStringLiteral("Double word"));
         p.operand(QStringLiteral("Fark"), QStringLiteral("Integer"));
@@ -166,10 +189,7 @@ const NumberProgram &numberProgram()
         _cl_mesaj_ana_widget panel(p.cl_vOperands);
         _cl_messagePanelSection messages(&panel);
         p.cl_vMessageSource = &messages;
-        auto *page = new _cl_mesaj_page(p.cl_vOperands, 0);
-        page->cl_vChannel = 3;
-        page->cl_vName = QStringLiteral("Sayilar");
-        panel.cl_vPages << page;
+        _cl_mesaj_page *page = addPrinterPage(panel, QStringLiteral("Sayilar"));
         for (const NumberItem &number : numberItems()) {
             _commItem *item = page->cl_fComposer()->cl_fAddSatr()->cl_fAppendOperandItem(number.operand);
             item->cl_oProperties->cl_fSetComboByIndex(QStringLiteral("numberFormat"), number.format);
@@ -313,12 +333,7 @@ private slots:
     {
         RelaySetting relay(QStringLiteral("https://relay.example.invalid"));
         BuildProject p(shippedLibrary());
-        QCOMPARE(p.cl_vKonfig->cl_fModulEkle(QStringLiteral("RLQ-164R"), 25), 0);
-        p.cl_vKonfig->cl_fOperandDatalarUpdtae();
-        // A controller whose firmware takes messages (the program declares
-        // the message buffer from revision 528 on).
-        p.cl_vLinked = true;
-        p.cl_vLinkedRevision = QStringLiteral("531");
+        QVERIFY(linkForMessages(p));
         p.operand(QStringLiteral("T1"), QStringLiteral("Integer"));
         p.operand(QStringLiteral("Durum"), QStringLiteral("Integer"));
         p.operand(QStringLiteral("Gonder"), QStringLiteral("Bit"));
@@ -481,10 +496,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(int, key);
         BuildProject p(shippedLibrary());
-        QCOMPARE(p.cl_vKonfig->cl_fModulEkle(QStringLiteral("RLQ-164R"), 25), 0);
-        p.cl_vKonfig->cl_fOperandDatalarUpdtae();
-        p.cl_vLinked = true;
-        p.cl_vLinkedRevision = QStringLiteral("531");
+        QVERIFY(linkForMessages(p));
         p.operand(QStringLiteral("T1"), QStringLiteral("Integer"));
         p.operand(QStringLiteral("Gonder"), QStringLiteral("Bit"));
 
@@ -586,19 +598,13 @@ private slots:
     void aMessageLongerThanItsBufferStaysInside()
     {
         BuildProject p(shippedLibrary());
-        QCOMPARE(p.cl_vKonfig->cl_fModulEkle(QStringLiteral("RLQ-164R"), 25), 0);
-        p.cl_vKonfig->cl_fOperandDatalarUpdtae();
-        p.cl_vLinked = true;
-        p.cl_vLinkedRevision = QStringLiteral("531");
+        QVERIFY(linkForMessages(p));
         p.operand(QStringLiteral("Gonder"), QStringLiteral("Bit"));
 
         _cl_mesaj_ana_widget panel(p.cl_vOperands);
         _cl_messagePanelSection messages(&panel);
         p.cl_vMessageSource = &messages;
-        auto *page = new _cl_mesaj_page(p.cl_vOperands, 0);
-        page->cl_vChannel = 3;
-        page->cl_vName = QStringLiteral("Uzun");
-        panel.cl_vPages << page;
+        _cl_mesaj_page *page = addPrinterPage(panel, QStringLiteral("Uzun"));
         _cl_satr *row = page->cl_fComposer()->cl_fAddSatr();
         const QString piece(20, QChar(0x20AC)); // what a text cell takes: 20 "€", 60 bytes
         QString text;
