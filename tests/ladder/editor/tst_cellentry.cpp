@@ -61,8 +61,10 @@ namespace {
 
 const QString kPasted = QStringLiteral("line1\nline2");
 
-// The ways a user pastes.
+// The ways a user pastes, and their names in the rows.
 enum Way { Menu, CtrlV, ShiftInsert };
+const QList<QPair<Way, const char *>> kWays{
+    {Menu, "context menu"}, {CtrlV, "Ctrl+V"}, {ShiftInsert, "Shift+Insert"}};
 
 // One cell (or field) of a page on screen: how the user opens it for typing
 // (the field that then has the keys), and what the project holds for it.
@@ -923,10 +925,8 @@ private slots:
             {"web page name", Refused,
              QStringLiteral("Bu özellik tek satırlık bir metin alır: satır sonu ya da kontrol karakteri girilemez.")},
         };
-        const QList<QPair<Way, const char *>> ways{
-            {Menu, "context menu"}, {CtrlV, "Ctrl+V"}, {ShiftInsert, "Shift+Insert"}};
         for (const Row &row : rows)
-            for (const auto &way : ways)
+            for (const auto &way : kWays)
                 for (const bool over : {true, false})
                     QTest::addRow("%s, %s, %s", row.cell, way.second, over ? "over it" : "after it")
                         << QString::fromLatin1(row.cell) << int(way.first) << over << int(row.outcome)
@@ -1087,10 +1087,8 @@ private slots:
             {"a port", "SMTP port", QStringLiteral("65536"),
              range.arg(QStringLiteral("65536"), QStringLiteral("1"), QStringLiteral("9999"))},
         };
-        const QList<QPair<Way, const char *>> ways{
-            {Menu, "context menu"}, {CtrlV, "Ctrl+V"}, {ShiftInsert, "Shift+Insert"}};
         for (const Row &row : rows)
-            for (const auto &way : ways)
+            for (const auto &way : kWays)
                 QTest::addRow("%s, %s", row.name, way.second)
                     << QString::fromLatin1(row.cell) << row.pasted << int(way.first) << row.note;
     }

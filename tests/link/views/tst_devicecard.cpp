@@ -258,6 +258,9 @@ private slots:
 
 private:
     void waitIdle(_plc_item *card);
+    // The card of the controller at driveAddress, found on the network, on
+    // screen and idle.
+    void showDrive(CardWindow &shown, _cl_DeviceObject &device);
     // A click on a button of the card once its pages stand still.
     void clickWhenIdle(_plc_item *card, QAbstractButton *button);
     // Text typed into a field over what it held, as a user selects and types.
@@ -286,6 +289,17 @@ void TestDeviceCard::init()
 void TestDeviceCard::cleanupTestCase()
 {
     cl_oController.reset();
+}
+
+void TestDeviceCard::showDrive(CardWindow &shown, _cl_DeviceObject &device)
+{
+    device.cl_vMac = QStringLiteral("0a:1b:2c:3d:4e:5f");
+    device.cl_vIp = driveAddress;
+    device.cl_vConnected = true;
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+    shown.card->cl_fSetDevice(&device);
+    shown.card->cl_fUpdateFromDevice(true);
+    waitIdle(shown.card);
 }
 
 void TestDeviceCard::waitIdle(_plc_item *card)
@@ -2030,16 +2044,10 @@ void TestDeviceCard::aPastedLineBreakIsNoPasswordCharacter()
     QVERIFY(peer.cl_fStart());
     answeredInTime();
     _cl_DeviceObject device;
-    device.cl_vMac = QStringLiteral("0a:1b:2c:3d:4e:5f");
-    device.cl_vIp = driveAddress;
-    device.cl_vConnected = true;
     CardWindow shown(true);
     _plc_item *card = shown.card;
     Ui::_plc_item &f = *card->cl_fForm();
-    QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
-    card->cl_fSetDevice(&device);
-    card->cl_fUpdateFromDevice(true);
-    waitIdle(card);
+    showDrive(shown, device);
     QSignalSpy asked(card, &_plc_item::cl_fsigCihazBaglan);
 
     QApplication::clipboard()->setText(QStringLiteral("1234\n"));
@@ -2068,16 +2076,10 @@ void TestDeviceCard::userConnectsRunsAndNames()
     QVERIFY(peer.cl_fStart());
     answeredInTime();
     _cl_DeviceObject device;
-    device.cl_vMac = QStringLiteral("0a:1b:2c:3d:4e:5f");
-    device.cl_vIp = driveAddress;
-    device.cl_vConnected = true;
     CardWindow shown(true);
     _plc_item *card = shown.card;
     Ui::_plc_item &f = *card->cl_fForm();
-    QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
-    card->cl_fSetDevice(&device);
-    card->cl_fUpdateFromDevice(true);
-    waitIdle(card);
+    showDrive(shown, device);
     QSignalSpy asked(card, &_plc_item::cl_fsigCihazBaglan);
 
     // A wrong password.
