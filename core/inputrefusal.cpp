@@ -273,44 +273,42 @@ void _cl_inputRefusal::watch(QObject *watched, bool lineBreaksJudged)
     }
 }
 
+void _cl_inputRefusal::watchField(QWidget *owner, bool lineBreaksJudged)
+{
+    QLineEdit *edit = owner ? lineEditOf(owner) : nullptr;
+    if (!edit)
+        return;
+    watch(owner, lineBreaksJudged);
+    // An editable combo box or a spin box has the keyboard and hands the keys
+    // to its line edit; the line edit itself gets the mouse and makes the
+    // context menu: both are watched.
+    if (edit != owner)
+        watch(edit, lineBreaksJudged);
+}
+
 void _cl_inputRefusal::cl_fInstall(QLineEdit *edit)
 {
-    if (edit)
-        watch(edit, true);
+    watchField(edit, true);
 }
 
 void _cl_inputRefusal::cl_fInstall(QComboBox *combo)
 {
-    if (!combo || !combo->lineEdit())
-        return;
-    watch(combo, true);
-    // Keys sent to the line edit itself are judged there.
-    watch(combo->lineEdit(), true);
+    watchField(combo, true);
 }
 
 void _cl_inputRefusal::cl_fInstallSingleLine(QLineEdit *edit)
 {
-    if (edit)
-        watch(edit, false);
+    watchField(edit, false);
 }
 
 void _cl_inputRefusal::cl_fInstallSingleLine(QComboBox *combo)
 {
-    if (!combo || !combo->lineEdit())
-        return;
-    watch(combo, false);
-    watch(combo->lineEdit(), false);
+    watchField(combo, false);
 }
 
 void _cl_inputRefusal::cl_fInstallSingleLine(QAbstractSpinBox *spin)
 {
-    QLineEdit *edit = spin ? lineEditOf(spin) : nullptr;
-    if (!edit)
-        return;
-    // The spin box has the keyboard; its line edit gets the mouse and makes
-    // the context menu the spin box shows.
-    watch(spin, false);
-    watch(edit, false);
+    watchField(spin, false);
 }
 
 void _cl_inputRefusal::cl_fWatchApplication()

@@ -8,6 +8,7 @@ class QAbstractSpinBox;
 class QComboBox;
 class QLineEdit;
 class QMenu;
+class QWidget;
 
 namespace lumera {
 
@@ -93,6 +94,8 @@ private:
 
     static _cl_inputRefusal *watcherOf(QObject *watched);
     static void watch(QObject *watched, bool lineBreaksJudged);
+    // The field of a line edit, an editable combo box or a spin box.
+    static void watchField(QWidget *owner, bool lineBreaksJudged);
     static State stateOf(const QLineEdit *edit);
     // Judges the key pending since its press, if any, against the field now.
     void judgePending(QLineEdit *edit);
