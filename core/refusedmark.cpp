@@ -16,6 +16,7 @@ namespace {
 const char *const kMarked = "lumeraRefused";
 const char *const kOwnStyle = "lumeraRefusedOwnStyle";
 const char *const kOwnTip = "lumeraRefusedOwnTip";
+const char *const kStanding = "lumeraRefusedStanding";
 
 // A red that reads on the light and the dark theme alike.
 const QColor kRed(210, 20, 20);
@@ -40,10 +41,11 @@ QString frameOf(const QWidget *field)
 
 } // namespace
 
-void _cl_refusedMark::cl_fMark(QWidget *field, const QString &reason)
+void _cl_refusedMark::cl_fMark(QWidget *field, const QString &reason, const QString &standing)
 {
     if (!field)
         return;
+    field->setProperty(kStanding, standing);
     if (!cl_fIsMarked(field)) {
         field->setProperty(kOwnStyle, field->styleSheet());
         field->setProperty(kOwnTip, field->toolTip());
@@ -64,6 +66,31 @@ void _cl_refusedMark::cl_fClear(QWidget *field)
     field->setStyleSheet(field->property(kOwnStyle).toString());
     field->setToolTip(field->property(kOwnTip).toString());
     field->setProperty(kMarked, false);
+    field->setProperty(kStanding, QVariant());
+}
+
+void _cl_refusedMark::cl_fSetStanding(QWidget *field, const QString &standing)
+{
+    if (cl_fIsMarked(field))
+        field->setProperty(kStanding, standing);
+}
+
+QStringList _cl_refusedMark::cl_fStanding(const QList<const QWidget *> &forms)
+{
+    QStringList texts;
+    const auto take = [&texts](const QWidget *field) {
+        const QString text = cl_fIsMarked(field) ? field->property(kStanding).toString() : QString();
+        if (!text.isEmpty() && !texts.contains(text))
+            texts << text;
+    };
+    for (const QWidget *form : forms) {
+        if (!form)
+            continue;
+        take(form);
+        for (const QWidget *field : form->findChildren<QWidget *>())
+            take(field);
+    }
+    return texts;
 }
 
 bool _cl_refusedMark::cl_fIsMarked(const QWidget *field)
