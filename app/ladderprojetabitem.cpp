@@ -139,6 +139,11 @@ void _cl_LadderProjeTabItem::cl_fMakeStandIns()
     auto *properties = new _cl_projekunyesi();
     properties->cl_fSetEditor(cl_oEditor);
     cl_oPropertiesDialog = properties;
+    // A refusal standing in the properties window is the project's: its
+    // save tells it.
+    cl_oEditor->cl_vOtherForms = [window = QPointer<QWidget>(properties)] {
+        return QList<const QWidget *>{window.data()};
+    };
     auto *devices = new _cl_devicelist(true);
     cl_oDeviceList = devices;
     // A card of the list links the editor to its controller.

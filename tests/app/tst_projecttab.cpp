@@ -18,6 +18,7 @@
 #include "core/objeproperties.h"
 #include "core/operandmanager.h"
 #include "core/refusalnote.h"
+#include "core/refusedmark.h"
 #include "hardware/cpu/cpusiniflari.h"
 #include "hardware/ethernetslavetaglist.h"
 #include "hardware/konfigcanvas.h"
@@ -320,6 +321,8 @@ private slots:
     void aMessageFindingOpensItsPage();
     void messageChannelsFollowTheCpu_data();
     void messageChannelsFollowTheCpu();
+    void aSaveTellsTheMessageFieldItDidNotTake_data();
+    void aSaveTellsTheMessageFieldItDidNotTake();
     void configurationWindowEndsTheSimulation();
     void errorsShowTheFindList_data();
     void errorsShowTheFindList();
@@ -624,6 +627,89 @@ void TestProjectTab::messageChannelsFollowTheCpu()
     QVERIFY(email && telegram);
     QCOMPARE(email->isVisibleTo(page), offered);
     QCOMPARE(telegram->isVisibleTo(page), offered);
+}
+
+void TestProjectTab::aSaveTellsTheMessageFieldItDidNotTake_data()
+{
+    QTest::addColumn<bool>("closing"); // saved by the close question's "Evet", else Ctrl+S
+    QTest::newRow("Ctrl+S") << false;
+    QTest::newRow("the close question") << true;
+}
+
+// An RZV-496R's new e-mail message, filled with the keyboard: "Alıcı 1"
+// refused, then "Alıcı 3" and "Konu" typed, each left with Tab. The save
+// keeps both (read back through a fresh open) and says, in amber, that the
+// refused entry was not saved, naming the message and the field; the close
+// question's save keeps the tab open for it to be mended.
+void TestProjectTab::aSaveTellsTheMessageFieldItDidNotTake()
+{
+    QFETCH(bool, closing);
+    MainWindowFixture f(QSize(1024, 700));
+    _cl_LadderProjeTabItem *tab =
+        withCpu(f.newQuietProject(QStringLiteral("Pompa")), QStringLiteral("RZV-496R"));
+    if (!tab)
+        return;
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    const QString path = f.projectPath(QStringLiteral("Pompa"));
+    _cl_frmTaban *menu = tab->cl_fSideMenu();
+    click(tab->cl_oMessageButton->cl_oButon);
+    finishSide(menu);
+    _cl_mesaj_ana_widget *panel = tab->cl_fEditor()->cl_fMesajWidget();
+    QVERIFY(panel->isVisible());
+    click(panel->findChild<QPushButton *>(QStringLiteral("pushButton")));
+    QCOMPARE(panel->cl_vPages.size(), 1);
+    _cl_mesaj_page *page = panel->cl_vPages.first();
+    const auto typeAndLeave = [page](const char *field, const QString &text) {
+        auto *line = page->findChild<QLineEdit *>(QLatin1String(field));
+        QVERIFY(line && line->isVisible());
+        QTest::mouseClick(line, Qt::LeftButton);
+        QTRY_VERIFY(line->hasFocus());
+        QTest::keyClicks(line, text);
+        QTest::keyClick(line, Qt::Key_Tab);
+        QTRY_VERIFY(!line->hasFocus());
+    };
+    const QString reason = QStringLiteral("Yanlış email formatı :abc");
+    typeAndLeave("line_alici1", QStringLiteral("abc"));
+    auto *first = page->findChild<QLineEdit *>(QStringLiteral("line_alici1"));
+    QCOMPARE(first->text(), QStringLiteral("abc"));
+    QCOMPARE(_cl_refusedMark::cl_fReason(first), reason);
+    QTRY_COMPARE(_cl_refusalNote::cl_fShown(first), reason);
+    QTRY_VERIFY(bannerPlainText(f.window.get()).contains(reason));
+    typeAndLeave("line_alici3", QStringLiteral("ops@example.com"));
+    typeAndLeave("line_konu", QStringLiteral("Pump alarm"));
+    QCOMPARE(first->text(), QStringLiteral("abc"));
+    QVERIFY(_cl_refusedMark::cl_fIsMarked(first));
+
+    const QString standing = QStringLiteral("\"Mesaj0\" mesajı, \"Alıcı 1\" alanı: ") + reason;
+    f.finishBanner();
+    if (closing) {
+        closeTabAnswering(f, tab, 1);
+        // Saved, told, and still open on the refused field.
+        QCOMPARE(f.window->cl_fTabItems().size(), 1);
+        QVERIFY(bannerPlainText(f.window.get()).contains(QStringLiteral("Proje sekmesi açık kaldı.")));
+    } else {
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY(focused && tab->isAncestorOf(focused));
+        QTest::keyClick(focused, Qt::Key_S, Qt::ControlModifier);
+    }
+    const QString banner = bannerPlainText(f.window.get());
+    QVERIFY2(banner.startsWith(QStringLiteral("Kaydedildi")), qPrintable(banner));
+    QVERIFY2(banner.contains(QStringLiteral("Reddedilen girişler kaydedilmedi")), qPrintable(banner));
+    QVERIFY2(banner.contains(standing), qPrintable(banner));
+    QVERIFY(f.window->cl_fWarningBanner()->styleSheet().contains(QStringLiteral("rgba(250, 195, 60")));
+    QCOMPARE(first->text(), QStringLiteral("abc"));
+
+    // What the file holds, as a fresh open reads it.
+    closeEveryTabSaying(f, 2);
+    openWithTheOpenButton(f, path);
+    QCOMPARE(f.window->cl_fTabItems().size(), 1);
+    _cl_mesaj_ana_widget *opened = f.window->cl_fTabItems().first()->cl_fEditor()->cl_fMesajWidget();
+    QCOMPARE(opened->cl_vPages.size(), 1);
+    const _cl_mesaj_page *read = opened->cl_vPages.first();
+    QCOMPARE(read->cl_vRecipients,
+             (QStringList{QString(), QString(), QStringLiteral("ops@example.com"), QString(), QString()}));
+    QCOMPARE(read->cl_vSubject, QStringLiteral("Pump alarm"));
 }
 
 // The offline simulation runs (link mode 1) when the user opens the
