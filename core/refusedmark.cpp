@@ -17,6 +17,7 @@ const char *const kMarked = "lumeraRefused";
 const char *const kOwnStyle = "lumeraRefusedOwnStyle";
 const char *const kOwnTip = "lumeraRefusedOwnTip";
 const char *const kStanding = "lumeraRefusedStanding";
+const char *const kPageName = "lumeraPageName";
 
 // A red that reads on the light and the dark theme alike.
 const QColor kRed(210, 20, 20);
@@ -91,6 +92,22 @@ QStringList _cl_refusedMark::cl_fStanding(const QList<const QWidget *> &forms)
             take(field);
     }
     return texts;
+}
+
+void _cl_refusedMark::cl_fSetPageName(QWidget *page, const QString &name)
+{
+    if (page)
+        page->setProperty(kPageName, name);
+}
+
+QString _cl_refusedMark::cl_fPageName(const QWidget *inside)
+{
+    for (const QWidget *widget = inside; widget; widget = widget->parentWidget()) {
+        const QString name = widget->property(kPageName).toString();
+        if (!name.isEmpty())
+            return name;
+    }
+    return QString();
 }
 
 bool _cl_refusedMark::cl_fIsMarked(const QWidget *field)

@@ -29,6 +29,11 @@ public:
     // The standing texts of the marked fields in the forms and their
     // children, in the order the forms are given, each text once.
     static QStringList cl_fStanding(const QList<const QWidget *> &forms);
+    // The name a page goes by where a standing text names it ("Log
+    // ayarları"), given to the page's outermost widget; cl_fPageName finds
+    // it from any widget inside (empty when none is named).
+    static void cl_fSetPageName(QWidget *page, const QString &name);
+    static QString cl_fPageName(const QWidget *inside);
     static bool cl_fIsMarked(const QWidget *field);
     // The reason of the mark; empty when the field is not marked.
     static QString cl_fReason(const QWidget *field);

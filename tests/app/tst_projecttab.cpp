@@ -323,6 +323,8 @@ private slots:
     void messageChannelsFollowTheCpu();
     void aSaveTellsTheMessageFieldItDidNotTake_data();
     void aSaveTellsTheMessageFieldItDidNotTake();
+    void aSaveTellsTheCellItDidNotTake_data();
+    void aSaveTellsTheCellItDidNotTake();
     void configurationWindowEndsTheSimulation();
     void errorsShowTheFindList_data();
     void errorsShowTheFindList();
@@ -710,6 +712,94 @@ void TestProjectTab::aSaveTellsTheMessageFieldItDidNotTake()
     QCOMPARE(read->cl_vRecipients,
              (QStringList{QString(), QString(), QStringLiteral("ops@example.com"), QString(), QString()}));
     QCOMPARE(read->cl_vSubject, QStringLiteral("Pump alarm"));
+}
+
+void TestProjectTab::aSaveTellsTheCellItDidNotTake_data()
+{
+    QTest::addColumn<QString>("page"); // its side button's words
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("a data-log label") << "Log ayarları"
+                                      << "1"
+                                      << "Etiket"
+                                      << "SEV;MOT";
+    QTest::newRow("an operand's power-on value") << "Operandlar"
+                                                 << "Seviye"
+                                                 << "Açılış değeri"
+                                                 << "abc";
+}
+
+// A cell of a side page refuses what was typed: its editor opens again with
+// it, marked, and Ctrl+S from there saves and says, in amber, that the entry
+// was not saved, naming the page, the row, the column and the reason.
+void TestProjectTab::aSaveTellsTheCellItDidNotTake()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, row);
+    QFETCH(QString, column);
+    QFETCH(QString, typed);
+    MainWindowFixture f(QSize(1024, 700));
+    _cl_LadderProjeTabItem *tab =
+        withCpu(f.newQuietProject(QStringLiteral("Depo")), QStringLiteral("RZV-496R"));
+    if (!tab)
+        return;
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    _cl_frmTaban *menu = tab->cl_fSideMenu();
+    _cl_editor *editor = tab->cl_fEditor();
+    tab->cl_fOperandManager()->cl_fGetOrCreateOperand(QStringLiteral("Seviye"))->cl_vDataType =
+        QStringLiteral("Integer");
+    _cl_lmd_grid *grid = nullptr;
+    int at = 0;
+    int col = 0;
+    if (page == QStringLiteral("Log ayarları")) {
+        click(tab->cl_oLogButton->cl_oButon);
+        finishSide(menu);
+        finishSide(menu);
+        _cl_logtab *log = editor->cl_fLogTab();
+        QVERIFY(log->isVisible());
+        click(log->findChild<QPushButton *>(QStringLiteral("pushButton")));
+        grid = log->cl_oGrid;
+        col = 1;
+    } else {
+        click(tab->cl_oOperandButton->cl_oButon);
+        finishSide(menu);
+        finishSide(menu);
+        _cl_OprTabloWidget *table = editor->cl_fOperandTablePage();
+        QVERIFY(table->isVisible());
+        grid = table->cl_oGrid;
+        at = operandRow(table, QStringLiteral("Seviye"));
+        col = kOperandPowerOn;
+    }
+    QTableView *view = grid->cl_oView;
+    const QModelIndex cell = view->model()->index(at, col);
+    const QString before = shownText(grid, col, at);
+    typeIntoCell(grid, col, at, typed);
+    // Opened again with what was typed, marked with the reason said under it.
+    QTRY_VERIFY(_cl_refusedMark::cl_fIsMarked(view->indexWidget(cell)));
+    QWidget *opened = view->indexWidget(cell);
+    QCOMPARE(qobject_cast<QLineEdit *>(opened)->text(), typed);
+    const QString reason = _cl_refusedMark::cl_fReason(opened);
+    QVERIFY(!reason.isEmpty());
+    QTRY_COMPARE(_cl_refusalNote::cl_fShown(opened), reason);
+    QCOMPARE(shownText(grid, col, at), before);
+
+    f.finishBanner();
+    QTRY_VERIFY(opened->hasFocus());
+    QTest::keyClick(opened, Qt::Key_S, Qt::ControlModifier);
+    const QString banner = bannerPlainText(f.window.get());
+    QVERIFY2(banner.startsWith(QStringLiteral("Kaydedildi")), qPrintable(banner));
+    const QString standing =
+        QStringLiteral("%1, \"%2\" satırı, \"%3\" sütunu: %4").arg(page, row, column, reason);
+    QVERIFY2(banner.contains(standing), qPrintable(banner + QStringLiteral(" / ") + standing));
+    QVERIFY(f.window->cl_fWarningBanner()->styleSheet().contains(QStringLiteral("rgba(250, 195, 60")));
+
+    // Left with Escape, the cell keeps its value and nothing stands.
+    QTest::keyClick(opened, Qt::Key_Escape);
+    QTRY_VERIFY(!view->indexWidget(cell));
+    QTRY_VERIFY(editor->cl_fStandingRefusals().isEmpty());
+    QCOMPARE(shownText(grid, col, at), before);
 }
 
 // The offline simulation runs (link mode 1) when the user opens the
