@@ -163,6 +163,30 @@ _cl_LadderProjeTabItem *withCpu(_cl_LadderProjeTabItem *tab, const QString &mode
     return QTest::currentTestFailed() ? nullptr : tab;
 }
 
+// "Mesaj tanımları" slid out and "Mesaj ekle" clicked: the new message
+// page, or null when the window or the page did not come.
+_cl_mesaj_page *addMessageInItsWindow(_cl_LadderProjeTabItem *tab)
+{
+    click(tab->cl_oMessageButton->cl_oButon);
+    finishSide(tab->cl_fSideMenu());
+    _cl_mesaj_ana_widget *panel = tab->cl_fEditor()->cl_fMesajWidget();
+    if (!panel->isVisible())
+        return nullptr;
+    click(panel->findChild<QPushButton *>(QStringLiteral("pushButton")));
+    return panel->cl_vPages.size() == 1 ? panel->cl_vPages.first() : nullptr;
+}
+
+// A new project with the CPU placed, its window active so that the keys go
+// where the user clicks; null once that failed (the failure is reported).
+_cl_LadderProjeTabItem *activeProjectWith(MainWindowFixture &f, const QString &name, const QString &model)
+{
+    _cl_LadderProjeTabItem *tab = withCpu(f.newQuietProject(name), model);
+    if (!tab)
+        return nullptr;
+    f.window->activateWindow();
+    return QTest::qWaitForWindowActive(f.window.get()) ? tab : nullptr;
+}
+
 // "Konfigürasyon" in the project's side menu, its window's sliding played
 // to the end: it opens the configuration window or closes it.
 void toggleTheConfiguration(_cl_LadderProjeTabItem *tab, bool opening)
@@ -615,15 +639,9 @@ void TestProjectTab::messageChannelsFollowTheCpu()
     _cl_LadderProjeTabItem *tab = withCpu(f.newQuietProject(QStringLiteral("Pump")), cpu);
     if (!tab)
         return;
-    _cl_frmTaban *menu = tab->cl_fSideMenu();
-    QVERIFY(tab->cl_oMessageButton->cl_oButon->isVisibleTo(menu));
-    click(tab->cl_oMessageButton->cl_oButon);
-    finishSide(menu);
-    _cl_mesaj_ana_widget *panel = tab->cl_fEditor()->cl_fMesajWidget();
-    QVERIFY(panel->isVisible());
-    click(panel->findChild<QPushButton *>(QStringLiteral("pushButton")));
-    QCOMPARE(panel->cl_vPages.size(), 1);
-    _cl_mesaj_page *page = panel->cl_vPages.first();
+    QVERIFY(tab->cl_oMessageButton->cl_oButon->isVisibleTo(tab->cl_fSideMenu()));
+    _cl_mesaj_page *page = addMessageInItsWindow(tab);
+    QVERIFY(page);
     auto *email = page->findChild<QRadioButton *>(QStringLiteral("radio_email"));
     auto *telegram = page->findChild<QRadioButton *>(QStringLiteral("radio_telegram"));
     QVERIFY(email && telegram);
@@ -647,21 +665,11 @@ void TestProjectTab::aSaveTellsTheMessageFieldItDidNotTake()
 {
     QFETCH(bool, closing);
     MainWindowFixture f(QSize(1024, 700));
-    _cl_LadderProjeTabItem *tab =
-        withCpu(f.newQuietProject(QStringLiteral("Pompa")), QStringLiteral("RZV-496R"));
-    if (!tab)
-        return;
-    f.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    _cl_LadderProjeTabItem *tab = activeProjectWith(f, QStringLiteral("Pompa"), QStringLiteral("RZV-496R"));
+    QVERIFY(tab);
     const QString path = f.projectPath(QStringLiteral("Pompa"));
-    _cl_frmTaban *menu = tab->cl_fSideMenu();
-    click(tab->cl_oMessageButton->cl_oButon);
-    finishSide(menu);
-    _cl_mesaj_ana_widget *panel = tab->cl_fEditor()->cl_fMesajWidget();
-    QVERIFY(panel->isVisible());
-    click(panel->findChild<QPushButton *>(QStringLiteral("pushButton")));
-    QCOMPARE(panel->cl_vPages.size(), 1);
-    _cl_mesaj_page *page = panel->cl_vPages.first();
+    _cl_mesaj_page *page = addMessageInItsWindow(tab);
+    QVERIFY(page);
     const auto typeAndLeave = [page](const char *field, const QString &text) {
         auto *line = page->findChild<QLineEdit *>(QLatin1String(field));
         QVERIFY(line && line->isVisible());
@@ -740,12 +748,8 @@ void TestProjectTab::aSaveTellsTheCellItDidNotTake()
     QFETCH(QString, column);
     QFETCH(QString, typed);
     MainWindowFixture f(QSize(1024, 700));
-    _cl_LadderProjeTabItem *tab =
-        withCpu(f.newQuietProject(QStringLiteral("Depo")), QStringLiteral("RZV-496R"));
-    if (!tab)
-        return;
-    f.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    _cl_LadderProjeTabItem *tab = activeProjectWith(f, QStringLiteral("Depo"), QStringLiteral("RZV-496R"));
+    QVERIFY(tab);
     _cl_frmTaban *menu = tab->cl_fSideMenu();
     _cl_editor *editor = tab->cl_fEditor();
     tab->cl_fOperandManager()->cl_fGetOrCreateOperand(QStringLiteral("Seviye"))->cl_vDataType =
