@@ -6181,6 +6181,10 @@ address</translation>
         <source>%1 %2 tipinde; bu kümenin elemanları %3 tipinde.</source>
         <translation>%1 is of type %2; the members of this group are of type %3.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; kümesi, &quot;%2&quot; alanı: %3</source>
+        <translation>Group &quot;%1&quot;, field &quot;%2&quot;: %3</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_kume_widget</name>
