@@ -26,6 +26,9 @@ constexpr qint32 kNoRoom = 2;      // no memory for the picture within the progr
 struct Child
 {
     QProcess *process = nullptr;
+    // The process that started the drawing program: a process forked from
+    // it holds a copy of its handle, which is not its own to use or end.
+    qint64 owner = 0;
     // Drawings refused for their cost, by their checksum: the smallest
     // picture they were refused at, and why.
     QHash<QByteArray, QPair<qint64, QString>> refused;
@@ -43,7 +46,7 @@ Child &child()
 void stop()
 {
     Child &c = child();
-    if (!c.process)
+    if (!c.process || c.owner != QCoreApplication::applicationPid())
         return;
     if (c.process->state() != QProcess::NotRunning) {
         c.process->closeWriteChannel();
@@ -71,6 +74,8 @@ QString noRoom()
 bool started(QString *reason)
 {
     Child &c = child();
+    if (c.process && c.owner != QCoreApplication::applicationPid())
+        c.process = nullptr; // the drawing program of the process this one was forked from
     if (c.process && c.process->state() == QProcess::Running)
         return true;
     stop();
@@ -79,6 +84,7 @@ bool started(QString *reason)
         c.stoppedAtExit = true;
     }
     c.process = new QProcess;
+    c.owner = QCoreApplication::applicationPid();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     c.process->setProcessEnvironment(environment);

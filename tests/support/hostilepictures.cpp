@@ -486,6 +486,11 @@ QString cl_fLayHostilePicture(HostilePicture kind, const QString &path, quint16 
                          "milyon harf olur")
                    : QString();
     }
+    case HostilePicture::SelfCrossingPolygon:
+        return write(path, cl_fSelfCrossingPolygon(20000, 500, QColor(200, 0, 0))) ? cl_fTooLongToDraw()
+                                                                                   : QString();
+    case HostilePicture::FatPolyline:
+        return write(path, cl_fFatPolyline(99000, QSize(1600, 400), 40)) ? cl_fTooLongToDraw() : QString();
     case HostilePicture::JpegWithManyMarkers: {
         QByteArray jpeg = cl_fLargeJpeg(16, 16, Qt::blue);
         jpeg.insert(2, QByteArray("\xff\xfe\x00\x02", 4).repeated(100000));
@@ -556,6 +561,10 @@ const char *cl_fHostilePictureName(HostilePicture kind)
         return "a JPEG of 100000 comments";
     case HostilePicture::DrawingOfEntities:
         return "a drawing using an entity of 4000 letters 100000 times";
+    case HostilePicture::SelfCrossingPolygon:
+        return "a drawing of one polygon of 20000 points crossing itself";
+    case HostilePicture::FatPolyline:
+        return "a drawing of one polyline of 99000 points stroked 40 wide";
     }
     return "?";
 }
@@ -581,6 +590,11 @@ QList<HostilePicture> cl_fHostilePictureKinds()
             HostilePicture::PngWithTexts,
             HostilePicture::JpegWithManyMarkers,
             HostilePicture::DrawingOfEntities};
+}
+
+QList<HostilePicture> cl_fCostlyDrawingKinds()
+{
+    return {HostilePicture::SelfCrossingPolygon, HostilePicture::FatPolyline};
 }
 
 } // namespace lumera::test

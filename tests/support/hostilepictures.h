@@ -32,6 +32,10 @@ enum class HostilePicture {
     PngWithTexts,             // a PNG of 4 x 4 whose compressed texts inflate to 800 MB
     JpegWithManyMarkers,      // a JPEG of 16 x 16 carrying 100000 empty comments
     DrawingOfEntities,        // a drawing of 300 kB using an entity of 4000 letters 100000 times
+    // Drawings that take far longer to draw at their own size than a drawing
+    // may (a page draws them so); drawn smaller (a preview) they may be drawn.
+    SelfCrossingPolygon, // one polygon of 20000 points over 500 x 500, crossing itself everywhere
+    FatPolyline,         // one polyline of 99000 points over 1600 x 400, stroked 40 wide
 };
 
 // Lays the picture at `path` (a name ending in ".svg", or ".png" for a
@@ -48,8 +52,11 @@ QString cl_fHostilePictureFile(HostilePicture kind);
 // The kind's name for a table row.
 const char *cl_fHostilePictureName(HostilePicture kind);
 
-// Every kind, in the order above.
+// Every kind refused wherever it is drawn, in the order above.
 QList<HostilePicture> cl_fHostilePictureKinds();
+
+// The drawings refused at their own size for their time.
+QList<HostilePicture> cl_fCostlyDrawingKinds();
 
 // A PNG of width x height black pixels, a few bytes per thousand of them:
 // a small file that decodes to a very large picture. With `depth` 16, of
