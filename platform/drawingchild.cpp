@@ -33,6 +33,7 @@ struct Child
     // picture they were refused at, and why.
     QHash<QByteArray, QPair<qint64, QString>> refused;
     bool stoppedAtExit = false;
+    QString program; // empty: beside the running program
 };
 
 Child &child()
@@ -113,7 +114,19 @@ qint32 number(const QByteArray &head, int at)
 
 QString DrawingChild::cl_fProgram()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/lumera-drawing");
+    const QString &named = child().program;
+    return named.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/lumera-drawing")
+                           : named;
+}
+
+void DrawingChild::cl_fSetProgram(const QString &path)
+{
+    child().program = path;
+}
+
+void DrawingChild::cl_fStop()
+{
+    stop();
 }
 
 QImage DrawingChild::cl_fDraw(const QByteArray &drawing, const QSize &size, QString *reason)

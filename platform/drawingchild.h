@@ -42,8 +42,13 @@ public:
     static constexpr int cl_cTooLongExit = 24;
     static constexpr int cl_cNoMemoryExit = 25;
 
-    // The drawing program: beside the running program.
+    // The drawing program: beside the running program, unless a program
+    // that lies elsewhere (a benchmark) named another.
     static QString cl_fProgram();
+    static void cl_fSetProgram(const QString &path);
+
+    // Ends the drawing program; the next drawing starts it again.
+    static void cl_fStop();
 
     // The drawing drawn at `size` on a transparent picture, as Qt's SVG
     // renderer draws it; a null image, with why in *reason, when it passed

@@ -1,7 +1,8 @@
 // The drawing program (lumera-drawing): draws the drawings from outside that
 // DrawingChild hands it, one after another, with the same renderer the
 // program would draw them with, within bounds the program cannot keep for
-// itself: each drawing gets the processor time named on its command line,
+// itself: each drawing gets the processor time named on its command line
+// (a timer of the processor time stops it, the system's bound backs it),
 // and the program's memory may grow only by the megabytes named there. A
 // drawing that takes longer ends the program (exit 24); one that finds no
 // memory is answered so and ends it too (exit 25). It ends with its input,
@@ -32,6 +33,7 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#include <ctime>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -149,6 +151,19 @@ int main(int argc, char *argv[])
 #endif
     QGuiApplication application(argc, argv);
     std::signal(SIGXCPU, tooLong);
+    // A timer of the processor time the program takes, to the microsecond.
+    sigevent event{};
+    event.sigev_notify = SIGEV_SIGNAL;
+    event.sigev_signo = SIGXCPU;
+    timer_t timer{};
+    const bool timed = ::timer_create(CLOCK_PROCESS_CPUTIME_ID, &event, &timer) == 0;
+    // Sets it to go off after `after` seconds of processor time; 0 stops it.
+    const auto setTimer = [&](rlim_t after) {
+        itimerspec due{};
+        due.it_value.tv_sec = time_t(after);
+        if (timed)
+            ::timer_settime(timer, 0, &due, nullptr);
+    };
 #ifndef LUMERA_UNDER_ASAN
     lowerTo(RLIMIT_AS, addressSpace() + megabytes * 1024 * 1024);
 #else
@@ -170,10 +185,14 @@ int main(int argc, char *argv[])
             QByteArray drawing(int(length), Qt::Uninitialized);
             if (!readAll(drawing.data(), length))
                 return 0;
-            // This drawing's time starts now.
-            boundTo(RLIMIT_CPU, processorSecondsUsed() + seconds);
+            // This drawing's time starts now: the timer stops it when its
+            // time is up, the system's bound a little later should the timer
+            // not.
+            setTimer(seconds);
+            boundTo(RLIMIT_CPU, processorSecondsUsed() + seconds + 2);
             QSvgRenderer renderer(drawing);
             if (!renderer.isValid()) {
+                setTimer(0);
                 if (!answer(1, size))
                     return 1;
                 continue;
@@ -188,6 +207,7 @@ int main(int argc, char *argv[])
                 QPainter painter(&picture);
                 renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
             }
+            setTimer(0);
             if (!answer(0, size, picture))
                 return 1;
         } catch (const std::bad_alloc &) {
