@@ -14,9 +14,9 @@
 // ready, then for each request what came of it (0 drawn, 1 no drawing, 2 no
 // room), the width and the height, and when drawn the picture's pixels, row
 // after row, as a premultiplied ARGB32 picture holds them.
+#include "platform/addressspace.h"
 #include "platform/drawingchild.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -37,14 +37,6 @@
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define LUMERA_UNDER_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define LUMERA_UNDER_ASAN 1
-#endif
-#endif
 
 namespace {
 
@@ -93,18 +85,6 @@ bool answer(qint32 what, const QSize &size, const QImage &picture = QImage())
 void tooLong(int)
 {
     ::_exit(lumera::DrawingChild::cl_cTooLongExit);
-}
-
-// The address space the program holds now.
-rlim_t addressSpace()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmSize:"))
-            return rlim_t(line.mid(7).trimmed().split(' ').value(0).toULongLong()) * 1024;
-    return 0;
 }
 
 // Lowers the bound of `resource` to `limit` where it is higher.
@@ -165,7 +145,7 @@ int main(int argc, char *argv[])
             ::timer_settime(timer, 0, &due, nullptr);
     };
 #ifndef LUMERA_UNDER_ASAN
-    lowerTo(RLIMIT_AS, addressSpace() + megabytes * 1024 * 1024);
+    lowerTo(RLIMIT_AS, lumera::AddressSpace::cl_fHeld() + megabytes * 1024 * 1024);
 #else
     Q_UNUSED(megabytes)
 #endif
