@@ -14,6 +14,7 @@
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
 #include "core/picturecache.h"
+#include "core/refusedmark.h"
 #include "core/shownastext.h"
 #include "hardware/konfigform.h"
 #include "hardware/otumkonfig.h"
@@ -139,6 +140,16 @@ void _cl_LadderProjeTabItem::cl_fMakeStandIns()
     auto *properties = new _cl_projekunyesi();
     properties->cl_fSetEditor(cl_oEditor);
     cl_oPropertiesDialog = properties;
+    // A refusal standing in a window of the side menu (the properties, a
+    // module page of the configuration ...) is the project's: its save tells
+    // it.
+    cl_oEditor->cl_vOtherForms = [tab = QPointer<_cl_LadderProjeTabItem>(this)] {
+        QList<const QWidget *> windows;
+        if (tab && tab->cl_oSideMenu)
+            for (const _botonformitem *item : tab->cl_oSideMenu->cl_fItems())
+                windows << item->cl_oPencere.data();
+        return windows;
+    };
     auto *devices = new _cl_devicelist(true);
     cl_oDeviceList = devices;
     // A card of the list links the editor to its controller.
@@ -210,6 +221,12 @@ void _cl_LadderProjeTabItem::cl_fTabKur(bool existing, int formatVersion)
     cl_oPidButton = cl_oSideMenu->cl_fButonEkle(
         tr("PID"), QStringLiteral(":/laddermenuicons/laddermenuikonlar/lojik.png"), cl_oPidContainer, -1);
 
+    // What a save names a page by when an entry refused on it stands: its
+    // button's words.
+    for (const _botonformitem *item : cl_oSideMenu->cl_fItems())
+        _cl_refusedMark::cl_fSetPageName(
+            item->cl_oPencere, item->cl_oButon->text().replace(QLatin1Char('\n'), QLatin1Char(' ')));
+
     // 5.
     cl_oPageGrid->addWidget(cl_oSideMenu, 0, 0);
     cl_oContentFrame = new QFrame();
@@ -249,6 +266,8 @@ void _cl_LadderProjeTabItem::cl_fTabKur(bool existing, int formatVersion)
     cl_vWatchIcon = _cl_pictureCache::cl_fButtonIcon(QStringLiteral(":/editorikons/img/watch.png"));
     cl_vPropertyIcon = _cl_pictureCache::cl_fButtonIcon(QStringLiteral(":/editorikons/img/property.png"));
     cl_oRightTabs->addTab(cl_oWatchTable, cl_vWatchIcon, tr("İzleme"));
+    _cl_refusedMark::cl_fSetPageName(cl_oWatchTable, tr("İzleme"));
+    _cl_refusedMark::cl_fSetPageName(cl_oPropertyGrid, tr("Ayar"));
     cl_oRightTabs->addTab(cl_oFindList,
                           _cl_pictureCache::cl_fButtonIcon(QStringLiteral(":/editorikons/img/arabul.png")),
                           tr("Bul"));

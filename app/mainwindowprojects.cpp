@@ -669,6 +669,15 @@ bool MainWindow::cl_fProjeyiKaydet(_cl_LadderProjeTabItem *item, bool quitting)
     const bool recovered = !editor->cl_vRecoveredFrom.isEmpty();
     switch (editor->cl_fSaveToOwnFile()) {
     case _cl_editor::SaveResult::Saved:
+        // An entry a form refused still stands in its field: the file keeps
+        // what the field had. Closing would lose what was typed without a
+        // word, so the save says so and the project stays open to mend it.
+        if (!editor->cl_fStandingRefusals().isEmpty()) {
+            cl_fUyar(editor->cl_fSavedText(editor->cl_oProjeKunyesi.cl_vDosyaYolu) + QLatin1Char('\n') +
+                         (quitting ? tr("Program açık kaldı.") : tr("Proje sekmesi açık kaldı.")),
+                     cl_cBannerWarning);
+            return false;
+        }
         // A save that kept the file's earlier state as a copy names it, and
         // one that replaced another project file's backup says so.
         if (recovered || !editor->cl_vReplacedKeptAt.isEmpty() || !editor->cl_vBackupReplacedOf.isEmpty())

@@ -2,6 +2,7 @@
 
 #include "core/lastprojectsitem.h"
 #include "core/projectsettings.h"
+#include "core/refusedmark.h"
 #include "core/shownastext.h"
 #include "ladder/editor/editor.h"
 
@@ -125,10 +126,10 @@ void _cl_projekunyesi::cl_fSetEditor(_cl_editor *editor)
 void _cl_projekunyesi::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    cl_fFormDoldur();
+    cl_fFormDoldur(true);
 }
 
-void _cl_projekunyesi::cl_fFormDoldur()
+void _cl_projekunyesi::cl_fFormDoldur(bool keepRefused)
 {
     if (!cl_oEditor)
         return;
@@ -152,9 +153,21 @@ void _cl_projekunyesi::cl_fFormDoldur()
         check_server->setChecked(r.cl_vPortalAktif);
     }
     on_check_server_toggled(r.cl_vPortalAktif);
-    lineEdit_kullanici->setText(r.cl_vPortalKullanici);
-    lineEdit_portalsifre->setText(r.cl_vPortalSifre);
-    lineEdit_anahtar->setText(r.cl_vProjeAnahtari);
+    // A portal field whose entry was refused keeps what was typed, marked,
+    // until it is mended or the edits are dropped ("İptal").
+    const QPair<QLineEdit *, QString> portal[] = {{lineEdit_kullanici, r.cl_vPortalKullanici},
+                                                  {lineEdit_portalsifre, r.cl_vPortalSifre},
+                                                  {lineEdit_anahtar, r.cl_vProjeAnahtari}};
+    bool refused = false;
+    for (const auto &[line, value] : portal) {
+        if (keepRefused && _cl_refusedMark::cl_fIsMarked(line)) {
+            refused = true;
+            continue;
+        }
+        _cl_refusedMark::cl_fClear(line);
+        line->setText(value);
+    }
+    label_portaluyari->setVisible(refused);
 }
 
 void _cl_projekunyesi::on_buton_tamam_clicked()
@@ -163,19 +176,6 @@ void _cl_projekunyesi::on_buton_tamam_clicked()
         emit cl_sPencereKapat();
         return;
     }
-    // The portal takes its account as Latin-1 text: another letter would
-    // reach it as "?" and the login would fail. The form keeps what was typed.
-    for (QLineEdit *field : {lineEdit_kullanici, lineEdit_portalsifre, lineEdit_anahtar}) {
-        const QString text = field->text();
-        if (std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() > 0xff; })) {
-            label_portaluyari->setText(
-                tr("Portal kullanıcı adı, şifre ve proje anahtarı yalnız Latin-1 harfleri içerebilir!"));
-            label_portaluyari->show();
-            field->setFocus();
-            return;
-        }
-    }
-    label_portaluyari->hide();
     _clLastProjectsitem &r = cl_oEditor->cl_oProjeKunyesi;
     bool changed = false;
     auto take = [&changed](auto &field, const auto &value) {
@@ -184,17 +184,47 @@ void _cl_projekunyesi::on_buton_tamam_clicked()
             changed = true;
         }
     };
-    // Name, path, notes, author and the portal account are kept in any case.
+    // Name, path, notes, author and the portal switch are kept in any case.
     take(r.cl_vProjeAdi, lineEdit_ad->text());
     take(r.cl_vDosyaYolu, lineEdit_yol->text());
     take(r.cl_vNotlar, lineEdit_notlar->text());
     take(r.cl_vYazan, lineEdit_yazan->text());
     take(r.cl_vPortalAktif, check_server->isChecked());
-    take(r.cl_vPortalKullanici, lineEdit_kullanici->text());
-    take(r.cl_vPortalSifre, lineEdit_portalsifre->text());
-    take(r.cl_vProjeAnahtari, lineEdit_anahtar->text());
 
-    bool complete = true;
+    // The portal takes its account as Latin-1 text: another letter would
+    // reach it as "?" and the login would fail. Each field is judged on its
+    // own: one refused keeps the record's value and what was typed stays in
+    // it, marked with the reason; the others are taken.
+    const QString reason =
+        tr("Portal kullanıcı adı, şifre ve proje anahtarı yalnız Latin-1 harfleri içerebilir!");
+    const struct
+    {
+        QLineEdit *line;
+        QString *value;
+        QString label;
+    } portal[] = {{lineEdit_kullanici, &r.cl_vPortalKullanici, tr("Kullanıcı adı")},
+                  {lineEdit_portalsifre, &r.cl_vPortalSifre, tr("Şifre")},
+                  {lineEdit_anahtar, &r.cl_vProjeAnahtari, tr("Proje anahtarı")}};
+    QLineEdit *firstRefused = nullptr;
+    for (const auto &field : portal) {
+        const QString text = field.line->text();
+        if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() > 0xff; })) {
+            take(*field.value, text);
+            _cl_refusedMark::cl_fClear(field.line);
+            continue;
+        }
+        if (!firstRefused)
+            firstRefused = field.line;
+        // The reason names no value: a password is never shown.
+        if (!_cl_refusedMark::cl_fIsMarked(field.line))
+            _cl_refusedMark::cl_fMark(
+                field.line, reason,
+                tr("Proje özellikleri, KYBPort \"%1\" alanı: %2").arg(field.label, reason));
+    }
+    label_portaluyari->setText(reason);
+    label_portaluyari->setVisible(firstRefused);
+
+    bool complete = !firstRefused;
     if (checkBox->isChecked()) {
         if (lineEdit_sifre->text().isEmpty()) {
             // Restore needs a password: the default is offered, and the
@@ -212,6 +242,9 @@ void _cl_projekunyesi::on_buton_tamam_clicked()
     }
     if (changed)
         cl_oEditor->cl_vDegisiklikVar = true;
+    // A refused field keeps the window open on it, to be mended.
+    if (firstRefused)
+        firstRefused->setFocus();
     if (complete)
         emit cl_sPencereKapat();
 }
@@ -219,8 +252,9 @@ void _cl_projekunyesi::on_buton_tamam_clicked()
 void _cl_projekunyesi::on_buton_iptal_clicked()
 {
     // Closing the side window commits the form: it goes back to the record
-    // first, so that commit keeps the record as it is.
-    cl_fFormDoldur();
+    // first, refused entries dropped, so that commit keeps the record as it
+    // is.
+    cl_fFormDoldur(false);
     emit cl_sPencereKapat();
 }
 

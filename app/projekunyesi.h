@@ -18,10 +18,13 @@ class _cl_editor;
 // run modally; every showing reads the record again, and closing the side
 // window commits the form as "Tamam" does.
 //
-// "Tamam" always keeps the edits of name, path, author, notes and the portal
-// fields. The restore password is needed only while restore is switched on:
-// left empty then, the field gets the default password (a setting) and the
-// window stays open with the restore settings not yet taken. The portal
+// "Tamam" always keeps the edits of name, path, author and notes; each portal
+// field is taken on its own, and one refused (a letter beyond Latin-1) keeps
+// the record's value while what was typed stays in it, marked with the
+// reason, until mended or dropped with "İptal"; the window stays open on it.
+// The restore password is needed only while restore is switched on: left
+// empty then, the field gets the default password (a setting) and the window
+// stays open with the restore settings not yet taken. The portal
 // password is masked; the restore password shows only while "Göster" is held.
 // A change of the record marks the project modified.
 class _cl_projekunyesi : public QDialog
@@ -51,8 +54,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    // Fills the form from the record.
-    void cl_fFormDoldur();
+    // Fills the form from the record; `keepRefused`: a field that stands
+    // refused keeps what was typed.
+    void cl_fFormDoldur(bool keepRefused);
     QLineEdit *cl_fLine(const QString &objectName, bool readOnly = false);
 
     QPointer<_cl_editor> cl_oEditor;

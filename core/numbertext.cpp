@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 
+#include <cmath>
 #include <limits>
 
 namespace lumera {
@@ -147,6 +148,22 @@ QString _cl_numberText::cl_fStoredText(const QString &text)
     if (cl_fForm(t) != Form::Hexadecimal)
         return t;
     return QString::number(t.mid(2).toULongLong(nullptr, 16));
+}
+
+QString _cl_numberText::cl_fRealText(float value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("nan");
+    if (std::isinf(value))
+        return value < 0 ? QStringLiteral("-inf") : QStringLiteral("inf");
+    // Nine significant digits tell every float from its neighbours.
+    QString text;
+    for (int digits = 6; digits <= 9; ++digits) {
+        text = QString::number(double(value), 'g', digits);
+        if (float(text.toDouble()) == value)
+            break;
+    }
+    return text;
 }
 
 QString _cl_numberText::cl_fLeadingZerosReason(const QString &text)

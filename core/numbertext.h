@@ -76,6 +76,14 @@ public:
     // (trimmed). A refused text gives itself.
     static QString cl_fStoredText(const QString &text);
 
+    // The text of a Real's value where the program shows a value it reads
+    // from a controller or the simulation (the live value of watch tables,
+    // value boxes and web pages): the shorter of fixed and exponent form
+    // with six significant digits, or with more, up to nine, where six do not
+    // read back as the same float (1234567 is "1234567", not "1.23457e+06");
+    // "nan", "inf" and "-inf" for a value without digits.
+    static QString cl_fRealText(float value);
+
     // The reasons, each with the text it is about.
     static QString cl_fLeadingZerosReason(const QString &text);
     static QString cl_fBadHexadecimalReason(const QString &text);

@@ -2,6 +2,7 @@
 
 #include "core/globalenv.h"
 #include "core/logcategories.h"
+#include "core/numbertext.h"
 #include "core/operandgrammar.h"
 #include "core/streambuffer.h"
 #include "core/streamcursor.h"
@@ -244,7 +245,7 @@ void cl_fHexBytesToValue(_cl_operandDataDeger *operand, const QString &hexBytes)
         const quint32 bits = qFromLittleEndian<quint32>(bytes);
         float value = 0;
         std::memcpy(&value, &bits, sizeof value);
-        operand->cl_vLiveValue = QString::number(value, 'g', 6);
+        operand->cl_vLiveValue = _cl_numberText::cl_fRealText(value);
     }
 }
 

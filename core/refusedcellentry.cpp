@@ -1,5 +1,7 @@
 #include "core/refusedcellentry.h"
 
+#include "core/refusedmark.h"
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
@@ -19,6 +21,29 @@ struct Reopening
     QString text;
 };
 
+// The row by the first text left of the cell that names it (an operand's
+// name, a property's; not a row's number), else by its number; the column
+// by its heading, as the user sees them.
+QString cellText(const QModelIndex &index, const QString &reason, const QString &page)
+{
+    const QAbstractItemModel *model = index.model();
+    QString row;
+    for (int column = 0; column < index.column() && row.isEmpty(); ++column) {
+        const QString text = model->index(index.row(), column, index.parent()).data().toString().trimmed();
+        bool number = false;
+        text.toDouble(&number);
+        if (!number)
+            row = text;
+    }
+    if (row.isEmpty())
+        row = QString::number(index.row() + 1);
+    const QString column = model->headerData(index.column(), Qt::Horizontal).toString().simplified();
+    return page.isEmpty()
+               ? _cl_refusedCellEntry::tr("\"%1\" satırı, \"%2\" sütunu: %3").arg(row, column, reason)
+               : _cl_refusedCellEntry::tr("%1, \"%2\" satırı, \"%3\" sütunu: %4")
+                     .arg(page, row, column, reason);
+}
+
 Reopening &reopening()
 {
     static Reopening pending;
@@ -27,7 +52,8 @@ Reopening &reopening()
 
 } // namespace
 
-void _cl_refusedCellEntry::cl_fKeep(QWidget *editor, const QModelIndex &index, const QString &typed)
+void _cl_refusedCellEntry::cl_fKeep(QWidget *editor, const QModelIndex &index, const QString &typed,
+                                    const QString &reason)
 {
     QWidget *viewport = editor ? editor->parentWidget() : nullptr;
     QPointer<QAbstractItemView> view =
@@ -38,13 +64,17 @@ void _cl_refusedCellEntry::cl_fKeep(QWidget *editor, const QModelIndex &index, c
     // The view closes this editor once the commit returns; the new one opens
     // after that. Making the cell current first ends an editor the view may
     // have opened meanwhile on the next cell (a Tab), which holds nothing typed.
-    QTimer::singleShot(0, view.data(), [view, target, typed] {
+    QTimer::singleShot(0, view.data(), [view, target, typed, reason] {
         if (!view || !target.isValid() || view->indexWidget(target))
             return;
         view->setCurrentIndex(target);
         reopening() = {target, typed};
         view->edit(target);
         reopening() = {};
+        // While it stands, the cell's value is not what its editor shows.
+        if (QWidget *opened = view->indexWidget(target); opened && !reason.isEmpty())
+            _cl_refusedMark::cl_fMark(opened, reason,
+                                      cellText(target, reason, _cl_refusedMark::cl_fPageName(view)));
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class QModelIndex;
@@ -14,12 +15,17 @@ namespace lumera {
 // the cell's editor again as soon as the view has closed it, with the text
 // that was refused in it, marked as an edit of the cell, so the user mends
 // it (or leaves it with Escape, which keeps the value the cell had). The
-// reason is the caller's to say, under the cell.
+// reason is the caller's to say, under the cell; the editor opened again is
+// marked with it (_cl_refusedMark), so that a save while it stands names the
+// page, the row, the column and the reason.
 class _cl_refusedCellEntry
 {
+    Q_DECLARE_TR_FUNCTIONS(lumera::_cl_refusedCellEntry)
+
 public:
     // From the delegate's setModelData, with its editor.
-    static void cl_fKeep(QWidget *editor, const QModelIndex &index, const QString &typed);
+    static void cl_fKeep(QWidget *editor, const QModelIndex &index, const QString &typed,
+                         const QString &reason);
     // From the end of the delegate's setEditorData: puts a kept text into
     // the editor opened again (a line edit, or an editable combo box's) for
     // that cell.

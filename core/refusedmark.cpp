@@ -16,6 +16,8 @@ namespace {
 const char *const kMarked = "lumeraRefused";
 const char *const kOwnStyle = "lumeraRefusedOwnStyle";
 const char *const kOwnTip = "lumeraRefusedOwnTip";
+const char *const kStanding = "lumeraRefusedStanding";
+const char *const kPageName = "lumeraPageName";
 
 // A red that reads on the light and the dark theme alike.
 const QColor kRed(210, 20, 20);
@@ -40,10 +42,11 @@ QString frameOf(const QWidget *field)
 
 } // namespace
 
-void _cl_refusedMark::cl_fMark(QWidget *field, const QString &reason)
+void _cl_refusedMark::cl_fMark(QWidget *field, const QString &reason, const QString &standing)
 {
     if (!field)
         return;
+    field->setProperty(kStanding, standing);
     if (!cl_fIsMarked(field)) {
         field->setProperty(kOwnStyle, field->styleSheet());
         field->setProperty(kOwnTip, field->toolTip());
@@ -64,6 +67,47 @@ void _cl_refusedMark::cl_fClear(QWidget *field)
     field->setStyleSheet(field->property(kOwnStyle).toString());
     field->setToolTip(field->property(kOwnTip).toString());
     field->setProperty(kMarked, false);
+    field->setProperty(kStanding, QVariant());
+}
+
+void _cl_refusedMark::cl_fSetStanding(QWidget *field, const QString &standing)
+{
+    if (cl_fIsMarked(field))
+        field->setProperty(kStanding, standing);
+}
+
+QStringList _cl_refusedMark::cl_fStanding(const QList<const QWidget *> &forms)
+{
+    QStringList texts;
+    const auto take = [&texts](const QWidget *field) {
+        const QString text = cl_fIsMarked(field) ? field->property(kStanding).toString() : QString();
+        if (!text.isEmpty() && !texts.contains(text))
+            texts << text;
+    };
+    for (const QWidget *form : forms) {
+        if (!form)
+            continue;
+        take(form);
+        for (const QWidget *field : form->findChildren<QWidget *>())
+            take(field);
+    }
+    return texts;
+}
+
+void _cl_refusedMark::cl_fSetPageName(QWidget *page, const QString &name)
+{
+    if (page)
+        page->setProperty(kPageName, name);
+}
+
+QString _cl_refusedMark::cl_fPageName(const QWidget *inside)
+{
+    for (const QWidget *widget = inside; widget; widget = widget->parentWidget()) {
+        const QString name = widget->property(kPageName).toString();
+        if (!name.isEmpty())
+            return name;
+    }
+    return QString();
 }
 
 bool _cl_refusedMark::cl_fIsMarked(const QWidget *field)

@@ -196,7 +196,7 @@ void _cl_listDelegate<RowType, SignalObject>::setModelData(QWidget *editor, QAbs
         // cell opens again with what was typed, for the user to mend.
         listcells::tellAtCell(edit, refusal);
         emit cl_oSinyal->cl_SDataLimit(refusal);
-        _cl_refusedCellEntry::cl_fKeep(edit, index, text);
+        _cl_refusedCellEntry::cl_fKeep(edit, index, text, refusal);
         return;
     }
     // The cell shows what the row holds now.

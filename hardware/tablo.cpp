@@ -187,7 +187,7 @@ void _cl_tablo::cl_fRefuseAtCell(QLineEdit *edit, const QModelIndex &index, cons
 {
     listcells::tellAtCell(edit, reason);
     emit cl_oSinyal->cl_SDataLimit(reason);
-    _cl_refusedCellEntry::cl_fKeep(edit, index, typed);
+    _cl_refusedCellEntry::cl_fKeep(edit, index, typed, reason);
 }
 
 void _cl_tablo::cl_fCommitName(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const

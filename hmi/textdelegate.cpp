@@ -32,9 +32,10 @@ void TextDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, cons
         if (model->index(row, index.column(), index.parent()).data(Qt::EditRole).toString() == entered) {
             // Refused where it was typed: the cell keeps its name, and opens
             // again with what was typed, to be mended.
-            _cl_refusalNote::cl_fShow(
-                editor, tr("\"%1\" başka bir satırda var; her satırın adı başka olmalıdır.").arg(entered));
-            _cl_refusedCellEntry::cl_fKeep(editor, index, entered);
+            const QString reason =
+                tr("\"%1\" başka bir satırda var; her satırın adı başka olmalıdır.").arg(entered);
+            _cl_refusalNote::cl_fShow(editor, reason);
+            _cl_refusedCellEntry::cl_fKeep(editor, index, entered, reason);
             return;
         }
     }

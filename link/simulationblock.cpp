@@ -1,5 +1,6 @@
 #include "link/simulationblock.h"
 
+#include "core/numbertext.h"
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
 
@@ -88,7 +89,7 @@ QString _cl_simulationBlock::cl_fSimReadValue(int offset, const QString &typeNam
         const quint32 bits = qFromLittleEndian<quint32>(at);
         float value = 0;
         std::memcpy(&value, &bits, sizeof value);
-        return QString::number(double(value), 'g', 6);
+        return _cl_numberText::cl_fRealText(value);
     }
     case Kind::None:
         break;

@@ -148,13 +148,15 @@ void _cl_mesaj_ana_widget::cl_fPageAdCehck(QString name)
     const QString refusal = _cl_globalEnv::cl_fValidateIdentifier(name, true);
     if (!refusal.isEmpty()) {
         asking->cl_vNameAccepted = false;
+        asking->cl_vNameRefusal = refusal;
         emit cl_sUyar(refusal);
         return;
     }
     for (const _cl_mesaj_page *page : qAsConst(cl_vPages)) {
         if (page != asking && page->cl_vName == name) {
             asking->cl_vNameAccepted = false;
-            emit cl_sUyar(tr("Aynı isimli kümeden kullanılmış!"));
+            asking->cl_vNameRefusal = tr("Aynı isimli kümeden kullanılmış!");
+            emit cl_sUyar(asking->cl_vNameRefusal);
             return;
         }
     }
@@ -181,6 +183,13 @@ void _cl_mesaj_ana_widget::cl_fUpdateUitoMemRecords()
 {
     for (_cl_mesaj_page *page : qAsConst(cl_vPages))
         page->cl_fuiEdited();
+}
+
+void _cl_mesaj_ana_widget::cl_fTakeTyped()
+{
+    for (_cl_mesaj_page *page : qAsConst(cl_vPages))
+        if (page->cl_fHasForm())
+            page->cl_fuiEdited();
 }
 
 void _cl_mesaj_ana_widget::cl_fUpdateOperandCompleters()

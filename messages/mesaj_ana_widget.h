@@ -56,6 +56,10 @@ public:
     // there is none.
     bool cl_fShowPage(int index);
     void cl_fRefreshTabTexts();
+    // What is typed into the pages' forms, taken over as leaving its field
+    // would take it: a save comes while the keyboard may still be in one.
+    // Pages whose form was never built hold nothing typed.
+    void cl_fTakeTyped();
 
     _cl_operandManager *cl_oOperandManager;
     QList<_cl_mesaj_page *> cl_vPages;

@@ -249,6 +249,7 @@ void _cl_mesaj_page::cl_fUpdateUi()
     ui->line_konu->setText(cl_vSubject);
     _cl_refusedMark::cl_fClear(ui->line_konu);
     ui->line_mesajad->setText(cl_vName);
+    _cl_refusedMark::cl_fClear(ui->line_mesajad);
 
     ui->label_2->setText(tr("Alıcı 1"));
     ui->label_3->setText(tr("Alıcı 2"));
@@ -338,46 +339,34 @@ void _cl_mesaj_page::cl_fuiEdited()
         telegram = ui->radio_telegram->isChecked();
     }
 
-    if (ui) {
-        QList<QLineEdit *> marked = cl_fRecipientLines();
-        marked << ui->line_konu;
-        for (QLineEdit *line : qAsConst(marked))
-            _cl_refusedMark::cl_fClear(line);
-    }
     if (telegram || email) {
-        // A refused text stays in its line, marked with the reason, so that
-        // the user can mend it; the message keeps the value it had.
-        bool taken = true;
-        for (int slot = 0; slot < 5 && taken; ++slot) {
-            const QString shown = cl_fShownRecipient(slot);
-            taken = telegram ? cl_fSetTelegramRecipient(shown, slot) : cl_fSetEmailRecipient(shown, slot);
-            if (!taken && ui)
-                _cl_refusedMark::cl_fMark(cl_fRecipientLines().at(slot), cl_vLastRefusal);
+        const int channel = telegram ? 4 : 1;
+        // Each field is judged on its own: one refused keeps the message's
+        // value and stays in its line, marked with the reason, for the user
+        // to mend; the fields beside it are taken all the same.
+        for (int slot = 0; slot < 5; ++slot) {
+            const QString refusal = cl_fTakeRecipient(channel, cl_fShownRecipient(slot), slot);
+            cl_fJudged(ui ? cl_fRecipientLines().at(slot) : nullptr, refusal);
         }
         // The bot token goes to the relay as Latin-1 bytes; another character
         // would arrive as "?".
         const QString subject = cl_fShownSubject();
-        const QString refusal = telegram ? cl_fSubjectRefusal(4, subject) : QString();
-        if (taken && !refusal.isEmpty()) {
-            emit cl_sUyar(refusal);
-            if (ui)
-                _cl_refusedMark::cl_fMark(ui->line_konu, refusal);
-            taken = false;
-        }
-        if (taken) {
+        const QString refusal = cl_fSubjectRefusal(channel, subject);
+        if (refusal.isEmpty())
             cl_vSubject = subject;
-            if (cl_fShownName().isEmpty()) {
-                emit cl_sUyar(tr("Mesaj ismi boş olamaz!"));
-                return;
-            }
+        cl_fJudged(ui ? ui->line_konu : nullptr, refusal);
+        const QString name = cl_fShownName();
+        if (name.isEmpty()) {
+            cl_fJudged(ui ? ui->line_mesajad : nullptr, tr("Mesaj ismi boş olamaz!"));
+        } else if (name != cl_vName &&
+                   !(ui && name == cl_vRefusedName && _cl_refusedMark::cl_fIsMarked(ui->line_mesajad))) {
             // A changed name goes through the rename, which the panel checks
-            // and announces.
-            if (cl_fShownName() != cl_vName) {
-                const QString before = cl_vName;
-                on_line_mesajad_editingFinished();
-                if (cl_vName != before)
-                    return; // the rename took the form over again
-            }
+            // and announces; a name refused already stays refused until it
+            // is typed again.
+            const QString before = cl_vName;
+            on_line_mesajad_editingFinished();
+            if (cl_vName != before)
+                return; // the rename took the form over again
         }
     }
 
@@ -385,41 +374,72 @@ void _cl_mesaj_page::cl_fuiEdited()
     emit cl_sDegisiklikVar();
 }
 
+QString _cl_mesaj_page::cl_fTakeRecipient(int channel, const QString &text, int slot)
+{
+    const QString refusal = cl_fRecipientRefusal(channel, text);
+    if (refusal.isEmpty()) {
+        cl_vRecipients[slot] = text;
+        cl_fUpdateEnvelopeLength();
+    }
+    return refusal;
+}
+
+void _cl_mesaj_page::cl_fJudged(QLineEdit *line, const QString &refusal)
+{
+    if (!line) {
+        // Without a form the page's own value was judged: said, as nothing
+        // shows it.
+        if (!refusal.isEmpty())
+            emit cl_sUyar(refusal);
+        return;
+    }
+    if (refusal.isEmpty()) {
+        _cl_refusedMark::cl_fClear(line);
+        return;
+    }
+    // What a save tells while the entry stands: the message as it is named
+    // now, and the field by its label.
+    const QString standing = tr("\"%1\" mesajı, \"%2\" alanı: %3").arg(cl_vName, cl_fLabelOf(line), refusal);
+    // Said once, as it is made: confirming another field does not say it
+    // again.
+    if (_cl_refusedMark::cl_fReason(line) == refusal) {
+        _cl_refusedMark::cl_fSetStanding(line, standing);
+        return;
+    }
+    emit cl_sUyar(refusal);
+    _cl_refusedMark::cl_fMark(line, refusal, standing);
+}
+
+QString _cl_mesaj_page::cl_fLabelOf(const QLineEdit *line) const
+{
+    const QList<QPair<const QLineEdit *, const QLabel *>> labels = {
+        {ui->line_alici1, ui->label_2}, {ui->line_alici2, ui->label_3}, {ui->line_alici3, ui->label_4},
+        {ui->line_alici4, ui->label_5}, {ui->line_alici5, ui->label_6}, {ui->line_konu, ui->label_7},
+        {ui->line_mesajad, ui->label}};
+    for (const auto &pair : labels)
+        if (pair.first == line)
+            return pair.second->text();
+    return QString();
+}
+
 bool _cl_mesaj_page::cl_fSetEmailRecipient(const QString &text, int slot)
 {
     if (slot < 0 || slot >= 5)
         return false;
-    if (text.isEmpty()) {
-        cl_vRecipients[slot].clear();
-        return true;
-    }
-    const QString refusal = cl_fRecipientRefusal(1, text);
-    if (!refusal.isEmpty()) {
-        cl_vLastRefusal = refusal;
+    cl_vLastRefusal = cl_fTakeRecipient(1, text, slot);
+    if (!cl_vLastRefusal.isEmpty())
         emit cl_sUyar(cl_vLastRefusal);
-        return false;
-    }
-    cl_vRecipients[slot] = text;
-    cl_fUpdateEnvelopeLength();
-    return true;
+    return cl_vLastRefusal.isEmpty();
 }
 
 bool _cl_mesaj_page::cl_fSetTelegramRecipient(const QString &text, int slot)
 {
     if (slot < 0 || slot >= 5)
         return false;
-    if (text.isEmpty()) {
-        cl_vRecipients[slot].clear();
-        return true;
-    }
-    const QString refusal = cl_fRecipientRefusal(4, text);
-    if (!refusal.isEmpty()) {
-        cl_vLastRefusal = refusal;
+    cl_vLastRefusal = cl_fTakeRecipient(4, text, slot);
+    if (!cl_vLastRefusal.isEmpty())
         emit cl_sUyar(cl_vLastRefusal);
-        return false;
-    }
-    cl_vRecipients[slot] = text;
-    return true;
+    return cl_vLastRefusal.isEmpty();
 }
 
 void _cl_mesaj_page::cl_fUpdateEnvelopeLength()
@@ -442,14 +462,23 @@ void _cl_mesaj_page::on_line_mesajad_editingFinished()
     const QString name = ui->line_mesajad->text();
     if (name == cl_vName) {
         ui->line_mesajad->setText(cl_vName);
+        cl_fJudged(ui->line_mesajad, QString());
         return;
     }
     cl_vNameAccepted = true;
+    cl_vNameRefusal.clear();
     emit cl_sPageAdMusitmiBak(name);
     if (!cl_vNameAccepted) {
-        ui->line_mesajad->setText(cl_vName);
+        // The page keeps its name; what was typed stays in the line, marked
+        // with the panel's reason (which the panel has said), to be mended.
+        cl_vRefusedName = name;
+        const QString reason = cl_vNameRefusal;
+        _cl_refusedMark::cl_fMark(
+            ui->line_mesajad, reason,
+            tr("\"%1\" mesajı, \"%2\" alanı: %3").arg(cl_vName, ui->label->text(), reason));
         return;
     }
+    cl_fJudged(ui->line_mesajad, QString());
     const QString old = cl_vName;
     cl_vName = name;
     emit cl_sPageAdDegisti(old, name);

@@ -117,6 +117,8 @@ public:
     QString cl_vPageId;
     cl_mailObject *cl_oMailObject;
     bool cl_vNameAccepted = false;
+    // Why the panel refused the name it was asked about (set with the flag).
+    QString cl_vNameRefusal;
     // The composer's panel; null until the form is built.
     _cl_WidgetMesaj *cl_oComposer = nullptr;
 
@@ -148,6 +150,16 @@ private:
     void cl_fBuildForm();
     // Why the last recipient was refused, for the mark of its line.
     QString cl_vLastRefusal;
+    // The name the panel refused last, which stays in its line until mended.
+    QString cl_vRefusedName;
+    // Takes a recipient into its slot; the refusal (empty when taken).
+    QString cl_fTakeRecipient(int channel, const QString &text, int slot);
+    // A field judged: taken, its mark goes; refused, it is marked with the
+    // reason and what a save tells of it, said the first time. Without a
+    // form (null) a refusal is only said.
+    void cl_fJudged(QLineEdit *line, const QString &refusal);
+    // The text of the label a field of the form stands beside.
+    QString cl_fLabelOf(const QLineEdit *line) const;
     // What the form holds, or the page's own values while it has no form.
     QString cl_fShownRecipient(int slot) const;
     QString cl_fShownSubject() const;

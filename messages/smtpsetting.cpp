@@ -1,5 +1,6 @@
 #include "messages/smtpsetting.h"
 
+#include "core/refusedmark.h"
 #include "core/shownastext.h"
 #include "messages/callapi.h"
 #include "messages/mailmessagebox.h"
@@ -10,6 +11,8 @@
 
 #include <QRegularExpression>
 #include <QTimer>
+
+#include <utility>
 
 namespace lumera {
 
@@ -42,6 +45,7 @@ void smtpsetting::cl_fShowSettings()
         ui->radioButton->setChecked(true);
         ui->radioButton_2->setChecked(false);
         ui->frame_setting->setEnabled(false);
+        cl_fMarkRefusals();
         return;
     }
     ui->radioButton->setChecked(false);
@@ -54,6 +58,20 @@ void smtpsetting::cl_fShowSettings()
     ui->lineEdit_username->setText(cl_oMailObject->cl_vUser);
     ui->comboBox_connsecurity->setCurrentIndex(cl_oMailObject->cl_vSecurity);
     ui->spinBox_port->setValue(cl_oMailObject->cl_vPort);
+    cl_fMarkRefusals();
+}
+
+void smtpsetting::cl_fMarkRefusals()
+{
+    const QStringList refusals = cl_fFieldRefusals(*cl_oMailObject);
+    QLineEdit *const lines[] = {ui->lineEdit_server, ui->lineEdit_sender, ui->lineEdit_password,
+                                ui->lineEdit_username};
+    for (int field = 0; field < 4; ++field) {
+        if (refusals.at(field).isEmpty())
+            _cl_refusedMark::cl_fClear(lines[field]);
+        else
+            _cl_refusedMark::cl_fMark(lines[field], refusals.at(field));
+    }
 }
 
 void smtpsetting::cl_fReadForm()
@@ -74,29 +92,47 @@ void smtpsetting::cl_fWarn(const QString &text)
 
 smtpsetting::AccountRefusal smtpsetting::cl_fAccountRefusal(const cl_mailObject &account)
 {
-    if (account.cl_vUseKybServer)
-        return {};
-    if (!cl_fIsEmailAddress(account.cl_vSender))
-        return {1, tr("Yanlış email formatı :")};
-    if (account.cl_vPassword.isEmpty())
-        return {2, tr("Şifre girilmelidir.")};
-    if (account.cl_vServer.isEmpty())
-        return {0, tr("Server adı girilmelidir.")};
+    // The first said is the sender's address, then a missing password or
+    // server, then a field's letters.
+    const QStringList refusals = cl_fFieldRefusals(account);
+    for (const auto &[field, missing] : {std::pair<int, QString>{1, tr("Yanlış email formatı :")},
+                                         {2, tr("Şifre girilmelidir.")},
+                                         {0, tr("Server adı girilmelidir.")}})
+        if (refusals.at(field) == missing)
+            return {field, missing};
+    for (int field = 0; field < 4; ++field)
+        if (!refusals.at(field).isEmpty())
+            return {field, refusals.at(field)};
+    return {};
+}
+
+QStringList smtpsetting::cl_fFieldRefusals(const cl_mailObject &account)
+{
     // The relay carries the account as Latin-1 bytes: another character
     // would arrive as "?" and the login fail without a word.
+    QStringList refusals{QString(), QString(), QString(), QString()};
+    if (account.cl_vUseKybServer)
+        return refusals;
     const QString texts[] = {account.cl_vServer, account.cl_vSender, account.cl_vPassword, account.cl_vUser};
     const QString labels[] = {tr("SMTP Server adı"), tr("Gönderen email adresi"), tr("Şifre"),
                               tr("Kullanıcı adı")};
     for (int field = 0; field < 4; ++field)
         if (!cl_mailObject::cl_fIsLatin1(texts[field]))
-            return {field, tr("Bu alanda Türkçe karakterler ve Latin-1 dışı karakterler kullanılamaz: ") +
-                               labels[field]};
-    return {};
+            refusals[field] =
+                tr("Bu alanda Türkçe karakterler ve Latin-1 dışı karakterler kullanılamaz: ") + labels[field];
+    if (account.cl_vServer.isEmpty())
+        refusals[0] = tr("Server adı girilmelidir.");
+    if (!cl_fIsEmailAddress(account.cl_vSender))
+        refusals[1] = tr("Yanlış email formatı :");
+    if (account.cl_vPassword.isEmpty())
+        refusals[2] = tr("Şifre girilmelidir.");
+    return refusals;
 }
 
 bool smtpsetting::cl_fValidate()
 {
     const AccountRefusal refusal = cl_fAccountRefusal(*cl_oMailObject);
+    cl_fMarkRefusals();
     if (refusal.cl_vField >= 0) {
         cl_fWarn(refusal.cl_vReason);
         QLineEdit *const lines[] = {ui->lineEdit_server, ui->lineEdit_sender, ui->lineEdit_password,

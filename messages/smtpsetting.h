@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QStringList>
 
 namespace Ui {
 class smtpsetting;
@@ -17,7 +18,9 @@ class smtptestprogress;
 // through the maker's service or through an SMTP account of the user's own,
 // the account, and a test mail through the mail relay with its progress.
 // Radio buttons change the page's mail object at once; the fields go into it
-// on save and on test. Warnings are message boxes titled "Dikkat".
+// on save and on test, refused or not (the build names a refused account).
+// Warnings are message boxes titled "Dikkat"; each refused field is marked
+// with its reason whenever the settings are shown or checked.
 class smtpsetting : public QDialog
 {
     Q_OBJECT
@@ -40,6 +43,10 @@ public:
         QString cl_vReason;
     };
     static AccountRefusal cl_fAccountRefusal(const cl_mailObject &account);
+    // Why each field of the user's own account is refused, judged on its
+    // own (server, sender, password, user name; empty where it is taken);
+    // all empty while the maker's service sends.
+    static QStringList cl_fFieldRefusals(const cl_mailObject &account);
 
     cl_mailObject *cl_oMailObject;
     QPointer<cl_CallApi> cl_oCallApi;
@@ -60,6 +67,10 @@ private slots:
 
 private:
     void cl_fWarn(const QString &text);
+    // Marks each field the mail object's account holds refused with its
+    // reason, and clears the others: a refusal kept in the account shows
+    // where it stands whenever the settings are shown.
+    void cl_fMarkRefusals();
 };
 
 } // namespace lumera

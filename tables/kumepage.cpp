@@ -320,8 +320,10 @@ void _cl_kume_page::on_pushButton_3_clicked()
         emit cl_sDegisiklikOldu();
     } else if (!cl_vNameRefusal.isEmpty()) {
         // What was typed stays, marked with the reason, to be mended; the
-        // group keeps its name.
-        _cl_refusedMark::cl_fMark(ui->lineEdit, cl_vNameRefusal);
+        // group keeps its name, and a save while the mark stands names it.
+        _cl_refusedMark::cl_fMark(
+            ui->lineEdit, cl_vNameRefusal,
+            tr("\"%1\" kümesi, \"%2\" alanı: %3").arg(cl_vName, ui->label_2->text(), cl_vNameRefusal));
     } else {
         cl_fShowName();
     }

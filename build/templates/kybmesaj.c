@@ -54,56 +54,265 @@ int kyb_byte_add(char *buffer, int size, int code, int index)
     return kyb_put(buffer, size, index, (char)code);
 }
 
-/* Writes a whole number in decimal. `digits` is the least number of digits
- * (0: as many as needed), filled in front with the character `fill` (48 "0"
- * or 32 blank); an unsigned number is the value's bits read as unsigned. */
-int kyb_number_add(char *buffer, int size, int value, int index, int is_signed, int digits, int fill)
+/* ------------------------------------------------------------ numbers
+ *
+ * A number is written with the digits of the value it holds: a whole number
+ * of any of the program's types exactly, a Real as the exact value of its
+ * float rounded to its places (halves away from zero), worked out from the
+ * float's bits in whole-number arithmetic, so that the controller (with or
+ * without a floating-point unit) and the simulator write the same text and
+ * no conversion ever leaves the range of its type. The whole part has room
+ * for ten digits and the sign, as the build counts a number item; what has
+ * no digits there is written as a word of letters that every route carries
+ * as it stands (a percent-encoded message included):
+ *   "nan"          not a number,
+ *   "inf", "-inf"  an infinity,
+ *   "ovf", "-ovf"  a finite value whose rounded whole part is wider than the
+ *                  room (ten digits; nine for a negative Real written
+ *                  without places in the unsigned format, whose room has no
+ *                  sign).
+ * A word takes no fill. A value that rounds to zero is written without a
+ * sign. The texts are built a character at a time: a table or a literal
+ * would be read through an absolute address, which the controller's module
+ * does not have until APP_GET_VRADDR gives it.
+ */
+
+/* The largest whole part of ten digits, plus one. */
+#define KYB_WHOLE_LIMIT 10000000000ull
+
+/* Writes the sign and the fill in front of `length` digits so that the
+ * whole takes at least `digits` characters: a zero fill goes between the
+ * sign and the digits, a blank fill before the sign. */
+static int kyb_lead(char *buffer, int size, int index, int negative, int length, int digits, int fill)
 {
-    char text[12];
-    int length = 0;
-    const int negative = is_signed && value < 0;
-    U32 magnitude = negative ? 0u - (U32)value : (U32)value;
-    do {
-        text[length++] = (char)('0' + magnitude % 10u);
-        magnitude /= 10u;
-    } while (magnitude);
     int width = length + negative;
-    /* A zero fill goes between the sign and the digits, a blank fill before the sign. */
     if (negative && fill == '0')
         index = kyb_put(buffer, size, index, '-');
     for (; width < digits; width++)
         index = kyb_put(buffer, size, index, (char)fill);
     if (negative && fill != '0')
         index = kyb_put(buffer, size, index, '-');
-    while (length)
-        index = kyb_put(buffer, size, index, text[--length]);
-    return kyb_at(size, index);
+    return index;
 }
 
-/* Writes a real number with `decimals` places (1 to 5), rounded; the whole
- * part follows the rules of kyb_number_add. */
+/* The decimal digits of n into text (room for 20), the last digit first;
+ * their count. Whole-number parts below 2^32 take the short division. */
+static int kyb_digits(char *text, unsigned long long n)
+{
+    int length = 0;
+    while (n > 0xffffffffull) {
+        text[length++] = (char)('0' + (int)(n % 10u));
+        n /= 10u;
+    }
+    U32 rest = (U32)n;
+    do {
+        text[length++] = (char)('0' + rest % 10u);
+        rest /= 10u;
+    } while (rest);
+    return length;
+}
+
+/* Writes `count` digits of text (last first) in reading order. */
+static int kyb_put_digits(char *buffer, int size, int index, const char *text, int count)
+{
+    while (count)
+        index = kyb_put(buffer, size, index, text[--count]);
+    return index;
+}
+
+/* Writes a word of three letters, with a minus in front when `negative`. */
+static int kyb_word(char *buffer, int size, int index, int negative, char a, char b, char c)
+{
+    if (negative)
+        index = kyb_put(buffer, size, index, '-');
+    index = kyb_put(buffer, size, index, a);
+    index = kyb_put(buffer, size, index, b);
+    return kyb_put(buffer, size, index, c);
+}
+
+/* How the sign and the fill stand before the whole part: a whole number
+ * counts its sign in `digits` (-5 with three zero-filled digits is "-05"),
+ * a number with places writes its sign first and fills the whole part
+ * itself to `digits` ("-005.00"). */
+enum { KYB_SIGN_COUNTED, KYB_SIGN_FIRST };
+
+/* Writes the whole part n (with sign and fill), and a fraction of `decimals`
+ * digits; `trim` drops the fraction's trailing zeros, and the point when no
+ * digit is left. */
+static int kyb_decimal(char *buffer, int size, int index, int negative, unsigned long long whole,
+                       U32 fraction, int decimals, int digits, int fill, int layout, int trim)
+{
+    char text[20];
+    int length = kyb_digits(text, whole);
+    if (negative && layout == KYB_SIGN_FIRST) {
+        index = kyb_put(buffer, size, index, '-');
+        negative = 0;
+    }
+    index = kyb_lead(buffer, size, index, negative, length, digits, fill);
+    index = kyb_put_digits(buffer, size, index, text, length);
+    if (decimals <= 0)
+        return index;
+    for (length = 0; length < decimals; length++) {
+        text[length] = (char)('0' + fraction % 10u);
+        fraction /= 10u;
+    }
+    int dropped = 0; /* text[0] is the last place */
+    if (trim)
+        while (dropped < decimals && text[dropped] == '0')
+            dropped++;
+    if (dropped == decimals)
+        return index;
+    index = kyb_put(buffer, size, index, '.');
+    return kyb_put_digits(buffer, size, index, text + dropped, decimals - dropped);
+}
+
+/* What a float holds: digits, not a number, an infinity, or a finite value
+ * whose whole part is wider than ten digits. */
+enum { KYB_REAL_DIGITS, KYB_REAL_NAN, KYB_REAL_INF, KYB_REAL_WIDE };
+
+typedef union {
+    float value;
+    U32 bits;
+} kyb_real_bits;
+
+/* |value| * 10^decimals rounded to a whole number, halves away from zero,
+ * into *scaled; the sign bit into *negative. The float is mantissa *
+ * 2^exponent with a mantissa below 2^24, so the product with 10^5 stays
+ * below 2^41 and the rounding is exact. */
+static int kyb_real_scaled(float value, int decimals, int *negative, unsigned long long *scaled)
+{
+    kyb_real_bits real;
+    real.value = value;
+    const U32 biased = (real.bits >> 23) & 0xffu;
+    const U32 fraction = real.bits & 0x7fffffu;
+    unsigned long long scale = 1;
+    for (int i = 0; i < decimals; i++)
+        scale *= 10u;
+    *negative = (int)(real.bits >> 31);
+    *scaled = 0;
+    if (biased == 0xffu)
+        return fraction ? KYB_REAL_NAN : KYB_REAL_INF;
+    const unsigned long long mantissa = biased ? (fraction | 0x800000u) : fraction;
+    const int exponent = (biased ? (int)biased : 1) - 150;
+    if (exponent > 10)
+        return KYB_REAL_WIDE; /* at least 2^23 * 2^11, more than ten digits */
+    if (exponent >= 0) {
+        *scaled = (mantissa << exponent) * scale;
+    } else if (-exponent <= 41) {
+        const int shift = -exponent;
+        const unsigned long long product = mantissa * scale;
+        *scaled = (product >> shift) + ((product >> (shift - 1)) & 1u);
+    } /* else below half of the last place: 0 */
+    return *scaled >= KYB_WHOLE_LIMIT * scale ? KYB_REAL_WIDE : KYB_REAL_DIGITS;
+}
+
+/* The word of a float without digits: "nan", "inf" or "ovf", the last two
+ * with a minus when `negative`. */
+static int kyb_real_word(char *buffer, int size, int index, int kind, int negative)
+{
+    if (kind == KYB_REAL_NAN)
+        return kyb_word(buffer, size, index, 0, 'n', 'a', 'n');
+    if (kind == KYB_REAL_INF)
+        return kyb_word(buffer, size, index, negative, 'i', 'n', 'f');
+    return kyb_word(buffer, size, index, negative, 'o', 'v', 'f');
+}
+
+/* Writes a Real rounded to `decimals` places (0 to 5; no point with 0). */
+static int kyb_real_write(char *buffer, int size, float value, int index, int is_signed, int digits, int fill,
+                          int decimals, int trim)
+{
+    unsigned long long scale = 1, scaled;
+    int negative;
+    for (int i = 0; i < decimals; i++)
+        scale *= 10u;
+    int kind = kyb_real_scaled(value, decimals, &negative, &scaled);
+    negative = negative && (kind != KYB_REAL_DIGITS || scaled != 0);
+    if (kind == KYB_REAL_DIGITS && negative && !is_signed && decimals == 0 && scaled >= KYB_WHOLE_LIMIT / 10u)
+        kind = KYB_REAL_WIDE;
+    if (kind != KYB_REAL_DIGITS)
+        return kyb_real_word(buffer, size, index, kind, negative);
+    return kyb_decimal(buffer, size, index, negative, scaled / scale, (U32)(scaled % scale), decimals, digits,
+                       fill, decimals ? KYB_SIGN_FIRST : KYB_SIGN_COUNTED, trim);
+}
+
+/* The magnitude of a whole number and whether it is written negative:
+ * signed, the value; unsigned, its 32 bits. */
+static unsigned long long kyb_magnitude(long long value, int is_signed, int *negative)
+{
+    *negative = is_signed && value < 0;
+    if (*negative)
+        return 0ull - (unsigned long long)value;
+    return is_signed ? (unsigned long long)value : (unsigned long long)(U32)value;
+}
+
+/* The places of a number written with a point: 1 to 5. */
+static int kyb_places(int decimals)
+{
+    return decimals < 1 ? 1 : (decimals > 5 ? 5 : decimals);
+}
+
+/* Writes a whole number in decimal. `digits` is the least number of
+ * characters (0: as many as needed), filled in front with the character
+ * `fill` (48 "0" or 32 blank). Signed, the value is written as it is; an
+ * unsigned number is its 32 bits read as unsigned (an Integer -1 is
+ * 4294967295). */
+int kyb_whole_add(char *buffer, int size, long long value, int index, int is_signed, int digits, int fill)
+{
+    int negative;
+    const unsigned long long magnitude = kyb_magnitude(value, is_signed, &negative);
+    return kyb_at(size, kyb_decimal(buffer, size, index, negative, magnitude, 0u, 0, digits, fill,
+                                    KYB_SIGN_COUNTED, 0));
+}
+
+int kyb_number_add(char *buffer, int size, int value, int index, int is_signed, int digits, int fill)
+{
+    return kyb_whole_add(buffer, size, value, index, is_signed, digits, fill);
+}
+
+/* The same whole number with `decimals` places (1 to 5) of zeros, laid out
+ * as a Real with places is. */
+int kyb_whole_places_add(char *buffer, int size, long long value, int index, int is_signed, int digits,
+                         int fill, int decimals)
+{
+    int negative;
+    const unsigned long long magnitude = kyb_magnitude(value, is_signed, &negative);
+    return kyb_at(size, kyb_decimal(buffer, size, index, negative, magnitude, 0u, kyb_places(decimals),
+                                    digits, fill, KYB_SIGN_FIRST, 0));
+}
+
+/* Writes a Real with `decimals` places (1 to 5), rounded: its sign first,
+ * then the whole part filled to `digits`, the point and the places. A Real
+ * has no unsigned reading: a negative one keeps its sign in either format. */
 int kyb_real_add(char *buffer, int size, float value, int index, int is_signed, int digits, int fill,
                  int decimals)
 {
-    if (decimals < 1)
-        decimals = 1;
-    if (decimals > 5)
-        decimals = 5;
-    U32 scale = 1;
-    for (int i = 0; i < decimals; i++)
-        scale *= 10u;
-    const int negative = is_signed && value < 0.0f;
-    float magnitude = negative ? -value : (value < 0.0f ? 0.0f : value);
-    U32 scaled = (U32)(magnitude * (float)scale + 0.5f);
-    if (negative)
-        index = kyb_put(buffer, size, index, '-');
-    index = kyb_number_add(buffer, size, (int)(scaled / scale), index, 0, digits, fill);
-    index = kyb_put(buffer, size, index, '.');
-    return kyb_number_add(buffer, size, (int)(scaled % scale), index, 0, decimals, '0');
+    return kyb_at(
+        size, kyb_real_write(buffer, size, value, index, is_signed, digits, fill, kyb_places(decimals), 0));
 }
 
-/* Writes the value in hexadecimal with at least `digits` digits; a letter
- * base of 87 gives lower-case letters, 55 upper-case ones. */
+/* A Real written as a whole number is: rounded, laid out by the rules of
+ * kyb_whole_add. */
+int kyb_real_whole_add(char *buffer, int size, float value, int index, int is_signed, int digits, int fill)
+{
+    return kyb_at(size, kyb_real_write(buffer, size, value, index, is_signed, digits, fill, 0, 0));
+}
+
+/* Writes a value as a serial text command sends it: a whole number in
+ * decimal, a Real with at most five places, its trailing zeros dropped
+ * (2.5 is "2.5", 5000000 is "5000000"). */
+int kyb_value_whole_add(char *buffer, int size, long long value, int index)
+{
+    return kyb_whole_add(buffer, size, value, index, 1, 0, ' ');
+}
+
+int kyb_value_real_add(char *buffer, int size, float value, int index)
+{
+    return kyb_at(size, kyb_real_write(buffer, size, value, index, 1, 0, ' ', 5, 1));
+}
+
+/* Writes the value in hexadecimal with at least `digits` digits (at most
+ * 8); a letter base of 87 gives lower-case letters, 55 upper-case ones. A
+ * whole number is its 32 bits (an Integer -1 is ffffffff). */
 int kyb_hex_add(char *buffer, int size, U32 value, int index, int digits, int fill, int letter_base)
 {
     char text[8];
@@ -115,9 +324,24 @@ int kyb_hex_add(char *buffer, int size, U32 value, int index, int digits, int fi
     } while (value && length < 8);
     while (length < digits && length < 8)
         text[length++] = (char)fill;
-    while (length)
-        index = kyb_put(buffer, size, index, text[--length]);
-    return index;
+    return kyb_at(size, kyb_put_digits(buffer, size, index, text, length));
+}
+
+/* A Real in hexadecimal: its value rounded to a whole number, written as
+ * the 32 bits of that number (from -2147483648 up to 4294967295, a negative
+ * one as an Integer's bits), or the word of a value beyond them. */
+int kyb_real_hex_add(char *buffer, int size, float value, int index, int digits, int fill, int letter_base)
+{
+    unsigned long long whole;
+    int negative;
+    int kind = kyb_real_scaled(value, 0, &negative, &whole);
+    negative = negative && (kind != KYB_REAL_DIGITS || whole != 0);
+    if (kind == KYB_REAL_DIGITS && whole > (negative ? 0x80000000ull : 0xffffffffull))
+        kind = KYB_REAL_WIDE;
+    if (kind != KYB_REAL_DIGITS)
+        return kyb_at(size, kyb_real_word(buffer, size, index, kind, negative));
+    const U32 bits = negative ? 0u - (U32)whole : (U32)whole;
+    return kyb_hex_add(buffer, size, bits, index, digits, fill, letter_base);
 }
 
 /* Appends the members of an operand group of bytes as characters, stopping

@@ -367,9 +367,16 @@ void cl_fSetWord(U16 *word, U16 *helper, U8 *b0, U8 *b1, U8 *b2, U8 *b3, U8 *b4,
 int kyb_text_add(char *buffer, int size, I32 text, int index);
 int kyb_byte_add(char *buffer, int size, int code, int index);
 int kyb_number_add(char *buffer, int size, int value, int index, int is_signed, int digits, int fill);
+int kyb_whole_add(char *buffer, int size, long long value, int index, int is_signed, int digits, int fill);
+int kyb_whole_places_add(char *buffer, int size, long long value, int index, int is_signed, int digits, int fill,
+                         int decimals);
 int kyb_real_add(char *buffer, int size, float value, int index, int is_signed, int digits, int fill,
                  int decimals);
+int kyb_real_whole_add(char *buffer, int size, float value, int index, int is_signed, int digits, int fill);
+int kyb_value_whole_add(char *buffer, int size, long long value, int index);
+int kyb_value_real_add(char *buffer, int size, float value, int index);
 int kyb_hex_add(char *buffer, int size, U32 value, int index, int digits, int fill, int letter_base);
+int kyb_real_hex_add(char *buffer, int size, float value, int index, int digits, int fill, int letter_base);
 int kyb_group_text_add(char *buffer, int size, void *group, int count, int index);
 
 /* The size of an array in bytes; a pointer (whose size says nothing of what
@@ -384,13 +391,41 @@ int kyb_group_text_add(char *buffer, int size, void *group, int count, int index
 
 #define kybtextEkle(buffer, text, index) kyb_text_add((buffer), KYB_ARRAY_SIZE(buffer), (text), (index))
 #define kybbyteEkle(buffer, code, index) kyb_byte_add((buffer), KYB_ARRAY_SIZE(buffer), (code), (index))
+/* A double (a constant of a program built without single-precision
+ * constants) as the float the number helpers take; beyond the float's range
+ * an infinity, where the conversion itself would be undefined. */
+static inline __attribute__((unused)) float kyb_real_of_double(double value)
+{
+    if (value > 3.4028234663852886e38)
+        return __builtin_inff();
+    if (value < -3.4028234663852886e38)
+        return -__builtin_inff();
+    return (float)value;
+}
+
+/* The number helpers take the value in its own type, chosen when the
+ * program is compiled: a whole number of any type as a 64-bit number (a
+ * Double word of 3000000000 stays positive), a Real as its float (a double
+ * constant made one); so no value is ever converted into a type that does
+ * not hold it. */
+#define KYB_NUMBER_FN_(value, whole, real) _Generic((value), float: real, double: real, default: whole)
+#define KYB_NUMBER_ARG_(value) _Generic((value), double: kyb_real_of_double(value), default: (value))
 #define kybnmbrEkle(buffer, value, index, is_signed, digits, fill)                                           \
-    kyb_number_add((buffer), KYB_ARRAY_SIZE(buffer), (value), (index), (is_signed), (digits), (fill))
+    KYB_NUMBER_FN_(value, kyb_whole_add, kyb_real_whole_add)((buffer), KYB_ARRAY_SIZE(buffer),              \
+                                                             KYB_NUMBER_ARG_(value), (index), (is_signed),   \
+                                                             (digits), (fill))
 #define kybfloatEkle(buffer, value, index, is_signed, digits, fill, decimals)                                \
-    kyb_real_add((buffer), KYB_ARRAY_SIZE(buffer), (value), (index), (is_signed), (digits), (fill),          \
-                 (decimals))
+    KYB_NUMBER_FN_(value, kyb_whole_places_add, kyb_real_add)((buffer), KYB_ARRAY_SIZE(buffer),             \
+                                                              KYB_NUMBER_ARG_(value), (index), (is_signed),  \
+                                                              (digits), (fill), (decimals))
 #define hexEkle(buffer, value, index, digits, fill, letter_base)                                             \
-    kyb_hex_add((buffer), KYB_ARRAY_SIZE(buffer), (value), (index), (digits), (fill), (letter_base))
+    KYB_NUMBER_FN_(value, kyb_hex_add, kyb_real_hex_add)((buffer), KYB_ARRAY_SIZE(buffer),                  \
+                                                         KYB_NUMBER_ARG_(value), (index), (digits), (fill),  \
+                                                         (letter_base))
+/* A value as a serial text command sends it (kyb_value_whole_add). */
+#define kybdegerEkle(buffer, value, index)                                                                   \
+    KYB_NUMBER_FN_(value, kyb_value_whole_add, kyb_value_real_add)((buffer), KYB_ARRAY_SIZE(buffer),        \
+                                                                   KYB_NUMBER_ARG_(value), (index))
 #define kybkumetextEkle(buffer, group, count, index)                                                         \
     kyb_group_text_add((buffer), KYB_ARRAY_SIZE(buffer), (group), (count), (index))
 

@@ -5783,6 +5783,10 @@ PLC Stop konumunda!</source>
         <translation>Program downloaded..
 The PLC is in Stop!</translation>
     </message>
+    <message>
+        <source>Reddedilen girişler kaydedilmedi; alanlar önceki değerleriyle kaydedildi:</source>
+        <translation>Refused entries were not saved; their fields were saved with their earlier values:</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_elektrikbaski</name>
@@ -6222,6 +6226,10 @@ address</translation>
     <message>
         <source>%1 %2 tipinde; bu kümenin elemanları %3 tipinde.</source>
         <translation>%1 is of type %2; the members of this group are of type %3.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kümesi, &quot;%2&quot; alanı: %3</source>
+        <translation>Group &quot;%1&quot;, field &quot;%2&quot;: %3</translation>
     </message>
 </context>
 <context>
@@ -7199,6 +7207,10 @@ input/output</translation>
         <source>Portal kullanıcı adı, şifre ve proje anahtarı yalnız Latin-1 harfleri içerebilir!</source>
         <translation>The portal user name, password and project key can hold only Latin-1 letters!</translation>
     </message>
+    <message>
+        <source>Proje özellikleri, KYBPort &quot;%1&quot; alanı: %2</source>
+        <translation>Project properties, KYBPort field &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_recoveryWindow</name>
@@ -7330,6 +7342,17 @@ The program may have ended unexpectedly when it was last used.</translation>
     <message>
         <source>Silinecek etiket veya satırları buraya sürükleyiniz.</source>
         <translation>Drag the labels or rungs to be deleted here.</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_refusedCellEntry</name>
+    <message>
+        <source>&quot;%1&quot; satırı, &quot;%2&quot; sütunu: %3</source>
+        <translation>Row &quot;%1&quot;, column &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>%1, &quot;%2&quot; satırı, &quot;%3&quot; sütunu: %4</source>
+        <translation>%1, row &quot;%2&quot;, column &quot;%3&quot;: %4</translation>
     </message>
 </context>
 <context>

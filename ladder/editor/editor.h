@@ -254,8 +254,13 @@ public:
     // file's state the save replaced.
     QString cl_fSavedText(const QString &where = QString()) const;
     // The banner kind of that text: red when the tag list failed, amber when
-    // the backup the save replaced was another project file's, else green.
+    // the backup the save replaced was another project file's or an entry
+    // refused in a form still stands, else green.
     int cl_fSavedKind() const;
+    // The entries refused in the project's forms that stand in their fields
+    // (a message's recipient, the project's portal account ...), each naming
+    // its page, field and reason: the file keeps what those fields had.
+    QStringList cl_fStandingRefusals() const;
     // The copy that keeps the state the last save replaced (the work did not
     // build on it); empty when the save replaced the state it built on.
     QString cl_vReplacedKeptAt;
@@ -849,6 +854,9 @@ public:
     // Whether a project file is open in another tab of the program (set by
     // the window that holds the tabs): a save-as never writes over it.
     std::function<bool(const QString &path)> cl_vOpenElsewhere;
+    // The project's forms the editor does not hold itself (the tab's
+    // properties window), asked for the refusals that stand in them.
+    std::function<QList<const QWidget *>()> cl_vOtherForms;
     // 1 left, 0 right, -1 cancelled.
     std::function<int()> cl_vContactDirectionQuestion;
     // The password of a locked sub-program (false: cancelled).

@@ -22,6 +22,7 @@
 #include "ladder/editor/projeogesi.h"
 #include "ladder/scene/layer.h"
 #include "link/pid/pid_main_widget.h"
+#include "messages/mesaj_ana_widget.h"
 #include "tables/kumewidget.h"
 #include "tables/logtab.h"
 
@@ -202,7 +203,9 @@ bool _cl_editor::cl_fFileHoldsProject()
 
 bool _cl_editor::cl_fProjeKaydetDosya(const QString &fileName)
 {
-    // Bring the project up to date and leave link mode.
+    // Bring the project up to date and leave link mode; a message field the
+    // keyboard is still in is taken as leaving it would take it.
+    cl_oMesajWidget->cl_fTakeTyped();
     cl_fUpdateKumeComboNames();
     cl_fUpdateMesajComboNames();
     cl_oKonfig->cl_fOperandDatalarUpdtae();

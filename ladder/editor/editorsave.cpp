@@ -8,8 +8,18 @@
 #include "core/filekey.h"
 #include "core/projectfilename.h"
 #include "core/projectfilestate.h"
+#include "core/refusedmark.h"
 #include "core/savefiledialog.h"
+#include "hmi/propertygrid/lmdproperty.h"
 #include "ladder/editor/findlist.h"
+#include "link/pid/pid_main_widget.h"
+#include "link/watch/oprwatchtablo.h"
+#include "messages/mesaj_ana_widget.h"
+#include "tables/declgrid/lmdgrid.h"
+#include "tables/kumewidget.h"
+#include "tables/logtab.h"
+#include "tables/oprtablowidget.h"
+#include "tables/parametrewidget.h"
 
 #include <QDir>
 #include <QFile>
@@ -305,7 +315,18 @@ int _cl_editor::cl_fSavedKind() const
 {
     if (!cl_vTagListError.isEmpty())
         return cl_cBannerError;
-    return cl_vBackupReplacedOf.isEmpty() ? cl_cBannerSuccess : cl_cBannerWarning;
+    return cl_vBackupReplacedOf.isEmpty() && cl_fStandingRefusals().isEmpty() ? cl_cBannerSuccess
+                                                                              : cl_cBannerWarning;
+}
+
+QStringList _cl_editor::cl_fStandingRefusals() const
+{
+    QList<const QWidget *> forms = {this,           cl_oMesajWidget,        cl_oLogTab,    cl_oPidPanel,
+                                    cl_oKumeWidget, cl_oOprTablo,           cl_oParametre, cl_oLmdGrid,
+                                    cl_oWatchPanel, cl_oPropertyGrid.data()};
+    if (cl_vOtherForms)
+        forms += cl_vOtherForms();
+    return _cl_refusedMark::cl_fStanding(forms);
 }
 
 QString _cl_editor::cl_fSavedText(const QString &where) const
@@ -330,6 +351,13 @@ QString _cl_editor::cl_fSavedText(const QString &where) const
                                        where.isEmpty() ? cl_oProjeKunyesi.cl_vDosyaYolu : where))
                              .fileName(),
                          QDir::toNativeSeparators(cl_vBackupReplacedOf));
+    // What stands refused in a form is not in the file: each on a line of
+    // its own, naming its page, field and reason.
+    const QStringList standing = cl_fStandingRefusals();
+    if (!standing.isEmpty())
+        text += QLatin1Char('\n') +
+                tr("Reddedilen girişler kaydedilmedi; alanlar önceki değerleriyle kaydedildi:") +
+                QLatin1Char('\n') + standing.join(QLatin1Char('\n'));
     return text;
 }
 

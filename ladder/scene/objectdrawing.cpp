@@ -67,6 +67,18 @@ QFont slotFont(const QFont &pageFont)
     return fitting;
 }
 
+// The slot font, made smaller where a live value is wider than its box: a
+// value cut at the box's edges reads as another number (a lost minus or
+// exponent), so it is shown whole.
+QFont valueFont(const QFont &slotFont, const QString &value, qreal width)
+{
+    QFont font = slotFont;
+    for (int size = QFontInfo(font).pixelSize();
+         size > 6 && QFontMetricsF(font).horizontalAdvance(value) > width;)
+        font.setPixelSize(--size);
+    return font;
+}
+
 bool hasValue(const _cl_operandDataDeger *operand)
 {
     const QString &type = operand->cl_vDataType;
@@ -209,7 +221,10 @@ void _cl_object::cl_fPaintCommand(QPainter *painter, const QStyleOptionGraphicsI
         painter->setBrush(valueColour(operand->cl_vLiveValue));
         painter->setPen(QPen(Qt::black, 1, Qt::SolidLine));
         painter->drawRect(valueBox);
+        const QFont slotText = painter->font();
+        painter->setFont(valueFont(slotText, operand->cl_vLiveValue, valueBox.width() - 2));
         painter->drawText(valueBox, Qt::AlignCenter, operand->cl_vLiveValue);
+        painter->setFont(slotText);
         if (linkModu == 2 && operand->cl_vLinkRequest != 2)
             operand->cl_vLinkRequest = 1;
     }

@@ -15,6 +15,8 @@ namespace Ui {
 class _plc_item;
 }
 
+class QLineEdit;
+
 namespace lumera {
 
 class _cl_DeviceObject;
@@ -192,6 +194,17 @@ private:
     // with it, and "Bağlan" brings it back.
     static QString cl_fRestartText();
     void cl_fRed(const QString &text, const QString &second = QString());
+    // The fields a form refused, each with its reason: every one named in
+    // the red notice, the first as its heading, and marked with its reason
+    // where it stands, what was typed kept in it. `refresh` first shows the
+    // card's values the form did take, keeping what was typed in the
+    // refused fields.
+    struct Refused
+    {
+        QLineEdit *cl_oField;
+        QString cl_vReason;
+    };
+    void cl_fRedForFields(const QList<Refused> &refused, bool refresh);
     // The failure of an operation of this card: a red notice with the reason,
     // and that the controller stands stopped when the operation had stopped
     // it. `backSteps` (when not 0) is what the next back press removes.

@@ -2,13 +2,15 @@
 // address, remote access, clock, connection password, firmware and
 // bootloader upgrades, package download and project upload. Each form checks
 // what was typed before anything reaches the device; a refused value ends in a
-// red notice that names the field.
+// red notice that names the field (every refused field of the form), and the
+// field keeps what was typed, marked with the reason.
 
 #include "core/boundedfile.h"
 #include "core/filekey.h"
 #include "core/globalenv.h"
 #include "core/projectfilename.h"
 #include "core/projectfilestate.h"
+#include "core/refusedmark.h"
 #include "core/savefiledialog.h"
 #include "core/serveraddresstext.h"
 #include "link/deviceobject.h"
@@ -23,6 +25,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 
+#include <memory>
 #include <utility>
 
 namespace lumera {
@@ -216,16 +219,24 @@ void _plc_item::cl_fNetworkApply()
     if (!device || cl_fRefusedAsBusy())
         return;
     Ui::_plc_item &f = *cl_oForm;
+    // The controller takes its settings in one command: nothing goes while
+    // a field is refused, and every refused one is named.
+    QList<Refused> refused;
+    const auto check = [&refused](QLineEdit *field, const QString &reason) {
+        if (cl_fIsAddress(field->text()))
+            _cl_refusedMark::cl_fClear(field);
+        else
+            refused.append({field, reason});
+    };
     if (!device->cl_vDhcp) {
-        if (!cl_fIsAddress(f.lineEdit_6->text()))
-            return cl_fRed(tr("IP adresi geçersiz!"));
-        if (!cl_fIsAddress(f.lineEdit_7->text()))
-            return cl_fRed(tr("Alt ağ maskesi geçersiz!"));
-        if (!cl_fIsAddress(f.lineEdit_8->text()))
-            return cl_fRed(tr("Varsayılan ağ geçidi geçersiz!"));
+        check(f.lineEdit_6, tr("IP adresi geçersiz!"));
+        check(f.lineEdit_7, tr("Alt ağ maskesi geçersiz!"));
+        check(f.lineEdit_8, tr("Varsayılan ağ geçidi geçersiz!"));
     }
-    if (!device->cl_vDnsDefault && !cl_fIsAddress(f.lineEdit_5->text()))
-        return cl_fRed(tr("DNS sunucu adresi geçersiz!"));
+    if (!device->cl_vDnsDefault)
+        check(f.lineEdit_5, tr("DNS sunucu adresi geçersiz!"));
+    if (!refused.isEmpty())
+        return cl_fRedForFields(refused, false);
     if (device->cl_vDhcp) {
         device->cl_vNetIp = QStringLiteral("000.000.000.000");
         device->cl_vNetMask = QStringLiteral("000.000.000.000");
@@ -267,43 +278,47 @@ void _plc_item::cl_fFixedAddressApply()
     if (!device)
         return;
     Ui::_plc_item &f = *cl_oForm;
-    int port = 0;
-    switch (checkPort(f.line_statikport->text(), port)) {
-    case PortCheck::NotANumber:
-        return cl_fRed(tr("Data port numarası numerik olmalıdır!"));
-    case PortCheck::OutOfRange:
-        return cl_fRed(tr("Data port numarası 1..65535 arasında olmalıdır!"));
-    case PortCheck::Ok:
-        break;
+    // Each field is judged on its own: one refused keeps the card's value,
+    // the others are taken.
+    QList<Refused> refused;
+    const auto port = [&refused](QLineEdit *field, const QString &notANumber, const QString &outOfRange) {
+        int value = 0;
+        switch (checkPort(field->text(), value)) {
+        case PortCheck::NotANumber:
+            refused.append({field, notANumber});
+            return 0;
+        case PortCheck::OutOfRange:
+            refused.append({field, outOfRange});
+            return 0;
+        case PortCheck::Ok:
+            break;
+        }
+        _cl_refusedMark::cl_fClear(field);
+        return value;
+    };
+    if (port(f.line_statikport, tr("Data port numarası numerik olmalıdır!"),
+             tr("Data port numarası 1..65535 arasında olmalıdır!")) > 0)
+        device->cl_vPortText = f.line_statikport->text();
+    if (const int download = port(f.line_downloadport, tr("Download port numarası numerik olmalıdır!"),
+                                  tr("Download port numarası 1..65535 arasında olmalıdır!")))
+        device->cl_vDownloadPort = download;
+    if (const int upload = port(f.line_uploadport, tr("Upload port numarası numerik olmalıdır!"),
+                                tr("Upload port numarası 1..65535 arasında olmalıdır!")))
+        device->cl_vUploadPort = upload;
+    if (cl_fIsAddress(f.lineEdit_18->text())) {
+        // Kept as the decimal numbers the fields read as: the socket layer
+        // would take a zero-padded byte ("010") for octal and reach another
+        // controller than the one typed.
+        QStringList bytes;
+        for (const QString &part : f.lineEdit_18->text().split(QLatin1Char('.')))
+            bytes << QString::number(part.trimmed().toInt(nullptr, 10));
+        device->cl_vIp = bytes.join(QLatin1Char('.'));
+        _cl_refusedMark::cl_fClear(f.lineEdit_18);
+    } else {
+        refused.append({f.lineEdit_18, tr("PLC bağlantı IP adresi geçersiz!")});
     }
-    switch (checkPort(f.line_downloadport->text(), port)) {
-    case PortCheck::NotANumber:
-        return cl_fRed(tr("Download port numarası numerik olmalıdır!"));
-    case PortCheck::OutOfRange:
-        return cl_fRed(tr("Download port numarası 1..65535 arasında olmalıdır!"));
-    case PortCheck::Ok:
-        device->cl_vDownloadPort = port;
-        break;
-    }
-    switch (checkPort(f.line_uploadport->text(), port)) {
-    case PortCheck::NotANumber:
-        return cl_fRed(tr("Upload port numarası numerik olmalıdır!"));
-    case PortCheck::OutOfRange:
-        return cl_fRed(tr("Upload port numarası 1..65535 arasında olmalıdır!"));
-    case PortCheck::Ok:
-        device->cl_vUploadPort = port;
-        break;
-    }
-    if (!cl_fIsAddress(f.lineEdit_18->text()))
-        return cl_fRed(tr("PLC bağlantı IP adresi geçersiz!"));
-    // Kept as the decimal numbers the fields read as: the socket layer
-    // would take a zero-padded byte ("010") for octal and reach another
-    // controller than the one typed.
-    QStringList bytes;
-    for (const QString &part : f.lineEdit_18->text().split(QLatin1Char('.')))
-        bytes << QString::number(part.trimmed().toInt(nullptr, 10));
-    device->cl_vIp = bytes.join(QLatin1Char('.'));
-    device->cl_vPortText = f.line_statikport->text();
+    if (!refused.isEmpty())
+        return cl_fRedForFields(refused, true);
     cl_fUpdateFromDevice(false);
     cl_oPager->cl_fBBackButonClicked();
 }
@@ -320,21 +335,61 @@ void _plc_item::cl_fRemoteApply()
     if (!device)
         return;
     Ui::_plc_item &f = *cl_oForm;
+    // Each field is judged on its own: one refused keeps the card's value,
+    // the other is taken.
+    QList<Refused> refused;
+    const QString host = f.lineEdit_20->text().trimmed();
+    if (isHostText(host)) {
+        // A zero-padded address goes as the decimal numbers it reads as.
+        device->cl_vBrokerHost = _cl_serverAddressText::cl_fHostAsSent(host);
+        _cl_refusedMark::cl_fClear(f.lineEdit_20);
+    } else {
+        refused.append({f.lineEdit_20, tr("WQD Server adresi geçersiz!")});
+    }
     // The MAC address becomes part of the broker's topic names.
     const QString mac = f.lineEdit_4->text().trimmed().toLower();
-    if (!isMacText(mac))
-        return cl_fRed(tr("MAC adresi geçersiz!"));
-    const QString host = f.lineEdit_20->text().trimmed();
-    if (!isHostText(host))
-        return cl_fRed(tr("WQD Server adresi geçersiz!"));
-    // A zero-padded address goes as the decimal numbers it reads as.
-    device->cl_vBrokerHost = _cl_serverAddressText::cl_fHostAsSent(host);
-    cl_oDeviceMap.remove(device->cl_vMac);
-    device->cl_vMac = mac;
-    device->cl_vIp.clear();
-    cl_oDeviceMap.insert(mac, device);
+    if (isMacText(mac)) {
+        cl_oDeviceMap.remove(device->cl_vMac);
+        device->cl_vMac = mac;
+        device->cl_vIp.clear();
+        cl_oDeviceMap.insert(mac, device);
+        _cl_refusedMark::cl_fClear(f.lineEdit_4);
+    } else {
+        refused.prepend({f.lineEdit_4, tr("MAC adresi geçersiz!")});
+    }
+    if (!refused.isEmpty())
+        return cl_fRedForFields(refused, true);
     cl_fUpdateFromDevice(false);
     cl_oPager->cl_fBBackButonClicked();
+}
+
+void _plc_item::cl_fRedForFields(const QList<Refused> &refused, bool refresh)
+{
+    if (refresh) {
+        QList<QString> typed;
+        for (const Refused &each : refused)
+            typed << each.cl_oField->text();
+        cl_fUpdateFromDevice(false);
+        for (int i = 0; i < refused.size(); ++i)
+            refused.at(i).cl_oField->setText(typed.at(i));
+    }
+    QStringList others;
+    for (const Refused &each : refused) {
+        QLineEdit *field = each.cl_oField;
+        if (!_cl_refusedMark::cl_fIsMarked(field)) {
+            // The mark stands while the field holds what was refused: an
+            // edit, or the card's value put back, takes it away.
+            auto once = std::make_shared<QMetaObject::Connection>();
+            *once = connect(field, &QLineEdit::textChanged, field, [field, once] {
+                _cl_refusedMark::cl_fClear(field);
+                disconnect(*once);
+            });
+        }
+        _cl_refusedMark::cl_fMark(field, each.cl_vReason);
+        if (&each != &refused.first())
+            others << each.cl_vReason;
+    }
+    cl_fRed(refused.first().cl_vReason, others.join(QStringLiteral("<br/>")));
 }
 
 // Clock.
@@ -378,13 +433,20 @@ void _plc_item::cl_fClockApply()
         {f.lineEdit_14, 15, 99, tr("Yıl değeri 15..99 arasında olmalıdır!")},
         {f.lineEdit_15, 1, 7, tr("Haftanın günü nosu değeri 1..7 arasında olmalıdır!")},
     };
+    // The controller takes the clock in one command: nothing goes while a
+    // field is refused, and every refused one is named.
     int values[7];
+    QList<Refused> refused;
     for (int i = 0; i < 7; ++i) {
         bool ok = false;
         values[i] = fields[i].edit->text().trimmed().toInt(&ok, 10);
         if (!ok || values[i] < fields[i].low || values[i] > fields[i].high)
-            return cl_fRed(fields[i].refusal);
+            refused.append({fields[i].edit, fields[i].refusal});
+        else
+            _cl_refusedMark::cl_fClear(fields[i].edit);
     }
+    if (!refused.isEmpty())
+        return cl_fRedForFields(refused, false);
     const QString clock = QString::asprintf("%02d:%02d:%02d %02d-%02d-%02d %02d", values[0], values[1],
                                             values[2], values[3], values[4], values[5], values[6]);
     if (_cl_DeviceObject *device = cl_oDevice)

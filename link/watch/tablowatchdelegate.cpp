@@ -133,7 +133,7 @@ void _cl_tablowatch_delegate::setModelData(QWidget *editor, QAbstractItemModel *
         if (QWidget *viewport = editor->parentWidget())
             _cl_refusalNote::cl_fShow(viewport, refusal, editor->geometry());
         // What was typed stays in the cell, to be mended; Escape leaves it.
-        _cl_refusedCellEntry::cl_fKeep(editor, index, combo->currentText());
+        _cl_refusedCellEntry::cl_fKeep(editor, index, combo->currentText(), refusal);
         return;
     }
     model->setData(index, combo->currentText(), Qt::EditRole);

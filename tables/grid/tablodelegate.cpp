@@ -160,9 +160,10 @@ void _cl_tabloDelegate::setModelData(QWidget *editor, QAbstractItemModel *, cons
     const auto *line = qobject_cast<QLineEdit *>(editor);
     if (!line || line->isModified())
         _cl_refusalNote::cl_fHide(editor);
+    QString refused;
     if (auto *text = qobject_cast<_cl_TextEditor *>(editor)) {
-        if (text->isModified() && !cl_fCommitText(index, text->cl_fValue()))
-            _cl_refusedCellEntry::cl_fKeep(text, index, text->text());
+        if (text->isModified() && !cl_fCommitText(index, text->cl_fValue(), &refused))
+            _cl_refusedCellEntry::cl_fKeep(text, index, text->text(), refused);
     } else if (auto *number = qobject_cast<_cl_NumericEditor *>(editor)) {
         if (number->isModified()) {
             // A number the cell cannot take is refused where it was typed,
@@ -174,16 +175,17 @@ void _cl_tabloDelegate::setModelData(QWidget *editor, QAbstractItemModel *, cons
                     : _cl_NumericEditor::cl_fRefusal(number->text(), *number->cl_oSettings);
             if (!refusal.isEmpty()) {
                 _cl_refusalNote::cl_fShow(number, refusal);
-                _cl_refusedCellEntry::cl_fKeep(number, index, number->text());
-            } else if (!cl_fCommitText(index, number->cl_fFormattedText())) {
-                _cl_refusedCellEntry::cl_fKeep(number, index, number->text());
+                _cl_refusedCellEntry::cl_fKeep(number, index, number->text(), refusal);
+            } else if (!cl_fCommitText(index, number->cl_fFormattedText(), &refused)) {
+                _cl_refusedCellEntry::cl_fKeep(number, index, number->text(), refused);
             }
         }
     } else if (auto *combo = qobject_cast<_cl_ComboBox *>(editor)) {
         // A name typed into an editable combo and refused stays, as a text
         // cell's does.
-        if (combo->cl_fChangedByUser() && !cl_fCommitText(index, combo->currentText()) && combo->isEditable())
-            _cl_refusedCellEntry::cl_fKeep(combo, index, combo->currentText());
+        if (combo->cl_fChangedByUser() && !cl_fCommitText(index, combo->currentText(), &refused) &&
+            combo->isEditable())
+            _cl_refusedCellEntry::cl_fKeep(combo, index, combo->currentText(), refused);
     } else if (auto *dialog = qobject_cast<QDialog *>(editor)) {
         if (dialog->property(kindProperty).isValid() && dialog->result() == QDialog::Accepted)
             cl_fCommitDialog(dialog, index);
@@ -191,7 +193,7 @@ void _cl_tabloDelegate::setModelData(QWidget *editor, QAbstractItemModel *, cons
     // The standard editor of a cell without a kind stores nothing.
 }
 
-bool _cl_tabloDelegate::cl_fCommitText(const QModelIndex &index, const QString &value) const
+bool _cl_tabloDelegate::cl_fCommitText(const QModelIndex &index, const QString &value, QString *refusal) const
 {
     const _cl_lmdCellData *cell = _cl_lmdModel::cl_fCellOf(index);
     if (!cell)
@@ -202,6 +204,8 @@ bool _cl_tabloDelegate::cl_fCommitText(const QModelIndex &index, const QString &
     cl_oSignal->cl_vRefusal.clear();
     emit cl_oSignal->cl_fqsellValidate(index.column(), index.row(), value, cell->cl_vRowKey);
     const bool refusedWithReason = !cl_oSignal->cl_vAccepted && !cl_oSignal->cl_vRefusal.isEmpty();
+    if (refusal && refusedWithReason)
+        *refusal = cl_oSignal->cl_vRefusal;
     cl_oSignal->cl_vRefusal.clear();
     // The page may have refused, or rebuilt its rows while it answered.
     _cl_lmdCellData *stillThere = _cl_lmdModel::cl_fCellOf(target);

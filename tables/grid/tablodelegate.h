@@ -51,8 +51,9 @@ protected:
 private:
     QDialog *cl_fCreateDialog(int kind, const QModelIndex &index) const;
     void cl_fCommitDialog(QDialog *dialog, const QModelIndex &index) const;
-    // False when the page refused the value and said why at the cell.
-    bool cl_fCommitText(const QModelIndex &index, const QString &value) const;
+    // False when the page refused the value and said why at the cell; the
+    // reason then goes into `refusal`.
+    bool cl_fCommitText(const QModelIndex &index, const QString &value, QString *refusal = nullptr) const;
 
     void cl_fCommitPath(QDialog *dialog, const QModelIndex &index) const;
 

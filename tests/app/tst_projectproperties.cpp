@@ -5,7 +5,9 @@
 #include "app/widgets/botonformitem.h"
 #include "app/widgets/frmtaban.h"
 #include "core/projectsettings.h"
+#include "core/refusedmark.h"
 #include "tests/app/mainwindowfixture.h"
+#include "tests/app/projectopeninghelpers.h"
 #include "tests/support/testenvironment.h"
 
 #include <QCheckBox>
@@ -265,40 +267,81 @@ void TestProjectProperties::passwordsAreMasked()
 void TestProjectProperties::portalAccountOutsideLatin1IsRefused_data()
 {
     QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("refused");
     QTest::addColumn<QString>("accepted");
-    QTest::newRow("user") << "lineEdit_kullanici" << "şule" << "süle";
-    QTest::newRow("password") << "lineEdit_portalsifre" << "ığdır-1" << "igdir-1";
-    QTest::newRow("project key") << "lineEdit_anahtar" << "PRJ-Ğ" << "PRJ-G";
+    QTest::newRow("user") << "lineEdit_kullanici"
+                          << "Kullanıcı adı"
+                          << "şule"
+                          << "süle";
+    QTest::newRow("password") << "lineEdit_portalsifre"
+                              << "Şifre"
+                              << "ığdır-1"
+                              << "igdir-1";
+    QTest::newRow("project key") << "lineEdit_anahtar"
+                                 << "Proje anahtarı"
+                                 << "PRJ-Ğ"
+                                 << "PRJ-G";
 }
 
+// A portal field with a letter beyond Latin-1 is refused on its own: the
+// other fields are taken, the refused one keeps the record's value and shows
+// what was typed with the reason, the window stays out on it, and a save
+// says the entry was not saved (never the password). Mended, it is taken.
 void TestProjectProperties::portalAccountOutsideLatin1IsRefused()
 {
     QFETCH(QString, field);
+    QFETCH(QString, label);
     QFETCH(QString, refused);
     QFETCH(QString, accepted);
     Open o = openProperties(false, QString(), true);
+    o.f->window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(o.f->window.get()));
     _cl_projekunyesi *d = o.dialog;
     const _clLastProjectsitem &record = o.tab->cl_fEditor()->cl_oProjeKunyesi;
     QLineEdit *line = d->cl_fField(field.toLatin1().constData());
     type(d->cl_fField("lineEdit_yazan"), QStringLiteral("Mehmet"));
     type(line, refused);
     click(d->findChild<QPushButton *>(QStringLiteral("buton_tamam")));
-    // Refused with the reason, nothing taken, the window still out.
+    const QString reason =
+        QStringLiteral("Portal kullanıcı adı, şifre ve proje anahtarı yalnız Latin-1 harfleri içerebilir!");
     auto *warning = d->findChild<QLabel *>(QStringLiteral("label_portaluyari"));
     QVERIFY(warning->isVisible());
-    QCOMPARE(warning->text(),
-             QStringLiteral("Portal kullanıcı adı, şifre ve proje anahtarı yalnız Latin-1 harfleri içerebilir!"));
-    QCOMPARE(record.cl_vYazan, QStringLiteral("Ayşe"));
+    QCOMPARE(warning->text(), reason);
+    QCOMPARE(_cl_refusedMark::cl_fReason(line), reason);
+    QCOMPARE(line->text(), refused);
+    QVERIFY(line->hasFocus());
+    QVERIFY(o.menu->cl_fIsOpen());
+    // The author beside it is taken; the portal account keeps its own.
+    QCOMPARE(record.cl_vYazan, QStringLiteral("Mehmet"));
     QCOMPARE(record.cl_vPortalKullanici, QStringLiteral("kullanici"));
     QCOMPARE(record.cl_vPortalSifre, QStringLiteral("portal-gizli"));
-    QVERIFY(o.menu->cl_fIsOpen());
+    QCOMPARE(record.cl_vProjeAnahtari, QString());
+
+    // Ctrl+S from the refused field: saved, and told what was not.
+    QTest::keyClick(line, Qt::Key_S, Qt::ControlModifier);
+    const QString banner = bannerPlainText(o.f->window.get());
+    QVERIFY2(banner.startsWith(QStringLiteral("Kaydedildi")), qPrintable(banner));
+    QVERIFY2(
+        banner.contains(QStringLiteral("Proje özellikleri, KYBPort \"%1\" alanı: %2").arg(label, reason)),
+        qPrintable(banner));
+    QVERIFY(!banner.contains(refused));
+    QVERIFY(o.f->window->cl_fWarningBanner()->styleSheet().contains(QStringLiteral("rgba(250, 195, 60")));
+    // Closing the side window and opening it again keeps what was typed.
+    click(o.tab->cl_oPropertiesButton->cl_oButon);
+    finishSide(o.menu);
+    QVERIFY(o.menu->cl_fIsClosed());
+    QCOMPARE(o.tab->cl_fEditor()->cl_fStandingRefusals().size(), 1);
+    click(o.tab->cl_oPropertiesButton->cl_oButon);
+    finishSide(o.menu);
     QCOMPARE(line->text(), refused);
+    QVERIFY(warning->isVisible());
 
     type(line, accepted);
     click(d->findChild<QPushButton *>(QStringLiteral("buton_tamam")));
     QVERIFY(!warning->isVisible());
-    QCOMPARE(record.cl_vYazan, QStringLiteral("Mehmet"));
+    QVERIFY(!_cl_refusedMark::cl_fIsMarked(line));
+    QVERIFY(o.tab->cl_fEditor()->cl_fStandingRefusals().isEmpty());
     const QString taken = field == QLatin1String("lineEdit_kullanici")     ? record.cl_vPortalKullanici
                           : field == QLatin1String("lineEdit_portalsifre") ? record.cl_vPortalSifre
                                                                            : record.cl_vProjeAnahtari;

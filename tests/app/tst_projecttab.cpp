@@ -18,6 +18,7 @@
 #include "core/objeproperties.h"
 #include "core/operandmanager.h"
 #include "core/refusalnote.h"
+#include "core/refusedmark.h"
 #include "hardware/cpu/cpusiniflari.h"
 #include "hardware/ethernetslavetaglist.h"
 #include "hardware/konfigcanvas.h"
@@ -160,6 +161,30 @@ _cl_LadderProjeTabItem *withCpu(_cl_LadderProjeTabItem *tab, const QString &mode
 {
     placeCpu(tab, model);
     return QTest::currentTestFailed() ? nullptr : tab;
+}
+
+// "Mesaj tanımları" slid out and "Mesaj ekle" clicked: the new message
+// page, or null when the window or the page did not come.
+_cl_mesaj_page *addMessageInItsWindow(_cl_LadderProjeTabItem *tab)
+{
+    click(tab->cl_oMessageButton->cl_oButon);
+    finishSide(tab->cl_fSideMenu());
+    _cl_mesaj_ana_widget *panel = tab->cl_fEditor()->cl_fMesajWidget();
+    if (!panel->isVisible())
+        return nullptr;
+    click(panel->findChild<QPushButton *>(QStringLiteral("pushButton")));
+    return panel->cl_vPages.size() == 1 ? panel->cl_vPages.first() : nullptr;
+}
+
+// A new project with the CPU placed, its window active so that the keys go
+// where the user clicks; null once that failed (the failure is reported).
+_cl_LadderProjeTabItem *activeProjectWith(MainWindowFixture &f, const QString &name, const QString &model)
+{
+    _cl_LadderProjeTabItem *tab = withCpu(f.newQuietProject(name), model);
+    if (!tab)
+        return nullptr;
+    f.window->activateWindow();
+    return QTest::qWaitForWindowActive(f.window.get()) ? tab : nullptr;
 }
 
 // "Konfigürasyon" in the project's side menu, its window's sliding played
@@ -320,6 +345,10 @@ private slots:
     void aMessageFindingOpensItsPage();
     void messageChannelsFollowTheCpu_data();
     void messageChannelsFollowTheCpu();
+    void aSaveTellsTheMessageFieldItDidNotTake_data();
+    void aSaveTellsTheMessageFieldItDidNotTake();
+    void aSaveTellsTheCellItDidNotTake_data();
+    void aSaveTellsTheCellItDidNotTake();
     void configurationWindowEndsTheSimulation();
     void errorsShowTheFindList_data();
     void errorsShowTheFindList();
@@ -611,20 +640,171 @@ void TestProjectTab::messageChannelsFollowTheCpu()
     _cl_LadderProjeTabItem *tab = withCpu(f.newQuietProject(QStringLiteral("Pump")), cpu);
     if (!tab)
         return;
-    _cl_frmTaban *menu = tab->cl_fSideMenu();
-    QVERIFY(tab->cl_oMessageButton->cl_oButon->isVisibleTo(menu));
-    click(tab->cl_oMessageButton->cl_oButon);
-    finishSide(menu);
-    _cl_mesaj_ana_widget *panel = tab->cl_fEditor()->cl_fMesajWidget();
-    QVERIFY(panel->isVisible());
-    click(panel->findChild<QPushButton *>(QStringLiteral("pushButton")));
-    QCOMPARE(panel->cl_vPages.size(), 1);
-    _cl_mesaj_page *page = panel->cl_vPages.first();
+    QVERIFY(tab->cl_oMessageButton->cl_oButon->isVisibleTo(tab->cl_fSideMenu()));
+    _cl_mesaj_page *page = addMessageInItsWindow(tab);
+    QVERIFY(page);
     auto *email = page->findChild<QRadioButton *>(QStringLiteral("radio_email"));
     auto *telegram = page->findChild<QRadioButton *>(QStringLiteral("radio_telegram"));
     QVERIFY(email && telegram);
     QCOMPARE(email->isVisibleTo(page), offered);
     QCOMPARE(telegram->isVisibleTo(page), offered);
+}
+
+void TestProjectTab::aSaveTellsTheMessageFieldItDidNotTake_data()
+{
+    QTest::addColumn<bool>("closing"); // saved by the close question's "Evet", else Ctrl+S
+    QTest::newRow("Ctrl+S") << false;
+    QTest::newRow("the close question") << true;
+}
+
+// An RZV-496R's new e-mail message, filled with the keyboard: "Alıcı 1"
+// refused, then "Alıcı 3" and "Konu" typed, each left with Tab. The save
+// keeps both (read back through a fresh open) and says, in amber, that the
+// refused entry was not saved, naming the message and the field; the close
+// question's save keeps the tab open for it to be mended.
+void TestProjectTab::aSaveTellsTheMessageFieldItDidNotTake()
+{
+    QFETCH(bool, closing);
+    MainWindowFixture f(QSize(1024, 700));
+    _cl_LadderProjeTabItem *tab = activeProjectWith(f, QStringLiteral("Pompa"), QStringLiteral("RZV-496R"));
+    QVERIFY(tab);
+    const QString path = f.projectPath(QStringLiteral("Pompa"));
+    _cl_mesaj_page *page = addMessageInItsWindow(tab);
+    QVERIFY(page);
+    const auto typeAndLeave = [page](const char *field, const QString &text) {
+        auto *line = page->findChild<QLineEdit *>(QLatin1String(field));
+        QVERIFY(line && line->isVisible());
+        QTest::mouseClick(line, Qt::LeftButton);
+        QTRY_VERIFY(line->hasFocus());
+        QTest::keyClicks(line, text);
+        QTest::keyClick(line, Qt::Key_Tab);
+        QTRY_VERIFY(!line->hasFocus());
+    };
+    const QString reason = QStringLiteral("Yanlış email formatı :abc");
+    typeAndLeave("line_alici1", QStringLiteral("abc"));
+    auto *first = page->findChild<QLineEdit *>(QStringLiteral("line_alici1"));
+    QCOMPARE(first->text(), QStringLiteral("abc"));
+    QCOMPARE(_cl_refusedMark::cl_fReason(first), reason);
+    QTRY_COMPARE(_cl_refusalNote::cl_fShown(first), reason);
+    QTRY_VERIFY(bannerPlainText(f.window.get()).contains(reason));
+    typeAndLeave("line_alici3", QStringLiteral("ops@example.com"));
+    typeAndLeave("line_konu", QStringLiteral("Pump alarm"));
+    QCOMPARE(first->text(), QStringLiteral("abc"));
+    QVERIFY(_cl_refusedMark::cl_fIsMarked(first));
+
+    const QString standing = QStringLiteral("\"Mesaj0\" mesajı, \"Alıcı 1\" alanı: ") + reason;
+    f.finishBanner();
+    if (closing) {
+        closeTabAnswering(f, tab, 1);
+        // Saved, told, and still open on the refused field.
+        QCOMPARE(f.window->cl_fTabItems().size(), 1);
+        QVERIFY(bannerPlainText(f.window.get()).contains(QStringLiteral("Proje sekmesi açık kaldı.")));
+    } else {
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY(focused && tab->isAncestorOf(focused));
+        QTest::keyClick(focused, Qt::Key_S, Qt::ControlModifier);
+    }
+    const QString banner = bannerPlainText(f.window.get());
+    QVERIFY2(banner.startsWith(QStringLiteral("Kaydedildi")), qPrintable(banner));
+    QVERIFY2(banner.contains(QStringLiteral("Reddedilen girişler kaydedilmedi")), qPrintable(banner));
+    QVERIFY2(banner.contains(standing), qPrintable(banner));
+    QVERIFY(f.window->cl_fWarningBanner()->styleSheet().contains(QStringLiteral("rgba(250, 195, 60")));
+    QCOMPARE(first->text(), QStringLiteral("abc"));
+
+    // What the file holds, as a fresh open reads it.
+    closeEveryTabSaying(f, 2);
+    openWithTheOpenButton(f, path);
+    QCOMPARE(f.window->cl_fTabItems().size(), 1);
+    _cl_mesaj_ana_widget *opened = f.window->cl_fTabItems().first()->cl_fEditor()->cl_fMesajWidget();
+    QCOMPARE(opened->cl_vPages.size(), 1);
+    const _cl_mesaj_page *read = opened->cl_vPages.first();
+    QCOMPARE(read->cl_vRecipients,
+             (QStringList{QString(), QString(), QStringLiteral("ops@example.com"), QString(), QString()}));
+    QCOMPARE(read->cl_vSubject, QStringLiteral("Pump alarm"));
+}
+
+void TestProjectTab::aSaveTellsTheCellItDidNotTake_data()
+{
+    QTest::addColumn<QString>("page"); // its side button's words
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("a data-log label") << "Log ayarları"
+                                      << "1"
+                                      << "Etiket"
+                                      << "SEV;MOT";
+    QTest::newRow("an operand's power-on value") << "Operandlar"
+                                                 << "Seviye"
+                                                 << "Açılış değeri"
+                                                 << "abc";
+}
+
+// A cell of a side page refuses what was typed: its editor opens again with
+// it, marked, and Ctrl+S from there saves and says, in amber, that the entry
+// was not saved, naming the page, the row, the column and the reason.
+void TestProjectTab::aSaveTellsTheCellItDidNotTake()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, row);
+    QFETCH(QString, column);
+    QFETCH(QString, typed);
+    MainWindowFixture f(QSize(1024, 700));
+    _cl_LadderProjeTabItem *tab = activeProjectWith(f, QStringLiteral("Depo"), QStringLiteral("RZV-496R"));
+    QVERIFY(tab);
+    _cl_frmTaban *menu = tab->cl_fSideMenu();
+    _cl_editor *editor = tab->cl_fEditor();
+    tab->cl_fOperandManager()->cl_fGetOrCreateOperand(QStringLiteral("Seviye"))->cl_vDataType =
+        QStringLiteral("Integer");
+    _cl_lmd_grid *grid = nullptr;
+    int at = 0;
+    int col = 0;
+    if (page == QStringLiteral("Log ayarları")) {
+        click(tab->cl_oLogButton->cl_oButon);
+        finishSide(menu);
+        finishSide(menu);
+        _cl_logtab *log = editor->cl_fLogTab();
+        QVERIFY(log->isVisible());
+        click(log->findChild<QPushButton *>(QStringLiteral("pushButton")));
+        grid = log->cl_oGrid;
+        col = 1;
+    } else {
+        click(tab->cl_oOperandButton->cl_oButon);
+        finishSide(menu);
+        finishSide(menu);
+        _cl_OprTabloWidget *table = editor->cl_fOperandTablePage();
+        QVERIFY(table->isVisible());
+        grid = table->cl_oGrid;
+        at = operandRow(table, QStringLiteral("Seviye"));
+        col = kOperandPowerOn;
+    }
+    QTableView *view = grid->cl_oView;
+    const QModelIndex cell = view->model()->index(at, col);
+    const QString before = shownText(grid, col, at);
+    typeIntoCell(grid, col, at, typed);
+    // Opened again with what was typed, marked with the reason said under it.
+    QTRY_VERIFY(_cl_refusedMark::cl_fIsMarked(view->indexWidget(cell)));
+    QWidget *opened = view->indexWidget(cell);
+    QCOMPARE(qobject_cast<QLineEdit *>(opened)->text(), typed);
+    const QString reason = _cl_refusedMark::cl_fReason(opened);
+    QVERIFY(!reason.isEmpty());
+    QTRY_COMPARE(_cl_refusalNote::cl_fShown(opened), reason);
+    QCOMPARE(shownText(grid, col, at), before);
+
+    f.finishBanner();
+    QTRY_VERIFY(opened->hasFocus());
+    QTest::keyClick(opened, Qt::Key_S, Qt::ControlModifier);
+    const QString banner = bannerPlainText(f.window.get());
+    QVERIFY2(banner.startsWith(QStringLiteral("Kaydedildi")), qPrintable(banner));
+    const QString standing =
+        QStringLiteral("%1, \"%2\" satırı, \"%3\" sütunu: %4").arg(page, row, column, reason);
+    QVERIFY2(banner.contains(standing), qPrintable(banner + QStringLiteral(" / ") + standing));
+    QVERIFY(f.window->cl_fWarningBanner()->styleSheet().contains(QStringLiteral("rgba(250, 195, 60")));
+
+    // Left with Escape, the cell keeps its value and nothing stands.
+    QTest::keyClick(opened, Qt::Key_Escape);
+    QTRY_VERIFY(!view->indexWidget(cell));
+    QTRY_VERIFY(editor->cl_fStandingRefusals().isEmpty());
+    QCOMPARE(shownText(grid, col, at), before);
 }
 
 // The offline simulation runs (link mode 1) when the user opens the

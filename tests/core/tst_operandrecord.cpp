@@ -663,9 +663,26 @@ void TestOperandRecord::hexToValue_data()
     QTest::newRow("Real 0000803f") << "Real"
                                    << "0000803f"
                                    << "1";
+    // As many significant digits as tell the float from its neighbours, six
+    // at least.
     QTest::newRow("Real third") << "Real"
                                 << "abaaaa3e"
-                                << "0.333333";
+                                << "0.33333334";
+    QTest::newRow("Real 1234567") << "Real"
+                                  << "38b49649"
+                                  << "1234567";
+    QTest::newRow("Real 5000000") << "Real"
+                                  << "8096984a"
+                                  << "5e+06";
+    QTest::newRow("Real 0.1") << "Real"
+                              << "cdcccc3d"
+                              << "0.1";
+    QTest::newRow("Real infinity") << "Real"
+                                   << "0000807f"
+                                   << "inf";
+    QTest::newRow("Real not a number") << "Real"
+                                       << "0100c0ff"
+                                       << "nan";
     QTest::newRow("extra digits ignored") << "Double word"
                                           << "01000000ff"
                                           << "1";

@@ -55,8 +55,14 @@ private slots:
         QTest::newRow("Double word, all bits") << "Double word" << hex("ffffffff") << "4294967295";
         QTest::newRow("Integer -5") << "Integer" << hex("fbffffff") << "-5";
         QTest::newRow("Real 3.25") << "Real" << hex("00005040") << "3.25";
-        QTest::newRow("Real, six digits") << "Real" << hex("db0f4940") << "3.14159";
+        // As many significant digits as tell the float from its neighbours,
+        // six at least: pi as a float is 3.1415927, not 3.14159.
+        QTest::newRow("Real, the digits of the float") << "Real" << hex("db0f4940") << "3.1415927";
         QTest::newRow("Real 1e+07") << "Real" << hex("8096184b") << "1e+07";
+        QTest::newRow("Real 1234567") << "Real" << hex("38b49649") << "1234567";
+        QTest::newRow("Real 16777215") << "Real" << hex("ffff7f4b") << "16777215";
+        QTest::newRow("Real not a number") << "Real" << hex("0000c07f") << "nan";
+        QTest::newRow("Real minus infinity") << "Real" << hex("000080ff") << "-inf";
         QTest::newRow("a list has no value") << "Combo" << hex("05") << "";
     }
 

@@ -1,6 +1,7 @@
 // The mail relay: the D1 field, the relay client against a TLS stand-in of
 // the relay on loopback, and the SMTP settings with their test mail.
 #include "core/globalenv.h"
+#include "core/refusedmark.h"
 #include "messages/callapi.h"
 #include "messages/smtpsetting.h"
 #include "messages/smtptestprogress.h"
@@ -409,55 +410,56 @@ private slots:
         QTest::addColumn<QString>("warning");
         QTest::addColumn<QString>("focus");
         QTest::addColumn<QString>("storedUser");
+        QTest::addColumn<QStringList>("marked"); // shown again, in name order
         QTest::newRow("maker's server") << false << ""
                                         << ""
                                         << ""
                                         << ""
                                         << ""
                                         << ""
-                                        << "";
+                                        << "" << QStringList();
         QTest::newRow("everything") << true << "smtp.example.com"
                                     << "plc@example.com"
                                     << "gizli"
                                     << "hesap"
                                     << ""
                                     << ""
-                                    << "hesap";
+                                    << "hesap" << QStringList();
         QTest::newRow("user name from the sender") << true << "smtp.example.com"
                                                    << "Plc@Example.COM"
                                                    << "gizli"
                                                    << ""
                                                    << ""
                                                    << ""
-                                                   << "Plc@Example.COM";
+                                                   << "Plc@Example.COM" << QStringList();
         QTest::newRow("sender without @") << true << "smtp.example.com"
                                           << "plc.example.com"
                                           << "gizli"
                                           << ""
                                           << "Yanlış email formatı :"
                                           << "lineEdit_sender"
-                                          << "";
+                                          << "" << QStringList{"lineEdit_sender"};
         QTest::newRow("top level of five letters") << true << "smtp.example.com"
                                                    << "a@b.abcde"
                                                    << "gizli"
                                                    << ""
                                                    << "Yanlış email formatı :"
                                                    << "lineEdit_sender"
-                                                   << "";
+                                                   << "" << QStringList{"lineEdit_sender"};
         QTest::newRow("no password") << true << "smtp.example.com"
                                      << "plc@example.com"
                                      << ""
                                      << ""
                                      << "Şifre girilmelidir."
                                      << "lineEdit_password"
-                                     << "";
+                                     << "" << QStringList{"lineEdit_password"};
         QTest::newRow("no server") << true << ""
                                    << "plc@example.com"
                                    << "gizli"
                                    << ""
                                    << "Server adı girilmelidir."
                                    << "lineEdit_server"
-                                   << "";
+                                   << "" << QStringList{"lineEdit_server"};
         QTest::newRow("password outside Latin-1")
             << true << "smtp.example.com"
             << "plc@example.com"
@@ -465,7 +467,7 @@ private slots:
             << ""
             << "Bu alanda Türkçe karakterler ve Latin-1 dışı karakterler kullanılamaz: Şifre"
             << "lineEdit_password"
-            << "";
+            << "" << QStringList{"lineEdit_password"};
         QTest::newRow("user name outside Latin-1")
             << true << "smtp.example.com"
             << "plc@example.com"
@@ -473,7 +475,16 @@ private slots:
             << "kullanıcı"
             << "Bu alanda Türkçe karakterler ve Latin-1 dışı karakterler kullanılamaz: Kullanıcı adı"
             << "lineEdit_username"
-            << "kullanıcı";
+            << "kullanıcı" << QStringList{"lineEdit_username"};
+        // The first refusal is said; each refused field is marked.
+        QTest::newRow("no password, a user name outside Latin-1")
+            << true << "smtp.example.com"
+            << "plc@example.com"
+            << ""
+            << "kullanıcı"
+            << "Şifre girilmelidir."
+            << "lineEdit_password"
+            << "kullanıcı" << QStringList{"lineEdit_password", "lineEdit_username"};
     }
 
     void savingChecksTheAccount()
@@ -508,6 +519,19 @@ private slots:
         QVERIFY(!dialog.isVisible());
         QCOMPARE(mail.cl_vUseKybServer, !own);
         QTEST(mail.cl_vUser, "storedUser");
+        // Shown again, each refused field is marked with its own reason where
+        // it stands; the others are not.
+        smtpsetting again(&mail);
+        showActive(&again);
+        QFETCH(QStringList, marked);
+        QStringList shown;
+        for (QLineEdit *line : again.findChildren<QLineEdit *>())
+            if (_cl_refusedMark::cl_fIsMarked(line))
+                shown << line->objectName();
+        shown.sort();
+        QCOMPARE(shown, marked);
+        if (!warning.isEmpty())
+            QCOMPARE(_cl_refusedMark::cl_fReason(again.findChild<QLineEdit *>(focus)), warning);
     }
 
     void testMailReportsTheRelaysAnswer()

@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -609,11 +610,14 @@ private slots:
         QTest::keyClicks(line, typed);
         QTest::keyClick(line, Qt::Key_Return);
         QCOMPARE(page->cl_vName, name);
-        QCOMPARE(line->text(), name);
         QCOMPARE(tabTexts(panel).first(), name);
         QCOMPARE(warnings.count(), warning.isEmpty() ? 0 : 1);
         if (!warning.isEmpty())
             QCOMPARE(warnings.first().first().toString(), warning);
+        // A refused name stays in its line, marked with the reason, to be
+        // mended; the page keeps its own.
+        QCOMPARE(line->text(), warning.isEmpty() ? name : typed);
+        QCOMPARE(_cl_refusedMark::cl_fReason(line), warning);
         QCOMPARE(renamed.count(), name != QLatin1String("Mesaj0") ? 1 : 0);
         if (renamed.count())
             QCOMPARE(renamed.first(), (QVariantList{QStringLiteral("Mesaj0"), name}));
@@ -741,10 +745,11 @@ private slots:
             << false << QStringList{"Ali@Example.COM", "", "x.y@abc.info"}
             << QStringList{"Ali@Example.COM", "", "x.y@abc.info", "", ""}
             << QStringList{"Ali@Example.COM", "", "x.y@abc.info", "", ""} << "";
-        // A refused text stays in its line, to be mended.
-        QTest::newRow("an address without its domain's dot stops the pass")
+        // A refused text stays in its line, to be mended; the line beside it
+        // is taken all the same.
+        QTest::newRow("an address without its domain's dot is refused alone")
             << false << QStringList{"ali@example", "veli@example.com"}
-            << QStringList{"eski@example.com", "", "", "", ""}
+            << QStringList{"eski@example.com", "veli@example.com", "", "", ""}
             << QStringList{"ali@example", "veli@example.com", "", "", ""}
             << "Yanlış email formatı :ali@example";
         QTest::newRow("user ids") << true << QStringList{"12345", "-678"}
@@ -815,6 +820,125 @@ private slots:
         QCOMPARE(page->cl_vRecipients.first(), QStringLiteral("ali@example.com"));
         QCOMPARE(line->text(), QStringLiteral("ali@example.com"));
         QVERIFY(!_cl_refusedMark::cl_fIsMarked(line));
+    }
+
+    void aRefusalHoldsOnlyItsOwnField_data()
+    {
+        QTest::addColumn<bool>("telegram");
+        QTest::addColumn<QString>("field"); // the line that is refused
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("e-mail, the first recipient") << false << "line_alici1"
+                                                     << "abc"
+                                                     << "Yanlış email formatı :abc"
+                                                     << "Alıcı 1";
+        QTest::newRow("e-mail, the last recipient") << false << "line_alici5"
+                                                    << "ops@example"
+                                                    << "Yanlış email formatı :ops@example"
+                                                    << "Alıcı 5";
+        QTest::newRow("e-mail, the name")
+            << false << "line_mesajad"
+            << "Pompa Alarm" << _cl_globalEnv::cl_fValidateIdentifier(QStringLiteral("Pompa Alarm"), true)
+            << "Mesaj adı";
+        QTest::newRow("Telegram, a user id") << true << "line_alici1"
+                                             << "12a"
+                                             << "Yanlış User ID'si :12a"
+                                             << "Alıcı 1";
+        QTest::newRow("Telegram, the bot token")
+            << true << "line_konu"
+            << "123:Toğken"
+            << "Bot token ID'sinde Latin-1 dışı karakter kullanılamaz :123:Toğken"
+            << "Bot token ID";
+    }
+
+    // One field refused, then the others typed and left with Tab, as a user
+    // fills the form: each of the others is taken; the refused one keeps the
+    // message's value, shows what was typed with the reason beside it, is
+    // said once (not again as each other field is left) and is what a save
+    // would tell; mended, it is taken too.
+    void aRefusalHoldsOnlyItsOwnField()
+    {
+        QFETCH(bool, telegram);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, reason);
+        QFETCH(QString, label);
+        MessageProject project;
+        _cl_mesaj_ana_widget panel(&project.manager);
+        panel.resize(1000, 700);
+        _cl_mesaj_page *page = addShownPage(panel);
+        QVERIFY(page);
+        Ui::_cl_mesaj_page *form = page->cl_fUi();
+        panel.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&panel));
+        if (telegram)
+            clickRadio(form->radio_telegram);
+        QSignalSpy warnings(&panel, &_cl_mesaj_ana_widget::cl_sUyar);
+        const auto typeAndLeave = [](QLineEdit *line, const QString &text) {
+            QTest::mouseClick(line, Qt::LeftButton);
+            QTRY_VERIFY(line->hasFocus());
+            line->selectAll();
+            // Letters beyond ASCII come as key events carrying their text,
+            // as a keyboard layout gives them.
+            for (const QChar c : text) {
+                if (c.unicode() < 0x80)
+                    QTest::keyClicks(line, QString(c));
+                else
+                    QTest::sendKeyEvent(QTest::Click, line, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            }
+            QCOMPARE(line->text(), text);
+            QTest::keyClick(line, Qt::Key_Tab);
+            QTRY_VERIFY(!line->hasFocus());
+        };
+        QLineEdit *refused = page->findChild<QLineEdit *>(field);
+        QVERIFY(refused);
+        typeAndLeave(refused, typed);
+        QCOMPARE(refused->text(), typed);
+        QCOMPARE(_cl_refusedMark::cl_fReason(refused), reason);
+        QTRY_COMPARE(_cl_refusalNote::cl_fShown(refused), reason);
+        QCOMPARE(warnings.count(), 1);
+
+        const QString recipient = telegram ? QStringLiteral("12345") : QStringLiteral("ops@example.com");
+        const QString subject = telegram ? QStringLiteral("123:Token") : QStringLiteral("Pump alarm");
+        QMap<QLineEdit *, QString> others{{form->line_alici3, recipient}, {form->line_konu, subject}};
+        if (field != QLatin1String("line_alici1"))
+            others.insert(form->line_alici1, recipient);
+        others.remove(refused);
+        for (auto it = others.cbegin(); it != others.cend(); ++it) {
+            typeAndLeave(it.key(), it.value());
+            QVERIFY(!_cl_refusedMark::cl_fIsMarked(it.key()));
+        }
+        // Each other field taken; the refused one as it was.
+        QCOMPARE(page->cl_vRecipients.at(2), recipient);
+        QCOMPARE(page->cl_vRecipients.at(0), field == QLatin1String("line_alici1") ? QString() : recipient);
+        QCOMPARE(page->cl_vRecipients.at(4), QString());
+        QCOMPARE(page->cl_vSubject, field == QLatin1String("line_konu") ? QString() : subject);
+        QCOMPARE(page->cl_vName, QStringLiteral("Mesaj0"));
+        QCOMPARE(refused->text(), typed);
+        QCOMPARE(_cl_refusedMark::cl_fReason(refused), reason);
+        QCOMPARE(warnings.count(), 1);
+        QCOMPARE(_cl_refusedMark::cl_fStanding({&panel}),
+                 QStringList{QStringLiteral("\"Mesaj0\" mesajı, \"%1\" alanı: %2").arg(label, reason)});
+        // The project keeps what was taken.
+        _cl_mesaj_ana_widget reopened(&project.manager);
+        QCOMPARE(load(reopened, save(panel)), Read::Whole);
+        QCOMPARE(reopened.cl_vPages.first()->cl_vRecipients, page->cl_vRecipients);
+        QCOMPARE(reopened.cl_vPages.first()->cl_vSubject, page->cl_vSubject);
+
+        // Mended, it is taken and nothing stands.
+        const QString mended = field == QLatin1String("line_mesajad") ? QStringLiteral("Pompa_Alarm")
+                               : field == QLatin1String("line_konu")  ? subject
+                                                                      : recipient;
+        typeAndLeave(refused, mended);
+        QVERIFY(!_cl_refusedMark::cl_fIsMarked(refused));
+        QVERIFY(_cl_refusedMark::cl_fStanding({&panel}).isEmpty());
+        if (field == QLatin1String("line_mesajad"))
+            QCOMPARE(page->cl_vName, mended);
+        else if (field == QLatin1String("line_konu"))
+            QCOMPARE(page->cl_vSubject, mended);
+        else
+            QCOMPARE(page->cl_vRecipients.at(field.right(1).toInt() - 1), mended);
     }
 
     // The check counts an SMS recipient as typed through the mask: the fixed

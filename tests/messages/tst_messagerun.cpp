@@ -3,17 +3,25 @@
 // fragment of every route is generated, compiled for the controller and for
 // the PC simulator, and the simulator's runtime records what each message
 // composed and handed over.
+#include "build/buildpipeline.h"
 #include "build/simulatoroptions.h"
+#include "build/toolrunner.h"
 #include "core/refusalnote.h"
 #include "hardware/cpu/cpusiniflari.h"
+#include "hardware/cpu/vrc386r.h"
+#include "hardware/otumkonfig.h"
+#include "hardware/tagitem.h"
 #include "hmi/propertygrid/lmdproperty.h"
 #include "ladder/editor/messagepanelsection.h"
 #include "ladder/scene/object.h"
+#include "messages/eklebutonu.h"
 #include "messages/mesaj_ana_widget.h"
+#include "messages/messagepayload.h"
 #include "messages/widgetmesaj.h"
 #include "tables/grid/lmd_grid.h"
 #include "tables/grid/lmd_tableview.h"
 #include "tests/build/programfixture.h"
+#include "tests/hardware/cpu/cpufixture.h"
 #include "tests/ladder/editor/editorfixture.h"
 #include "tests/messages/pagefixture.h"
 #include "tests/support/testenvironment.h"
@@ -22,9 +30,17 @@
 #include "ui_mesaj_ana_widget.h"
 #include "ui_mesaj_page.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+
+#include <cstring>
+#include <limits>
 
 using namespace lumera;
 using namespace lumera::test;
@@ -81,6 +97,29 @@ QByteArray unescape(const QByteArray &line)
     return out;
 }
 
+// An RLQ-164R linked to a controller whose firmware takes messages (the
+// program declares the message buffer from revision 528 on); false when the
+// CPU could not be placed.
+bool linkForMessages(BuildProject &p)
+{
+    if (p.cl_vKonfig->cl_fModulEkle(QStringLiteral("RLQ-164R"), 25) != 0)
+        return false;
+    p.cl_vKonfig->cl_fOperandDatalarUpdtae();
+    p.cl_vLinked = true;
+    p.cl_vLinkedRevision = QStringLiteral("531");
+    return true;
+}
+
+// A printer message of that name, added to the panel.
+_cl_mesaj_page *addPrinterPage(_cl_mesaj_ana_widget &panel, const QString &name)
+{
+    auto *page = new _cl_mesaj_page(panel.cl_oOperandManager, 0);
+    page->cl_vChannel = 3;
+    page->cl_vName = name;
+    panel.cl_vPages << page;
+    return page;
+}
+
 // Puts the message command behind a contact on the project's main page,
 // sending the section's first message.
 void sendFirstMessage(BuildProject &p, _cl_messagePanelSection &messages)
@@ -100,6 +139,125 @@ void sendFirstMessage(BuildProject &p, _cl_messagePanelSection &messages)
     chosen->cl_vHidden = true;
     send->cl_fSetOperand(0, chosen);
     p.rung(main, {start, send});
+}
+
+// A number item of the program that prints every number format: its
+// operand, its format (0 signed, 1 unsigned, 3 upper-case hexadecimal) and
+// its places (0 for none).
+struct NumberItem
+{
+    QString operand;
+    int format;
+    int places;
+};
+
+const QList<NumberItem> &numberItems()
+{
+    static const QList<NumberItem> items = {
+        {"Olcum", 0, 1}, {"Olcum", 0, 2}, {"Olcum", 0, 3}, {"Olcum", 0, 4}, {"Olcum", 0, 5},
+        {"Olcum", 0, 0}, {"Olcum", 1, 0}, {"Olcum", 1, 2}, {"Olcum", 3, 0}, {"Sayac", 0, 0},
+        {"Sayac", 0, 2}, {"Fark", 1, 0},  {"Fark", 0, 0},  {"Fark", 0, 1}};
+    return items;
+}
+
+// That program: a printer message of one number item a row, over the Real
+// Olcum, the Double word Sayac and the Integer Fark, sent when Gonder
+// closes; compiled for the controller, and built once for the simulator
+// with the undefined-behaviour sanitizer and its check of conversions from
+// floating point, under its own name beside the other programs of the test.
+struct NumberProgram
+{
+    QString path;
+    QMap<QString, int> offsets; // of the operands in the variable block
+    QString failure;
+};
+
+const NumberProgram &numberProgram()
+{
+    static const NumberProgram built = [] {
+        NumberProgram program;
+        BuildProject p(shippedLibrary());
+        if (!linkForMessages(p)) {
+            program.failure = QStringLiteral("no CPU");
+            return program;
+        }
+        p.operand(QStringLiteral("Olcum"), QStringLiteral("Real"));
+        p.operand(QStringLiteral("Sayac"), QStringLiteral("Double word"));
+        p.operand(QStringLiteral("Fark"), QStringLiteral("Integer"));
+        p.operand(QStringLiteral("Gonder"), QStringLiteral("Bit"));
+
+        _cl_mesaj_ana_widget panel(p.cl_vOperands);
+        _cl_messagePanelSection messages(&panel);
+        p.cl_vMessageSource = &messages;
+        _cl_mesaj_page *page = addPrinterPage(panel, QStringLiteral("Sayilar"));
+        for (const NumberItem &number : numberItems()) {
+            _commItem *item = page->cl_fComposer()->cl_fAddSatr()->cl_fAppendOperandItem(number.operand);
+            item->cl_oProperties->cl_fSetComboByIndex(QStringLiteral("numberFormat"), number.format);
+            item->cl_oProperties->cl_fSetComboByIndex(QStringLiteral("decimalPointLoc"), number.places);
+            item->cl_fPropertiesChangedFromBar();
+        }
+        if (!page->cl_fPageChecks().isEmpty()) {
+            program.failure = page->cl_fPageChecks().join('\n');
+            return program;
+        }
+        sendFirstMessage(p, messages);
+        p.generateLists();
+        if (!p.cl_vGen.cl_fLadderCCompile() || !p.cl_vFindings.isEmpty() ||
+            !p.cl_vGen.cl_fWriteCompilerFile(QStringLiteral("ladder.c"))) {
+            program.failure = QStringLiteral("not generated: ") + p.findingTexts().join('\n');
+            return program;
+        }
+        program.failure = run(QStandardPaths::findExecutable(QStringLiteral("arm-none-eabi-gcc")),
+                              {"-std=gnu99", "-mcpu=cortex-m3", "-mthumb", "-fsingle-precision-constant",
+                               "-Wall", "-Werror=implicit-function-declaration", "-I" + compilerFolder(),
+                               "-c", "ladder.c", "-o", "ladder.o"});
+        if (!program.failure.isEmpty())
+            return program;
+        program.path = compilerFolder() + QStringLiteral("/numbers");
+        program.failure =
+            run(QStandardPaths::findExecutable(QStringLiteral("gcc")),
+                simulatoroptions::compile() + simulatoroptions::link() +
+                    QStringList{"-fsanitize=undefined,float-cast-overflow", "-fno-sanitize-recover=all",
+                                "-I" + compilerFolder(), "-O0", "-Wall", "-o", program.path, "ladder.c",
+                                fixturePath(QStringLiteral("build/simdriver.c")),
+                                "-L" + compilerFolder() + "/lib", "-lkyb"});
+        for (const char *name : {"Olcum", "Sayac", "Fark", "Gonder"})
+            program.offsets.insert(QLatin1String(name), p.cl_vGen.cl_fOperandByteOffset(QLatin1String(name)));
+        return program;
+    }();
+    return built;
+}
+
+// The 32 bits the simulator's driver writes for a value of a Real ("nan",
+// "inf", "-inf" or a number) or of a whole number, as the signed number it
+// reads.
+QString valueWord(const QString &operand, const QString &value)
+{
+    if (operand != QLatin1String("Olcum"))
+        return QString::number(qint32(quint32(value.toLongLong())));
+    float real = value.toFloat();
+    if (value == QLatin1String("nan"))
+        real = std::numeric_limits<float>::quiet_NaN();
+    else if (value.endsWith(QLatin1String("inf")))
+        real = value.startsWith('-') ? -std::numeric_limits<float>::infinity()
+                                     : std::numeric_limits<float>::infinity();
+    qint32 bits = 0;
+    std::memcpy(&bits, &real, sizeof bits);
+    return QString::number(bits);
+}
+
+// The value cell of a property in the grid: clicked, and its editor.
+QWidget *openValueCell(_cl_lmdproperty *grid, const QString &key)
+{
+    _cl_lmd_tableview *view = grid->cl_oTable->cl_oView;
+    for (int r = 0; r < grid->cl_oTable->cl_fRowCount(); ++r) {
+        if (grid->cl_oTable->cl_fRowKey(r) != key)
+            continue;
+        const QModelIndex cell = view->model()->index(r, 1);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+        return view->indexWidget(cell);
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -175,12 +333,7 @@ private slots:
     {
         RelaySetting relay(QStringLiteral("https://relay.example.invalid"));
         BuildProject p(shippedLibrary());
-        QCOMPARE(p.cl_vKonfig->cl_fModulEkle(QStringLiteral("RLQ-164R"), 25), 0);
-        p.cl_vKonfig->cl_fOperandDatalarUpdtae();
-        // A controller whose firmware takes messages (the program declares
-        // the message buffer from revision 528 on).
-        p.cl_vLinked = true;
-        p.cl_vLinkedRevision = QStringLiteral("531");
+        QVERIFY(linkForMessages(p));
         p.operand(QStringLiteral("T1"), QStringLiteral("Integer"));
         p.operand(QStringLiteral("Durum"), QStringLiteral("Integer"));
         p.operand(QStringLiteral("Gonder"), QStringLiteral("Bit"));
@@ -343,10 +496,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(int, key);
         BuildProject p(shippedLibrary());
-        QCOMPARE(p.cl_vKonfig->cl_fModulEkle(QStringLiteral("RLQ-164R"), 25), 0);
-        p.cl_vKonfig->cl_fOperandDatalarUpdtae();
-        p.cl_vLinked = true;
-        p.cl_vLinkedRevision = QStringLiteral("531");
+        QVERIFY(linkForMessages(p));
         p.operand(QStringLiteral("T1"), QStringLiteral("Integer"));
         p.operand(QStringLiteral("Gonder"), QStringLiteral("Bit"));
 
@@ -448,19 +598,13 @@ private slots:
     void aMessageLongerThanItsBufferStaysInside()
     {
         BuildProject p(shippedLibrary());
-        QCOMPARE(p.cl_vKonfig->cl_fModulEkle(QStringLiteral("RLQ-164R"), 25), 0);
-        p.cl_vKonfig->cl_fOperandDatalarUpdtae();
-        p.cl_vLinked = true;
-        p.cl_vLinkedRevision = QStringLiteral("531");
+        QVERIFY(linkForMessages(p));
         p.operand(QStringLiteral("Gonder"), QStringLiteral("Bit"));
 
         _cl_mesaj_ana_widget panel(p.cl_vOperands);
         _cl_messagePanelSection messages(&panel);
         p.cl_vMessageSource = &messages;
-        auto *page = new _cl_mesaj_page(p.cl_vOperands, 0);
-        page->cl_vChannel = 3;
-        page->cl_vName = QStringLiteral("Uzun");
-        panel.cl_vPages << page;
+        _cl_mesaj_page *page = addPrinterPage(panel, QStringLiteral("Uzun"));
         _cl_satr *row = page->cl_fComposer()->cl_fAddSatr();
         const QString piece(20, QChar(0x20AC)); // what a text cell takes: 20 "€", 60 bytes
         QString text;
@@ -512,6 +656,247 @@ private slots:
         const QByteArray held = text.toUtf8().left(_cl_mesaj_page::cl_cControllerBuffer - 1);
         QCOMPARE(printed.size(), 6 + held.size());
         QCOMPARE(printed, QByteArray("COM1> ") + held);
+    }
+
+    // As a user meets it: a Real with the power-on value 5000000, a printer
+    // message whose number item, dragged out of the palette's "Sayısal
+    // değişken", is given the Real in its operand cell and three places in
+    // its combo, and a contact that sends it. The simulation button builds
+    // and starts the simulator, and the line it prints on the serial port is
+    // the value with its three places.
+    void aPrintedRealHasItsDigitsInTheSimulation()
+    {
+        EditorProject project(true, shippedLibrary());
+        _cl_editor *editor = project.cl_vEditor;
+        QVERIFY(editor->cl_fYeniProje(project.path(QStringLiteral("Tank.zpr"))));
+        // A CPU whose first serial port is set up as an ASCII port, which a
+        // printer message needs.
+        QCOMPARE(editor->cl_oKonfig->cl_fModulEkle(QStringLiteral("RZV-396R"), 25), 0);
+        _clmodulbase *cpu = editor->cl_oKonfig->cl_oSlotlar.value(0).cl_oModul;
+        QVERIFY(cpu);
+        cpu->cl_vSecimler[_vrc386r::cl_cCom1Secimi] = 1;
+        _cl_tagitem *protocol = rowNamed(cpu, QStringLiteral("COM1_Type"));
+        QVERIFY(protocol);
+        protocol->cl_vDeger = QStringLiteral("ASCII");
+        editor->cl_oKonfig->cl_fOperandDatalarUpdtae();
+        editor->cl_fUpdateToolbarForLayer();
+        QWidget *area = editor->cl_fContentArea();
+        area->resize(1024, 700);
+        area->show();
+        QVERIFY(QTest::qWaitForWindowExposed(area));
+        // The build's waits pass as soon as the event loop turns.
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, [&project] { project.cl_vClock.advance(1000); });
+        ticker.start(0);
+        _cl_operandManager *operands = editor->cl_vOperandManager;
+        _cl_operandDataDeger *level = operands->cl_fGetOrCreateOperand(QStringLiteral("Olcum"));
+        level->cl_vDataType = QStringLiteral("Real");
+        level->cl_vPowerOnValue = QStringLiteral("5000000");
+        _cl_operandDataDeger *go = operands->cl_fGetOrCreateOperand(QStringLiteral("Gonder"));
+        go->cl_vDataType = QStringLiteral("Bit");
+        go->cl_vPowerOnValue = QStringLiteral("1");
+
+        // The message: "Mesaj ekle", the printer, a row, the number item.
+        _cl_mesaj_ana_widget *panel = editor->cl_fMesajWidget();
+        panel->resize(1024, 700);
+        panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(panel));
+        QTest::mouseClick(panel->ui->pushButton, Qt::LeftButton);
+        QCOMPARE(panel->cl_vPages.size(), 1);
+        _cl_mesaj_page *page = panel->cl_vPages.first();
+        QTRY_VERIFY(page->cl_fUi()->radio_printer->isVisible());
+        QTest::mouseClick(page->cl_fUi()->radio_printer, Qt::LeftButton);
+        QCOMPARE(page->cl_vChannel, 3);
+        _cl_WidgetMesaj *palette = page->cl_oComposer;
+        QVERIFY(palette && palette->isVisible());
+        _cl_mesajWidget *composer = palette->cl_oMesajWidget;
+        QTest::mousePress(composer->cl_oAddButton, Qt::LeftButton);
+        _cl_satr *row = composer->cl_fRowsInOrder().value(0);
+        QVERIFY(row);
+        {
+            DragCapture capture;
+            QTest::mousePress(palette->findChild<QWidget *>(QStringLiteral("frame_numericvar_2")),
+                              Qt::LeftButton, {}, QPoint(5, 5));
+            QCOMPARE(capture.count, 1);
+            dragTo(row, QPoint(10, 15), _cl_messagePayload::cl_cNewObject,
+                   capture.data.value(_cl_messagePayload::cl_cNewObject));
+        }
+        _commItem *number = row->cl_fItems().value(0);
+        QVERIFY(number);
+        QCOMPARE(number->cl_vKind, int(numericvar));
+        {
+            DragCapture capture;
+            QTest::mousePress(number, Qt::LeftButton, {}, QPoint(5, 5));
+        }
+        _cl_lmdproperty *grid = palette->cl_oPropertyGrid;
+        QCOMPARE(grid->cl_fObject(), number->cl_oProperties);
+
+        // The operand typed into its cell.
+        QWidget *operandCell = openValueCell(grid, QStringLiteral("operandadres"));
+        auto *operandLine = qobject_cast<QLineEdit *>(operandCell);
+        if (auto *combo = qobject_cast<QComboBox *>(operandCell)) {
+            combo->hidePopup();
+            operandLine = combo->lineEdit();
+        }
+        QVERIFY(operandLine);
+        typeText(operandLine, QStringLiteral("Olcum"));
+        QTest::keyClick(operandLine, Qt::Key_Return);
+        QTRY_COMPARE(number->cl_oProperties->cl_fGetValue(QStringLiteral("operandadres")),
+                     QStringLiteral("Olcum"));
+        // Three places picked from the combo: the item shows them.
+        auto *places = qobject_cast<QComboBox *>(openValueCell(grid, QStringLiteral("decimalPointLoc")));
+        QVERIFY(places);
+        QTRY_VERIFY(places->view()->isVisible());
+        const QModelIndex three = places->model()->index(places->findText(QStringLiteral("0.000")), 0);
+        QVERIFY(three.isValid());
+        QTest::mouseClick(places->view()->viewport(), Qt::LeftButton, {},
+                          places->view()->visualRect(three).center());
+        QTRY_COMPARE(number->cl_oProperties->cl_fComboIndex(QStringLiteral("decimalPointLoc")), 3);
+        QCOMPARE(number->cl_vDisplayText, QStringLiteral("+0.000"));
+        QCOMPARE(page->cl_fPageChecks(), QStringList());
+
+        // The contact that sends it.
+        _cl_layer *main = editor->cl_oLayerList.first();
+        _cl_object *contact = main->cl_fCreateObject(0, QPointF(31.2, 160));
+        contact->cl_fSetOperand(0, go);
+        _cl_object *send = main->cl_fCreateObject(159, QPointF(131.2, 160));
+        QVERIFY(send);
+        const QStringList offered = editor->cl_oKutuphane.cl_fEntry(159)->cl_vOperandDefs.at(0).cl_vItemNames;
+        QVERIFY(offered.contains(page->cl_vName));
+        _cl_operandDataDeger *chosen = operands->cl_fGetOrCreateOperand(QStringLiteral("kybcombo_mesaj"));
+        chosen->cl_vDataType = QStringLiteral("Combo");
+        chosen->cl_vPowerOnValue = page->cl_vName;
+        chosen->cl_vText = QString::number(offered.indexOf(page->cl_vName));
+        chosen->cl_vHidden = true;
+        send->cl_fSetOperand(0, chosen);
+        main->cl_fConnectToRail(contact->cl_vItemNo, true);
+        main->cl_fConnectCommands(contact->cl_vItemNo, send->cl_vItemNo);
+
+        QToolButton *simulation = toolButton(editor, QStringLiteral("Çevrimdışı simülasyon"));
+        QVERIFY(simulation);
+        QTest::mouseClick(simulation, Qt::LeftButton);
+        QVERIFY2(editor->cl_vLinkModu == 1, qPrintable(project.cl_vWarnings.value(0).first));
+        const QStringList &printed = editor->cl_fPipeline()->cl_fToolRunner()->cl_vRunLines;
+        // The simulator's first scans may wait for a busy machine.
+        QTRY_VERIFY2_WITH_TIMEOUT(printed.contains(QStringLiteral("COM1> 5000000.000")),
+                                  qPrintable(printed.join('|')), 30000);
+        QCOMPARE(printed.filter(QStringLiteral("COM1>")), QStringList{"COM1> 5000000.000"});
+        QTest::mouseClick(simulation, Qt::LeftButton);
+        QTRY_COMPARE(editor->cl_vLinkModu, quint8(0));
+    }
+
+    // Every number a message prints is the number its operand holds: a Real
+    // as its float's exact value rounded to the item's places (halves away
+    // from zero), a whole number of any type as itself, and what has no
+    // digits within ten as its word. The program runs in the simulator built
+    // with the undefined-behaviour sanitizer and its float conversion check:
+    // no conversion leaves the range of its type.
+    void aNumberItemPrintsTheValueItHolds_data()
+    {
+        QTest::addColumn<QString>("operand");
+        QTest::addColumn<int>("format");
+        QTest::addColumn<int>("places");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("5000000, three places") << "Olcum" << 0 << 3 << "5000000"
+                                               << "5000000.000";
+        QTest::newRow("50000, five places") << "Olcum" << 0 << 5 << "50000"
+                                            << "50000.00000";
+        QTest::newRow("-2500000.25, two places") << "Olcum" << 0 << 2 << "-2500000.25"
+                                                 << "-2500000.25";
+        QTest::newRow("4294967296, one place") << "Olcum" << 0 << 1 << "4294967296"
+                                               << "4294967296.0";
+        QTest::newRow("the largest, five places") << "Olcum" << 0 << 5 << "9999998976"
+                                                  << "9999998976.00000";
+        QTest::newRow("the smallest, five places") << "Olcum" << 0 << 5 << "-9999998976"
+                                                   << "-9999998976.00000";
+        QTest::newRow("1e10, eleven digits") << "Olcum" << 0 << 1 << "1e10"
+                                             << "ovf";
+        QTest::newRow("1e38") << "Olcum" << 0 << 2 << "1e38"
+                              << "ovf";
+        QTest::newRow("-1e38") << "Olcum" << 0 << 4 << "-1e38"
+                               << "-ovf";
+        QTest::newRow("not a number") << "Olcum" << 0 << 2 << "nan"
+                                      << "nan";
+        QTest::newRow("infinity") << "Olcum" << 0 << 3 << "inf"
+                                  << "inf";
+        QTest::newRow("minus infinity") << "Olcum" << 0 << 0 << "-inf"
+                                        << "-inf";
+        QTest::newRow("-0.0") << "Olcum" << 0 << 2 << "-0"
+                              << "0.00";
+        QTest::newRow("-0.004 rounds to a zero") << "Olcum" << 0 << 2 << "-0.004"
+                                                 << "0.00";
+        QTest::newRow("0.1 is a little more") << "Olcum" << 0 << 5 << "0.1"
+                                              << "0.10000";
+        QTest::newRow("2.675 is a little less") << "Olcum" << 0 << 2 << "2.675"
+                                                << "2.67";
+        QTest::newRow("0.125 is a half, away from zero") << "Olcum" << 0 << 2 << "0.125"
+                                                         << "0.13";
+        QTest::newRow("the smallest float above zero") << "Olcum" << 0 << 5 << "1e-45"
+                                                       << "0.00000";
+        QTest::newRow("a Real without places, rounded") << "Olcum" << 0 << 0 << "-2.5"
+                                                        << "-3";
+        QTest::newRow("a Real without places, 3e9") << "Olcum" << 0 << 0 << "3e9"
+                                                    << "3000000000";
+        QTest::newRow("a negative Real unsigned with places") << "Olcum" << 1 << 2 << "-2.5"
+                                                              << "-2.50";
+        QTest::newRow("a negative Real unsigned, nine digits") << "Olcum" << 1 << 0 << "-999999936"
+                                                               << "-999999936";
+        QTest::newRow("a negative Real unsigned, ten digits") << "Olcum" << 1 << 0 << "-1e9"
+                                                              << "-ovf";
+        QTest::newRow("a Real in hexadecimal, rounded") << "Olcum" << 3 << 0 << "255.5"
+                                                        << "100";
+        QTest::newRow("-1 in hexadecimal") << "Olcum" << 3 << 0 << "-1"
+                                           << "FFFFFFFF";
+        QTest::newRow("5e9 in hexadecimal") << "Olcum" << 3 << 0 << "5e9"
+                                            << "ovf";
+        QTest::newRow("a Double word past 2147483647") << "Sayac" << 0 << 0 << "3000000000"
+                                                       << "3000000000";
+        QTest::newRow("the largest Double word, two places") << "Sayac" << 0 << 2 << "4294967295"
+                                                             << "4294967295.00";
+        QTest::newRow("an Integer unsigned is its bits") << "Fark" << 1 << 0 << "-1"
+                                                         << "4294967295";
+        QTest::newRow("the smallest Integer") << "Fark" << 0 << 0 << "-2147483648"
+                                              << "-2147483648";
+        QTest::newRow("an Integer with a place") << "Fark" << 0 << 1 << "-2147483648"
+                                                 << "-2147483648.0";
+    }
+
+    void aNumberItemPrintsTheValueItHolds()
+    {
+        QFETCH(QString, operand);
+        QFETCH(int, format);
+        QFETCH(int, places);
+        QFETCH(QString, value);
+        QFETCH(QString, printed);
+        const NumberProgram &program = numberProgram();
+        QVERIFY2(program.failure.isEmpty(), qPrintable(program.failure));
+        int item = -1;
+        for (int i = 0; i < numberItems().size(); ++i)
+            if (numberItems().at(i).operand == operand && numberItems().at(i).format == format &&
+                numberItems().at(i).places == places)
+                item = i;
+        QVERIFY(item >= 0);
+
+        QProcess simulator;
+        simulator.setWorkingDirectory(compilerFolder());
+        simulator.start(
+            program.path,
+            {QStringLiteral("init"), QStringLiteral("scan"),
+             QStringLiteral("i%1=%2").arg(program.offsets.value(operand)).arg(valueWord(operand, value)),
+             QStringLiteral("b%1=1").arg(program.offsets.value(QStringLiteral("Gonder"))),
+             QStringLiteral("scan")});
+        QVERIFY(simulator.waitForFinished(120000));
+        const QByteArray complaints = simulator.readAllStandardError();
+        QVERIFY2(simulator.exitStatus() == QProcess::NormalExit && simulator.exitCode() == 0,
+                 complaints.constData());
+        QVERIFY2(!complaints.contains("runtime error"), complaints.constData());
+        const QByteArray output = simulator.readAllStandardOutput();
+        QVERIFY2(output.startsWith("COM1> ") && output.count('\n') == 1, output.constData());
+        // A row of the message a line.
+        const QList<QByteArray> lines = unescape(output.trimmed().mid(6)).split('\n');
+        QCOMPARE(lines.size(), numberItems().size());
+        QCOMPARE(QString::fromLatin1(lines.at(item)), printed);
     }
 };
 

@@ -358,6 +358,9 @@ private slots:
             QCOMPARE(edit->text(), name);
             QCOMPARE(_cl_refusedMark::cl_fReason(edit), warning);
             QCOMPARE(renamed.size(), 0);
+            // A save while it stands names the group and the field.
+            QCOMPARE(_cl_refusedMark::cl_fStanding({cl_oGroups}),
+                     QStringList{QStringLiteral("\"Kume0\" kümesi, \"Küme adı\" alanı: ") + warning});
         }
     }
 

@@ -14,6 +14,7 @@
 #include "simulator/kybsim_internal.h"
 
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 #include <time.h>
 
@@ -341,6 +342,29 @@ static void copy_text(char *out, size_t size, I32 address)
     out[n] = '\0';
 }
 
+/* A Real of a record as the editor shows a value it reads: the shorter of
+ * fixed and exponent form with six significant digits, or with more, up to
+ * nine, where six do not read back as the same float (1234567 is
+ * "1234567", not "1.23457e+06"); "nan", "inf" and "-inf" without digits. */
+static void log_real(FILE *f, float value)
+{
+    char text[32];
+    if (value != value) {
+        fputs(";nan", f);
+        return;
+    }
+    if (__builtin_isinf(value)) {
+        fputs(value < 0 ? ";-inf" : ";inf", f);
+        return;
+    }
+    for (int digits = 6; digits <= 9; digits++) {
+        snprintf(text, sizeof text, "%.*g", digits, (double)value);
+        if (strtof(text, NULL) == value)
+            break;
+    }
+    fprintf(f, ";%s", text);
+}
+
 static void log_record(void)
 {
     if (!data_log.ready || data_log.items == 0)
@@ -366,7 +390,7 @@ static void log_record(void)
             fprintf(f, ";%u", (unsigned)*(U8 *)item->value);
             break;
         case FRMT_FLOAT:
-            fprintf(f, ";%g", (double)*(float *)item->value);
+            log_real(f, *(float *)item->value);
             break;
         case FRMT_UINT32:
             fprintf(f, ";%u", *(U32 *)item->value);

@@ -1139,7 +1139,7 @@ command(187, "ASCIISEND", ("Seri porttan metin gönder", "Send text on serial po
         family="seri", header="kybmesaj",
         code={"NotCode": shift("(Par2)"),
               "CodeBlokBas": "if (" + first_scan("(Par2)") + ") { static char kyb_b[24]; I32 kyb_p[4]; "
-                             "int kyb_n = kybnmbrEkle(kyb_b, (int)KYB_STORE(KYB_T_INT, (I32)0, (Par1)), 0, 1, 0, 32); kyb_b[kyb_n++] = 13; "
+                             "int kyb_n = kybdegerEkle(kyb_b, (Par1), 0); kyb_b[kyb_n++] = 13; "
                              "kyb_b[kyb_n++] = 10; kyb_b[kyb_n] = 0; kyb_p[0] = (Par0); kyb_p[1] = APP_GET_VRADDR(kyb_b); "
                              "kyb_p[2] = kyb_n; DRV_IOCTL(com, IOCTL_COM_POSTASCII, kyb_p); } " + mark("(Par2)")})
 command(188, "ASCIIRECV", ("Seri porttan sayı al", "Receive number on serial port"), ("SERAL", "RXNUM"),

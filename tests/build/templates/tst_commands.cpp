@@ -164,6 +164,18 @@ QString compile(const QString &compiler, const QStringList &arguments, const QSt
     return exitCode == 0 && messages.trimmed().isEmpty() ? QString() : QString::fromUtf8(messages);
 }
 
+// Writes a bench's program for the simulator into the folder as program.c
+// and builds it there into `program`; the compiler's messages when it fails.
+QString compileProgram(const QString &compiler, const QString &folder, const QString &source)
+{
+    return compile(compiler,
+                   simulatoroptions::compile() + simulatoroptions::link() +
+                       QStringList{"-O0", "-Wall", "-Werror", "-Wno-address-of-packed-member",
+                                   "-I" + compilerFolder(), "-o", "program", "program.c",
+                                   "-L" + compilerFolder() + "/lib", "-lkyb"},
+                   folder, source, "program.c");
+}
+
 } // namespace
 
 class TestCommands : public QObject
@@ -177,6 +189,8 @@ private slots:
     void everyCommandCompilesForTheControllers();
     void behaviour_data();
     void behaviour();
+    void aDataLogRecordHoldsTheDigitsOfItsValues_data();
+    void aDataLogRecordHoldsTheDigitsOfItsValues();
     void simulatorClockKeepsTheWallsTime_data();
     void simulatorClockKeepsTheWallsTime();
     void simulatorRunsInTheEditorsMemory();
@@ -635,6 +649,17 @@ void TestCommands::behaviour_data()
         << "" << QStringList{"MAIL> Alarm 7*2"};
     QTest::newRow("serial text") << "0(S) 187(1,X)" << numbers << "X=42 S=1 scan scan"
                                  << "" << QStringList{"COM1> 42*1"};
+    // The serial text is the number the operand holds: a Real with its
+    // places (at most five, trailing zeros dropped), a Double word past
+    // 2147483647 as itself, a Real without digits as its word.
+    QTest::newRow("serial text of a Real") << "0(S) 187(1,F)" << numbers << "F=2.5 S=1 scan"
+                                           << "" << QStringList{"COM1> 2.5*1"};
+    QTest::newRow("serial text of a large Real") << "0(S) 187(1,F)" << numbers << "F=5000000 S=1 scan"
+                                                 << "" << QStringList{"COM1> 5000000*1"};
+    QTest::newRow("serial text of a Real too wide") << "0(S) 187(1,F)" << numbers << "F=-1e38 S=1 scan"
+                                                    << "" << QStringList{"COM1> -ovf*1"};
+    QTest::newRow("serial text of a Double word") << "0(S) 187(1,D)" << words << "D=4294967295 S=1 scan"
+                                                  << "" << QStringList{"COM1> 4294967295*1"};
     // Weighing and analog helpers.
     QTest::newRow("tare pulse") << "0(In) 163(Q)" << bits << "In=1 scan ?Q scan ?Q"
                                 << "Q=1 Q=0" << QStringList();
@@ -677,12 +702,7 @@ void TestCommands::behaviour()
     const QString folder =
         cl_vFolder.path() + "/" + QString(QTest::currentDataTag()).replace(QRegularExpression("\\W"), "_");
     QVERIFY(QDir().mkpath(folder));
-    const QString failure = compile(cl_vHostCompiler,
-                                    simulatoroptions::compile() + simulatoroptions::link() +
-                                        QStringList{"-O0", "-Wall", "-Werror", "-Wno-address-of-packed-member",
-                                                    "-I" + compilerFolder(), "-o", "program", "program.c",
-                                                    "-L" + compilerFolder() + "/lib", "-lkyb"},
-                                    folder, source, "program.c");
+    const QString failure = compileProgram(cl_vHostCompiler, folder, source);
     QVERIFY2(failure.isEmpty(), qPrintable(failure + "\n" + source));
 
     int exitCode = 0;
@@ -707,6 +727,78 @@ void TestCommands::behaviour()
         const int star = line.lastIndexOf('*');
         QCOMPARE(others.count(line.left(star)), line.mid(star + 1).toInt());
     }
+}
+
+// A record of the data log, written by the simulator when LOGRECORD's
+// power comes, holds the values of its operands as the editor shows them:
+// a Real with as many significant digits as tell its float (six at least,
+// the shorter of fixed and exponent form), a word where it has no digits;
+// a Double word and an Integer as the whole numbers they hold.
+void TestCommands::aDataLogRecordHoldsTheDigitsOfItsValues_data()
+{
+    QTest::addColumn<QString>("real"); // the C of the Real's value
+    QTest::addColumn<QString>("record");
+    QTest::newRow("1234567") << "1234567"
+                             << "1234567;4294967295;-5";
+    QTest::newRow("pi") << "3.14159265"
+                        << "3.1415927;4294967295;-5";
+    QTest::newRow("0.1") << "0.1"
+                         << "0.1;4294967295;-5";
+    QTest::newRow("5000000") << "5000000"
+                             << "5e+06;4294967295;-5";
+    QTest::newRow("-1e38") << "-1e38"
+                           << "-1e+38;4294967295;-5";
+    QTest::newRow("not a number") << "-__builtin_nanf(\"\")"
+                                  << "nan;4294967295;-5";
+    QTest::newRow("infinity") << "__builtin_inff()"
+                              << "inf;4294967295;-5";
+}
+
+void TestCommands::aDataLogRecordHoldsTheDigitsOfItsValues()
+{
+    QFETCH(QString, real);
+    QFETCH(QString, record);
+    CommandBench bench;
+    declare(bench, "S:Bit F:Real D:Double_word X:Integer");
+    const QList<QList<_cl_object *>> rungs = placeProgram(bench, "0(S) 72()");
+    // The data log's set-up, as the power-on code makes it.
+    QStringList init = {"{",
+                        "static const char kyb_file[] = \"Kayit\";",
+                        "static const char *const kyb_labels[3] = {\"F\", \"D\", \"X\"};",
+                        "I32 p[8];",
+                        "DRV_OPEN(DRIVER_LOG, 0);",
+                        "p[0] = APP_GET_VRADDR(kyb_file);",
+                        "p[1] = REC_TRIGER;",
+                        "p[2] = 1;",
+                        "p[3] = 100;",
+                        "p[4] = 0;",
+                        "DRV_IOCTL(DRIVER_LOG, IOCTL_LOG_INIT, p);"};
+    const QStringList formats = {"FRMT_FLOAT", "FRMT_UINT32", "FRMT_INT32"};
+    const QStringList names = {"F", "D", "X"};
+    for (int i = 0; i < 3; ++i)
+        init << QStringLiteral("p[0] = APP_GET_VRADDR(kyb_labels[%1]);").arg(i)
+             << QStringLiteral("p[1] = %1;").arg(formats.at(i))
+             << QStringLiteral("p[2] = (I32)(&%1);").arg(bench.expression(names.at(i)))
+             << "DRV_IOCTL(DRIVER_LOG, IOCTL_LOG_ADDITEM, p);";
+    init << "}";
+    const QString source =
+        bench.program(rungs, true, init, scriptToC(bench, "F=" + real + " D=4294967295 X=-5 S=1 scan"));
+    QVERIFY2(bench.generationErrors().isEmpty(), qPrintable(bench.generationErrors().join(", ")));
+
+    const QString folder = cl_vFolder.path() + "/log_" +
+                           QString(QTest::currentDataTag()).replace(QRegularExpression("\\W"), "_");
+    QVERIFY(QDir().mkpath(folder));
+    const QString failure = compileProgram(cl_vHostCompiler, folder, source);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure + "\n" + source));
+    int exitCode = 0;
+    runProgram(folder + "/program", {}, folder, &exitCode);
+    QCOMPARE(exitCode, 0);
+    QFile file(folder + "/Kayit.csv");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.at(0), QStringLiteral("time;F;D;X"));
+    QCOMPARE(lines.at(1).section(';', 1), record);
 }
 
 // The pace of the simulator's loop: each pass runs the milliseconds the wall

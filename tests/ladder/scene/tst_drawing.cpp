@@ -262,6 +262,8 @@ void TestDrawing::valueBoxesInLinkMode_data()
     QTest::newRow("positive") << 2 << "7" << false << QColor(QStringLiteral("#96f7b8"));
     QTest::newRow("array in simulation") << 1 << "7" << true << QColor();
     QTest::newRow("array online") << 2 << "7" << true << QColor(QStringLiteral("#96f7b8"));
+    // Wider than the box in the slot's font: shown whole in a smaller one.
+    QTest::newRow("a long Real") << 1 << "-1.23456791e-05" << false << QColor(QStringLiteral("#96bbf7"));
 }
 
 void TestDrawing::valueBoxesInLinkMode()
@@ -287,6 +289,10 @@ void TestDrawing::valueBoxesInLinkMode()
     QCOMPARE(QColor(image.pixel(box.left() + 2, box.top() + 2)), fill);
     QVERIFY(dark(image.pixel(box.left(), box.center().y()))); // the outline
     QVERIFY(inkIn(image, box.adjusted(2, 2, -2, -2)).count > 3);
+    // The whole value: no ink against the outline's sides, where a cut one
+    // would run on.
+    QCOMPARE(inkIn(image, QRect(box.left() + 1, box.top() + 2, 1, box.height() - 4)).count, 0);
+    QCOMPARE(inkIn(image, QRect(box.right() - 1, box.top() + 2, 1, box.height() - 4)).count, 0);
     // Online, every drawn value is asked for by the poller.
     QCOMPARE(level->cl_vLinkRequest, quint8(linkModu == 2 ? 1 : 0));
     level->cl_vLinkRequest = 2;

@@ -5,6 +5,7 @@
 
 #include "core/globalenv.h"
 #include "core/packagemarker.h"
+#include "core/refusedmark.h"
 #include "link/deviceobject.h"
 #include "link/linksettings.h"
 #include "link/plccomm.h"
@@ -1317,9 +1318,11 @@ void TestDeviceCard::clockApply_data()
                                << "Haftanın günü nosu değeri 1..7 arasında olmalıdır!" << QString();
     QTest::newRow("empty hour") << QStringList{"", "5", "6", "1", "1", "24", "1"}
                                 << "Saat değeri 0..23 arasında olmalıdır!" << QString();
-    // The first field that fails is named.
-    QTest::newRow("two wrong") << QStringList{"1", "5", "6", "40", "1", "10", "1"}
-                               << "Gün değeri 1..31 arasında olmalıdır!" << QString();
+    // Every field that fails is named, the first as the heading; nothing
+    // is sent.
+    QTest::newRow("two wrong")
+        << QStringList{"1", "5", "6", "40", "1", "10", "1"}
+        << "Gün değeri 1..31 arasında olmalıdır!\nYıl değeri 15..99 arasında olmalıdır!" << QString();
 }
 
 void TestDeviceCard::clockApply()
@@ -1349,6 +1352,14 @@ void TestDeviceCard::clockApply()
     if (!refusal.isEmpty()) {
         QCOMPARE(plainNotice(card), refusal);
         QCOMPARE(peer.cl_fCount(QStringLiteral("rx tcp settime")), before);
+        // Each refused field keeps what was typed, marked with its reason.
+        for (int i = 0; i < 7; ++i) {
+            QCOMPARE(edits[i]->text(), fields.at(i));
+            const QString reason = _cl_refusedMark::cl_fReason(edits[i]);
+            QVERIFY(reason.isEmpty() || refusal.split(QLatin1Char('\n')).contains(reason));
+        }
+        QCOMPARE(std::count_if(std::begin(edits), std::end(edits), _cl_refusedMark::cl_fIsMarked),
+                 qsizetype(refusal.count(QLatin1Char('\n')) + 1));
         return;
     }
     QVERIFY(!peer.cl_fWaitFor(QStringLiteral("rx tcp ") + sent).isEmpty());
@@ -1362,73 +1373,108 @@ void TestDeviceCard::fixedAddressApply_data()
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("downloadPort");
     QTest::addColumn<QString>("uploadPort");
-    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("refusal");     // the notice, every refusal on a line
+    QTest::addColumn<QStringList>("refused"); // the fields that keep what was typed, marked
     QTest::addColumn<int>("storedDownload");
     QTest::addColumn<int>("storedUpload");
+    QTest::addColumn<QString>("storedAddress");
+    QTest::addColumn<QString>("storedPort");
 
-    QTest::newRow("all good, port as typed") << "00023"
-                                             << "192.168.1.7"
-                                             << "61170"
-                                             << "61171" << QString() << 61170 << 61171;
+    const QString none;
+    QTest::newRow("all good, port as typed")
+        << "00023"
+        << "192.168.1.7"
+        << "61170"
+        << "61171" << none << QStringList() << 61170 << 61171 << "192.168.1.7"
+        << "00023";
     // The decimal numbers it reads as: the socket layer would take "010"
     // for octal and reach another controller.
-    QTest::newRow("a zero-padded address") << "23"
-                                           << "192.168.001.010"
-                                           << "61170"
-                                           << "61171" << QString() << 61170 << 61171;
+    QTest::newRow("a zero-padded address")
+        << "23"
+        << "192.168.001.010"
+        << "61170"
+        << "61171" << none << QStringList() << 61170 << 61171 << "192.168.1.10"
+        << "23";
+    // Each field is judged on its own: a refused one keeps the card's value
+    // and the others are taken.
     QTest::newRow("data port 0") << "0"
                                  << "192.168.1.7"
                                  << "61170"
                                  << "61171"
-                                 << "Data port numarası numerik olmalıdır!" << 1 << 2;
+                                 << "Data port numarası numerik olmalıdır!" << QStringList{"line_statikport"}
+                                 << 61170 << 61171 << "192.168.1.7"
+                                 << "23";
     QTest::newRow("data port letters") << "2x"
                                        << "192.168.1.7"
                                        << "61170"
                                        << "61171"
-                                       << "Data port numarası numerik olmalıdır!" << 1 << 2;
+                                       << "Data port numarası numerik olmalıdır!"
+                                       << QStringList{"line_statikport"} << 61170 << 61171 << "192.168.1.7"
+                                       << "23";
     QTest::newRow("data port too large") << "70000"
                                          << "192.168.1.7"
                                          << "61170"
                                          << "61171"
-                                         << "Data port numarası 1..65535 arasında olmalıdır!" << 1 << 2;
-    QTest::newRow("download port empty") << "23"
+                                         << "Data port numarası 1..65535 arasında olmalıdır!"
+                                         << QStringList{"line_statikport"} << 61170 << 61171 << "192.168.1.7"
+                                         << "23";
+    QTest::newRow("download port empty") << "24"
                                          << "192.168.1.7"
                                          << ""
                                          << "61171"
-                                         << "Download port numarası numerik olmalıdır!" << 1 << 2;
-    QTest::newRow("download port negative")
-        << "23"
-        << "192.168.1.7"
-        << "-5"
-        << "61171"
-        << "Download port numarası 1..65535 arasında olmalıdır!" << 1 << 2;
-    // A download port that passed stays when the upload port fails.
-    QTest::newRow("upload port letters") << "23"
+                                         << "Download port numarası numerik olmalıdır!"
+                                         << QStringList{"line_downloadport"} << 1 << 61171 << "192.168.1.7"
+                                         << "24";
+    QTest::newRow("download port negative") << "24"
+                                            << "192.168.1.7"
+                                            << "-5"
+                                            << "61171"
+                                            << "Download port numarası 1..65535 arasında olmalıdır!"
+                                            << QStringList{"line_downloadport"} << 1 << 61171 << "192.168.1.7"
+                                            << "24";
+    QTest::newRow("upload port letters") << "24"
                                          << "192.168.1.7"
                                          << "61170"
                                          << "up"
-                                         << "Upload port numarası numerik olmalıdır!" << 61170 << 2;
-    QTest::newRow("upload port too large")
-        << "23"
-        << "192.168.1.7"
-        << "61170"
-        << "65536"
-        << "Upload port numarası 1..65535 arasında olmalıdır!" << 61170 << 2;
-    QTest::newRow("address short") << "23"
+                                         << "Upload port numarası numerik olmalıdır!"
+                                         << QStringList{"line_uploadport"} << 61170 << 2 << "192.168.1.7"
+                                         << "24";
+    QTest::newRow("upload port too large") << "24"
+                                           << "192.168.1.7"
+                                           << "61170"
+                                           << "65536"
+                                           << "Upload port numarası 1..65535 arasında olmalıdır!"
+                                           << QStringList{"line_uploadport"} << 61170 << 2 << "192.168.1.7"
+                                           << "24";
+    QTest::newRow("address short") << "24"
                                    << "192.168.1"
                                    << "61170"
                                    << "61171"
-                                   << "PLC bağlantı IP adresi geçersiz!" << 61170 << 61171;
-    QTest::newRow("address 256") << "23"
+                                   << "PLC bağlantı IP adresi geçersiz!" << QStringList{"lineEdit_18"}
+                                   << 61170 << 61171 << "10.0.0.1"
+                                   << "24";
+    QTest::newRow("address 256") << "24"
                                  << "192.168.1.256"
                                  << "61170"
                                  << "61171"
-                                 << "PLC bağlantı IP adresi geçersiz!" << 61170 << 61171;
-    QTest::newRow("address with a command") << "23"
-                                            << "1.2.3.4 reboot"
-                                            << "61170"
-                                            << "61171"
-                                            << "PLC bağlantı IP adresi geçersiz!" << 61170 << 61171;
+                                 << "PLC bağlantı IP adresi geçersiz!" << QStringList{"lineEdit_18"} << 61170
+                                 << 61171 << "10.0.0.1"
+                                 << "24";
+    QTest::newRow("address with a command")
+        << "24"
+        << "1.2.3.4 reboot"
+        << "61170"
+        << "61171"
+        << "PLC bağlantı IP adresi geçersiz!" << QStringList{"lineEdit_18"} << 61170 << 61171 << "10.0.0.1"
+        << "24";
+    QTest::newRow("the data port and the address")
+        << "2x"
+        << "192.168.1"
+        << "61170"
+        << "61171"
+        << "Data port numarası numerik olmalıdır!\nPLC bağlantı IP adresi geçersiz!"
+        << QStringList{"line_statikport", "lineEdit_18"} << 61170 << 61171 << "10.0.0.1"
+        << "23";
 }
 
 void TestDeviceCard::fixedAddressApply()
@@ -1438,8 +1484,7 @@ void TestDeviceCard::fixedAddressApply()
     QFETCH(QString, downloadPort);
     QFETCH(QString, uploadPort);
     QFETCH(QString, refusal);
-    QFETCH(int, storedDownload);
-    QFETCH(int, storedUpload);
+    QFETCH(QStringList, refused);
 
     _cl_DeviceObject device;
     device.cl_vLinkType = 1;
@@ -1458,27 +1503,39 @@ void TestDeviceCard::fixedAddressApply()
     waitIdle(card);
     QCOMPARE(card->cl_fPager()->cl_fHistory().last(), QStringLiteral("Statik IP"));
 
-    for (QLineEdit *edit : {f.line_statikport, f.lineEdit_18, f.line_downloadport, f.line_uploadport})
+    const QList<QPair<QLineEdit *, QString>> typed{{f.line_statikport, dataPort},
+                                                   {f.lineEdit_18, address},
+                                                   {f.line_downloadport, downloadPort},
+                                                   {f.line_uploadport, uploadPort}};
+    for (const auto &[edit, text] : typed) {
         edit->clear();
-    QTest::keyClicks(f.line_statikport, dataPort);
-    QTest::keyClicks(f.lineEdit_18, address);
-    QTest::keyClicks(f.line_downloadport, downloadPort);
-    QTest::keyClicks(f.line_uploadport, uploadPort);
+        QTest::keyClicks(edit, text);
+    }
     QTest::mouseClick(f.pushButton_7, Qt::LeftButton);
 
-    QCOMPARE(device.cl_vDownloadPort, storedDownload);
-    QCOMPARE(device.cl_vUploadPort, storedUpload);
+    QTEST(device.cl_vDownloadPort, "storedDownload");
+    QTEST(device.cl_vUploadPort, "storedUpload");
+    QTEST(device.cl_vIp, "storedAddress");
+    QTEST(device.cl_vPortText, "storedPort");
     if (!refusal.isEmpty()) {
         QCOMPARE(plainNotice(card), refusal);
-        QCOMPARE(device.cl_vIp, QStringLiteral("10.0.0.1"));
-        QCOMPARE(device.cl_vPortText, QStringLiteral("23"));
+        // Back on the form: what was typed stays in each refused field,
+        // marked with its reason; the others show what the card took.
+        waitIdle(card);
+        QTest::mouseClick(card->cl_fPager()->cl_fBackButton(), Qt::LeftButton);
+        waitIdle(card);
+        QCOMPARE(card->cl_fPager()->cl_fHistory().last(), QStringLiteral("Statik IP"));
+        for (const auto &[edit, text] : typed) {
+            const bool isRefused = refused.contains(edit->objectName());
+            QCOMPARE(_cl_refusedMark::cl_fIsMarked(edit), isRefused);
+            if (isRefused) {
+                QCOMPARE(edit->text(), text);
+                QVERIFY(refusal.contains(_cl_refusedMark::cl_fReason(edit)));
+            }
+        }
         return;
     }
-    const QString stored =
-        address == QLatin1String("192.168.001.010") ? QStringLiteral("192.168.1.10") : address;
-    QCOMPARE(device.cl_vIp, stored);
-    QCOMPARE(device.cl_vPortText, dataPort);
-    QCOMPARE(f.label_8->text(), stored);
+    QCOMPARE(f.label_8->text(), device.cl_vIp);
     waitIdle(card);
     QCOMPARE(card->cl_fPager()->cl_fHistory(), QStringList({"PLC", "Ayarlar"}));
 }
@@ -1581,28 +1638,41 @@ void TestDeviceCard::remoteApply_data()
     QTest::addColumn<QString>("mac");
     QTest::addColumn<QString>("host");
     QTest::addColumn<QString>("refusal");
-    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("key");        // the MAC address the card holds afterwards
+    QTest::addColumn<QString>("storedHost"); // the broker it holds afterwards
 
+    const QString oldKey = QStringLiteral("02:00:00:0b:00:00");
     QTest::newRow("upper case becomes lower case") << "0A:1B:2C:3D:4E:60"
-                                                   << "broker.local" << QString() << "0a:1b:2c:3d:4e:60";
+                                                   << "broker.local" << QString() << "0a:1b:2c:3d:4e:60"
+                                                   << "broker.local";
+    // Each field is judged on its own: the broker is taken beside a refused
+    // MAC address, and the MAC address beside a refused broker.
     QTest::newRow("topic wildcard") << "0a:1b:2c:3d:4e:+"
                                     << "broker.local"
-                                    << "MAC adresi geçersiz!" << QString();
+                                    << "MAC adresi geçersiz!" << oldKey << "broker.local";
     QTest::newRow("five pairs") << "0a:1b:2c:3d:4e"
                                 << "broker.local"
-                                << "MAC adresi geçersiz!" << QString();
+                                << "MAC adresi geçersiz!" << oldKey << "broker.local";
     QTest::newRow("slash") << "0a/1b:2c:3d:4e:5f"
                            << "broker.local"
-                           << "MAC adresi geçersiz!" << QString();
+                           << "MAC adresi geçersiz!" << oldKey << "broker.local";
     // Kept as the decimal numbers it reads as, as the broker link reaches it.
     QTest::newRow("zero-padded server address") << "0a:1b:2c:3d:4e:60"
-                                                << "192.168.001.010" << QString() << "0a:1b:2c:3d:4e:60";
+                                                << "192.168.001.010" << QString() << "0a:1b:2c:3d:4e:60"
+                                                << "192.168.1.10";
     QTest::newRow("server with a blank") << "0a:1b:2c:3d:4e:60"
                                          << "broker local"
-                                         << "WQD Server adresi geçersiz!" << QString();
+                                         << "WQD Server adresi geçersiz!"
+                                         << "0a:1b:2c:3d:4e:60"
+                                         << "old.broker";
     QTest::newRow("no server") << "0a:1b:2c:3d:4e:60"
                                << ""
-                               << "WQD Server adresi geçersiz!" << QString();
+                               << "WQD Server adresi geçersiz!"
+                               << "0a:1b:2c:3d:4e:60"
+                               << "old.broker";
+    QTest::newRow("neither") << "0a:1b"
+                             << "broker local"
+                             << "MAC adresi geçersiz!\nWQD Server adresi geçersiz!" << oldKey << "old.broker";
 }
 
 void TestDeviceCard::remoteApply()
@@ -1642,19 +1712,24 @@ void TestDeviceCard::remoteApply()
     f.lineEdit_20->clear();
     QTest::keyClicks(f.lineEdit_20, host);
     QTest::mouseClick(f.pushButton_10, Qt::LeftButton);
+    QCOMPARE(device->cl_vMac, key);
+    QCOMPARE(cl_oDeviceMap.value(key), device);
+    QCOMPARE(cl_oDeviceMap.contains(oldKey), key == oldKey);
+    QTEST(device->cl_vBrokerHost, "storedHost");
     if (!refusal.isEmpty()) {
         QCOMPARE(plainNotice(card), refusal);
-        QCOMPARE(device->cl_vMac, oldKey);
-        QCOMPARE(cl_oDeviceMap.value(oldKey), device);
-        QCOMPARE(device->cl_vBrokerHost, QStringLiteral("old.broker"));
-        cl_oDeviceMap.remove(oldKey);
+        // Back on the form: a refused field keeps what was typed, marked.
+        waitIdle(card);
+        QTest::mouseClick(card->cl_fPager()->cl_fBackButton(), Qt::LeftButton);
+        waitIdle(card);
+        QCOMPARE(card->cl_fPager()->cl_fHistory().last(), QStringLiteral("WQD Ayar"));
+        QCOMPARE(f.lineEdit_4->text(), mac);
+        QCOMPARE(_cl_refusedMark::cl_fIsMarked(f.lineEdit_4), key == oldKey);
+        QCOMPARE(f.lineEdit_20->text(), host);
+        QCOMPARE(_cl_refusedMark::cl_fIsMarked(f.lineEdit_20), refusal.contains(QStringLiteral("WQD")));
+        cl_oDeviceMap.remove(key);
         return;
     }
-    QVERIFY(!cl_oDeviceMap.contains(oldKey));
-    QCOMPARE(cl_oDeviceMap.value(key), device);
-    QCOMPARE(device->cl_vMac, key);
-    QCOMPARE(device->cl_vBrokerHost,
-             host == QLatin1String("192.168.001.010") ? QStringLiteral("192.168.1.10") : host);
     QCOMPARE(f.label_7->text(), key);
     waitIdle(card);
     QCOMPARE(card->cl_fPager()->cl_fHistory(), QStringList({"PLC", "Ayarlar"}));
