@@ -70,9 +70,12 @@ qint64 BoundedFile::cl_fBound(Kind kind)
     case Kind::Translation:
         return 16 * kMiB;
     case Kind::CommandLibrary:
-    case Kind::Picture:
     case Kind::Font:
         return 32 * kMiB;
+    case Kind::Picture:
+        // A photograph of 48 megapixels saved as a PNG weighs up to some
+        // 100 MB; a drawing is held to less (BoundedPicture).
+        return 128 * kMiB;
     case Kind::SubProgram:
     case Kind::OperandData:
     case Kind::Workbook:

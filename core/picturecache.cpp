@@ -2,6 +2,8 @@
 
 #include "core/boundedfile.h"
 #include "core/darkfacepicture.h"
+#include "core/globalenv.h"
+#include "core/shippeddata.h"
 #include "platform/boundedpicture.h"
 
 #include <QCoreApplication>
@@ -134,7 +136,7 @@ QSize _cl_pictureCache::cl_fSize(const QString &file)
         const QSize size = svgSize(file);
         if (size.isValid() && size.width() <= BoundedPicture::cl_cMaxSide &&
             size.height() <= BoundedPicture::cl_cMaxSide &&
-            qint64(size.width()) * size.height() <= BoundedPicture::cl_cMaxPixels)
+            qint64(size.width()) * size.height() <= BoundedPicture::cl_cMaxHeldPixels)
             return size;
     }
     // Measured, not decoded: a bitmap by its header, a drawing as it is drawn.
@@ -219,9 +221,16 @@ QImage _cl_pictureCache::cl_fReadImage(const QString &file, QString *reason,
     // The suffix names the format as it does for QImage(file); the content
     // decides where it names none or another. The picture is measured before
     // it is decoded, and a drawing drawn from its own bytes only.
+    // A drawing the program ships is drawn here; any other (a drawing under
+    // another name too) by the drawing program, whose time and memory are
+    // bounded.
+    const QByteArray suffix = QFileInfo(file).suffix().toLower().toLatin1();
+    BoundedPicture::Drawn how = drawn;
+    how.cl_vProgramsOwn =
+        suffix == "svg" && ShippedData::cl_fIsProgramsOwn(
+                               cl_oGlobalEnv ? cl_oGlobalEnv->cl_vAppDataPath : QString(), file, bytes);
     QString why;
-    const QImage image =
-        BoundedPicture::cl_fDecode(bytes, QFileInfo(file).suffix().toLower().toLatin1(), &why, drawn);
+    const QImage image = BoundedPicture::cl_fDecode(bytes, suffix, &why, how);
     // Qt's own words for a picture it cannot decode are English and name
     // its inner workings; the user is told what the file is.
     if (image.isNull() && reason)

@@ -476,6 +476,23 @@ QString ShippedData::cl_fReadPath(const QString &path)
     return files.cl_vOwnCopies.value(QDir::cleanPath(path), path);
 }
 
+bool ShippedData::cl_fIsProgramsOwn(const QString &dataFolder, const QString &path, const QByteArray &bytes)
+{
+    const QString program = QDir::cleanPath(QCoreApplication::applicationDirPath()) + QLatin1Char('/');
+    const QString file = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    QString own = file;
+    if (!file.startsWith(program)) {
+        const QString data = QDir::cleanPath(QFileInfo(dataFolder).absoluteFilePath()) + QLatin1Char('/');
+        if (dataFolder.isEmpty() || !file.startsWith(data))
+            return false;
+        own = program + file.mid(data.size());
+    }
+    if (QFileInfo(own).size() != bytes.size())
+        return false;
+    QByteArray shipped;
+    return BoundedFile::cl_fRead(own, BoundedFile::Kind::Picture, &shipped) && shipped == bytes;
+}
+
 QString ShippedData::cl_fShippedFolder()
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/PLCData");

@@ -127,6 +127,12 @@ public:
     // `path` itself. Any path that is no shipped file comes back as given.
     static QString cl_fReadPath(const QString &path);
 
+    // Whether `bytes`, read from `path`, are a file the running program
+    // ships as it ships it: its own copy beside it (the file below the
+    // program's folder at the place `path` has below `dataFolder`, or `path`
+    // itself where it lies there) holds the same bytes.
+    static bool cl_fIsProgramsOwn(const QString &dataFolder, const QString &path, const QByteArray &bytes);
+
     // The shipped "PLCData" folder beside the running program.
     static QString cl_fShippedFolder();
 

@@ -1,17 +1,21 @@
 // A picture from outside (a bitmap of any format Qt reads, an SVG drawing),
 // as the picture cache and the start page take it: measured and its
-// drawing's references looked at, then decoded within the bound, whole, as a
-// preview, stretched as a panel's object and as large as the bound allows;
-// and as the panel build looks at a drawing before it draws it. Whatever
-// comes of it holds no more pixels than a picture may, and what it cost is
-// checked too: the most memory held at once while it was read, and the
-// processor time it took.
+// drawing's references, work and entities looked at, then decoded within the
+// bound, whole, as a preview, stretched as a panel's object and as large as
+// the bound allows; and as the panel build looks at a drawing before it draws
+// it. A drawing is drawn by the drawing program beside the program, which
+// this target does not start: what is read and checked here is what the
+// program's own process does with a drawing. Whatever comes of it holds no
+// more pixels than a picture is held at, and what it cost is checked too: the
+// most memory held at once while it was read, and the processor time it
+// took.
 #include "fuzz/fuzzsupport.h"
 #include "platform/boundedpicture.h"
 
 #include <QBuffer>
 #include <QColor>
 #include <QImage>
+#include <QImageWriter>
 
 #include <algorithm>
 #include <atomic>
@@ -28,10 +32,10 @@ using namespace lumera;
 
 namespace {
 
-// What reading one input may hold at once: a picture's bound of decoded
-// pixels twice over (a scaled copy beside the decoded one, a drawing's parts
-// and the pictures it holds), and room for the readers' own tables.
-constexpr qint64 kMostHeld = 2 * BoundedPicture::cl_cMaxPixels * 4 + 64 * 1024 * 1024;
+// What reading one input may hold at once: the bound of decoding one
+// picture (a scaled copy beside the decoded one, a progressive JPEG's
+// coefficients), and room for the readers' own tables.
+constexpr qint64 kMostHeld = BoundedPicture::cl_cMaxDecodeBytes + 64 * 1024 * 1024;
 // The processor time one input may take, all its ways of reading together,
 // under the sanitizers that slow every step.
 constexpr double kMostSeconds = 20;
@@ -65,14 +69,18 @@ double processorSeconds()
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
-QByteArray written(const char *format)
+QByteArray written(const char *format, bool progressive = false, bool palette = false)
 {
     QImage picture(12, 8, QImage::Format_ARGB32);
     picture.fill(QColor(20, 40, 220));
+    if (palette)
+        picture = picture.convertToFormat(QImage::Format_Indexed8);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, format);
+    QImageWriter writer(&buffer, format);
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(picture);
     return bytes;
 }
 
@@ -86,7 +94,7 @@ QByteArray gif()
 
 bool withinTheBound(const QImage &image)
 {
-    return image.isNull() || qint64(image.width()) * image.height() <= BoundedPicture::cl_cMaxPixels;
+    return image.isNull() || qint64(image.width()) * image.height() <= BoundedPicture::cl_cMaxHeldPixels;
 }
 
 // A drawing whose one square each level uses four times.
@@ -117,6 +125,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
         return 0;
     for (const char *format : {"png", "jpg", "bmp", "xpm", "ico"})
         fuzz::cl_fWriteSeed(QString::fromLatin1(format), written(format));
+    fuzz::cl_fWriteSeed(QStringLiteral("jpg-progressive"), written("jpg", true));
+    fuzz::cl_fWriteSeed(QStringLiteral("png-palette"), written("png", false, true));
     fuzz::cl_fWriteSeed(QStringLiteral("gif"), gif());
     const QByteArray drawing = fuzz::cl_fReadSourceFile("data/PLCData/tr/commandimages/add.svg");
     fuzz::cl_fWriteSeed(QStringLiteral("drawing"), drawing);
@@ -131,6 +141,10 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
                         head + "data:image/gif;base64," + gif().toBase64() + "\"/></svg>");
     fuzz::cl_fWriteSeed(QStringLiteral("drawing-naming-a-file"), head + "/dev/zero\"/></svg>");
     fuzz::cl_fWriteSeed(QStringLiteral("drawing-fanned-out"), fannedOut(4));
+    fuzz::cl_fWriteSeed(QStringLiteral("drawing-of-entities"),
+                        "<!DOCTYPE svg [<!ENTITY c \"#00aa00\"><!ENTITY r \"<rect width='4' height='3'/>\">]>"
+                        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"30\" fill=\"&c;\">"
+                        "&r;&r;</svg>");
     fuzz::cl_fSeedsWritten();
 }
 

@@ -7,6 +7,7 @@
 #include "core/wholecharacters.h"
 #include "hardware/modulbase.h"
 #include "hardware/otumkonfig.h"
+#include "platform/drawingcheck.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -327,13 +328,15 @@ bool _cl_elektrikbaski::cl_fOzellikOku(const QXmlStreamAttributes &attributes, P
 void _cl_elektrikbaski::cl_fSayfaCiz(QPainter *painter, double x, double y, int index)
 {
     // A drawing template of the data folder: only a regular file within a
-    // picture's bound.
-    BoundedFile file;
-    if (!file.cl_fOpen(cl_fTemplatePath(index), BoundedFile::Kind::Picture, QIODevice::Text))
+    // drawing's bound, whose entities do not expand beyond theirs.
+    QByteArray text;
+    if (!BoundedFile::cl_fRead(cl_fTemplatePath(index), BoundedFile::Kind::Picture, &text) ||
+        text.size() > BoundedPicture::cl_cMaxDrawingBytes ||
+        DrawingCheck::cl_fCheckEntities(text).cl_vRefusal != BoundedPicture::Refusal::None)
         return;
     const _cl_elektrikcizim *drawing = index >= 0 ? cl_vDrawings.value(index) : nullptr;
     PageState state;
-    QXmlStreamReader reader(file.cl_fDevice());
+    QXmlStreamReader reader(text);
     while (!reader.atEnd()) {
         reader.readNext();
         if (!reader.isStartElement())

@@ -1,12 +1,16 @@
 #include "platform/boundedpicture.h"
 
 #include "platform/drawingcheck.h"
+#include "platform/drawingchild.h"
 #include "platform/picturemeasure.h"
 
 #include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
+
+#include <algorithm>
+#include <cmath>
 
 namespace lumera {
 
@@ -15,7 +19,7 @@ namespace {
 // Drawings inside drawings, as deep as a real one would go; each level is
 // smaller than the one holding it in any case.
 constexpr int kMaxDepth = 8;
-constexpr qint64 kMaxBytes = BoundedPicture::cl_cMaxPixels * 4;
+constexpr qint64 kMaxHeldBytes = BoundedPicture::cl_cMaxHeldPixels * 4;
 
 using Verdict = BoundedPicture::Verdict;
 using Refusal = BoundedPicture::Refusal;
@@ -57,16 +61,79 @@ qint64 area(const QSize &size)
     return size.isEmpty() ? 0 : qint64(size.width()) * size.height();
 }
 
-// The size a picture of its own size `own` is decoded at when drawn as
-// `drawn`: scaled down to what is drawn, never up.
-QSize decodedSize(const QSize &own, const Drawn &drawn)
+// `size` made smaller, keeping its proportions, until it has at most
+// `pixels` pixels and no side longer than a picture's; as it is where it
+// is within both.
+QSize withinPixels(QSize size, qint64 pixels)
+{
+    if (longerThanASide(size))
+        size = size.scaled(BoundedPicture::cl_cMaxSide, BoundedPicture::cl_cMaxSide, Qt::KeepAspectRatio)
+                   .expandedTo(QSize(1, 1));
+    if (area(size) <= pixels)
+        return size;
+    const double factor = std::sqrt(double(std::max<qint64>(pixels, 1)) / double(area(size)));
+    QSize smaller(std::max(1, int(size.width() * factor)), std::max(1, int(size.height() * factor)));
+    while (area(smaller) > pixels && (smaller.width() > 1 || smaller.height() > 1))
+        smaller = QSize(std::max(1, smaller.width() - 1), std::max(1, smaller.height() - 1));
+    return smaller;
+}
+
+// The size a picture of its own size `own` is drawn at when drawn as
+// `drawn`: scaled down to what is drawn, never up, and never held larger
+// than the bound.
+QSize drawnSize(const QSize &own, const Drawn &drawn)
 {
     const QSize &at = drawn.cl_vSize;
-    if (!at.isValid() || own.isEmpty() || (own.width() <= at.width() && own.height() <= at.height()))
-        return own;
-    if (drawn.cl_vAspect == Qt::IgnoreAspectRatio)
-        return own.boundedTo(at).expandedTo(QSize(1, 1));
-    return own.scaled(at, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    QSize size = own;
+    if (at.isValid() && !own.isEmpty() && (own.width() > at.width() || own.height() > at.height()))
+        size = drawn.cl_vAspect == Qt::IgnoreAspectRatio
+                   ? own.boundedTo(at).expandedTo(QSize(1, 1))
+                   : own.scaled(at, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    return withinPixels(size, BoundedPicture::cl_cMaxHeldPixels);
+}
+
+// The size a bitmap is decoded at to be drawn as `drawn`, within the bound
+// of decoding, and in *bytes what decoding it so takes. Its cheapest
+// decoding is known to be within the bound.
+QSize decodedSize(const PictureMeasure::Measure &measure, const Drawn &drawn, qint64 *bytes)
+{
+    const QSize own = measure.cl_vSize;
+    const QSize wanted = drawnSize(own, drawn);
+    qint64 cost = PictureMeasure::cl_fBytesAt(measure, wanted);
+    if (measure.cl_vScaledByEighths) {
+        // Asked for a size the picture was drawn at, the decoder takes the
+        // eighth above it and scales that; held smaller than its own size,
+        // it is taken at the largest eighth within the size, unscaled.
+        const bool asked = drawn.cl_vSize.isValid();
+        if (asked && cost <= BoundedPicture::cl_cMaxDecodeBytes) {
+            *bytes = cost;
+            return wanted;
+        }
+        for (int eighths = 8; eighths >= 1; --eighths) {
+            const QSize size = PictureMeasure::cl_fEighth(measure, eighths);
+            if (size.width() > wanted.width() || size.height() > wanted.height())
+                continue;
+            cost = PictureMeasure::cl_fBytesAt(measure, size);
+            if (cost <= BoundedPicture::cl_cMaxDecodeBytes) {
+                *bytes = cost;
+                return size;
+            }
+        }
+        const QSize least = PictureMeasure::cl_fEighth(measure, 1);
+        *bytes = PictureMeasure::cl_fBytesAt(measure, least);
+        return least;
+    }
+    if (cost <= BoundedPicture::cl_cMaxDecodeBytes) {
+        *bytes = cost;
+        return wanted;
+    }
+    // Read whole, then scaled into what room is left beside it.
+    const qint64 whole = PictureMeasure::cl_fBytesAt(measure, own);
+    const int perPixel = measure.cl_vBytesPerPixel == 8 ? 8 : 4;
+    const QSize smaller =
+        withinPixels(wanted, std::max<qint64>(1, (BoundedPicture::cl_cMaxDecodeBytes - whole) / perPixel));
+    *bytes = PictureMeasure::cl_fBytesAt(measure, smaller);
+    return smaller;
 }
 
 Verdict checkAt(const QByteArray &bytes, const QByteArray &format, bool everyFrame, const Drawn &drawn,
@@ -83,44 +150,52 @@ Verdict checkDrawingAt(const QByteArray &bytes, const Drawn &drawn, int depth)
         return refused(
             Refusal::Compressed,
             BoundedPicture::tr("sıkıştırılmış bir çizim; program yalnız sıkıştırılmamış SVG okur"));
+    if (bytes.size() > BoundedPicture::cl_cMaxDrawingBytes)
+        return refused(Refusal::TooLarge,
+                       BoundedPicture::tr("çok büyük: %1 MB, bir çizim en çok %2 MB olur")
+                           .arg(QString::number(double(bytes.size()) / (1024 * 1024), 'f', 1))
+                           .arg(BoundedPicture::cl_cMaxDrawingBytes / (1024 * 1024)));
+    // The pictures it holds are decoded whole by the renderer.
     const DrawingCheck::Result read = DrawingCheck::cl_fRead(bytes, [depth](const QByteArray &inside) {
-        return checkAt(inside, QByteArray(), false, Drawn(), depth + 1);
+        return checkAt(inside, QByteArray(), false, Drawn(), -(depth + 1));
     });
     if (read.cl_vRefusal != Refusal::None)
         return refused(read.cl_vRefusal, read.cl_vReason);
 
     Verdict verdict;
-    // Its work is bounded now: an unsized drawing is measured by drawing it.
+    // Its reading is bounded now, and an unsized drawing is measured by
+    // walking it: the renderer may read it here. It draws it elsewhere.
     const QSvgRenderer renderer(bytes);
     if (!renderer.isValid())
         return verdict;
     const QSize size = renderer.defaultSize();
     if (longerThanASide(size))
         return sideTooLong(size);
-    const qint64 own = area(size);
-    if (own > BoundedPicture::cl_cMaxPixels)
+    if (area(size) > BoundedPicture::cl_cMaxPixels)
         return tooManyPixels(size);
-    const qint64 inside = read.cl_vInsidePixels + own;
-    if (inside > BoundedPicture::cl_cMaxPixels)
-        return refused(
-            Refusal::TooLarge,
-            BoundedPicture::tr("çok büyük: içindeki resimlerle %1 milyon piksel, bir resim en çok %2 "
-                               "milyon piksel olur")
-                .arg(BoundedPicture::cl_fMillions(inside),
-                     BoundedPicture::cl_fMillions(BoundedPicture::cl_cMaxPixels)));
     verdict.cl_vFormat = "svg";
     verdict.cl_vSize = size;
-    // A drawing is drawn at the size asked; beyond its own size it is
-    // refused all the same, as it says it is that large.
-    verdict.cl_vDecodedSize = drawn.cl_vWithinTheBound ? size : decodedSize(size, drawn);
+    // Drawn at the size asked, larger than its own too (it draws as sharp),
+    // never held larger than the bound.
+    if (!size.isEmpty()) {
+        QSize at = size;
+        if (drawn.cl_vSize.isValid())
+            at = drawn.cl_vAspect == Qt::IgnoreAspectRatio ? drawn.cl_vSize
+                                                           : size.scaled(drawn.cl_vSize, Qt::KeepAspectRatio);
+        verdict.cl_vDecodedSize = withinPixels(at.expandedTo(QSize(1, 1)), BoundedPicture::cl_cMaxHeldPixels);
+    }
     verdict.cl_vPixels = read.cl_vInsidePixels + area(verdict.cl_vDecodedSize);
     verdict.cl_vWork = read.cl_vWork;
     return verdict;
 }
 
+// `depth` below zero: a picture inside a drawing, -depth levels down, which
+// the renderer decodes whole.
 Verdict checkAt(const QByteArray &bytes, const QByteArray &format, bool everyFrame, const Drawn &drawn,
                 int depth)
 {
+    const bool inside = depth < 0;
+    depth = std::abs(depth);
     const PictureMeasure::Measure measure = PictureMeasure::cl_fMeasure(bytes, format);
     const QByteArray &read = measure.cl_vFormat;
     if (read == "svg" || read == "svgz")
@@ -136,56 +211,76 @@ Verdict checkAt(const QByteArray &bytes, const QByteArray &format, bool everyFra
     if (!measure.cl_fMeasured()) {
         // Nothing decodes what has not been measured. A picture inside a
         // drawing would be decoded by the renderer all the same.
-        if (depth > 0)
+        if (inside)
             return refused(Refusal::Unknown, BoundedPicture::tr("içindeki bir resim okunamadı"));
         return Verdict();
     }
 
-    const bool allFrames = everyFrame && read == "gif" && measure.cl_vFrames > 1;
-    QSize decoded = measure.cl_vSize;
-    if (drawn.cl_vWithinTheBound) {
-        const QSize fits = PictureMeasure::cl_fLargestWithin(measure, kMaxBytes);
-        if (fits.isValid())
-            decoded = fits;
-    } else {
-        decoded = decodedSize(measure.cl_vSize, drawn);
-    }
-    QSize filled;
-    qint64 bytesDecoded = PictureMeasure::cl_fBytesAt(measure, decoded, &filled);
-    if (allFrames) {
-        decoded = measure.cl_vSize;
-        filled = measure.cl_vFilled;
-        bytesDecoded = measure.cl_vEveryFrameBytes;
-    }
+    // What the picture is, told alike wherever it is drawn.
+    const QSize &filled = measure.cl_vFilled;
     if (longerThanASide(filled))
         return sideTooLong(filled);
-    const qint64 pixels = (bytesDecoded + 3) / 4;
-    if (bytesDecoded > kMaxBytes) {
-        if (allFrames)
-            return refused(
-                Refusal::TooLarge,
-                BoundedPicture::tr("çok büyük: %1 karesiyle %2 milyon piksel, bir resim en çok %3 milyon "
-                                   "piksel olur")
-                    .arg(measure.cl_vFrames)
-                    .arg(BoundedPicture::cl_fMillions(pixels),
-                         BoundedPicture::cl_fMillions(BoundedPicture::cl_cMaxPixels)));
-        // The picture the decoder fills is too large by itself: told as such.
-        if (measure.cl_vBytesPerPixel == 4 && area(filled) > BoundedPicture::cl_cMaxPixels)
-            return tooManyPixels(filled);
+    if (area(filled) > BoundedPicture::cl_cMaxPixels)
+        return tooManyPixels(filled);
+    const qint64 least = inside ? PictureMeasure::cl_fBytesAt(measure, measure.cl_vSize)
+                                : PictureMeasure::cl_fLeastBytes(measure);
+    if (least > BoundedPicture::cl_cMaxDecodeBytes)
         return refused(Refusal::TooLarge,
                        BoundedPicture::tr("çok büyük: %1 × %2 piksel, çözülürken %3 milyon piksellik yer "
-                                          "tutar; bir resim en çok %4 milyon piksel olur")
+                                          "tutar; bir resim çözülürken en çok %4 milyon piksellik yer tutar")
                            .arg(measure.cl_vSize.width())
                            .arg(measure.cl_vSize.height())
-                           .arg(BoundedPicture::cl_fMillions(pixels),
-                                BoundedPicture::cl_fMillions(BoundedPicture::cl_cMaxPixels)));
-    }
+                           .arg(BoundedPicture::cl_fMillions((least + 3) / 4),
+                                BoundedPicture::cl_fMillions(BoundedPicture::cl_cMaxDecodeBytes / 4)));
+
     Verdict verdict;
     verdict.cl_vFormat = read;
     verdict.cl_vSize = measure.cl_vSize;
-    verdict.cl_vDecodedSize = decoded;
-    verdict.cl_vPixels = pixels;
+    if (everyFrame && read == "gif" && measure.cl_vFrames > 1) {
+        // An animation whose frames are all held at once.
+        const qint64 pixels = (measure.cl_vEveryFrameBytes + 3) / 4;
+        if (measure.cl_vEveryFrameBytes > kMaxHeldBytes)
+            return refused(
+                Refusal::TooLarge,
+                BoundedPicture::tr("çok büyük: %1 karesiyle %2 milyon piksel, bir hareketli resmin "
+                                   "kareleri birlikte en çok %3 milyon piksel olur")
+                    .arg(measure.cl_vFrames)
+                    .arg(BoundedPicture::cl_fMillions(pixels),
+                         BoundedPicture::cl_fMillions(BoundedPicture::cl_cMaxHeldPixels)));
+        verdict.cl_vDecodedSize = measure.cl_vSize;
+        verdict.cl_vPixels = pixels;
+        return verdict;
+    }
+    if (inside) {
+        verdict.cl_vDecodedSize = measure.cl_vSize;
+        verdict.cl_vPixels = (least + 3) / 4;
+        return verdict;
+    }
+    qint64 decoding = 0;
+    verdict.cl_vDecodedSize = decodedSize(measure, drawn, &decoding);
+    verdict.cl_vPixels = (decoding + 3) / 4;
     return verdict;
+}
+
+// The drawing the verdict passed, drawn at its decoded size: here where it
+// is the program's own, else by the drawing child.
+QImage drawDrawing(const QByteArray &bytes, const Verdict &verdict, const Drawn &drawn, QString *reason)
+{
+    const QSize size = verdict.cl_vDecodedSize;
+    if (!drawn.cl_vProgramsOwn)
+        return DrawingChild::cl_fDraw(bytes, size, reason);
+    // Drawn as Qt's SVG picture reader draws it: on a transparent picture
+    // of its size.
+    QSvgRenderer renderer(bytes);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    if (!renderer.isValid() || image.isNull())
+        return QImage();
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    }
+    return image;
 }
 
 } // namespace
@@ -201,9 +296,19 @@ BoundedPicture::Verdict BoundedPicture::cl_fCheck(const QByteArray &bytes, const
     return checkAt(bytes, format, everyFrame, drawn, 0);
 }
 
-BoundedPicture::Verdict BoundedPicture::cl_fCheckDrawing(const QByteArray &bytes)
+BoundedPicture::Verdict BoundedPicture::cl_fCheckDrawing(const QByteArray &bytes, const Drawn &drawn)
 {
-    return checkDrawingAt(bytes, Drawn(), 0);
+    return checkDrawingAt(bytes, drawn, 0);
+}
+
+QImage BoundedPicture::cl_fDecodeDrawing(const QByteArray &bytes, QString *reason, const Drawn &drawn)
+{
+    const Verdict verdict = cl_fCheckDrawing(bytes, drawn);
+    if (reason)
+        *reason = verdict.cl_vReason;
+    if (verdict.cl_fRefused() || verdict.cl_vFormat.isEmpty() || verdict.cl_vDecodedSize.isEmpty())
+        return QImage();
+    return drawDrawing(bytes, verdict, drawn, reason);
 }
 
 QImage BoundedPicture::cl_fDecode(const QByteArray &bytes, const QByteArray &format, QString *reason,
@@ -215,20 +320,8 @@ QImage BoundedPicture::cl_fDecode(const QByteArray &bytes, const QByteArray &for
     if (verdict.cl_fRefused() || verdict.cl_vFormat.isEmpty() || verdict.cl_vDecodedSize.isEmpty())
         return QImage();
     const QSize size = verdict.cl_vDecodedSize;
-    if (verdict.cl_vFormat == "svg") {
-        // Drawn as Qt's SVG picture reader draws it: on a transparent picture
-        // of its size.
-        QSvgRenderer renderer(bytes);
-        QImage image(size, QImage::Format_ARGB32_Premultiplied);
-        if (!renderer.isValid() || image.isNull())
-            return QImage();
-        image.fill(Qt::transparent);
-        {
-            QPainter painter(&image);
-            renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-        }
-        return image;
-    }
+    if (verdict.cl_vFormat == "svg")
+        return drawDrawing(bytes, verdict, drawn, reason);
     // Read by the reader it was measured for, whatever else Qt would guess.
     QBuffer buffer;
     buffer.setData(bytes);

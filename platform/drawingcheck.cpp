@@ -2,8 +2,10 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStack>
 #include <QTextBoundaryFinder>
+#include <QTextCodec>
 #include <QVector>
 #include <QXmlStreamReader>
 
@@ -279,20 +281,110 @@ bool isText(const QString &element)
            element == QLatin1String("textArea") || element == QLatin1String("textPath");
 }
 
+// Letters counted no further: a thousand times the most a reader would
+// ever be given.
+constexpr qint64 kCountedLetters = 1000000000000LL;
+
+// The letters an entity expands to: its text, each entity it names in
+// turn expanded (the reader has expanded those declared before it); as
+// many as are counted where it names itself.
+qint64 expandedLength(const QString &name, const QHash<QString, QString> &values,
+                      QHash<QString, qint64> &known, QSet<QString> &open)
+{
+    const qint64 beyond = kCountedLetters;
+    const auto found = known.constFind(name);
+    if (found != known.constEnd())
+        return *found;
+    if (open.contains(name))
+        return beyond;
+    open.insert(name);
+    static const QRegularExpression reference(QStringLiteral("&([^\\s&;<>\"'#%]+);"));
+    const QString value = values.value(name);
+    qint64 length = value.size();
+    QRegularExpressionMatchIterator it = reference.globalMatch(value);
+    while (it.hasNext() && length < beyond) {
+        const QRegularExpressionMatch match = it.next();
+        if (values.contains(match.captured(1)))
+            length += expandedLength(match.captured(1), values, known, open) - match.capturedLength();
+    }
+    open.remove(name);
+    length = std::min(length, beyond);
+    known.insert(name, length);
+    return length;
+}
+
+// The text of the drawing as its reader decodes it: by its byte order mark,
+// else by the encoding its declaration names, else as UTF-8.
+QString decodedText(const QByteArray &bytes, const QString &declared)
+{
+    QTextCodec *codec = declared.isEmpty() ? nullptr : QTextCodec::codecForName(declared.toLatin1());
+    return QTextCodec::codecForUtfText(bytes, codec ? codec : QTextCodec::codecForName("UTF-8"))
+        ->toUnicode(bytes);
+}
+
 } // namespace
+
+DrawingCheck::Result DrawingCheck::cl_fCheckEntities(const QByteArray &bytes)
+{
+    // The declarations, read up to the drawing's first element: nothing is
+    // expanded before its first use.
+    QXmlStreamReader xml(bytes);
+    QString encoding;
+    QXmlStreamEntityDeclarations declared;
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::StartDocument)
+            encoding = xml.documentEncoding().toString();
+        else if (token == QXmlStreamReader::DTD)
+            declared = xml.entityDeclarations();
+        if (token == QXmlStreamReader::DTD || token == QXmlStreamReader::StartElement)
+            break;
+    }
+    QHash<QString, QString> values;
+    for (const QXmlStreamEntityDeclaration &entity : qAsConst(declared))
+        if (entity.systemId().isEmpty() && entity.notationName().isEmpty())
+            values.insert(entity.name().toString(), entity.value().toString());
+    if (values.isEmpty())
+        return Result();
+    // Every use in the text, wherever it stands (a comment's counts too),
+    // as long as the entity it names expands to.
+    const qint64 beyond = kCountedLetters;
+    QHash<QString, qint64> known;
+    QSet<QString> open;
+    qint64 letters = 0;
+    static const QRegularExpression reference(QStringLiteral("&([^\\s&;<>\"'#%]+);"));
+    QRegularExpressionMatchIterator it = reference.globalMatch(decodedText(bytes, encoding));
+    while (it.hasNext() && letters < beyond) {
+        const QString name = it.next().captured(1);
+        if (values.contains(name))
+            letters = std::min(beyond, letters + expandedLength(name, values, known, open));
+    }
+    if (letters <= cl_cMaxEntityLetters)
+        return Result();
+    return refusal(
+        Refusal::TooLarge,
+        tr("çok büyük: ENTITY'leri açılınca %1 milyon harf tutar, bir çizimde en çok %2 milyon harf "
+           "olur")
+            .arg(BoundedPicture::cl_fMillions(letters), BoundedPicture::cl_fMillions(cl_cMaxEntityLetters)));
+}
 
 DrawingCheck::Result
 DrawingCheck::cl_fRead(const QByteArray &bytes,
                        const std::function<BoundedPicture::Verdict(const QByteArray &)> &inside)
 {
+    // What its entities expand to is counted before any reader expands them.
+    const Result entities = cl_fCheckEntities(bytes);
+    if (entities.cl_vRefusal != Refusal::None)
+        return entities;
     qint64 pixelsInside = 0;
     qint64 workInside = 0;
     const auto tooMuchInside = [&pixelsInside] {
         return refusal(
             Refusal::TooLarge,
-            tr("çok büyük: içindeki resimlerle %1 milyon piksel, bir resim en çok %2 milyon piksel olur")
+            tr("çok büyük: içindeki resimler %1 milyon piksel, bir çizimin içindeki resimler birlikte en çok "
+               "%2 milyon piksel olur")
                 .arg(BoundedPicture::cl_fMillions(pixelsInside),
-                     BoundedPicture::cl_fMillions(BoundedPicture::cl_cMaxPixels)));
+                     BoundedPicture::cl_fMillions(BoundedPicture::cl_cMaxHeldPixels)));
     };
     QVector<Element> elements;
     QHash<QString, QVector<int>> ids;
@@ -347,7 +439,7 @@ DrawingCheck::cl_fRead(const QByteArray &bytes,
                                 return refusal(picture.cl_vRefusal, picture.cl_vReason);
                             pixelsInside += picture.cl_vPixels;
                             workInside += picture.cl_vWork;
-                            if (pixelsInside > BoundedPicture::cl_cMaxPixels)
+                            if (pixelsInside > BoundedPicture::cl_cMaxHeldPixels)
                                 return tooMuchInside();
                         } else if (!value.isEmpty()) {
                             return referenceTo(value);

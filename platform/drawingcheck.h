@@ -18,7 +18,10 @@ namespace lumera {
 // the renderer measures an unsized drawing by walking all of them. So the
 // drawing's elements are counted as the renderer would meet them, every use
 // expanded, a path by its points and a text by its characters; a drawing that
-// uses itself is refused, as is one beyond the bounds below.
+// uses itself is refused, as is one beyond the bounds below. An entity of a
+// few thousand letters used a hundred thousand times is gigabytes of text to
+// any reader, so what the drawing's entities expand to is counted from their
+// declarations and uses before anything reads it whole.
 class DrawingCheck
 {
     Q_DECLARE_TR_FUNCTIONS(lumera::DrawingCheck)
@@ -30,6 +33,10 @@ public:
     // The most elements, points of paths and characters of texts it may
     // draw, its uses expanded and the drawings it holds with it.
     static constexpr qint64 cl_cMaxWork = 200000;
+    // The most letters its entities may expand to where it uses them, all
+    // together: far above what a drawing naming its namespaces or styles by
+    // entities holds.
+    static constexpr qint64 cl_cMaxEntityLetters = 4000000;
 
     struct Result
     {
@@ -44,6 +51,10 @@ public:
     // to `inside`, whose verdict counts with the drawing's.
     static Result cl_fRead(const QByteArray &bytes,
                            const std::function<BoundedPicture::Verdict(const QByteArray &)> &inside);
+
+    // Counts what the entities an XML text declares expand to where it uses
+    // them, without expanding them: refused beyond cl_cMaxEntityLetters.
+    static Result cl_fCheckEntities(const QByteArray &bytes);
 };
 
 } // namespace lumera

@@ -92,8 +92,16 @@ Measure measurePng(const QByteArray &bytes)
     const QSize size(side(bigEndian32(bytes, 16)), side(bigEndian32(bytes, 20)));
     const int depth = byteAt(bytes, 24);
     const int colourType = byteAt(bytes, 25);
-    // Qt keeps sixteen bits a channel: grey in two bytes, colour in eight.
-    measure.cl_vBytesPerPixel = depth == 16 ? (colourType == 0 ? 2 : 8) : 4;
+    const bool interlaced = byteAt(bytes, 28) != 0;
+    const bool grey = colourType == 0 || colourType == 3;
+    // As Qt's PNG reader decodes it: grey and palette pictures in a byte a
+    // pixel (two at sixteen bits), colour in four (eight at sixteen bits a
+    // channel).
+    measure.cl_vBytesPerPixel = grey ? (depth == 16 ? 2 : 1) : (depth == 16 ? 8 : 4);
+    // A picture of eight-bit colour, its rows one after another, is scaled
+    // row by row as it is read: only the scaled picture is held. Any other
+    // is read whole, then scaled.
+    measure.cl_vScaledWhileRead = !grey && depth == 8 && !interlaced;
     qint64 texts = 0;
     for (qint64 at = 8; at + 12 <= bytes.size();) {
         const qint64 length = bigEndian32(bytes, at);
@@ -374,7 +382,7 @@ Measure measureByHead(const QByteArray &bytes, const QByteArray &format)
     measure.cl_vFilled = size;
     const QImage::Format decoded = reader.imageFormat();
     if (decoded != QImage::Format_Invalid)
-        measure.cl_vBytesPerPixel = std::max(4, QImage::toPixelFormat(decoded).bitsPerPixel() / 8);
+        measure.cl_vBytesPerPixel = std::max(1, QImage::toPixelFormat(decoded).bitsPerPixel() / 8);
     return measure;
 }
 
@@ -430,38 +438,50 @@ PictureMeasure::Measure PictureMeasure::cl_fMeasure(const QByteArray &bytes, con
 
 qint64 PictureMeasure::cl_fBytesAt(const Measure &measure, const QSize &target, QSize *filled)
 {
-    QSize decoded = measure.cl_vFilled;
+    const int native = measure.cl_vBytesPerPixel;
+    // What the program holds a picture as: four bytes a pixel, or eight at
+    // sixteen bits a channel. A picture decoded in fewer is converted once
+    // (to be scaled, or to be shown), beside the decoded one.
+    const qint64 converted = native < 4 ? 4 : 0;
     const bool scaled = target.isValid() && !target.isEmpty() && target != measure.cl_vSize;
+    if (scaled && measure.cl_vScaledWhileRead) {
+        if (filled)
+            *filled = target;
+        // The scaled picture, and a few rows of the whole one at a time.
+        return pixelCount(target) * 4 + qint64(measure.cl_vSize.width()) * 8 * 4;
+    }
+    QSize decoded = measure.cl_vFilled;
     if (scaled && measure.cl_vScaledByEighths) {
         // As Qt's JPEG reader asks libjpeg: the nearest eighth at or above
         // the size asked, then scaled to it.
         const double factor = qMin(double(measure.cl_vSize.width()) / target.width(),
                                    double(measure.cl_vSize.height()) / target.height());
         const int eighths = qBound(1, qCeil(8 / factor), 8);
-        decoded = QSize(side(ceilDiv(qint64(measure.cl_vSize.width()) * eighths, 8)),
-                        side(ceilDiv(qint64(measure.cl_vSize.height()) * eighths, 8)));
+        decoded = cl_fEighth(measure, eighths);
     }
     if (filled)
         *filled = decoded;
-    qint64 bytes = pixelCount(decoded) * measure.cl_vBytesPerPixel + measure.cl_vExtraBytes;
+    qint64 bytes = pixelCount(decoded) * (native + converted) + measure.cl_vExtraBytes;
     if (scaled && target != decoded)
-        bytes += pixelCount(target) * measure.cl_vBytesPerPixel;
+        bytes += pixelCount(target) * (native == 8 ? 8 : 4);
     return bytes;
 }
 
-QSize PictureMeasure::cl_fLargestWithin(const Measure &measure, qint64 maxBytes)
+QSize PictureMeasure::cl_fEighth(const Measure &measure, int eighths)
 {
-    if (cl_fBytesAt(measure, measure.cl_vSize) <= maxBytes)
-        return measure.cl_vSize;
-    if (!measure.cl_vScaledByEighths)
-        return QSize();
-    for (int eighths = 7; eighths >= 1; --eighths) {
-        const QSize size(side(ceilDiv(qint64(measure.cl_vSize.width()) * eighths, 8)),
-                         side(ceilDiv(qint64(measure.cl_vSize.height()) * eighths, 8)));
-        if (cl_fBytesAt(measure, size) <= maxBytes)
-            return size;
-    }
-    return QSize();
+    return QSize(side(ceilDiv(qint64(measure.cl_vSize.width()) * eighths, 8)),
+                 side(ceilDiv(qint64(measure.cl_vSize.height()) * eighths, 8)));
+}
+
+qint64 PictureMeasure::cl_fLeastBytes(const Measure &measure)
+{
+    if (measure.cl_vScaledByEighths)
+        return cl_fBytesAt(measure, cl_fEighth(measure, 1));
+    if (measure.cl_vScaledWhileRead)
+        return cl_fBytesAt(measure, QSize(1, 1));
+    // Read whole; held whole where it is drawn at its own size, and the
+    // scaled copy of a picture drawn smaller is far smaller than it.
+    return cl_fBytesAt(measure, measure.cl_vSize);
 }
 
 } // namespace lumera

@@ -12,7 +12,9 @@ namespace lumera {
 // always tell it: a GIF is decoded onto its whole canvas, however small its
 // frames; an icon decodes the PNG it holds at the PNG's own size, whatever
 // its directory says; a progressive JPEG keeps every coefficient of the whole
-// picture while it is decoded, even when it is scaled; a PNG inflates its
+// picture while it is decoded, even when it is scaled; a PNG of eight-bit
+// colour is scaled row by row as it is read, any other PNG is read whole and
+// converted to four bytes a pixel before it is scaled; a PNG inflates its
 // compressed texts, and libjpeg walks its list of kept markers once for each
 // one it adds. So each format Qt reads here is walked by its own structure:
 // PNG, JPEG, GIF and ICO/CUR by the code below; BMP, PBM/PGM/PPM, XBM and XPM,
@@ -50,7 +52,8 @@ public:
         // What the decoder fills at its own size: a GIF's canvas, an icon's
         // largest image; the picture itself otherwise.
         QSize cl_vFilled;
-        // Bytes a pixel takes decoded (a 16-bit PNG takes 8).
+        // Bytes a pixel takes as the decoder decodes it: one for a grey or
+        // palette picture, four for colour, eight at sixteen bits a channel.
         int cl_vBytesPerPixel = 4;
         // Frames of an animation or images of an icon, and the bytes all of
         // them take when each is held.
@@ -61,6 +64,9 @@ public:
         qint64 cl_vExtraBytes = 0;
         // A JPEG: its decoder scales by eighths while it decodes.
         bool cl_vScaledByEighths = false;
+        // A PNG of eight-bit colour read row after row: scaled while it is
+        // read, holding only the scaled picture.
+        bool cl_vScaledWhileRead = false;
 
         bool cl_fMeasured() const { return !cl_vFormat.isEmpty() && cl_vSize.isValid(); }
     };
@@ -75,15 +81,19 @@ public:
     static Measure cl_fMeasure(const QByteArray &bytes, const QByteArray &hint = QByteArray());
 
     // The bytes decoding takes when the picture is asked for at `target`
-    // (its own size when invalid or the same), and in *filled the size of the
-    // picture the decoder fills before it scales. Not for every frame: see
-    // cl_vEveryFrameBytes.
+    // (its own size when invalid or the same), a picture decoded in fewer
+    // than four bytes a pixel converted to four, and in *filled the size of
+    // the picture the decoder fills before it scales. Not for every frame:
+    // see cl_vEveryFrameBytes.
     static qint64 cl_fBytesAt(const Measure &measure, const QSize &target, QSize *filled = nullptr);
 
-    // The largest size keeping its proportions that the picture decodes at
-    // within `maxBytes`: its own where it fits, else a JPEG's nearest eighth
-    // that fits; invalid when none does.
-    static QSize cl_fLargestWithin(const Measure &measure, qint64 maxBytes);
+    // The size a JPEG decodes at, scaled by `eighths` eighths.
+    static QSize cl_fEighth(const Measure &measure, int eighths);
+
+    // The bytes the cheapest decoding of the picture takes, whatever size it
+    // is drawn at: a JPEG at an eighth, a PNG scaled while it is read into a
+    // picture of a pixel, any other whole.
+    static qint64 cl_fLeastBytes(const Measure &measure);
 };
 
 } // namespace lumera

@@ -9,6 +9,8 @@
 #include "core/shippeddata.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
+#include "platform/boundedpicture.h"
+#include "platform/safesavefile.h"
 #include "platform/systemreason.h"
 #include "web/webtemplates.h"
 #include "web/webtext.h"
@@ -320,9 +322,19 @@ QString _cl_html_composer::cl_fCopyImage(const QString &path)
     if (earlier.exists() && !earlier.remove())
         return tr("Var olan dosya üzerine kopyalanamadı!") + QStringLiteral(" (") +
                SystemReason::cl_fOf(earlier.errorString()) + QLatin1Char(')');
-    // Only a regular file within a picture's bound is copied.
+    // Only a regular file within a picture's bound is copied, and only a
+    // picture the program itself would show: one it refuses (too large to
+    // decode, a drawing naming what lies outside it or expanding beyond its
+    // bound) is refused here with the same reason.
     QString reason;
-    if (!BoundedFile::cl_fCopy(source.absoluteFilePath(), target, BoundedFile::Kind::Picture, &reason))
+    QByteArray bytes;
+    if (!BoundedFile::cl_fRead(source.absoluteFilePath(), BoundedFile::Kind::Picture, &bytes, &reason))
+        return tr("Dosya kopyalanamadı!") + QStringLiteral(" (") + reason + QLatin1Char(')');
+    const BoundedPicture::Verdict verdict =
+        BoundedPicture::cl_fCheck(bytes, source.suffix().toLower().toLatin1());
+    if (verdict.cl_fRefused())
+        return tr("Resim okunamadı!") + QStringLiteral(" (") + verdict.cl_vReason + QLatin1Char(')');
+    if (!SafeSaveFile::cl_fWriteWhole(target, bytes, &reason, QFile::permissions(source.absoluteFilePath())))
         return tr("Dosya kopyalanamadı!") + QStringLiteral(" (") + reason + QLatin1Char(')');
     return QString();
 }

@@ -2722,10 +2722,6 @@ settings</translation>
         <translation>a compressed drawing; the program reads only uncompressed SVG</translation>
     </message>
     <message>
-        <source>çok büyük: içindeki resimlerle %1 milyon piksel, bir resim en çok %2 milyon piksel olur</source>
-        <translation>too large: %1 million pixels with the pictures inside it, a picture holds at most %2 million pixels</translation>
-    </message>
-    <message>
         <source>çok büyük: %1 × %2 piksel, bir resmin kenarı en çok %3 piksel olur</source>
         <translation>too large: %1 × %2 pixels, a side of a picture is at most %3 pixels</translation>
     </message>
@@ -2734,16 +2730,20 @@ settings</translation>
         <translation>too large: %1 × %2 pixels, a picture holds at most %3 million pixels</translation>
     </message>
     <message>
-        <source>çok büyük: %1 karesiyle %2 milyon piksel, bir resim en çok %3 milyon piksel olur</source>
-        <translation>too large: %2 million pixels in %1 frames, a picture holds at most %3 million pixels</translation>
-    </message>
-    <message>
         <source>program bu biçimdeki resimleri okumuyor: %1</source>
         <translation>the program does not read pictures of this format: %1</translation>
     </message>
     <message>
-        <source>çok büyük: %1 × %2 piksel, çözülürken %3 milyon piksellik yer tutar; bir resim en çok %4 milyon piksel olur</source>
-        <translation>too large: %1 × %2 pixels, takes room for %3 million pixels while decoded; a picture holds at most %4 million pixels</translation>
+        <source>çok büyük: %1 MB, bir çizim en çok %2 MB olur</source>
+        <translation>too large: %1 MB, a drawing holds at most %2 MB</translation>
+    </message>
+    <message>
+        <source>çok büyük: %1 × %2 piksel, çözülürken %3 milyon piksellik yer tutar; bir resim çözülürken en çok %4 milyon piksellik yer tutar</source>
+        <translation>too large: %1 × %2 pixels, takes room for %3 million pixels while decoded; a picture takes room for at most %4 million pixels while decoded</translation>
+    </message>
+    <message>
+        <source>çok büyük: %1 karesiyle %2 milyon piksel, bir hareketli resmin kareleri birlikte en çok %3 milyon piksel olur</source>
+        <translation>too large: %2 million pixels in %1 frames, the frames of an animated picture hold at most %3 million pixels together</translation>
     </message>
 </context>
 <context>
@@ -2793,16 +2793,39 @@ settings</translation>
         <translation>a part of it uses itself: #%1</translation>
     </message>
     <message>
-        <source>çok büyük: içindeki resimlerle %1 milyon piksel, bir resim en çok %2 milyon piksel olur</source>
-        <translation>too large: %1 million pixels with the pictures inside it, a picture holds at most %2 million pixels</translation>
-    </message>
-    <message>
         <source>çok karmaşık: %1 öğeden fazlası var, bir çizimde en çok %1 öğe olur</source>
         <translation>too complex: it has more than %1 elements, a drawing has at most %1 elements</translation>
     </message>
     <message>
         <source>çok karmaşık: kullandığı parçalar açılınca %1 öğe, nokta ve harften fazlası çizilir, bir çizimde en çok %1 olur</source>
         <translation>too complex: with the parts it uses expanded, more than %1 elements, points and letters are drawn, a drawing draws at most %1</translation>
+    </message>
+    <message>
+        <source>çok büyük: ENTITY&apos;leri açılınca %1 milyon harf tutar, bir çizimde en çok %2 milyon harf olur</source>
+        <translation>too large: its ENTITY declarations expand to %1 million letters, a drawing holds at most %2 million letters</translation>
+    </message>
+    <message>
+        <source>çok büyük: içindeki resimler %1 milyon piksel, bir çizimin içindeki resimler birlikte en çok %2 milyon piksel olur</source>
+        <translation>too large: the pictures inside it hold %1 million pixels, the pictures inside a drawing hold at most %2 million pixels together</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::DrawingChild</name>
+    <message>
+        <source>çizilmesi çok uzun sürüyor, bir çizim en çok %1 saniyede çizilir</source>
+        <translation>takes too long to draw, a drawing is drawn in at most %1 seconds</translation>
+    </message>
+    <message>
+        <source>çizilirken çok yer tutuyor, bir çizim çizilirken en çok %1 MB tutar</source>
+        <translation>takes too much room while drawn, a drawing takes at most %1 MB while drawn</translation>
+    </message>
+    <message>
+        <source>çizilemedi: çizen program başlatılamadı: %1</source>
+        <translation>could not be drawn: the drawing program could not be started: %1</translation>
+    </message>
+    <message>
+        <source>çizilemedi: çizen program yarıda durdu</source>
+        <translation>could not be drawn: the drawing program stopped halfway</translation>
     </message>
 </context>
 <context>
@@ -6070,6 +6093,10 @@ The PLC is in Stop!</translation>
     <message>
         <source>Yazma komutunda adres ya da değer eksik; değer yazılamadı!</source>
         <translation>The write command lacks an address or a value; the value was not written!</translation>
+    </message>
+    <message>
+        <source>Resim okunamadı!</source>
+        <translation>The picture could not be read!</translation>
     </message>
 </context>
 <context>

@@ -25,7 +25,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <QTextCodec>
 
 #include <algorithm>
@@ -316,22 +315,21 @@ bool _cl_hmicompiler::cl_fBitmapFromSvg(const QString &source, const QString &ta
             *unread = reason;
         return false;
     }
-    // Drawn from its own bytes only, and within a picture's pixels: what it
-    // names outside itself is refused before the renderer would open it.
-    const BoundedPicture::Verdict verdict = BoundedPicture::cl_fCheckDrawing(drawing);
-    if (verdict.cl_fRefused()) {
+    // Drawn from its own bytes only, and within a picture's pixels and time:
+    // what it names outside itself is refused before the renderer would open
+    // it, and one the renderer would take too long with is refused with why.
+    const QImage picture =
+        BoundedPicture::cl_fDecodeDrawing(drawing, &reason, BoundedPicture::Drawn::cl_fStretched(size));
+    if (picture.isNull()) {
         if (unread)
-            *unread = verdict.cl_vReason;
-        return false;
-    }
-    QSvgRenderer renderer(drawing);
-    if (!renderer.isValid()) {
-        if (unread)
-            *unread = drawing.isEmpty() ? tr("dosya boş") : tr("bir çizim olarak okunamadı");
+            *unread = !reason.isEmpty()   ? reason
+                      : drawing.isEmpty() ? tr("dosya boş")
+                                          : tr("bir çizim olarak okunamadı");
         return false;
     }
     return saveBitmap(
-        target, size, background, [&](QPainter &painter) { renderer.render(&painter); }, unwritten);
+        target, size, background,
+        [&](QPainter &painter) { painter.drawImage(QRect(QPoint(0, 0), size), picture); }, unwritten);
 }
 
 bool _cl_hmicompiler::cl_fPictureThere(const QString &source, const QString &goneText)

@@ -350,6 +350,7 @@ private slots:
     void anUploadedProjectTakesThePicturesTheControllerGave();
     void aPictureThatCannotBeDrawnLeavesTheProjectOpen_data();
     void aPictureThatCannotBeDrawnLeavesTheProjectOpen();
+    void aLargePhotographIsDrawnAtTheOpening_data();
     void aLargePhotographIsDrawnAtTheOpening();
     void aSerialUploadAsksBeforeReplacingItsFiles_data();
     void aSerialUploadAsksBeforeReplacingItsFiles();
@@ -2155,20 +2156,25 @@ void keepWhatIsSaid(QtMsgType type, const QMessageLogContext &, const QString &m
 void TestProjectOpening::aPictureThatCannotBeDrawnLeavesTheProjectOpen_data()
 {
     QTest::addColumn<HostilePicture>("kind");
-    for (HostilePicture kind : cl_fHostilePictureKinds())
+    // A page holds its picture at its own size: a drawing that takes too
+    // long to draw so is refused there.
+    for (HostilePicture kind : cl_fHostilePictureKinds() + cl_fCostlyDrawingKinds())
         QTest::newRow(cl_fHostilePictureName(kind)) << kind;
 }
 
 // A saved panel project whose screen shows two pictures beside the project:
 // one drawn as ever, and one that would cost far more than its bytes (a PNG
-// of about 1 MB that decodes to 20000 x 20000, a PNG or a drawing of 6000 x
-// 6000, just beyond a picture's pixels, a drawing of 20000000 x 20000000 or
+// of about 1 MB that decodes to 20000 x 20000, a PNG or a drawing of 10500 x
+// 10000, just beyond a picture's pixels, a drawing of 20000000 x 20000000 or
 // holding that PNG; a GIF of 43 bytes on a canvas of 16000 x 16000, an icon
 // holding a PNG of 20000 x 20000, each named as a PNG or held in a drawing; a
-// drawing whose uses fan out 13 levels deep; a PNG whose texts inflate to
-// 800 MB, a JPEG of 100000 comments) or a drawing naming what lies outside
-// it (a named pipe, /dev/zero, that PNG, an address on this machine, a style
-// sheet, or all that from a drawing it holds). In a child of bounded memory
+// drawing whose uses fan out 13 levels deep or whose entity of 4000 letters
+// is used 100000 times; a PNG whose texts inflate to 800 MB, a JPEG of 100000
+// comments; one polygon of 20000 points crossing itself, a polyline of 99000
+// points stroked wide, which take Qt's renderer a minute or more) or a
+// drawing naming what lies outside it (a named pipe, /dev/zero, that PNG, an
+// address on this machine, a style sheet, or all that from a drawing it
+// holds). In a child of bounded memory
 // and time the user opens the project with "Aç" and shows the screen from
 // the project tree: the first picture is drawn, the other is without its
 // picture (the crossed box of a picture that cannot be shown) and says why
@@ -2275,15 +2281,35 @@ void TestProjectOpening::aPictureThatCannotBeDrawnLeavesTheProjectOpen()
     QVERIFY(!listener.waitForNewConnection(0));
 }
 
+void TestProjectOpening::aLargePhotographIsDrawnAtTheOpening_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QSize>("held");
+    const QColor photographed(30, 60, 200);
+    QTest::newRow("a JPEG") << "foto.jpg" << test::cl_fLargeJpeg(8000, 6000, photographed)
+                            << QSize(6000, 4500);
+    QTest::newRow("a progressive JPEG")
+        << "foto.jpg" << test::cl_fLargeJpeg(8000, 6000, photographed, test::JpegScans::Progressive)
+        << QSize(6000, 4500);
+    // Scaled as it is read, to as many pixels as a picture is held at.
+    QTest::newRow("a PNG") << "foto.png" << test::cl_fColouredPng(8000, 6000, photographed)
+                           << QSize(6531, 4898);
+}
+
 // A saved panel project whose screen shows a photograph of 48 megapixels
-// from a phone ("foto.jpg", 8000 x 6000), more than a picture may take
-// decoded whole. In a child of bounded memory and time the user opens it
-// with "Aç" and shows the screen from the project tree: the photograph is
-// drawn in its object, decoded by its decoder at the largest size within a
-// picture's bound (6000 x 4500, three quarters each way), no crossed box and
-// nothing in its tooltip.
+// from a phone (8000 x 6000) as a camera writes it, progressive as an editor
+// or a web page saves it, or as a PNG: more than a picture is held at. In a
+// child of bounded memory and time the user opens it with "Aç" and shows the
+// screen from the project tree: the photograph is drawn in its object,
+// decoded by its decoder at the largest size a picture is held at (a JPEG's
+// three quarters each way, 6000 x 4500), no crossed box and nothing in its
+// tooltip.
 void TestProjectOpening::aLargePhotographIsDrawnAtTheOpening()
 {
+    QFETCH(QString, file);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, held);
     const QColor photographed(30, 60, 200);
     cpusiniflari::kaydet();
     MainWindowFixture f(QSize(1024, 700));
@@ -2302,16 +2328,16 @@ void TestProjectOpening::aLargePhotographIsDrawnAtTheOpening()
     object->cl_vProperties->cl_fSetValue(QStringLiteral("Boyut_en"), QStringLiteral("160"));
     object->cl_vProperties->cl_fSetValue(QStringLiteral("Boyut_boy"), QStringLiteral("120"));
     object->cl_vProperties->cl_fSetValue(QStringLiteral("Dosya_Pathimaj"),
-                                         QStringLiteral("<PROJEPATH>foto.jpg"));
+                                         QStringLiteral("<PROJEPATH>") + file);
     emit object->cl_vProperties->cl_sDegerDegisti();
     pressSave(made);
     QTRY_VERIFY(!editor->cl_vDegisiklikVar);
     f.window->on_anatabFrame_tabCloseRequested(f.window->cl_fTabs()->indexOf(made));
     flushDeletes();
     f.finishBanner();
-    QFile photo(QFileInfo(path).absolutePath() + QStringLiteral("/foto.jpg"));
+    QFile photo(QFileInfo(path).absolutePath() + QLatin1Char('/') + file);
     QVERIFY(photo.open(QIODevice::WriteOnly));
-    QVERIFY(photo.write(test::cl_fLargeJpeg(8000, 6000, photographed)) > 0);
+    QVERIFY(photo.write(bytes) > 0);
     photo.close();
 
     BoundedChild child(
@@ -2325,10 +2351,10 @@ void TestProjectOpening::aLargePhotographIsDrawnAtTheOpening()
             _cl_layer *screen = panelScreen(shown);
             if (screen && shown->cl_oAktifLayer != screen)
                 showPageFromTheTree(shown, screen->cl_vName);
-            _cl_object *picture = pictureObjects(screen).value(QStringLiteral("<PROJEPATH>foto.jpg"));
+            _cl_object *picture = pictureObjects(screen).value(QStringLiteral("<PROJEPATH>") + file);
             if (!picture)
                 return QByteArrayLiteral("no picture object");
-            const QSize held =
+            const QSize kept =
                 picture->cl_vProperties->cl_fGetPixmap(QStringLiteral("Dosya_Pathimaj")).size();
             // The middle of the object as the screen shows it.
             QTest::qWait(0);
@@ -2337,18 +2363,20 @@ void TestProjectOpening::aLargePhotographIsDrawnAtTheOpening()
             const bool photographedThere = qAbs(seen.red() - photographed.red()) < 8 &&
                                            qAbs(seen.green() - photographed.green()) < 8 &&
                                            qAbs(seen.blue() - photographed.blue()) < 8;
-            return QStringList{QStringLiteral("%1x%2").arg(held.width()).arg(held.height()),
+            return QStringList{QStringLiteral("%1x%2").arg(kept.width()).arg(kept.height()),
                                QString::number(photographedThere), picture->toolTip(),
                                saidOnTheTerminal().join(QLatin1Char('\n'))}
                 .join(QLatin1Char('|'))
                 .toUtf8();
         },
-        // Room for the photograph at three quarters (108 MB) and the program
+        // Room for the photograph held (108 MB, or 128 MB of a PNG), a
+        // progressive one's coefficients beside it (144 MB) and the program
         // around it.
         384, 60);
     QTRY_VERIFY_WITH_TIMEOUT(child.cl_fEnded(), 80000);
     QVERIFY2(child.cl_fResult().cl_vFinished, qPrintable(child.cl_fResult().cl_fHowItEnded()));
-    QCOMPARE(QString::fromUtf8(child.cl_fResult().cl_vOutput), QStringLiteral("6000x4500|1||"));
+    QCOMPARE(QString::fromUtf8(child.cl_fResult().cl_vOutput),
+             QStringLiteral("%1x%2|1||").arg(held.width()).arg(held.height()));
 }
 
 void TestProjectOpening::aSerialUploadAsksBeforeReplacingItsFiles_data()

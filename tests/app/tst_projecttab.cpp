@@ -358,6 +358,7 @@ private slots:
     void aPanelBitmapThatCannotBeWrittenIsNamed();
     void aPanelPictureIsMeasuredAndDrawnFromItsOwnBytes_data();
     void aPanelPictureIsMeasuredAndDrawnFromItsOwnBytes();
+    void aLargePhotographIsBuiltIntoThePanel_data();
     void aLargePhotographIsBuiltIntoThePanel();
     void aToolTipThatLooksLikeMarkupShowsAsText_data();
     void aToolTipThatLooksLikeMarkupShowsAsText();
@@ -1260,11 +1261,12 @@ void TestProjectTab::aPanelPictureIsMeasuredAndDrawnFromItsOwnBytes_data()
 
 // The panel screen's picture beside the project would cost far more than its
 // bytes (a PNG of about 1 MB that decodes to 20000 x 20000, a PNG or a
-// drawing of 6000 x 6000, just beyond a picture's pixels, a drawing of
+// drawing of 10500 x 10000, just beyond a picture's pixels, a drawing of
 // 20000000 x 20000000 or holding that PNG; a GIF of 43 bytes on a canvas of
 // 16000 x 16000, an icon holding a PNG of 20000 x 20000, each named as a PNG
-// or held in a drawing; a drawing whose uses fan out 13 levels deep; a PNG
-// whose texts inflate to 800 MB, a JPEG of 100000 comments), or it is a
+// or held in a drawing; a drawing whose uses fan out 13 levels deep or whose
+// entity of 4000 letters is used 100000 times; a PNG whose texts inflate to
+// 800 MB, a JPEG of 100000 comments), or it is a
 // drawing naming what lies outside it (a named pipe, /dev/zero, that PNG, an address on this
 // machine, a style sheet, or all that from a drawing it holds). In a child
 // of bounded memory and time the user presses "Derlenmiş dosya üret": the
@@ -1316,23 +1318,40 @@ void TestProjectTab::aPanelPictureIsMeasuredAndDrawnFromItsOwnBytes()
     QVERIFY(!listener.waitForNewConnection(0));
 }
 
+void TestProjectTab::aLargePhotographIsBuiltIntoThePanel_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("room"); // MiB: less than the photograph decoded whole
+    const QColor photographed(30, 60, 200);
+    QTest::newRow("a JPEG") << "foto.jpg" << test::cl_fLargeJpeg(8000, 6000, photographed) << 160;
+    // Room for the coefficients beside.
+    QTest::newRow("a progressive JPEG")
+        << "foto.jpg" << test::cl_fLargeJpeg(8000, 6000, photographed, test::JpegScans::Progressive) << 256;
+    QTest::newRow("a PNG") << "foto.png" << test::cl_fColouredPng(8000, 6000, photographed) << 160;
+}
+
 // The panel screen's picture is a photograph of 48 megapixels from a phone
-// ("foto.jpg", 8000 x 6000), more than a picture may take decoded whole
+// (8000 x 6000) as a camera writes it, progressive as an editor or a web
+// page saves it, or as a PNG: more than a picture may take decoded whole
 // (192 MB). In a child with less room than that the user presses
 // "Derlenmiş dosya üret": the package is written, the object's bitmap holds
-// the photograph at the object's size, decoded at an eighth by its decoder,
-// and the find list says nothing of it.
+// the photograph at the object's size, decoded at an eighth by its decoder
+// or scaled as it is read, and the find list says nothing of it.
 void TestProjectTab::aLargePhotographIsBuiltIntoThePanel()
 {
+    QFETCH(QString, file);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, room);
     const QColor photographed(30, 60, 200);
     MainWindowFixture f(QSize(1024, 700));
-    _cl_LadderProjeTabItem *tab = panelPictureProject(f, QStringLiteral("foto.jpg"));
+    _cl_LadderProjeTabItem *tab = panelPictureProject(f, file);
     QVERIFY(tab);
     _cl_editor *editor = tab->cl_fEditor();
     const QString folder = QFileInfo(f.projectPath(QStringLiteral("Pano"))).absolutePath();
-    QFile photo(folder + QStringLiteral("/foto.jpg"));
+    QFile photo(folder + QLatin1Char('/') + file);
     QVERIFY(photo.open(QIODevice::WriteOnly));
-    QVERIFY(photo.write(test::cl_fLargeJpeg(8000, 6000, photographed)) > 0);
+    QVERIFY(photo.write(bytes) > 0);
     photo.close();
     const QString package = f.projects.filePath(QStringLiteral("Pano.lin"));
     editor->cl_vPackageFileQuestion = [&package](const QString &) { return package; };
@@ -1358,7 +1377,7 @@ void TestProjectTab::aLargePhotographIsBuiltIntoThePanel()
                 .join(QLatin1Char('|'))
                 .toUtf8();
         },
-        160, 120);
+        room, 120);
     QTRY_VERIFY_WITH_TIMEOUT(child.cl_fEnded(), 180000);
     QVERIFY2(child.cl_fResult().cl_vFinished, qPrintable(child.cl_fResult().cl_fHowItEnded()));
     QCOMPARE(QString::fromUtf8(child.cl_fResult().cl_vOutput), QStringLiteral("32x32|1|"));

@@ -10,8 +10,10 @@
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
 #include "core/picturecache.h"
+#include "platform/drawingchild.h"
 #include "tests/support/boundedchild.h"
 #include "tests/support/hostilefiles.h"
+#include "tests/support/hostilepictures.h"
 #include "tests/support/testenvironment.h"
 
 #include <QBuffer>
@@ -113,6 +115,8 @@ private slots:
     void picturesAreReadWhenFirstAskedForOncePerRun();
     void onlyAPictureFileIsRead_data();
     void onlyAPictureFileIsRead();
+    void aDrawingTheProgramDoesNotShipIsDrawnApart_data();
+    void aDrawingTheProgramDoesNotShipIsDrawnApart();
     void iconsForDarkButtons_data();
     void iconsForDarkButtons();
 
@@ -711,6 +715,65 @@ void TestCommandLibrary::onlyAPictureFileIsRead()
         QCOMPARE(output, QStringLiteral("1 1 0|dosya boş"));
         break;
     }
+}
+
+void TestCommandLibrary::aDrawingTheProgramDoesNotShipIsDrawnApart_data()
+{
+    QTest::addColumn<QString>("laid");        // what lies at the command picture's place
+    QTest::addColumn<bool>("drawingProgram"); // whether the drawing program can be started
+    QTest::addColumn<QString>("reason");      // empty: drawn
+    QTest::newRow("the program's own") << "own" << false << QString();
+    QTest::newRow("an edited copy of it")
+        << "edited" << false
+        << QStringLiteral("çizilemedi: çizen program başlatılamadı: /yok/lumera-drawing");
+    QTest::newRow("an edited copy, drawn apart") << "edited" << true << QString();
+    QTest::newRow("a polygon of 20000 points crossing itself")
+        << "polygon" << true << test::cl_fTooLongToDraw();
+}
+
+// A command picture of the data folder is drawn in the program only where
+// its bytes are those the program ships beside it; any other drawing at its
+// place (a copy the user edited, one laid there by anything) is drawn by the
+// drawing program, within its bounds of time and memory, as any drawing from
+// outside. Without a drawing program to start, only the program's own is
+// drawn. In a child of bounded memory and time.
+void TestCommandLibrary::aDrawingTheProgramDoesNotShipIsDrawnApart()
+{
+    QFETCH(QString, laid);
+    QFETCH(bool, drawingProgram);
+    QFETCH(QString, reason);
+    const QString relative = QStringLiteral("PLCData/tr/commandimages/no.svg");
+    const QString path = cl_oGlobalEnv->cl_vAppDataPath + relative;
+    QFile own(QCoreApplication::applicationDirPath() + QLatin1Char('/') + relative);
+    QVERIFY(own.open(QIODevice::ReadOnly));
+    const QByteArray shipped = own.readAll();
+    auto back = qScopeGuard([&] {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(shipped);
+    });
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const QByteArray bytes = laid == QLatin1String("own") ? shipped
+                             : laid == QLatin1String("edited")
+                                 ? shipped + "<!-- düzenlendi -->\n"
+                                 : test::cl_fSelfCrossingPolygon(20000, 500, Qt::red);
+    QVERIFY(file.write(bytes) == bytes.size());
+    file.close();
+    _cl_pictureCache::cl_fClear();
+    test::BoundedChild child(
+        [&] {
+            if (!drawingProgram)
+                DrawingChild::cl_fSetProgram(QStringLiteral("/yok/lumera-drawing"));
+            QString why;
+            const QPixmap picture = _cl_pictureCache::cl_fPixmap(path, &why);
+            return QStringLiteral("%1|%2").arg(why).arg(!picture.isNull()).toUtf8();
+        },
+        512, 60);
+    QTRY_VERIFY_WITH_TIMEOUT(child.cl_fEnded(), 120000);
+    QVERIFY2(child.cl_fResult().cl_vFinished, qPrintable(child.cl_fResult().cl_fHowItEnded()));
+    QCOMPARE(QString::fromUtf8(child.cl_fResult().cl_vOutput),
+             QStringLiteral("%1|%2").arg(reason).arg(reason.isEmpty()));
 }
 
 void TestCommandLibrary::iconsForDarkButtons_data()

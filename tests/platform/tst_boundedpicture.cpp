@@ -3,9 +3,12 @@
 // name and every part of itself it names is drawn; pictures of any format
 // are measured as they will be decoded before they are (a GIF on its canvas,
 // an icon by the PNG it holds, a JPEG at the eighth it is scaled by, a
-// drawing with its uses expanded), animations frame by frame, and a picture
-// drawn smaller is decoded at the size drawn. Each case runs in a child of
-// bounded memory and time: what is named is a named pipe nobody writes to.
+// drawing with its uses expanded, its entities counted), animations frame by
+// frame, and a picture drawn smaller is decoded at the size drawn: a
+// photograph of 48 megapixels, progressive or PNG, is drawn. A drawing from
+// outside is drawn within its bound of time or refused with why. Each case
+// runs in a child of bounded memory and time: what is named is a named pipe
+// nobody writes to.
 
 #include "platform/boundedpicture.h"
 #include "tests/support/boundedchild.h"
@@ -79,7 +82,7 @@ QByteArray animation(int width, int height, int frames)
 
 QString tooLarge(int width, int height)
 {
-    return QStringLiteral("çok büyük: %1 × %2 piksel, bir resim en çok 32 milyon piksel olur")
+    return QStringLiteral("çok büyük: %1 × %2 piksel, bir resim en çok 100 milyon piksel olur")
         .arg(width)
         .arg(height);
 }
@@ -98,13 +101,6 @@ QByteArray sizedDrawing(const QByteArray &width, const QByteArray &height,
     return root + "><rect width=\"4\" height=\"3\" fill=\"#0000ff\"/></svg>";
 }
 
-const QString kFannedOut =
-    QStringLiteral("çok karmaşık: kullandığı parçalar açılınca 200000 öğe, nokta ve harften "
-                   "fazlası çizilir, bir çizimde en çok 200000 olur");
-const QString kSides = QStringLiteral("bir resmin kenarları sıfırdan büyük olur");
-
-} // namespace
-
 // How a row's picture is drawn.
 enum class Way {
     Own,            // at its own size
@@ -112,6 +108,37 @@ enum class Way {
     Stretched,      // stretched to 400 x 300, as a panel's picture object
     WithinTheBound, // as a page's picture: as large as it can be within the bound
 };
+
+BoundedPicture::Drawn drawnAs(Way way)
+{
+    return way == Way::Preview          ? BoundedPicture::Drawn(QSize(std::numeric_limits<int>::max(), 80))
+           : way == Way::Stretched      ? BoundedPicture::Drawn::cl_fStretched(QSize(400, 300))
+           : way == Way::WithinTheBound ? BoundedPicture::Drawn::cl_fWithinTheBound()
+                                        : BoundedPicture::Drawn();
+}
+
+const QColor kPolygonColour(200, 0, 0);
+
+// Whether the picture shows the colour somewhere.
+bool holds(const QImage &image, const QColor &colour)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor seen = image.pixelColor(x, y);
+            if (seen.alpha() == 255 && qAbs(seen.red() - colour.red()) < 8 &&
+                qAbs(seen.green() - colour.green()) < 8 && qAbs(seen.blue() - colour.blue()) < 8)
+                return true;
+        }
+    return false;
+}
+
+const QString kFannedOut =
+    QStringLiteral("çok karmaşık: kullandığı parçalar açılınca 200000 öğe, nokta ve harften "
+                   "fazlası çizilir, bir çizimde en çok 200000 olur");
+const QString kSides = QStringLiteral("bir resmin kenarları sıfırdan büyük olur");
+
+} // namespace
+
 Q_DECLARE_METATYPE(Way)
 
 class TestBoundedPicture : public QObject
@@ -227,17 +254,18 @@ private slots:
             << test::cl_fLargePng(20000, 20000) << none << false << Way::WithinTheBound
             << tooLarge(20000, 20000) << QSize();
         // Qt's reader takes a bitmap of its head alone, the pixels it lacks as zeros.
-        QTest::newRow("a bitmap's head of 8000 x 8000")
-            << bitmapHead(8000, 8000) << none << false << Way::Own << tooLarge(8000, 8000) << QSize();
+        QTest::newRow("a bitmap's head of 11000 x 10000")
+            << bitmapHead(11000, 10000) << none << false << Way::Own << tooLarge(11000, 10000) << QSize();
         QTest::newRow("a PNG of 40000 x 1")
             << test::cl_fLargePng(40000, 1) << none << false << Way::Own
             << QStringLiteral("çok büyük: 40000 × 1 piksel, bir resmin kenarı en çok 32767 piksel olur")
             << QSize();
-        QTest::newRow("a PNG of 5000 x 5000 of sixteen bits a channel")
-            << test::cl_fLargePng(5000, 5000, 16) << none << false << Way::Own
+        // Read whole at eight bytes a pixel whatever size it is drawn at.
+        QTest::newRow("a PNG of 7000 x 7000 of sixteen bits a channel for a preview")
+            << test::cl_fLargePng(7000, 7000, 16) << none << false << Way::Preview
             << QStringLiteral(
-                   "çok büyük: 5000 × 5000 piksel, çözülürken 50 milyon piksellik yer tutar; bir resim "
-                   "en çok 32 milyon piksel olur")
+                   "çok büyük: 7000 × 7000 piksel, çözülürken 98 milyon piksellik yer tutar; bir resim "
+                   "çözülürken en çok 80 milyon piksellik yer tutar")
             << QSize();
         QTest::newRow("a drawing holding pictures beyond the bound")
             << drawing(QByteArray("<image width=\"4\" height=\"4\" xlink:href=\"data:image/png;base64,") +
@@ -245,15 +273,15 @@ private slots:
                        "<image width=\"4\" height=\"4\" xlink:href=\"data:image/png;base64," +
                        test::cl_fLargePng(3000, 3000).toBase64() + "\"/>")
             << none << false << Way::Own
-            << QStringLiteral(
-                   "çok büyük: içindeki resimlerle 34 milyon piksel, bir resim en çok 32 milyon piksel olur")
+            << QStringLiteral("çok büyük: içindeki resimler 34 milyon piksel, bir çizimin içindeki resimler "
+                              "birlikte en çok 32 milyon piksel olur")
             << QSize();
         QTest::newRow("an animation, its first frame")
             << animation(2000, 2000, 10) << none << false << Way::Own << QString() << QSize(2000, 2000);
         QTest::newRow("an animation, every frame")
             << animation(2000, 2000, 10) << none << true << Way::Own
-            << QStringLiteral(
-                   "çok büyük: 10 karesiyle 40 milyon piksel, bir resim en çok 32 milyon piksel olur")
+            << QStringLiteral("çok büyük: 10 karesiyle 40 milyon piksel, bir hareketli resmin kareleri "
+                              "birlikte en çok 32 milyon piksel olur")
             << QSize();
         // A GIF is decoded onto its canvas, however small its one frame.
         const QByteArray canvas =
@@ -332,25 +360,48 @@ private slots:
             << QSize();
         QTest::newRow("a drawing 40 mm wide")
             << sizedDrawing("40mm", "30") << none << false << Way::Own << QString() << QSize(141, 30);
-        // A photograph of 48 megapixels: beyond the bound whole, decoded
-        // scaled by its decoder wherever it is drawn smaller.
+        // A photograph of 48 megapixels: held no larger than 32 million
+        // pixels, decoded scaled by its decoder wherever it is drawn smaller.
         const QByteArray photo = test::cl_fLargeJpeg(8000, 6000, QColor(30, 60, 200));
         QTest::newRow("a JPEG of 8000 x 6000")
-            << photo << QByteArray("jpg") << false << Way::Own << tooLarge(8000, 6000) << QSize();
+            << photo << QByteArray("jpg") << false << Way::Own << QString() << QSize(6000, 4500);
         QTest::newRow("a JPEG of 8000 x 6000 for a preview")
             << photo << QByteArray("jpg") << false << Way::Preview << QString() << QSize(106, 80);
         QTest::newRow("a JPEG of 8000 x 6000 stretched to 400 x 300")
             << photo << QByteArray("jpg") << false << Way::Stretched << QString() << QSize(400, 300);
         QTest::newRow("a JPEG of 8000 x 6000 within the bound")
             << photo << none << false << Way::WithinTheBound << QString() << QSize(6000, 4500);
-        // A progressive JPEG keeps every coefficient while it is decoded,
-        // at any scale: 192 MB for this one.
-        QTest::newRow("a progressive JPEG's head of 8000 x 8000 for a preview")
-            << test::cl_fLargeJpeg(8000, 8000, Qt::blue, true) << none << false << Way::Preview
+        // A progressive JPEG keeps every coefficient while it is decoded, at
+        // any scale: 144 MB for 48 megapixels, the colour at half the
+        // resolution, as for 24 at full colour.
+        const QByteArray progressive =
+            test::cl_fLargeJpeg(8000, 6000, QColor(30, 60, 200), test::JpegScans::Progressive);
+        QTest::newRow("a progressive JPEG of 8000 x 6000 for a preview")
+            << progressive << QByteArray("jpg") << false << Way::Preview << QString() << QSize(106, 80);
+        QTest::newRow("a progressive JPEG of 8000 x 6000 stretched to 400 x 300")
+            << progressive << QByteArray("jpg") << false << Way::Stretched << QString() << QSize(400, 300);
+        QTest::newRow("a progressive JPEG of 6000 x 4000 in full colour for a preview")
+            << test::cl_fLargeJpeg(6000, 4000, QColor(30, 60, 200), test::JpegScans::Progressive, true)
+            << QByteArray("jpg") << false << Way::Preview << QString() << QSize(120, 80);
+        QTest::newRow("a progressive JPEG's head of 9000 x 9000 in full colour for a preview")
+            << test::cl_fLargeJpeg(9000, 9000, Qt::blue, test::JpegScans::ProgressiveHead, true) << none
+            << false << Way::Preview
             << QStringLiteral(
-                   "çok büyük: 8000 × 8000 piksel, çözülürken 49.0 milyon piksellik yer tutar; bir "
-                   "resim en çok 32 milyon piksel olur")
+                   "çok büyük: 9000 × 9000 piksel, çözülürken 122.8 milyon piksellik yer tutar; bir "
+                   "resim çözülürken en çok 80 milyon piksellik yer tutar")
             << QSize();
+        // A PNG of eight-bit colour is scaled as it is read, any other read
+        // whole first.
+        const QByteArray png48 = test::cl_fColouredPng(8000, 6000, QColor(30, 60, 200));
+        QTest::newRow("a PNG of 8000 x 6000 for a preview")
+            << png48 << none << false << Way::Preview << QString() << QSize(106, 80);
+        QTest::newRow("a PNG of 8000 x 6000 stretched to 400 x 300")
+            << png48 << none << false << Way::Stretched << QString() << QSize(400, 300);
+        QTest::newRow("a PNG of 8000 x 6000 within the bound")
+            << png48 << none << false << Way::WithinTheBound << QString() << QSize(6531, 4898);
+        QTest::newRow("a PNG of 4000 x 3000 of a palette for a preview")
+            << test::cl_fColouredPng(4000, 3000, QColor(30, 60, 200), true) << none << false << Way::Preview
+            << QString() << QSize(106, 80);
         QByteArray commented = test::cl_fLargeJpeg(16, 16, Qt::blue);
         commented.insert(2, QByteArray("\xff\xfe\x00\x02", 4).repeated(1001));
         QTest::newRow("a JPEG of 1001 comments")
@@ -382,13 +433,10 @@ private slots:
         QFETCH(Way, way);
         QFETCH(QString, reason);
         QFETCH(QSize, decoded);
-        const BoundedPicture::Drawn drawn =
-            way == Way::Preview          ? BoundedPicture::Drawn(QSize(std::numeric_limits<int>::max(), 80))
-            : way == Way::Stretched      ? BoundedPicture::Drawn::cl_fStretched(QSize(400, 300))
-            : way == Way::WithinTheBound ? BoundedPicture::Drawn::cl_fWithinTheBound()
-                                         : BoundedPicture::Drawn();
+        const BoundedPicture::Drawn drawn = drawnAs(way);
         // Less room than a photograph of 48 megapixels takes decoded whole
-        // (192 MB): one decoded so, even for a preview, fails here.
+        // (192 MB): one decoded so, even for a preview, fails here; room for
+        // a progressive one's coefficients (144 MB).
         test::BoundedChild child(
             [&] {
                 QString why;
@@ -401,12 +449,78 @@ private slots:
                     .join(QLatin1Char('|'))
                     .toUtf8();
             },
-            160, 30);
+            180, 30);
         QTRY_VERIFY_WITH_TIMEOUT(child.cl_fEnded(), 60000);
         QVERIFY2(child.cl_fResult().cl_vFinished, qPrintable(child.cl_fResult().cl_fHowItEnded()));
         const QSize shown = everyFrame || !decoded.isValid() ? QSize(0, 0) : decoded;
         QCOMPARE(QString::fromUtf8(child.cl_fResult().cl_vOutput),
                  QStringList({reason, reason, QStringLiteral("%1x%2").arg(shown.width()).arg(shown.height())})
+                     .join(QLatin1Char('|')));
+    }
+
+    void aDrawingIsDrawnWithinItsTime_data()
+    {
+        QTest::addColumn<QByteArray>("drawing");
+        QTest::addColumn<Way>("way");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QSize>("drawn"); // invalid: nothing drawn
+
+        const QByteArray polygon = test::cl_fSelfCrossingPolygon(20000, 500, kPolygonColour);
+        const QByteArray polyline = test::cl_fFatPolyline(99000, QSize(1600, 400), 40);
+        QTest::newRow("a self-crossing polygon of 20000 points at its own size")
+            << polygon << Way::Own << test::cl_fTooLongToDraw() << QSize();
+        QTest::newRow("that polygon within the bound")
+            << polygon << Way::WithinTheBound << test::cl_fTooLongToDraw() << QSize();
+        QTest::newRow("that polygon for a preview") << polygon << Way::Preview << QString() << QSize(80, 80);
+        QTest::newRow("a polyline of 99000 points stroked 40 wide at its own size")
+            << polyline << Way::Own << test::cl_fTooLongToDraw() << QSize();
+        QTest::newRow("that polyline for a preview")
+            << polyline << Way::Preview << test::cl_fTooLongToDraw() << QSize();
+        QTemporaryDir folder;
+        const QString entities = folder.filePath(QStringLiteral("h.svg"));
+        const QString reason = test::cl_fLayHostilePicture(test::HostilePicture::DrawingOfEntities, entities);
+        QFile laid(entities);
+        QVERIFY(laid.open(QIODevice::ReadOnly));
+        QTest::newRow("an entity of 4000 letters used 100000 times")
+            << laid.readAll() << Way::Preview << reason << QSize();
+        QTest::newRow("a drawing of a square stretched to 400 x 300")
+            << drawing(QByteArray()).replace("#0000ff", kPolygonColour.name().toLatin1()) << Way::Stretched
+            << QString() << QSize(400, 300);
+    }
+
+    // A drawing from outside whose drawing costs far more than its bytes
+    // say: one polygon crossing itself everywhere (minutes in Qt's renderer
+    // at 500 x 500), a polyline stroked wide (a minute at 1600 x 400, seconds
+    // at 320 x 80), an entity expanded into gigabytes of text. Through the
+    // program's picture reader, in a child of 600 MB: each is drawn, or
+    // refused with why as soon as it passes its bound of time, and asked for
+    // again is refused at once with the same reason.
+    void aDrawingIsDrawnWithinItsTime()
+    {
+        QFETCH(QByteArray, drawing);
+        QFETCH(Way, way);
+        QFETCH(QString, reason);
+        QFETCH(QSize, drawn);
+        const BoundedPicture::Drawn how = drawnAs(way);
+        test::BoundedChild child(
+            [&] {
+                QString why;
+                const QImage image = BoundedPicture::cl_fDecode(drawing, "svg", &why, how);
+                QString again;
+                if (!why.isEmpty())
+                    BoundedPicture::cl_fDecode(drawing, "svg", &again, how);
+                return QStringList{why, again, QStringLiteral("%1x%2").arg(image.width()).arg(image.height()),
+                                   QString::number(holds(image, kPolygonColour))}
+                    .join(QLatin1Char('|'))
+                    .toUtf8();
+            },
+            600, 60);
+        QTRY_VERIFY_WITH_TIMEOUT(child.cl_fEnded(), 120000);
+        QVERIFY2(child.cl_fResult().cl_vFinished, qPrintable(child.cl_fResult().cl_fHowItEnded()));
+        const QSize shown = drawn.isValid() ? drawn : QSize(0, 0);
+        QCOMPARE(QString::fromUtf8(child.cl_fResult().cl_vOutput),
+                 QStringList({reason, reason, QStringLiteral("%1x%2").arg(shown.width()).arg(shown.height()),
+                              QString::number(drawn.isValid())})
                      .join(QLatin1Char('|')));
     }
 };

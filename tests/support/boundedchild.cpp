@@ -1,6 +1,6 @@
 #include "tests/support/boundedchild.h"
 
-#include <QFile>
+#include "platform/addressspace.h"
 
 #include <cerrno>
 #include <csignal>
@@ -13,32 +13,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define LUMERA_UNDER_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define LUMERA_UNDER_ASAN 1
-#endif
-#endif
-
 namespace lumera::test {
 
 namespace {
-
-// The address space the process holds now, from /proc/self/status.
-rlim_t currentAddressSpace()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmSize:")) {
-            const QByteArray kib = line.mid(7).trimmed().split(' ').value(0);
-            return rlim_t(kib.toULongLong()) * 1024;
-        }
-    }
-    return 0;
-}
 
 void writeAll(int fd, const QByteArray &bytes)
 {
@@ -64,7 +41,7 @@ BoundedChild::BoundedChild(const std::function<QByteArray()> &body, int headroom
         cl_vEnded = true;
         return;
     }
-    const rlim_t limit = currentAddressSpace() + rlim_t(headroomMiB) * 1024 * 1024;
+    const rlim_t limit = AddressSpace::cl_fHeld() + rlim_t(headroomMiB) * 1024 * 1024;
     const pid_t pid = ::fork();
     if (pid < 0) {
         ::close(fds[0]);

@@ -2,13 +2,17 @@
 
 #include "tests/support/hostilefiles.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QImageWriter>
 #include <QtEndian>
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace lumera::test {
 
@@ -17,9 +21,10 @@ namespace {
 constexpr int kLargeSide = 20000;
 // The canvas of a GIF of 43 bytes: 1 GB decoded where only its frame is measured.
 constexpr int kHugeCanvas = 16000;
-// 36 million pixels: beyond a picture's 32 million, yet decoded by Qt at
-// once (144 MB) where nothing measures it first.
-constexpr int kAboveTheBound = 6000;
+// 105 million pixels: beyond a picture's 100 million, yet decoded by Qt at
+// once (420 MB) where nothing measures it first.
+constexpr int kAboveTheBoundWide = 10500;
+constexpr int kAboveTheBoundHigh = 10000;
 
 // Bits of a deflate stream: fields from the least significant bit up,
 // Huffman codes from their most significant bit.
@@ -161,7 +166,7 @@ QString tooComplex()
 
 QString tooLarge(int width, int height)
 {
-    return QStringLiteral("çok büyük: %1 × %2 piksel, bir resim en çok 32 milyon piksel olur")
+    return QStringLiteral("çok büyük: %1 × %2 piksel, bir resim en çok 100 milyon piksel olur")
         .arg(width)
         .arg(height);
 }
@@ -181,7 +186,7 @@ QByteArray cl_fLargePng(int width, int height, int depth)
            chunk("IEND", QByteArray());
 }
 
-QByteArray cl_fLargeJpeg(int width, int height, const QColor &colour, bool progressive)
+QByteArray cl_fLargeJpeg(int width, int height, const QColor &colour, JpegScans scans, bool fullColour)
 {
     // The colour as JFIF keeps it, and each component's one coefficient: a
     // block of one level v has 8 (v - 128) with a quantizer of 1.
@@ -204,13 +209,15 @@ QByteArray cl_fLargeJpeg(int width, int height, const QColor &colour, bool progr
         qToBigEndian(quint16(body.size() + 2), head + 2);
         return QByteArray(head, 4) + body;
     };
+    const bool progressive = scans != JpegScans::Baseline;
     QByteArray jpeg("\xff\xd8", 2);
     jpeg += segment(0xdb, QByteArray(1, '\0') + QByteArray(64, '\1'));
     char frame[15] = {8};
     qToBigEndian(quint16(height), frame + 1);
     qToBigEndian(quint16(width), frame + 3);
     frame[5] = 3;
-    const char components[9] = {1, 0x22, 0, 2, 0x11, 0, 3, 0x11, 0};
+    // Luma sampled twice each way of the colour, or all alike.
+    const char components[9] = {1, char(fullColour ? 0x11 : 0x22), 0, 2, 0x11, 0, 3, 0x11, 0};
     memcpy(frame + 6, components, 9);
     jpeg += segment(progressive ? 0xc2 : 0xc0, QByteArray(frame, 15));
     // The coefficients' categories, every code three bits long (000, 001 …,
@@ -224,8 +231,11 @@ QByteArray cl_fLargeJpeg(int width, int height, const QColor &colour, bool progr
     ac[0] = 0x10;
     ac[1] = 1;
     jpeg += segment(0xc4, ac + QByteArray(1, '\0'));
-    jpeg += segment(0xda, QByteArray("\x03\x01\x00\x02\x00\x03\x00\x00\x3f\x00", 10));
-    if (progressive)
+    // A baseline scan codes every coefficient of a block; a progressive
+    // frame's first scan only the first of each (and then no end code).
+    jpeg += segment(0xda, progressive ? QByteArray("\x03\x01\x00\x02\x00\x03\x00\x00\x00\x00", 10)
+                                      : QByteArray("\x03\x01\x00\x02\x00\x03\x00\x00\x3f\x00", 10));
+    if (scans == JpegScans::ProgressiveHead)
         return jpeg + QByteArray("\x00\x00\xff\xd9", 4);
 
     // The coded data, from the most significant bit, a 0 after each 0xff.
@@ -249,12 +259,15 @@ QByteArray cl_fLargeJpeg(int width, int height, const QColor &colour, bool progr
         put(quint32(categories.indexOf(category)), 3);
         if (category > 0)
             put(quint32(change < 0 ? change + (1 << category) - 1 : change), category);
-        put(0, 1);
+        if (!progressive)
+            put(0, 1);
     };
-    const int units = ((width + 15) / 16) * ((height + 15) / 16);
-    data.reserve(units);
-    for (int unit = 0; unit < units; ++unit) {
-        for (int y = 0; y < 4; ++y)
+    const int unitSide = fullColour ? 8 : 16;
+    const int lumaBlocks = fullColour ? 1 : 4;
+    const qint64 units = qint64((width + unitSide - 1) / unitSide) * ((height + unitSide - 1) / unitSide);
+    data.reserve(int(std::min<qint64>(units * 2, std::numeric_limits<int>::max() / 2)));
+    for (qint64 unit = 0; unit < units; ++unit) {
+        for (int y = 0; y < lumaBlocks; ++y)
             block(unit == 0 && y == 0 ? first[0] : 0);
         block(unit == 0 ? first[1] : 0);
         block(unit == 0 ? first[2] : 0);
@@ -262,6 +275,74 @@ QByteArray cl_fLargeJpeg(int width, int height, const QColor &colour, bool progr
     if (count > 0)
         put(0xff, 8 - count);
     return jpeg + data + QByteArray("\xff\xd9", 2);
+}
+
+QByteArray cl_fColouredPng(int width, int height, const QColor &colour, bool palette)
+{
+    QImage picture;
+    if (palette) {
+        picture = QImage(width, height, QImage::Format_Indexed8);
+        picture.setColorTable({colour.rgb()});
+        picture.fill(0);
+    } else {
+        picture = QImage(width, height, QImage::Format_RGB32);
+        picture.fill(colour);
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    writer.write(picture);
+    return bytes;
+}
+
+namespace {
+
+// The same scattered points at every call: a small generator of its own.
+class Scatter
+{
+public:
+    int next(int below)
+    {
+        cl_vState = cl_vState * 6364136223846793005ULL + 1442695040888963407ULL;
+        return int((cl_vState >> 33) % quint64(below + 1));
+    }
+
+private:
+    quint64 cl_vState = 20000;
+};
+
+QByteArray scatteredPoints(int points, const QSize &size)
+{
+    Scatter scatter;
+    QByteArray list;
+    list.reserve(points * 9);
+    for (int i = 0; i < points; ++i)
+        list += QByteArray::number(scatter.next(size.width())) + ',' +
+                QByteArray::number(scatter.next(size.height())) + ' ';
+    return list.trimmed();
+}
+
+} // namespace
+
+QByteArray cl_fSelfCrossingPolygon(int points, int side, const QColor &colour)
+{
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + QByteArray::number(side) + "\" height=\"" +
+           QByteArray::number(side) + "\"><polygon points=\"" + scatteredPoints(points, QSize(side, side)) +
+           "\" fill=\"" + colour.name().toLatin1() + "\"/></svg>";
+}
+
+QByteArray cl_fFatPolyline(int points, const QSize &size, int stroke)
+{
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + QByteArray::number(size.width()) +
+           "\" height=\"" + QByteArray::number(size.height()) + "\"><polyline points=\"" +
+           scatteredPoints(points, size) + "\" fill=\"none\" stroke=\"#0000cc\" stroke-width=\"" +
+           QByteArray::number(stroke) + "\"/></svg>";
+}
+
+QString cl_fTooLongToDraw()
+{
+    return QStringLiteral("çizilmesi çok uzun sürüyor, bir çizim en çok 3 saniyede çizilir");
 }
 
 QByteArray cl_fGifOnCanvas(int width, int height)
@@ -311,16 +392,17 @@ QString cl_fLayHostilePicture(HostilePicture kind, const QString &path, quint16 
         return write(path, cl_fLargePng(kLargeSide, kLargeSide)) ? tooLarge(kLargeSide, kLargeSide)
                                                                  : QString();
     case HostilePicture::BitmapAboveTheBound:
-        return write(path, cl_fLargePng(kAboveTheBound, kAboveTheBound))
-                   ? tooLarge(kAboveTheBound, kAboveTheBound)
+        return write(path, cl_fLargePng(kAboveTheBoundWide, kAboveTheBoundHigh))
+                   ? tooLarge(kAboveTheBoundWide, kAboveTheBoundHigh)
                    : QString();
     case HostilePicture::DrawingAboveTheBound:
         return write(path,
-                     QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\">"
+                     QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\">"
                                     "<rect width=\"40\" height=\"30\" fill=\"#0000ff\"/></svg>")
-                         .arg(kAboveTheBound)
+                         .arg(kAboveTheBoundWide)
+                         .arg(kAboveTheBoundHigh)
                          .toLatin1())
-                   ? tooLarge(kAboveTheBound, kAboveTheBound)
+                   ? tooLarge(kAboveTheBoundWide, kAboveTheBoundHigh)
                    : QString();
     case HostilePicture::HugeDrawing:
         return write(path, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20000000\" height=\"20000000\">"
@@ -392,6 +474,23 @@ QString cl_fLayHostilePicture(HostilePicture kind, const QString &path, quint16 
                                                  "çok 16 MB olur")
                                 : QString();
     }
+    case HostilePicture::DrawingOfEntities: {
+        // The entity's text, then the drawing using it in an attribute.
+        const QByteArray used = QByteArray("&e;").repeated(100000);
+        return write(path, "<?xml version=\"1.0\"?>\n<!DOCTYPE svg [<!ENTITY e \"" + QByteArray(4000, 'A') +
+                               "\">]>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"30\">"
+                               "<rect width=\"40\" height=\"30\" fill=\"#0000ff\" id=\"" +
+                               used + "\"/></svg>")
+                   ? QStringLiteral(
+                         "çok büyük: ENTITY'leri açılınca 400 milyon harf tutar, bir çizimde en çok 4 "
+                         "milyon harf olur")
+                   : QString();
+    }
+    case HostilePicture::SelfCrossingPolygon:
+        return write(path, cl_fSelfCrossingPolygon(20000, 500, QColor(200, 0, 0))) ? cl_fTooLongToDraw()
+                                                                                   : QString();
+    case HostilePicture::FatPolyline:
+        return write(path, cl_fFatPolyline(99000, QSize(1600, 400), 40)) ? cl_fTooLongToDraw() : QString();
     case HostilePicture::JpegWithManyMarkers: {
         QByteArray jpeg = cl_fLargeJpeg(16, 16, Qt::blue);
         jpeg.insert(2, QByteArray("\xff\xfe\x00\x02", 4).repeated(100000));
@@ -427,11 +526,11 @@ const char *cl_fHostilePictureName(HostilePicture kind)
     case HostilePicture::HugeBitmap:
         return "a PNG of 20000 x 20000";
     case HostilePicture::BitmapAboveTheBound:
-        return "a PNG of 6000 x 6000";
+        return "a PNG of 10500 x 10000";
     case HostilePicture::HugeDrawing:
         return "a drawing of 20000000 x 20000000";
     case HostilePicture::DrawingAboveTheBound:
-        return "a drawing of 6000 x 6000";
+        return "a drawing of 10500 x 10000";
     case HostilePicture::DrawingHoldingHugeBitmap:
         return "a drawing holding a PNG of 20000 x 20000";
     case HostilePicture::DrawingNamingPipe:
@@ -460,6 +559,12 @@ const char *cl_fHostilePictureName(HostilePicture kind)
         return "a PNG whose texts inflate to 800 MB";
     case HostilePicture::JpegWithManyMarkers:
         return "a JPEG of 100000 comments";
+    case HostilePicture::DrawingOfEntities:
+        return "a drawing using an entity of 4000 letters 100000 times";
+    case HostilePicture::SelfCrossingPolygon:
+        return "a drawing of one polygon of 20000 points crossing itself";
+    case HostilePicture::FatPolyline:
+        return "a drawing of one polyline of 99000 points stroked 40 wide";
     }
     return "?";
 }
@@ -483,7 +588,13 @@ QList<HostilePicture> cl_fHostilePictureKinds()
             HostilePicture::DrawingHoldingIcon,
             HostilePicture::FannedOutDrawing,
             HostilePicture::PngWithTexts,
-            HostilePicture::JpegWithManyMarkers};
+            HostilePicture::JpegWithManyMarkers,
+            HostilePicture::DrawingOfEntities};
+}
+
+QList<HostilePicture> cl_fCostlyDrawingKinds()
+{
+    return {HostilePicture::SelfCrossingPolygon, HostilePicture::FatPolyline};
 }
 
 } // namespace lumera::test

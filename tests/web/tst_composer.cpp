@@ -10,6 +10,7 @@
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
 #include "platform/systemreason.h"
+#include "tests/support/hostilepictures.h"
 #include "tests/support/testenvironment.h"
 #include "tests/web/webfixture.h"
 #include "web/htmlcomposer.h"
@@ -17,6 +18,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTcpServer>
 
 #include <algorithm>
 #include <cerrno>
@@ -134,6 +136,8 @@ private slots:
     void elementWithoutValueIsReportedNotWritten();
     void imageButton();
     void picturesAreCopied();
+    void aPictureTheProgramRefusesIsNotCopied_data();
+    void aPictureTheProgramRefusesIsNotCopied();
     void messageBox();
     void pageButton();
     void chartSeries();
@@ -874,6 +878,37 @@ void TestComposer::picturesAreCopied()
     // The reason says why, in the program's words.
     QCOMPARE(f.write(d), QStringList{"\"Resim\" (Dosya / resim): Var olan dosya üzerine kopyalanamadı! (" +
                                      SystemReason::cl_fText(EISDIR) + ") p1.svg"});
+}
+
+void TestComposer::aPictureTheProgramRefusesIsNotCopied_data()
+{
+    QTest::addColumn<HostilePicture>("kind");
+    for (HostilePicture kind : cl_fHostilePictureKinds())
+        QTest::newRow(cl_fHostilePictureName(kind)) << kind;
+}
+
+// A page's picture beside the project that the program refuses to show (too
+// large to decode, a drawing naming what lies outside it, fanned out or
+// expanding its entities beyond its bound): it is not copied into the
+// export, and the export names the object with the reason the page tells.
+void TestComposer::aPictureTheProgramRefusesIsNotCopied()
+{
+    QFETCH(HostilePicture, kind);
+    QTcpServer listener;
+    QVERIFY(listener.listen(QHostAddress::LocalHost));
+    Fixture f;
+    const QString name = cl_fHostilePictureFile(kind);
+    const QString reason =
+        cl_fLayHostilePicture(kind, f.project.folder() + QLatin1Char('/') + name, listener.serverPort());
+    QVERIFY(!reason.isEmpty());
+    _cl_object *object =
+        f.place(kStaticImage, QRectF(1, 2, 3, 4), QStringLiteral("Dosya_Pathimaj=<PROJEPATH>") + name);
+    QCOMPARE(
+        f.write(object),
+        QStringList{QStringLiteral("\"Resim\" (Dosya / resim): Resim okunamadı! (%1) %2").arg(reason, name)});
+    QCOMPARE(f.composer.cl_vFindings.last().cl_vProperty, QStringLiteral("Dosya_Pathimaj"));
+    QVERIFY(!QFileInfo::exists(f.composer.cl_vOutputFolder + QStringLiteral("/img/") + name));
+    QVERIFY(!listener.waitForNewConnection(0));
 }
 
 void TestComposer::messageBox()

@@ -500,17 +500,16 @@ private slots:
 
     // A picture in the project folder that would cost far more than its
     // bytes (a PNG of about 1 MB that decodes to 20000 x 20000, a PNG or a
-    // drawing of 6000 x 6000, just beyond a picture's pixels, a drawing of
+    // drawing of 10500 x 10000, just beyond a picture's pixels, a drawing of
     // 20000000 x 20000000, a drawing holding that PNG; a GIF of 43 bytes on a
     // canvas of 16000 x 16000, an icon holding a PNG of 20000 x 20000, each
     // named as a PNG or held in a drawing; a drawing whose uses fan out 13
-    // levels deep; a PNG whose texts inflate to 800 MB, a JPEG of 100000
-    // comments), or a drawing naming what lies outside it (a named pipe,
-    // /dev/zero, that PNG beside it, an address on this machine, a style
-    // sheet, or all that from a drawing it holds). In a child of bounded memory and time the user opens the
-    // library and clicks the project folder: its pictures come up drawn,
-    // this one's entry says that it could not be read and its tooltip names
-    // the file and why. Nothing connects to the address.
+    // levels deep or whose entity of 4000 letters is used 100000 times; a PNG
+    // whose texts inflate to 800 MB, a JPEG of 100000 comments), or a drawing naming what lies outside it (a
+    // named pipe, /dev/zero, that PNG beside it, an address on this machine, a style sheet, or all that from
+    // a drawing it holds). In a child of bounded memory and time the user opens the library and clicks the
+    // project folder: its pictures come up drawn, this one's entry says that it could not be read and its
+    // tooltip names the file and why. Nothing connects to the address.
     void aPictureIsMeasuredAndDrawnFromItsOwnBytes()
     {
         QFETCH(test::HostilePicture, kind);
@@ -557,34 +556,131 @@ private slots:
         QVERIFY(!listener.waitForNewConnection(0));
     }
 
-    // A photograph of 48 megapixels from a phone ("foto.jpg", 8000 x 6000)
-    // in the project folder: more than a picture may take decoded whole
-    // (192 MB). In a child with less room than that, the user opens the
-    // library and clicks the project folder: the photograph's entry shows it
-    // under its name, decoded at the preview's height by its decoder, and
-    // nothing says it could not be read.
-    void aLargePhotographIsPreviewedScaled()
+    // Drawings from outside whose drawing costs far more than their bytes
+    // say, in the project folder: one polygon of 20000 points crossing itself
+    // everywhere (minutes in Qt's renderer at its own 500 x 500; the preview
+    // is far smaller), a polyline of 99000 points stroked 40 wide (a minute
+    // at its own 1600 x 400, several seconds even at the preview's 320 x 80)
+    // and a drawing of 300 kB using an entity of 4000 letters 100000 times
+    // (gigabytes of text). In a child of 600 MB the user opens the library
+    // and clicks the project folder: the polygon comes up drawn, the
+    // polyline's entry says it could not be read and its tooltip that it
+    // takes too long to draw, the entities' that they expand too far. The
+    // window answers: the user clicks the project's logo, then the polyline,
+    // and the path field follows each click.
+    void aCostlyDrawingIsDrawnOrRefusedWithinItsBound()
     {
-        const QColor photographed(30, 60, 200);
-        const QString path = folders->projectFolder + QStringLiteral("/foto.jpg");
-        auto gone = qScopeGuard([&] { QFile::remove(path); });
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QVERIFY(file.write(test::cl_fLargeJpeg(8000, 6000, photographed)) > 0);
-        file.close();
+        const QColor red(200, 0, 0);
+        const QString folder = folders->projectFolder + QLatin1Char('/');
+        auto gone = qScopeGuard([&] {
+            for (const char *name : {"kesisen.svg", "kalin.svg", "h.svg"})
+                QFile::remove(folder + QLatin1String(name));
+        });
+        for (const auto &laid :
+             {qMakePair(QStringLiteral("kesisen.svg"), test::cl_fSelfCrossingPolygon(20000, 500, red)),
+              qMakePair(QStringLiteral("kalin.svg"), test::cl_fFatPolyline(99000, QSize(1600, 400), 40))}) {
+            QFile file(folder + laid.first);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.write(laid.second) == laid.second.size());
+        }
+        const QString entities = test::cl_fLayHostilePicture(test::HostilePicture::DrawingOfEntities,
+                                                             folder + QStringLiteral("h.svg"));
+        QVERIFY(!entities.isEmpty());
 
         test::BoundedChild child(
             [&] {
                 QScopedPointer<_cl_libraryview> dialog(openOn(QString()));
                 clickFolder(dialog.data(), QStringLiteral("vana"));
                 clickFolder(dialog.data(), QStringLiteral("Proje dizini"));
-                if (!QTest::qWaitFor([&] { return previewOf(dialog.data(), QStringLiteral("foto.jpg")); },
+                if (!QTest::qWaitFor([&] { return previewOf(dialog.data(), QStringLiteral("kalin.svg")); },
                                      30000))
                     return QByteArrayLiteral("no entry");
-                QLabel *entry = previewOf(dialog.data(), QStringLiteral("foto.jpg"));
+                QStringList seen;
+                for (const char *name : {"kesisen.svg", "kalin.svg", "h.svg"}) {
+                    const QString file = QString::fromLatin1(name);
+                    QLabel *entry = previewOf(dialog.data(), file);
+                    QTextDocument shown;
+                    shown.setHtml(entry ? entry->text() : QString());
+                    QString tip;
+                    for (int row = 0; row < dialog->cl_oPicItems.size(); ++row)
+                        if (dialog->cl_oPicItems.at(row).cl_vFileName == file)
+                            tip = fileList(dialog)->item(row)->toolTip();
+                    seen << shown.toPlainText().replace(QChar::ObjectReplacementCharacter, QLatin1Char('#'))
+                         << tip << QString::number(entry && showsColour(entry, red));
+                }
+                // The window answers the user's next clicks.
+                clickPicture(dialog.data(), QStringLiteral("logo.png"));
+                seen << pathField(dialog)->text();
+                clickPicture(dialog.data(), QStringLiteral("kalin.svg"));
+                seen << pathField(dialog)->text();
+                return seen.join(QLatin1Char('|')).toUtf8();
+            },
+            600, 60);
+        QTRY_VERIFY_WITH_TIMEOUT(child.cl_fEnded(), 120000);
+        QVERIFY2(child.cl_fResult().cl_vFinished, qPrintable(child.cl_fResult().cl_fHowItEnded()));
+        const QString native = QDir::toNativeSeparators(folder);
+        QCOMPARE(QString::fromUtf8(child.cl_fResult().cl_vOutput),
+                 QStringList({QStringLiteral("#\nkesisen.svg"), QString(), QStringLiteral("1"),
+                              QStringLiteral("kalin.svg\nokunamadı"),
+                              QStringLiteral("%1kalin.svg (%2)").arg(native, test::cl_fTooLongToDraw()),
+                              QStringLiteral("0"), QStringLiteral("h.svg\nokunamadı"),
+                              QStringLiteral("%1h.svg (%2)").arg(native, entities), QStringLiteral("0"),
+                              folder + QStringLiteral("logo.png"), folder + QStringLiteral("kalin.svg")})
+                     .join(QLatin1Char('|')));
+    }
+
+    void aLargePhotographIsPreviewedScaled_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("room"); // MiB: less than the picture decoded whole
+        const QColor photographed(30, 60, 200);
+        QTest::newRow("a JPEG of 8000 x 6000")
+            << "foto.jpg" << test::cl_fLargeJpeg(8000, 6000, photographed) << 160;
+        // Room for the coefficients and the threads that scale the eighth.
+        QTest::newRow("a progressive JPEG of 8000 x 6000")
+            << "foto.jpg" << test::cl_fLargeJpeg(8000, 6000, photographed, test::JpegScans::Progressive)
+            << 256;
+        QTest::newRow("a progressive JPEG of 6000 x 4000 in full colour")
+            << "foto.jpg" << test::cl_fLargeJpeg(6000, 4000, photographed, test::JpegScans::Progressive, true)
+            << 256;
+        QTest::newRow("a PNG of 8000 x 6000")
+            << "foto.png" << test::cl_fColouredPng(8000, 6000, photographed) << 160;
+    }
+
+    // A photograph of 48 megapixels from a phone (8000 x 6000) in the
+    // project folder, as a camera writes it, progressive as a web page or an
+    // editor saves it, or as a PNG: more than a picture is held at (192 MB
+    // decoded whole, 144 MB of a progressive one's coefficients besides). In
+    // a child with less room than the whole picture and its coefficients
+    // together, the user opens the
+    // library and clicks the project folder: the photograph's entry shows it
+    // under its name, decoded at the preview's height, and nothing says it
+    // could not be read.
+    void aLargePhotographIsPreviewedScaled()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, room);
+        const QColor photographed(30, 60, 200);
+        const QString path = folders->projectFolder + QLatin1Char('/') + file;
+        auto gone = qScopeGuard([&] { QFile::remove(path); });
+        QFile laid(path);
+        QVERIFY(laid.open(QIODevice::WriteOnly));
+        QVERIFY(laid.write(bytes) > 0);
+        laid.close();
+
+        test::BoundedChild child(
+            [&] {
+                QScopedPointer<_cl_libraryview> dialog(openOn(QString()));
+                clickFolder(dialog.data(), QStringLiteral("vana"));
+                clickFolder(dialog.data(), QStringLiteral("Proje dizini"));
+                if (!QTest::qWaitFor([&] { return previewOf(dialog.data(), file); }, 30000))
+                    return QByteArrayLiteral("no entry");
+                QLabel *entry = previewOf(dialog.data(), file);
                 QString tip;
                 for (int row = 0; row < dialog->cl_oPicItems.size(); ++row)
-                    if (dialog->cl_oPicItems.at(row).cl_vFileName == QLatin1String("foto.jpg"))
+                    if (dialog->cl_oPicItems.at(row).cl_vFileName == file)
                         tip = fileList(dialog)->item(row)->toolTip();
                 QTextDocument shown;
                 shown.setHtml(entry->text());
@@ -593,12 +689,12 @@ private slots:
                     .join(QLatin1Char('|'))
                     .toUtf8();
             },
-            160, 60);
+            room, 60);
         QTRY_VERIFY_WITH_TIMEOUT(child.cl_fEnded(), 80000);
         QVERIFY2(child.cl_fResult().cl_vFinished, qPrintable(child.cl_fResult().cl_fHowItEnded()));
         // The picture (one object in the entry's text), then its name.
         QCOMPARE(QString::fromUtf8(child.cl_fResult().cl_vOutput),
-                 QString(QChar::ObjectReplacementCharacter) + QStringLiteral("\nfoto.jpg||1"));
+                 QString(QChar::ObjectReplacementCharacter) + QStringLiteral("\n%1||1").arg(file));
     }
 
     // A project in a folder named like a library folder: that library folder
