@@ -1212,6 +1212,42 @@ private slots:
         QVERIFY(editor->cl_oUstPanel->cl_fIsClosed());
     }
 
+    // "USB Download" with no stick plugged in: the list is empty, and
+    // "USB Drive hazırla" says that no USB disk was found and what to do;
+    // done so (a stick put in, "USB Download" again), the list shows it.
+    void usbButtonWithoutAStickSaysWhatToDo()
+    {
+        FakeDrives drives;
+        BuildWindow window;
+        _cl_editor *editor = window.editor;
+        QToolButton *usb = toolButton(editor, QStringLiteral("USB Download"));
+        QVERIFY(usb && usb->isVisible());
+        QTest::mouseClick(usb, Qt::LeftButton);
+        finishSlide(editor);
+        QVERIFY(editor->cl_oUstPanel->cl_fIsOpen());
+        QVERIFY(editor->cl_oUSBSurucuListesi->isVisible());
+        QCOMPARE(editor->cl_oUSBSurucuListesi->count(), 0);
+        QToolButton *prepare = windowButton(editor->cl_oUSBPenceresi, QStringLiteral("USB Drive hazırla"));
+        QVERIFY(prepare && prepare->isVisible());
+        QTest::mouseClick(prepare, Qt::LeftButton);
+        QCOMPARE(window.project.cl_vWarnings.size(), 1);
+        QCOMPARE(window.project.cl_vWarnings.last().first,
+                 QStringLiteral("Disk kullanılamıyor!\n") + _cl_buildPipeline::cl_fNoUSBDiskText());
+        QCOMPARE(window.project.cl_vWarnings.last().second, 1);
+        QVERIFY(window.project.cl_vWarnings.last().first.contains(QStringLiteral("USB disk bulunamadı")));
+        finishSlide(editor);
+        QVERIFY(editor->cl_oUstPanel->cl_fIsClosed());
+
+        // As the message says: a stick put in, "USB Download" again.
+        const QTemporaryDir media;
+        const QString root = media.filePath(QStringLiteral("PLCSTICK"));
+        drives.add(root, QStringLiteral("vfat"), fat32BootSector());
+        QTest::mouseClick(usb, Qt::LeftButton);
+        finishSlide(editor);
+        QCOMPARE(editor->cl_oUSBSurucuListesi->count(), 1);
+        QCOMPARE(editor->cl_oUSBSurucuListesi->currentText(), QStringLiteral("PLCSTICK (") + root + ")");
+    }
+
     // A stick that cannot take the new update folder, full or read-only:
     // the update folder an earlier run left there stays whole, no part of
     // the new one is left beside it, and the message (in the banner and in
