@@ -660,14 +660,16 @@ private slots:
         // In the window: cut, within the frame, beside a whole "STOP".
         QWidget *frame = line->parentWidget();
         QVERIFY(frame->rect().contains(line->geometry()));
-        QVERIFY2(line->fontMetrics().horizontalAdvance(whole) > line->contentsRect().width(), "the line fits");
+        QVERIFY2(line->fontMetrics().horizontalAdvance(whole) > line->contentsRect().width(),
+                 "the line fits");
         const QString shown = line->cl_fShownText();
         QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
         QVERIFY2(whole.startsWith(shown.chopped(1)) && shown.size() > 10, qPrintable(shown));
         QLabel *runState = editor->cl_oStopEtiketi;
         QCOMPARE(runState->text(), QStringLiteral("STOP"));
         QVERIFY(runState->isVisible() && frame->rect().contains(runState->geometry()));
-        QVERIFY(runState->fontMetrics().horizontalAdvance(runState->text()) <= runState->contentsRect().width());
+        QVERIFY(runState->fontMetrics().horizontalAdvance(runState->text()) <=
+                runState->contentsRect().width());
         // The pointer resting on the line shows it whole.
         QToolTip::hideText();
         const QPoint at = line->rect().center();
