@@ -504,9 +504,10 @@ private slots:
                               << "Seçili disk FAT32'ye göre formatlanmış olmalıdır!. Şu anki biçim : NTFS"
                               << false << true;
         // No stick, or none chosen: said so, and what to do.
-        const QString noStick = QStringLiteral("Disk kullanılamıyor!\nTakılı bir USB disk bulunamadı. Bir USB disk "
-                                               "takıp \"USB Download\" düğmesine yeniden basınız; disk listede "
-                                               "görününce seçip \"USB Drive hazırla\" ile devam ediniz.");
+        const QString noStick =
+            QStringLiteral("Disk kullanılamıyor!\nTakılı bir USB disk bulunamadı. Bir USB disk "
+                           "takıp \"USB Download\" düğmesine yeniden basınız; disk listede "
+                           "görününce seçip \"USB Drive hazırla\" ile devam ediniz.");
         QTest::newRow("no stick plugged in") << "none" << noStick << false << true;
         QTest::newRow("no disk in the list") << "nodisk" << noStick << false << true;
         QTest::newRow("the disk shown there was pulled")
