@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QResizeEvent>
 #include <QStackedWidget>
+#include <QTimer>
 
 namespace lumera {
 
@@ -157,6 +158,8 @@ void _plc_item::cl_fSetDevice(_cl_DeviceObject *device)
             Qt::UniqueConnection);
     connect(device, &_cl_DeviceObject::cl_sAddressChangePending, this, &_plc_item::cl_fAskAddressChange,
             Qt::UniqueConnection);
+    connect(device, &_cl_DeviceObject::cl_sRunCommandWaits, this, &_plc_item::cl_fRunCommandWaits,
+            Qt::UniqueConnection);
     if (device->cl_vCommStatus == 7)
         cl_fSetControlsEnabled(true);
     cl_oForm->toolButton_8->setVisible(cl_oGlobalEnv->cl_fPlcModel(device->cl_vPlcModel).cl_vCardFlag);
@@ -164,6 +167,31 @@ void _plc_item::cl_fSetDevice(_cl_DeviceObject *device)
     // be after discovery saw the controller move.
     if (!device->cl_vPendingIp.isEmpty())
         cl_fAskAddressChange();
+}
+
+void _plc_item::cl_fRunCommandWaits(bool waiting)
+{
+    const QString waits = tr("Cevap bekleniyor..");
+    if (!cl_oRunWaitShown) {
+        cl_oRunWaitShown = new QTimer(this);
+        cl_oRunWaitShown->setSingleShot(true);
+        connect(cl_oRunWaitShown, &QTimer::timeout, this, [this, waits] {
+            if (!cl_oDevice || !cl_oDevice->cl_fRunCommandOut())
+                return;
+            cl_vRunStateBeforeWait = cl_oForm->label_10->text();
+            cl_oForm->label_10->setText(waits);
+        });
+    }
+    if (waiting) {
+        // The same few seconds after which the project's window tells its wait.
+        cl_oRunWaitShown->start(LinkSettings::cl_fMs(3000));
+        return;
+    }
+    cl_oRunWaitShown->stop();
+    // The outcome (or the state read again) says the state from here on; an
+    // outcome that tells none leaves the state shown before.
+    if (cl_oForm->label_10->text() == waits)
+        cl_oForm->label_10->setText(cl_vRunStateBeforeWait);
 }
 
 int _plc_item::cl_fCardHeight()

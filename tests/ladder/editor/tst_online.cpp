@@ -687,6 +687,37 @@ private slots:
         QCOMPARE(line->cl_fShownToolTip(), QString());
     }
 
+    // A card's "Sıfırla" resets the controller's memory and it restarts: the
+    // scan rate the status panel showed was that of the controller as it ran
+    // before, and goes with the reset; once the controller tells its rate
+    // again, the panel shows that one.
+    void theScanRateGoesWithAMemoryReset()
+    {
+        OnlineProject online;
+        _cl_editor *editor = online.editor;
+        QVERIFY(online.show(1024, 700));
+        BoundDevice bound(editor);
+        bound.device->cl_vRunState = QStringLiteral("3");
+        bound.device->cl_vCpuFreq = QStringLiteral("4");
+        bound.emitStatus(cl_eConnected);
+        bound.emitStatus(cl_eRunning);
+        QLabel *rate = editor->cl_fStatusPanel()->findChild<QLabel *>(QStringLiteral("label_8"));
+        QVERIFY(rate);
+        QCOMPARE(rate->text(), QStringLiteral("Tarama hızı:250.000000 ms"));
+        QVERIFY(!rate->isHidden());
+
+        bound.emitStatus(cl_eMemoryReset);
+        QCOMPARE(rate->text(), QString());
+        QVERIFY(rate->isHidden());
+        // Back and running, at the rate it tells now.
+        bound.device->cl_vCpuFreq = QStringLiteral("5");
+        bound.device->cl_vRunState = QStringLiteral("2");
+        bound.emitStatus(cl_eStopped);
+        bound.device->cl_vRunState = QStringLiteral("3");
+        bound.emitStatus(cl_eRunning);
+        QCOMPARE(rate->text(), QStringLiteral("Tarama hızı:200.000000 ms"));
+    }
+
     void connectedAndLostShowTheControllerOnTheIconAndThePanel()
     {
         OnlineProject online;
