@@ -239,6 +239,9 @@ private:
     // project) waits for its answer: after a few seconds the front page's
     // run state says so, until the outcome is told.
     void cl_fRunCommandWaits(bool waiting);
+    // The controller told its run state after this card said it was not
+    // known whether its run or stop was done: the notice says it now.
+    void cl_fStateKnownAfterAll(bool running);
     QString cl_fChoose(const QString &folder, const QString &filter, bool save);
 
     Ui::_plc_item *cl_oForm = nullptr;
@@ -248,6 +251,11 @@ private:
     QPointer<_cl_DeviceObject> cl_oDevice;
     // Shows the wait of a run or stop once it has lasted a few seconds.
     QTimer *cl_oRunWaitShown = nullptr;
+    // The card's notice in sight says it is not known whether its run (1)
+    // or stop (2) was done, and why (its second line's first part): a run
+    // state the controller tells later words it anew.
+    int cl_vNotKnownCommand = 0;
+    QString cl_vNotKnownReason;
     QString cl_vRunStateBeforeWait;
     bool cl_vPreviousSelected = false;
     bool cl_vNoStyleYet = true;

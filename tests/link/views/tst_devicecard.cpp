@@ -3011,6 +3011,23 @@ void TestDeviceCard::aCommandTheControllerDoesNotAnswerSaysWhy()
     // The card's outcome fits it.
     waitIdle(card);
     QCOMPARE(layoutProblemsOf(&shown.window, QStringLiteral("pagerNoticeText")), QStringList());
+    if (!runOrStop)
+        return;
+    // The controller tells its run state later (its next answer, as a poll
+    // or discovery brings it): the notice says what it tells, as the
+    // project's panel and log do, instead of "not known" beside them.
+    const bool run = command == QLatin1String("run");
+    const QStringList pages = card->cl_fPager()->cl_fHistory();
+    device.cl_vRunState = run ? QStringLiteral("3") : QStringLiteral("2");
+    emit device.cl_fDeviceStatus(run ? cl_eRunning : cl_eStopped);
+    QCOMPARE(card->cl_fPager()->cl_fHistory(), pages); // in place, no page more
+    QCOMPARE(plainNotice(card).simplified(),
+             (run ? QStringLiteral("PLC Çalıştı PLC cevap vermedi. PLC'nin sonra bildirdiği durumu: RUN")
+                  : QStringLiteral("PLC Durdu PLC cevap vermedi. PLC'nin sonra bildirdiği durumu: STOP")));
+    QCOMPARE(layoutProblemsOf(&shown.window, QStringLiteral("pagerNoticeText")), QStringList());
+    // Said once: a later report leaves the notice as it is.
+    emit device.cl_fDeviceStatus(run ? cl_eStopped : cl_eRunning);
+    QVERIFY(plainNotice(card).startsWith(run ? QStringLiteral("PLC Çalıştı") : QStringLiteral("PLC Durdu")));
 }
 
 // The controller refuses the password's "Set" with a reply longer than the
