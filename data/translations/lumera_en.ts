@@ -4525,6 +4525,14 @@ used</translation>
         <source>kriptolu program yazılmadı</source>
         <translation>the encrypted program was not written</translation>
     </message>
+    <message>
+        <source>Takılı bir USB disk bulunamadı. Bir USB disk takıp &quot;USB Download&quot; düğmesine yeniden basınız; disk listede görününce seçip &quot;USB Drive hazırla&quot; ile devam ediniz.</source>
+        <translation>No USB drive was found. Plug in a USB drive and press &quot;USB download&quot; again; once the drive shows in the list, choose it and go on with &quot;Prepare a USB drive&quot;.</translation>
+    </message>
+    <message>
+        <source>Listede seçili USB disk artık takılı değil. &quot;USB Download&quot; düğmesine yeniden basıp listeyi yenileyiniz, sonra diski listeden seçiniz.</source>
+        <translation>The USB drive chosen in the list is no longer plugged in. Press &quot;USB download&quot; again to refresh the list, then choose the drive in it.</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_commandLibraryFile</name>
@@ -8634,6 +8642,18 @@ program</translation>
     <message>
         <source>PLC&apos;nin durup durmadığı bilinmiyor!</source>
         <translation>Whether the PLC stopped is not known!</translation>
+    </message>
+    <message>
+        <source>Cevap bekleniyor..</source>
+        <translation>Awaiting answer..</translation>
+    </message>
+    <message>
+        <source>PLC&apos;nin sonra bildirdiği durumu: RUN</source>
+        <translation>The PLC&apos;s state told afterwards: RUN</translation>
+    </message>
+    <message>
+        <source>PLC&apos;nin sonra bildirdiği durumu: STOP</source>
+        <translation>The PLC&apos;s state told afterwards: STOP</translation>
     </message>
 </context>
 <context>
