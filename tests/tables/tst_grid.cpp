@@ -557,23 +557,36 @@ private slots:
     void aCellEditorsFrameStandsOutFromTheLightCells_data()
     {
         QTest::addColumn<QString>("theme");
+        QTest::addColumn<QString>("pageSheet"); // the sheet of the page the table is on
         QTest::addColumn<QColor>("cells");
+        // The operand table, the data log, the parameters and the groups;
+        // the property grid; the PID page.
         for (const char *theme : {"dark", "light"})
-            for (const QColor &cells : {QColor(240, 240, 240), QColor(220, 220, 220), QColor(Qt::white)})
-                QTest::newRow(qPrintable(QStringLiteral("%1 on %2").arg(theme, cells.name())))
-                    << QString::fromLatin1(theme) << cells;
+            for (const char *page : {"tageditor.css", "propertygrid.css", "simulator.css"})
+                for (const QColor &cells : {QColor(240, 240, 240), QColor(220, 220, 220), QColor(Qt::white)})
+                    QTest::newRow(qPrintable(QStringLiteral("%1 %2 on %3").arg(theme, page, cells.name())))
+                        << QString::fromLatin1(theme) << QString::fromLatin1(page) << cells;
     }
 
     void aCellEditorsFrameStandsOutFromTheLightCells()
     {
         QFETCH(QString, theme);
+        QFETCH(QString, pageSheet);
         QFETCH(QColor, cells);
-        QFile sheet(QCoreApplication::applicationDirPath() + QStringLiteral("/styles/") + theme +
-                    QStringLiteral("/app.css"));
-        QVERIFY(sheet.open(QIODevice::ReadOnly));
+        const auto sheet = [&theme](const QString &name) {
+            QFile file(QCoreApplication::applicationDirPath() + QStringLiteral("/styles/") + theme +
+                       QLatin1Char('/') + name);
+            return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        };
+        // The window under the theme's sheet, the page under its own, as the
+        // program sets them.
         QWidget window;
-        window.setStyleSheet(QString::fromUtf8(sheet.readAll()));
-        auto *layout = new QVBoxLayout(&window);
+        window.setStyleSheet(sheet(QStringLiteral("app.css")));
+        auto *page = new QWidget(&window);
+        page->setStyleSheet(sheet(pageSheet));
+        QVERIFY(!window.styleSheet().isEmpty() && !page->styleSheet().isEmpty());
+        (new QVBoxLayout(&window))->addWidget(page);
+        auto *layout = new QVBoxLayout(page);
         // Three text columns, so that the cell edited has cells on every side.
         _cl_lmd_grid *grid = makeGrid(int(CellKind::Text));
         grid->cl_fAddColumn(QStringLiteral("Note"))->cl_fSetWidth(100);
