@@ -234,7 +234,7 @@ private slots:
         // offered and loaded, and a row for it appears.
         cl_vDialogs.files << QStringLiteral("/etc/hostname") << dejaVuSansFile();
         QTest::mouseClick(part<QToolButton>(form, "loadButton"), Qt::LeftButton);
-        QCOMPARE(cl_vDialogs.askedFilters.first(), QStringLiteral("FONT(*.fnt *.ttf *.otf)"));
+        QCOMPARE(cl_vDialogs.askedFilters.first(), QStringLiteral("Yazı tipi dosyaları (*.fnt *.ttf *.otf)"));
         QCOMPARE(cl_vDialogs.messages.size(), 1);
         QCOMPARE(table->rowCount(), 0);
         QTest::mouseClick(part<QToolButton>(form, "loadButton"), Qt::LeftButton);
