@@ -12,9 +12,11 @@
 #include "hmi/textdelegate.h"
 #include "tests/hmi/hmitestsupport.h"
 #include "tests/support/boundedchild.h"
+#include "tests/support/catalogue.h"
 #include "tests/support/hostilefiles.h"
 
 #include <QComboBox>
+#include <memory>
 #include <QDataStream>
 #include <QFile>
 #include <QImage>
@@ -216,6 +218,40 @@ private slots:
         QVERIFY2(child.cl_fResult().cl_vFinished, qPrintable(child.cl_fResult().cl_fHowItEnded()));
         QCOMPARE(QString::fromUtf8(child.cl_fResult().cl_vOutput),
                  QStringLiteral("%1|%2|%3").arg(loaded).arg(loaded ? "families" : "none", reason));
+    }
+
+    // The font chooser speaks the interface's language, its title and its
+    // filter alike.
+    void fontChooserSpeaksTheLanguage_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("filter");
+        QTest::newRow("Turkish") << false << "Yazı tipi yükle"
+                                 << "Yazı tipi dosyaları (*.fnt *.ttf *.otf)";
+        QTest::newRow("English") << true << "Load a font"
+                                 << "Font files (*.fnt *.ttf *.otf)";
+    }
+
+    void fontChooserSpeaksTheLanguage()
+    {
+        QFETCH(bool, english);
+        QFETCH(QString, title);
+        QFETCH(QString, filter);
+        std::unique_ptr<test::EnglishInstalled> catalogue;
+        if (english) {
+            catalogue = std::make_unique<test::EnglishInstalled>();
+            QVERIFY(catalogue->isLoaded());
+        }
+        FakeDialogs dialogs;
+        DesignerServices services;
+        services.setDialogs(&dialogs);
+        FontLibraryForm form(&services);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTest::mouseClick(part<QToolButton>(&form, "loadButton"), Qt::LeftButton);
+        QCOMPARE(dialogs.askedTitles, QStringList{title});
+        QCOMPARE(dialogs.askedFilters, QStringList{filter});
     }
 
     void fontWindow()
