@@ -76,7 +76,12 @@ FORM_BROWSER = re.compile(r'<widget class="(?:QTextBrowser|QTextEdit)" name="(\w
 INPUT_DIALOG = re.compile(r"\bQInputDialog::get(?:Text|Int|Double|Item|MultiLineText)\s*\(")
 PROGRESS_DIALOG = re.compile(r"(?:\bQProgressDialog\s+\w+\s*\(|\bnew\s+QProgressDialog\s*\()")
 LABEL_TEXT = re.compile(r"(?:->|\.)\s*setLabelText\s*\(")
-FOUND_LABEL = re.compile(r"\b(\w+)\s*=\s*(?:[\w.>-]*(?:->|\.))?\s*findChild\s*<\s*QLabel\s*\*\s*>")
+# A label found among a widget's children, or cast from a widget: kept in a
+# name, or taken one by one in a loop.
+FOUND_LABEL = re.compile(r"\b(\w+)\s*=\s*(?:[\w.>-]*(?:->|\.))?\s*(?:findChild|qobject_cast|dynamic_cast|"
+                         r"static_cast)\s*<\s*(?:const\s+)?QLabel\s*\*\s*>|"
+                         r"\bfor\s*\(\s*(?:const\s+)?(?:auto|QLabel)\s*\*\s*(\w+)\s*:\s*[\w.>()-]*"
+                         r"findChildren\s*<\s*QLabel\s*\*\s*>")
 FOUND_LABEL_USED = re.compile(r"findChild\s*<\s*QLabel\s*\*\s*>\s*\([^;]*?\)\s*->\s*setText\s*\(")
 # A widget, as a label's lone argument: its parent.
 PLAIN_PARENT = re.compile(r"^(?:this|nullptr|NULL|0|parent|&\s*[\w.>-]+|"
@@ -308,7 +313,7 @@ def check_markup_and_dialogs(shown, text, sources, forms, problems, line_of):
             problems.append(f"{shown}:{line_of(match.start())}: a dialog's label guesses the format of "
                             f"{given[0]!r}: setLabel(cl_fTextLabel(...)) made once, then its setText")
     for match in FOUND_LABEL.finditer(text):
-        name = match.group(1)
+        name = match.group(1) or match.group(2)
         if not told_a_format(name, text) and given_a_text(name, [text]):
             problems.append(f"{shown}:{line_of(match.start())}: the label {name} found by findChild is given a "
                             f"text but told no format: cl_fShowAsText before its text goes in")
