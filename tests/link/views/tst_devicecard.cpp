@@ -992,7 +992,7 @@ void TestDeviceCard::startPageUploadEvents()
     // only project files.
     const QString target = folder.path() + QStringLiteral("/restored.zpr");
     card->cl_vChooseFile = [&](QWidget *, const QString &, const QString &filter, bool save) {
-        return save && filter == QLatin1String("KYB PLC dosyaları (*.zpr)")
+        return save && filter == QStringLiteral("KYB PLC dosyaları (*.zpr)")
                    ? folder.path() + QStringLiteral("/restored")
                    : QString();
     };
