@@ -185,11 +185,12 @@ void _clmodulbase::cl_fModbusCihazDosyasiYukle(const QString &path, const QStrin
         emit cl_vHataMesaj(tr("Modbus cihaz dosyası: ") + counts,
                            cl_fBannerKindOfCounts(int(accepted.size()), tagNumber - int(accepted.size())));
     else
-        emit cl_vHataMesaj(tr("Modbus cihaz dosyasındaki %n etiket alınmadı! %1", nullptr, int(refused.size()))
-                                   .arg(refused.mid(0, 5).join(QStringLiteral("; ")) +
-                                        (refused.size() > 5 ? QStringLiteral("; ...") : QString())) +
-                               QLatin1Char(' ') + counts,
-                           cl_fBannerKindOfCounts(int(accepted.size()), int(refused.size())));
+        emit cl_vHataMesaj(
+            tr("Modbus cihaz dosyasındaki %n etiket alınmadı! %1", nullptr, int(refused.size()))
+                    .arg(refused.mid(0, 5).join(QStringLiteral("; ")) +
+                         (refused.size() > 5 ? QStringLiteral("; ...") : QString())) +
+                QLatin1Char(' ') + counts,
+            cl_fBannerKindOfCounts(int(accepted.size()), int(refused.size())));
 }
 
 } // namespace lumera

@@ -504,9 +504,10 @@ void _plc_item::cl_fUpgrade(bool firmware)
     else if (!firmware)
         folder = cl_oGlobalEnv->cl_vAppDataPath + QLatin1String(folders[0]);
 
-    const QString path = cl_fChoose(
-        folder, firmware ? tr("KYB PLC firmware dosyaları (*.bin)") : tr("KYB PLC bootloader dosyaları (*.bot)"),
-        false);
+    const QString path = cl_fChoose(folder,
+                                    firmware ? tr("KYB PLC firmware dosyaları (*.bin)")
+                                             : tr("KYB PLC bootloader dosyaları (*.bot)"),
+                                    false);
     if (path.isEmpty())
         return;
     if (cl_fCheckUpdateFile(path, firmware) != UpdateFile::Accepted)

@@ -333,18 +333,18 @@ void TestTranslationCatalogue::countsAgreeWithTheirNumber_data()
     QTest::newRow("one record read") << "_cl_readCount"
                                      << "%n kayıt okundu, %1 alındı, %2 alınmadı" << 1
                                      << "1 record read, %1 taken, %2 not taken";
-    QTest::newRow("many records read") << "_cl_readCount"
-                                       << "%n kayıt okundu, %1 alındı, %2 alınmadı" << 12
-                                       << "12 records read, %1 taken, %2 not taken";
+    QTest::newRow("many records read")
+        << "_cl_readCount"
+        << "%n kayıt okundu, %1 alındı, %2 alınmadı" << 12 << "12 records read, %1 taken, %2 not taken";
     QTest::newRow("no record read") << "_cl_readCount"
                                     << "%n kayıt okundu, %1 alındı, %2 alınmadı" << 0
                                     << "0 records read, %1 taken, %2 not taken";
     QTest::newRow("one more reason") << "lumera::_cl_webExportRefusal"
                                      << "…ve %n neden daha \"Bul\" listesinde." << 1
                                      << "…and 1 more reason in \"Find\".";
-    QTest::newRow("one record of the clipboard") << "lumera::_cl_layer"
-                                                 << "Panodaki %n kayıt yapıştırılamadı" << 1
-                                                 << "1 record of the clipboard could not be pasted";
+    QTest::newRow("one record of the clipboard")
+        << "lumera::_cl_layer"
+        << "Panodaki %n kayıt yapıştırılamadı" << 1 << "1 record of the clipboard could not be pasted";
     QTest::newRow("one tag not taken") << "lumera::_clmodulbase"
                                        << "Modbus cihaz dosyasındaki %n etiket alınmadı! %1" << 1
                                        << "1 tag of the Modbus device file was not taken! %1";
@@ -366,8 +366,8 @@ void TestTranslationCatalogue::countsAgreeWithTheirNumber()
     QTranslator translator;
     QVERIFY2(translator.load(built), qPrintable(built));
     QVERIFY(QCoreApplication::installTranslator(&translator));
-    const QString english = QCoreApplication::translate(context.toUtf8().constData(), source.toUtf8().constData(),
-                                                        nullptr, count);
+    const QString english = QCoreApplication::translate(context.toUtf8().constData(),
+                                                        source.toUtf8().constData(), nullptr, count);
     QCoreApplication::removeTranslator(&translator);
     QCOMPARE(english, shown);
     // Turkish names its unit alike for one and many.

@@ -16,7 +16,6 @@
 #include "tests/support/hostilefiles.h"
 
 #include <QComboBox>
-#include <memory>
 #include <QDataStream>
 #include <QFile>
 #include <QImage>
@@ -25,6 +24,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <memory>
 
 using namespace lumera;
 using namespace lumera::test;

@@ -641,8 +641,8 @@ private slots:
         QByteArray block;
         {
             QDataStream stream(&block, QIODevice::WriteOnly);
-            stream << qint32(1) << QStringLiteral("logx") << QStringLiteral("Zamana göre") << QStringLiteral("25")
-                   << QStringLiteral("10") << quint16(0);
+            stream << qint32(1) << QStringLiteral("logx") << QStringLiteral("Zamana göre")
+                   << QStringLiteral("25") << QStringLiteral("10") << quint16(0);
         }
         _cl_logtab loaded(cl_oManager);
         QVERIFY(load(loaded, block));

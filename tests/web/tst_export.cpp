@@ -516,7 +516,8 @@ void TestExport::anEmptyPageIsNamedPlainly_data()
                             << "Boş ekran ! :\"%1\" oluşturulamadı. Sayfaya en az bir web objesi konmalı."
                             << "…ve 1 neden daha \"Bul\" listesinde.";
     QTest::newRow("English")
-        << true << "The web page \"%1\" is empty and was not created. Put at least one web object on the page."
+        << true
+        << "The web page \"%1\" is empty and was not created. Put at least one web object on the page."
         << "…and 1 more reason in \"Find\".";
 }
 

@@ -7,9 +7,9 @@
 #include "ui_plcinfo.h"
 
 #include <QLabel>
+#include <QMovie>
 #include <QTemporaryDir>
 #include <QTextBlock>
-#include <QMovie>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
