@@ -420,8 +420,8 @@ QString ShippedData::Outcome::cl_fMessage() const
     const QString kept = QDir::toNativeSeparators(QDir::cleanPath(cl_vKeptFolder));
     if (!cl_vKept.isEmpty())
         parts << ShippedData::tr(
-                     "Veri klasöründe %1 program dosyası bu sürümünkiyle değiştirildi, eskileri: %2")
-                     .arg(cl_vKept.size())
+                     "Veri klasöründe %n program dosyası bu sürümünkiyle değiştirildi, eskileri: %1", nullptr,
+                     int(cl_vKept.size()))
                      .arg(kept);
     for (const QString &name : cl_vDamaged)
         parts << ShippedData::tr("%1 bozuktu: programınki kuruldu, okunabilen seçimleriniz korundu, "
