@@ -604,7 +604,8 @@ void TestProjectTab::aMessageFindingOpensItsPage()
     right->setCurrentWidget(tab->cl_fFindList());
     QVERIFY(list->isVisible());
     const QList<QListWidgetItem *> lines =
-        list->findItems(QStringLiteral("Mesaj konusu boş olmamalıdır!"), Qt::MatchExactly);
+        list->findItems(QStringLiteral("\"%1\" mesajı: Mesaj konusu boş olmamalıdır!").arg(refused->cl_vName),
+                        Qt::MatchExactly);
     QCOMPARE(lines.size(), 1);
     list->scrollToItem(lines.first());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(lines.first()).center());

@@ -2150,7 +2150,7 @@ private slots:
         QTest::addColumn<QString>("warning");
         QTest::newRow("an e-mail without its subject") << "127.0.0.92"
                                                        << "subject"
-                                                       << "Mesaj konusu boş olmamalıdır!"
+                                                       << "\"Mesaj0\" mesajı: Mesaj konusu boş olmamalıdır!"
                                                        << "Hata var, lütfen listeyi kontrol ediniz.";
         QTest::newRow("a jump whose label is gone") << "127.0.0.93"
                                                     << "jump"
