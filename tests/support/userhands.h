@@ -36,6 +36,15 @@ inline bool listOpen(QComboBox *combo)
     return combo->view()->isVisible();
 }
 
+// Whether the view has opened another editor in the cell than `before`: a
+// refused entry opens the cell again. The old editor may be gone by then and
+// the new one made at its address, so a gone editor counts as another.
+inline bool anotherEditorIn(QAbstractItemView *view, const QModelIndex &cell, const QPointer<QWidget> &before)
+{
+    QWidget *now = view->indexWidget(cell);
+    return now && (before.isNull() || now != before.data());
+}
+
 // The point of a widget in its window's coordinates, and the window.
 inline QWindow *windowOf(QWidget *widget)
 {

@@ -10,6 +10,7 @@
 #include "tests/support/catalogue.h"
 #include "tests/support/testenvironment.h"
 #include "tests/support/typedtextcases.h"
+#include "tests/support/userhands.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -462,6 +463,7 @@ private slots:
         auto *line = qobject_cast<QLineEdit *>(view->indexWidget(cell));
         test::typeText(line, typed);
         QCOMPARE(line->text(), typed);
+        const QPointer<QWidget> refusedEditor(line);
         QTest::keyClick(line, Qt::Key_Return);
         if (kept.isEmpty()) {
             QTRY_COMPARE(
@@ -470,7 +472,7 @@ private slots:
                                "satır sonu bulunamaz."));
             QCOMPARE(page.cl_oEntries.first()->cl_vLabel, QString());
             QCOMPARE(page.cl_oGrid->cl_fCellText(1, 0), QString());
-            QTRY_VERIFY(view->indexWidget(cell) && view->indexWidget(cell) != line);
+            QTRY_VERIFY(test::anotherEditorIn(view, cell, refusedEditor));
             line = qobject_cast<QLineEdit *>(view->indexWidget(cell));
             QVERIFY(line);
             QCOMPARE(line->text(), typed);
@@ -521,13 +523,14 @@ private slots:
         for (const QChar c : typed)
             QTest::sendKeyEvent(QTest::Click, line, Qt::Key_unknown, QString(c), Qt::NoModifier);
         QCOMPARE(line->text(), typed);
+        const QPointer<QWidget> refusedEditor(line);
         QTest::keyClick(line, Qt::Key_Return);
         QCOMPARE(typed.toUpper().toUtf8().size(), bytes);
         if (bytes > _cl_logtab::cl_cLabelBytes) {
             QTRY_COMPARE(_cl_refusalNote::cl_fShown(&page),
                          QStringLiteral("Etiket en fazla 63 bayt olabilir (%1 bayt).").arg(bytes));
             QCOMPARE(page.cl_oEntries.first()->cl_vLabel, QStringLiteral("BASINC"));
-            QTRY_VERIFY(view->indexWidget(cell) && view->indexWidget(cell) != line);
+            QTRY_VERIFY(test::anotherEditorIn(view, cell, refusedEditor));
             line = qobject_cast<QLineEdit *>(view->indexWidget(cell));
             QVERIFY(line);
             QCOMPARE(line->text(), typed);

@@ -421,13 +421,14 @@ private slots:
         QTest::keyClick(test::keyTarget(), Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(combo->lineEdit()->selectedText(), QStringLiteral("Level"));
         QTest::keyClicks(test::keyTarget(), QStringLiteral("Yok_Boyle"));
+        const QPointer<QWidget> refusedEditor(combo);
         QTest::keyClick(test::keyTarget(), Qt::Key_Return);
         QTRY_COMPARE(_cl_refusalNote::cl_fShown(view),
                      QStringLiteral("\"Yok_Boyle\" adında tanımlı bir operand yok."));
         QCOMPARE(operands->cl_vParamBindings.value(item)->cl_vBindings.value("pIn").cl_vOperand,
                  QStringLiteral("Level"));
         QVERIFY(!operands->cl_fFindOperand(QStringLiteral("Yok_Boyle")));
-        QTRY_VERIFY(view->indexWidget(cell) && view->indexWidget(cell) != combo);
+        QTRY_VERIFY(test::anotherEditorIn(view, cell, refusedEditor));
         QTRY_VERIFY(QApplication::focusWidget() == view->indexWidget(cell));
         QTest::keyClick(test::keyTarget(), Qt::Key_Escape);
         QTRY_VERIFY(!view->indexWidget(cell));

@@ -150,13 +150,14 @@ bool typeIntoCell(_cl_wPIDTab *tab, int row, int col, const QString &text)
         return false;
     entry->selectAll();
     QTest::keyClicks(entry, text);
-    QTest::keyClick(entry, Qt::Key_Return);
     // The view ends the entry when the event loop comes back; a refused
     // text opens the cell's editor again at once, with the text typed.
-    // (The new editor is made while the one typed into still stands, so
-    // the two are told apart by their addresses.)
-    const QWidget *typedInto = entry;
-    return QTest::qWaitFor([view, index, typedInto] { return view->indexWidget(index) != typedInto; });
+    const QPointer<QWidget> typedInto(entry);
+    QTest::keyClick(entry, Qt::Key_Return);
+    return QTest::qWaitFor([view, index, typedInto] {
+        QWidget *now = view->indexWidget(index);
+        return now != typedInto.data() || typedInto.isNull();
+    });
 }
 
 // The key presses go where the user's keys go: into an open list first.
@@ -1050,12 +1051,13 @@ void TestPidPanel::aRefusedPowerOnStaysInItsCell()
     QVERIFY(entry);
     entry->selectAll();
     QTest::keyClicks(entry, typed);
+    const QPointer<QWidget> refusedEditor(entry);
     QTest::keyClick(entry, Qt::Key_Return);
     QTRY_COMPARE(_cl_refusalNote::cl_fShown(tab), reason);
     QCOMPARE(cycle->cl_vPowerOnValue, QStringLiteral("1000"));
     QCOMPARE(shown(tab, 8, 2).trimmed(), QStringLiteral("1000"));
     // What was typed stands in the cell's editor again, to be mended.
-    QTRY_VERIFY(view->indexWidget(cell) && view->indexWidget(cell) != entry);
+    QTRY_VERIFY(test::anotherEditorIn(view, cell, refusedEditor));
     entry = qobject_cast<QLineEdit *>(view->indexWidget(cell));
     QVERIFY(entry);
     QCOMPARE(entry->text(), typed);
@@ -1189,12 +1191,13 @@ void TestPidPanel::theProcessValueListOffersWhatTheCellTakes()
     QVERIFY(entry);
     entry->selectAll();
     QTest::keyClicks(entry, QStringLiteral("55"));
+    const QPointer<QWidget> refusedEditor(entry);
     QTest::keyClick(entry, Qt::Key_Return);
     QTRY_COMPARE(_cl_refusalNote::cl_fShown(tab),
                  QStringLiteral("Giris donanım konfigürasyonunun bir operandı; açılış değerini konfigürasyon "
                                 "verir."));
     QCOMPARE(sensor->cl_vPowerOnValue, before);
-    QTRY_VERIFY(view->indexWidget(powerOn) && view->indexWidget(powerOn) != entry);
+    QTRY_VERIFY(test::anotherEditorIn(view, powerOn, refusedEditor));
     entry = qobject_cast<QLineEdit *>(view->indexWidget(powerOn));
     QVERIFY(entry);
     QCOMPARE(entry->text().trimmed(), QStringLiteral("55"));
@@ -1252,6 +1255,7 @@ void TestPidPanel::aSlipInTheProcessValueCellMakesNoOperand()
         QVERIFY(!combo->view()->isVisible());
         QTest::keyClicks(test::keyTarget(), typed);
         QCOMPARE(combo->currentText(), typed);
+        QPointer<QWidget> refusedEditor(combo);
         QTest::keyClick(test::keyTarget(), Qt::Key_Return);
         const QString note =
             typed == QLatin1String("pid_kp0")
@@ -1265,13 +1269,14 @@ void TestPidPanel::aSlipInTheProcessValueCellMakesNoOperand()
         QTRY_COMPARE(_cl_refusalNote::cl_fShown(tab), note);
         // What was typed stands in the cell again to be mended; Return once
         // more is refused the same way.
-        QTRY_VERIFY(view->indexWidget(process) && view->indexWidget(process) != combo);
+        QTRY_VERIFY(test::anotherEditorIn(view, process, refusedEditor));
         combo = qobject_cast<QComboBox *>(view->indexWidget(process));
         QVERIFY(combo);
         QCOMPARE(combo->currentText(), typed);
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(combo));
+        refusedEditor = combo;
         QTest::keyClick(test::keyTarget(), Qt::Key_Return);
-        QTRY_VERIFY(view->indexWidget(process) && view->indexWidget(process) != combo);
+        QTRY_VERIFY(test::anotherEditorIn(view, process, refusedEditor));
         QTRY_COMPARE(_cl_refusalNote::cl_fShown(tab), note);
 
         QCOMPARE(tab->cl_oRowOperand.value(1), sensor);
