@@ -197,7 +197,8 @@ private:
                 typeName(field, typed);
                 MessageBoxUser user(QMessageBox::No, 20000);
                 QTest::keyClick(field, Qt::Key_Return);
-                boxes.append(box(QStringLiteral("replace"), typed, user));
+                // The question names the file by its whole path.
+                boxes.append(box(QStringLiteral("replace"), folder + QLatin1Char('/') + typed, user));
             }
         }
         cl_vSeen.insert(QStringLiteral("boxes"), boxes);

@@ -403,8 +403,8 @@ void TestProjectOpening::formats_data()
     QTest::addColumn<QString>("backup");  // expected copy, empty: none
     QTest::addColumn<QString>("message"); // part of the banner, empty: none
     QTest::addColumn<bool>("red");
-    const QString backedUp = QStringLiteral("Projenizi yeni versiyonda açtığınız için eski halinin yedeği "
-                                            "Pump_bck11.zpr ismi ile oluşturuldu.");
+    // The copy is named by its whole path (the folder's part is the test's).
+    const QString backedUp = QStringLiteral("/Pump_bck11.zpr ismi ile oluşturuldu.");
     const QString newer = QStringLiteral("Bu proje Lumera editör programının daha güncel bir versiyonu ile "
                                          "oluşturulmuş. Lütfen Lumera sürümünü güncelleyiniz.");
     QTest::newRow("current format") << "Pump.zpr" << 13 << false << false << true << QString() << QString()
@@ -1419,7 +1419,8 @@ void TestProjectOpening::anOlderProjectOpensWhenItsCopyCannotBeMade()
     // Ctrl+S writes the current format; the old file is the backup now.
     editor->setFocus();
     QTest::keyClick(editor->viewport(), Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(bannerPlainText(f.window.get()), QStringLiteral("Kaydedildi"));
+    QCOMPARE(bannerPlainText(f.window.get()),
+             QStringLiteral("Kaydedildi: ") + QDir::toNativeSeparators(path));
     QVERIFY(!bannerIsRed(f.window.get()));
     QVERIFY(_cl_checkedDataFile::cl_fVerify(path));
     QCOMPARE(qFromBigEndian<qint32>(fileBytes(path).constData()), 13);
@@ -1538,7 +1539,8 @@ void TestProjectOpening::whatKilledSavesLeftGoesAtTheNextOpenOrSave()
         _cl_editor *editor = f.window->cl_fTabItems().last()->cl_fEditor();
         editor->setFocus();
         QTest::keyClick(editor->viewport(), Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(bannerPlainText(f.window.get()), QStringLiteral("Kaydedildi"));
+        QCOMPARE(bannerPlainText(f.window.get()),
+                 QStringLiteral("Kaydedildi: ") + QDir::toNativeSeparators(path));
     }
     QStringList expected = before + users + QStringList{QFileInfo(held).fileName()};
     if (!byOpening)
@@ -1755,7 +1757,8 @@ void TestProjectOpening::anUploadAsksBeforeReplacingAProject()
     // The project has moved on since, and is saved.
     editProject(s1);
     QTest::keyClick(s1->cl_fEditor()->viewport(), Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(bannerPlainText(f.window.get()), QStringLiteral("Kaydedildi"));
+    QCOMPARE(bannerPlainText(f.window.get()),
+             QStringLiteral("Kaydedildi: ") + QDir::toNativeSeparators(path));
     const QByteArray saved = fileBytes(path);
     QVERIFY(saved != older);
     if (linked)

@@ -2004,8 +2004,9 @@ private slots:
         if (situation == QLatin1String("declined")) {
             QCOMPARE(user->cl_vSeen, 1);
             QCOMPARE(p.project.cl_vWarnings.last(),
-                     qMakePair(QStringLiteral("Dosya seçilen dizine kaydedildi.\nProje kaydedilmedi; pakette "
-                                              "proje kopyası yok."),
+                     qMakePair(QStringLiteral("Derlenmiş dosya kaydedildi: ") +
+                                   QDir::toNativeSeparators(package) +
+                                   QStringLiteral("\nProje kaydedilmedi; pakette proje kopyası yok."),
                                int(cl_cBannerWarning)));
             QCOMPARE(read.value(QStringLiteral("identity")).toString(), QLatin1String(cl_cPackageMarker));
             QCOMPARE(read.value(QStringLiteral("project_stored_length")).toInt(), 0);
@@ -2014,7 +2015,8 @@ private slots:
         }
         // The save the press made is told with the package.
         QCOMPARE(p.project.cl_vWarnings.last(),
-                 qMakePair(QStringLiteral("Dosya seçilen dizine kaydedildi.\nKaydedildi: ") +
+                 qMakePair(QStringLiteral("Derlenmiş dosya kaydedildi: ") +
+                               QDir::toNativeSeparators(package) + QStringLiteral("\nKaydedildi: ") +
                                QDir::toNativeSeparators(file),
                            0));
         const QByteArray saved = fileBytes(file);
@@ -2847,7 +2849,10 @@ private slots:
         QToolButton *fromFile = p.valueFileButton(QStringLiteral("Değişken değerlerini dosyadan oku."));
         QVERIFY(toFile && fromFile);
         QTest::mouseClick(toFile, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(p.project.warned(QStringLiteral("Dosya başarıyla oluşturuldu"), 0), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            p.project.warned(QStringLiteral("Dosya başarıyla oluşturuldu: ") + QDir::toNativeSeparators(path),
+                             0),
+            30000);
         QCOMPARE(askedFolder, p.project.cl_vFolder.path());
         QVERIFY(!QFileInfo::exists(p.project.path(QStringLiteral("Kalici"))));
         QCOMPARE(editor->cl_vLinkModu, quint8(0));

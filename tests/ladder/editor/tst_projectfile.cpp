@@ -908,9 +908,10 @@ private slots:
         QCOMPARE(QFile::exists(backup), copied);
         if (copied) {
             QCOMPARE(fileBytes(backup), s.bytes);
+            // The banner names the copy's whole path: the user finds it there.
             QCOMPARE(message, QStringLiteral("Projenizi yeni versiyonda açtığınız için eski halinin yedeği "
-                                             "Pump_bck%1.zpr ismi ile oluşturuldu.")
-                                  .arg(version));
+                                             "%1 ismi ile oluşturuldu.")
+                                  .arg(QDir::toNativeSeparators(backup)));
             QCOMPARE(level, 0);
         } else if (version == 14) {
             QCOMPARE(level, 1);
