@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QFileDialog>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
+
+class QAbstractItemView;
+class QAction;
 
 namespace lumera {
 
@@ -36,11 +40,15 @@ public:
                                         const QStringList &filters);
 
 protected:
-    // The new-folder button and menu entry, made by the program's own.
+    // A new-folder button and menu entry of the program's own (Qt's gives
+    // way to it).
     void cl_fOfferNewFolder();
 
 private:
+    void cl_fShowListMenu(QAbstractItemView *view, const QPoint &at);
     void cl_fMakeNewFolder();
+
+    QAction *cl_oNewFolder = nullptr; // a save chooser's, else none
 };
 
 } // namespace lumera

@@ -5878,6 +5878,13 @@ The PLC is in Stop!</translation>
     </message>
 </context>
 <context>
+    <name>lumera::_cl_fileDialog</name>
+    <message>
+        <source>Yeni klasör</source>
+        <translation>New folder</translation>
+    </message>
+</context>
+<context>
     <name>lumera::_cl_findlist</name>
     <message>
         <source>Bul</source>

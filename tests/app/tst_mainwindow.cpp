@@ -49,6 +49,7 @@
 #include <QProcess>
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTabBar>
@@ -845,7 +846,7 @@ void TestMainWindow::aNameTooLongForWhatIsSavedBesideItIsRefused()
         card = std::make_unique<_plc_item>(false);
         auto *browse = card->findChild<QPushButton *>(QStringLiteral("pushButton_2"));
         QVERIFY(browse);
-        click(browse);
+        browse->click();
     }
     QVERIFY(user.cl_vSeen);
     // "Yeni" makes the project in a folder of its name.
@@ -1357,7 +1358,10 @@ void TestMainWindow::theReplaceQuestionShowsTheNameAsItStands()
                                    QStringLiteral(" zaten var")),
              qPrintable(question));
     QCOMPARE(asked.value(QStringLiteral("question")).toString(), question);
-    QCOMPARE(asked.value(QStringLiteral("read")).toString(), question.simplified());
+    // As painted: the tags as they stand (the box breaks the long path into
+    // lines where it likes).
+    const QRegularExpression space(QStringLiteral("\\s"));
+    QCOMPARE(asked.value(QStringLiteral("read")).toString().remove(space), QString(question).remove(space));
     QCOMPARE(asked.value(QStringLiteral("answer")).toString(), QStringLiteral("Hayır"));
     QVERIFY(asked.value(QStringLiteral("kept")).toBool());
 }

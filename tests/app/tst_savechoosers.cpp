@@ -316,11 +316,14 @@ void TestSaveChoosers::theListMenuShowsWhatWorksAndMakesAFolderSafely()
                 QTest::qWait(10);
         }
         QVERIFY(row.isValid());
-        auto *button = dialog->findChild<QToolButton *>(QStringLiteral("newFolderButton"));
-        newFolderButton = button && button->isVisible() && button->isEnabled();
+        // Qt's own button gives way to the chooser's.
+        auto *qtButton = dialog->findChild<QToolButton *>(QStringLiteral("newFolderButton"));
+        auto *button = dialog->findChild<QToolButton *>(QStringLiteral("makeFolderButton"));
+        newFolderButton = qtButton && !qtButton->isVisible() && button && button->isVisible() &&
+                          button->isEnabled() && button->toolTip() == QStringLiteral("Yeni klasör");
         // The user right-clicks the file, reads the menu and picks its new
         // folder; the folder's name is typed into the dialog that comes.
-        const auto rightClickAndMake = [&](const QString &name) {
+        const auto rightClickAndMake = [&](const QString &name, const QPoint &where) {
             whenShown([] { return QApplication::activePopupWidget(); },
                       [&, name](QWidget *shown) {
                           auto *menu = qobject_cast<QMenu *>(shown);
@@ -330,8 +333,7 @@ void TestSaveChoosers::theListMenuShowsWhatWorksAndMakesAFolderSafely()
                           QAction *make = nullptr;
                           for (QAction *action : menu->actions())
                               if (action->isVisible() && action->isEnabled() &&
-                                  action->text().remove(QLatin1Char('&')) ==
-                                      QFileDialog::tr("&New Folder").remove(QLatin1Char('&')))
+                                  action->text().remove(QLatin1Char('&')) == QStringLiteral("Yeni klasör"))
                                   make = action;
                           if (!make) {
                               menu->close();
@@ -357,14 +359,17 @@ void TestSaveChoosers::theListMenuShowsWhatWorksAndMakesAFolderSafely()
                           menu->setActiveAction(make);
                           QTest::keyClick(menu, Qt::Key_Return);
                       });
-            const QRect place = view->visualRect(row);
-            QContextMenuEvent click(QContextMenuEvent::Mouse, place.center(),
-                                    view->viewport()->mapToGlobal(place.center()));
+            QContextMenuEvent click(QContextMenuEvent::Mouse, where, view->viewport()->mapToGlobal(where));
             QApplication::sendEvent(view->viewport(), &click);
         };
-        rightClickAndMake(QStringLiteral("../kacak"));
-        rightClickAndMake(QStringLiteral("Paketler"));
+        const QPoint onTheFile = view->visualRect(row).center();
+        rightClickAndMake(QStringLiteral("../kacak"), onTheFile);
+        rightClickAndMake(QStringLiteral("Paketler"), onTheFile);
         chooserFolder = dialog->directory().absolutePath();
+        // In the new folder, the button still makes folders.
+        newFolderButton = newFolderButton && button->isEnabled();
+        // The empty list of the new folder, and a name left empty.
+        rightClickAndMake(QString(), view->viewport()->rect().center());
         auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
         QVERIFY(field);
         field->clear();
@@ -378,10 +383,11 @@ void TestSaveChoosers::theListMenuShowsWhatWorksAndMakesAFolderSafely()
     for (const auto &box : boxes)
         if (!box->cl_vText.isEmpty())
             refusals << box->cl_vText;
-    const QString menu = QFileDialog::tr("Show &hidden files").remove(QLatin1Char('&')) +
-                         QStringLiteral(", ") + QFileDialog::tr("&New Folder").remove(QLatin1Char('&'));
-    QCOMPARE(menus, (QStringList{menu, menu}));
-    QCOMPARE(refusals, QStringList{QStringLiteral("Klasörün adı / ya da \\ içeremez: ../kacak")});
+    const QString menu =
+        QFileDialog::tr("Show &hidden files").remove(QLatin1Char('&')) + QStringLiteral(", Yeni klasör");
+    QCOMPARE(menus, (QStringList{menu, menu, menu}));
+    QCOMPARE(refusals, (QStringList{QStringLiteral("Klasörün adı / ya da \\ içeremez: ../kacak"),
+                                    QStringLiteral("Klasörün adı boş olamaz.")}));
     QCOMPARE(entriesOf(f.projects.path()), before);
     QVERIFY(QFileInfo(folder + QStringLiteral("/Paketler")).isDir());
     QCOMPARE(chooserFolder, folder + QStringLiteral("/Paketler"));
