@@ -83,8 +83,10 @@ QByteArray imageBytes(int size, quint32 imageVersion)
     QByteArray bytes(size, '\0');
     for (char &c : bytes)
         c = char(generator.bounded(256));
-    if (size >= 36)
-        qToLittleEndian<quint32>(imageVersion, bytes.data() + 32);
+    if (size >= 36) {
+        const quint32 version = qToLittleEndian(imageVersion);
+        bytes.replace(32, 4, reinterpret_cast<const char *>(&version), 4);
+    }
     return bytes;
 }
 
