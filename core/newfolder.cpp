@@ -73,9 +73,8 @@ QString _cl_newFolder::cl_fAsk(QWidget *parent, const QString &folder)
     dialog.setWindowTitle(tr("Yeni klasör"));
     auto *layout = new QVBoxLayout(&dialog);
     // The folder's path is the user's: shown as it stands.
-    auto *label =
-        new QLabel(tr("Yeni klasörün adı (%1 içinde):").arg(QDir::toNativeSeparators(folder)), &dialog);
-    label->setTextFormat(Qt::PlainText);
+    QLabel *label =
+        cl_fTextLabel(tr("Yeni klasörün adı (%1 içinde):").arg(QDir::toNativeSeparators(folder)), &dialog);
     label->setWordWrap(true);
     layout->addWidget(label);
     auto *field = new QLineEdit(&dialog);
