@@ -5789,7 +5789,7 @@ The PLC is in Stop!</translation>
     </message>
     <message>
         <source>Alt program dışa aktarıldı: %1</source>
-        <translation>Subprogram exported: %1</translation>
+        <translation>The sub-program was exported: %1</translation>
     </message>
     <message>
         <source>Dosya oluşturuldu: %1; dosyada programın sağlaması yok.</source>
