@@ -3074,7 +3074,8 @@ private slots:
         p.project.cl_vWarnings.clear();
         QTest::mouseClick(toFile, Qt::LeftButton);
         QTRY_VERIFY2_WITH_TIMEOUT(
-            p.project.warned(QStringLiteral("Dosya başarıyla oluşturuldu"), 0),
+            p.project.warned(QStringLiteral("Dosya başarıyla oluşturuldu: ") + QDir::toNativeSeparators(path),
+                             0),
             qPrintable(p.project.cl_vWarnings.isEmpty() ? QString() : p.project.cl_vWarnings.last().first),
             30000);
         QVERIFY(!p.project.warned(QStringLiteral("PLC Online değil!"), 1));
@@ -3190,7 +3191,8 @@ private slots:
         QVERIFY(toFile && fromFile);
         QTest::mouseClick(toFile, Qt::LeftButton);
         QTRY_VERIFY2_WITH_TIMEOUT(
-            p.project.warned(QStringLiteral("Dosya başarıyla oluşturuldu"), 0),
+            p.project.warned(QStringLiteral("Dosya başarıyla oluşturuldu: ") + QDir::toNativeSeparators(path),
+                             0),
             qPrintable(p.project.cl_vWarnings.isEmpty() ? QString() : p.project.cl_vWarnings.last().first),
             30000);
 
@@ -3414,10 +3416,11 @@ private slots:
         p.project.cl_vWarnings.clear();
         QTest::mouseClick(toFile, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!p.project.cl_vWarnings.isEmpty(), 30000);
-        QCOMPARE(
-            p.project.cl_vWarnings.last(),
-            qMakePair(QStringLiteral("Dosya oluşturuldu; dosyada programın sağlaması yok.\n") + unreadable,
-                      int(cl_cBannerWarning)));
+        QCOMPARE(p.project.cl_vWarnings.last(),
+                 qMakePair(QStringLiteral("Dosya oluşturuldu: %1; dosyada programın sağlaması yok.\n")
+                                   .arg(QDir::toNativeSeparators(written)) +
+                               unreadable,
+                           int(cl_cBannerWarning)));
         const QList<QStringList> cells = readWithOpenpyxl(written);
         QVERIFY(cells.size() >= 2);
         QCOMPARE(cells.first(),
