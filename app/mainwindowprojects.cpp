@@ -331,8 +331,8 @@ void MainWindow::cl_fSlotProjeOpenClicked()
 
 void MainWindow::cl_fSlotYeniProjeClicked()
 {
-    const QString chosen =
-        cl_fWithProjectSuffix(cl_vNewDialog ? cl_vNewDialog(cl_vWorkPath, tr("KYB PLC files (*.zpr)")) : QString());
+    const QString chosen = cl_fWithProjectSuffix(
+        cl_vNewDialog ? cl_vNewDialog(cl_vWorkPath, tr("KYB PLC dosyaları (*.zpr)")) : QString());
     if (chosen.isEmpty())
         return;
     const QFileInfo info(chosen);

@@ -79,9 +79,9 @@ _cl_recoveryWindow::_cl_recoveryWindow(const QList<CopyInfo> &copies, const QStr
                          "kaydeder. \"Sonra\": kopya kalır, proje kendi dosyasından açılır. \"Sil\": kopya "
                          "silinir.");
     } else {
-        heading = tr("Önceki çalışmalardan kalan %1 kurtarma dosyası bulundu.\nProgram son kullanımda "
-                     "beklenmedik şekilde kapanmış olabilir.")
-                      .arg(count);
+        heading = tr("Önceki çalışmalardan kalan %n kurtarma dosyası bulundu.\nProgram son kullanımda "
+                     "beklenmedik şekilde kapanmış olabilir.",
+                     nullptr, count);
         explanation = tr("\"Kurtar\": kopya projesinin sekmesinde açılır; \"Kaydet\" onu projenin dosyasına "
                          "kaydeder. \"Sonra\": kopya kalır ve yeniden sorulur. \"Sil\": kopya silinir.");
     }

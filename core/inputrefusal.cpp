@@ -418,9 +418,10 @@ _cl_inputRefusal::Paste _cl_inputRefusal::cl_fJudgePaste(const QLineEdit *edit, 
         }
     }
     if (judged.taken.size() < pasted.size())
-        judged.cut = tr("Bu alana en fazla %1 karakter girilebilir; yapıştırılan metnin son %2 karakteri alınmadı.")
-                         .arg(edit->maxLength())
-                         .arg(_cl_wholeCharacters::cl_fCount(pasted.mid(judged.taken.size())));
+        judged.cut =
+            tr("Bu alana en fazla %1 karakter girilebilir; yapıştırılan metnin son %n karakteri alınmadı.",
+               nullptr, _cl_wholeCharacters::cl_fCount(pasted.mid(judged.taken.size())))
+                .arg(edit->maxLength());
     return judged;
 }
 

@@ -4,19 +4,20 @@ namespace lumera {
 
 QString _cl_readCount::cl_fText(Unit unit) const
 {
+    // The count read names its unit, one or many.
     QString text;
     switch (unit) {
     case Records:
-        text = tr("%1 kayıt okundu, %2 alındı, %3 alınmadı");
+        text = tr("%n kayıt okundu, %1 alındı, %2 alınmadı", nullptr, cl_vRead);
         break;
     case Rows:
-        text = tr("%1 satır okundu, %2 alındı, %3 alınmadı");
+        text = tr("%n satır okundu, %1 alındı, %2 alınmadı", nullptr, cl_vRead);
         break;
     case Tags:
-        text = tr("%1 etiket okundu, %2 alındı, %3 alınmadı");
+        text = tr("%n etiket okundu, %1 alındı, %2 alınmadı", nullptr, cl_vRead);
         break;
     }
-    return text.arg(cl_vRead).arg(cl_vTaken).arg(cl_vRefused);
+    return text.arg(cl_vTaken).arg(cl_vRefused);
 }
 
 QString _cl_readCount::cl_fSuffix(Unit unit) const
@@ -37,7 +38,7 @@ QString _cl_readCount::cl_fHeadless(bool empty)
 
 QString _cl_readCount::cl_fCutShort(int announced, int read)
 {
-    return tr("%1 kayıttan %2 tanesi okunabildi").arg(announced).arg(read);
+    return tr("%n kayıttan %1 tanesi okunabildi", nullptr, announced).arg(read);
 }
 
 } // namespace lumera

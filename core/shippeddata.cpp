@@ -420,8 +420,8 @@ QString ShippedData::Outcome::cl_fMessage() const
     const QString kept = QDir::toNativeSeparators(QDir::cleanPath(cl_vKeptFolder));
     if (!cl_vKept.isEmpty())
         parts << ShippedData::tr(
-                     "Veri klasöründe %1 program dosyası bu sürümünkiyle değiştirildi, eskileri: %2")
-                     .arg(cl_vKept.size())
+                     "Veri klasöründe %n program dosyası bu sürümünkiyle değiştirildi, eskileri: %1", nullptr,
+                     int(cl_vKept.size()))
                      .arg(kept);
     for (const QString &name : cl_vDamaged)
         parts << ShippedData::tr("%1 bozuktu: programınki kuruldu, okunabilen seçimleriniz korundu, "
@@ -478,7 +478,7 @@ QString ShippedData::cl_fReadPath(const QString &path)
 
 bool ShippedData::cl_fIsProgramsOwn(const QString &dataFolder, const QString &path, const QByteArray &bytes)
 {
-    const QString program = QDir::cleanPath(QCoreApplication::applicationDirPath()) + QLatin1Char('/');
+    const QString program = QDir::cleanPath(cl_fProgramFolder()) + QLatin1Char('/');
     const QString file = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     QString own = file;
     if (!file.startsWith(program)) {
@@ -495,7 +495,26 @@ bool ShippedData::cl_fIsProgramsOwn(const QString &dataFolder, const QString &pa
 
 QString ShippedData::cl_fShippedFolder()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/PLCData");
+    return cl_fProgramFolder() + QStringLiteral("/PLCData");
+}
+
+namespace {
+QString &namedProgramFolder()
+{
+    static QString folder;
+    return folder;
+}
+} // namespace
+
+QString ShippedData::cl_fProgramFolder()
+{
+    const QString &named = namedProgramFolder();
+    return named.isEmpty() ? QCoreApplication::applicationDirPath() : named;
+}
+
+void ShippedData::cl_fSetProgramFolder(const QString &folder)
+{
+    namedProgramFolder() = folder;
 }
 
 QString ShippedData::cl_fRecordPath(const QString &dataFolder)

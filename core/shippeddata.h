@@ -135,6 +135,10 @@ public:
 
     // The shipped "PLCData" folder beside the running program.
     static QString cl_fShippedFolder();
+    // The folder of the program's own files: the running program's, or the
+    // one a bench that lies elsewhere names (the program's build folder).
+    static QString cl_fProgramFolder();
+    static void cl_fSetProgramFolder(const QString &folder);
 
     // The record of the shipped files' checksums, and the folder below which
     // the earlier content of replaced files is kept.

@@ -81,7 +81,7 @@ void _clmodulbase::cl_fModbusCihazDosyasiOku(int place, int deviceAddress)
         emit cl_vHataMesaj(shipped.cl_fMessage(), shipped.cl_fBannerKind());
     _cl_fileChooser::Request request;
     request.folder = folder;
-    request.filter = tr("KYB Modbus Device files (*.zwf)");
+    request.filter = tr("KYB Modbus cihaz dosyaları (*.zwf)");
     const QString file = _cl_fileChooser::cl_fChoose(request);
     if (!file.isEmpty())
         cl_fModbusCihazDosyasiYukle(file, QString::number(deviceAddress), place);
@@ -160,9 +160,9 @@ void _clmodulbase::cl_fModbusCihazDosyasiYukle(const QString &path, const QStrin
     }
     const int limit = _cl_modbusmasterliste::cl_vSatirSiniri;
     if (list->cl_vModbusSatirlari.size() + accepted.size() > limit) {
-        emit cl_vHataMesaj(tr("Modbus cihaz dosyasının %1 etiketi tabloya sığmıyor (tabloda %2 satır var, en "
-                              "fazla %3 olabilir), hiçbir etiket alınmadı!")
-                               .arg(accepted.size())
+        emit cl_vHataMesaj(tr("Modbus cihaz dosyasının %n etiketi tabloya sığmıyor (tabloda %1 satır var, en "
+                              "fazla %2 olabilir), hiçbir etiket alınmadı!",
+                              nullptr, int(accepted.size()))
                                .arg(list->cl_vModbusSatirlari.size())
                                .arg(limit),
                            1);
@@ -185,12 +185,12 @@ void _clmodulbase::cl_fModbusCihazDosyasiYukle(const QString &path, const QStrin
         emit cl_vHataMesaj(tr("Modbus cihaz dosyası: ") + counts,
                            cl_fBannerKindOfCounts(int(accepted.size()), tagNumber - int(accepted.size())));
     else
-        emit cl_vHataMesaj(tr("Modbus cihaz dosyasındaki %1 etiket alınmadı! %2")
-                                   .arg(refused.size())
-                                   .arg(refused.mid(0, 5).join(QStringLiteral("; ")) +
-                                        (refused.size() > 5 ? QStringLiteral("; ...") : QString())) +
-                               QLatin1Char(' ') + counts,
-                           cl_fBannerKindOfCounts(int(accepted.size()), int(refused.size())));
+        emit cl_vHataMesaj(
+            tr("Modbus cihaz dosyasındaki %n etiket alınmadı! %1", nullptr, int(refused.size()))
+                    .arg(refused.mid(0, 5).join(QStringLiteral("; ")) +
+                         (refused.size() > 5 ? QStringLiteral("; ...") : QString())) +
+                QLatin1Char(' ') + counts,
+            cl_fBannerKindOfCounts(int(accepted.size()), int(refused.size())));
 }
 
 } // namespace lumera

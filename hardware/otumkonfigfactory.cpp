@@ -182,11 +182,11 @@ bool _cl_oTumKonfig::cl_fRemovalAgreed(const _cl_konfigslot &record)
     if (uses == 0)
         return true;
     const QString question =
-        tr("%1 konfigürasyondan çıkartılırsa operandlarının %2 kullanımı boşalacak. Aynı modelde bir modül "
+        tr("%1 konfigürasyondan çıkartılırsa operandlarının %n kullanımı boşalacak. Aynı modelde bir modül "
            "eklendiğinde onun etiket adlarını alır ve boşalan her yer operandını yeniden alır. "
-           "Devam edilsin mi?")
-            .arg(cl_fPictureLabel(record.cl_vModel))
-            .arg(uses);
+           "Devam edilsin mi?",
+           nullptr, uses)
+            .arg(cl_fPictureLabel(record.cl_vModel));
     if (cl_vRemovalQuestion)
         return cl_vRemovalQuestion(question);
     // The model is named as the project holds it: shown as it stands.

@@ -51,8 +51,8 @@ void FontLibrary::openFontFile(QWidget *parent, HmiDialogs &dialogs)
 {
     // This platform ships TrueType and OpenType fonts only, so they are
     // offered beside the panel's own font files.
-    const QString path = dialogs.askOpenFile(parent, tr("Load a font"), QDir::homePath(),
-                                             QStringLiteral("FONT(*.fnt *.ttf *.otf)"));
+    const QString path = dialogs.askOpenFile(parent, tr("Yazı tipi yükle"), QDir::homePath(),
+                                             tr("Yazı tipi dosyaları (*.fnt *.ttf *.otf)"));
     if (path.isEmpty())
         return;
     QString reason;

@@ -139,6 +139,17 @@ QSize decodedSize(const PictureMeasure::Measure &measure, const Drawn &drawn, qi
 Verdict checkAt(const QByteArray &bytes, const QByteArray &format, bool everyFrame, const Drawn &drawn,
                 int depth);
 
+// A drawing of its own size drawn at the size asked, larger than its own too
+// (it draws as sharp), never held larger than the bound.
+QSize drawingSizeAt(const QSize &size, const Drawn &drawn)
+{
+    QSize at = size;
+    if (drawn.cl_vSize.isValid())
+        at = drawn.cl_vAspect == Qt::IgnoreAspectRatio ? drawn.cl_vSize
+                                                       : size.scaled(drawn.cl_vSize, Qt::KeepAspectRatio);
+    return withinPixels(at.expandedTo(QSize(1, 1)), BoundedPicture::cl_cMaxHeldPixels);
+}
+
 // A drawing: what it names and holds and the work it takes (DrawingCheck),
 // then its own size as the renderer draws it.
 Verdict checkDrawingAt(const QByteArray &bytes, const Drawn &drawn, int depth)
@@ -175,15 +186,8 @@ Verdict checkDrawingAt(const QByteArray &bytes, const Drawn &drawn, int depth)
         return tooManyPixels(size);
     verdict.cl_vFormat = "svg";
     verdict.cl_vSize = size;
-    // Drawn at the size asked, larger than its own too (it draws as sharp),
-    // never held larger than the bound.
-    if (!size.isEmpty()) {
-        QSize at = size;
-        if (drawn.cl_vSize.isValid())
-            at = drawn.cl_vAspect == Qt::IgnoreAspectRatio ? drawn.cl_vSize
-                                                           : size.scaled(drawn.cl_vSize, Qt::KeepAspectRatio);
-        verdict.cl_vDecodedSize = withinPixels(at.expandedTo(QSize(1, 1)), BoundedPicture::cl_cMaxHeldPixels);
-    }
+    if (!size.isEmpty())
+        verdict.cl_vDecodedSize = drawingSizeAt(size, drawn);
     verdict.cl_vPixels = read.cl_vInsidePixels + area(verdict.cl_vDecodedSize);
     verdict.cl_vWork = read.cl_vWork;
     return verdict;
@@ -314,6 +318,26 @@ QImage BoundedPicture::cl_fDecodeDrawing(const QByteArray &bytes, QString *reaso
 QImage BoundedPicture::cl_fDecode(const QByteArray &bytes, const QByteArray &format, QString *reason,
                                   const Drawn &drawn)
 {
+    // The program's own drawing (the bytes of the copy it ships, as the
+    // caller found) is read once and drawn here: the checks that bound a
+    // drawing from outside tell nothing of it, and each command picture
+    // shown at the opening of a project would otherwise be read three times.
+    // One of a size beyond the bounds goes the common way, to its refusal.
+    if (drawn.cl_vProgramsOwn && !bytes.startsWith("\x1f\x8b")) {
+        QSvgRenderer renderer(bytes);
+        const QSize size = renderer.isValid() ? renderer.defaultSize() : QSize();
+        if (!size.isEmpty() && !longerThanASide(size) && area(size) <= cl_cMaxPixels) {
+            if (reason)
+                reason->clear();
+            QImage image(drawingSizeAt(size, drawn), QImage::Format_ARGB32_Premultiplied);
+            if (image.isNull())
+                return QImage();
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(image.size())));
+            return image;
+        }
+    }
     const Verdict verdict = cl_fCheck(bytes, format, false, drawn);
     if (reason)
         *reason = verdict.cl_vReason;

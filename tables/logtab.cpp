@@ -38,6 +38,12 @@ _cl_logtab::_cl_logtab(_cl_operandManager *manager, QWidget *parent)
     // The ranges the build holds a stored page to.
     ui->spinBox->setRange(cl_cPeriodMin, cl_cPeriodMax);
     ui->spinBox_2->setRange(cl_cRecordCountMin, cl_cRecordCountMax);
+    // The count's unit follows the count: one record, many records.
+    const auto showRecordUnit = [this](int count) {
+        ui->spinBox_2->setSuffix(tr(" Adet", "the unit after the number of records a log file keeps", count));
+    };
+    connect(ui->spinBox_2, qOverload<int>(&QSpinBox::valueChanged), this, showRecordUnit);
+    showRecordUnit(ui->spinBox_2->value());
     cl_oGrid = new _cl_lmd_grid(this);
     cl_oGrid->cl_fSetRowHeight(int(cl_oGlobalEnv->cl_fScaleY(6)));
     const QColor grey(220, 220, 220);

@@ -116,7 +116,8 @@ _cl_operandExchange::_cl_readResult _cl_operandExchange::cl_fReadDataFile(const 
         _cl_operandDataDeger record;
         if (!record.cl_fLoad(stream, false)) {
             result.cl_vDamaged = true;
-            result.cl_vReason = tr("dosya %1 kayıt bildiriyor, %2. kayıt okunamadı").arg(count).arg(i + 1);
+            result.cl_vReason =
+                tr("dosya %n kayıt bildiriyor, %1. kayıt okunamadı", nullptr, count).arg(i + 1);
             return result;
         }
         records.append(record);
@@ -180,11 +181,12 @@ _cl_operandExchange::_cl_readResult _cl_operandExchange::cl_fReadDataFile(const 
     }
     if (accepted.size() > cl_fFreeSlots()) {
         result.cl_vOverLimit = true;
-        result.cl_vReason = tr("Operand sınırı aşılıyor: dosyada %1 yeni operand kaydı, projede %2 operand var, "
-                               "sınır %3. Hiçbir operand alınmadı.")
-                                .arg(accepted.size())
-                                .arg(cl_oManager->cl_vUsedCount)
-                                .arg(cl_vOperandSlotCount);
+        result.cl_vReason =
+            tr("Operand sınırı aşılıyor: dosyada %n yeni operand kaydı, projede %1 operand var, "
+               "sınır %2. Hiçbir operand alınmadı.",
+               nullptr, int(accepted.size()))
+                .arg(cl_oManager->cl_vUsedCount)
+                .arg(cl_vOperandSlotCount);
         return result;
     }
     for (_cl_operandDataDeger *record : qAsConst(accepted)) {

@@ -87,11 +87,12 @@ _cl_operandExchange::_cl_readResult _cl_operandWorkbookReader::cl_fRead(const _c
     if (creations > free) {
         result.cl_vOverLimit = true;
         result.cl_vTaken = 0;
-        result.cl_vReason = tr("Operand sınırı aşılıyor: dosyada %1 yeni operand satırı, projede %2 operand var, "
-                               "sınır %3. Hiçbir operand alınmadı.")
-                                .arg(creations)
-                                .arg(cl_oManager->cl_vUsedCount)
-                                .arg(cl_vOperandSlotCount);
+        result.cl_vReason =
+            tr("Operand sınırı aşılıyor: dosyada %n yeni operand satırı, projede %1 operand var, "
+               "sınır %2. Hiçbir operand alınmadı.",
+               nullptr, creations)
+                .arg(cl_oManager->cl_vUsedCount)
+                .arg(cl_vOperandSlotCount);
         return result;
     }
     for (const _cl_plannedRow &row : qAsConst(planned))

@@ -77,7 +77,7 @@ _cl_OprTabloWidget::~_cl_OprTabloWidget()
 
 QString _cl_OprTabloWidget::cl_fDataFileFilter()
 {
-    return tr("KYB PLC data files (*.zdq)");
+    return tr("KYB PLC veri dosyaları (*.zdq)");
 }
 
 QString _cl_OprTabloWidget::cl_fWorkbookCompanion()
@@ -87,7 +87,7 @@ QString _cl_OprTabloWidget::cl_fWorkbookCompanion()
 
 QString _cl_OprTabloWidget::cl_fWorkbookFilter()
 {
-    return tr("Excel files (*.xlsx)");
+    return tr("Excel dosyaları (*.xlsx)");
 }
 
 void _cl_OprTabloWidget::cl_fSetCpuType(int code)

@@ -50,6 +50,7 @@
 #include "ladder/scene/cursor.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
+#include "platform/drawingchild.h"
 #include "tests/support/testenvironment.h"
 
 #include <QAbstractAnimation>
@@ -160,6 +161,12 @@ struct Program
 {
     Program()
     {
+        // The bench lies beside the programs, not among them: the program's
+        // own files (the shipped drawings it draws itself, the drawing
+        // program for any other) are those of the programs' folder, as for
+        // the program itself.
+        ShippedData::cl_fSetProgramFolder(bin());
+        DrawingChild::cl_fSetProgram(bin() + QStringLiteral("/lumera-drawing"));
         ShippedData::cl_fInstallMissing(bin() + QStringLiteral("/PLCData"),
                                         cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData"));
         ShippedData::cl_fInstallMissing(bin() + QStringLiteral("/styles"),

@@ -1767,10 +1767,6 @@ message</translation>
         <translation>the number of records could not be read</translation>
     </message>
     <message>
-        <source>dosya %1 kayıt bildiriyor, %2. kayıt okunamadı</source>
-        <translation>the file declares %1 records, record %2 could not be read</translation>
-    </message>
-    <message>
         <source>%1. kayıttan sonra fazladan veri var</source>
         <translation>there is extra data after record %1</translation>
     </message>
@@ -1785,10 +1781,6 @@ message</translation>
     <message>
         <source>Bu operand dosyadan alınmaz!</source>
         <translation>This operand is not taken from a file!</translation>
-    </message>
-    <message>
-        <source>Operand sınırı aşılıyor: dosyada %1 yeni operand kaydı, projede %2 operand var, sınır %3. Hiçbir operand alınmadı.</source>
-        <translation>The operand limit would be exceeded: the file has %1 new operand records, the project has %2 operands, the limit is %3. No operand was taken.</translation>
     </message>
     <message>
         <source>Kalıcı</source>
@@ -1829,6 +1821,20 @@ message</translation>
     <message>
         <source>Operand sınırı aşılıyor: çalışma sayfasında %1 satırdan fazla operand satırı var, bir proje en fazla %1 operand alır. Hiçbir operand alınmadı.</source>
         <translation>The operand limit would be exceeded: the sheet has more than %1 operand rows, a project takes at most %1 operands. No operand was taken.</translation>
+    </message>
+    <message numerus="yes">
+        <source>dosya %n kayıt bildiriyor, %1. kayıt okunamadı</source>
+        <translation>
+            <numerusform>the file declares %n record, record %1 could not be read</numerusform>
+            <numerusform>the file declares %n records, record %1 could not be read</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Operand sınırı aşılıyor: dosyada %n yeni operand kaydı, projede %1 operand var, sınır %2. Hiçbir operand alınmadı.</source>
+        <translation>
+            <numerusform>The operand limit would be exceeded: the file has %n new operand record, the project&apos;s operands number %1, the limit is %2. No operand was taken.</numerusform>
+            <numerusform>The operand limit would be exceeded: the file has %n new operand records, the project&apos;s operands number %1, the limit is %2. No operand was taken.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1876,10 +1882,6 @@ message</translation>
         <translation>No operand row found in the file! (No sheet starts its first row with the heading &quot;%1&quot;.)</translation>
     </message>
     <message>
-        <source>Operand sınırı aşılıyor: dosyada %1 yeni operand satırı, projede %2 operand var, sınır %3. Hiçbir operand alınmadı.</source>
-        <translation>The operand limit would be exceeded: the file has %1 new operand rows, the project has %2 operands, the limit is %3. No operand was taken.</translation>
-    </message>
-    <message>
         <source>Formülün sonucu dosyada kayıtlı değil (%1)! :</source>
         <translation>The result of the formula is not stored in the file (%1)! :</translation>
     </message>
@@ -1902,6 +1904,13 @@ message</translation>
     <message>
         <source>Dizi boyutu hatalı! :</source>
         <translation>Wrong array size! :</translation>
+    </message>
+    <message numerus="yes">
+        <source>Operand sınırı aşılıyor: dosyada %n yeni operand satırı, projede %1 operand var, sınır %2. Hiçbir operand alınmadı.</source>
+        <translation>
+            <numerusform>The operand limit would be exceeded: the file has %n new operand row, the project&apos;s operands number %1, the limit is %2. No operand was taken.</numerusform>
+            <numerusform>The operand limit would be exceeded: the file has %n new operand rows, the project&apos;s operands number %1, the limit is %2. No operand was taken.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2027,18 +2036,6 @@ message</translation>
 <context>
     <name>_cl_readCount</name>
     <message>
-        <source>%1 kayıt okundu, %2 alındı, %3 alınmadı</source>
-        <translation>%1 records read, %2 taken, %3 not taken</translation>
-    </message>
-    <message>
-        <source>%1 satır okundu, %2 alındı, %3 alınmadı</source>
-        <translation>%1 rows read, %2 taken, %3 not taken</translation>
-    </message>
-    <message>
-        <source>%1 etiket okundu, %2 alındı, %3 alınmadı</source>
-        <translation>%1 tags read, %2 taken, %3 not taken</translation>
-    </message>
-    <message>
         <source>Dosya açılamadı!</source>
         <translation>The file could not be opened!</translation>
     </message>
@@ -2050,9 +2047,33 @@ message</translation>
         <source>dosya başı okunamıyor</source>
         <translation>the start of the file cannot be read</translation>
     </message>
-    <message>
-        <source>%1 kayıttan %2 tanesi okunabildi</source>
-        <translation>%2 of %1 records could be read</translation>
+    <message numerus="yes">
+        <source>%n kayıt okundu, %1 alındı, %2 alınmadı</source>
+        <translation>
+            <numerusform>%n record read, %1 taken, %2 not taken</numerusform>
+            <numerusform>%n records read, %1 taken, %2 not taken</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satır okundu, %1 alındı, %2 alınmadı</source>
+        <translation>
+            <numerusform>%n row read, %1 taken, %2 not taken</numerusform>
+            <numerusform>%n rows read, %1 taken, %2 not taken</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n etiket okundu, %1 alındı, %2 alınmadı</source>
+        <translation>
+            <numerusform>%n tag read, %1 taken, %2 not taken</numerusform>
+            <numerusform>%n tags read, %1 taken, %2 not taken</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n kayıttan %1 tanesi okunabildi</source>
+        <translation>
+            <numerusform>%1 of %n record could be read</numerusform>
+            <numerusform>%1 of %n records could be read</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2864,10 +2885,6 @@ settings</translation>
 <context>
     <name>lumera::FontLibrary</name>
     <message>
-        <source>Load a font</source>
-        <translation>Load a font</translation>
-    </message>
-    <message>
         <source>Yazı Tipi Kütüphanesi</source>
         <translation>Font library</translation>
     </message>
@@ -2878,6 +2895,14 @@ settings</translation>
     <message>
         <source>Yazı tipi dosyası yüklenemedi: %1 (%2)</source>
         <translation>The font file could not be loaded: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Yazı tipi yükle</source>
+        <translation>Load a font</translation>
+    </message>
+    <message>
+        <source>Yazı tipi dosyaları (*.fnt *.ttf *.otf)</source>
+        <translation>Font files (*.fnt *.ttf *.otf)</translation>
     </message>
 </context>
 <context>
@@ -3142,10 +3167,6 @@ settings</translation>
     <message>
         <source>KYB Backup dosyaları (*.zvb)</source>
         <translation>KYB backup files (*.zvb)</translation>
-    </message>
-    <message>
-        <source>KYB PLC files (*.zpr)</source>
-        <translation>KYB PLC files (*.zpr)</translation>
     </message>
     <message>
         <source>Bu isimde bir proje zaten var: </source>
@@ -3463,16 +3484,19 @@ settings</translation>
         <translation>%1 program files could not be installed in the data folder, the first: %2</translation>
     </message>
     <message>
-        <source>Veri klasöründe %1 program dosyası bu sürümünkiyle değiştirildi, eskileri: %2</source>
-        <translation>%1 program files in the data folder were replaced with this version&apos;s, the earlier ones: %2</translation>
-    </message>
-    <message>
         <source>%1 bozuktu: programınki kuruldu, okunabilen seçimleriniz korundu, bozuk dosya: %2</source>
         <translation>%1 was damaged and the program&apos;s own was put in its place, with the choices that could be read; the damaged file: %2</translation>
     </message>
     <message>
         <source>%1 okunamadı (%2): programınki kuruldu, okunamayan dosya: %3</source>
         <translation>%1 could not be read (%2) and the program&apos;s own was put in its place; the file that could not be read: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Veri klasöründe %n program dosyası bu sürümünkiyle değiştirildi, eskileri: %1</source>
+        <translation>
+            <numerusform>%n program file in the data folder was replaced with this version&apos;s, the earlier one: %1</numerusform>
+            <numerusform>%n program files in the data folder were replaced with this version&apos;s, the earlier ones: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3975,14 +3999,6 @@ settings</translation>
         <translation>Enter the number of copies to make</translation>
     </message>
     <message>
-        <source>KYB PLC data files (*.zdq)</source>
-        <translation>KYB PLC data files (*.zdq)</translation>
-    </message>
-    <message>
-        <source>Excel files (*.xlsx)</source>
-        <translation>Excel files (*.xlsx)</translation>
-    </message>
-    <message>
         <source>Operand</source>
         <translation>Operand</translation>
     </message>
@@ -4065,6 +4081,14 @@ used</translation>
     <message>
         <source>Operandlar dosyaya yazıldı: %1</source>
         <translation>The operands were written to the file: %1</translation>
+    </message>
+    <message>
+        <source>KYB PLC veri dosyaları (*.zdq)</source>
+        <translation>KYB PLC data files (*.zdq)</translation>
+    </message>
+    <message>
+        <source>Excel dosyaları (*.xlsx)</source>
+        <translation>Excel files (*.xlsx)</translation>
     </message>
 </context>
 <context>
@@ -4592,10 +4616,6 @@ used</translation>
     <message>
         <source>Operand C programında kullanılmış: %1. C programındaki &quot;%2&quot; adını &quot;%3&quot; olarak değiştiriniz!</source>
         <translation>The operand is used in a C program: %1. Change the name &quot;%2&quot; to &quot;%3&quot; in the C program!</translation>
-    </message>
-    <message>
-        <source>KYB PLC binary files (*.lin)</source>
-        <translation>KYB PLC binary files (*.lin)</translation>
     </message>
     <message>
         <source>Derlenmiş dosya üret</source>
@@ -5303,11 +5323,11 @@ used</translation>
     </message>
     <message>
         <source>Boş ekran ! :&quot;</source>
-        <translation>Empty screen ! :&quot;</translation>
+        <translation>The web page &quot;</translation>
     </message>
     <message>
         <source>&quot; oluşturulamadı.</source>
-        <translation>&quot; could not be created.</translation>
+        <translation>&quot; is empty and was not created.</translation>
     </message>
     <message>
         <source>Ana sayfa tanımlanmamış! Scada sayfalarından bir tanesi Ana Sayfa olarak tanımlanmalıdır.</source>
@@ -5799,6 +5819,26 @@ The PLC is in Stop!</translation>
         <source>Dosya başarıyla oluşturuldu: %1</source>
         <translation>File created successfully: %1</translation>
     </message>
+    <message>
+        <source>KYB PLC dosyaları (*.zpr)</source>
+        <translation>KYB PLC files (*.zpr)</translation>
+    </message>
+    <message>
+        <source>KYB PLC derlenmiş dosyaları (*.lin)</source>
+        <translation>KYB PLC binary files (*.lin)</translation>
+    </message>
+    <message>
+        <source>KYB PLC ladder dosyaları (*.lad)</source>
+        <translation>KYB PLC ladder files (*.lad)</translation>
+    </message>
+    <message>
+        <source>KYB PLC veri dosyaları (*.xlsx)</source>
+        <translation>KYB PLC data files (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_elektrikbaski</name>
@@ -6188,10 +6228,6 @@ The PLC is in Stop!</translation>
         <translation>%1 of the pasted text cannot be entered in this field: %2.</translation>
     </message>
     <message>
-        <source>Bu alana en fazla %1 karakter girilebilir; yapıştırılan metnin son %2 karakteri alınmadı.</source>
-        <translation>This field takes at most %1 characters; the last %2 characters of the pasted text were left out.</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; bu alana girilemez: %2 ile %3 arasında bir tam sayı girilebilir.</source>
         <translation>&quot;%1&quot; cannot be entered in this field: it takes a whole number from %2 to %3.</translation>
     </message>
@@ -6214,6 +6250,13 @@ The PLC is in Stop!</translation>
     <message>
         <source>Yapıştırılan metin bu alana sığmaz: sonundaki &quot;%1&quot; için yer kalmadı.</source>
         <translation>The pasted text does not fit this field: there is no room for &quot;%1&quot; at its end.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Bu alana en fazla %1 karakter girilebilir; yapıştırılan metnin son %n karakteri alınmadı.</source>
+        <translation>
+            <numerusform>This field takes at most %1 characters; the last %n character of the pasted text was left out.</numerusform>
+            <numerusform>This field takes at most %1 characters; the last %n characters of the pasted text were left out.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6450,9 +6493,12 @@ address</translation>
         <source>Şu komutlar yapıştırılmadı: %1</source>
         <translation>These commands were not pasted: %1</translation>
     </message>
-    <message>
-        <source>Panodaki %1 kayıt yapıştırılamadı</source>
-        <translation>%1 records of the clipboard could not be pasted</translation>
+    <message numerus="yes">
+        <source>Panodaki %n kayıt yapıştırılamadı</source>
+        <translation>
+            <numerusform>%n record of the clipboard could not be pasted</numerusform>
+            <numerusform>%n records of the clipboard could not be pasted</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6585,6 +6631,14 @@ address</translation>
     <message>
         <source>%1 ile %2 arasında bir tam sayı olmalı: &quot;%3&quot;</source>
         <translation>Must be a whole number from %1 to %2: &quot;%3&quot;</translation>
+    </message>
+    <message numerus="yes">
+        <source> Adet</source>
+        <comment>the unit after the number of records a log file keeps</comment>
+        <translation>
+            <numerusform> record</numerusform>
+            <numerusform> records</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6813,12 +6867,15 @@ address</translation>
         <translation>Move the chosen module one place right</translation>
     </message>
     <message>
-        <source>%1 konfigürasyondan çıkartılırsa operandlarının %2 kullanımı boşalacak. Aynı modelde bir modül eklendiğinde onun etiket adlarını alır ve boşalan her yer operandını yeniden alır. Devam edilsin mi?</source>
-        <translation>If %1 is taken out of the configuration, %2 uses of its operands will be emptied. A module of the same model added afterwards takes its tag names, and every emptied place takes its operand again. Go on?</translation>
-    </message>
-    <message>
         <source>%1 (slot %2), &quot;%3&quot; satırı (%4), &quot;%5&quot; sütunu: %6</source>
         <translation>%1 (slot %2), row &quot;%3&quot; (%4), column &quot;%5&quot;: %6</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 konfigürasyondan çıkartılırsa operandlarının %n kullanımı boşalacak. Aynı modelde bir modül eklendiğinde onun etiket adlarını alır ve boşalan her yer operandını yeniden alır. Devam edilsin mi?</source>
+        <translation>
+            <numerusform>If %1 is taken out of the configuration, %n use of its operands will be emptied. A module of the same model added afterwards takes its tag names, and every emptied place takes its operand again. Go on?</numerusform>
+            <numerusform>If %1 is taken out of the configuration, %n uses of its operands will be emptied. A module of the same model added afterwards takes its tag names, and every emptied place takes its operand again. Go on?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7333,12 +7390,6 @@ The program may have ended unexpectedly when it was last used.</translation>
         <translation>&quot;Recover&quot;: the copy opens in the project&apos;s tab; &quot;Save&quot; saves it into the project&apos;s file. &quot;Later&quot;: the copy stays, the project opens from its own file. &quot;Delete&quot;: the copy is deleted.</translation>
     </message>
     <message>
-        <source>Önceki çalışmalardan kalan %1 kurtarma dosyası bulundu.
-Program son kullanımda beklenmedik şekilde kapanmış olabilir.</source>
-        <translation>%1 recovery files left by earlier runs were found.
-The program may have ended unexpectedly when it was last used.</translation>
-    </message>
-    <message>
         <source>&quot;Kurtar&quot;: kopya projesinin sekmesinde açılır; &quot;Kaydet&quot; onu projenin dosyasına kaydeder. &quot;Sonra&quot;: kopya kalır ve yeniden sorulur. &quot;Sil&quot;: kopya silinir.</source>
         <translation>&quot;Recover&quot;: the copy opens in its project&apos;s tab; &quot;Save&quot; saves it into the project&apos;s file. &quot;Later&quot;: the copy stays and is offered again. &quot;Delete&quot;: the copy is deleted.</translation>
     </message>
@@ -7429,6 +7480,16 @@ The program may have ended unexpectedly when it was last used.</translation>
     <message>
         <source>yok</source>
         <translation>none</translation>
+    </message>
+    <message numerus="yes">
+        <source>Önceki çalışmalardan kalan %n kurtarma dosyası bulundu.
+Program son kullanımda beklenmedik şekilde kapanmış olabilir.</source>
+        <translation>
+            <numerusform>%n recovery file left by earlier runs was found.
+The program may have ended unexpectedly when it was last used.</numerusform>
+            <numerusform>%n recovery files left by earlier runs were found.
+The program may have ended unexpectedly when it was last used.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7967,9 +8028,12 @@ detection (0+n%)</translation>
 </context>
 <context>
     <name>lumera::_cl_webExportRefusal</name>
-    <message>
-        <source>…ve %1 neden daha &quot;Bul&quot; listesinde.</source>
-        <translation>…and %1 more reasons in &quot;Find&quot;.</translation>
+    <message numerus="yes">
+        <source>…ve %n neden daha &quot;Bul&quot; listesinde.</source>
+        <translation>
+            <numerusform>…and %n more reason in &quot;Find&quot;.</numerusform>
+            <numerusform>…and %n more reasons in &quot;Find&quot;.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8061,10 +8125,6 @@ detection (0+n%)</translation>
         <translation>the address &quot;%1&quot; must be between 0...65535</translation>
     </message>
     <message>
-        <source>KYB Modbus Device files (*.zwf)</source>
-        <translation>KYB Modbus device files (*.zwf)</translation>
-    </message>
-    <message>
         <source>Tag %1: %2</source>
         <translation>Tag %1: %2</translation>
     </message>
@@ -8073,20 +8133,12 @@ detection (0+n%)</translation>
         <translation>The Modbus device file could not be read, no tag was taken! Line %1: %2</translation>
     </message>
     <message>
-        <source>Modbus cihaz dosyasının %1 etiketi tabloya sığmıyor (tabloda %2 satır var, en fazla %3 olabilir), hiçbir etiket alınmadı!</source>
-        <translation>The %1 tags of the Modbus device file do not fit in the table (the table has %2 rows, at most %3 are allowed), no tag was taken!</translation>
-    </message>
-    <message>
         <source>Modbus cihaz dosyasında etiket bulunamadı, hiçbir etiket alınmadı!</source>
         <translation>No tag was found in the Modbus device file, no tag was taken!</translation>
     </message>
     <message>
         <source>Modbus cihaz dosyası: </source>
         <translation>Modbus device file: </translation>
-    </message>
-    <message>
-        <source>Modbus cihaz dosyasındaki %1 etiket alınmadı! %2</source>
-        <translation>%1 tags of the Modbus device file were not taken! %2</translation>
     </message>
     <message>
         <source>Haberleşme ayarı sayı olmalıdır: %1 = &quot;%2&quot;</source>
@@ -8143,6 +8195,24 @@ detection (0+n%)</translation>
     <message>
         <source>IP adresi girilmiş ama tabloya tag eklenmemiş!</source>
         <translation>An IP address is entered but the table has no tags!</translation>
+    </message>
+    <message>
+        <source>KYB Modbus cihaz dosyaları (*.zwf)</source>
+        <translation>KYB Modbus device files (*.zwf)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Modbus cihaz dosyasının %n etiketi tabloya sığmıyor (tabloda %1 satır var, en fazla %2 olabilir), hiçbir etiket alınmadı!</source>
+        <translation>
+            <numerusform>The %n tag of the Modbus device file does not fit in the table (rows in the table: %1, at most %2 are allowed), no tag was taken!</numerusform>
+            <numerusform>The %n tags of the Modbus device file do not fit in the table (rows in the table: %1, at most %2 are allowed), no tag was taken!</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Modbus cihaz dosyasındaki %n etiket alınmadı! %1</source>
+        <translation>
+            <numerusform>%n tag of the Modbus device file was not taken! %1</numerusform>
+            <numerusform>%n tags of the Modbus device file were not taken! %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8528,14 +8598,6 @@ program</translation>
         <translation>The day of the week must be between 1..7!</translation>
     </message>
     <message>
-        <source>KYB PLC firmware files (*.bin)</source>
-        <translation>KYB PLC firmware files (*.bin)</translation>
-    </message>
-    <message>
-        <source>KYB PLC bootloader files (*.bot)</source>
-        <translation>KYB PLC bootloader files (*.bot)</translation>
-    </message>
-    <message>
         <source>Firmware ile cihazın&lt;br&gt; modelleri uyuşmuyor!</source>
         <translation>The models of the firmware and&lt;br&gt; the device do not match!</translation>
     </message>
@@ -8580,10 +8642,6 @@ program</translation>
         <translation>&quot;%2&quot; will be downloaded to the device &quot;%1&quot; as bootloader. Go on?</translation>
     </message>
     <message>
-        <source>KYB PLC binary files (*.lin)</source>
-        <translation>KYB PLC binary files (*.lin)</translation>
-    </message>
-    <message>
         <source>Dosya yolu ve adını giriniz</source>
         <translation>Enter the file&apos;s path and name</translation>
     </message>
@@ -8594,10 +8652,6 @@ program</translation>
     <message>
         <source>İşlem iptal edildi.</source>
         <translation>The operation was cancelled.</translation>
-    </message>
-    <message>
-        <source>KYB PLC files (*.zpr)</source>
-        <translation>KYB PLC files (*.zpr)</translation>
     </message>
     <message>
         <source>Bu proje açık: sekmesi kapatılacak, yüklenen proje onun yerine açılacak.</source>
@@ -8706,6 +8760,22 @@ program</translation>
     <message>
         <source>PLC&apos;nin durup durmadığı bilinmiyor!</source>
         <translation>Whether the PLC stopped is not known!</translation>
+    </message>
+    <message>
+        <source>KYB PLC firmware dosyaları (*.bin)</source>
+        <translation>KYB PLC firmware files (*.bin)</translation>
+    </message>
+    <message>
+        <source>KYB PLC bootloader dosyaları (*.bot)</source>
+        <translation>KYB PLC bootloader files (*.bot)</translation>
+    </message>
+    <message>
+        <source>KYB PLC derlenmiş dosyaları (*.lin)</source>
+        <translation>KYB PLC binary files (*.lin)</translation>
+    </message>
+    <message>
+        <source>KYB PLC dosyaları (*.zpr)</source>
+        <translation>KYB PLC files (*.zpr)</translation>
     </message>
 </context>
 <context>

@@ -312,7 +312,7 @@ _cl_editor::_cl_editor(int formatVersion, _cl_operandManager *operands, QWidget 
         // The question before a file is replaced is the one check's, asked
         // once, in the dialog.
         return _cl_saveFileDialog::cl_fAsk(
-            this, tr("Farklı kaydet"), folder, QStringLiteral("KYB PLC files (*.zpr)"),
+            this, tr("Farklı kaydet"), folder, tr("KYB PLC dosyaları (*.zpr)"),
             [this](const QString &file) { return cl_fSaveAsDialogNote(file); },
             [this](const QString &file) { return cl_fSaveAsRefusal(file); },
             [this](const QString &reason) {

@@ -22,7 +22,7 @@ namespace {
 
 QString packageFilter()
 {
-    return _cl_editor::tr("KYB PLC binary files (*.lin)");
+    return _cl_editor::tr("KYB PLC derlenmiş dosyaları (*.lin)");
 }
 
 } // namespace

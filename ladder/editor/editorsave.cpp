@@ -249,9 +249,8 @@ _cl_editor::SaveResult _cl_editor::cl_fSaveAs()
                 folder = QFileInfo(folder).absolutePath();
         }
     }
-    const QString chosen =
-        _cl_saveFileDialog::cl_fConfirmed(this, cl_vSaveAsQuestion ? cl_vSaveAsQuestion(folder) : QString(),
-                                          QStringLiteral("KYB PLC files (*.zpr)"));
+    const QString chosen = _cl_saveFileDialog::cl_fConfirmed(
+        this, cl_vSaveAsQuestion ? cl_vSaveAsQuestion(folder) : QString(), tr("KYB PLC dosyaları (*.zpr)"));
     // What the dialog's question was answered "Evet" for holds for the file
     // chosen, in the state it was asked about, and for this save alone.
     const QString answeredFile = std::exchange(cl_vDialogAnsweredFile, QString());

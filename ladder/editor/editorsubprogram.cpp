@@ -26,7 +26,11 @@ namespace lumera {
 
 namespace {
 
-const QString kLadFilter = QStringLiteral("KYB PLC ladder files (*.lad)");
+// Asked for where it is shown: the language is chosen after start-up.
+QString ladFilter()
+{
+    return _cl_editor::tr("KYB PLC ladder dosyaları (*.lad)");
+}
 
 // The states of lists and check boxes belong to the object that shows them,
 // never to an operand of the same name that the project already has.
@@ -64,8 +68,8 @@ void _cl_editor::cl_fSetDefaultSubProgramQuestions()
     };
     cl_vLadFileQuestion = [this](bool save, const QString &folder) {
         if (save)
-            return _cl_saveFileDialog::cl_fAsk(this, tr("Alt programı dışa aktar"), folder, kLadFilter);
-        return _cl_fileDialog::cl_fAskOpen(this, tr("Alt program içe aktar"), folder, {kLadFilter});
+            return _cl_saveFileDialog::cl_fAsk(this, tr("Alt programı dışa aktar"), folder, ladFilter());
+        return _cl_fileDialog::cl_fAskOpen(this, tr("Alt program içe aktar"), folder, {ladFilter()});
     };
 }
 
@@ -77,7 +81,7 @@ void _cl_editor::cl_fLadExport()
         return;
     const QString folder = QFileInfo(cl_oProjeKunyesi.cl_vDosyaYolu).path();
     const QString file = _cl_saveFileDialog::cl_fConfirmed(
-        this, cl_vLadFileQuestion ? cl_vLadFileQuestion(true, folder) : QString(), kLadFilter);
+        this, cl_vLadFileQuestion ? cl_vLadFileQuestion(true, folder) : QString(), ladFilter());
     if (file.isEmpty())
         return;
     // The names the objects' choices show are brought up to date first.

@@ -43,15 +43,19 @@ bool hasValue(const _cl_operandDataDeger *operand)
            type != QLatin1String("CheckBox");
 }
 
-const QString kValueFileFilter = QStringLiteral("KYB PLC data files (*.xlsx)");
+// Asked for where it is shown: the language is chosen after start-up.
+QString valueFileFilter()
+{
+    return _cl_editor::tr("KYB PLC veri dosyaları (*.xlsx)");
+}
 
 QString askValueFile(QWidget *parent, bool save, const QString &folder)
 {
     if (save)
         return _cl_saveFileDialog::cl_fAsk(parent, _cl_editor::tr("Değişken değerlerini dosyaya yaz."),
-                                           folder, kValueFileFilter);
+                                           folder, valueFileFilter());
     return _cl_fileDialog::cl_fAskOpen(parent, _cl_editor::tr("Değişken değerlerini dosyadan oku."), folder,
-                                       {kValueFileFilter});
+                                       {valueFileFilter()});
 }
 
 // The checksum a value workbook keeps in B1: a whole number of 32 bits. A
@@ -140,7 +144,7 @@ namespace {
 QProgressDialog *transferProgress(int maximum)
 {
     auto *progress =
-        new QProgressDialog(_cl_editor::tr("Değerler okunuyor..."), QStringLiteral("Cancel"), 0, maximum);
+        new QProgressDialog(_cl_editor::tr("Değerler okunuyor..."), _cl_editor::tr("İptal"), 0, maximum);
     progress->setWhatsThis(_cl_editor::tr("PLC Hafızasından kalıcı operandlar okunuyor..."));
     progress->setAutoClose(false);
     progress->setAutoReset(false);
@@ -323,7 +327,7 @@ void _cl_editor::cl_fWriteValueFile(const QHash<const _cl_operandDataDeger *, QS
     const QString folder = QFileInfo(cl_oProjeKunyesi.cl_vDosyaYolu).absolutePath();
     const QString path = _cl_saveFileDialog::cl_fConfirmed(
         this, cl_vValueFileQuestion ? cl_vValueFileQuestion(true, folder) : askValueFile(this, true, folder),
-        kValueFileFilter);
+        valueFileFilter());
     if (path.isEmpty())
         return;
     _cl_workbook book;

@@ -24,7 +24,7 @@ QString _cl_webExportRefusal::cl_fOutcome(const QString &heading) const
     lines += cl_vReasons.mid(0, cl_cReasonsTold);
     const int more = cl_vReasons.size() - cl_cReasonsTold;
     if (more > 0)
-        lines << tr("…ve %1 neden daha \"Bul\" listesinde.").arg(more);
+        lines << tr("…ve %n neden daha \"Bul\" listesinde.", nullptr, more);
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -58,7 +58,7 @@ QString _cl_layer::cl_fPasteReport(const _cl_pasteOperandChanges &changes)
     if (!changes.refused.isEmpty())
         parts << tr("Şu komutlar yapıştırılmadı: %1").arg(listed(changes.refused, QStringLiteral("; ")));
     if (changes.unread > 0)
-        parts << tr("Panodaki %1 kayıt yapıştırılamadı").arg(changes.unread);
+        parts << tr("Panodaki %n kayıt yapıştırılamadı", nullptr, changes.unread);
     return parts.join(QStringLiteral(". "));
 }
 

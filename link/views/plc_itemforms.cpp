@@ -504,9 +504,10 @@ void _plc_item::cl_fUpgrade(bool firmware)
     else if (!firmware)
         folder = cl_oGlobalEnv->cl_vAppDataPath + QLatin1String(folders[0]);
 
-    const QString path = cl_fChoose(
-        folder, firmware ? tr("KYB PLC firmware files (*.bin)") : tr("KYB PLC bootloader files (*.bot)"),
-        false);
+    const QString path = cl_fChoose(folder,
+                                    firmware ? tr("KYB PLC firmware dosyaları (*.bin)")
+                                             : tr("KYB PLC bootloader dosyaları (*.bot)"),
+                                    false);
     if (path.isEmpty())
         return;
     if (cl_fCheckUpdateFile(path, firmware) != UpdateFile::Accepted)
@@ -611,7 +612,7 @@ _plc_item::UpdateFile _plc_item::cl_fCheckUpdateFile(const QString &path, bool f
 void _plc_item::cl_fChoosePackage()
 {
     cl_oForm->progressBar_3->setValue(0);
-    const QString path = cl_fChoose(QString(), tr("KYB PLC binary files (*.lin)"), false);
+    const QString path = cl_fChoose(QString(), tr("KYB PLC derlenmiş dosyaları (*.lin)"), false);
     if (!path.isEmpty())
         cl_oForm->lineEdit_19->setText(path);
 }
@@ -678,7 +679,7 @@ void _plc_item::cl_fChooseUploadTarget()
 {
     cl_vNotedFile.clear();
     cl_vNotedDigest.clear();
-    const QString path = cl_fChoose(QString(), tr("KYB PLC files (*.zpr)"), true);
+    const QString path = cl_fChoose(QString(), tr("KYB PLC dosyaları (*.zpr)"), true);
     // What the dialog's question named holds for the file chosen, in the
     // state it was asked about.
     const QString noted = std::exchange(cl_vNotedFile, QString());

@@ -246,8 +246,8 @@ void _cl_plcinfo::cl_fSetScanFrequency(const QString &text)
 
 void _cl_plcinfo::cl_fLogMessage(const QString &text)
 {
-    const QString entry = cl_vClock().toString(QStringLiteral("hh:mm:ss")) + QStringLiteral("> ") +
-                          text.toHtmlEscaped() + QStringLiteral("<br>");
+    const QString entry = cl_vClock().toString(QStringLiteral("hh:mm:ss")).toHtmlEscaped() +
+                          QStringLiteral("> ") + text.toHtmlEscaped() + QStringLiteral("<br>");
     cl_vLogHtml = entry + cl_vLogHtml;
     cl_oForm->textBrowser->setHtml(cl_vLogHtml);
 }

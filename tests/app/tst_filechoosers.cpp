@@ -284,7 +284,7 @@ bool openChooser(const QString &chooser, MainWindowFixture &f, _cl_LadderProjeTa
     if (chooser == QStringLiteral("Modbus cihaz dosyası")) {
         _cl_fileChooser::Request request;
         request.folder = folder;
-        request.filter = QStringLiteral("KYB Modbus Device files (*.zwf)");
+        request.filter = QStringLiteral("KYB Modbus cihaz dosyaları (*.zwf)");
         _cl_fileChooser::cl_fChoose(request);
         return true;
     }

@@ -874,7 +874,7 @@ void TestProjectOpening::newProject()
     };
     _cl_frmTaban *start = f.window->cl_fStartPage();
     click(start->cl_fItems().at(0)->cl_oButon); // "Yeni"
-    QCOMPARE(offered, (QStringList{startFolder, QStringLiteral("KYB PLC files (*.zpr)")}));
+    QCOMPARE(offered, (QStringList{startFolder, QStringLiteral("KYB PLC dosyaları (*.zpr)")}));
     QCOMPARE(f.window->cl_fTabs()->count(), made ? 2 : 1);
     if (existing) {
         QCOMPARE(fileBytes(projectFile), QByteArray("a project of someone else"));

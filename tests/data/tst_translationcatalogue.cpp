@@ -16,6 +16,7 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -27,7 +28,12 @@ struct Entry
     QString source;
     QString comment;
     QString translation;
+    // A count's text (tr() with a number): its English for one, then for many.
+    QStringList forms;
     bool finished = false;
+
+    // Each English text the entry holds.
+    QStringList texts() const { return forms.isEmpty() ? QStringList{translation} : forms; }
 
     QString where() const
     {
@@ -59,12 +65,27 @@ Catalogue readCatalogue(const QString &path, QString *error)
             } else if (name == QLatin1String("name")) {
                 context = xml.readElementText();
             } else if (name == QLatin1String("message")) {
+                const bool numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
                 entry = Entry();
                 entry.context = context;
+                if (numerus)
+                    entry.forms.append(QString()); // marks a count's entry until its forms are read
             } else if (name == QLatin1String("source")) {
                 entry.source = lumera::test::catalogueText(xml);
             } else if (name == QLatin1String("comment")) {
                 entry.comment = lumera::test::catalogueText(xml);
+            } else if (name == QLatin1String("translation") && !entry.forms.isEmpty()) {
+                const QString type = xml.attributes().value(QLatin1String("type")).toString();
+                entry.forms.clear();
+                while (!xml.atEnd() && !(xml.readNext() == QXmlStreamReader::EndElement &&
+                                         xml.name() == QLatin1String("translation"))) {
+                    if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
+                        entry.forms.append(lumera::test::catalogueText(xml));
+                }
+                entry.translation = entry.forms.join(QLatin1Char('\n'));
+                entry.finished = type.isEmpty() && !entry.forms.isEmpty() &&
+                                 std::all_of(entry.forms.cbegin(), entry.forms.cend(),
+                                             [](const QString &form) { return !form.trimmed().isEmpty(); });
             } else if (name == QLatin1String("translation")) {
                 const QString type = xml.attributes().value(QLatin1String("type")).toString();
                 entry.translation = lumera::test::catalogueText(xml);
@@ -119,6 +140,9 @@ private slots:
     void oneTermOneWord_data();
     void oneTermOneWord();
     void builtCatalogueTranslates();
+    void countsHaveAFormForOneAndForMany();
+    void countsAgreeWithTheirNumber_data();
+    void countsAgreeWithTheirNumber();
 
 private:
     QString cl_vSourceDir;
@@ -179,14 +203,16 @@ void TestTranslationCatalogue::translationsKeepWhatTheProgramFillsIn()
     for (const auto &[key, entry] : cl_vCommitted) {
         if (!entry.finished)
             continue;
-        if (placeholders(entry.source) != placeholders(entry.translation))
-            faults.append(entry.where() +
-                          QStringLiteral(" -> \"%1\": other place holders").arg(entry.translation));
-        for (bool leading : {true, false}) {
-            const bool spaced = !edgeSpace(entry.source, leading).isEmpty();
-            if (spaced != !edgeSpace(entry.translation, leading).isEmpty())
-                faults.append(entry.where() + QStringLiteral(" -> \"%1\": the space at its %2 differs")
-                                                  .arg(entry.translation, leading ? "start" : "end"));
+        for (const QString &translation : entry.texts()) {
+            if (placeholders(entry.source) != placeholders(translation))
+                faults.append(entry.where() +
+                              QStringLiteral(" -> \"%1\": other place holders").arg(translation));
+            for (bool leading : {true, false}) {
+                const bool spaced = !edgeSpace(entry.source, leading).isEmpty();
+                if (spaced != !edgeSpace(translation, leading).isEmpty())
+                    faults.append(entry.where() + QStringLiteral(" -> \"%1\": the space at its %2 differs")
+                                                      .arg(translation, leading ? "start" : "end"));
+            }
         }
     }
     verifyNone(faults, "translations that lose what the program fills in");
@@ -268,12 +294,86 @@ void TestTranslationCatalogue::builtCatalogueTranslates()
         const QByteArray context = entry.context.toUtf8();
         const QByteArray source = entry.source.toUtf8();
         const QByteArray comment = entry.comment.toUtf8();
-        QCOMPARE(translator.translate(context.constData(), source.constData(),
-                                      comment.isEmpty() ? nullptr : comment.constData()),
-                 entry.translation);
+        const char *disambiguation = comment.isEmpty() ? nullptr : comment.constData();
+        if (entry.forms.isEmpty())
+            QCOMPARE(translator.translate(context.constData(), source.constData(), disambiguation),
+                     entry.translation);
+        for (int form = 0; form < entry.forms.size(); ++form)
+            QCOMPARE(translator.translate(context.constData(), source.constData(), disambiguation, form + 1),
+                     entry.forms.at(form));
         ++checked;
     }
     QVERIFY(checked > 0);
+}
+
+// A text that counts (tr() given the number) has its English for one and for
+// many: "1 records" is never shown.
+void TestTranslationCatalogue::countsHaveAFormForOneAndForMany()
+{
+    QStringList faults;
+    int counts = 0;
+    for (const auto &[key, entry] : cl_vCommitted) {
+        if (entry.forms.isEmpty())
+            continue;
+        ++counts;
+        if (entry.forms.size() != 2 || entry.forms.first() == entry.forms.last())
+            faults.append(entry.where() + QStringLiteral(" -> \"%1\": not one form for one and one for many")
+                                              .arg(entry.forms.join(QLatin1String(" | "))));
+    }
+    verifyNone(faults, "counts without their forms");
+    QVERIFY(counts > 0);
+}
+
+void TestTranslationCatalogue::countsAgreeWithTheirNumber_data()
+{
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("one record read") << "_cl_readCount"
+                                     << "%n kayıt okundu, %1 alındı, %2 alınmadı" << 1
+                                     << "1 record read, %1 taken, %2 not taken";
+    QTest::newRow("many records read")
+        << "_cl_readCount"
+        << "%n kayıt okundu, %1 alındı, %2 alınmadı" << 12 << "12 records read, %1 taken, %2 not taken";
+    QTest::newRow("no record read") << "_cl_readCount"
+                                    << "%n kayıt okundu, %1 alındı, %2 alınmadı" << 0
+                                    << "0 records read, %1 taken, %2 not taken";
+    QTest::newRow("one more reason") << "lumera::_cl_webExportRefusal"
+                                     << "…ve %n neden daha \"Bul\" listesinde." << 1
+                                     << "…and 1 more reason in \"Find\".";
+    QTest::newRow("one record of the clipboard")
+        << "lumera::_cl_layer"
+        << "Panodaki %n kayıt yapıştırılamadı" << 1 << "1 record of the clipboard could not be pasted";
+    QTest::newRow("one tag not taken") << "lumera::_clmodulbase"
+                                       << "Modbus cihaz dosyasındaki %n etiket alınmadı! %1" << 1
+                                       << "1 tag of the Modbus device file was not taken! %1";
+    QTest::newRow("one program file replaced")
+        << "lumera::ShippedData"
+        << "Veri klasöründe %n program dosyası bu sürümünkiyle değiştirildi, eskileri: %1" << 1
+        << "1 program file in the data folder was replaced with this version's, the earlier one: %1";
+}
+
+// Through the built catalogue, as the program asks for them.
+void TestTranslationCatalogue::countsAgreeWithTheirNumber()
+{
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(int, count);
+    QFETCH(QString, shown);
+    const QString built =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/PLCData/languages/lumera_en.qm");
+    QTranslator translator;
+    QVERIFY2(translator.load(built), qPrintable(built));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const QString english = QCoreApplication::translate(context.toUtf8().constData(),
+                                                        source.toUtf8().constData(), nullptr, count);
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(english, shown);
+    // Turkish names its unit alike for one and many.
+    QCOMPARE(QCoreApplication::translate(context.toUtf8().constData(), source.toUtf8().constData(), nullptr,
+                                         count),
+             QString(source).replace(QLatin1String("%n"), QString::number(count)));
 }
 
 LUMERA_TEST_MAIN_CORE(TestTranslationCatalogue)

@@ -366,7 +366,7 @@ void TestModbusDeviceFile::chosenFromDataFolder()
     QCOMPARE(requests.size(), 1);
     const QString folder = cl_oGlobalEnv->cl_vAppDataPath + "modbus_devices/";
     QCOMPARE(requests.first().folder, folder);
-    QCOMPARE(requests.first().filter, QStringLiteral("KYB Modbus Device files (*.zwf)"));
+    QCOMPARE(requests.first().filter, QStringLiteral("KYB Modbus cihaz dosyaları (*.zwf)"));
     QVERIFY(!requests.first().save);
     QVERIFY(import.rows().isEmpty());
     // The device files shipped with the program are there to choose from.

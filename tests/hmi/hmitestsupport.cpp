@@ -18,8 +18,9 @@ QColor FakeDialogs::askColor(const QColor &initial)
     return colors.isEmpty() ? QColor() : colors.takeFirst();
 }
 
-QString FakeDialogs::askOpenFile(QWidget *, const QString &, const QString &, const QString &filter)
+QString FakeDialogs::askOpenFile(QWidget *, const QString &title, const QString &, const QString &filter)
 {
+    askedTitles << title;
     askedFilters << filter;
     return files.isEmpty() ? QString() : files.takeFirst();
 }

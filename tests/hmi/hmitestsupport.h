@@ -35,6 +35,7 @@ public:
     int applyQuestions = 0;
     QStringList files;
     QList<QColor> askedColors;
+    QStringList askedTitles;
     QStringList askedFilters;
     QStringList messages;
 };

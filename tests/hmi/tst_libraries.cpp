@@ -12,6 +12,7 @@
 #include "hmi/textdelegate.h"
 #include "tests/hmi/hmitestsupport.h"
 #include "tests/support/boundedchild.h"
+#include "tests/support/catalogue.h"
 #include "tests/support/hostilefiles.h"
 
 #include <QComboBox>
@@ -23,6 +24,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <memory>
 
 using namespace lumera;
 using namespace lumera::test;
@@ -218,6 +220,40 @@ private slots:
                  QStringLiteral("%1|%2|%3").arg(loaded).arg(loaded ? "families" : "none", reason));
     }
 
+    // The font chooser speaks the interface's language, its title and its
+    // filter alike.
+    void fontChooserSpeaksTheLanguage_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("filter");
+        QTest::newRow("Turkish") << false << "Yazı tipi yükle"
+                                 << "Yazı tipi dosyaları (*.fnt *.ttf *.otf)";
+        QTest::newRow("English") << true << "Load a font"
+                                 << "Font files (*.fnt *.ttf *.otf)";
+    }
+
+    void fontChooserSpeaksTheLanguage()
+    {
+        QFETCH(bool, english);
+        QFETCH(QString, title);
+        QFETCH(QString, filter);
+        std::unique_ptr<test::EnglishInstalled> catalogue;
+        if (english) {
+            catalogue = std::make_unique<test::EnglishInstalled>();
+            QVERIFY(catalogue->isLoaded());
+        }
+        FakeDialogs dialogs;
+        DesignerServices services;
+        services.setDialogs(&dialogs);
+        FontLibraryForm form(&services);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTest::mouseClick(part<QToolButton>(&form, "loadButton"), Qt::LeftButton);
+        QCOMPARE(dialogs.askedTitles, QStringList{title});
+        QCOMPARE(dialogs.askedFilters, QStringList{filter});
+    }
+
     void fontWindow()
     {
         DesignerServices services;
@@ -234,7 +270,7 @@ private slots:
         // offered and loaded, and a row for it appears.
         cl_vDialogs.files << QStringLiteral("/etc/hostname") << dejaVuSansFile();
         QTest::mouseClick(part<QToolButton>(form, "loadButton"), Qt::LeftButton);
-        QCOMPARE(cl_vDialogs.askedFilters.first(), QStringLiteral("FONT(*.fnt *.ttf *.otf)"));
+        QCOMPARE(cl_vDialogs.askedFilters.first(), QStringLiteral("Yazı tipi dosyaları (*.fnt *.ttf *.otf)"));
         QCOMPARE(cl_vDialogs.messages.size(), 1);
         QCOMPARE(table->rowCount(), 0);
         QTest::mouseClick(part<QToolButton>(form, "loadButton"), Qt::LeftButton);

@@ -225,6 +225,48 @@ private slots:
                      .join(QLatin1Char('|')));
     }
 
+    // The program's own drawing, drawn in the program from one reading of
+    // it, comes out as the same drawing from outside does (through every
+    // check and the drawing program): the same size for each way it is
+    // shown, the same colours; one beyond the bounds is refused alike.
+    void theProgramsOwnDrawingIsDrawnAsAnyOther_data()
+    {
+        QTest::addColumn<QByteArray>("drawing");
+        QTest::addColumn<Way>("way");
+
+        const QByteArray plain = ::drawing("<circle cx=\"20\" cy=\"15\" r=\"6\" fill=\"#c80000\"/>");
+        QTest::newRow("at its own size") << plain << Way::Own;
+        QTest::newRow("into a preview") << plain << Way::Preview;
+        QTest::newRow("stretched") << plain << Way::Stretched;
+        QTest::newRow("within the bound") << plain << Way::WithinTheBound;
+        QByteArray wide = plain;
+        wide.replace("width=\"40\" height=\"30\"", "width=\"40000\" height=\"30\"");
+        QTest::newRow("a side beyond the bound") << wide << Way::Own;
+        QByteArray vast = plain;
+        vast.replace("width=\"40\" height=\"30\"", "width=\"12000\" height=\"12000\"");
+        QTest::newRow("more pixels than the bound") << vast << Way::Own;
+    }
+
+    void theProgramsOwnDrawingIsDrawnAsAnyOther()
+    {
+        QFETCH(QByteArray, drawing);
+        QFETCH(Way, way);
+        BoundedPicture::Drawn own = drawnAs(way);
+        own.cl_vProgramsOwn = true;
+        QString ownReason = QStringLiteral("not set");
+        const QImage ownImage = BoundedPicture::cl_fDecode(drawing, "svg", &ownReason, own);
+        QString reason;
+        const QImage image = BoundedPicture::cl_fDecode(drawing, "svg", &reason, drawnAs(way));
+        QCOMPARE(ownReason, reason);
+        QCOMPARE(ownImage.size(), image.size());
+        if (image.isNull())
+            return;
+        QVERIFY(holds(ownImage, kPolygonColour));
+        const QPoint centre(image.width() / 2, image.height() / 2);
+        QCOMPARE(ownImage.pixelColor(centre), image.pixelColor(centre));
+        QCOMPARE(ownImage.pixelColor(0, 0), image.pixelColor(0, 0));
+    }
+
     void aPictureIsMeasuredBeforeItIsDecoded_data()
     {
         QTest::addColumn<QByteArray>("bytes");

@@ -595,6 +595,59 @@ private slots:
         QCOMPARE(_cl_logtab::cl_fRecordKind(loaded.cl_vRecordType), int(_cl_logtab::cl_ePeriodic));
         QVERIFY(save(loaded).contains(streamed(QStringLiteral("Zamana göre"))));
     }
+
+    // The number of records a log file keeps is followed by its unit, one
+    // record or many, as the user types it and as a page read back shows it.
+    void recordCountNamesItsUnit_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("one");
+        QTest::addColumn<QString>("many");
+        QTest::newRow("English") << true << "1 record"
+                                 << "25 records";
+        QTest::newRow("Turkish") << false << "1 Adet"
+                                 << "25 Adet";
+    }
+
+    void recordCountNamesItsUnit()
+    {
+        QFETCH(bool, english);
+        QFETCH(QString, one);
+        QFETCH(QString, many);
+        std::unique_ptr<test::EnglishInstalled> catalogue;
+        if (english) {
+            catalogue = std::make_unique<test::EnglishInstalled>();
+            QVERIFY(catalogue->isLoaded());
+        }
+        _cl_logtab page(cl_oManager);
+        page.resize(500, 600);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        auto *count = page.findChild<QSpinBox *>(QStringLiteral("spinBox_2"));
+        count->setFocus();
+        count->selectAll();
+        QTest::keyClicks(count, QStringLiteral("1"));
+        QTRY_COMPARE(count->text(), one);
+        QCOMPARE(page.cl_vRecordCount, QStringLiteral("1"));
+        count->selectAll();
+        QTest::keyClicks(count, QStringLiteral("25"));
+        QTRY_COMPARE(count->text(), many);
+        QCOMPARE(page.cl_vRecordCount, QStringLiteral("25"));
+        // Back to one with the arrow keys, as a user steps it down.
+        for (int i = 0; i < 24; ++i)
+            QTest::keyClick(count, Qt::Key_Down);
+        QCOMPARE(count->text(), one);
+        // A page read back with many records shows the unit for many.
+        QByteArray block;
+        {
+            QDataStream stream(&block, QIODevice::WriteOnly);
+            stream << qint32(1) << QStringLiteral("logx") << QStringLiteral("Zamana göre")
+                   << QStringLiteral("25") << QStringLiteral("10") << quint16(0);
+        }
+        _cl_logtab loaded(cl_oManager);
+        QVERIFY(load(loaded, block));
+        QCOMPARE(loaded.findChild<QSpinBox *>(QStringLiteral("spinBox_2"))->text(), many);
+    }
 };
 
 LUMERA_TEST_MAIN(TestDataLog)

@@ -243,6 +243,8 @@ private slots:
     void noMainPageIsReportedAndNothingOpens();
     void aFirstExportTellsAllItLacksAtOnce_data();
     void aFirstExportTellsAllItLacksAtOnce();
+    void anEmptyPageIsNamedPlainly_data();
+    void anEmptyPageIsNamedPlainly();
     void refusals_data();
     void refusals();
     void aFieldWhoseAddressNoOperandHoldsIsReported();
@@ -503,6 +505,65 @@ void TestExport::aFirstExportTellsAllItLacksAtOnce()
     // Nothing was written.
     if (saved)
         QVERIFY(!QFileInfo::exists(project.folder() + QStringLiteral("/html")));
+}
+
+void TestExport::anEmptyPageIsNamedPlainly_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("empty"); // the line of an empty page, %1 its name
+    QTest::addColumn<QString>("more");  // the outcome's last line for one reason more
+    QTest::newRow("Türkçe") << false
+                            << "Boş ekran ! :\"%1\" oluşturulamadı. Sayfaya en az bir web objesi konmalı."
+                            << "…ve 1 neden daha \"Bul\" listesinde.";
+    QTest::newRow("English")
+        << true
+        << "The web page \"%1\" is empty and was not created. Put at least one web object on the page."
+        << "…and 1 more reason in \"Find\".";
+}
+
+// Five empty pages, "HTML" pressed: each line names its page, says it is
+// empty and what to do, and the outcome counts the one reason it leaves to
+// "Bul" as one.
+void TestExport::anEmptyPageIsNamedPlainly()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, empty);
+    QFETCH(QString, more);
+    std::unique_ptr<EnglishInstalled> language;
+    if (english) {
+        language = std::make_unique<EnglishInstalled>();
+        QVERIFY(language->isLoaded());
+    }
+    WebProject project;
+    _cl_editor *editor = project.cl_oEditor;
+    _cl_layer *ana = project.page(QStringLiteral("Ana"), QStringLiteral("Ana"), false, true);
+    project.place(ana, kRectangle, QRectF(0, 0, 100, 50));
+    _cl_layer *config = project.page(QStringLiteral("Ayarlar"), QStringLiteral("Ayarlar"), true);
+    const _cl_websocket_server *served = editor->cl_fWebSocketServer();
+    const quint16 port = served && served->cl_fIsListening() ? served->cl_fPort() : quint16(1234);
+    project.server(config, QStringLiteral("127.0.0.1"), QString::number(port));
+    QStringList reasons;
+    for (int n = 1; n <= 5; ++n) {
+        project.page(QStringLiteral("webpage_%1").arg(n), QStringLiteral("Boş"));
+        reasons << empty.arg(QStringLiteral("webpage_%1").arg(n));
+    }
+    QWidget *area = editor->cl_fContentArea();
+    area->resize(1024, 700);
+    area->show();
+    QVERIFY(QTest::qWaitForWindowExposed(area));
+    QToolButton *html = nullptr;
+    for (_butonformitem *item : editor->cl_oUstPanel->cl_fItems())
+        if (item->cl_oButon && item->cl_oButon->toolTip() == QStringLiteral("HTML"))
+            html = item->cl_oButon;
+    QVERIFY(html && html->isVisible());
+    QTest::mouseClick(html, Qt::LeftButton);
+
+    QStringList lines;
+    for (const _cl_findEntry *entry : editor->cl_oFindList->cl_fEntries())
+        lines << entry->cl_vText;
+    QVERIFY2(lines == reasons, qPrintable(lines.join(QLatin1Char('\n'))));
+    QVERIFY(!project.cl_vProject.cl_vWarnings.isEmpty());
+    QCOMPARE(project.cl_vProject.cl_vWarnings.last().first.split(QLatin1Char('\n')).last(), more);
 }
 
 void TestExport::refusals_data()

@@ -912,7 +912,7 @@ void TestDeviceCard::packageDownloadPending()
 
     f.progressBar_3->setValue(50);
     QTest::mouseClick(f.pushButton_14, Qt::LeftButton);
-    QCOMPARE(filters, QStringList{"KYB PLC binary files (*.lin)"});
+    QCOMPARE(filters, QStringList{"KYB PLC derlenmiş dosyaları (*.lin)"});
     QCOMPARE(f.lineEdit_19->text(), missing);
     QCOMPARE(f.progressBar_3->value(), 0);
 
@@ -993,7 +993,7 @@ void TestDeviceCard::startPageUploadEvents()
     // only project files.
     const QString target = folder.path() + QStringLiteral("/restored.zpr");
     card->cl_vChooseFile = [&](QWidget *, const QString &, const QString &filter, bool save) {
-        return save && filter == QLatin1String("KYB PLC files (*.zpr)")
+        return save && filter == QStringLiteral("KYB PLC dosyaları (*.zpr)")
                    ? folder.path() + QStringLiteral("/restored")
                    : QString();
     };
@@ -1898,8 +1898,8 @@ void TestDeviceCard::upgrades()
     QTest::mouseClick(firmware ? f.toolButton_10 : f.toolButton_11, Qt::LeftButton);
 
     QCOMPARE(asked, QStringList({cl_oGlobalEnv->cl_vAppDataPath + folder,
-                                 firmware ? QStringLiteral("KYB PLC firmware files (*.bin)")
-                                          : QStringLiteral("KYB PLC bootloader files (*.bot)"),
+                                 firmware ? QStringLiteral("KYB PLC firmware dosyaları (*.bin)")
+                                          : QStringLiteral("KYB PLC bootloader dosyaları (*.bot)"),
                                  QStringLiteral("open")}));
     QCOMPARE(f.progressBar_2->value(), 0);
     const QStringList history = card->cl_fPager()->cl_fHistory();

@@ -9,6 +9,7 @@
 #include "link/deviceobject.h"
 #include "link/linksettings.h"
 #include "link/plc_upd_liste.h"
+#include "link/udp_objects.h"
 #include "link/views/devicelist.h"
 #include "link/views/pager.h"
 #include "link/views/plc_item.h"
@@ -178,6 +179,30 @@ QStringList macsOf(const QList<_plc_item *> &cards)
 // discovery that asks it from one address of this computer, and the list of
 // cards that discovery fills: shown as on the start page, with every
 // controller in it, and refreshed after every pass, as the main window does.
+// One discovery pass that the controller at `controller` answers: the
+// pass's window is held open until its answer is in and then closed, so that
+// a busy machine that gets the controller to answer late never turns the pass
+// into one it missed. False when the controller did not answer or no pass
+// ended (`passes` counts the ends).
+bool passAnswered(_plc_upd_liste &discovery, const QString &controller, const int &passes)
+{
+    const int before = passes;
+    discovery.cl_fScan();
+    // The scan sent its pings and started the window without the event loop
+    // running in between, so no answer and no end was handled yet.
+    discovery.cl_oWindowTimer->stop();
+    bool answered = false;
+    QList<QMetaObject::Connection> heard;
+    for (_udp_objects *socket : qAsConst(discovery.cl_oSockets))
+        heard << QObject::connect(socket, &_udp_objects::cevapgeldi, socket,
+                                  [&](const QString &sender) { answered = answered || sender == controller; });
+    const bool inTime = QTest::qWaitFor([&] { return answered; }, 30000);
+    for (const QMetaObject::Connection &connection : qAsConst(heard))
+        QObject::disconnect(connection);
+    discovery.cl_oWindowTimer->start(0);
+    return QTest::qWaitFor([&] { return passes > before; }, 10000) && inTime;
+}
+
 struct DiscoveredList
 {
     DiscoveredList(const QString &own, const QString &controller)
@@ -205,6 +230,7 @@ struct DiscoveredList
         });
         return true;
     }
+    bool answeredPass() { return passAnswered(discovery, controller, passes); }
     const QString own;
     const QString controller;
     SimctlPeer peer;
@@ -511,8 +537,8 @@ void TestDeviceList::cardsFollowTheDiscovery()
     _cl_devicelist &list = shown.list;
     const int &passes = shown.passes;
 
-    discovery.cl_fScan();
-    QTRY_COMPARE_WITH_TIMEOUT(passes, 1, 10000);
+    QVERIFY(shown.answeredPass());
+    QCOMPARE(passes, 1);
     QCOMPARE(macsOf(list.cl_fCards()), QStringList{mac});
     _plc_item *card = list.cl_fCards().first();
     QCOMPARE(card->cl_fForm()->lineEdit->text(), QStringLiteral("Mixer"));
@@ -535,8 +561,8 @@ void TestDeviceList::cardsFollowTheDiscovery()
     peer.cl_fControl(QStringLiteral("discovery 1"));
     QVERIFY(!peer.cl_fWaitFor(QStringLiteral("ok discovery")).isEmpty());
     for (int seen = 1; seen <= 3; ++seen) {
-        discovery.cl_fScan();
-        QTRY_COMPARE_WITH_TIMEOUT(passes, 4 + seen, 10000);
+        QVERIFY(shown.answeredPass());
+        QCOMPARE(passes, 4 + seen);
         QCOMPARE(list.cl_fCards().size(), seen < 3 ? 0 : 1);
     }
     QCOMPARE(macsOf(list.cl_fCards()), QStringList{mac});
@@ -574,7 +600,7 @@ void TestDeviceList::linkedControllerComesBackAfterARestart()
         discovery.cl_fScan();
         return QTest::qWaitFor([&] { return passes > before; }, 10000);
     };
-    QVERIFY(pass());
+    QVERIFY(passAnswered(discovery, controller, passes));
     QCOMPARE(macsOf(list.cl_fCards()), QStringList{mac + QStringLiteral("*")});
 
     // The user links it from its card, as the project's list does.
@@ -901,8 +927,8 @@ void TestDeviceList::aFloodLeavesRoomForARealController()
     // The flood goes on with new addresses, then one pass.
     flood(_plc_upd_liste::cl_cMostDiscovered, 3 * _plc_upd_liste::cl_cMostDiscovered);
     QVERIFY(cl_oDeviceMap.value(held->cl_vMac) == held);
-    discovery.cl_fScan();
-    QTRY_COMPARE_WITH_TIMEOUT(passes, 1, 10000);
+    QVERIFY(shown.answeredPass());
+    QCOMPARE(passes, 1);
     settle();
     QVERIFY(rowsOf(list).contains(mac));
     QCOMPARE(cl_oDeviceMap.value(mac)->cl_vName, QStringLiteral("Mixer"));

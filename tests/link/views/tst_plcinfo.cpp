@@ -8,9 +8,13 @@
 
 #include <QLabel>
 #include <QMovie>
+#include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <sys/stat.h>
 
 using namespace lumera;
 
@@ -29,6 +33,7 @@ private slots:
     void scanFrequency_data();
     void scanFrequency();
     void logNewestFirst();
+    void logShowsAFileNameAsText();
     void logShowsThreeLinesUnderFullLines();
     void stateIcons_data();
     void stateIcons();
@@ -248,6 +253,33 @@ void TestPlcInfo::logNewestFirst()
     QCOMPARE(
         panel.cl_fForm()->textBrowser->toPlainText(),
         QStringLiteral("09:06:09> <b>upload</b> & more\n09:05:09> PLC duruyor.\n09:05:07> PLC çalışıyor\n"));
+}
+
+// A line naming a file whose name looks like markup: a picture naming a pipe
+// (which Qt would wait on for ever) and bold letters. The shown log holds the
+// name letter for letter and no picture or bold of its own.
+void TestPlcInfo::logShowsAFileNameAsText()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString pipe = folder.filePath(QStringLiteral("PIPE"));
+    QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+    const QString name = QStringLiteral("%1/<img src=%2><b>x</b>.zpr").arg(folder.path(), pipe);
+    _cl_plcinfo panel;
+    panel.cl_vClock = [] { return QTime(10, 0, 0); };
+    panel.resize(400, 300);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    panel.cl_fLogMessage(QStringLiteral("Proje kaydedilemedi: %1").arg(name));
+    QTextBrowser *log = panel.cl_fForm()->textBrowser;
+    log->viewport()->repaint();
+    QCOMPARE(log->toPlainText(), QStringLiteral("10:00:00> Proje kaydedilemedi: %1\n").arg(name));
+    for (QTextBlock block = log->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
+            QVERIFY(!piece.fragment().charFormat().isImageFormat());
+            QCOMPARE(piece.fragment().charFormat().fontWeight(), log->font().weight());
+        }
+    }
 }
 
 // With every line of a linked controller filled, as a project tab shows the
