@@ -249,6 +249,13 @@ void _cl_LadderProjeTabItem::cl_fTabKur(bool existing, int formatVersion)
     cl_oRightTabs->setObjectName(QStringLiteral("sagtab"));
     connect(cl_oRightTabs, &QTabWidget::currentChanged, this, &_cl_LadderProjeTabItem::cl_fSagAnaTabDegisti);
     cl_oSeparator = new _cl_Ayrac(cl_oPageFrame);
+    // A side page narrower than the window ends beside the right-hand tabs
+    // only when they stay in sight whole.
+    cl_oSideMenu->cl_fSetLeastRoomBeside([this] {
+        if (!cl_oRightTabs || !cl_oRightTabs->isVisible())
+            return 0;
+        return cl_oRightTabs->width() + (cl_oSeparator ? cl_oSeparator->width() : 0);
+    });
     connect(cl_oSeparator, &_cl_Ayrac::resize, this, &_cl_LadderProjeTabItem::cl_fAyracReSize);
     cl_vRightPanelWidth = hscale(100);
 

@@ -195,6 +195,9 @@ public:
     // The text the PLC frame's list shows for a USB disk: its display name
     // and its root path.
     static QString cl_fUSBDiskText(const RemovableDrive &drive);
+    // What the USB-stick output says when no USB disk is plugged in: that
+    // none was found and how to go on.
+    static QString cl_fNoUSBDiskText();
     // How long the cipher tool may run.
     int cl_vCipherWait = 380000;
     // Whether the chosen stick held an update folder before this one.

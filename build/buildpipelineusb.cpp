@@ -57,6 +57,12 @@ QString _cl_buildPipeline::cl_fUSBDiskText(const RemovableDrive &drive)
     return drive.cl_vDisplayName + QStringLiteral(" (") + root + QLatin1Char(')');
 }
 
+QString _cl_buildPipeline::cl_fNoUSBDiskText()
+{
+    return tr("Takılı bir USB disk bulunamadı. Bir USB disk takıp \"USB Download\" düğmesine yeniden "
+              "basınız; disk listede görününce seçip \"USB Drive hazırla\" ile devam ediniz.");
+}
+
 QString _cl_buildPipeline::cl_fFirmwareFile(int cpuType)
 {
     if (cpuType < 1 || cpuType > 6)
@@ -200,8 +206,15 @@ void _cl_buildPipeline::cl_fUSBDriveYap()
     const int index = cl_vHost->cl_fChosenUSBDisk(&shown);
     RemovableDrives *drives = RemovableDrives::cl_fInstance();
     const QList<RemovableDrive> disks = drives->cl_fListUSBDisks();
-    if (index < 0 || index >= disks.size() || cl_fUSBDiskText(disks.at(index)) != shown)
-        return stop(tr("Disk kullanılamıyor!"));
+    // The refusal says why and what the user can do about it: "cannot be
+    // used" alone sends the user looking for a fault in a disk that is not
+    // there.
+    if (disks.isEmpty() || index < 0)
+        return stop(tr("Disk kullanılamıyor!") + QLatin1Char('\n') + cl_fNoUSBDiskText());
+    if (index >= disks.size() || cl_fUSBDiskText(disks.at(index)) != shown)
+        return stop(tr("Disk kullanılamıyor!") + QLatin1Char('\n') +
+                    tr("Listede seçili USB disk artık takılı değil. \"USB Download\" düğmesine yeniden "
+                       "basıp listeyi yenileyiniz, sonra diski listeden seçiniz."));
     const auto disk = disks.cbegin() + index;
     const QString fileSystem = drives->cl_fFileSystemName(*disk);
     qCDebug(cl_vBuildLog).noquote() << QStringLiteral("USB disk file system:") << fileSystem;

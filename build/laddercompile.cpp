@@ -340,7 +340,10 @@ bool _cl_codeGenerator::cl_fModbusTables()
             const int address = it.key();
             const int index = (address - entry.table.base) / entry.table.step;
             if (address < entry.table.base || index > 1024) {
-                cl_fFailure(tr("MODBUS adresi yanlış! Adres:") + QString::number(address));
+                // Named by its operand, which is where the user mends it.
+                cl_fFailure(tr("%1 operandının MODBUS adresi yanlış! Adres:%2")
+                                .arg(it.value() ? QString(it.value()->cl_vName) : QString())
+                                .arg(address));
                 return false;
             }
             const QString expression = cl_fCheckedExpression(it.value());

@@ -2,6 +2,7 @@
 
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
+#include "core/operandslottypes.h"
 
 namespace lumera {
 
@@ -92,14 +93,24 @@ QList<_cl_paramRow> _cl_callParameters::cl_fSatirlar()
     return rows;
 }
 
-bool _cl_callParameters::cl_fOperandAta(const QString &parameter, const QString &operandName)
+bool _cl_callParameters::cl_fOperandAta(const QString &parameter, const QString &operandName, QString *reason)
 {
-    if (!cl_vOperands->cl_fFindOperand(operandName))
+    const _cl_operandDataDeger *operand = cl_vOperands->cl_fFindOperand(operandName);
+    if (!operand)
         return false;
     if (cl_oAktifGrup) {
         auto binding = cl_oAktifGrup->cl_vBindings.find(parameter);
-        if (binding != cl_oAktifGrup->cl_vBindings.end())
+        if (binding != cl_oAktifGrup->cl_vBindings.end()) {
+            // The sub-program reads the parameter as its own type; the copy
+            // from an operand of another type would cut or reinterpret it.
+            const QString wrongType = _cl_operandSlotTypes::cl_fRefusal(operand, {binding->cl_vType});
+            if (!wrongType.isEmpty()) {
+                if (reason)
+                    *reason = wrongType;
+                return false;
+            }
             binding->cl_vOperand = operandName;
+        }
     }
     return true;
 }
@@ -113,7 +124,11 @@ bool _cl_callParameters::cl_fEksikParametreVarmi(int itemNo)
     for (const _cl_paramBinding &binding : qAsConst(group->cl_vBindings)) {
         if (binding.cl_vKind != _cl_paramBinding::Input && binding.cl_vKind != _cl_paramBinding::Output)
             continue;
-        if (binding.cl_vOperand.isEmpty() || !cl_vOperands->cl_fFindOperand(binding.cl_vOperand))
+        const _cl_operandDataDeger *operand =
+            binding.cl_vOperand.isEmpty() ? nullptr : cl_vOperands->cl_fFindOperand(binding.cl_vOperand);
+        // A stored binding of another type than its parameter is no binding
+        // the cell would take.
+        if (!operand || !_cl_operandSlotTypes::cl_fTakes(operand, {binding.cl_vType}))
             return true;
     }
     return false;

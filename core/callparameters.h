@@ -41,10 +41,13 @@ public:
     // output parameters; a parameter or bound operand that no longer exists is
     // cleared from its binding.
     QList<_cl_paramRow> cl_fSatirlar();
-    // Binds the loaded group's parameter to an existing operand; false (and no
-    // change) when no operand has that name.
-    bool cl_fOperandAta(const QString &parameter, const QString &operandName);
+    // Binds the loaded group's parameter to an existing operand of the
+    // parameter's type; false (and no change) when no operand has that name,
+    // or with the reason when it is of another type.
+    bool cl_fOperandAta(const QString &parameter, const QString &operandName, QString *reason = nullptr);
 
+    // Whether a call lacks a binding: an input or output parameter bound to
+    // nothing, to an operand that is gone, or to one of another type.
     bool cl_fEksikParametreVarmi(int itemNo);
     QString cl_fGirisAtamaKodu(int mode, int itemNo) const;
     QString cl_fCikisAtamaKodu(int mode, int itemNo) const;

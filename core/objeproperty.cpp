@@ -243,6 +243,7 @@ void _cl_objeProperty::cl_fCopyDefinitionFrom(const _cl_objeProperty &other)
     cl_vLangNames = other.cl_vLangNames;
     cl_vLangCaptions = other.cl_vLangCaptions;
     cl_vLangHints = other.cl_vLangHints;
+    cl_vOperandTypes = other.cl_vOperandTypes;
 }
 
 } // namespace lumera

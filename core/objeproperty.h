@@ -117,6 +117,9 @@ public:
     QStringList cl_vLangNames;
     QStringList cl_vLangCaptions;
     QStringList cl_vLangHints;
+    // The operand types an operand property takes (what its object reads
+    // the operand as); empty where it takes any.
+    QStringList cl_vOperandTypes;
 };
 
 // The image of a file, or null when the file is missing, is no image, or no

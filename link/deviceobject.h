@@ -319,6 +319,12 @@ public:
     // reports meanwhile (events 5, 7, 43) answers nothing yet, and the views
     // tell none until the command's own outcome.
     bool cl_fRunCommandOut() const { return cl_vRunCommandsOut > 0; }
+    // The longest one console exchange keeps its caller waiting, in the
+    // link's own milliseconds (before any time scale).
+    int cl_fExchangeWaitMs() const;
+    // The longest a run or stop keeps its caller: its own exchange and, when
+    // its answer was lost over a link that holds, the run state asked again.
+    int cl_fRunCommandWaitMs() const { return 2 * cl_fExchangeWaitMs(); }
     void cl_fReboot();
     // The controller is told to reboot and is let go: its console is closed
     // here rather than left to a controller that no longer answers, the
@@ -383,6 +389,9 @@ public:
 
 signals:
     void cl_fDeviceStatus(lumera::DeviceStatus status);
+    // A run or stop went to the controller (true) and its outcome is about to
+    // be told (false): whoever shows the controller can show the wait.
+    void cl_sRunCommandWaits(bool waiting);
     void cl_fDeviceOnlineStatusChanged(bool online);
     void PLCLinkDataReceived();
     void cl_sServerConnectionChanged(bool connected);

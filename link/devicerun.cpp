@@ -117,12 +117,20 @@ bool _cl_DeviceObject::cl_fReadRunStateAgain()
     return true;
 }
 
+int _cl_DeviceObject::cl_fExchangeWaitMs() const
+{
+    return cl_oTCPTelnet ? cl_oTCPTelnet->cl_vWaitMs : PLCComm::cl_cDefaultWaitMs;
+}
+
 void _cl_DeviceObject::cl_fRun()
 {
     if (!cl_vConnected)
         return;
     cl_fBeginCommand();
     QPointer<_cl_DeviceObject> alive(this);
+    emit cl_sRunCommandWaits(true);
+    if (!alive)
+        return;
     const QString reply = cl_fRunStateCommand(QStringLiteral("run\r\n"));
     if (!alive)
         return;
@@ -137,6 +145,9 @@ void _cl_DeviceObject::cl_fRun()
     QCoreApplication::processEvents();
     if (!alive)
         return;
+    emit cl_sRunCommandWaits(false);
+    if (!alive)
+        return;
     cl_fEmit(ran ? cl_eRunning : cl_eCannotRun);
     // Then what the controller says it is, as every view shows a state.
     if (alive && stateRead)
@@ -149,12 +160,18 @@ void _cl_DeviceObject::cl_fStop()
         return;
     cl_fBeginCommand();
     QPointer<_cl_DeviceObject> alive(this);
+    emit cl_sRunCommandWaits(true);
+    if (!alive)
+        return;
     const QString reply = cl_fRunStateCommand(QStringLiteral("stop\r\n"));
     if (!alive)
         return;
     if (!reply.contains(QLatin1String("stopped"))) {
         cl_fCommandFailed(reply);
         const bool stateRead = alive && cl_fAnswerNotKnown() && cl_fReadRunStateAgain();
+        if (!alive)
+            return;
+        emit cl_sRunCommandWaits(false);
         if (!alive)
             return;
         // A controller that does not run (stopped, or stopped by a hardware
@@ -169,6 +186,9 @@ void _cl_DeviceObject::cl_fStop()
     }
     if (cl_vLinkType >= 1 && cl_vLinkType <= 3)
         cl_vRunState = QStringLiteral("2");
+    emit cl_sRunCommandWaits(false);
+    if (!alive)
+        return;
     cl_fEmit(cl_eStopped);
 }
 

@@ -51,7 +51,9 @@ public:
     QString cl_vClientIdSuffix;
     QString cl_vSerialPortName;
     bool cl_vFixedPassword = false;
-    int cl_vWaitMs = 30000;
+    // What one exchange waits at most for its answer.
+    static constexpr int cl_cDefaultWaitMs = 30000;
+    int cl_vWaitMs = cl_cDefaultWaitMs;
 
     // Connection state.
     char cl_vStatus = 0;

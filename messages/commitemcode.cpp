@@ -6,6 +6,7 @@
 #include "core/globalenv.h"
 #include "core/objeproperties.h"
 #include "core/operandmanager.h"
+#include "core/operandslottypes.h"
 
 #include <QCoreApplication>
 
@@ -97,10 +98,24 @@ void addTextListProperties(_cl_ObjeProperties &bag)
     addItem(alignment, {QStringLiteral("Sağa dayalı"), QStringLiteral("Right")});
 }
 
-void addOperandProperty(_cl_ObjeProperties &bag)
+// The operand types an item of the kind reads: an on/off or a text list
+// picks its text by the whole number the operand holds (a C switch, which
+// takes no Real); a number item prints any number.
+QStringList operandTypesOf(int kind)
 {
-    add(bag, kOperand, QStringLiteral("operand"), QString(), QString(),
-        {QStringLiteral("Operand adresi"), QStringLiteral("Operand address")}, textProperties);
+    if (kind == numericvar)
+        return _cl_operandSlotTypes::cl_fNumbers();
+    QStringList whole = _cl_operandSlotTypes::cl_fNumbers();
+    whole.removeAll(QStringLiteral("Real"));
+    return whole;
+}
+
+void addOperandProperty(_cl_ObjeProperties &bag, int kind)
+{
+    _cl_objeProperty *operand =
+        add(bag, kOperand, QStringLiteral("operand"), QString(), QString(),
+            {QStringLiteral("Operand adresi"), QStringLiteral("Operand address")}, textProperties);
+    operand->cl_vOperandTypes = operandTypesOf(kind);
 }
 
 QString quoted(const QString &text)
@@ -134,7 +149,7 @@ void _commItem::cl_fBuildProperties(_cl_ObjeProperties &bag, int kind)
         add(bag, kTrue, QStringLiteral("text"), tr("1 değeri"), QStringLiteral("1 değeri için text."),
             {QStringLiteral("1 değeri"), QStringLiteral("1 value")}, textValues);
         addTextListProperties(bag);
-        addOperandProperty(bag);
+        addOperandProperty(bag, kind);
         break;
     case textvar:
         for (int n = 0; n < 10; ++n)
@@ -144,7 +159,7 @@ void _commItem::cl_fBuildProperties(_cl_ObjeProperties &bag, int kind)
                  QString::number(n) + QStringLiteral(" Value")},
                 textValues);
         addTextListProperties(bag);
-        addOperandProperty(bag);
+        addOperandProperty(bag, kind);
         break;
     case numericvar: {
         add(bag, kLeadingZero, QStringLiteral("check"), QStringLiteral("0"), QString(),
@@ -170,7 +185,7 @@ void _commItem::cl_fBuildProperties(_cl_ObjeProperties &bag, int kind)
             addItem(decimals, {text, text});
         }
         decimals->cl_vValue = itemCaption(decimals, 0);
-        addOperandProperty(bag);
+        addOperandProperty(bag, kind);
         break;
     }
     case kontrolkar: {
@@ -429,20 +444,25 @@ QString _commItem::cl_fBodyCode(int channel)
 
 QString _commItem::cl_fCheck() const
 {
-    const auto operandKnown = [this] {
-        return cl_oOperandManager &&
-               cl_oOperandManager->cl_fFindOperand(cl_oProperties->cl_fGetValue(kOperand)) != nullptr;
+    const _cl_operandDataDeger *operand =
+        cl_oOperandManager ? cl_oOperandManager->cl_fFindOperand(cl_oProperties->cl_fGetValue(kOperand))
+                           : nullptr;
+    // An operand of a type the item does not read is told with the item's
+    // caption, as the cell tells it.
+    const auto checked = [this, operand](const QString &missing) {
+        if (!operand)
+            return missing;
+        const QString wrongType = _cl_operandSlotTypes::cl_fRefusal(operand, operandTypesOf(cl_vKind));
+        return wrongType.isEmpty() ? QString()
+                                   : tr("%1 mesaj nesnesi: %2").arg(tr(kKindCaptions[cl_vKind]), wrongType);
     };
     switch (cl_vKind) {
     case onoff:
-        return operandKnown() ? QString()
-                              : tr("On/Off Mesaj nesnesi için geçerli bir operand adresi seçiniz!");
+        return checked(tr("On/Off Mesaj nesnesi için geçerli bir operand adresi seçiniz!"));
     case textvar:
-        return operandKnown() ? QString()
-                              : tr("Değişken text mesaj nesnesi için geçerli bir operand adresi seçiniz!");
+        return checked(tr("Değişken text mesaj nesnesi için geçerli bir operand adresi seçiniz!"));
     case numericvar:
-        return operandKnown() ? QString()
-                              : tr("Sayısal değişken mesaj nesnesi için geçerli bir operand adresi seçiniz!");
+        return checked(tr("Sayısal değişken mesaj nesnesi için geçerli bir operand adresi seçiniz!"));
     case kumeText: {
         const QString name = cl_oProperties->cl_fGetValue(kGroup);
         if (cl_oOperandManager) {

@@ -755,6 +755,9 @@ QStringList _cl_mesaj_page::cl_fStoredCellRefusals()
 QStringList _cl_mesaj_page::cl_fPageChecks(const _cl_relayReading &relay)
 {
     QStringList checks = cl_fStoredCellRefusals();
+    // Every finding names its message, as the find list shows the findings
+    // of all messages together.
+    const auto named = [this](const QString &text) { return tr("\"%1\" mesajı: %2").arg(cl_vName, text); };
     if (cl_vChannel == 0 || cl_vChannel == 1) {
         bool any = false;
         for (const QString &recipient : qAsConst(cl_vRecipients)) {
@@ -767,17 +770,17 @@ QStringList _cl_mesaj_page::cl_fPageChecks(const _cl_relayReading &relay)
             }
         }
         if (!any)
-            checks << tr("En az bir alıcı girilmelidir!");
+            checks << named(tr("En az bir alıcı girilmelidir!"));
     }
     if (cl_vChannel == 1 && cl_vSubject.isEmpty())
-        checks << tr("Mesaj konusu boş olmamalıdır!");
+        checks << named(tr("Mesaj konusu boş olmamalıdır!"));
     // Counted in the bytes the controller holds: a letter may take several.
     const int used = cl_fComposer()->cl_fUsedCapacity();
     if (used > cl_cTextBytes)
-        checks << tr("Mesaj metni %1 baytı geçmemelidir! (%2 bayt)").arg(cl_cTextBytes).arg(used);
+        checks << named(tr("Mesaj metni %1 baytı geçmemelidir! (%2 bayt)").arg(cl_cTextBytes).arg(used));
     for (const QString &error : cl_fComposer()->cl_fItemErrors())
         if (!error.isEmpty())
-            checks << error;
+            checks << named(error);
 
     // What the controller's request and buffer can hold.
     if (_cl_messageCode::cl_fIsSerialRoute(cl_vChannel, cl_oMailObject->cl_vUseKybServer)) {

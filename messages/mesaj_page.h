@@ -1,5 +1,7 @@
 #pragma once
 
+#include "messages/mesajwidget.h"
+
 #include <QHash>
 #include <QStringList>
 #include <QWidget>
@@ -46,8 +48,9 @@ public:
     // from 529 declare it at this size).
     static constexpr int cl_cControllerBuffer = 2034;
     // The most a message's text may take on any channel, in the bytes the
-    // controller holds (rows and items as the composer counts them).
-    static constexpr int cl_cTextBytes = 1024;
+    // controller holds (rows and items as the composer counts them); the
+    // composer's capacity label shows the same bound.
+    static constexpr int cl_cTextBytes = _cl_mesajWidget::cl_cTextBytes;
 
     enum class Read { Whole, Damaged, Newer };
 

@@ -196,10 +196,12 @@ void _cl_mesajWidget::cl_fMakeBufferCalculation()
     static const QMetaMethod shown = QMetaMethod::fromSignal(&_cl_mesajWidget::cl_sPrintCalculatedCapasity);
     if (!isSignalConnected(shown))
         return;
-    int used = cl_fUsedCapacity();
-    const int limit = cl_vChannel == 3 ? 2048 : 1024;
-    if (cl_vChannel == 1)
-        used += cl_vExtraLength;
+    // The count and the bound the build holds the text to, on every
+    // channel: red exactly when the build refuses it. (The e-mail's
+    // envelope goes into the header, which the build holds to the
+    // controller's buffer on its own.)
+    const int used = cl_fUsedCapacity();
+    const int limit = cl_cTextBytes;
     const QString text = (used > limit ? kRedPrefix : kWhitePrefix) + tr("Mesaj kapasitesi: ") +
                          QString::number(used) + QStringLiteral(" / ") + QString::number(limit) +
                          QStringLiteral("</span></p></body></html>");

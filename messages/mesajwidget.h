@@ -35,6 +35,9 @@ class _cl_mesajWidget : public QWidget
     Q_OBJECT
 
 public:
+    // The most a message's text may take on any channel, in the bytes the
+    // controller holds (rows and items as cl_fUsedCapacity counts them).
+    static constexpr int cl_cTextBytes = 1024;
     static constexpr int cl_cRowPitch = 58; // row height 36 + row gap 4 + scroll bar 18
 
     _cl_mesajWidget(_cl_operandManager *owner, QWidget *parent = nullptr);

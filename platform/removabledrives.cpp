@@ -49,13 +49,43 @@ RemovableDrives::RemovableDrives(const QString &mountInfoFile, const QString &sy
 
 RemovableDrives *RemovableDrives::cl_fInstance()
 {
+    if (installedDrives)
+        return installedDrives;
+    static const QString standIn = qEnvironmentVariable("LUMERA_USB_STICK");
+    if (!standIn.isEmpty()) {
+        static UsbStickStandIn stick(standIn);
+        return &stick;
+    }
     static RemovableDrives machine;
-    return installedDrives ? installedDrives : &machine;
+    return &machine;
 }
 
 void RemovableDrives::cl_fSetInstance(RemovableDrives *drives)
 {
     installedDrives = drives;
+}
+
+UsbStickStandIn::UsbStickStandIn(const QString &folder)
+    : cl_vFolder(QDir::cleanPath(QDir(folder).absolutePath()))
+{}
+
+QList<RemovableDrive> UsbStickStandIn::cl_fVolumes() const
+{
+    if (!QFileInfo(cl_vFolder).isDir())
+        return {};
+    RemovableDrive stick;
+    stick.cl_vRootPath = cl_vFolder;
+    stick.cl_vDisplayName = QFileInfo(cl_vFolder).fileName();
+    stick.cl_vLabel = stick.cl_vDisplayName;
+    stick.cl_vFileSystemType = QStringLiteral("vfat");
+    // Only a regular file is read as the device: a pipe there would hold
+    // the window.
+    const QString device = cl_vFolder + QStringLiteral(".device");
+    if (QFileInfo(device).isFile())
+        stick.cl_vDevice = device;
+    stick.cl_vRemovable = true;
+    stick.cl_vUsb = true;
+    return {stick};
 }
 
 QString RemovableDrives::cl_fUnescapeMountField(const QString &field)

@@ -61,7 +61,9 @@ public:
     static QString cl_fUnescapeLabel(const QString &name);
 
     // The layer the program uses; cl_fSetInstance(nullptr) restores the
-    // machine's own.
+    // machine's own. When LUMERA_USB_STICK names a folder, the machine's own
+    // is that folder standing for the only USB stick (for trying the stick
+    // output without one; see docs/codegeneration.md).
     static RemovableDrives *cl_fInstance();
     static void cl_fSetInstance(RemovableDrives *drives);
 
@@ -71,6 +73,22 @@ private:
     QString cl_vLabelFolder;
     QString cl_vDeviceFolder;
     QString cl_vDeviceDatabase;
+};
+
+// A folder standing for the only USB stick, for trying the stick output on a
+// machine without one (LUMERA_USB_STICK names the folder). The file beside
+// it, named as the folder with ".device" added, plays the stick's device:
+// its first 512 bytes are the boot sector that tells the FAT kind. Without
+// that file the stick is a FAT volume of no known kind; without the folder
+// there is no stick.
+class UsbStickStandIn : public RemovableDrives
+{
+public:
+    explicit UsbStickStandIn(const QString &folder);
+    QList<RemovableDrive> cl_fVolumes() const override;
+
+private:
+    QString cl_vFolder;
 };
 
 } // namespace lumera

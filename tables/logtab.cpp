@@ -4,6 +4,7 @@
 #include "core/globalenv.h"
 #include "core/maskedcaret.h"
 #include "core/operandmanager.h"
+#include "core/operandslottypes.h"
 #include "core/shownastext.h"
 #include "tables/grid/celleditor.h"
 #include "tables/grid/lmd_grid.h"
@@ -113,7 +114,8 @@ void _cl_logtab::cl_fAddEntryRow(const QString &label, const QString &operand, i
     QStringList names;
     names.reserve(cl_oManager->cl_fCompleterOperands().size());
     for (const _cl_operandDataDeger *known : cl_oManager->cl_fCompleterOperands())
-        names << known->cl_vName;
+        if (_cl_operandSlotTypes::cl_fTakes(known, cl_fLoggedTypes()))
+            names << known->cl_vName;
     settings->cl_fSetComboItems(names);
     settings->cl_vEditable = true;
     settings->cl_vMaxLength = _cl_operandChecks::cl_vMaxNameLength;
@@ -137,6 +139,12 @@ int _cl_logtab::cl_fRecordKind(const QString &text)
     return -1;
 }
 
+QStringList _cl_logtab::cl_fLoggedTypes()
+{
+    return {QStringLiteral("Bit"), QStringLiteral("Word"), QStringLiteral("Double word"),
+            QStringLiteral("Integer"), QStringLiteral("Real")};
+}
+
 QString _cl_logtab::cl_fLabelRefusal(const QString &label)
 {
     // The program's literal escapes any text, but the controller writes the
@@ -147,9 +155,13 @@ QString _cl_logtab::cl_fLabelRefusal(const QString &label)
         return c == QLatin1Char(';') || c == QLatin1Char('"') || c.category() == QChar::Other_Control ||
                c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
     });
-    return header ? QString()
-                  : tr("Etiket kayıt dosyasının başlık satırına yazılır; içinde ';', '\"' ya da satır sonu "
-                       "bulunamaz.");
+    if (!header)
+        return tr("Etiket kayıt dosyasının başlık satırına yazılır; içinde ';', '\"' ya da satır sonu "
+                  "bulunamaz.");
+    const int bytes = label.toUtf8().size();
+    if (bytes > cl_cLabelBytes)
+        return tr("Etiket en fazla %1 bayt olabilir (%2 bayt).").arg(cl_cLabelBytes).arg(bytes);
+    return QString();
 }
 
 QString _cl_logtab::cl_fFileNameRefusal(const QString &name)
@@ -281,7 +293,8 @@ void _cl_logtab::cl_sCellValidate(int col, int row, QString value, QString indva
     if (row < 0 || row >= cl_oEntries.size())
         return;
     if (col == ColLabel) {
-        const QString refusal = cl_fLabelRefusal(value);
+        // Held to its bound as it is kept and built: in capitals.
+        const QString refusal = cl_fLabelRefusal(value.toUpper());
         if (!refusal.isEmpty()) {
             cl_oGrid->cl_fTellRefusal(col, row, refusal);
             cl_oGrid->cl_fSetEditAccepted(false);
@@ -292,7 +305,14 @@ void _cl_logtab::cl_sCellValidate(int col, int row, QString value, QString indva
         if (value.toUpper() != value)
             cl_oGrid->cl_fSetEditStoredAs(value.toUpper());
     } else if (col == ColOperand) {
-        if (cl_oManager->cl_fFindOperand(value)) {
+        // The controller logs a value by its type's format; it has none for
+        // the other types.
+        const QString wrongType =
+            _cl_operandSlotTypes::cl_fRefusal(cl_oManager->cl_fFindOperand(value), cl_fLoggedTypes());
+        if (!wrongType.isEmpty()) {
+            cl_oGrid->cl_fTellRefusal(col, row, wrongType);
+            cl_oGrid->cl_fSetEditAccepted(false);
+        } else if (cl_oManager->cl_fFindOperand(value)) {
             cl_oEntries.at(row)->cl_vOperand = value;
             cl_oEntries.at(row)->cl_vLost = {}; // named anew by the user
         } else {

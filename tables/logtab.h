@@ -55,14 +55,21 @@ public:
     // The rules of the page's fields and cells, each giving the refusal or
     // the empty text; the page refuses by them as the user types, and the
     // build holds a stored page to them. A label goes as it stands into the
-    // header line of the record file, whose columns ';' parts; the file name
-    // is what the field's mask lets in (up to 11 letters a-z, A-Z); the
-    // period and the record count are whole numbers in their boxes' ranges.
+    // header line of the record file, whose columns ';' parts, and the
+    // controller keeps at most cl_cLabelBytes bytes of its UTF-8 text; the
+    // file name is what the field's mask lets in (up to 11 letters a-z,
+    // A-Z); the period and the record count are whole numbers in their
+    // boxes' ranges. The controller's header (LOG_LABEL_BYTES,
+    // LOG_FILE_NAME_CHARS) holds the same two bounds.
     static QString cl_fLabelRefusal(const QString &label);
+    // The operand types the controller logs (a format for each); an entry's
+    // cell takes operands of these only.
+    static QStringList cl_fLoggedTypes();
     static QString cl_fFileNameRefusal(const QString &name);
     static QString cl_fPeriodRefusal(const QString &text);
     static QString cl_fRecordCountRefusal(const QString &text);
     static constexpr int cl_cFileNameLength = 11;
+    static constexpr int cl_cLabelBytes = 63;
     static constexpr int cl_cPeriodMin = 1;
     static constexpr int cl_cPeriodMax = 100000;
     static constexpr int cl_cRecordCountMin = 1;

@@ -4,6 +4,7 @@
 #include "core/numbertext.h"
 #include "core/operandgrammar.h"
 #include "core/operandmanager.h"
+#include "core/operandslottypes.h"
 #include "core/refusalnote.h"
 #include "tables/combobox.h"
 #include "tables/operandchecks.h"
@@ -223,6 +224,12 @@ bool _cl_operandDegerForm::validateEntry()
     _cl_operandDataDeger *found = cl_oOperandManager ? cl_oOperandManager->cl_fFindOperand(name) : nullptr;
     if (!found)
         return indexed ? cl_fRefuseEntry(tr("Tanımlanmamış dizi kullanımı.")) : true;
+    // The object reads its operand as one of the types the form offers: a
+    // variable of another type would be read as bytes it does not hold.
+    QStringList offered = cl_vTypeRanges.keys();
+    offered.removeAll(constantType);
+    if (!offered.isEmpty() && !offered.contains(found->cl_vDataType))
+        return cl_fRefuseEntry(_cl_operandSlotTypes::cl_fRefusal(found, offered));
     if (!found->cl_vIsArray) {
         // An index after a plain variable would become part of its name.
         if (indexed)

@@ -3,6 +3,7 @@
 #include "core/numbertext.h"
 #include "core/objeproperty.h"
 #include "core/operandmanager.h"
+#include "core/operandslottypes.h"
 #include "core/operandvalue.h"
 #include "core/textfieldreader.h"
 #include "tables/grid/numericeditor.h"
@@ -90,13 +91,17 @@ QString _cl_propertyChecks::cl_fRealRefusal(const QString &text, double *number)
     return reason;
 }
 
-QString _cl_propertyChecks::cl_fOperandRefusal(const QString &name, const _cl_operandManager *manager)
+QString _cl_propertyChecks::cl_fOperandRefusal(const QString &name, const _cl_operandManager *manager,
+                                               const QStringList &types)
 {
     // An object reads the operand of that name when it is built; a name no
     // operand has would only come back as a build error.
-    if (!name.isEmpty() && (!manager || !manager->cl_fFindOperand(name)))
+    if (name.isEmpty())
+        return QString();
+    const _cl_operandDataDeger *operand = manager ? manager->cl_fFindOperand(name) : nullptr;
+    if (!operand)
         return tr("\"%1\" adında tanımlı bir operand yok.").arg(name);
-    return QString();
+    return types.isEmpty() ? QString() : _cl_operandSlotTypes::cl_fRefusal(operand, types);
 }
 
 QString _cl_propertyChecks::cl_fStoredRefusal(const _cl_objeProperty &property, bool onAPanel,
@@ -117,7 +122,7 @@ QString _cl_propertyChecks::cl_fStoredRefusal(const _cl_objeProperty &property, 
     case _cl_objeProperty::KindReal:
         return cl_fRealRefusal(value);
     case _cl_objeProperty::KindOperand:
-        return cl_fOperandRefusal(value, manager);
+        return cl_fOperandRefusal(value, manager, property.cl_vOperandTypes);
     case _cl_objeProperty::KindText:
         // The cell's editor takes no more than this; a panel's objects are
         // laid out for it. A message's texts are held to the bytes of its

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 namespace lumera {
 
@@ -39,8 +40,10 @@ public:
     // Why a real-number cell refuses a text, empty when it takes it; the
     // number read goes to `number`.
     static QString cl_fRealRefusal(const QString &text, double *number = nullptr);
-    // Why an operand cell refuses a name: one the project does not declare.
-    static QString cl_fOperandRefusal(const QString &name, const _cl_operandManager *manager);
+    // Why an operand cell refuses a name: one the project does not declare,
+    // or an operand of a type the property does not take (none given: any).
+    static QString cl_fOperandRefusal(const QString &name, const _cl_operandManager *manager,
+                                      const QStringList &types = QStringList());
     // Why the cell would refuse the value a property holds as a stored
     // project brings it, empty when it would take it. On a panel screen a
     // text longer than the cell takes is refused too. Rows the grid does not

@@ -285,7 +285,10 @@ void _cl_frmTaban::cl_fAc(QWidget *window, int width)
         const double factor = s ? _cl_globalEnv::cl_fScaleFactor(s->geometry().width()) : 1.0;
         // Design widths are scaled to the screen; a window wider than the
         // room beside the column would hide its own right-hand part.
-        w = qMin(int(width * factor), this->width() - column);
+        const int room = this->width() - column;
+        w = qMin(int(width * factor), room);
+        if (w < room && cl_vLeastRoomBeside && room - w < cl_vLeastRoomBeside())
+            w = room;
     }
     // A window that needs more width than there is beside the column, or
     // more height than the menu has (now, or once it has grown: a message

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 #include <QFrame>
 class QGridLayout;
 class QKeyEvent;
@@ -48,6 +50,11 @@ public:
     // the whole width right of the column; else scaled to the screen).
     _botonformitem *cl_fButonEkle(const QString &text, const QString &iconPath, QWidget *window, int width);
     void cl_fSetContentWidget(QWidget *w);
+    // The least width the room beside a window of a given width must have
+    // (the panel that stands at the right edge of the content): a window
+    // that would leave less beside it takes the whole width instead of
+    // leaving a cut strip of that panel in sight. Asked as a window comes out.
+    void cl_fSetLeastRoomBeside(std::function<int()> room) { cl_vLeastRoomBeside = std::move(room); }
     void cl_fScaleButtons(double width);
     void cl_fSetButtonStyleSheet(const QString &style);
 
@@ -105,6 +112,7 @@ private:
     QGridLayout *cl_oSlideGrid = nullptr;
     QPointer<QWidget> cl_oWindowShown;
     QPointer<QWidget> cl_oContent;
+    std::function<int()> cl_vLeastRoomBeside;
     QPointer<QWidget> cl_oKeyboardInWindow; // the window's control that last had the keyboard
     QPointer<QWidget> cl_oKeyboardBefore;   // had the keyboard before the window came out
     QPointer<QWidget> cl_oBeforeButton;     // had the keyboard before a button of the column took it

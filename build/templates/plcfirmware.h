@@ -95,6 +95,13 @@
 #define IOCTL_LOG_ADDITEM 101 /* label address, value format, &value */
 #define IOCTL_LOG_RECORD 102  /* write one record now */
 
+/* The longest label of a logged value the logger keeps, in bytes of its
+ * UTF-8 text without the ending zero; ADDITEM refuses a longer one. */
+#define LOG_LABEL_BYTES 63
+/* The longest file name of the log, in letters a-z and A-Z; INIT refuses a
+ * longer one. */
+#define LOG_FILE_NAME_CHARS 11
+
 #define IOCTL_PLC_SELCETINPUTSTATUS 110 /* one word per analog input: 1 in use, 0 not */
 
 #define IOCTL_WQD_POSTMAIL 120 /* message address: hand a mail to the remote service */

@@ -587,10 +587,6 @@ Al</source>
         <translation>The compiler template could not be read: %1</translation>
     </message>
     <message>
-        <source>MODBUS adresi yanlış! Adres:</source>
-        <translation>Wrong MODBUS address! Address:</translation>
-    </message>
-    <message>
         <source>Panel ekranları derlenemedi.</source>
         <translation>The panel screens could not be compiled.</translation>
     </message>
@@ -917,6 +913,10 @@ timer!</translation>
     <message>
         <source>Operand</source>
         <translation>Operand</translation>
+    </message>
+    <message>
+        <source>%1 operandının MODBUS adresi yanlış! Adres:%2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1842,6 +1842,13 @@ message</translation>
     <message>
         <source>Operand kümeleri</source>
         <translation>Operand groups</translation>
+    </message>
+</context>
+<context>
+    <name>_cl_operandSlotTypes</name>
+    <message>
+        <source>%1 %2 tipinde; burası yalnızca %3 tipinde bir operand alır.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4553,6 +4560,14 @@ used</translation>
         <source>Derlenmiş dosya kaydedildi: %1</source>
         <translation>The compiled file was saved: %1</translation>
     </message>
+    <message>
+        <source>Takılı bir USB disk bulunamadı. Bir USB disk takıp &quot;USB Download&quot; düğmesine yeniden basınız; disk listede görününce seçip &quot;USB Drive hazırla&quot; ile devam ediniz.</source>
+        <translation>No USB drive was found. Plug in a USB drive and press &quot;USB download&quot; again; once the drive shows in the list, choose it and go on with &quot;Prepare a USB drive&quot;.</translation>
+    </message>
+    <message>
+        <source>Listede seçili USB disk artık takılı değil. &quot;USB Download&quot; düğmesine yeniden basıp listeyi yenileyiniz, sonra diski listeden seçiniz.</source>
+        <translation>The USB drive chosen in the list is no longer plugged in. Press &quot;USB download&quot; again to refresh the list, then choose the drive in it.</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_commandLibraryFile</name>
@@ -6640,6 +6655,10 @@ address</translation>
             <numerusform> records</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Etiket en fazla %1 bayt olabilir (%2 bayt).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_mesajWidget</name>
@@ -8025,6 +8044,10 @@ detection (0+n%)</translation>
         <source>%1 operandının adı %2 oldu.</source>
         <translation>Operand %1 is now named %2.</translation>
     </message>
+    <message>
+        <source>%1, &quot;%2&quot; satırı, &quot;%3&quot; sütunu: %4</source>
+        <translation type="unfinished">%1, row &quot;%2&quot;, column &quot;%3&quot;: %4</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_webExportRefusal</name>
@@ -8272,6 +8295,10 @@ detection (0+n%)</translation>
     <message>
         <source>Sola dayalı</source>
         <translation>Left</translation>
+    </message>
+    <message>
+        <source>%1 mesaj nesnesi: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8760,6 +8787,18 @@ program</translation>
     <message>
         <source>PLC&apos;nin durup durmadığı bilinmiyor!</source>
         <translation>Whether the PLC stopped is not known!</translation>
+    </message>
+    <message>
+        <source>Cevap bekleniyor..</source>
+        <translation>Awaiting answer..</translation>
+    </message>
+    <message>
+        <source>PLC&apos;nin sonra bildirdiği durumu: RUN</source>
+        <translation>The PLC&apos;s state told afterwards: RUN</translation>
+    </message>
+    <message>
+        <source>PLC&apos;nin sonra bildirdiği durumu: STOP</source>
+        <translation>The PLC&apos;s state told afterwards: STOP</translation>
     </message>
     <message>
         <source>KYB PLC firmware dosyaları (*.bin)</source>

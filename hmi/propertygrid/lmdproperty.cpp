@@ -4,6 +4,7 @@
 #include "core/languagetext.h"
 #include "core/objeproperties.h"
 #include "core/operandmanager.h"
+#include "core/operandslottypes.h"
 #include "hmi/propertygrid/libraryview.h"
 #include "tables/grid/celleditor.h"
 #include "tables/grid/lmd_grid.h"
@@ -277,9 +278,13 @@ _cl_CellEditor *_cl_lmdproperty::cl_fEditorFor(const _cl_objeProperty &property,
         kind = CellKind::EditableCombo;
         editor->cl_vEditable = true;
         editor->cl_vMaxLength = _cl_operandChecks::cl_vMaxNameLength;
+        // The list offers what the cell takes: operands of the types the
+        // object reads, where it names them.
         if (cl_oManager)
             for (const _cl_operandDataDeger *operand : cl_oManager->cl_fCompleterOperands())
-                editor->cl_oItems.append(operand->cl_vName);
+                if (property.cl_vOperandTypes.isEmpty() ||
+                    _cl_operandSlotTypes::cl_fTakes(operand, property.cl_vOperandTypes))
+                    editor->cl_oItems.append(operand->cl_vName);
         break;
     case _cl_objeProperty::KindPage:
         kind = CellKind::Combo;
@@ -388,7 +393,8 @@ void _cl_lmdproperty::cl_fCellValidate(int col, int row, QString value, QString 
         property->cl_fSetImageFile(cl_fFoldImagePath(value), cl_vProjectPath);
         break;
     case _cl_objeProperty::KindOperand: {
-        const QString reason = _cl_propertyChecks::cl_fOperandRefusal(value, cl_oManager);
+        const QString reason =
+            _cl_propertyChecks::cl_fOperandRefusal(value, cl_oManager, property->cl_vOperandTypes);
         if (!reason.isEmpty()) {
             refuse(reason);
             return;

@@ -251,6 +251,12 @@ void _cl_adresform4::cl_fBuildForm(int mode)
                 &_cl_adresform4::cl_fLineEscPressed);
         connect(cl_oKeyCatcher, &_cl_widgetLineEdit::cl_fEditLineFocusOut, this,
                 &_cl_adresform4::cl_fFocusOutCheck);
+        // The keys the catcher takes land in the name field: the name field
+        // shows the keyboard's mark while the catcher has it.
+        cl_oNameField->cl_vKeysFrom = cl_oKeyCatcher;
+        const auto showMark = [this] { cl_oNameField->update(); };
+        connect(cl_oKeyCatcher, &_cl_widgetLineEdit::cl_fEditLineFocused, cl_oNameField, showMark);
+        connect(cl_oKeyCatcher, &_cl_widgetLineEdit::cl_fEditLineFocusOut, cl_oNameField, showMark);
         cl_oKeyCatcher->setFocus(Qt::OtherFocusReason);
         cl_fLinkNavigation();
         break;

@@ -978,11 +978,13 @@ public:
     // has waited a few seconds, the message bar and the PLC window's state
     // line say that it waits, and for at most how long; the state line
     // comes back when the wait ends without an outcome of its own. A wait
-    // inside a wait adds nothing.
+    // inside a wait adds nothing. The time told is the longest the step can
+    // take: one exchange, or for a run or stop (runOrStop) its exchange and
+    // the run state asked again after a lost answer.
     class ControllerWait
     {
     public:
-        ControllerWait(_cl_editor *editor, const QString &step);
+        ControllerWait(_cl_editor *editor, const QString &step, bool runOrStop = false);
         ~ControllerWait();
         ControllerWait(const ControllerWait &) = delete;
         ControllerWait &operator=(const ControllerWait &) = delete;
@@ -991,7 +993,7 @@ public:
         QPointer<_cl_editor> cl_oEditor;
         bool cl_vOwn = false;
     };
-    void cl_fTellControllerWaits(const QString &step);
+    void cl_fTellControllerWaits(const QString &step, bool runOrStop);
     QPointer<QTimer> cl_oControllerWaitTimer;
     QString cl_vStateLineBeforeWait;
     QString cl_vStateLineWarning;

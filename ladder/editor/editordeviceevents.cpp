@@ -304,6 +304,10 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
             : DeviceDurum == cl_eFirmwareLoaded ? tr("PLC'ye firmware yüklendi.")
                                                 : tr("PLC'ye bootloader yüklendi."));
         log(tr("PLC yeniden başlatılıyor; bağlantısı kapanıyor."));
+        // The controller starts afresh: the scan rate it ran at before is
+        // no longer its own until it tells one again.
+        if (panel)
+            panel->cl_fSetScanFrequency(QString());
         break;
     case cl_eLogicLoaded:
         status(tr("Program yüklendi.."));

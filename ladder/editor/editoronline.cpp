@@ -637,7 +637,7 @@ void _cl_editor::cl_fPLCRUN()
     }
     QPointer<_cl_editor> alive(this);
     {
-        ControllerWait wait(this, tr("PLC çalıştırma"));
+        ControllerWait wait(this, tr("PLC çalıştırma"), true);
         // The controller refused, fell silent, went under the command or
         // gave a reply that could not be read: told with the failure.
         cl_vOwnRunCommandFailures.append({int(cl_eCannotRun), tr("PLC çalıştırılamadı: %1")});
@@ -694,7 +694,7 @@ void _cl_editor::cl_fStopClicked()
     QPointer<_cl_DeviceObject> stopped(device);
     QPointer<_cl_editor> alive(this);
     {
-        ControllerWait wait(this, tr("PLC durdurma"));
+        ControllerWait wait(this, tr("PLC durdurma"), true);
         // The controller refused, fell silent, went under the command or
         // gave a reply that could not be read: told with the failure.
         cl_vOwnRunCommandFailures.append({int(cl_eStopRefused), tr("PLC durdurulamadı: %1")});

@@ -9,6 +9,7 @@
 #include "hardware/otumkonfig.h"
 #include "link/deviceobject.h"
 #include "link/linksettings.h"
+#include "link/plccomm.h"
 #include "link/views/plcinfo.h"
 
 #include <QLabel>
@@ -20,8 +21,6 @@ namespace {
 
 // A wait this long is told: shorter ones are the controller's usual pace.
 constexpr int kWaitToldAfterMs = 3000;
-// What a console command waits at most for its answer.
-constexpr int kCommandWaitMs = 30000;
 
 } // namespace
 
@@ -88,7 +87,8 @@ void _cl_editor::cl_fDownloadStoppedAfterProgram(bool copyStored, const QString 
 
 // ---- A controller slow to answer ----------------------------------------------------------
 
-_cl_editor::ControllerWait::ControllerWait(_cl_editor *editor, const QString &step) : cl_oEditor(editor)
+_cl_editor::ControllerWait::ControllerWait(_cl_editor *editor, const QString &step, bool runOrStop)
+    : cl_oEditor(editor)
 {
     if (!editor || editor->cl_oControllerWaitTimer)
         return;
@@ -97,7 +97,7 @@ _cl_editor::ControllerWait::ControllerWait(_cl_editor *editor, const QString &st
     timer->setSingleShot(true);
     editor->cl_oControllerWaitTimer = timer;
     QObject::connect(timer, &QTimer::timeout, editor,
-                     [editor, step] { editor->cl_fTellControllerWaits(step); });
+                     [editor, step, runOrStop] { editor->cl_fTellControllerWaits(step, runOrStop); });
     timer->start(LinkSettings::cl_fMs(kWaitToldAfterMs));
 }
 
@@ -115,9 +115,14 @@ _cl_editor::ControllerWait::~ControllerWait()
     editor->cl_vWaitOnStateLine = false;
 }
 
-void _cl_editor::cl_fTellControllerWaits(const QString &step)
+void _cl_editor::cl_fTellControllerWaits(const QString &step, bool runOrStop)
 {
-    const int seconds = qMax(1, (LinkSettings::cl_fMs(kCommandWaitMs) + 999) / 1000);
+    // The bound the link itself keeps, so that the time told is the time
+    // waited: a run or stop whose answer was lost asks the state again.
+    const _cl_DeviceObject *device = cl_fDeviceObject(false);
+    const int exchangeMs = device ? device->cl_fExchangeWaitMs() : PLCComm::cl_cDefaultWaitMs;
+    const int longestMs = runOrStop ? (device ? device->cl_fRunCommandWaitMs() : 2 * exchangeMs) : exchangeMs;
+    const int seconds = qMax(1, (LinkSettings::cl_fMs(longestMs) + 999) / 1000);
     if (cl_oDurumEtiketi) {
         cl_vStateLineBeforeWait = cl_oDurumEtiketi->text();
         cl_vWaitOnStateLine = true;

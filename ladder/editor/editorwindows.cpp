@@ -7,6 +7,7 @@
 #include "app/widgets/frmtoppanel.h"
 #include "core/operandmanager.h"
 #include "core/shownastext.h"
+#include "ladder/editor/elidinglabel.h"
 #include "ladder/editor/plconlinebuttons.h"
 #include "ladder/scene/layer.h"
 #include "link/deviceobject.h"
@@ -57,7 +58,8 @@ QToolButton *addWindowButton(QFrame *window, const QString &icon, const QString 
 QLabel *fixedLabel(const QString &text, const QString &style, QWidget *parent)
 {
     // The lines tell what the controller and the build said: as it stands.
-    QLabel *label = cl_fTextLabel(text, parent);
+    // A line longer than the frame is cut with its whole text in the tooltip.
+    QLabel *label = new _cl_elidingLabel(text, parent);
     label->setStyleSheet(style);
     label->setMinimumHeight(20);
     label->setMaximumHeight(20);

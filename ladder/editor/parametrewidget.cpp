@@ -123,13 +123,15 @@ void ParametreWidget::cl_fCellValidate(int col, int row, QString text, QString s
     if (col != cl_cOperandColumn)
         return;
     const QString parameter = cl_oTable->cl_fCellText(cl_cKeyColumn, row);
-    if (cl_oParameters->cl_fOperandAta(parameter, text)) {
+    QString wrongType;
+    if (cl_oParameters->cl_fOperandAta(parameter, text, &wrongType)) {
         cl_oTable->cl_fSetEditAccepted(true);
         emit cl_sDegisiklikOldu();
     } else {
-        // Only an operand of the project is bound; the cell says so and keeps
-        // what was typed, to be mended.
-        cl_oTable->cl_fTellRefusal(col, row, tr("\"%1\" adında tanımlı bir operand yok.").arg(text));
+        // Only an operand of the project, of the parameter's type, is bound;
+        // the cell says so and keeps what was typed, to be mended.
+        cl_oTable->cl_fTellRefusal(
+            col, row, wrongType.isEmpty() ? tr("\"%1\" adında tanımlı bir operand yok.").arg(text) : wrongType);
         cl_oTable->cl_fSetEditAccepted(false);
     }
 }

@@ -159,8 +159,12 @@ void cl_fFocusLink(QWidget *from, _cl_fieldLink which)
 
 void cl_fPaintFocusMark(QWidget *field)
 {
-    if (!field->hasFocus())
-        return;
+    if (field->hasFocus())
+        cl_fDrawFocusMark(field);
+}
+
+void cl_fDrawFocusMark(QWidget *field)
+{
     // The theme's colour of what is chosen, as the frame of a text field
     // that has the keyboard; where it is faint on the field's face (a light
     // blue on white, a dull blue on dark grey), a shade of it that stands
@@ -259,6 +263,14 @@ void _cl_widgetLineEdit::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
     emit cl_fEditLineFocusOut();
+}
+
+void _cl_widgetLineEdit::paintEvent(QPaintEvent *event)
+{
+    QLineEdit::paintEvent(event);
+    // The style sheet frames the field that has the keyboard itself.
+    if (!hasFocus() && cl_vKeysFrom && cl_vKeysFrom->hasFocus())
+        cl_fDrawFocusMark(this);
 }
 
 } // namespace lumera

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QPointer>
 
 #include <functional>
 
@@ -53,6 +54,10 @@ public:
     // Judges a power-on field's text by the rule of the operand's type; the
     // reason it is refused, empty when it is taken.
     std::function<QString(const QString &)> cl_vJudge;
+    // A hidden field whose typed keys this one takes (the pop-up's key
+    // catcher, which holds the keyboard as the pop-up opens): while it has
+    // the keyboard, this field shows the keyboard's mark, where the keys land.
+    QPointer<QWidget> cl_vKeysFrom;
 
 signals:
     void cl_fSignalTusPressed(QKeyEvent *event);
@@ -67,6 +72,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     // The completer has put the choice a Return took into the field.
@@ -91,5 +97,7 @@ void cl_fFocusLink(QWidget *from, _cl_fieldLink which);
 // the pop-up that has the focus: the styles draw none on them, and the user
 // would not see where the next key goes.
 void cl_fPaintFocusMark(QWidget *field);
+// Draws that mark over the field whether or not it has the focus.
+void cl_fDrawFocusMark(QWidget *field);
 
 } // namespace lumera

@@ -4,6 +4,7 @@
 #include "core/layoutmarks.h"
 #include "core/logcategories.h"
 #include "core/operandmanager.h"
+#include "core/operandslottypes.h"
 #include "core/operandvalue.h"
 #include "core/pidblockinfo.h"
 #include "core/refusalnote.h"
@@ -546,9 +547,31 @@ QString _cl_wPIDTab::cl_fPowerOnText(int key) const
     return value;
 }
 
+QStringList _cl_wPIDTab::cl_fRowTypes(int key)
+{
+    if (key < 0 || key >= cl_eRowCount || !kRows[key].type)
+        return {};
+    return {QLatin1String(kRows[key].type)};
+}
+
+QString _cl_wPIDTab::cl_fRowLabel(int key)
+{
+    return kRows[key].translateLabel ? pidText(kRows[key].label) : QString::fromUtf8(kRows[key].label);
+}
+
 QStringList _cl_wPIDTab::cl_fStoredCellRefusals() const
 {
     QStringList refusals;
+    // Every row's operand is read by the controller's block through a
+    // pointer of the row's type; a stored project may bind another.
+    for (int key = 0; key < cl_eRowCount; ++key) {
+        const QString reason =
+            _cl_operandSlotTypes::cl_fRefusal(cl_oRowOperand.value(key, nullptr), cl_fRowTypes(key));
+        if (!reason.isEmpty())
+            refusals << tr("%1, \"%2\" satırı, \"%3\" sütunu: %4")
+                            .arg(cl_vName, cl_fRowLabel(key),
+                                 pidText(QT_TRANSLATE_NOOP("_cl_wPIDTab", "Operand")), reason);
+    }
     for (int key = 0; key < cl_eRowCount; ++key) {
         const NumberCells cells = numberCellsOf(key);
         const _cl_operandDataDeger *operand = cl_oRowOperand.value(key, nullptr);
@@ -571,9 +594,7 @@ QStringList _cl_wPIDTab::cl_fStoredCellRefusals() const
         const QString reason = _cl_NumericEditor::cl_fRefusal(value, settings);
         if (!reason.isEmpty())
             refusals << tr("%1, \"%2\" satırı, \"%3\" sütunu: %4 \"%5\"")
-                            .arg(cl_vName,
-                                 kRows[key].translateLabel ? pidText(kRows[key].label)
-                                                           : QString::fromUtf8(kRows[key].label),
+                            .arg(cl_vName, cl_fRowLabel(key),
                                  pidText(QT_TRANSLATE_NOOP("_cl_wPIDTab", "Enerjilenme")), reason,
                                  operand->cl_vPowerOnValue);
     }
@@ -796,7 +817,8 @@ void _cl_wPIDTab::cl_fOfferProcessValues()
     QStringList names;
     if (cl_oOperandManager)
         for (const _cl_operandDataDeger *known : cl_oOperandManager->cl_fCompleterOperands())
-            if (known->cl_vFixed && cl_fUsedByConfiguration(known->cl_vName))
+            if (known->cl_vFixed && _cl_operandSlotTypes::cl_fTakes(known, cl_fRowTypes(cl_eProcess)) &&
+                cl_fUsedByConfiguration(known->cl_vName))
                 names << known->cl_vName;
     cl_oProcessChoices->cl_fSetComboItems(names);
 }
@@ -826,6 +848,11 @@ bool _cl_wPIDTab::cl_fValidateProcessName(const QString &value, QString *reason)
     if (valueUsed) {
         _cl_operandDataDeger *found = cl_oOperandManager->cl_fFindOperand(value);
         if (!found)
+            return false;
+        // The loop reads its measurement as a signed 32-bit number: an
+        // input bit or a Real would be read as bytes it does not hold.
+        *reason = _cl_operandSlotTypes::cl_fRefusal(found, cl_fRowTypes(cl_eProcess));
+        if (!reason->isEmpty())
             return false;
         // The block's own operand goes; one of the configuration stays.
         if (ownBound) {

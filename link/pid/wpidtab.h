@@ -96,12 +96,18 @@ public:
     // The same with a choice by its key, its Turkish text, as the project
     // and the build's block record keep it.
     QString cl_fPowerOnKey(int key) const;
-    // The power-on values the page's number cells would refuse if they were
-    // typed now (a project saved by an earlier version): one text per cell,
-    // naming the page, the row and the column with the cell's reason. A
-    // value the user typed only: a kept parameter's and a value the
-    // configuration gives are none of the page's.
+    // The cells the page would refuse if they were given now (a project
+    // saved by an earlier version): an operand of a type its row does not
+    // take, and a power-on value its number cell would refuse; one text per
+    // cell, naming the page, the row and the column with the cell's reason.
+    // Power-on values the user typed only: a kept parameter's and a value
+    // the configuration gives are none of the page's.
     QStringList cl_fStoredCellRefusals() const;
+    // The operand types a row's cell takes: the type the controller's block
+    // reads the row's operand as. None for a heading row.
+    static QStringList cl_fRowTypes(int key);
+    // A row's label as column 0 shows it.
+    static QString cl_fRowLabel(int key);
     // What the live column shows for a value the controller holds: a
     // choice row's words for its value, the value itself otherwise.
     static QString cl_fLiveText(int key, const QString &value);

@@ -153,6 +153,23 @@ void _cl_pager::cl_fFinishSlide()
 
 void _cl_pager::cl_fShowNotice(const QString &firstLine, int kind, const QString &secondLine)
 {
+    cl_fSetNotice(firstLine, kind, secondLine);
+    cl_fShowPage(tr("Uyar"));
+}
+
+bool _cl_pager::cl_fNoticeInSight() const
+{
+    return !cl_fBusy() && !cl_vHistory.isEmpty() && cl_vHistory.last() == tr("Uyar");
+}
+
+void _cl_pager::cl_fRewordNotice(const QString &firstLine, int kind, const QString &secondLine)
+{
+    if (cl_fNoticeInSight())
+        cl_fSetNotice(firstLine, kind, secondLine);
+}
+
+void _cl_pager::cl_fSetNotice(const QString &firstLine, int kind, const QString &secondLine)
+{
     // A word wider than the notice (a controller's reply without blanks)
     // breaks where the notice ends, its "…" in sight, instead of running
     // past the card's edge; the width is the notice's as the body has it.
@@ -174,7 +191,6 @@ void _cl_pager::cl_fShowNotice(const QString &firstLine, int kind, const QString
     } else {
         cl_oNoticeLabel->setText(QString());
     }
-    cl_fShowPage(tr("Uyar"));
 }
 
 QString _cl_pager::cl_fTitle() const

@@ -48,8 +48,12 @@ public:
     // Kind 0: success (green, black text), 1: failure (red, white text).
     // The lines are markup: outside text goes in through cl_fAsMarkup.
     void cl_fShowNotice(const QString &firstLine, int kind, const QString &secondLine = QString());
+    // Words the notice in sight anew (a later word on what it told), in
+    // place: no new page, no slide. Nothing when no notice is in sight.
+    void cl_fRewordNotice(const QString &firstLine, int kind, const QString &secondLine = QString());
 
     QStringList cl_fHistory() const { return cl_vHistory; }
+    bool cl_fNoticeInSight() const;
     // The title of the page on view, as the header shows it.
     QString cl_fTitle() const;
     // The titles of the pages opened, oldest first, as the header's tooltip
@@ -78,6 +82,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The notice's words and colour, without showing it.
+    void cl_fSetNotice(const QString &firstLine, int kind, const QString &secondLine);
     // Gives every page the body's size after the body changed size.
     void cl_fFitPages();
     void cl_fSlideIn(QWidget *page);

@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QResizeEvent>
 #include <QStackedWidget>
+#include <QTimer>
 
 namespace lumera {
 
@@ -157,6 +158,8 @@ void _plc_item::cl_fSetDevice(_cl_DeviceObject *device)
             Qt::UniqueConnection);
     connect(device, &_cl_DeviceObject::cl_sAddressChangePending, this, &_plc_item::cl_fAskAddressChange,
             Qt::UniqueConnection);
+    connect(device, &_cl_DeviceObject::cl_sRunCommandWaits, this, &_plc_item::cl_fRunCommandWaits,
+            Qt::UniqueConnection);
     if (device->cl_vCommStatus == 7)
         cl_fSetControlsEnabled(true);
     cl_oForm->toolButton_8->setVisible(cl_oGlobalEnv->cl_fPlcModel(device->cl_vPlcModel).cl_vCardFlag);
@@ -164,6 +167,52 @@ void _plc_item::cl_fSetDevice(_cl_DeviceObject *device)
     // be after discovery saw the controller move.
     if (!device->cl_vPendingIp.isEmpty())
         cl_fAskAddressChange();
+}
+
+void _plc_item::cl_fRunCommandWaits(bool waiting)
+{
+    const QString waits = tr("Cevap bekleniyor..");
+    if (!cl_oRunWaitShown) {
+        cl_oRunWaitShown = new QTimer(this);
+        cl_oRunWaitShown->setSingleShot(true);
+        connect(cl_oRunWaitShown, &QTimer::timeout, this, [this, waits] {
+            if (!cl_oDevice || !cl_oDevice->cl_fRunCommandOut())
+                return;
+            cl_vRunStateBeforeWait = cl_oForm->label_10->text();
+            cl_oForm->label_10->setText(waits);
+        });
+    }
+    if (waiting) {
+        // The same few seconds after which the project's window tells its wait.
+        cl_oRunWaitShown->start(LinkSettings::cl_fMs(3000));
+        return;
+    }
+    cl_oRunWaitShown->stop();
+    // The outcome (or the state read again) says the state from here on; an
+    // outcome that tells none leaves the state shown before.
+    if (cl_oForm->label_10->text() == waits)
+        cl_oForm->label_10->setText(cl_vRunStateBeforeWait);
+}
+
+void _plc_item::cl_fStateKnownAfterAll(bool running)
+{
+    const int command = cl_vNotKnownCommand;
+    cl_vNotKnownCommand = 0;
+    // Only while the notice that said "not known" is the one in sight: the
+    // project's panel and log say the state the controller tells now, and so
+    // does the card, rather than a red "not known" beside them.
+    if (command == 0 || !cl_oPager->cl_fNoticeInSight())
+        return;
+    const bool done = (command == 1) == running;
+    const QString headline = command == 1 ? (done ? tr("PLC Çalıştı") : tr("PLC çalıştırılamadı!"))
+                                          : (done ? tr("PLC Durdu") : tr("PLC durdurulamadı!"));
+    QString second = cl_vNotKnownReason;
+    if (!second.isEmpty())
+        second += QStringLiteral("<br/>");
+    second +=
+        (running ? tr("PLC'nin sonra bildirdiği durumu: RUN") : tr("PLC'nin sonra bildirdiği durumu: STOP"))
+            .toHtmlEscaped();
+    cl_oPager->cl_fRewordNotice(headline, done ? 0 : 1, second);
 }
 
 int _plc_item::cl_fCardHeight()
@@ -373,8 +422,13 @@ bool _plc_item::cl_fLinkShared() const
     return device && device->cl_oTCPTelnet && device->cl_vConnected && device->cl_vCommStatus == 7;
 }
 
-void _plc_item::cl_fShowOutcome(const std::function<void()> &show)
+void _plc_item::cl_fShowOutcome(const std::function<void()> &outcome)
 {
+    // Another outcome in sight is not the "not known" one any more.
+    const auto show = [this, outcome] {
+        cl_vNotKnownCommand = 0;
+        outcome();
+    };
     if (cl_oPager->cl_fBusy() || !cl_vWaitingOutcomes.isEmpty()) {
         cl_vWaitingOutcomes.append(show);
         return;
@@ -518,6 +572,8 @@ void _plc_item::cl_sEditorCihazStatusChanged(DeviceStatus status)
             cl_vStopRequest = 0;
             cl_fGreen(tr("PLC Durdu"));
         }
+        if (!commandOut)
+            cl_fStateKnownAfterAll(false);
         break;
     case cl_eRunning:
         cl_vStoppedHere = false;
@@ -527,6 +583,8 @@ void _plc_item::cl_sEditorCihazStatusChanged(DeviceStatus status)
             cl_vRunRequest = 0;
             cl_fGreen(tr("PLC Çalıştı"));
         }
+        if (!commandOut)
+            cl_fStateKnownAfterAll(true);
         break;
     case cl_eCannotRun:
         // "Cannot run" only for a controller that refused: a run that got
@@ -539,7 +597,11 @@ void _plc_item::cl_sEditorCihazStatusChanged(DeviceStatus status)
                     cl_oPager->cl_fShowNotice(tr("PLC Çalıştı"), 0, second);
                 });
             else if (effect() == Effect::Unknown)
-                cl_fRed(tr("PLC'nin çalışıp çalışmadığı bilinmiyor!"), reasonAndStateReadAgain());
+                cl_fShowOutcome([this, second = reasonAndStateReadAgain(), why = reason()] {
+                    cl_oPager->cl_fShowNotice(tr("PLC'nin çalışıp çalışmadığı bilinmiyor!"), 1, second);
+                    cl_vNotKnownCommand = 1;
+                    cl_vNotKnownReason = why;
+                });
             else
                 cl_fRed(device && (device->cl_vNoAnswer || device->cl_vReplyUnread)
                             ? tr("PLC çalıştırılamadı!")
@@ -555,7 +617,11 @@ void _plc_item::cl_sEditorCihazStatusChanged(DeviceStatus status)
                     cl_oPager->cl_fShowNotice(tr("PLC Durdu"), 0, second);
                 });
             else if (effect() == Effect::Unknown)
-                cl_fRed(tr("PLC'nin durup durmadığı bilinmiyor!"), reasonAndStateReadAgain());
+                cl_fShowOutcome([this, second = reasonAndStateReadAgain(), why = reason()] {
+                    cl_oPager->cl_fShowNotice(tr("PLC'nin durup durmadığı bilinmiyor!"), 1, second);
+                    cl_vNotKnownCommand = 2;
+                    cl_vNotKnownReason = why;
+                });
             else
                 cl_fRed(tr("PLC durdurulamadı!"), reasonAndStateReadAgain());
         }

@@ -17,6 +17,8 @@ class _plc_item;
 
 class QLineEdit;
 
+class QTimer;
+
 namespace lumera {
 
 class _cl_DeviceObject;
@@ -233,6 +235,13 @@ private:
     // fields); cl_fRunOperation asks again.
     bool cl_fRefusedAsBusy();
     void cl_fAskAddressChange();
+    // A run or stop of the controller (from this card, another, or a
+    // project) waits for its answer: after a few seconds the front page's
+    // run state says so, until the outcome is told.
+    void cl_fRunCommandWaits(bool waiting);
+    // The controller told its run state after this card said it was not
+    // known whether its run or stop was done: the notice says it now.
+    void cl_fStateKnownAfterAll(bool running);
     QString cl_fChoose(const QString &folder, const QString &filter, bool save);
 
     Ui::_plc_item *cl_oForm = nullptr;
@@ -240,6 +249,14 @@ private:
     // Not owned; device objects live as long as the program.
     // Discovery may forget a device that stopped answering.
     QPointer<_cl_DeviceObject> cl_oDevice;
+    // Shows the wait of a run or stop once it has lasted a few seconds.
+    QTimer *cl_oRunWaitShown = nullptr;
+    // The card's notice in sight says it is not known whether its run (1)
+    // or stop (2) was done, and why (its second line's first part): a run
+    // state the controller tells later words it anew.
+    int cl_vNotKnownCommand = 0;
+    QString cl_vNotKnownReason;
+    QString cl_vRunStateBeforeWait;
     bool cl_vPreviousSelected = false;
     bool cl_vNoStyleYet = true;
     // Operations of this card on the stack, and a network upload that goes

@@ -238,9 +238,10 @@ void _cl_plcinfo::cl_fSetScanFrequency(const QString &text)
     cl_vScanText.clear();
     bool ok = false;
     const int f = text.toInt(&ok, 10);
-    if (text.isEmpty() || !ok)
-        return;
-    cl_vScanText = QString::number(1000.0 / f, 'f', 6);
+    // A rate not known (yet) takes the line away: the one shown before was
+    // the controller's as it ran then.
+    if (!text.isEmpty() && ok)
+        cl_vScanText = QString::number(1000.0 / f, 'f', 6);
     cl_fRefresh();
 }
 

@@ -101,6 +101,8 @@ private slots:
     void hostedWindowAsksToClose();
     void columnWidthIsScaledToTheScreen();
     void wideColumnWindowStaysBesideTheColumn();
+    void aWindowLeavesNoCutStripBesideIt_data();
+    void aWindowLeavesNoCutStripBesideIt();
     void rowSlidesDownAndAnnouncesEveryClick();
     void rowContentOwnership();
     void rowAnimatedIcon();
@@ -376,6 +378,34 @@ void TestMenuPanels::wideColumnWindowStaysBesideTheColumn()
     QVERIFY(m.menu->cl_fSlideFrame()->width() <
             int(700 * _cl_globalEnv::cl_fScaleFactor(m.menu->screen()->geometry().width())));
     delete wide;
+}
+
+void TestMenuPanels::aWindowLeavesNoCutStripBesideIt_data()
+{
+    QTest::addColumn<int>("leastBeside"); // what the room beside the window must hold
+    QTest::addColumn<bool>("whole");      // the window takes the whole width
+    QTest::newRow("the panel beside it in sight whole") << 300 << false;
+    QTest::newRow("the panel beside it would be cut") << 600 << true;
+    QTest::newRow("nothing asked") << 0 << false;
+}
+
+// A window narrower than the room right of the column ends there only when
+// what stands beside it (the right-hand panel of a project) stays in sight
+// whole; else it takes the whole width rather than leaving a cut strip.
+void TestMenuPanels::aWindowLeavesNoCutStripBesideIt()
+{
+    QFETCH(int, leastBeside);
+    QFETCH(bool, whole);
+    Column m;
+    if (leastBeside > 0)
+        m.menu->cl_fSetLeastRoomBeside([leastBeside] { return leastBeside; });
+    click(m.a->cl_oButon);
+    m.finish();
+    const int room = m.menu->width() - m.menu->cl_fButtonColumn()->width();
+    const int designed = int(100 * _cl_globalEnv::cl_fScaleFactor(m.menu->screen()->geometry().width()));
+    QVERIFY(designed < room && room - designed > 300 && room - designed < 600);
+    QCOMPARE(m.menu->cl_fSlideFrame()->width(), whole ? room : designed);
+    QCOMPARE(m.menu->cl_fSlideFrame()->geometry().right() == m.menu->rect().right(), whole);
 }
 
 void TestMenuPanels::rowSlidesDownAndAnnouncesEveryClick()

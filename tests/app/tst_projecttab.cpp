@@ -347,6 +347,8 @@ private slots:
     void messageChannelsFollowTheCpu();
     void aSaveTellsTheMessageFieldItDidNotTake_data();
     void aSaveTellsTheMessageFieldItDidNotTake();
+    void aSidePageLeavesNoCutStripOfTheRightPanel_data();
+    void aSidePageLeavesNoCutStripOfTheRightPanel();
     void aSaveTellsTheCellItDidNotTake_data();
     void aSaveTellsTheCellItDidNotTake();
     void configurationWindowEndsTheSimulation();
@@ -602,7 +604,8 @@ void TestProjectTab::aMessageFindingOpensItsPage()
     right->setCurrentWidget(tab->cl_fFindList());
     QVERIFY(list->isVisible());
     const QList<QListWidgetItem *> lines =
-        list->findItems(QStringLiteral("Mesaj konusu boş olmamalıdır!"), Qt::MatchExactly);
+        list->findItems(QStringLiteral("\"%1\" mesajı: Mesaj konusu boş olmamalıdır!").arg(refused->cl_vName),
+                        Qt::MatchExactly);
     QCOMPARE(lines.size(), 1);
     list->scrollToItem(lines.first());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(lines.first()).center());
@@ -721,6 +724,55 @@ void TestProjectTab::aSaveTellsTheMessageFieldItDidNotTake()
     QCOMPARE(read->cl_vRecipients,
              (QStringList{QString(), QString(), QStringLiteral("ops@example.com"), QString(), QString()}));
     QCOMPARE(read->cl_vSubject, QStringLiteral("Pump alarm"));
+}
+
+void TestProjectTab::aSidePageLeavesNoCutStripOfTheRightPanel_data()
+{
+    QTest::addColumn<QString>("page"); // its side button
+    QTest::addColumn<QSize>("size");
+    for (const char *page : {"Log ayarları", "Küme tanımları", "Parametreler"})
+        for (const QSize &size : {QSize(1024, 700), QSize(1600, 1000)})
+            QTest::newRow(qPrintable(
+                QStringLiteral("%1 %2x%3").arg(QLatin1String(page)).arg(size.width()).arg(size.height())))
+                << QString::fromUtf8(page) << size;
+}
+
+// A side page out over the editor (the data log's, the groups', the
+// parameters') leaves the right-hand tabs either whole in sight beside it or
+// covers them: at 1024x700 it left a strip of them, their words cut, at its
+// edge.
+void TestProjectTab::aSidePageLeavesNoCutStripOfTheRightPanel()
+{
+    QFETCH(QString, page);
+    QFETCH(QSize, size);
+    MainWindowFixture f(size);
+    _cl_LadderProjeTabItem *tab = activeProjectWith(f, QStringLiteral("Depo"), QStringLiteral("RZV-496R"));
+    QVERIFY(tab);
+    _cl_frmTaban *menu = tab->cl_fSideMenu();
+    QTabWidget *right = tab->cl_fRightTabs();
+    QVERIFY(right->isVisible());
+    _botonformitem *button = page == QLatin1String("Log ayarları")     ? tab->cl_oLogButton
+                             : page == QLatin1String("Küme tanımları") ? tab->cl_oGroupButton
+                                                                       : tab->cl_oParameterButton;
+    // The parameters' button shows on a sub-program's page.
+    if (button == tab->cl_oParameterButton)
+        emit tab->cl_fEditor()->cl_sParamereTabGoster(true);
+    QVERIFY(button->cl_oButon->isVisibleTo(menu));
+    click(button->cl_oButon);
+    finishSide(menu);
+    finishSide(menu);
+    QVERIFY(menu->cl_fIsOpen());
+    QWidget *window = f.window.get();
+    const QRect pageShown(menu->cl_fSlideFrame()->mapTo(window, QPoint()), menu->cl_fSlideFrame()->size());
+    const QRect rightShown(right->mapTo(window, QPoint()), right->size());
+    QVERIFY2(pageShown.right() < rightShown.left() || pageShown.contains(rightShown),
+             qPrintable(QStringLiteral("the page ends at %1, the right-hand tabs lie from %2 to %3")
+                            .arg(pageShown.right())
+                            .arg(rightShown.left())
+                            .arg(rightShown.right())));
+    // Where the window has room for both, the page leaves the tabs in sight.
+    if (size.width() >= 1600)
+        QVERIFY(pageShown.right() < rightShown.left());
 }
 
 void TestProjectTab::aSaveTellsTheCellItDidNotTake_data()

@@ -506,10 +506,18 @@ private slots:
         QTest::newRow("NTFS") << "ntfs"
                               << "Seçili disk FAT32'ye göre formatlanmış olmalıdır!. Şu anki biçim : NTFS"
                               << false << true;
-        QTest::newRow("no disk in the list") << "nodisk"
-                                             << "Disk kullanılamıyor!" << false << true;
-        QTest::newRow("the disk shown there was pulled") << "pulled"
-                                                         << "Disk kullanılamıyor!" << false << true;
+        // No stick, or none chosen: said so, and what to do.
+        const QString noStick =
+            QStringLiteral("Disk kullanılamıyor!\nTakılı bir USB disk bulunamadı. Bir USB disk "
+                           "takıp \"USB Download\" düğmesine yeniden basınız; disk listede "
+                           "görününce seçip \"USB Drive hazırla\" ile devam ediniz.");
+        QTest::newRow("no stick plugged in") << "none" << noStick << false << true;
+        QTest::newRow("no disk in the list") << "nodisk" << noStick << false << true;
+        QTest::newRow("the disk shown there was pulled")
+            << "pulled"
+            << "Disk kullanılamıyor!\nListede seçili USB disk artık takılı değil. \"USB Download\" düğmesine "
+               "yeniden basıp listeyi yenileyiniz, sonra diski listeden seçiniz."
+            << false << true;
         QTest::newRow("firmware image missing")
             << "firmware"
             << "Firmware dosyası bulunamadı: RLQ_2118core_V415.bin\nÜreticinin dosyasını şu klasöre "
@@ -550,7 +558,8 @@ private slots:
         FakeDrives drives;
         const QString root = cl_vFolder->filePath(QStringLiteral("STICK"));
         const QString kernel = fault == "exfat" ? "exfat" : fault == "ntfs" ? "ntfs3" : "vfat";
-        drives.add(root, kernel, fault == "fat16" ? fat16BootSector() : fat32BootSector());
+        if (fault != "none")
+            drives.add(root, kernel, fault == "fat16" ? fat16BootSector() : fat32BootSector());
         if (fault == "pulled")
             drives.add(cl_vFolder->filePath(QStringLiteral("OTHER")), "vfat", fat32BootSector());
         QVERIFY(writeBytes(root + (fault == "stuck" ? "/update" : "/update/keep.txt"), "on the stick"));
@@ -564,7 +573,9 @@ private slots:
         if (fault == "build")
             p.rung(p.cl_vPages.front().get(), {p.place(p.cl_vPages.front().get(), 1, 0, 3, {""})});
         p.cl_vDiskList = QStringList{QStringLiteral("STICK (") + root + QLatin1Char(')')};
-        p.cl_vChosenDisk = fault == "nodisk" ? -1 : 0;
+        if (fault == "none")
+            p.cl_vDiskList.clear();
+        p.cl_vChosenDisk = fault == "nodisk" || fault == "none" ? -1 : 0;
         if (fault == "pulled") {
             // The list showed OTHER first; it has gone, STICK now stands there.
             p.cl_vDiskList.prepend(QStringLiteral("OTHER (") + cl_vFolder->filePath(QStringLiteral("OTHER")) +
@@ -578,6 +589,8 @@ private slots:
 
         QVERIFY2(!p.cl_vWarnings.isEmpty(), "no message");
         QVERIFY2(p.cl_vWarnings.last().text.startsWith(message), qPrintable(p.warningTexts().join('\n')));
+        if (message.startsWith(QStringLiteral("Disk kullanılamıyor!")))
+            QCOMPARE(p.cl_vWarnings.last().text, message);
         QCOMPARE(p.cl_vWarnings.last().level, 1);
         // The folder the image is looked for in closes the refusal.
         if (fault == "firmware" || fault == "bootloader")

@@ -299,9 +299,10 @@ private slots:
             << "retentive1"
             << "Kalıcı operand adedi :51, en fazla 50 olabilir. (1)"
             << "" << false;
-        QTest::newRow("Modbus address outside its table") << "modbus"
-                                                          << "MODBUS adresi yanlış! Adres:1026 (1)"
-                                                          << "" << false;
+        QTest::newRow("Modbus address outside its table")
+            << "modbus"
+            << "Uzak operandının MODBUS adresi yanlış! Adres:1026 (1)"
+            << "" << false;
         QTest::newRow("find-list entries after generation")
             << "cname"
             << "Derleme hatası, hata listesini kontrol ediniz! (1)"
@@ -549,8 +550,9 @@ private slots:
                                 << "Donanım yapılandırmasında CPU yok: program derlenemez! (1)";
         QTest::newRow("unknown CPU type") << "cpu7"
                                           << "Bu CPU tipi için derleyici yok: 7 (1)";
-        QTest::newRow("Modbus address outside its table") << "modbus"
-                                                          << "MODBUS adresi yanlış! Adres:1026 (1)";
+        QTest::newRow("Modbus address outside its table")
+            << "modbus"
+            << "Uzak operandının MODBUS adresi yanlış! Adres:1026 (1)";
         // A missing operand stops the quiet rebuild before the compiler:
         // the find list names the slot, the compiler is not asked to.
         QTest::newRow("an operand missing") << "missing"

@@ -264,11 +264,13 @@ void TestProgramText::modbusAddresses_data()
     QTest::addColumn<QString>("line"); // the table line, or the warning when the generation stops
     QTest::newRow("coil 1") << 0 << "Bit" << 1 << "addr_of_1byte[0] = (U32)(&mem->var_bit.X);";
     QTest::newRow("coil 1025") << 0 << "Bit" << 1025 << "addr_of_1byte[1024] = (U32)(&mem->var_bit.X);";
-    QTest::newRow("coil 1026") << 0 << "Bit" << 1026 << "MODBUS adresi yanlış! Adres:1026";
+    QTest::newRow("coil 1026") << 0 << "Bit" << 1026 << "X operandının MODBUS adresi yanlış! Adres:1026";
     QTest::newRow("input 10001") << 0 << "input" << 10001 << "addr_of_1byte_input[0] = (U32)(&mem->IP[3]);";
-    QTest::newRow("input 11026") << 0 << "input" << 11026 << "MODBUS adresi yanlış! Adres:11026";
+    QTest::newRow("input 11026") << 0 << "input" << 11026
+                                 << "X operandının MODBUS adresi yanlış! Adres:11026";
     QTest::newRow("register 40001") << 5 << "Word" << 40001 << "addr_of_2byte[0] = (U32)(&mem->var_Word.X);";
-    QTest::newRow("register 41026") << 6 << "Word" << 41026 << "MODBUS adresi yanlış! Adres:41026";
+    QTest::newRow("register 41026") << 6 << "Word" << 41026
+                                    << "X operandının MODBUS adresi yanlış! Adres:41026";
     QTest::newRow("double register 42001")
         << 0 << "Real" << 42001 << "addr_of_4byte[0] = (U32)(&mem->var_float.X);";
     QTest::newRow("double register 42003")
@@ -276,9 +278,9 @@ void TestProgramText::modbusAddresses_data()
     QTest::newRow("double register 44049")
         << 0 << "Double word" << 44049 << "addr_of_4byte[1024] = (U32)(&mem->var_DWord.X);";
     QTest::newRow("double register 44051")
-        << 0 << "Double word" << 44051 << "MODBUS adresi yanlış! Adres:44051";
+        << 0 << "Double word" << 44051 << "X operandının MODBUS adresi yanlış! Adres:44051";
     QTest::newRow("below the double registers")
-        << 0 << "Integer" << 41999 << "MODBUS adresi yanlış! Adres:41999";
+        << 0 << "Integer" << 41999 << "X operandının MODBUS adresi yanlış! Adres:41999";
     // Controllers without the Modbus tables ignore the pools.
     QTest::newRow("CPU type 1") << 1 << "Bit" << 1026 << "";
     QTest::newRow("CPU type 3") << 3 << "Bit" << 1 << "";
@@ -309,7 +311,7 @@ void TestProgramText::modbusAddresses()
     p.generateLists();
     const bool complete = p.cl_vGen.cl_fLadderCCompile();
     const QString text = p.cl_vGen.cl_vGeneratedCode;
-    if (line.startsWith(QLatin1String("MODBUS"))) {
+    if (line.contains(QLatin1String("MODBUS"))) {
         QVERIFY(!complete);
         QCOMPARE(p.cl_vWarnings.size(), 1);
         QCOMPARE(p.cl_vWarnings.first().text, line);

@@ -377,6 +377,12 @@ void TestBindings::loadMakesBindingsAndRows()
 
     QVERIFY(!parameters.cl_fOperandAta("pIn", "nosuch"));
     QVERIFY(group->cl_vBindings.value("pIn").cl_vOperand.isEmpty());
+    // The sub-program reads its Word parameter as a Word: a Bit is refused
+    // with the reason.
+    QString reason;
+    QVERIFY(!parameters.cl_fOperandAta("pIn", "flag", &reason));
+    QCOMPARE(reason, QStringLiteral("flag Bit tipinde; burası yalnızca Word tipinde bir operand alır."));
+    QVERIFY(group->cl_vBindings.value("pIn").cl_vOperand.isEmpty());
     QVERIFY(parameters.cl_fOperandAta("pIn", "q"));
     QCOMPARE(group->cl_vBindings.value("pIn").cl_vOperand, QStringLiteral("q"));
     QCOMPARE(parameters.cl_fSatirlar().at(0).cl_vOperand, QStringLiteral("q"));
@@ -472,6 +478,13 @@ void TestBindings::completenessFollowsTheOperands()
     QVERIFY(parameters.cl_fEksikParametreVarmi(8));
     QVERIFY(parameters.cl_fOperandAta("pOut", "x"));
     QVERIFY(!parameters.cl_fEksikParametreVarmi(8)); // the unbound local is not checked
+
+    // A stored binding of another type than its parameter (a project saved
+    // before the rule) leaves the call incomplete.
+    project.manager.cl_vParamBindings.value(8)->cl_vBindings["pIn"].cl_vOperand = QStringLiteral("x");
+    QVERIFY(parameters.cl_fEksikParametreVarmi(8));
+    QVERIFY(parameters.cl_fOperandAta("pIn", "q"));
+    QVERIFY(!parameters.cl_fEksikParametreVarmi(8));
 
     // Deleting a bound operand makes the call incomplete and empties its cell.
     project.manager.cl_fDeleteOperand("x");

@@ -391,6 +391,21 @@ private slots:
             << "Sayısal değişken mesaj nesnesi için geçerli bir operand adresi seçiniz!";
         QTest::newRow("number with operand") << 3 << "operandadres=T1"
                                              << "";
+        // A text list picks its text by a whole number: a Real is no index.
+        QTest::newRow("on/off with a real")
+            << 1 << "operandadres=Sicaklik"
+            << "On/Off text değişkeni mesaj nesnesi: Sicaklik Real tipinde; burası yalnızca Bit, Byte, "
+               "Word, Double word, Integer tipinde bir operand alır.";
+        QTest::newRow("list with a real")
+            << 2 << "operandadres=Sicaklik"
+            << "Mesaj listesi mesaj nesnesi: Sicaklik Real tipinde; burası yalnızca Bit, Byte, Word, "
+               "Double word, Integer tipinde bir operand alır.";
+        QTest::newRow("list with a word") << 2 << "operandadres=Seviye"
+                                          << "";
+        QTest::newRow("number with a real") << 3 << "operandadres=Sicaklik"
+                                            << "";
+        QTest::newRow("number with a bit") << 3 << "operandadres=Motor"
+                                           << "";
         QTest::newRow("Word group of three") << 5 << "kumeTextAd=Alarmlar"
                                              << "";
         QTest::newRow("group of another type")

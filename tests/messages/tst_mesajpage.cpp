@@ -400,22 +400,22 @@ private slots:
         QTest::addColumn<QString>("button"); // the checked channel button; SMS has none
         QTest::addColumn<QString>("capacity");
         QTest::newRow("v1 printer") << 1 << 3 << 3 << "radio_printer"
-                                    << "0 / 2048";
+                                    << "0 / 1024";
         QTest::newRow("v1 SMS") << 1 << 0 << 0 << ""
                                 << "0 / 1024";
-        // E-mail counts the recipients and the subject: 8 + 4 + 4 + 3.
+        // The e-mail's recipients and subject go into its header, not its text.
         QTest::newRow("v1 has no Telegram") << 1 << 4 << 1 << "radio_email"
-                                            << "19 / 1024";
+                                            << "0 / 1024";
         QTest::newRow("v2 database") << 2 << 2 << 2 << "radio_database"
                                      << "0 / 1024";
         QTest::newRow("v2 has no Telegram") << 2 << 4 << 1 << "radio_email"
-                                            << "19 / 1024";
+                                            << "0 / 1024";
         QTest::newRow("v3 Telegram") << 3 << 4 << 4 << "radio_telegram"
                                      << "0 / 1024";
         QTest::newRow("v3 unknown") << 3 << 7 << 1 << "radio_email"
-                                    << "19 / 1024";
+                                    << "0 / 1024";
         QTest::newRow("v3 negative") << 3 << -1 << 1 << "radio_email"
-                                     << "19 / 1024";
+                                     << "0 / 1024";
     }
 
     void channelsAsStored()
@@ -967,7 +967,9 @@ private slots:
         page.cl_vRecipients[2] = masked.text();
         page.cl_fUpdateUi();
         QVERIFY(page.cl_fUi()->line_alici3->inputMask().startsWith(QStringLiteral("(599)999 99 99")));
-        QCOMPARE(page.cl_fPageChecks().contains(QStringLiteral("En az bir alıcı girilmelidir!")), !counts);
+        QCOMPARE(page.cl_fPageChecks().contains(
+                     QStringLiteral("\"Mesaj0\" mesajı: En az bir alıcı girilmelidir!")),
+                 !counts);
     }
 
     void checks_data()
@@ -975,7 +977,8 @@ private slots:
         QTest::addColumn<int>("channel");
         QTest::addColumn<int>("length");
         QTest::addColumn<QStringList>("checks");
-        const QString tooLong = QStringLiteral("Mesaj metni 1024 baytı geçmemelidir! (1025 bayt)");
+        const QString tooLong =
+            QStringLiteral("\"Mesaj0\" mesajı: Mesaj metni 1024 baytı geçmemelidir! (1025 bayt)");
         for (int channel : {0, 1, 2, 3}) {
             QTest::newRow(qPrintable(QStringLiteral("channel %1, 1024").arg(channel)))
                 << channel << 1024 << QStringList();
@@ -983,8 +986,11 @@ private slots:
                 << channel << 1025 << QStringList{tooLong};
         }
         QTest::newRow("e-mail without recipient and subject")
-            << -1 << 10 << QStringList{"En az bir alıcı girilmelidir!", "Mesaj konusu boş olmamalıdır!"};
-        QTest::newRow("SMS without recipient") << -2 << 10 << QStringList{"En az bir alıcı girilmelidir!"};
+            << -1 << 10
+            << QStringList{"\"Mesaj0\" mesajı: En az bir alıcı girilmelidir!",
+                           "\"Mesaj0\" mesajı: Mesaj konusu boş olmamalıdır!"};
+        QTest::newRow("SMS without recipient")
+            << -2 << 10 << QStringList{"\"Mesaj0\" mesajı: En az bir alıcı girilmelidir!"};
     }
 
     void checks()
@@ -1008,6 +1014,56 @@ private slots:
         }
         page.cl_fUpdateUi();
         QTEST(page.cl_fPageChecks(), "checks");
+    }
+
+    // The capacity label counts what the build counts, against the bound the
+    // build holds every channel to: red exactly when the build refuses the
+    // text, and the build's finding names the message. An e-mail's envelope
+    // (recipients and subject typed into their fields) goes into the header,
+    // not the text: it moves neither.
+    void theCapacityLabelIsRedExactlyWhenTheBuildRefuses_data()
+    {
+        QTest::addColumn<QString>("radio");
+        QTest::addColumn<int>("length");
+        for (const char *radio : {"", "radio_email", "radio_database", "radio_printer", "radio_telegram"})
+            for (int length : {1024, 1025})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(*radio ? radio : "SMS").arg(length)))
+                    << QString::fromLatin1(radio) << length;
+    }
+
+    void theCapacityLabelIsRedExactlyWhenTheBuildRefuses()
+    {
+        QFETCH(QString, radio);
+        QFETCH(int, length);
+        MessageProject project;
+        _cl_mesaj_ana_widget panel(&project.manager);
+        panel.resize(1024, 700);
+        _cl_mesaj_page *page = addShownPage(panel);
+        QVERIFY(page);
+        if (!radio.isEmpty())
+            clickRadio(page->findChild<QRadioButton *>(radio));
+        if (radio == QLatin1String("radio_email")) {
+            Ui::_cl_mesaj_page *form = page->cl_fUi();
+            for (QLineEdit *line : {form->line_alici1, form->line_konu}) {
+                line->setFocus();
+                QTest::keyClicks(line, line == form->line_konu ? QStringLiteral("Pompa durdu")
+                                                               : QStringLiteral("bakim@example.com"));
+                QTest::keyClick(line, Qt::Key_Tab);
+            }
+            QCOMPARE(page->cl_vSubject, QStringLiteral("Pompa durdu"));
+        }
+        messageOfLength(page, length);
+        auto *label = page->findChild<QLabel *>(QStringLiteral("label_mesajKapasite"));
+        QVERIFY(label && label->isVisible());
+        QTRY_VERIFY2(label->text().contains(QStringLiteral("Mesaj kapasitesi: %1 / 1024").arg(length)),
+                     qPrintable(label->text()));
+        const bool red = label->text().contains(QStringLiteral("color:#ff0000;"));
+        QCOMPARE(red, length > 1024);
+        const QString finding =
+            QStringLiteral("\"%1\" mesajı: Mesaj metni 1024 baytı geçmemelidir! (%2 bayt)")
+                .arg(page->cl_vName)
+                .arg(length);
+        QCOMPARE(page->cl_fPageChecks().contains(finding), red);
     }
 
     // What a stored page brings that its cells and forms would refuse if it
@@ -1240,8 +1296,9 @@ private slots:
         QCOMPARE(panel.cl_fMessageBufferSize(), 1501);
         // Page by page, in page order.
         QCOMPARE(panel.cl_fCheckMessages(),
-                 (QStringList{"En az bir alıcı girilmelidir!", "Mesaj konusu boş olmamalıdır!",
-                              "Mesaj metni 1024 baytı geçmemelidir! (1500 bayt)"}));
+                 (QStringList{"\"Mesaj0\" mesajı: En az bir alıcı girilmelidir!",
+                              "\"Mesaj0\" mesajı: Mesaj konusu boş olmamalıdır!",
+                              "\"Mesaj1\" mesajı: Mesaj metni 1024 baytı geçmemelidir! (1500 bayt)"}));
     }
 
     void channelsTheControllerOffers_data()

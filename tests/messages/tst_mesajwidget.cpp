@@ -163,19 +163,20 @@ private slots:
         QCOMPARE(c.capacity(), capacityHtml(false, 0, 1024));
     }
 
-    // Red above the channel's limit; the e-mail envelope counts in the text
-    // but not in the used capacity.
+    // Red above the bound the build holds every channel's text to; the
+    // e-mail envelope goes into the header and counts in neither.
     void capacityText_data()
     {
         QTest::addColumn<int>("channel");
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("extra");
         QTest::addColumn<QString>("text");
-        QTest::newRow("printer at 2048") << 3 << 2048 << 0 << capacityHtml(false, 2048, 2048);
-        QTest::newRow("printer at 2049") << 3 << 2049 << 0 << capacityHtml(true, 2049, 2048);
+        QTest::newRow("printer at 1024") << 3 << 1024 << 0 << capacityHtml(false, 1024, 1024);
+        QTest::newRow("printer at 1025") << 3 << 1025 << 0 << capacityHtml(true, 1025, 1024);
         QTest::newRow("SMS at 1024") << 0 << 1024 << 0 << capacityHtml(false, 1024, 1024);
         QTest::newRow("SMS at 1025") << 0 << 1025 << 0 << capacityHtml(true, 1025, 1024);
-        QTest::newRow("e-mail with its envelope") << 1 << 990 << 40 << capacityHtml(true, 1030, 1024);
+        QTest::newRow("e-mail with its envelope") << 1 << 990 << 40 << capacityHtml(false, 990, 1024);
+        QTest::newRow("e-mail at 1025") << 1 << 1025 << 40 << capacityHtml(true, 1025, 1024);
         QTest::newRow("database ignores an envelope") << 2 << 990 << 40 << capacityHtml(false, 990, 1024);
     }
 

@@ -4,6 +4,7 @@
 // conversion of an older project's plain message text.
 
 #include "core/objeproperties.h"
+#include "core/refusalnote.h"
 #include "hmi/propertygrid/lmdproperty.h"
 #include "messages/eklebutonu.h"
 #include "messages/importbuton.h"
@@ -396,6 +397,65 @@ private slots:
                 QCOMPARE(item->cl_oProperties->cl_fComboIndex(QStringLiteral("controlCharacter")), separator);
     }
 
+    // An on/off text and a text list pick their text by the whole number
+    // their operand holds: the operand cell offers the operands of the whole
+    // number types, and a Real typed there by name is refused under the cell,
+    // the item keeping its operand. A number prints a Real as any number.
+    void anItemsOperandCellTakesTheTypesTheItemReads()
+    {
+        Panel p(&project->manager);
+        QTest::mousePress(p.composer()->cl_oAddButton, Qt::LeftButton);
+        _cl_satr *row = p.composer()->cl_fRowsInOrder().first();
+        dragFromPalette(p, "frame_onoff", row, 10);
+        _commItem *onOff = row->cl_fItems().first();
+        {
+            DragCapture capture;
+            QTest::mousePress(onOff, Qt::LeftButton, {}, QPoint(5, 5));
+        }
+        QCOMPARE(p.grid()->cl_fObject(), onOff->cl_oProperties);
+        typeInto(p.grid(), QStringLiteral("operandadres"), QStringLiteral("Motor"));
+        QCOMPARE(onOff->cl_oProperties->cl_fGetValue(QStringLiteral("operandadres")),
+                 QStringLiteral("Motor"));
+
+        // The list the cell opens with.
+        const int at = rowOf(p.grid(), QStringLiteral("operandadres"));
+        clickCell(p.grid(), 1, at);
+        const QModelIndex cell = view(p.grid())->model()->index(at, 1);
+        if (!view(p.grid())->indexWidget(cell))
+            QTest::keyClick(view(p.grid()), Qt::Key_F2);
+        QTRY_VERIFY(qobject_cast<QComboBox *>(view(p.grid())->indexWidget(cell)));
+        auto *combo = qobject_cast<QComboBox *>(view(p.grid())->indexWidget(cell));
+        QStringList offered;
+        for (int i = 0; i < combo->count(); ++i)
+            offered << combo->itemText(i);
+        QVERIFY2(offered.contains(QStringLiteral("Seviye")) && offered.contains(QStringLiteral("T1")) &&
+                     !offered.contains(QStringLiteral("Sicaklik")),
+                 qPrintable(offered.join(',')));
+        // The Real typed there by name.
+        combo->hidePopup();
+        typeText(combo->lineEdit(), QStringLiteral("Sicaklik"));
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+        QTRY_COMPARE(
+            _cl_refusalNote::cl_fShown(p.grid()),
+            QStringLiteral("Sicaklik Real tipinde; burası yalnızca Bit, Byte, Word, Double word, Integer "
+                           "tipinde bir operand alır."));
+        QCOMPARE(onOff->cl_oProperties->cl_fGetValue(QStringLiteral("operandadres")),
+                 QStringLiteral("Motor"));
+        QVERIFY(onOff->cl_fCheck().isEmpty());
+
+        dragFromPalette(p, "frame_numericvar_2", row, 400);
+        _commItem *number = row->cl_fItems().last();
+        {
+            DragCapture capture;
+            QTest::mousePress(number, Qt::LeftButton, {}, QPoint(5, 5));
+        }
+        QCOMPARE(p.grid()->cl_fObject(), number->cl_oProperties);
+        typeInto(p.grid(), QStringLiteral("operandadres"), QStringLiteral("Sicaklik"));
+        QCOMPARE(number->cl_oProperties->cl_fGetValue(QStringLiteral("operandadres")),
+                 QStringLiteral("Sicaklik"));
+        QVERIFY(number->cl_fCheck().isEmpty());
+    }
+
     // A printer message counts what the controller holds: the bytes of its
     // texts as the program writes them, not their characters. Twenty "€"
     // typed into a fixed text's cell take sixty bytes, and the capacity says
@@ -409,7 +469,7 @@ private slots:
         // As the message page sets it for the printer.
         p.composer()->cl_vChannel = 3;
         p.composer()->cl_fMakeBufferCalculation();
-        QVERIFY2(p.capacityLabel().contains(QStringLiteral("Mesaj kapasitesi: 0 / 2048")),
+        QVERIFY2(p.capacityLabel().contains(QStringLiteral("Mesaj kapasitesi: 0 / 1024")),
                  qPrintable(p.capacityLabel()));
         QTest::mousePress(p.composer()->cl_oAddButton, Qt::LeftButton);
         _cl_satr *row = p.composer()->cl_fRowsInOrder().first();
@@ -425,7 +485,7 @@ private slots:
         typeInto(p.grid(), QStringLiteral("Text_static"), twenty + euro);
         QCOMPARE(fixed->cl_oProperties->cl_fGetValue(QStringLiteral("Text_static")), twenty);
         QCOMPARE(fixed->cl_vDisplayText, twenty);
-        QVERIFY2(p.capacityLabel().contains(QStringLiteral("color:#ffffff;\">Mesaj kapasitesi: 61 / 2048")),
+        QVERIFY2(p.capacityLabel().contains(QStringLiteral("color:#ffffff;\">Mesaj kapasitesi: 61 / 1024")),
                  qPrintable(p.capacityLabel()));
 
         importThroughTheForm(p, QString(1000, euro), 0);
@@ -436,7 +496,7 @@ private slots:
         for (const QString &sample : rows.at(1))
             QCOMPARE(sample, twenty);
         QCOMPARE(p.composer()->cl_fUsedCapacity(), 2 + 1020 * 3);
-        QVERIFY2(p.capacityLabel().contains(QStringLiteral("color:#ff0000;\">Mesaj kapasitesi: 3062 / 2048")),
+        QVERIFY2(p.capacityLabel().contains(QStringLiteral("color:#ff0000;\">Mesaj kapasitesi: 3062 / 1024")),
                  qPrintable(p.capacityLabel()));
     }
 

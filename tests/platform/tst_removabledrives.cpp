@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <sys/stat.h>
+
 using namespace lumera;
 
 namespace {
@@ -319,6 +321,55 @@ private slots:
     {
         const RemovableDrives drives(QStringLiteral("/nonexistent/mountinfo"));
         QVERIFY(drives.cl_fVolumes().isEmpty());
+    }
+
+    // A folder standing for a stick, as a user tries the stick output
+    // without one: listed as the only USB disk under its own name, its FAT
+    // kind read from the file beside it; no folder, no stick; a device that
+    // is not a regular file (a pipe would hold the reader) is not read.
+    void aFolderStandsForAStick_data()
+    {
+        QTest::addColumn<QString>("device"); // what lies beside the folder: "sector", "none", "pipe"
+        QTest::addColumn<bool>("folderThere");
+        QTest::addColumn<QString>("fileSystem");
+        QTest::newRow("a FAT32 sector beside it") << "sector" << true << "FAT32";
+        QTest::newRow("nothing beside it") << "none" << true << "FAT";
+        QTest::newRow("a pipe beside it") << "pipe" << true << "FAT";
+        QTest::newRow("no folder") << "sector" << false << "";
+    }
+
+    void aFolderStandsForAStick()
+    {
+        QFETCH(QString, device);
+        QFETCH(bool, folderThere);
+        QFETCH(QString, fileSystem);
+        const QTemporaryDir media;
+        const QString folder = media.filePath(QStringLiteral("STICK"));
+        if (folderThere)
+            QVERIFY(QDir().mkpath(folder));
+        const QString beside = folder + QStringLiteral(".device");
+        if (device == QLatin1String("sector")) {
+            QFile file(beside);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QByteArray sector(512, '\0');
+            sector.replace(82, 8, "FAT32   ");
+            sector[510] = char(0x55);
+            sector[511] = char(0xAA);
+            file.write(sector);
+        } else if (device == QLatin1String("pipe")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(beside).constData(), 0600), 0);
+        }
+        // Given with a trailing separator and a step back, as a user may type it.
+        const UsbStickStandIn stick(folder + QStringLiteral("/../STICK/"));
+        const QList<RemovableDrive> disks = stick.cl_fListUSBDisks();
+        if (!folderThere) {
+            QVERIFY(disks.isEmpty());
+            return;
+        }
+        QCOMPARE(disks.size(), 1);
+        QCOMPARE(disks.first().cl_vRootPath, folder);
+        QCOMPARE(disks.first().cl_vDisplayName, QStringLiteral("STICK"));
+        QCOMPARE(stick.cl_fFileSystemName(disks.first()), fileSystem);
     }
 
     void unescapesMountFieldsAndLabels_data()

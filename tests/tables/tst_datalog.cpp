@@ -482,6 +482,89 @@ private slots:
         }
     }
 
+    // The controller keeps a label's first 63 bytes of UTF-8: a label that
+    // takes more, as it is kept (in capitals), is refused under the cell
+    // with its count, the entry keeping its label; one that fits is kept
+    // whole. A dotless ı takes two bytes typed and one in capitals.
+    void aLabelOverItsBytesIsRefusedWhereTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("bytes"); // as kept
+        const QChar sh(0x015E);         // Ş, two bytes
+        QTest::newRow("63 letters") << QString(63, QLatin1Char('a')) << 63;
+        QTest::newRow("64 letters") << QString(64, QLatin1Char('a')) << 64;
+        QTest::newRow("31 Ş and a letter") << QString(31, sh) + QLatin1Char('a') << 63;
+        QTest::newRow("32 Ş") << QString(32, sh) << 64;
+        QTest::newRow("40 dotless ı") << QString(40, QChar(0x0131)) << 40;
+    }
+
+    void aLabelOverItsBytesIsRefusedWhereTyped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, bytes);
+        _cl_logtab page(cl_oManager);
+        page.resize(500, 600);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QApplication::setActiveWindow(&page);
+        QTest::mouseClick(button(page, "pushButton"), Qt::LeftButton);
+        page.cl_oEntries.first()->cl_vLabel = QStringLiteral("BASINC");
+        page.cl_oGrid->cl_fSetCellText(1, 0, QStringLiteral("BASINC"), true);
+        QTableView *view = page.cl_oGrid->cl_oView;
+        const QModelIndex cell = view->model()->index(0, 1);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+        QTest::keyClick(view, Qt::Key_F2);
+        QTRY_VERIFY(qobject_cast<QLineEdit *>(view->indexWidget(cell)));
+        auto *line = qobject_cast<QLineEdit *>(view->indexWidget(cell));
+        line->selectAll();
+        // Key by key, the letters a Turkish keyboard gives included.
+        for (const QChar c : typed)
+            QTest::sendKeyEvent(QTest::Click, line, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QCOMPARE(line->text(), typed);
+        QTest::keyClick(line, Qt::Key_Return);
+        QCOMPARE(typed.toUpper().toUtf8().size(), bytes);
+        if (bytes > _cl_logtab::cl_cLabelBytes) {
+            QTRY_COMPARE(_cl_refusalNote::cl_fShown(&page),
+                         QStringLiteral("Etiket en fazla 63 bayt olabilir (%1 bayt).").arg(bytes));
+            QCOMPARE(page.cl_oEntries.first()->cl_vLabel, QStringLiteral("BASINC"));
+            QTRY_VERIFY(view->indexWidget(cell) && view->indexWidget(cell) != line);
+            line = qobject_cast<QLineEdit *>(view->indexWidget(cell));
+            QVERIFY(line);
+            QCOMPARE(line->text(), typed);
+        } else {
+            QTRY_VERIFY(!view->indexWidget(cell));
+            QCOMPARE(page.cl_oEntries.first()->cl_vLabel, typed.toUpper());
+            QCOMPARE(page.cl_oGrid->cl_fCellText(1, 0), typed.toUpper());
+            QCOMPARE(_cl_refusalNote::cl_fShown(&page), QString());
+        }
+    }
+
+    // The entry's operand cell offers the operands of the types the
+    // controller logs, and refuses another typed by name: the controller
+    // has no format to log it by.
+    void anOperandOfAnotherTypeIsRefusedWhereTyped()
+    {
+        cl_oManager->cl_fGetOrCreateOperand(QStringLiteral("Sayac"))->cl_vDataType = QStringLiteral("Byte");
+        cl_oManager->cl_fRefreshCompleter();
+        _cl_logtab page(cl_oManager);
+        page.resize(500, 600);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QApplication::setActiveWindow(&page);
+        QTest::mouseClick(button(page, "pushButton"), Qt::LeftButton);
+        QComboBox *combo = openOperandCell(page, 0);
+        QVERIFY(combo);
+        QCOMPARE(combo->findText(QStringLiteral("Sayac")), -1);
+        QVERIFY(combo->findText(QStringLiteral("Pressure")) >= 0);
+        QTest::keyClicks(combo->lineEdit(), QStringLiteral("Sayac"));
+        QTest::keyClick(keyTarget(), Qt::Key_Return);
+        QTRY_COMPARE(
+            _cl_refusalNote::cl_fShown(&page),
+            QStringLiteral("Sayac Byte tipinde; burası yalnızca Bit, Word, Double word, Integer, Real "
+                           "tipinde bir operand alır."));
+        QCOMPARE(page.cl_oEntries.first()->cl_vOperand, QString());
+    }
+
     // A user fills the form and the table with the keyboard and the mouse.
     void drivenByKeysAndMouse()
     {

@@ -8,11 +8,13 @@
 #include "tables/grid/lmd_tableview.h"
 #include "tables/grid/lmdmodel.h"
 #include "tables/grid/numericeditor.h"
+#include "tests/support/indicatorcontrast.h"
 #include "tests/support/paintedtext.h"
 #include "tests/support/testenvironment.h"
 
 #include <QColorDialog>
 #include <QComboBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QHeaderView>
@@ -20,6 +22,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
+#include <QVBoxLayout>
 
 using namespace lumera;
 
@@ -543,6 +546,79 @@ private slots:
         // Every letter of it, in its order.
         QCOMPARE(read.remove(QChar(0x200B)).remove(QLatin1Char(' ')),
                  QString(reason).remove(QLatin1Char(' ')));
+    }
+
+    // A cell's editor lies on the table's cells, which are light in either
+    // theme (the operand table's 240 grey, the property grid's 220, white):
+    // the frame of the keyboard on it stands out from those cells around it
+    // and from the editor's own face by at least 3:1, and changes the cell's
+    // edge by as much, as the window shows it with the theme's sheet. Before,
+    // the dark theme's light blue gave 2.3 to 2.6:1 on these cells.
+    void aCellEditorsFrameStandsOutFromTheLightCells_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<QString>("pageSheet"); // the sheet of the page the table is on
+        QTest::addColumn<QColor>("cells");
+        // The operand table, the data log, the parameters and the groups;
+        // the property grid; the PID page.
+        for (const char *theme : {"dark", "light"})
+            for (const char *page : {"tageditor.css", "propertygrid.css", "simulator.css"})
+                for (const QColor &cells : {QColor(240, 240, 240), QColor(220, 220, 220), QColor(Qt::white)})
+                    QTest::newRow(qPrintable(QStringLiteral("%1 %2 on %3").arg(theme, page, cells.name())))
+                        << QString::fromLatin1(theme) << QString::fromLatin1(page) << cells;
+    }
+
+    void aCellEditorsFrameStandsOutFromTheLightCells()
+    {
+        QFETCH(QString, theme);
+        QFETCH(QString, pageSheet);
+        QFETCH(QColor, cells);
+        const auto sheet = [&theme](const QString &name) {
+            QFile file(QCoreApplication::applicationDirPath() + QStringLiteral("/styles/") + theme +
+                       QLatin1Char('/') + name);
+            return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        };
+        // The window under the theme's sheet, the page under its own, as the
+        // program sets them.
+        QWidget window;
+        window.setStyleSheet(sheet(QStringLiteral("app.css")));
+        auto *page = new QWidget(&window);
+        page->setStyleSheet(sheet(pageSheet));
+        QVERIFY(!window.styleSheet().isEmpty() && !page->styleSheet().isEmpty());
+        (new QVBoxLayout(&window))->addWidget(page);
+        auto *layout = new QVBoxLayout(page);
+        // Three text columns, so that the cell edited has cells on every side.
+        _cl_lmd_grid *grid = makeGrid(int(CellKind::Text));
+        grid->cl_fAddColumn(QStringLiteral("Note"))->cl_fSetWidth(100);
+        layout->addWidget(grid);
+        for (_cl_TableCol *column : grid->cl_fColumns())
+            column->cl_oCellBackground = cells;
+        grid->cl_fCreateTable();
+        for (int row = 0; row < 5; ++row)
+            grid->cl_fAddRow({QStringLiteral("1"), QStringLiteral("x"), QString()},
+                             QStringLiteral("k%1").arg(row));
+        window.resize(grid->minimumWidth() + 40, 300);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QApplication::setActiveWindow(&window);
+        QTableView *view = grid->cl_oView;
+        // The current cell (whose editor is open) far from the one edited.
+        view->setCurrentIndex(shown(grid, 2, 4));
+        const QModelIndex edited = shown(grid, 1, 1);
+        const QRect cell = view->visualRect(edited);
+        const QRect around(view->viewport()->mapTo(&window, cell.topLeft() - QPoint(6, 6)),
+                           cell.size() + QSize(12, 12));
+        const QImage without = window.grab(around).toImage();
+        // The user clicks the cell and types over its text.
+        clickCell(grid, 1, 1);
+        QTRY_VERIFY(view->indexWidget(edited) && view->indexWidget(edited)->hasFocus());
+        QWidget *editor = view->indexWidget(edited);
+        QTest::keyClicks(editor, QStringLiteral("y"));
+        const QRect field(editor->mapTo(&window, QPoint()) - around.topLeft(), editor->size());
+        const QImage with = window.grab(around).toImage();
+        const test::KeyboardEdge edge = test::keyboardEdgeContrast(without, with, field);
+        QVERIFY2(edge.change >= 3.0 && edge.against >= 3.0,
+                 qPrintable(QStringLiteral("%1: %2 / %3").arg(edge.side).arg(edge.change).arg(edge.against)));
     }
 
     // Moving the current cell opens editors; one left unchanged stores nothing,

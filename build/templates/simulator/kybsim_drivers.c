@@ -313,7 +313,7 @@ static void pid_step(pid_t_ *l)
 
 typedef struct
 {
-    char label[64];
+    char label[LOG_LABEL_BYTES + 1];
     I32 format;
     void *value;
 } log_item_t;
@@ -331,8 +331,9 @@ static struct
     I32 records;
 } data_log;
 
-/* A text of the program's constants, cut at `size` - 1 characters. */
-static void copy_text(char *out, size_t size, I32 address)
+/* A text of the program's constants, cut at `size` - 1 characters; 0 when
+ * it had to be cut. */
+static int copy_text(char *out, size_t size, I32 address)
 {
     const char *text = (const char *)(uintptr_t)(U32)address;
     size_t n = 0;
@@ -340,6 +341,7 @@ static void copy_text(char *out, size_t size, I32 address)
         while (n + 1 < size && text[n])
             out[n] = text[n], n++;
     out[n] = '\0';
+    return !text || !text[n];
 }
 
 /* A Real of a record as the editor shows a value it reads: the shorter of
@@ -417,8 +419,9 @@ static unsigned format_size(I32 format)
 static I32 log_ioctl(I32 code, I32 *p)
 {
     if (code == IOCTL_LOG_INIT) {
-        char name[64];
-        copy_text(name, sizeof name, p[0]);
+        char name[LOG_FILE_NAME_CHARS + 1];
+        if (!copy_text(name, sizeof name, p[0]))
+            return -1;
         /* The file name is an identifier; anything else is written as '_'. */
         for (char *c = name; *c; c++)
             if (!((*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z') || (*c >= '0' && *c <= '9')))
@@ -439,7 +442,10 @@ static I32 log_ioctl(I32 code, I32 *p)
         item->value = kyb_sim_block_pointer(p[2], format_size(p[1]));
         if (!item->value)
             return -1;
-        copy_text(item->label, sizeof item->label, p[0]);
+        /* A label longer than the logger keeps is refused, not cut: its
+         * column would carry another name than the program gave it. */
+        if (!copy_text(item->label, sizeof item->label, p[0]))
+            return -1;
         data_log.items++;
         return 0;
     }

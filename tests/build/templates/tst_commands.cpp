@@ -5,8 +5,10 @@
 // millisecond by millisecond of the simulated clock.
 #include "build/simulatoroptions.h"
 #include "core/globalenv.h"
+#include "hardware/ctext.h"
 #include "ladder/scene/object.h"
 #include "platform/sharedmemory.h"
+#include "tables/logtab.h"
 #include "tests/build/templates/commandbench.h"
 #include "tests/support/testenvironment.h"
 
@@ -191,6 +193,8 @@ private slots:
     void behaviour();
     void aDataLogRecordHoldsTheDigitsOfItsValues_data();
     void aDataLogRecordHoldsTheDigitsOfItsValues();
+    void aDataLogLabelIsKeptWholeOrRefused_data();
+    void aDataLogLabelIsKeptWholeOrRefused();
     void simulatorClockKeepsTheWallsTime_data();
     void simulatorClockKeepsTheWallsTime();
     void simulatorRunsInTheEditorsMemory();
@@ -799,6 +803,63 @@ void TestCommands::aDataLogRecordHoldsTheDigitsOfItsValues()
     QCOMPARE(lines.size(), 2);
     QCOMPARE(lines.at(0), QStringLiteral("time;F;D;X"));
     QCOMPARE(lines.at(1).section(';', 1), record);
+}
+
+// The simulated logger keeps a label of up to LOG_LABEL_BYTES bytes whole
+// and refuses a longer one (its column left out), as the build never gives
+// it one: it never writes a label cut short under another name.
+void TestCommands::aDataLogLabelIsKeptWholeOrRefused_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<bool>("kept");
+    const QChar sh(0x015E); // Ş, two bytes of UTF-8
+    QTest::newRow("63 bytes") << QString(31, sh) + QLatin1Char('A') << true;
+    QTest::newRow("64 bytes") << QString(32, sh) << false;
+    QTest::newRow("95 letters") << QString(95, QLatin1Char('A')) << false;
+}
+
+void TestCommands::aDataLogLabelIsKeptWholeOrRefused()
+{
+    QFETCH(QString, label);
+    QFETCH(bool, kept);
+    CommandBench bench;
+    declare(bench, "S:Bit X:Integer");
+    const QList<QList<_cl_object *>> rungs = placeProgram(bench, "0(S) 72()");
+    QStringList init = {"{",
+                        "static const char kyb_file[] = \"Kayit\";",
+                        "static const char *const kyb_labels[2] = {\"X\", " + ctext::stringLiteral(label) +
+                            "};",
+                        "I32 p[8];",
+                        "DRV_OPEN(DRIVER_LOG, 0);",
+                        "p[0] = APP_GET_VRADDR(kyb_file);",
+                        "p[1] = REC_TRIGER;",
+                        "p[2] = 1;",
+                        "p[3] = 100;",
+                        "p[4] = 0;",
+                        "DRV_IOCTL(DRIVER_LOG, IOCTL_LOG_INIT, p);"};
+    for (int i = 0; i < 2; ++i)
+        init << QStringLiteral("p[0] = APP_GET_VRADDR(kyb_labels[%1]);").arg(i) << "p[1] = FRMT_INT32;"
+             << QStringLiteral("p[2] = (I32)(&%1);").arg(bench.expression("X"))
+             << "DRV_IOCTL(DRIVER_LOG, IOCTL_LOG_ADDITEM, p);";
+    init << "}";
+    const QString source = bench.program(rungs, true, init, scriptToC(bench, "X=7 S=1 scan"));
+    QVERIFY2(bench.generationErrors().isEmpty(), qPrintable(bench.generationErrors().join(", ")));
+
+    const QString folder = cl_vFolder.path() + "/label_" +
+                           QString(QTest::currentDataTag()).replace(QRegularExpression("\\W"), "_");
+    QVERIFY(QDir().mkpath(folder));
+    const QString failure = compileProgram(cl_vHostCompiler, folder, source);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure + "\n" + source));
+    int exitCode = 0;
+    runProgram(folder + "/program", {}, folder, &exitCode);
+    QCOMPARE(exitCode, 0);
+    QFile file(folder + "/Kayit.csv");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.at(0), kept ? QStringLiteral("time;X;") + label : QStringLiteral("time;X"));
+    QCOMPARE(lines.at(1).section(';', 1), kept ? QStringLiteral("7;7") : QStringLiteral("7"));
+    QCOMPARE(label.toUtf8().size() <= _cl_logtab::cl_cLabelBytes, kept);
 }
 
 // The pace of the simulator's loop: each pass runs the milliseconds the wall

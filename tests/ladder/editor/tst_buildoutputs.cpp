@@ -29,6 +29,8 @@
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
 #include "ladder/scene/onlineforcemenu.h"
+#include "link/pid/pid_main_widget.h"
+#include "link/pid/wpidtab.h"
 #include "link/watch/lmdmodel.h"
 #include "link/watch/oprwatchtablo.h"
 #include "link/watch/oprwatchtabwidget.h"
@@ -634,7 +636,7 @@ private slots:
         QTest::addColumn<int>("refusal");
         QTest::addColumn<QString>("finding");
         QTest::newRow("an e-mail without its subject")
-            << int(Refusal::EmptySubject) << "Mesaj konusu boş olmamalıdır!";
+            << int(Refusal::EmptySubject) << "\"Mesaj1\" mesajı: Mesaj konusu boş olmamalıdır!";
         // The page's name follows.
         QTest::newRow("a jump whose label is gone")
             << int(Refusal::LostLabel) << "Etiket bulunamadı! %1 / Etikete atla 7";
@@ -694,12 +696,23 @@ private slots:
 
     // A data-logging page as a project saved elsewhere brings it: a label
     // holding ';', which the page's cell refuses, since the controller
-    // writes the labels into the ';'-parted header line of its record file.
+    // writes the labels into the ';'-parted header line of its record file;
+    // or one longer than the 63 bytes the controller keeps of it (here 95
+    // letters, or 32 "Ş" of two bytes each).
     // The page shows the label as stored; the package button refuses to
     // build, the find list names the page, the row and the column with the
     // cell's reason, and no package is written.
+    void aStoredLogLabelTheCellRefusesStopsThePackage_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::newRow("a ';'") << QStringLiteral("SICAK;NEM");
+        QTest::newRow("95 letters") << QString(95, QLatin1Char('A'));
+        QTest::newRow("64 bytes") << QString(32, QChar(0x015E));
+    }
+
     void aStoredLogLabelTheCellRefusesStopsThePackage()
     {
+        QFETCH(QString, label);
         BuildWindow window(QCoreApplication::applicationDirPath() +
                            QStringLiteral("/PLCData/clib_genel.xml"));
         _cl_editor *editor = window.editor;
@@ -710,7 +723,6 @@ private slots:
         QVERIFY(record);
         main->cl_fConnectToRail(record->cl_vItemNo, true);
         // The page's block as the project file carries it.
-        const QString label = QStringLiteral("SICAK;NEM");
         QByteArray block;
         {
             QDataStream out(&block, QIODevice::WriteOnly);
@@ -742,6 +754,58 @@ private slots:
             shown << findList->listWidget->item(i)->text();
         const QString finding = QStringLiteral("Log ayarları, \"0\" satırı, \"Etiket\" sütunu: %1 \"%2\"")
                                     .arg(_cl_logtab::cl_fLabelRefusal(label), label);
+        QVERIFY2(shown.contains(finding), qPrintable(shown.join('|')));
+        for (const QString &text : qAsConst(shown))
+            QVERIFY2(!text.startsWith(QLatin1String("Derleyici")), qPrintable(text));
+    }
+
+    // A PID block as a project saved before the rule brings it: its process
+    // value the CPU's second input, a bit the controller's block would read
+    // as four bytes of a whole number. The package button refuses to build,
+    // the find list names the block, the row and the column with the reason
+    // the cell gives, and no package is written.
+    void aStoredPidOfAnotherTypeStopsThePackage()
+    {
+        BuildWindow window(QCoreApplication::applicationDirPath() +
+                           QStringLiteral("/PLCData/clib_genel.xml"));
+        _cl_editor *editor = window.editor;
+        _cl_operandDataDeger *input = editor->cl_vOperandManager->cl_fFindOperand(QStringLiteral("CPU_IP1"));
+        QVERIFY(input);
+        QCOMPARE(input->cl_vDataType, QStringLiteral("Bit"));
+        // The block's section with the input in the process value's place.
+        QByteArray section;
+        {
+            _cl_pid_main_widget made(editor->cl_vOperandManager);
+            _cl_wPIDTab *tab = made.cl_fAddPIDTab(true);
+            QDataStream out(&section, QIODevice::WriteOnly);
+            out << _cl_pid_main_widget::cl_vSectionVersion << qint16(1) << QStringLiteral("Kazan")
+                << qint16(tab->cl_oRowOperand.size());
+            for (auto it = tab->cl_oRowOperand.cbegin(); it != tab->cl_oRowOperand.cend(); ++it)
+                out << qint16(it.key()) << (it.key() == 1 ? input->cl_vName : QString(it.value()->cl_vName));
+            out << qint16(0);
+        }
+        QDataStream in(section);
+        QVERIFY(editor->cl_fPidPanel()->cl_fLoad(in));
+        QCOMPARE(editor->cl_fPidPanel()->cl_fTab(0)->cl_oRowOperand.value(1), input);
+
+        editor->cl_vPackageFileQuestion = [&](const QString &) { return window.project.path("Hat.lin"); };
+        QTest::mouseClick(toolButton(editor, QStringLiteral("Derlenmiş dosya üret")), Qt::LeftButton);
+        QTRY_VERIFY2(
+            window.project.warned(QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1),
+            qPrintable(window.project.cl_vWarnings.value(0).first));
+        QVERIFY(!QFileInfo::exists(window.project.path("Hat.lin")));
+        QVERIFY(!QFileInfo::exists(cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("compiler/ladder.o")));
+        QVERIFY(!editor->cl_vBusy);
+        _cl_findlist *findList = editor->cl_oFindList;
+        findList->resize(600, 400);
+        findList->show();
+        QVERIFY(QTest::qWaitForWindowExposed(findList));
+        QStringList shown;
+        for (int i = 0; i < findList->listWidget->count(); ++i)
+            shown << findList->listWidget->item(i)->text();
+        const QString finding =
+            QStringLiteral("Kazan, \"Proses değeri\" satırı, \"Operand\" sütunu: CPU_IP1 Bit "
+                           "tipinde; burası yalnızca Integer tipinde bir operand alır.");
         QVERIFY2(shown.contains(finding), qPrintable(shown.join('|')));
         for (const QString &text : qAsConst(shown))
             QVERIFY2(!text.startsWith(QLatin1String("Derleyici")), qPrintable(text));
@@ -815,7 +879,10 @@ private slots:
         QCOMPARE(page->cl_fComposer()->cl_vRows->size(), 1);
         QCOMPARE(page->cl_fComposer()->cl_vItems->size(), letters / 20);
         const int bytes = 1 + letters * letterBytes;
-        const QString finding = QStringLiteral("Mesaj metni 1024 baytı geçmemelidir! (%1 bayt)").arg(bytes);
+        const QString finding =
+            QStringLiteral("\"%1\" mesajı: Mesaj metni 1024 baytı geçmemelidir! (%2 bayt)")
+                .arg(page->cl_vName)
+                .arg(bytes);
 
         editor->cl_vPackageFileQuestion = [&](const QString &) { return window.project.path("Hat.lin"); };
         QTest::mouseClick(toolButton(editor, QStringLiteral("Derlenmiş dosya üret")), Qt::LeftButton);
@@ -1216,6 +1283,42 @@ private slots:
         // The window the button was used from is closed again.
         finishSlide(editor);
         QVERIFY(editor->cl_oUstPanel->cl_fIsClosed());
+    }
+
+    // "USB Download" with no stick plugged in: the list is empty, and
+    // "USB Drive hazırla" says that no USB disk was found and what to do;
+    // done so (a stick put in, "USB Download" again), the list shows it.
+    void usbButtonWithoutAStickSaysWhatToDo()
+    {
+        FakeDrives drives;
+        BuildWindow window;
+        _cl_editor *editor = window.editor;
+        QToolButton *usb = toolButton(editor, QStringLiteral("USB Download"));
+        QVERIFY(usb && usb->isVisible());
+        QTest::mouseClick(usb, Qt::LeftButton);
+        finishSlide(editor);
+        QVERIFY(editor->cl_oUstPanel->cl_fIsOpen());
+        QVERIFY(editor->cl_oUSBSurucuListesi->isVisible());
+        QCOMPARE(editor->cl_oUSBSurucuListesi->count(), 0);
+        QToolButton *prepare = windowButton(editor->cl_oUSBPenceresi, QStringLiteral("USB Drive hazırla"));
+        QVERIFY(prepare && prepare->isVisible());
+        QTest::mouseClick(prepare, Qt::LeftButton);
+        QCOMPARE(window.project.cl_vWarnings.size(), 1);
+        QCOMPARE(window.project.cl_vWarnings.last().first,
+                 QStringLiteral("Disk kullanılamıyor!\n") + _cl_buildPipeline::cl_fNoUSBDiskText());
+        QCOMPARE(window.project.cl_vWarnings.last().second, 1);
+        QVERIFY(window.project.cl_vWarnings.last().first.contains(QStringLiteral("USB disk bulunamadı")));
+        finishSlide(editor);
+        QVERIFY(editor->cl_oUstPanel->cl_fIsClosed());
+
+        // As the message says: a stick put in, "USB Download" again.
+        const QTemporaryDir media;
+        const QString root = media.filePath(QStringLiteral("PLCSTICK"));
+        drives.add(root, QStringLiteral("vfat"), fat32BootSector());
+        QTest::mouseClick(usb, Qt::LeftButton);
+        finishSlide(editor);
+        QCOMPARE(editor->cl_oUSBSurucuListesi->count(), 1);
+        QCOMPARE(editor->cl_oUSBSurucuListesi->currentText(), QStringLiteral("PLCSTICK (") + root + ")");
     }
 
     // A stick that cannot take the new update folder, full or read-only:

@@ -14,6 +14,7 @@
 #include "hmi/propertygrid/lmdproperty.h"
 #include "ladder/editor/editorbuildhost.h"
 #include "ladder/editor/editorwidget.h"
+#include "ladder/editor/elidinglabel.h"
 #include "ladder/editor/findlist.h"
 #include "ladder/editor/plconlinebuttons.h"
 #include "ladder/editor/plcrunframe.h"
@@ -37,6 +38,7 @@
 
 #include <QCheckBox>
 #include <QDataStream>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -45,6 +47,7 @@
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolTip>
 #include <QToolButton>
 #include <QtTest>
 
@@ -632,6 +635,87 @@ private slots:
         else
             QVERIFY2(panel->cl_vLogHtml.contains(logged), qPrintable(panel->cl_vLogHtml));
         QCOMPARE(editor->cl_oPLCYukleButonu->isEnabled(), buttons);
+    }
+
+    // The PLC window's lines are as wide as the window: a download whose
+    // project copy did not go in says so in amber on the state line, cut with
+    // "…" in the window, its whole text in the line's tooltip; the run
+    // state beside it stays whole.
+    void aLongStateLineIsCutWithItsWholeTextInTheTooltip()
+    {
+        OnlineProject online;
+        _cl_editor *editor = online.editor;
+        QVERIFY(online.show(1024, 700));
+        BoundDevice bound(editor);
+        bound.device->cl_vRunState = QStringLiteral("2");
+        editor->cl_vOwnDownload = _cl_editor::OwnDownload::Program;
+        QTest::mouseClick(toolButton(editor, QStringLiteral("Cihaz")), Qt::LeftButton);
+        finishSlide(editor);
+        auto *line = qobject_cast<_cl_elidingLabel *>(editor->cl_oDurumEtiketi.data());
+        QVERIFY(line && line->isVisible());
+        bound.emitStatus(cl_eProjectFileNotLoaded);
+        const QString whole = QStringLiteral("Program yüklendi, proje kopyası yazılamadı!");
+        QCOMPARE(line->text(), whole);
+        QVERIFY(line->styleSheet().contains(QLatin1String("rgba(255, 190, 40")));
+        // In the window: cut, within the frame, beside a whole "STOP".
+        QWidget *frame = line->parentWidget();
+        QVERIFY(frame->rect().contains(line->geometry()));
+        QVERIFY2(line->fontMetrics().horizontalAdvance(whole) > line->contentsRect().width(),
+                 "the line fits");
+        const QString shown = line->cl_fShownText();
+        QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
+        QVERIFY2(whole.startsWith(shown.chopped(1)) && shown.size() > 10, qPrintable(shown));
+        QLabel *runState = editor->cl_oStopEtiketi;
+        QCOMPARE(runState->text(), QStringLiteral("STOP"));
+        QVERIFY(runState->isVisible() && frame->rect().contains(runState->geometry()));
+        QVERIFY(runState->fontMetrics().horizontalAdvance(runState->text()) <=
+                runState->contentsRect().width());
+        // The pointer resting on the line shows it whole.
+        QToolTip::hideText();
+        const QPoint at = line->rect().center();
+        QHelpEvent rest(QEvent::ToolTip, at, line->mapToGlobal(at));
+        QApplication::sendEvent(line, &rest);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), whole);
+        QToolTip::hideText();
+
+        // A line that fits is drawn whole and has no tooltip of its own.
+        bound.device->cl_vRunState = QStringLiteral("3");
+        bound.emitStatus(cl_eRunning);
+        QCOMPARE(line->text(), QStringLiteral("PLC çalışıyor.."));
+        QCOMPARE(line->cl_fShownText(), line->text());
+        QCOMPARE(line->cl_fShownToolTip(), QString());
+    }
+
+    // A card's "Sıfırla" resets the controller's memory and it restarts: the
+    // scan rate the status panel showed was that of the controller as it ran
+    // before, and goes with the reset; once the controller tells its rate
+    // again, the panel shows that one.
+    void theScanRateGoesWithAMemoryReset()
+    {
+        OnlineProject online;
+        _cl_editor *editor = online.editor;
+        QVERIFY(online.show(1024, 700));
+        BoundDevice bound(editor);
+        bound.device->cl_vRunState = QStringLiteral("3");
+        bound.device->cl_vCpuFreq = QStringLiteral("4");
+        bound.emitStatus(cl_eConnected);
+        bound.emitStatus(cl_eRunning);
+        QLabel *rate = editor->cl_fStatusPanel()->findChild<QLabel *>(QStringLiteral("label_8"));
+        QVERIFY(rate);
+        QCOMPARE(rate->text(), QStringLiteral("Tarama hızı:250.000000 ms"));
+        QVERIFY(!rate->isHidden());
+
+        bound.emitStatus(cl_eMemoryReset);
+        QCOMPARE(rate->text(), QString());
+        QVERIFY(rate->isHidden());
+        // Back and running, at the rate it tells now.
+        bound.device->cl_vCpuFreq = QStringLiteral("5");
+        bound.device->cl_vRunState = QStringLiteral("2");
+        bound.emitStatus(cl_eStopped);
+        bound.device->cl_vRunState = QStringLiteral("3");
+        bound.emitStatus(cl_eRunning);
+        QCOMPARE(rate->text(), QStringLiteral("Tarama hızı:200.000000 ms"));
     }
 
     void connectedAndLostShowTheControllerOnTheIconAndThePanel()

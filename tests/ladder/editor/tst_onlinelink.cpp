@@ -58,6 +58,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -1481,6 +1482,28 @@ private slots:
             QVERIFY(line("label_3")->text().contains(QLatin1String("Byte")));
         }
         const QString runLabel = editor->cl_oStopEtiketi->text();
+        // A card of the controller in sight beside the project, at its front page.
+        QWidget cardWindow;
+        cardWindow.resize(340, 340);
+        auto *card = new _plc_item(false, &cardWindow);
+        card->resize(340, card->maximumHeight());
+        card->cl_fSetDevice(p.device);
+        card->cl_fUpdateFromDevice(true);
+        cardWindow.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&cardWindow));
+        QLabel *cardState = card->findChild<QLabel *>(QStringLiteral("label_10"));
+        QVERIFY(cardState && cardState->isVisible());
+        const QString cardStateBefore = cardState->text();
+        QVERIFY(cardStateBefore != QStringLiteral("Cevap bekleniyor.."));
+        bool cardShowedTheWait = false;
+        QTimer cardWatch;
+        cardWatch.setInterval(0);
+        QObject::connect(&cardWatch, &QTimer::timeout, [&] {
+            cardShowedTheWait =
+                cardShowedTheWait ||
+                (cardState->text() == QStringLiteral("Cevap bekleniyor..") && cardState->isVisible());
+        });
+        cardWatch.start();
 
         p.peer().cl_fControl(QStringLiteral("mute 1"));
         QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("ok mute")).isEmpty());
@@ -1488,6 +1511,7 @@ private slots:
                                                                      : QStringLiteral("rx tcp stop");
         QTimer watch;
         watch.setInterval(0);
+        QElapsedTimer waited;
         if (fault == QLatin1String("lost")) {
             QObject::connect(&watch, &QTimer::timeout, [&] {
                 if (p.peer().cl_fCount(heard) == 0)
@@ -1502,6 +1526,7 @@ private slots:
         }
         const auto resetScale = qScopeGuard([] { LinkSettings::cl_fSetTimeScale(1.0); });
         p.project.cl_vWarnings.clear();
+        waited.start();
         if (press == QLatin1String("run question"))
             QTest::mouseClick(question->findChild<QPushButton *>(QStringLiteral("pushButton_2")),
                               Qt::LeftButton);
@@ -1510,18 +1535,35 @@ private slots:
         // The outcome, told once; a silent controller is told waited for
         // first (and a slow machine may say so of the lost one too).
         QTRY_VERIFY_WITH_TIMEOUT(!toldBesidesWaits(p.project).isEmpty(), 20000);
+        const qint64 tookMs = waited.elapsed();
+        cardWatch.stop();
         QCOMPARE(toldBesidesWaits(p.project).size(), 1);
         const QPair<QString, int> outcome = toldBesidesWaits(p.project).first();
         QVERIFY2(outcome.first.startsWith(told), qPrintable(outcome.first));
         QCOMPARE(outcome.second, 1);
         QCOMPARE(p.project.cl_vWarnings.last(), outcome);
-        if (fault == QLatin1String("silent"))
+        if (fault == QLatin1String("silent")) {
+            // The wait told is the one the command takes: its own exchange
+            // and the state asked again, each waited out in full (it said
+            // 30 seconds and took 60).
+            const int exchangeMs = LinkSettings::cl_fMs(p.device->cl_fExchangeWaitMs());
+            QCOMPARE(LinkSettings::cl_fMs(p.device->cl_fRunCommandWaitMs()), 2 * exchangeMs);
+            QVERIFY2(tookMs >= 2 * exchangeMs - 100, qPrintable(QString::number(tookMs)));
             QCOMPARE(
                 p.project.cl_vWarnings.first(),
-                qMakePair(QStringLiteral("%1: PLC'nin cevabı bekleniyor (en çok 3 saniye)...")
+                qMakePair(QStringLiteral("%1: PLC'nin cevabı bekleniyor (en çok %2 saniye)...")
                               .arg(press == QLatin1String("run question") ? QStringLiteral("PLC çalıştırma")
-                                                                          : QStringLiteral("PLC durdurma")),
+                                                                          : QStringLiteral("PLC durdurma"))
+                              .arg((2 * exchangeMs + 999) / 1000),
                           3));
+            QVERIFY(p.project.cl_vWarnings.first().first.contains(QStringLiteral("(en çok 6 saniye)")));
+            // The card showed the wait while it lasted, and shows the state
+            // told before once the outcome says nothing of it.
+            QVERIFY(cardShowedTheWait);
+        }
+        QTRY_VERIFY(cardState->text() != QStringLiteral("Cevap bekleniyor.."));
+        if (fault == QLatin1String("silent"))
+            QCOMPARE(cardState->text(), cardStateBefore);
         const QString log = panel->cl_vLogHtml;
         QCOMPARE(log.count(told.toHtmlEscaped()), 1);
         QVERIFY2(!log.contains(QStringLiteral("Donanım eşleşme")), qPrintable(log));
@@ -1598,7 +1640,7 @@ private slots:
 
         // What the window shows once the wait is told, and a second press then.
         const QString waits =
-            QStringLiteral("PLC çalıştırma: PLC'nin cevabı bekleniyor (en çok 3 saniye)...");
+            QStringLiteral("PLC çalıştırma: PLC'nin cevabı bekleniyor (en çok 6 saniye)...");
         QString lineWhileWaiting;
         bool pressedAgain = false;
         QTimer watch;
@@ -2110,7 +2152,7 @@ private slots:
         QTest::addColumn<QString>("warning");
         QTest::newRow("an e-mail without its subject") << "127.0.0.92"
                                                        << "subject"
-                                                       << "Mesaj konusu boş olmamalıdır!"
+                                                       << "\"Mesaj0\" mesajı: Mesaj konusu boş olmamalıdır!"
                                                        << "Hata var, lütfen listeyi kontrol ediniz.";
         QTest::newRow("a jump whose label is gone") << "127.0.0.93"
                                                     << "jump"

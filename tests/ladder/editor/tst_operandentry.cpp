@@ -26,12 +26,14 @@
 #include "link/pid/wpidtab.h"
 #include "tests/ladder/editor/editorfixture.h"
 #include "tests/ladder/editor/fakesections.h"
+#include "tests/support/indicatorcontrast.h"
 #include "tests/support/paintedtext.h"
 #include "tests/support/testenvironment.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCompleter>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -474,6 +476,63 @@ private slots:
         // The reason also stands below the field, where the user typed.
         QTRY_COMPARE(_cl_refusalNote::cl_fShown(expected), text.mid(text.indexOf(QLatin1String(": ")) + 2));
         QCOMPARE(operands->cl_fFindOperand(name), before); // nothing was written
+    }
+
+    // A pop-up opened by Return holds the keyboard in a hidden catcher whose
+    // keys land in the name field: the name field shows the keyboard's frame
+    // from the start, in either theme, as it does once typed into.
+    void aPopUpOpenedByReturnFramesTheNameField_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::newRow("dark") << "dark";
+        QTest::newRow("light") << "light";
+    }
+
+    void aPopUpOpenedByReturnFramesTheNameField()
+    {
+        QFETCH(QString, theme);
+        const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/styles/") + theme;
+        const auto sheet = [&folder](const char *name) {
+            QFile file(folder + QLatin1Char('/') + QLatin1String(name));
+            return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        };
+        Project p;
+        const QString window = sheet("app.css");
+        const QString popUps = sheet("komutklavyeliste.css");
+        QVERIFY(!window.isEmpty() && !popUps.isEmpty());
+        p.window.setStyleSheet(window);
+        p.editor->cl_fSetStyleLayer(popUps);
+        QVERIFY(p.active());
+        QVERIFY(p.place(2, 1, 1));
+        p.editor->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(p.editor, Qt::Key_Return);
+        QTRY_VERIFY(p.form() && p.form()->isVisible());
+        _cl_widgetLineEdit *name = p.form()->cl_oNameField;
+        QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget() != name &&
+                    p.form()->isAncestorOf(QApplication::focusWidget()));
+        // The field and a few pixels around it, as the window shows them.
+        const QRect field(name->mapTo(&p.window, QPoint()), name->size());
+        const QRect around = field.adjusted(-4, -4, 4, 4);
+        const QRect inPicture = field.translated(-around.topLeft());
+        const auto picture = [&p, &around] { return p.window.grab(around).toImage(); };
+        const QImage shown = picture();
+        // The same place drawn as it was before the field showed the
+        // catcher's keys: no frame at all.
+        name->cl_vKeysFrom = nullptr;
+        name->repaint();
+        const QImage unmarked = picture();
+        name->cl_vKeysFrom = p.form()->findChild<QWidget *>(QStringLiteral("cl_wDummyForFocuout"));
+        name->repaint();
+        QCOMPARE(picture(), shown);
+        const KeyboardEdge edge = keyboardEdgeContrast(unmarked, shown, inPicture);
+        QVERIFY2(edge.change >= 3.0 && edge.against >= 3.0,
+                 qPrintable(QStringLiteral("%1: %2 / %3").arg(edge.side).arg(edge.change).arg(edge.against)));
+
+        // Typed into, the field has the keyboard itself (the theme frames it).
+        typeKeys(QStringLiteral("Motor"));
+        QCOMPARE(QApplication::focusWidget(), name);
+        QCOMPARE(name->text(), QStringLiteral("Motor"));
+        pressKey(Qt::Key_Escape);
     }
 
     // A user types a constant with a leading zero into a command's slot on

@@ -233,6 +233,10 @@ private slots:
     void aStoredPowerOnIsHeldToItsCell_data();
     void aStoredPowerOnIsHeldToItsCell();
     void aSlipInTheProcessValueCellMakesNoOperand();
+    void aProcessValueOfAnotherTypeIsRefusedAtTheCell_data();
+    void aProcessValueOfAnotherTypeIsRefusedAtTheCell();
+    void aStoredOperandOfAnotherTypeIsNamedForTheBuild_data();
+    void aStoredOperandOfAnotherTypeIsNamedForTheBuild();
     void theOtherOperandCellsKeepTheBlocksOperands();
     void autotuneStates_data();
     void autotuneStates();
@@ -827,8 +831,9 @@ void TestPidPanel::gainsKeepTheirFractions()
     QVERIFY(!tab->cl_oRowOperand.value(row)->cl_vRetentive);
 }
 
-// A process value the configuration reads as a Real takes a fraction in the
-// live column as the gains do.
+// A Real of the configuration is no process value (the controller's block
+// reads its measurement as a whole number): the row keeps its own. The
+// gains, which are Real, take a fraction in the live column.
 void TestPidPanel::realProcessValueTakesFractionsOnline()
 {
     Project p;
@@ -837,11 +842,13 @@ void TestPidPanel::realProcessValueTakesFractionsOnline()
     _cl_operandDataDeger *sensor = p.manager->cl_fGetOrCreateOperand(QStringLiteral("Sicaklik"));
     sensor->cl_vDataType = QStringLiteral("Real");
     p.configuration = QStringList{QStringLiteral("Sicaklik")};
-    QVERIFY(edit(tab, 1, 1, QStringLiteral("Sicaklik")));
+    QVERIFY(!edit(tab, 1, 1, QStringLiteral("Sicaklik")));
+    QCOMPARE(tab->cl_oRowOperand.value(1)->cl_vName, QStringLiteral("pid_ProsesDeger0"));
     emit p.manager->cl_fOnlineSimulasyonSet(true);
-    QVERIFY(typeIntoCell(tab, 1, 3, QStringLiteral("12.5")));
-    QVERIFY(sensor->cl_vWritePending);
-    QCOMPARE(sensor->cl_vWriteValue.toDouble(), 12.5);
+    _cl_operandDataDeger *gain = tab->cl_oRowOperand.value(5);
+    QVERIFY(typeIntoCell(tab, 5, 3, QStringLiteral("12.5")));
+    QVERIFY(gain->cl_vWritePending);
+    QCOMPARE(gain->cl_vWriteValue.toDouble(), 12.5);
     // An Integer parameter stays whole.
     _cl_operandDataDeger *set = tab->cl_oRowOperand.value(2);
     QVERIFY(typeIntoCell(tab, 2, 3, QStringLiteral("60")));
@@ -1292,6 +1299,169 @@ void TestPidPanel::aSlipInTheProcessValueCellMakesNoOperand()
     QVERIFY(p.operand(QStringLiteral("Exp01_Sen0_Val_01")));
 }
 
+// The controller's block reads its process value as a signed 32-bit number:
+// an input bit would be read as four bytes of which one is the input, a Real
+// as its bit pattern. The cell's list offers only the configuration's
+// operands of the row's type: the user opens it with a double-click, walks
+// down it and takes what it offers; a name of another type typed is refused
+// under the cell, and the block keeps its process value.
+void TestPidPanel::aProcessValueOfAnotherTypeIsRefusedAtTheCell_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("type");
+    QTest::newRow("an input bit") << "CPU_IP1"
+                                  << "Bit";
+    QTest::newRow("a word of inputs") << "Exp01_DI_Word"
+                                      << "Word";
+    QTest::newRow("a real") << "Exp02_Flow_Val"
+                            << "Real";
+    QTest::newRow("a double word") << "CPU_HSC0"
+                                   << "Double word";
+}
+
+void TestPidPanel::aProcessValueOfAnotherTypeIsRefusedAtTheCell()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, type);
+    Project p;
+    const auto fixed = [&p](const QString &name, const QString &dataType) {
+        _cl_operandDataDeger *operand = p.manager->cl_fGetOrCreateOperand(name);
+        operand->cl_vDataType = dataType;
+        operand->cl_vFixed = true;
+        p.configuration << name;
+        return operand;
+    };
+    fixed(QStringLiteral("CPU_IP0"), QStringLiteral("Bit"));
+    _cl_operandDataDeger *sensor = fixed(QStringLiteral("CPU_AI0_Val"), QStringLiteral("Integer"));
+    if (typed != QLatin1String("CPU_IP0"))
+        fixed(typed, type);
+    _cl_wPIDTab *tab = addShownBlock(p);
+    QVERIFY(tab);
+    QApplication::setActiveWindow(p.panel.data());
+    _cl_lmd_tableview *view = tab->cl_oTable->cl_oView;
+    const QModelIndex process = view->model()->index(1, 1);
+    const QPoint at = view->visualRect(process).center();
+    _cl_operandDataDeger *own = tab->cl_oRowOperand.value(1);
+    QCOMPARE(own->cl_vName, QStringLiteral("pid_ProsesDeger0"));
+
+    // The cell opened with its list, Down, Down, Return, Return: the list
+    // holds the sensor only, and that is what the row takes.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    QTRY_VERIFY(qobject_cast<QComboBox *>(view->indexWidget(process)));
+    auto *combo = qobject_cast<QComboBox *>(view->indexWidget(process));
+    QVERIFY(test::listOpen(combo));
+    QStringList offered;
+    for (int i = 0; i < combo->count(); ++i)
+        offered << combo->itemText(i);
+    QCOMPARE(offered, QStringList{QStringLiteral("CPU_AI0_Val")});
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}) {
+        QVERIFY(test::keyTarget());
+        QTest::keyClick(test::keyTarget(), key);
+    }
+    QTRY_VERIFY(!combo->view()->isVisible());
+    QCOMPARE(combo->currentText(), QStringLiteral("CPU_AI0_Val"));
+    QTRY_VERIFY(test::keyTarget());
+    QTest::keyClick(test::keyTarget(), Qt::Key_Return);
+    QTRY_VERIFY(!view->indexWidget(process));
+    QCOMPARE(tab->cl_oRowOperand.value(1), sensor);
+    QCOMPARE(shown(tab, 1, 1), QStringLiteral("CPU_AI0_Val"));
+
+    // The name of another type typed over it: refused where it was typed.
+    QTest::keyClick(view, Qt::Key_F2);
+    QTRY_VERIFY(qobject_cast<QComboBox *>(view->indexWidget(process)));
+    combo = qobject_cast<QComboBox *>(view->indexWidget(process));
+    QTRY_VERIFY(test::keyTarget());
+    QTest::keyClick(test::keyTarget(), Qt::Key_A, Qt::ControlModifier);
+    QVERIFY(test::keyTarget());
+    QTest::keyClicks(test::keyTarget(), typed);
+    QCOMPARE(combo->currentText(), typed);
+    QVERIFY(test::keyTarget());
+    QTest::keyClick(test::keyTarget(), Qt::Key_Return);
+    QTRY_COMPARE(
+        _cl_refusalNote::cl_fShown(tab),
+        QStringLiteral("%1 %2 tipinde; burası yalnızca Integer tipinde bir operand alır.").arg(typed, type));
+    QCOMPARE(tab->cl_oRowOperand.value(1), sensor);
+    QCOMPARE(p.operand(typed)->cl_vDataType, type);
+    // The row keeps the sensor.
+    QCOMPARE(shown(tab, 1, 1), QStringLiteral("CPU_AI0_Val"));
+    QVERIFY(tab->cl_fStoredCellRefusals().isEmpty());
+}
+
+// A project saved before the rule (or made elsewhere) binds an operand of
+// another type to a row: the page names the block, the row and the column
+// with the reason, which the build gives as its finding.
+void TestPidPanel::aStoredOperandOfAnotherTypeIsNamedForTheBuild_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("types");
+    QTest::newRow("process value, an input bit") << 1 << "CPU_IP1"
+                                                 << "Bit"
+                                                 << "Proses değeri"
+                                                 << "Integer";
+    QTest::newRow("process value, a real") << 1 << "Exp02_Flow_Val"
+                                           << "Real"
+                                           << "Proses değeri"
+                                           << "Integer";
+    QTest::newRow("output, a word") << 3 << "pid_Cikis0"
+                                    << "Word"
+                                    << "PID Çıkışı"
+                                    << "Integer";
+    QTest::newRow("kP, an integer") << 5 << "pid_kp0"
+                                    << "Integer"
+                                    << "kP"
+                                    << "Real";
+    QTest::newRow("active, an integer") << 4 << "pid_AktifPasif0"
+                                        << "Integer"
+                                        << "Aktif/Pasif"
+                                        << "Bit";
+}
+
+void TestPidPanel::aStoredOperandOfAnotherTypeIsNamedForTheBuild()
+{
+    QFETCH(int, key);
+    QFETCH(QString, name);
+    QFETCH(QString, type);
+    QFETCH(QString, row);
+    QFETCH(QString, types);
+    Project p;
+    p.panel->cl_fAddPIDTab(true);
+    QVERIFY(p.panel->cl_fStoredCellRefusals().isEmpty());
+    _cl_operandDataDeger *operand = p.manager->cl_fGetOrCreateOperand(name);
+    operand->cl_vDataType = type;
+    operand->cl_vFixed = true;
+    if (key == 1)
+        p.configuration << name;
+    // The section as such a project file carries it.
+    qint32 version = 0;
+    QList<Block> blocks = readSection(p.section(), &version);
+    QCOMPARE(blocks.size(), 1);
+    for (auto &bound : blocks[0].operands)
+        if (bound.first == key)
+            bound.second = name;
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << version << qint16(1) << blocks[0].name << qint16(blocks[0].operands.size());
+        for (const auto &bound : blocks[0].operands)
+            out << qint16(bound.first) << bound.second;
+        out << qint16(blocks[0].powerOn.size());
+        for (const auto &value : blocks[0].powerOn)
+            out << qint16(value.first) << value.second;
+    }
+    // Opened again over the same operands.
+    QScopedPointer<_cl_pid_main_widget> panel(new _cl_pid_main_widget(p.manager.data()));
+    QDataStream in(bytes);
+    QVERIFY(panel->cl_fLoad(in));
+    QCOMPARE(panel->cl_fTab(0)->cl_oRowOperand.value(key)->cl_vName, name);
+    QCOMPARE(panel->cl_fStoredCellRefusals(),
+             QStringList{QStringLiteral("PID0, \"%1\" satırı, \"Operand\" sütunu: %2 %3 tipinde; burası "
+                                        "yalnızca %4 tipinde bir operand alır.")
+                             .arg(row, name, type, types)});
+}
+
 // The operand cells of the other rows show the block's own operands, which
 // the controller's PID block reads by their places: a name typed there is
 // refused under the cell instead of changing only what the cell shows.
@@ -1587,7 +1757,7 @@ void TestPidPanel::deleteKeepsConfigurationOperands()
 {
     Project p;
     _cl_wPIDTab *tab = p.panel->cl_fAddPIDTab(true);
-    p.manager->cl_fGetOrCreateOperand(QStringLiteral("Giris"));
+    p.manager->cl_fGetOrCreateOperand(QStringLiteral("Giris"))->cl_vDataType = QStringLiteral("Integer");
     p.configuration = QStringList{QStringLiteral("Giris")};
     QVERIFY(edit(tab, 1, 1, QStringLiteral("Giris")));
     QSignalSpy asked(p.panel.data(), &_cl_pid_main_widget::cl_sOperandSilinecek);

@@ -3,6 +3,7 @@
 // user driving it with mouse and keys against the simulated controller
 // (127.0.0.40 for the form commands, 127.0.0.41 for connect and run).
 
+#include "core/colourcontrast.h"
 #include "core/globalenv.h"
 #include "core/inputrefusal.h"
 #include "core/packagemarker.h"
@@ -16,6 +17,7 @@
 #include "platform/systemreason.h"
 #include "tests/link/linkpeers.h"
 #include "tests/support/fullfilesystem.h"
+#include "tests/support/indicatorcontrast.h"
 #include "tests/support/layoutcheck.h"
 #include "tests/support/messageboxuser.h"
 #include "tests/support/testenvironment.h"
@@ -205,6 +207,8 @@ private slots:
 
     void pagesShowTheirWidgets_data();
     void pagesShowTheirWidgets();
+    void aFieldOfTheCardShowsAsOne_data();
+    void aFieldOfTheCardShowsAsOne();
     void settingsPageCoversTheFrontPage();
     void events_data();
     void events();
@@ -3008,6 +3012,23 @@ void TestDeviceCard::aCommandTheControllerDoesNotAnswerSaysWhy()
     // The card's outcome fits it.
     waitIdle(card);
     QCOMPARE(layoutProblemsOf(&shown.window, QStringLiteral("pagerNoticeText")), QStringList());
+    if (!runOrStop)
+        return;
+    // The controller tells its run state later (its next answer, as a poll
+    // or discovery brings it): the notice says what it tells, as the
+    // project's panel and log do, instead of "not known" beside them.
+    const bool run = command == QLatin1String("run");
+    const QStringList pages = card->cl_fPager()->cl_fHistory();
+    device.cl_vRunState = run ? QStringLiteral("3") : QStringLiteral("2");
+    emit device.cl_fDeviceStatus(run ? cl_eRunning : cl_eStopped);
+    QCOMPARE(card->cl_fPager()->cl_fHistory(), pages); // in place, no page more
+    QCOMPARE(plainNotice(card).simplified(),
+             (run ? QStringLiteral("PLC Çalıştı PLC cevap vermedi. PLC'nin sonra bildirdiği durumu: RUN")
+                  : QStringLiteral("PLC Durdu PLC cevap vermedi. PLC'nin sonra bildirdiği durumu: STOP")));
+    QCOMPARE(layoutProblemsOf(&shown.window, QStringLiteral("pagerNoticeText")), QStringList());
+    // Said once: a later report leaves the notice as it is.
+    emit device.cl_fDeviceStatus(run ? cl_eStopped : cl_eRunning);
+    QVERIFY(plainNotice(card).startsWith(run ? QStringLiteral("PLC Çalıştı") : QStringLiteral("PLC Durdu")));
 }
 
 // The controller refuses the password's "Set" with a reply longer than the
@@ -3279,6 +3300,83 @@ void TestDeviceCard::aRunOrStopWithoutALoginIsTold()
     QCOMPARE(plainNotice(card), told);
     device.cl_vConnected = true;
     QCOMPARE(heardSince(device, peer, linesBefore, QStringLiteral("tcp")), QStringList());
+}
+
+// A field of the card (its name, the password) is seen as one in either
+// theme, on a card linked to a controller (the card chosen) and on one that
+// is not: its edge stands out from the card's face by at least 3:1, as the
+// window shows it (on the linked card of the dark theme the field was the
+// card's face, 1.0:1); a click into it still shows the keyboard's frame.
+void TestDeviceCard::aFieldOfTheCardShowsAsOne_data()
+{
+    QTest::addColumn<QString>("theme");
+    QTest::addColumn<bool>("linked");
+    for (const char *theme : {"dark", "light"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, linked").arg(QLatin1String(theme))))
+            << QString::fromLatin1(theme) << true;
+        QTest::newRow(qPrintable(QStringLiteral("%1, not linked").arg(QLatin1String(theme))))
+            << QString::fromLatin1(theme) << false;
+    }
+}
+
+void TestDeviceCard::aFieldOfTheCardShowsAsOne()
+{
+    QFETCH(QString, theme);
+    QFETCH(bool, linked);
+    _cl_DeviceObject device;
+    device.cl_vMac = QStringLiteral("0a:1b:2c:3d:4e:91");
+    device.cl_vName = QStringLiteral("Hat1");
+    device.cl_vLinkType = 1;
+    device.cl_vPlcModel = 36;
+    CardWindow shown(false);
+    _plc_item *card = shown.card;
+    const QString windowSheet = test::shippedThemeSheet(theme, QStringLiteral("app.css"));
+    const QString normal = test::shippedThemeSheet(theme, QStringLiteral("watchdevice.css"));
+    const QString chosen = test::shippedThemeSheet(theme, QStringLiteral("watchdevice_selected.css"));
+    QVERIFY(!windowSheet.isEmpty() && !normal.isEmpty() && !chosen.isEmpty());
+    shown.window.setStyleSheet(windowSheet);
+    card->cl_fSetStyleSheets(normal, chosen);
+    card->cl_fSetDevice(&device);
+    if (linked) {
+        // Linked (its fields open) and the chosen card, as the card of the
+        // controller a project is linked to is.
+        device.cl_vConnected = true;
+        emit device.cl_fDeviceStatus(cl_eConnected);
+        card->cl_fSetSelected(true);
+        QCOMPARE(card->styleSheet(), chosen);
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+    waitIdle(card);
+    QApplication::setActiveWindow(&shown.window);
+    QList<QLineEdit *> fields;
+    for (QLineEdit *field : card->findChildren<QLineEdit *>())
+        if (field->isVisible() && field->width() > 8)
+            fields << field;
+    QVERIFY(!fields.isEmpty());
+    for (QLineEdit *field : qAsConst(fields)) {
+        const QRect place(field->mapTo(&shown.window, QPoint()), field->size());
+        const QRect around = place.adjusted(-5, -5, 5, 5);
+        const QImage without = shown.window.grab(around).toImage();
+        const QPoint middle(5, 5 + place.height() / 2);
+        const QColor edge = without.pixelColor(middle);
+        const QColor cardFace = without.pixelColor(middle - QPoint(3, 0));
+        const double edgeContrast = _cl_colourContrast::cl_fOf(edge, cardFace);
+        QVERIFY2(edgeContrast >= 3.0, qPrintable(QStringLiteral("%1: edge %2 on the card's %3: %4")
+                                                     .arg(field->objectName(), edge.name(), cardFace.name())
+                                                     .arg(edgeContrast)));
+        if (field->isReadOnly())
+            continue;
+        QTest::mouseClick(field, Qt::LeftButton);
+        QTRY_VERIFY(field->hasFocus());
+        const QImage with = shown.window.grab(around).toImage();
+        const test::KeyboardEdge mark =
+            test::keyboardEdgeContrast(without, with, QRect(QPoint(5, 5), place.size()));
+        QVERIFY2(mark.change >= 3.0 && mark.against >= 3.0,
+                 qPrintable(QStringLiteral("%1 %2: %3 / %4")
+                                .arg(field->objectName(), mark.side)
+                                .arg(mark.change)
+                                .arg(mark.against)));
+    }
 }
 
 LUMERA_TEST_MAIN(TestDeviceCard)

@@ -215,7 +215,8 @@ void TestPlcInfo::scanFrequency_data()
                        << "Tarama hızı:333.333333 ms";
     QTest::newRow("0") << "0"
                        << "Tarama hızı:inf ms";
-    // Not a number: the text is cleared, the line shows it at the next refresh.
+    // Not a number, or none: the rate is not known, and the line goes at
+    // once (it kept the rate before until something else was shown).
     QTest::newRow("not a number") << "fast" << QString();
     QTest::newRow("empty") << "" << QString();
 }
@@ -229,11 +230,8 @@ void TestPlcInfo::scanFrequency()
     panel.cl_fSetScanFrequency(QStringLiteral("8"));
     QCOMPARE(panel.cl_fForm()->label_8->text(), QStringLiteral("Tarama hızı:125.000000 ms"));
     panel.cl_fSetScanFrequency(text);
-    if (line.isEmpty()) {
-        QCOMPARE(panel.cl_fForm()->label_8->text(), QStringLiteral("Tarama hızı:125.000000 ms"));
-        panel.cl_fSetPLCName(QStringLiteral("refresh"));
-    }
     QCOMPARE(panel.cl_fForm()->label_8->text(), line);
+    QCOMPARE(panel.cl_fForm()->label_8->isHidden(), line.isEmpty());
 }
 
 void TestPlcInfo::logNewestFirst()

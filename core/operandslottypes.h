@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+namespace lumera {
+
+class _cl_operandDataDeger;
+
+// The operand types a slot of a block, page or object takes. The controller
+// reads a slot's operand through a pointer of the slot's C type: a Bit given
+// where an Integer is read has the program read four bytes of which one is
+// the input, and a Real read as a whole number is its bit pattern. A cell
+// refuses an operand of another type as the user gives it, and the build
+// holds a stored project to the same rule, both with the text made here.
+class _cl_operandSlotTypes
+{
+    Q_DECLARE_TR_FUNCTIONS(_cl_operandSlotTypes)
+
+public:
+    // The types a value is read from as a number: every declarable type
+    // that holds one.
+    static QStringList cl_fNumbers();
+    // The types a value is read from and written to as a signed 32-bit
+    // whole number.
+    static QStringList cl_fIntegers();
+    // Whether the operand is of one of the types.
+    static bool cl_fTakes(const _cl_operandDataDeger *operand, const QStringList &types);
+    // Why the slot refuses the operand; empty when it takes it.
+    static QString cl_fRefusal(const _cl_operandDataDeger *operand, const QStringList &types);
+};
+
+} // namespace lumera
