@@ -556,7 +556,14 @@ void MainWindow::cl_fLastProjeList(_clLastProjectsitem item)
 
 void MainWindow::cl_fNameTab(int index, const QString &name, const QString &file)
 {
-    anatabFrame->setTabText(index, name);
+    // The tab stands for the file its saves go to. A copy of another
+    // project's file ("Old244.zpr" of "R244.zpr") keeps that project's name
+    // inside: named after it, the tab would pass for the other file's, open
+    // beside it. The file's name is shown where the two differ, the stored
+    // one after it.
+    const QString fileName = file.isEmpty() ? QString() : QFileInfo(file).completeBaseName();
+    const bool differs = !fileName.isEmpty() && fileName != name;
+    anatabFrame->setTabText(index, differs ? tr("%1 (proje: %2)").arg(fileName, name) : name);
     anatabFrame->setTabToolTip(index, QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()));
 }
 

@@ -72,7 +72,7 @@ bool MainWindow::cl_fSettleUnwrittenWork(const QList<_cl_recoveryCopies::Unwritt
         if (!editor)
             continue; // its tab is gone, and its work with it
         const _cl_editor::SaveResult saved = editor->cl_fSaveAs();
-        editor->cl_fTellSaveResult(saved, true);
+        editor->cl_fTellSaveResult(saved);
         if (saved != _cl_editor::SaveResult::Saved)
             return false;
     }

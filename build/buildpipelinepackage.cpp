@@ -219,7 +219,7 @@ void _cl_buildPipeline::cl_fBinaryPackageSave()
     }
     // A project saved for the package's copy is told with the package: the
     // file it went into, and where a save it replaced was kept.
-    QString text = tr("Dosya seçilen dizine kaydedildi.");
+    QString text = tr("Derlenmiş dosya kaydedildi: %1").arg(QDir::toNativeSeparators(target));
     int level = 0;
     if (!saved.cl_vText.isEmpty()) {
         text += QLatin1Char('\n') + saved.cl_vText;

@@ -1,7 +1,14 @@
 #include "core/filedialog.h"
 
 #include "core/messageboxguard.h"
+#include "core/newfolder.h"
 #include "core/tooltipguard.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QBoxLayout>
+#include <QMenu>
+#include <QToolButton>
 
 namespace lumera {
 
@@ -26,6 +33,63 @@ _cl_fileDialog::_cl_fileDialog(QWidget *parent, const QString &caption, const QS
     // the list still takes the name, can leave the list on a field already
     // gone.
     setOption(QFileDialog::ReadOnly);
+    // The list's right-click menu shows only what works: Qt's rename,
+    // delete and new folder do nothing in a chooser that keeps the folder as
+    // it is. The menu is ours: Qt's "show hidden files", and a save
+    // chooser's own new folder (cl_fOfferNewFolder).
+    for (const char *name : {"listView", "treeView"}) {
+        auto *view = findChild<QAbstractItemView *>(QLatin1String(name));
+        if (!view)
+            continue;
+        QObject::disconnect(view, &QWidget::customContextMenuRequested, this, nullptr);
+        connect(view, &QWidget::customContextMenuRequested, this,
+                [this, view](const QPoint &at) { cl_fShowListMenu(view, at); });
+    }
+}
+
+void _cl_fileDialog::cl_fShowListMenu(QAbstractItemView *view, const QPoint &at)
+{
+    QMenu menu(view);
+    if (auto *hidden = findChild<QAction *>(QStringLiteral("qt_show_hidden_action")))
+        menu.addAction(hidden);
+    if (cl_oNewFolder)
+        menu.addAction(cl_oNewFolder);
+    menu.exec(view->viewport()->mapToGlobal(at));
+}
+
+void _cl_fileDialog::cl_fOfferNewFolder()
+{
+    // Qt's own button would take the name in its markup's boxes, and Qt
+    // turns it off in every folder of a read-only chooser: it gives way to
+    // ours, which makes the folder after its checks.
+    cl_oNewFolder = new QAction(tr("Yeni klasör"), this);
+    cl_oNewFolder->setObjectName(QStringLiteral("newFolderAction"));
+    connect(cl_oNewFolder, &QAction::triggered, this, &_cl_fileDialog::cl_fMakeNewFolder);
+    auto *qtButton = findChild<QToolButton *>(QStringLiteral("newFolderButton"));
+    if (!qtButton)
+        return;
+    for (auto *layout : findChildren<QBoxLayout *>()) {
+        const int place = layout->indexOf(qtButton);
+        if (place < 0)
+            continue;
+        auto *button = new QToolButton(qtButton->parentWidget());
+        button->setObjectName(QStringLiteral("makeFolderButton"));
+        button->setIcon(qtButton->icon());
+        button->setAutoRaise(qtButton->autoRaise());
+        button->setToolTip(cl_oNewFolder->text());
+        button->setAccessibleName(cl_oNewFolder->text());
+        connect(button, &QToolButton::clicked, cl_oNewFolder, &QAction::trigger);
+        layout->insertWidget(place + 1, button);
+        qtButton->hide();
+        break;
+    }
+}
+
+void _cl_fileDialog::cl_fMakeNewFolder()
+{
+    const QString made = _cl_newFolder::cl_fAsk(this, directory().absolutePath());
+    if (!made.isEmpty())
+        setDirectory(made);
 }
 
 QString _cl_fileDialog::cl_fAskOpen(QWidget *parent, const QString &caption, const QString &folder,

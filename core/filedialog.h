@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QFileDialog>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
+
+class QAbstractItemView;
+class QAction;
 
 namespace lumera {
 
@@ -13,8 +17,10 @@ namespace lumera {
 // ("file not found" for a typed name, a folder not found): those boxes show
 // the name as it stands, never as markup (_cl_messageBoxGuard), and so do
 // the tooltips of its places (_cl_toolTipGuard). Qt's own delete, rename
-// and new folder are left out: the program needs none of them to choose a
-// file. Its list shows the details of each file.
+// and new folder are left out, of its buttons and of its right-click menu:
+// the program needs none of them to choose a file; a save chooser offers a
+// new folder of its own (core/newfolder.h). Its list shows the details of
+// each file.
 class _cl_fileDialog : public QFileDialog
 {
     Q_OBJECT
@@ -32,6 +38,17 @@ public:
     // Asks for one file or more that are there; empty when cancelled.
     static QStringList cl_fAskOpenFiles(QWidget *parent, const QString &caption, const QString &folder,
                                         const QStringList &filters);
+
+protected:
+    // A new-folder button and menu entry of the program's own (Qt's gives
+    // way to it).
+    void cl_fOfferNewFolder();
+
+private:
+    void cl_fShowListMenu(QAbstractItemView *view, const QPoint &at);
+    void cl_fMakeNewFolder();
+
+    QAction *cl_oNewFolder = nullptr; // a save chooser's, else none
 };
 
 } // namespace lumera

@@ -3,6 +3,7 @@
 #include "core/savefilename.h"
 #include "core/shownastext.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -27,6 +28,8 @@ _cl_saveFileDialog::_cl_saveFileDialog(QWidget *parent, const QString &caption, 
 {
     setAcceptMode(QFileDialog::AcceptSave);
     setDefaultSuffix(firstExtension(filter));
+    // A package or an export often wants a folder of its own.
+    cl_fOfferNewFolder();
     // Qt's question names the one file; with companions it is asked here.
     if (!companions.isEmpty())
         setOption(QFileDialog::DontConfirmOverwrite);
@@ -43,11 +46,14 @@ QString _cl_saveFileDialog::cl_fAsk(QWidget *parent, const QString &caption, con
 }
 
 QString _cl_saveFileDialog::cl_fAsk(QWidget *parent, const QString &caption, const QString &folder,
-                                    const QString &filter, const ReplaceNote &note, const Refusal &refusal)
+                                    const QString &filter, const ReplaceNote &note, const Refusal &refusal,
+                                    const Refused &refused)
 {
     _cl_saveFileDialog dialog(parent, caption, folder, filter);
     dialog.cl_vNote = note;
     dialog.cl_vRefusal = refusal;
+    if (refused)
+        connect(&dialog, &_cl_saveFileDialog::cl_sRefused, &dialog, refused);
     // The question carries the note: it is asked here, not by Qt.
     if (note)
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -62,18 +68,32 @@ QString _cl_saveFileDialog::cl_fAsk(QWidget *parent, const QString &caption, con
     // A system dialog names the file without asking our question.
     if (!note || named == dialog.cl_vAskedFor || !QFileInfo::exists(named))
         return cl_fConfirmed(parent, chosen, filter);
-    return cl_fAskReplace(parent, {QFileInfo(named).fileName()}, note(named)) ? named : QString();
+    return cl_fAskReplace(parent, cl_fExisting(named, {}), note(named)) ? named : QString();
 }
 
 QStringList _cl_saveFileDialog::cl_fExisting(const QString &file, const QStringList &companions)
 {
+    // Whole paths: a name alone does not tell the user which folder's file
+    // is about to go.
     QStringList names;
     if (QFileInfo::exists(file))
-        names << QFileInfo(file).fileName();
+        names << QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath());
     for (const QString &ending : companions)
         if (QFileInfo::exists(file + ending))
-            names << QFileInfo(file + ending).fileName();
+            names << QDir::toNativeSeparators(QFileInfo(file + ending).absoluteFilePath());
     return names;
+}
+
+QString _cl_saveFileDialog::cl_fTypedNameRefusal(const QString &typed)
+{
+    // Qt's dialog reads what stands between double quotes as names of their
+    // own: "Pompa "/x/y" yeni" would name /x/y, a file the user never read
+    // in the field. Such a name is refused rather than taken as another.
+    if (!typed.contains(QLatin1Char('"')))
+        return QString();
+    return tr("Dosya adı çift tırnak (\") içeremez: %1\nTırnak içindeki bölüm ayrı bir dosya yolu olarak "
+              "okunur ve dosya başka bir yere yazılırdı. Tırnaksız bir ad yazınız.")
+        .arg(typed);
 }
 
 bool _cl_saveFileDialog::cl_fAskReplace(QWidget *parent, const QStringList &names, const QString &note)
@@ -101,6 +121,14 @@ void _cl_saveFileDialog::accept()
 {
     // Qt's own dialog only: its name field is where the name is typed.
     auto *nameField = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    if (nameField) {
+        const QString quoted = cl_fTypedNameRefusal(nameField->text());
+        if (!quoted.isEmpty()) {
+            cl_fMessageBox(this, QMessageBox::Warning, windowTitle(), quoted);
+            emit cl_sRefused(quoted);
+            return;
+        }
+    }
     const QStringList files = selectedFiles();
     if (nameField && files.size() == 1) {
         const QString named = files.constFirst();
@@ -119,6 +147,7 @@ void _cl_saveFileDialog::accept()
         const QString reason = cl_vRefusal(chosen.constFirst());
         if (!reason.isEmpty()) {
             cl_fMessageBox(this, QMessageBox::Warning, windowTitle(), reason);
+            emit cl_sRefused(reason);
             return;
         }
     }

@@ -42,9 +42,15 @@ public:
     // name. A file named by a chooser that asks nothing (a system dialog) is
     // given back unasked: the caller refuses it with the same reason.
     using Refusal = std::function<QString(const QString &file)>;
+    // Told each reason the dialog gave for a name it refused (the window's
+    // log keeps it; the box is gone once answered).
+    using Refused = std::function<void(const QString &reason)>;
     static QString cl_fAsk(QWidget *parent, const QString &caption, const QString &folder,
-                           const QString &filter, const ReplaceNote &note,
-                           const Refusal &refusal = Refusal());
+                           const QString &filter, const ReplaceNote &note, const Refusal &refusal = Refusal(),
+                           const Refused &refused = Refused());
+
+    // Why a name typed into the name field is not taken (empty: it is).
+    static QString cl_fTypedNameRefusal(const QString &typed);
 
     // The file another chooser named (one a test gives, or a system dialog
     // that names files without the extension), with the filter's extension.
@@ -54,12 +60,16 @@ public:
     static QString cl_fConfirmed(QWidget *parent, const QString &chosen, const QString &filter,
                                  const QStringList &companions = QStringList());
 
-    // The names (without the folder) of the file and of its companions that exist.
+    // The whole paths of the file and of its companions that exist.
     static QStringList cl_fExisting(const QString &file, const QStringList &companions);
     // Qt's question before replacing the files named; true for "Yes". It is
     // also the question for a name typed elsewhere (a form's path field);
     // `note`, when not empty, follows it on a line of its own.
     static bool cl_fAskReplace(QWidget *parent, const QStringList &names, const QString &note = QString());
+
+signals:
+    // A name was refused, for this reason; the dialog stays open.
+    void cl_sRefused(const QString &reason);
 
 public slots:
     void accept() override;

@@ -518,8 +518,9 @@ DeviceStatus _cl_DeviceObject::cl_fUploadSerial(const QString &password)
             continue;
         }
         sides.append({listed.name, name, listed.size, QByteArray()});
+        // Named whole in the question: the user sees which folder's files go.
         if (QFileInfo::exists(folder.filePath(name)))
-            existing.append(name);
+            existing.append(QDir::toNativeSeparators(folder.filePath(name)));
     }
     if (!existing.isEmpty()) {
         QPointer<_cl_DeviceObject> alive(this);

@@ -98,9 +98,11 @@ public:
     // form); `keep` is never removed. Returns how many were removed.
     static int cl_fRemoveEndedBeside(const QString &target, const QString &keep = QString());
 
-private:
-    // A name of the form beside `target` that no file has yet.
+    // A name of the form beside `target` that no file has yet (its length is
+    // that of every temporary of `target`: callers bound names by it).
     static QString cl_fNameBeside(const QString &target);
+
+private:
     // Gives a file made without a name the name `path`.
     bool cl_fLinkAs(const QString &path);
 

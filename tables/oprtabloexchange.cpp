@@ -28,7 +28,7 @@ void _cl_OprTabloWidget::on_pushButton_5_clicked()
     _cl_operandExchange exchange(cl_oManager);
     QString reason;
     if (exchange.cl_fWriteDataFile(path, &reason))
-        emit cl_sUyarMesaj(tr("Operandlar dosyaya yazıldı."), 0);
+        emit cl_sUyarMesaj(tr("Operandlar dosyaya yazıldı: %1").arg(QDir::toNativeSeparators(path)), 0);
     else
         emit cl_sUyarMesaj(tr("Dosya oluşturulamadı!") + QLatin1Char(' ') + path + QStringLiteral(" (") + reason +
                                QLatin1Char(')'),

@@ -1,6 +1,7 @@
 #include "web/webpagekey.h"
 
 #include "core/boundedfile.h"
+#include "core/projectfilename.h"
 #include "platform/filemode.h"
 #include "platform/safesavefile.h"
 
@@ -19,7 +20,7 @@ constexpr qint64 largestKeyFile = 64;
 
 QString WebPageKey::cl_fFileOf(const QString &projectFile)
 {
-    return projectFile.isEmpty() ? QString() : projectFile + QStringLiteral(".webkey");
+    return projectFile.isEmpty() ? QString() : _cl_projectFileName::cl_fWebKey(projectFile);
 }
 
 bool WebPageKey::cl_fIsKey(const QString &text)

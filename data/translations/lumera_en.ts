@@ -1845,6 +1845,9 @@ message</translation>
     </message>
 </context>
 <context>
+    <name>_cl_operandSlotTypes</name>
+</context>
+<context>
     <name>_cl_operandValue</name>
     <message>
         <source>%1 tipine yalnız tam sayı yazılabilir!</source>
@@ -3320,6 +3323,10 @@ settings</translation>
         <source>Proje oluşturulamadı.</source>
         <translation>The project could not be created.</translation>
     </message>
+    <message>
+        <source>%1 (proje: %2)</source>
+        <translation>%1 (project: %2)</translation>
+    </message>
 </context>
 <context>
     <name>lumera::NumberProperty</name>
@@ -3967,10 +3974,6 @@ settings</translation>
 <context>
     <name>lumera::_cl_OprTabloWidget</name>
     <message>
-        <source>Operandlar dosyaya yazıldı.</source>
-        <translation>The operands were written to the file.</translation>
-    </message>
-    <message>
         <source>Dosya oluşturulamadı!</source>
         <translation>The file could not be created!</translation>
     </message>
@@ -4077,6 +4080,10 @@ used</translation>
     <message>
         <source>Önce ModBus kutusunu işaretleyiniz: operandın Modbus adresi yok.</source>
         <translation>Tick the ModBus box first: the operand has no Modbus address.</translation>
+    </message>
+    <message>
+        <source>Operandlar dosyaya yazıldı: %1</source>
+        <translation>The operands were written to the file: %1</translation>
     </message>
     <message>
         <source>KYB PLC veri dosyaları (*.zdq)</source>
@@ -4402,10 +4409,6 @@ used</translation>
         <translation>The program could not be built: no compiled file was written!</translation>
     </message>
     <message>
-        <source>Dosya seçilen dizine kaydedildi.</source>
-        <translation>The file was saved in the chosen folder.</translation>
-    </message>
-    <message>
         <source>Simülatör derlenemedi: bilgisayarda PC derleyicisi (gcc) bulunamadı. Çevrimdışı simülasyon için gcc kurulu olmalıdır.</source>
         <translation>The simulator could not be built: no PC compiler (gcc) was found on this computer. The offline simulation needs gcc installed.</translation>
     </message>
@@ -4548,6 +4551,10 @@ used</translation>
     <message>
         <source>kriptolu program yazılmadı</source>
         <translation>the encrypted program was not written</translation>
+    </message>
+    <message>
+        <source>Derlenmiş dosya kaydedildi: %1</source>
+        <translation>The compiled file was saved: %1</translation>
     </message>
     <message>
         <source>Takılı bir USB disk bulunamadı. Bir USB disk takıp &quot;USB Download&quot; düğmesine yeniden basınız; disk listede görününce seçip &quot;USB Drive hazırla&quot; ile devam ediniz.</source>
@@ -4894,10 +4901,6 @@ used</translation>
         <translation>Kyb connections (*.pdf)</translation>
     </message>
     <message>
-        <source>PDF Dosya oluşturuldu.</source>
-        <translation>PDF file created.</translation>
-    </message>
-    <message>
         <source>PDF Dosya oluşturulamadı! (Eskisi açık/kullanımda olabiir)</source>
         <translation>The PDF file could not be created! (The old one may be open/in use)</translation>
     </message>
@@ -5048,10 +5051,6 @@ used</translation>
     <message>
         <source>Alt program içe aktar</source>
         <translation>Import sub-program</translation>
-    </message>
-    <message>
-        <source>Alt program dışa aktarıldı.</source>
-        <translation>The sub-program was exported.</translation>
     </message>
     <message>
         <source>Alt program kaydedilemedi!!</source>
@@ -5268,10 +5267,6 @@ used</translation>
     <message>
         <source>Yan hücreyi değiştirmeyiniz!</source>
         <translation>Do not change the cell beside it!</translation>
-    </message>
-    <message>
-        <source>Dosya başarıyla oluşturuldu</source>
-        <translation>The file was created</translation>
     </message>
     <message>
         <source>Dosya oluşturulamıyor!</source>
@@ -5546,10 +5541,6 @@ used</translation>
         <translation>The program could not be verified!</translation>
     </message>
     <message>
-        <source>Dosya oluşturuldu; dosyada programın sağlaması yok.</source>
-        <translation>The file was created; it holds no program checksum.</translation>
-    </message>
-    <message>
         <source>Dosyadaki değerlerin PLC&apos;deki programdan okunduğu bilinmiyor.</source>
         <translation>It is not known whether the values in the file were read from the program in the PLC.</translation>
     </message>
@@ -5820,6 +5811,26 @@ The PLC is in Stop!</translation>
         <translation>Refused entries were not saved; their fields were saved with their earlier values:</translation>
     </message>
     <message>
+        <source>Farklı kaydet reddedildi: %1</source>
+        <translation>Save as refused: %1</translation>
+    </message>
+    <message>
+        <source>PDF dosyası oluşturuldu: %1</source>
+        <translation>PDF file created: %1</translation>
+    </message>
+    <message>
+        <source>Alt program dışa aktarıldı: %1</source>
+        <translation>The sub-program was exported: %1</translation>
+    </message>
+    <message>
+        <source>Dosya oluşturuldu: %1; dosyada programın sağlaması yok.</source>
+        <translation>File created: %1; the file holds no checksum of the program.</translation>
+    </message>
+    <message>
+        <source>Dosya başarıyla oluşturuldu: %1</source>
+        <translation>File created successfully: %1</translation>
+    </message>
+    <message>
         <source>KYB PLC dosyaları (*.zpr)</source>
         <translation>KYB PLC files (*.zpr)</translation>
     </message>
@@ -5915,6 +5926,13 @@ The PLC is in Stop!</translation>
     <message>
         <source>Aynı isim projede tanımlanmış!</source>
         <translation>The same name is defined in the project!</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_fileDialog</name>
+    <message>
+        <source>Yeni klasör</source>
+        <translation>New folder</translation>
     </message>
 </context>
 <context>
@@ -6747,6 +6765,57 @@ address</translation>
     </message>
 </context>
 <context>
+    <name>lumera::_cl_newFolder</name>
+    <message>
+        <source>Klasörün adı boş olamaz.</source>
+        <translation>The folder name cannot be empty.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; bir klasörün adı olamaz: bu ad var olan bir klasörü gösterir.</source>
+        <translation>&quot;%1&quot; cannot name a folder: it names a folder that exists.</translation>
+    </message>
+    <message>
+        <source>Klasörün adı / ya da \ içeremez: %1</source>
+        <translation>A folder name cannot contain / or \: %1</translation>
+    </message>
+    <message>
+        <source>Klasörün adı çift tırnak (&quot;) içeremez: %1</source>
+        <translation>A folder name cannot contain a double quote (&quot;): %1</translation>
+    </message>
+    <message>
+        <source>Klasörün adı görünmeyen bir işaret içeremez.</source>
+        <translation>A folder name cannot contain an invisible character.</translation>
+    </message>
+    <message>
+        <source>Klasörün adı bu klasör için çok uzun: en çok %1 bayt olabilir, bu ad %2 bayt (Türkçe harfler ikişer bayt sayılır).</source>
+        <translation>The folder name is too long for this folder: it may take at most %1 bytes, this one takes %2 (a Turkish letter counts two bytes).</translation>
+    </message>
+    <message>
+        <source>Bu adla bir dosya ya da klasör zaten var: %1</source>
+        <translation>A file or folder of this name exists already: %1</translation>
+    </message>
+    <message>
+        <source>Klasör oluşturulamadı: %1 (%2)</source>
+        <translation>The folder could not be created: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Yeni klasör</source>
+        <translation>New folder</translation>
+    </message>
+    <message>
+        <source>Yeni klasörün adı (%1 içinde):</source>
+        <translation>Name of the new folder (in %1):</translation>
+    </message>
+    <message>
+        <source>Oluştur</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>lumera::_cl_oTumKonfig</name>
     <message>
         <source>Akıllı röle modeli yanına genişleme modülü ekleyemezsiniz!</source>
@@ -7218,8 +7287,8 @@ input/output</translation>
 <context>
     <name>lumera::_cl_projectFileName</name>
     <message>
-        <source>%1: ad bu klasör için çok uzun; projenin yanına yazılan adres listesi (.csv) ve yedek dosyası bu adla yazılamaz. Proje dosyasının adı burada en çok %2 bayt olabilir, bu ad %3 bayt (Türkçe harfler ikişer bayt sayılır).</source>
-        <translation>%1: the name is too long for this folder; the address list (.csv) and the backup written beside the project cannot be named after it. The project file&apos;s name may take at most %2 bytes here, this one takes %3 (a Turkish letter counts two bytes).</translation>
+        <source>%1: ad bu klasör için çok uzun; projenin yanına yazılan dosyalar (adres listesi, yedek ve yazılırken kullanılan geçici dosyalar) bu adla yazılamaz. Proje dosyasının adı burada en çok %2 bayt olabilir, bu ad %3 bayt (Türkçe harfler ikişer bayt sayılır).</source>
+        <translation>%1: the name is too long for this folder; the files written beside the project (the address list, the backup and the temporary files they are written through) cannot be named after it. The project file&apos;s name may take at most %2 bytes here, this one takes %3 (a Turkish letter counts two bytes).</translation>
     </message>
 </context>
 <context>
@@ -7484,6 +7553,12 @@ The program may have ended unexpectedly when it was last used.</numerusform>
     <message>
         <source>ve</source>
         <translation>and</translation>
+    </message>
+    <message>
+        <source>Dosya adı çift tırnak (&quot;) içeremez: %1
+Tırnak içindeki bölüm ayrı bir dosya yolu olarak okunur ve dosya başka bir yere yazılırdı. Tırnaksız bir ad yazınız.</source>
+        <translation>A file name cannot contain a double quote (&quot;): %1
+The part between quotes would be read as a path of its own and the file written somewhere else. Type a name without quotes.</translation>
     </message>
 </context>
 <context>

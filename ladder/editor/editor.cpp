@@ -314,7 +314,13 @@ _cl_editor::_cl_editor(int formatVersion, _cl_operandManager *operands, QWidget 
         return _cl_saveFileDialog::cl_fAsk(
             this, tr("Farklı kaydet"), folder, tr("KYB PLC dosyaları (*.zpr)"),
             [this](const QString &file) { return cl_fSaveAsDialogNote(file); },
-            [this](const QString &file) { return cl_fSaveAsRefusal(file); });
+            [this](const QString &file) { return cl_fSaveAsRefusal(file); },
+            [this](const QString &reason) {
+                // The box goes once answered; the project's log keeps why
+                // that name was not saved.
+                if (_cl_plcinfo *panel = cl_fStatusPanel())
+                    panel->cl_fLogOutcome(tr("Farklı kaydet reddedildi: %1").arg(reason));
+            });
     };
 
     cl_fSetDefaultSubProgramQuestions();

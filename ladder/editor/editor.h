@@ -218,7 +218,7 @@ public:
     // saved as the user names it ("Farklı kaydet"; cancelled: not saved).
     // Failed: the reason is in cl_vSaveError.
     SaveResult cl_fSaveToOwnFile();
-    void cl_fTellSaveResult(SaveResult result, bool recovered);
+    void cl_fTellSaveResult(SaveResult result);
     // Why the last save that may ask did not save (NotSaved): the question
     // answered "Hayır", no file chosen; empty when nothing is to be told
     // (told already, or a save that went on).

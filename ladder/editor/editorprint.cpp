@@ -10,6 +10,7 @@
 #include "hardware/otumkonfig.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 namespace lumera {
@@ -73,7 +74,7 @@ void _cl_editor::cl_fPrintConnections(const QString &mode)
 
     if (pdf) {
         if (printer.cl_fPDFYaz(fileName))
-            emit cl_fUyar(tr("PDF Dosya oluşturuldu."), 0);
+            emit cl_fUyar(tr("PDF dosyası oluşturuldu: %1").arg(QDir::toNativeSeparators(fileName)), 0);
         else
             emit cl_fUyar(tr("PDF Dosya oluşturulamadı! (Eskisi açık/kullanımda olabiir)"), 1);
     } else if (printer.cl_fYaziciyaYaz()) {

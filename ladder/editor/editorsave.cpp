@@ -46,22 +46,20 @@ void _cl_editor::cl_fProjeKaydet()
         cl_vKayitMesgul = false;
         return;
     }
-    // A recovered project's save names the file it went into: not the copy
-    // the project was opened from.
-    const bool recovered = !cl_vRecoveredFrom.isEmpty();
     const SaveResult result = cl_fSaveToOwnFile();
-    cl_fTellSaveResult(result, recovered || !cl_vReplacedKeptAt.isEmpty() || !cl_vBackupReplacedOf.isEmpty());
+    cl_fTellSaveResult(result);
     cl_vKayitMesgul = false;
 }
 
-// What a save of "Kaydet" or "Farklı kaydet" tells: a recovered project's
-// save names the file it went into, not the copy it was opened from; a
-// save the user declined at the replace question says that nothing was
-// saved.
-void _cl_editor::cl_fTellSaveResult(SaveResult result, bool recovered)
+// What a save of "Kaydet" or "Farklı kaydet" tells: every save names the
+// whole path of the file it went into (a recovered project's, not the copy
+// it was opened from; a copy of another project's file, not the file its
+// stored name suggests); a save the user declined at the replace question
+// says that nothing was saved.
+void _cl_editor::cl_fTellSaveResult(SaveResult result)
 {
     if (result == SaveResult::Saved)
-        cl_fTellSaved(recovered ? cl_oProjeKunyesi.cl_vDosyaYolu : QString());
+        cl_fTellSaved(cl_oProjeKunyesi.cl_vDosyaYolu);
     else if (result == SaveResult::Failed)
         emit cl_fUyar(cl_fSaveFailedText(), 1);
     else if (!cl_vNotSavedReason.isEmpty())
@@ -224,12 +222,11 @@ void _cl_editor::cl_fProjeFarkliKaydet()
         emit cl_fUyar(tr("Link modunda işlem gerçekleştirilemez!"), 1);
         return;
     }
-    const bool recovered = !cl_vRecoveredFrom.isEmpty();
     const SaveResult result = cl_fSaveAs();
     // The dialog the user cancelled here needs no word.
     if (cl_vSaveAsCancelled)
         cl_vNotSavedReason.clear();
-    cl_fTellSaveResult(result, recovered || !cl_vReplacedKeptAt.isEmpty() || !cl_vBackupReplacedOf.isEmpty());
+    cl_fTellSaveResult(result);
 }
 
 _cl_editor::SaveResult _cl_editor::cl_fSaveAs()

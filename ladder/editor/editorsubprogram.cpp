@@ -92,7 +92,7 @@ void _cl_editor::cl_fLadExport()
     cl_oKonfig->cl_fOperandDatalarUpdtae();
     QString error;
     if (cl_oAktifLayer->cl_fExportToFile(file, &error))
-        emit cl_fUyar(tr("Alt program dışa aktarıldı."), 0);
+        emit cl_fUyar(tr("Alt program dışa aktarıldı: %1").arg(QDir::toNativeSeparators(file)), 0);
     else
         emit cl_fUyar(tr("Alt program kaydedilemedi!!") + QStringLiteral(" (") + error + QLatin1Char(')'), 1);
 }

@@ -347,11 +347,12 @@ void _cl_editor::cl_fWriteValueFile(const QHash<const _cl_operandDataDeger *, QS
     else if (!checksum.cl_fIsKnown())
         // The values are in the file; the program they belong to is not, so
         // reading it back will ask before it writes them.
-        emit cl_fUyar(tr("Dosya oluşturuldu; dosyada programın sağlaması yok.") + QLatin1Char('\n') +
-                          checksum.cl_fUnreadableText(),
+        emit cl_fUyar(tr("Dosya oluşturuldu: %1; dosyada programın sağlaması yok.")
+                              .arg(QDir::toNativeSeparators(path)) +
+                          QLatin1Char('\n') + checksum.cl_fUnreadableText(),
                       cl_cBannerWarning);
     else
-        emit cl_fUyar(tr("Dosya başarıyla oluşturuldu"), 0);
+        emit cl_fUyar(tr("Dosya başarıyla oluşturuldu: %1").arg(QDir::toNativeSeparators(path)), 0);
 }
 
 // ---- Workbook to controller --------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "platform/safesavefile.h"
 
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -95,7 +96,7 @@ _cl_projectFileCheck::Result _cl_projectFileCheck::cl_fCheck(const QString &path
         return Result::BackupFailed;
     }
     *message = tr("Projenizi yeni versiyonda açtığınız için eski halinin yedeği ") +
-               QFileInfo(backup).fileName() + tr(" ismi ile oluşturuldu.");
+               QDir::toNativeSeparators(QFileInfo(backup).absoluteFilePath()) + tr(" ismi ile oluşturuldu.");
     return Result::Open;
 }
 

@@ -746,7 +746,9 @@ void _plc_item::cl_fUploadContinue()
                 note << cl_fUploadReplaceNote(now);
             if (open)
                 note << tr("Bu proje açık: sekmesi kapatılacak, yüklenen proje onun yerine açılacak.");
-            if (!_cl_saveFileDialog::cl_fAskReplace(this, {target.fileName()}, note.join(QLatin1Char('\n'))))
+            if (!_cl_saveFileDialog::cl_fAskReplace(this,
+                                                    {QDir::toNativeSeparators(target.absoluteFilePath())},
+                                                    note.join(QLatin1Char('\n'))))
                 return;
         }
         if (open) {

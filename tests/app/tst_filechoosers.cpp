@@ -197,7 +197,8 @@ private:
                 typeName(field, typed);
                 MessageBoxUser user(QMessageBox::No, 20000);
                 QTest::keyClick(field, Qt::Key_Return);
-                boxes.append(box(QStringLiteral("replace"), typed, user));
+                // The question names the file by its whole path.
+                boxes.append(box(QStringLiteral("replace"), folder + QLatin1Char('/') + typed, user));
             }
         }
         cl_vSeen.insert(QStringLiteral("boxes"), boxes);
@@ -420,8 +421,12 @@ void TestFileChoosers::boxesShowNamesAsTheyStand()
         const QString question = expected.value(step).toString().arg(name);
         QCOMPARE(box.value(QStringLiteral("text")).toString().left(question.size()), question);
         // As the user reads it: the name's tags and all, as they stand.
-        QVERIFY2(read.startsWith(question.simplified()), qPrintable(row + " | " + read));
-        QVERIFY2(read.contains(name), qPrintable(row + " | " + read));
+        // (The box breaks a long path into lines where it likes.)
+        static const QRegularExpression space(QStringLiteral("\\s"));
+        QVERIFY2(QString(read).remove(space).startsWith(QString(question).remove(space)),
+                 qPrintable(row + " | " + read));
+        QVERIFY2(QString(read).remove(space).contains(QString(name).remove(space)),
+                 qPrintable(row + " | " + read));
         QCOMPARE(box.value(QStringLiteral("answer")).toString(),
                  step == QStringLiteral("replace") ? QStringLiteral("Hayır") : QStringLiteral("Tamam"));
     }

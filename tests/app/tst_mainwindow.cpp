@@ -49,6 +49,7 @@
 #include <QProcess>
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTabBar>
@@ -58,6 +59,8 @@
 #include <QToolButton>
 #include <QToolTip>
 #include <QUrl>
+
+#include <memory>
 
 using namespace lumera;
 using namespace lumera::test;
@@ -719,7 +722,8 @@ void TestMainWindow::aFailedSaveAsKeepsTheProjectWhereItWas()
             editProject(pump);
         editor->setFocus();
         QTest::keyClick(editor->viewport(), Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(bannerPlainText(f.window.get()), QStringLiteral("Kaydedildi"));
+        QCOMPARE(bannerPlainText(f.window.get()),
+                 QStringLiteral("Kaydedildi: ") + QDir::toNativeSeparators(path));
         f.finishBanner();
         QVERIFY(!editor->cl_vDegisiklikVar);
         QVERIFY(_cl_checkedDataFile::cl_fVerify(path));
@@ -781,54 +785,106 @@ void TestMainWindow::theSaveDialogRefusesAnotherTabsProjectBeforeItAsks()
     QVERIFY(!QFileInfo::exists(other + QStringLiteral(".recovery")));
 }
 
-// A project file name of the folder's longest name less three bytes: the
-// address list and the backup saved beside it would be a byte too long.
-QString tooLongProjectName(const QString &folder, const QString &start)
+// The longest name a project file may have in `folder`: every file written
+// for it must fit the folder's longest name, and the longest of them is the
+// temporary its backup's staged copy is written through where the file
+// system needs a name for it, ".<name>_bck.zvb.new.<12 hex digits>.tmp":
+// 26 bytes longer than "<name>.zpr".
+int longestProjectFileName(const QString &folder)
 {
-    const int bytes = FileNameLength::cl_fLongest(folder) - 3;
-    return start + QString(bytes - start.size() - 4, QLatin1Char('A')) + QStringLiteral(".zpr");
+    return FileNameLength::cl_fLongest(folder) - 26;
 }
 
 void TestMainWindow::aNameTooLongForWhatIsSavedBesideItIsRefused_data()
 {
     QTest::addColumn<QString>("command");
-    QTest::newRow("Farklı kaydet") << "Farklı kaydet";
-    QTest::newRow("Yeni") << "Yeni";
+    QTest::addColumn<int>("over"); // bytes over the longest name allowed
+    for (const QString &command :
+         {QStringLiteral("Farklı kaydet"), QStringLiteral("Yeni"), QStringLiteral("card upload target")}) {
+        QTest::newRow(qPrintable(command + QStringLiteral(", the longest"))) << command << 0;
+        QTest::newRow(qPrintable(command + QStringLiteral(", a byte longer"))) << command << 1;
+        // The name the tag list's temporary made too long before.
+        QTest::newRow(qPrintable(command + QStringLiteral(", the tag list's temporary too long")))
+            << command << 5;
+    }
 }
 
-// A name typed in "Farklı kaydet" or "Yeni" whose address list and backup
-// could not be named after it: "Farklı kaydet" refuses it in the dialog with
-// the reason (the dialog stays open for another name), "Yeni" in the banner;
-// nothing is written under it and the project stays where it was.
+// A name typed in "Farklı kaydet", "Yeni" or the upload's target chooser:
+// at the longest the folder allows for every file written for the project,
+// it is taken, and a save under it writes the address list too; a byte
+// longer, "Farklı kaydet" and the upload's chooser refuse it in the dialog
+// with the reason and the right limit (the dialog stays open for another
+// name), "Yeni" in the banner; nothing is written under it, the project
+// stays where it was, and a refused "Farklı kaydet" is in its log.
 void TestMainWindow::aNameTooLongForWhatIsSavedBesideItIsRefused()
 {
     QFETCH(QString, command);
+    QFETCH(int, over);
     MainWindowFixture f(QSize(1024, 700));
     f.window->cl_vBannerTimeMs = 3600000;
     _cl_LadderProjeTabItem *pump = f.newQuietProject(QStringLiteral("Pump"));
     QVERIFY(pump);
     _cl_editor *editor = pump->cl_fEditor();
     const QString folder = QFileInfo(f.projectPath(QStringLiteral("Pump"))).absolutePath();
-    const QString name = tooLongProjectName(folder, QStringLiteral("Pompa"));
+    const int longest = longestProjectFileName(folder);
+    const QString start = QStringLiteral("<b>Pompa");
+    const QString name =
+        start + QString(longest + over - start.size() - 4, QLatin1Char('L')) + QStringLiteral(".zpr");
+    QCOMPARE(name.size(), longest + over);
     const int tabs = f.window->cl_fTabItems().size();
     editProject(pump);
     f.finishBanner();
 
     SaveDialogUser user(folder + QLatin1Char('/') + name, QMessageBox::Ok);
+    std::unique_ptr<_plc_item> card;
     if (command == QStringLiteral("Yeni")) {
         f.window->cl_fTabs()->setCurrentIndex(0);
         click(f.window->cl_fStartPage()->cl_fItems().at(0)->cl_oButon);
-    } else {
+    } else if (command == QStringLiteral("Farklı kaydet")) {
         click(editorToolButton(editor, command));
+    } else {
+        card = std::make_unique<_plc_item>(false);
+        auto *browse = card->findChild<QPushButton *>(QStringLiteral("pushButton_2"));
+        QVERIFY(browse);
+        browse->click();
     }
     QVERIFY(user.cl_vSeen);
+    // "Yeni" makes the project in a folder of its name.
+    const QString written =
+        command == QStringLiteral("Yeni")
+            ? folder + QLatin1Char('/') + QFileInfo(name).baseName() + QLatin1Char('/') + name
+            : folder + QLatin1Char('/') + name;
+    if (over == 0) {
+        QCOMPARE(user.cl_vQuestions, QStringList());
+        if (command == QStringLiteral("card upload target")) {
+            QCOMPARE(card->findChild<QLineEdit *>(QStringLiteral("lineEdit_17"))->text(), written);
+            return;
+        }
+        _cl_LadderProjeTabItem *tab =
+            command == QStringLiteral("Yeni") ? f.window->cl_fTabItems().last() : pump;
+        tab->cl_fKonfigTimer()->stop();
+        _cl_editor *saved = tab->cl_fEditor();
+        QCOMPARE(saved->cl_oProjeKunyesi.cl_vDosyaYolu, written);
+        QVERIFY(_cl_checkedDataFile::cl_fVerify(written));
+        // The next save writes the address list beside it and says where.
+        f.finishBanner();
+        editProject(tab);
+        saved->setFocus();
+        QTest::keyClick(saved->viewport(), Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(!saved->cl_vDegisiklikVar);
+        f.finishBanner();
+        QCOMPARE(bannerPlainText(f.window.get()),
+                 QStringLiteral("Kaydedildi: ") + QDir::toNativeSeparators(written));
+        QVERIFY(QFileInfo(written + QStringLiteral(".csv")).isFile());
+        return;
+    }
     const QString why =
-        QStringLiteral("%1: ad bu klasör için çok uzun; projenin yanına yazılan adres listesi "
-                       "(.csv) ve yedek dosyası bu adla yazılamaz. Proje dosyasının adı "
-                       "burada en çok %2 bayt olabilir, bu ad %3 bayt (Türkçe harfler ikişer "
-                       "bayt sayılır).")
+        QStringLiteral(
+            "%1: ad bu klasör için çok uzun; projenin yanına yazılan dosyalar (adres listesi, yedek ve "
+            "yazılırken kullanılan geçici dosyalar) bu adla yazılamaz. Proje dosyasının adı burada en "
+            "çok %2 bayt olabilir, bu ad %3 bayt (Türkçe harfler ikişer bayt sayılır).")
             .arg(name)
-            .arg(FileNameLength::cl_fLongest(folder) - 4)
+            .arg(longest)
             .arg(name.size());
     if (command == QStringLiteral("Yeni")) {
         f.finishBanner();
@@ -842,7 +898,24 @@ void TestMainWindow::aNameTooLongForWhatIsSavedBesideItIsRefused()
         QCOMPARE(editor->cl_oProjeKunyesi.cl_vDosyaYolu, f.projectPath(QStringLiteral("Pump")));
         QVERIFY(editor->cl_vDegisiklikVar);
     }
-    QVERIFY(!QFileInfo::exists(folder + QLatin1Char('/') + name));
+    if (command == QStringLiteral("Farklı kaydet")) {
+        auto *log = editor->cl_fStatusPanel()->findChild<QTextBrowser *>(QStringLiteral("textBrowser"));
+        QVERIFY(log);
+        QVERIFY2(
+            log->toPlainText().contains(QStringLiteral("> Farklı kaydet reddedildi: ") + why.simplified()),
+            qPrintable(log->toPlainText()));
+    }
+    if (command == QStringLiteral("card upload target"))
+        QCOMPARE(card->findChild<QLineEdit *>(QStringLiteral("lineEdit_17"))->text(), QString());
+    QVERIFY(!QFileInfo::exists(written));
+}
+
+// A project file name of the folder's longest name less three bytes: the
+// address list saved beside it would be a byte too long.
+QString tooLongProjectName(const QString &folder, const QString &start)
+{
+    const int bytes = FileNameLength::cl_fLongest(folder) - 3;
+    return start + QString(bytes - start.size() - 4, QLatin1Char('A')) + QStringLiteral(".zpr");
 }
 
 // A project whose name leaves its address list a byte too long (its backup,
@@ -962,7 +1035,8 @@ void TestMainWindow::aSaveSaysWhenTheBackupItReplacesWasAnotherProjects()
         QVERIFY(!editor->cl_vDegisiklikVar);
     };
     saveWithKeys();
-    QCOMPARE(bannerPlainText(f.window.get()), QStringLiteral("Kaydedildi"));
+    QCOMPARE(bannerPlainText(f.window.get()),
+             QStringLiteral("Kaydedildi: ") + QDir::toNativeSeparators(path));
     QVERIFY(QFileInfo::exists(backup));
     {
         f.finishBanner();
@@ -987,7 +1061,8 @@ void TestMainWindow::aSaveSaysWhenTheBackupItReplacesWasAnotherProjects()
     QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join(QLatin1Char('\n'))));
 
     saveWithKeys();
-    QCOMPARE(bannerPlainText(f.window.get()), QStringLiteral("Kaydedildi"));
+    QCOMPARE(bannerPlainText(f.window.get()),
+             QStringLiteral("Kaydedildi: ") + QDir::toNativeSeparators(second));
     QVERIFY(f.window->cl_fWarningBanner()->styleSheet().contains(QStringLiteral("rgba(70, 190, 75")));
 }
 
@@ -1019,7 +1094,8 @@ void TestMainWindow::aCopiedProjectFilesBackupIsItsOwn()
     editor->setFocus();
     QTest::keyClick(editor->viewport(), Qt::Key_S, Qt::ControlModifier);
     QVERIFY(!editor->cl_vDegisiklikVar);
-    QCOMPARE(bannerPlainText(f.window.get()), QStringLiteral("Kaydedildi"));
+    QCOMPARE(bannerPlainText(f.window.get()),
+             QStringLiteral("Kaydedildi: ") + QDir::toNativeSeparators(copy));
     QVERIFY(f.window->cl_fWarningBanner()->styleSheet().contains(QStringLiteral("rgba(70, 190, 75")));
 }
 
@@ -1096,7 +1172,8 @@ void TestMainWindow::aFolderCopiedWholeKeepsItsBackupsWhose()
     saveWithKeys(copied);
     QVERIFY(fileBytes(backup) != before);
     if (savedAs.isEmpty()) {
-        QCOMPARE(bannerPlainText(f.window.get()), QStringLiteral("Kaydedildi"));
+        QCOMPARE(bannerPlainText(f.window.get()),
+                 QStringLiteral("Kaydedildi: ") + QDir::toNativeSeparators(saved));
         QVERIFY(f.window->cl_fWarningBanner()->styleSheet().contains(QStringLiteral("rgba(70, 190, 75")));
     } else {
         QCOMPARE(bannerPlainText(f.window.get()),
@@ -1183,7 +1260,7 @@ void TestMainWindow::saveDialogsAskBeforeReplacing()
         auto *write = page.findChild<QPushButton *>(QStringLiteral("pushButton_5"));
         QVERIFY(write);
         write->click();
-        if (said.contains(QStringLiteral("Operandlar dosyaya yazıldı.")))
+        if (said.contains(QStringLiteral("Operandlar dosyaya yazıldı: ") + QDir::toNativeSeparators(target)))
             chosen = target;
     } else {
         _plc_item card(false);
@@ -1197,8 +1274,8 @@ void TestMainWindow::saveDialogsAskBeforeReplacing()
     QCOMPARE(user.cl_vStayedOpen, existing && !replace);
     if (existing) {
         // Qt's own question, in the program's language, about the file with
-        // the extension.
-        const QString name = QFileInfo(target).fileName();
+        // the extension, named by its whole path.
+        const QString name = QDir::toNativeSeparators(target);
         QCOMPARE(user.cl_vQuestion,
                  QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(name));
         QVERIFY2(user.cl_vQuestion.startsWith(name + QStringLiteral(" zaten var")),
@@ -1259,9 +1336,10 @@ void TestMainWindow::theReplaceQuestionShowsTheNameAsItStands()
             SaveDialogUser user(folder + QLatin1Char('/') + name, QMessageBox::No);
             click(editorToolButton(pump->cl_fEditor(), button));
             waitFor([&user] { return user.cl_vSeen && !QApplication::activeModalWidget(); }, 20000);
-            // Qt's own question, in the program's language, about the file as named.
+            // Qt's own question, in the program's language, about the file as
+            // named, by its whole path.
             const QString question = QFileDialog::tr("%1 already exists.\nDo you want to replace it?")
-                                         .arg(name + QLatin1Char('.') + extension);
+                                         .arg(QDir::toNativeSeparators(target));
             QJsonObject asked{{QStringLiteral("expected"), question},
                               {QStringLiteral("question"), user.cl_vQuestion},
                               {QStringLiteral("read"), user.cl_vQuestionRead},
@@ -1275,10 +1353,15 @@ void TestMainWindow::theReplaceQuestionShowsTheNameAsItStands()
     const QJsonObject asked = QJsonDocument::fromJson(child.cl_fResult().cl_vOutput).object();
     QVERIFY2(!asked.isEmpty(), child.cl_fResult().cl_vOutput.constData());
     const QString question = asked.value(QStringLiteral("expected")).toString();
-    QVERIFY2(question.startsWith(name + QLatin1Char('.') + extension + QStringLiteral(" zaten var")),
+    QVERIFY2(question.startsWith(QLatin1Char('/')) &&
+                 question.contains(QLatin1Char('/') + name + QLatin1Char('.') + extension +
+                                   QStringLiteral(" zaten var")),
              qPrintable(question));
     QCOMPARE(asked.value(QStringLiteral("question")).toString(), question);
-    QCOMPARE(asked.value(QStringLiteral("read")).toString(), question.simplified());
+    // As painted: the tags as they stand (the box breaks the long path into
+    // lines where it likes).
+    const QRegularExpression space(QStringLiteral("\\s"));
+    QCOMPARE(asked.value(QStringLiteral("read")).toString().remove(space), QString(question).remove(space));
     QCOMPARE(asked.value(QStringLiteral("answer")).toString(), QStringLiteral("Hayır"));
     QVERIFY(asked.value(QStringLiteral("kept")).toBool());
 }
@@ -1328,6 +1411,11 @@ void TestMainWindow::operandFileAsksAboutItsWorkbookToo()
     write->click();
 
     QVERIFY(user.cl_vSeen);
+    // Each file by its whole path.
+    QStringList paths = named.split(QStringLiteral(" ve "));
+    for (QString &each : paths)
+        each = QDir::toNativeSeparators(folder + QLatin1Char('/') + each);
+    named = paths.join(QStringLiteral(" ve "));
     QCOMPARE(user.cl_vQuestion, QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(named));
     QVERIFY2(user.cl_vQuestion.startsWith(named + QStringLiteral(" zaten var")), qPrintable(user.cl_vQuestion));
     QCOMPARE(user.cl_vStayedOpen, !replace);
@@ -1337,7 +1425,8 @@ void TestMainWindow::operandFileAsksAboutItsWorkbookToo()
         QCOMPARE(fileBytes(book), old);
         return;
     }
-    QCOMPARE(said, (QList<QPair<QString, int>>{qMakePair(QStringLiteral("Operandlar dosyaya yazıldı."), 0)}));
+    QCOMPARE(said, (QList<QPair<QString, int>>{qMakePair(
+                       QStringLiteral("Operandlar dosyaya yazıldı: ") + QDir::toNativeSeparators(data), 0)}));
     QVERIFY(fileBytes(data) != old && !fileBytes(data).isEmpty());
     QVERIFY(fileBytes(book).startsWith("PK"));
 }
@@ -1373,7 +1462,8 @@ void TestMainWindow::projectSaveKeepsTheFilesMode()
     if (before >= 0) {
         editProject(pump);
         pressCtrlS(editor);
-        QCOMPARE(bannerPlainText(f.window.get()), QStringLiteral("Kaydedildi"));
+        QCOMPARE(bannerPlainText(f.window.get()),
+                 QStringLiteral("Kaydedildi: ") + QDir::toNativeSeparators(path));
         f.finishBanner();
         QVERIFY(QFile::setPermissions(path, permissionsOf(before)));
         QCOMPARE(modeOf(path), before);
@@ -1384,7 +1474,8 @@ void TestMainWindow::projectSaveKeepsTheFilesMode()
     const QByteArray earlier = fileBytes(path);
     editProject(pump);
     pressCtrlS(editor);
-    QCOMPARE(bannerPlainText(f.window.get()), QStringLiteral("Kaydedildi"));
+    QCOMPARE(bannerPlainText(f.window.get()),
+             QStringLiteral("Kaydedildi: ") + QDir::toNativeSeparators(path));
     QVERIFY(_cl_checkedDataFile::cl_fVerify(path));
     QVERIFY(fileBytes(path) != earlier);
     QCOMPARE(QString::number(modeOf(path), 8), QString::number(after, 8));
@@ -1414,7 +1505,8 @@ void TestMainWindow::aSaveOnAFullDiskGivesTheReason()
     editor->cl_oProjeKunyesi.cl_vNotlar = QString(30000, QLatin1Char('n'));
     editProject(pump);
     pressCtrlS(editor);
-    QCOMPARE(bannerPlainText(f.window.get()), QStringLiteral("Kaydedildi"));
+    QCOMPARE(bannerPlainText(f.window.get()),
+             QStringLiteral("Kaydedildi: ") + QDir::toNativeSeparators(path));
     f.finishBanner();
     const QByteArray saved = fileBytes(path);
     QVERIFY2(saved.size() > room, qPrintable(QString::number(saved.size())));
@@ -1442,7 +1534,8 @@ void TestMainWindow::aSaveOnAFullDiskGivesTheReason()
     // With room again the save writes both, the list naming the operand.
     f.finishBanner();
     pressCtrlS(editor);
-    QCOMPARE(bannerPlainText(f.window.get()), QStringLiteral("Kaydedildi"));
+    QCOMPARE(bannerPlainText(f.window.get()),
+             QStringLiteral("Kaydedildi: ") + QDir::toNativeSeparators(path));
     // The list is UTF-16, low byte first.
     const QString name = QStringLiteral("\"Seviye\"");
     QVERIFY(fileBytes(tagList).contains(

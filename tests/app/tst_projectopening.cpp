@@ -403,8 +403,8 @@ void TestProjectOpening::formats_data()
     QTest::addColumn<QString>("backup");  // expected copy, empty: none
     QTest::addColumn<QString>("message"); // part of the banner, empty: none
     QTest::addColumn<bool>("red");
-    const QString backedUp = QStringLiteral("Projenizi yeni versiyonda açtığınız için eski halinin yedeği "
-                                            "Pump_bck11.zpr ismi ile oluşturuldu.");
+    // The copy is named by its whole path (the folder's part is the test's).
+    const QString backedUp = QStringLiteral("/Pump_bck11.zpr ismi ile oluşturuldu.");
     const QString newer = QStringLiteral("Bu proje Lumera editör programının daha güncel bir versiyonu ile "
                                          "oluşturulmuş. Lütfen Lumera sürümünü güncelleyiniz.");
     QTest::newRow("current format") << "Pump.zpr" << 13 << false << false << true << QString() << QString()
@@ -415,10 +415,7 @@ void TestProjectOpening::formats_data()
         << "Pump.zpr" << 11 << true << false << true << "Pump_bck11.zpr" << backedUp << false;
     QTest::newRow("an earlier backup of other work stays, the copy takes the next name")
         << "Pump.zpr" << 11 << true << true << true << "Pump_bck11-2.zpr"
-        << QStringLiteral(
-               "Projenizi yeni versiyonda açtığınız için eski halinin yedeği Pump_bck11-2.zpr ismi "
-               "ile oluşturuldu.")
-        << false;
+        << QStringLiteral("/Pump_bck11-2.zpr ismi ile oluşturuldu.") << false;
     QTest::newRow("a backup is not backed up again")
         << "Pump_bck11.zpr" << 11 << false << false << true << QString() << QString() << false;
     QTest::newRow("newer format is refused")
@@ -450,8 +447,13 @@ void TestProjectOpening::formats()
 
     f.window->cl_fProjeAc(path, 1);
     QCOMPARE(f.window->cl_fTabs()->count(), tabs + (tabAdded ? 1 : 0));
-    if (tabAdded) // named by the project's own name once read
-        QCOMPARE(f.window->cl_fTabs()->tabText(tabs), QStringLiteral("Pump"));
+    // Named by the project's own name once read, the file's first where
+    // the two differ (a backup opened).
+    if (tabAdded)
+        QCOMPARE(f.window->cl_fTabs()->tabText(tabs),
+                 QFileInfo(path).completeBaseName() == QStringLiteral("Pump")
+                     ? QStringLiteral("Pump")
+                     : QFileInfo(path).completeBaseName() + QStringLiteral(" (proje: Pump)"));
     QStringList expectedFiles = before;
     if (!backup.isEmpty()) {
         QCOMPARE(fileBytes(folder + QLatin1Char('/') + backup), bytes);
@@ -1195,13 +1197,14 @@ void TestProjectOpening::anUploadedProjectIsNamedAfterItsFile()
     QCOMPARE(f.window->cl_fTabItems().size(), 1);
     QCOMPARE(f.window->cl_fTabItems().first()->cl_fProjectPath(), uploaded);
 
-    // A project opened afterwards keeps the name stored inside it.
+    // A project opened afterwards keeps the name stored inside it; its tab
+    // shows the file's name with it, the two differing.
     QVERIFY(
         QFile::copy(f.projectPath(QStringLiteral("Pump")), f.projects.path() + QStringLiteral("/Copy.zpr")));
     f.window->cl_fProjeAc(f.projects.path() + QStringLiteral("/Copy.zpr"), 1);
     QCOMPARE(f.window->cl_fTabItems().last()->cl_fEditor()->cl_oProjeKunyesi.cl_vProjeAdi,
              QStringLiteral("Pump"));
-    QCOMPARE(f.tabTexts().last(), QStringLiteral("Pump"));
+    QCOMPARE(f.tabTexts().last(), QStringLiteral("Copy (proje: Pump)"));
 }
 
 // The cross on a project's tab takes its built page down with every object
@@ -1419,7 +1422,8 @@ void TestProjectOpening::anOlderProjectOpensWhenItsCopyCannotBeMade()
     // Ctrl+S writes the current format; the old file is the backup now.
     editor->setFocus();
     QTest::keyClick(editor->viewport(), Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(bannerPlainText(f.window.get()), QStringLiteral("Kaydedildi"));
+    QCOMPARE(bannerPlainText(f.window.get()),
+             QStringLiteral("Kaydedildi: ") + QDir::toNativeSeparators(path));
     QVERIFY(!bannerIsRed(f.window.get()));
     QVERIFY(_cl_checkedDataFile::cl_fVerify(path));
     QCOMPARE(qFromBigEndian<qint32>(fileBytes(path).constData()), 13);
@@ -1538,7 +1542,8 @@ void TestProjectOpening::whatKilledSavesLeftGoesAtTheNextOpenOrSave()
         _cl_editor *editor = f.window->cl_fTabItems().last()->cl_fEditor();
         editor->setFocus();
         QTest::keyClick(editor->viewport(), Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(bannerPlainText(f.window.get()), QStringLiteral("Kaydedildi"));
+        QCOMPARE(bannerPlainText(f.window.get()),
+                 QStringLiteral("Kaydedildi: ") + QDir::toNativeSeparators(path));
     }
     QStringList expected = before + users + QStringList{QFileInfo(held).fileName()};
     if (!byOpening)
@@ -1755,7 +1760,8 @@ void TestProjectOpening::anUploadAsksBeforeReplacingAProject()
     // The project has moved on since, and is saved.
     editProject(s1);
     QTest::keyClick(s1->cl_fEditor()->viewport(), Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(bannerPlainText(f.window.get()), QStringLiteral("Kaydedildi"));
+    QCOMPARE(bannerPlainText(f.window.get()),
+             QStringLiteral("Kaydedildi: ") + QDir::toNativeSeparators(path));
     const QByteArray saved = fileBytes(path);
     QVERIFY(saved != older);
     if (linked)
@@ -1803,8 +1809,10 @@ void TestProjectOpening::anUploadAsksBeforeReplacingAProject()
         QCOMPARE(user.cl_vSeen, 1);
         // The save dialog's own question, in the program's language, and a
         // line on the open tab.
-        QString question = QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg("S1.zpr");
-        QVERIFY2(question.startsWith(QStringLiteral("S1.zpr zaten var")), qPrintable(question));
+        QString question = QFileDialog::tr("%1 already exists.\nDo you want to replace it?")
+                               .arg(QDir::toNativeSeparators(path));
+        QVERIFY2(question.startsWith(QDir::toNativeSeparators(path) + QStringLiteral(" zaten var")),
+                 qPrintable(question));
         question += QStringLiteral("\nBu dosyada bir proje kaydı var: %1; yüklenen proje bu kayda dayanmıyor."
                                    "\nDosyanın şimdiki hali bir kurtarma dosyası olarak saklanır.")
                         .arg(savedAt);
@@ -2429,8 +2437,8 @@ void TestProjectOpening::aSerialUploadAsksBeforeReplacingItsFiles()
         MessageBoxUser user(replace ? QMessageBox::Yes : QMessageBox::No, 120000);
         click(cardControl<QAbstractButton>(card, "pushButton_6"));
         QVERIFY(cl_fWaitUntil([&] { return user.cl_vSeen == 1; }, 120000));
-        QCOMPARE(user.cl_vText,
-                 QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg("logo32_32.bmp"));
+        QCOMPARE(user.cl_vText, QFileDialog::tr("%1 already exists.\nDo you want to replace it?")
+                                    .arg(QDir::toNativeSeparators(logo)));
     }
     if (!replace) {
         QTRY_VERIFY_WITH_TIMEOUT(card->cl_fPager()->cl_fNoticeLabel()->text().contains(

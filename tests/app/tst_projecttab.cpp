@@ -1251,10 +1251,11 @@ void TestProjectTab::aPackageTellsTheSaveItMade()
     const QString kept = editor->cl_vReplacedKeptAt;
     QVERIFY(!kept.isEmpty());
     QVERIFY(QFileInfo(kept).isFile());
-    QTRY_COMPARE(bannerPlainText(f.window.get()).split(QLatin1Char('\n')),
-                 (QStringList{QStringLiteral("Dosya seçilen dizine kaydedildi."),
-                              QStringLiteral("Kaydedildi: %1; dosyanın önceki hali saklandı: %2")
-                                  .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(kept))}));
+    QTRY_COMPARE(
+        bannerPlainText(f.window.get()).split(QLatin1Char('\n')),
+        (QStringList{QStringLiteral("Derlenmiş dosya kaydedildi: ") + QDir::toNativeSeparators(package),
+                     QStringLiteral("Kaydedildi: %1; dosyanın önceki hali saklandı: %2")
+                         .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(kept))}));
     QVERIFY(!bannerIsRed(f.window.get()));
 }
 

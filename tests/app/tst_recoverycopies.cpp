@@ -43,6 +43,7 @@
 
 #include <QCryptographicHash>
 #include <QDataStream>
+#include <QDir>
 #include <QGraphicsProxyWidget>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -911,7 +912,8 @@ void TestRecoveryCopies::aSaveAsOntoAFileSavedSinceAsksAndKeepsIt()
     const SaveAsMet met = saveAsWithKeys(saving, tab, pompa, QMessageBox::Yes);
     QCOMPARE(met.questions.size(), 1);
     const QString question = met.questions.first();
-    QVERIFY2(question.startsWith(QStringLiteral("Pompa.zpr zaten var")), qPrintable(question));
+    QVERIFY2(question.startsWith(QDir::toNativeSeparators(pompa) + QStringLiteral(" zaten var")),
+             qPrintable(question));
     QVERIFY2(question.contains(expected), qPrintable(question + QStringLiteral("\n---\n") + expected));
     QVERIFY2(question.contains(QStringLiteral("Pompa_bck.zvb yedeği olur ve bir kurtarma dosyası olarak da "
                                               "saklanır")),
@@ -964,11 +966,12 @@ void TestRecoveryCopies::aSaveAsOntoACopyOfTheSaveItBuildsOnAsksOnlyIfToReplace(
 
     const SaveAsMet met = saveAsWithKeys(f, tab, copy, QMessageBox::Yes);
     QCOMPARE(met.questions, QStringList{QFileDialog::tr("%1 already exists.\nDo you want to replace it?")
-                                            .arg(QStringLiteral("Kopya.zpr"))});
+                                            .arg(QDir::toNativeSeparators(copy))});
     QVERIFY(!tab->cl_fEditor()->cl_vDegisiklikVar);
     QCOMPARE(tab->cl_fEditor()->cl_oProjeKunyesi.cl_vDosyaYolu, copy);
     QVERIFY(holds(fileBytes(copy), QStringLiteral("Motor81")));
-    QCOMPARE(bannerPlainText(f.window.get()), QStringLiteral("Kaydedildi"));
+    QCOMPARE(bannerPlainText(f.window.get()),
+             QStringLiteral("Kaydedildi: ") + QDir::toNativeSeparators(copy));
     QCOMPARE(tab->cl_fEditor()->cl_vReplacedKeptAt, QString());
     QVERIFY(!QFileInfo::exists(copy + QStringLiteral(".recovery")));
     QVERIFY(QDir(cl_vFolder).entryList({QStringLiteral("*.recovery")}, QDir::Files).isEmpty());
@@ -1838,7 +1841,7 @@ void TestRecoveryCopies::aLaterCopyOfTheSessionNeverLandsOnAnotherCopy()
         const SessionWindow::Met met = a.step(QStringLiteral("save"));
         QVERIFY2(met.done, qPrintable(a.said()));
         QCOMPARE(met.question, QString());
-        QCOMPARE(met.banner, QStringLiteral("Kaydedildi"));
+        QCOMPARE(met.banner, QStringLiteral("Kaydedildi: ") + QDir::toNativeSeparators(pompa));
     }
     QVERIFY(!QFileInfo::exists(inFolder));
 

@@ -200,7 +200,9 @@ private slots:
         p.cl_vPanelTables = &resources;
 
         p.cl_vPipeline.cl_fBinaryPackageSave();
-        QVERIFY2(p.warned(QStringLiteral("Dosya seçilen dizine kaydedildi."), 0),
+        QVERIFY2(p.warned(QStringLiteral("Derlenmiş dosya kaydedildi: ") +
+                              QDir::toNativeSeparators(p.cl_vPackageAnswer),
+                          0),
                  qPrintable(p.warningTexts().join('\n')));
         QCOMPARE(p.cl_vAskedFolder, cl_vFolder->path());
         QVERIFY(p.cl_vWaits.contains(500));
@@ -321,7 +323,8 @@ private slots:
             QCOMPARE(
                 QStringLiteral("%1 (%2)").arg(p.cl_vWarnings.last().text).arg(p.cl_vWarnings.last().level),
                 message);
-        QVERIFY(!p.warned(QStringLiteral("Dosya seçilen dizine kaydedildi.")));
+        QVERIFY(!p.warned(QStringLiteral("Derlenmiş dosya kaydedildi: ") +
+                          QDir::toNativeSeparators(p.cl_vPackageAnswer)));
         QCOMPARE(readAll(target), QByteArray("an older package"));
         QVERIFY(!QFileInfo::exists(cl_vFolder->filePath(QStringLiteral("nofolder/Tank.lin"))));
     }

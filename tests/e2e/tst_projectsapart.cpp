@@ -50,6 +50,7 @@
 
 #include <QComboBox>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QHelpEvent>
 #include <QImage>
@@ -1647,7 +1648,8 @@ void TestProjectsApart::eachProjectsBuildTableAndServerHoldItsOwn()
     f.finishBanner();
     QVERIFY2(f.window->cl_fWarningBanner()->isVisible() &&
                  f.window->cl_fWarningLabel()->text().contains(
-                     QStringLiteral("&quot;Dolum&quot; projesi: Dosya seçilen dizine kaydedildi.")),
+                     QStringLiteral("&quot;Dolum&quot; projesi: Derlenmiş dosya kaydedildi: ") +
+                     QDir::toNativeSeparators(firstPackage).toHtmlEscaped()),
              qPrintable(f.window->cl_fWarningLabel()->text()));
     const QString firstFolder = QFileInfo(firstPackage).absolutePath() + QLatin1Char('/');
     const QString secondFolder = QFileInfo(secondPackage).absolutePath() + QLatin1Char('/');
@@ -1659,7 +1661,8 @@ void TestProjectsApart::eachProjectsBuildTableAndServerHoldItsOwn()
     // Now the other project's package, with its own picture.
     clickButton(toolButton(second, QStringLiteral("Derlenmiş dosya üret")));
     QVERIFY2(
-        f.window->cl_fWarningLabel()->text().contains(QStringLiteral("Dosya seçilen dizine kaydedildi.")),
+        f.window->cl_fWarningLabel()->text().contains(QStringLiteral("Derlenmiş dosya kaydedildi: ") +
+                                                      QDir::toNativeSeparators(secondPackage).toHtmlEscaped()),
         qPrintable(f.window->cl_fWarningLabel()->text()));
     const QJsonObject secondRead = readPackage(secondPackage);
     QCOMPARE(secondRead.value("images").toArray().size(), 1);

@@ -366,7 +366,7 @@ void TestProjectFile::listedFilesReplaceOnlyWhenTheUserSaysSo()
     }
     const QList<int> events = restore(controller, target, QStringLiteral("abc"));
     QCOMPARE(asked,
-             answer >= 0 ? QList<QStringList>{{QStringLiteral("logo32_32.bmp")}} : QList<QStringList>{});
+             answer >= 0 ? QList<QStringList>{{QDir::toNativeSeparators(logo)}} : QList<QStringList>{});
     if (answer == 1) {
         QCOMPARE(events.last(), 17);
         QCOMPARE(fileBytes(target), project);

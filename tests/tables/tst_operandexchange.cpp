@@ -159,7 +159,9 @@ private slots:
         fillProject(source);
         source.path = file(QStringLiteral("ops.zdq"));
         source.press("pushButton_5");
-        QCOMPARE(source.messages.first(), qMakePair(QStringLiteral("Operandlar dosyaya yazıldı."), 0));
+        QCOMPARE(source.messages.first(), qMakePair(QStringLiteral("Operandlar dosyaya yazıldı: ") +
+                                                        QDir::toNativeSeparators(source.path),
+                                                    0));
         QVERIFY(QFileInfo::exists(source.path + QStringLiteral(".xlsx")));
 
         Project target;
@@ -233,7 +235,8 @@ private slots:
 
         source.path = file(QStringLiteral("typed_%1.zdq").arg(QTest::currentDataTag()).replace(' ', '_'));
         source.press("pushButton_5");
-        QCOMPARE(source.lastMessage(), QStringLiteral("Operandlar dosyaya yazıldı."));
+        QCOMPARE(source.lastMessage(),
+                 QStringLiteral("Operandlar dosyaya yazıldı: ") + QDir::toNativeSeparators(source.path));
         // The workbook as a reader nobody here wrote sees it: the text beside
         // the name.
         bool ok = false;
@@ -342,7 +345,10 @@ private slots:
         fillProject(source);
         source.path = folder.filePath(typed);
         source.press("pushButton_5");
-        QCOMPARE(source.messages.first(), qMakePair(QStringLiteral("Operandlar dosyaya yazıldı."), 0));
+        // The banner names the file written, extension and all.
+        QCOMPARE(source.messages.first(), qMakePair(QStringLiteral("Operandlar dosyaya yazıldı: ") +
+                                                        QDir::toNativeSeparators(folder.filePath(written)),
+                                                    0));
         // The workbook for people goes beside it under its name.
         QVERIFY(QFileInfo::exists(folder.filePath(written + QStringLiteral(".xlsx"))));
 

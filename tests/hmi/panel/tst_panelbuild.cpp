@@ -133,7 +133,9 @@ void TestPanelBuild::buildCarriesTheScreens()
     QVERIFY(writeBytes(p.cl_vProjectFile, "project"));
     p.cl_vPackageAnswer = cl_vFolder.filePath("Pano.lin");
     p.cl_vPipeline.cl_fBinaryPackageSave();
-    QVERIFY2(p.warned(QStringLiteral("Dosya seçilen dizine kaydedildi."), 0),
+    QVERIFY2(p.warned(QStringLiteral("Derlenmiş dosya kaydedildi: ") +
+                          QDir::toNativeSeparators(p.cl_vPackageAnswer),
+                      0),
              qPrintable(p.warningTexts().join('\n')));
     QProcess reader;
     reader.start(QStringLiteral("python3"), {fixturePath("build/linreader.py"), p.cl_vPackageAnswer});
@@ -294,7 +296,8 @@ void TestPanelBuild::aPackageCarriesNoBitmapItCannotRead()
     // Told last, as a failure.
     QCOMPARE(p.warningTexts().last(),
              QStringLiteral("Derlenmiş dosya yazılmadı: panel resmi okunamadı: %1 (1)").arg(unread));
-    QVERIFY(!p.warned(QStringLiteral("Dosya seçilen dizine kaydedildi.")));
+    QVERIFY(!p.warned(QStringLiteral("Derlenmiş dosya kaydedildi: ") +
+                      QDir::toNativeSeparators(p.cl_vPackageAnswer)));
     QVERIFY(!QFileInfo::exists(p.cl_vPackageAnswer));
     cl_fLayHostile(Hostile::Empty, bitmap);
 }

@@ -230,7 +230,9 @@ void TestPanelEditor::userBuildsAPanelScreen()
 
     window.pressPackageButton();
     // The press saved the project first, and says so.
-    QVERIFY2(window.project.warned(QStringLiteral("Dosya seçilen dizine kaydedildi.\nKaydedildi: ") +
+    QVERIFY2(window.project.warned(QStringLiteral("Derlenmiş dosya kaydedildi: ") +
+                                       QDir::toNativeSeparators(window.project.path("Pano.lin")) +
+                                       QStringLiteral("\nKaydedildi: ") +
                                        QDir::toNativeSeparators(window.project.path("Pano.zpr")),
                                    0),
              qPrintable(window.project.cl_vWarnings.value(0).first));
@@ -310,7 +312,9 @@ void TestPanelEditor::aRenamedOperandStaysTheVariables()
 
     window.pressPackageButton();
     // The press saved the project first, and says so.
-    QVERIFY2(window.project.warned(QStringLiteral("Dosya seçilen dizine kaydedildi.\nKaydedildi: ") +
+    QVERIFY2(window.project.warned(QStringLiteral("Derlenmiş dosya kaydedildi: ") +
+                                       QDir::toNativeSeparators(window.project.path("Pano.lin")) +
+                                       QStringLiteral("\nKaydedildi: ") +
                                        QDir::toNativeSeparators(window.project.path("Pano.zpr")),
                                    0),
              qPrintable(window.project.cl_vWarnings.value(0).first));

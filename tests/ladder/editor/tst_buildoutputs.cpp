@@ -383,8 +383,9 @@ int addCProgram(BuildWindow &window, const QString &text)
 bool packageTold(const EditorProject &project)
 {
     for (const auto &warning : project.cl_vWarnings)
-        if (warning.first.split(QLatin1Char('\n')).first() ==
-            QStringLiteral("Dosya seçilen dizine kaydedildi."))
+        if (warning.first.split(QLatin1Char('\n'))
+                .first()
+                .startsWith(QStringLiteral("Derlenmiş dosya kaydedildi: ")))
             return true;
     return false;
 }
@@ -434,7 +435,8 @@ private slots:
         QToolButton *button = toolButton(editor, QStringLiteral("Derlenmiş dosya üret"));
         QVERIFY(button);
         QTest::mouseClick(button, Qt::LeftButton);
-        QVERIFY2(window.project.warned(QStringLiteral("Dosya seçilen dizine kaydedildi."), 0),
+        QVERIFY2(window.project.warned(
+                     QStringLiteral("Derlenmiş dosya kaydedildi: ") + QDir::toNativeSeparators(target), 0),
                  qPrintable(window.project.cl_vWarnings.value(0).first));
         QCOMPARE(askedIn, window.project.cl_vFolder.path());
         QVERIFY(!QFileInfo::exists(window.project.path(QStringLiteral("Hat"))));
@@ -658,7 +660,7 @@ private slots:
         QTest::mouseClick(toolButton(editor, QStringLiteral("Derlenmiş dosya üret")), Qt::LeftButton);
         QVERIFY2(window.project.warned(QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1),
                  qPrintable(window.project.cl_vWarnings.value(0).first));
-        QVERIFY(!window.project.warned(QStringLiteral("Dosya seçilen dizine kaydedildi.")));
+        QVERIFY(!packageTold(window.project));
         QVERIFY(!QFileInfo::exists(window.project.path("Hat.lin")));
         QVERIFY(!QFileInfo::exists(cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("compiler/ladder.o")));
         QVERIFY(!editor->cl_vBusy);
@@ -886,7 +888,7 @@ private slots:
         QTest::mouseClick(toolButton(editor, QStringLiteral("Derlenmiş dosya üret")), Qt::LeftButton);
         QVERIFY2(window.project.warned(QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1),
                  qPrintable(window.project.cl_vWarnings.value(0).first));
-        QVERIFY(!window.project.warned(QStringLiteral("Dosya seçilen dizine kaydedildi.")));
+        QVERIFY(!packageTold(window.project));
         QVERIFY(!QFileInfo::exists(window.project.path("Hat.lin")));
         QVERIFY(!QFileInfo::exists(cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("compiler/ladder.o")));
         QStringList shown;
@@ -929,7 +931,9 @@ private slots:
         qint64 room = 60 * 1024;
         if (laidBefore) {
             QTest::mouseClick(button, Qt::LeftButton);
-            QVERIFY2(window.project.warned(QStringLiteral("Dosya seçilen dizine kaydedildi."), 0),
+            QVERIFY2(window.project.warned(QStringLiteral("Derlenmiş dosya kaydedildi: ") +
+                                               QDir::toNativeSeparators(package),
+                                           0),
                      qPrintable(window.project.cl_vWarnings.value(0).first));
             QVERIFY(QFile::remove(package));
             room = editor->cl_fCodeGenerator()->cl_vGeneratedCode.toUtf8().size() + 4096;
@@ -1005,7 +1009,9 @@ private slots:
             QVERIFY(QFile::remove(data + QStringLiteral(".filler")));
             window.project.cl_vWarnings.clear();
             QTest::mouseClick(button, Qt::LeftButton);
-            QVERIFY2(window.project.warned(QStringLiteral("Dosya seçilen dizine kaydedildi."), 0),
+            QVERIFY2(window.project.warned(QStringLiteral("Derlenmiş dosya kaydedildi: ") +
+                                               QDir::toNativeSeparators(package),
+                                           0),
                      qPrintable(window.project.cl_vWarnings.value(0).first));
             QVERIFY(QFileInfo(package).size() > 0);
         }

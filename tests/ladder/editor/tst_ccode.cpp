@@ -27,6 +27,7 @@
 
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -450,7 +451,9 @@ private slots:
         QSignalSpy saved(editor, &_cl_editor::cl_sLastProjeListeyeKaydet);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(saved.count(), 1);
-        QVERIFY(project.warned(QStringLiteral("Kaydedildi"), 0));
+        QVERIFY(project.warned(QStringLiteral("Kaydedildi: ") +
+                                   QDir::toNativeSeparators(editor->cl_oProjeKunyesi.cl_vDosyaYolu),
+                               0));
 
         // The bound operand deleted: the call is incomplete, its cell empty.
         operands->cl_fDeleteOperand(QStringLiteral("Level"));

@@ -2046,8 +2046,9 @@ private slots:
         if (situation == QLatin1String("declined")) {
             QCOMPARE(user->cl_vSeen, 1);
             QCOMPARE(p.project.cl_vWarnings.last(),
-                     qMakePair(QStringLiteral("Dosya seçilen dizine kaydedildi.\nProje kaydedilmedi; pakette "
-                                              "proje kopyası yok."),
+                     qMakePair(QStringLiteral("Derlenmiş dosya kaydedildi: ") +
+                                   QDir::toNativeSeparators(package) +
+                                   QStringLiteral("\nProje kaydedilmedi; pakette proje kopyası yok."),
                                int(cl_cBannerWarning)));
             QCOMPARE(read.value(QStringLiteral("identity")).toString(), QLatin1String(cl_cPackageMarker));
             QCOMPARE(read.value(QStringLiteral("project_stored_length")).toInt(), 0);
@@ -2056,7 +2057,8 @@ private slots:
         }
         // The save the press made is told with the package.
         QCOMPARE(p.project.cl_vWarnings.last(),
-                 qMakePair(QStringLiteral("Dosya seçilen dizine kaydedildi.\nKaydedildi: ") +
+                 qMakePair(QStringLiteral("Derlenmiş dosya kaydedildi: ") +
+                               QDir::toNativeSeparators(package) + QStringLiteral("\nKaydedildi: ") +
                                QDir::toNativeSeparators(file),
                            0));
         const QByteArray saved = fileBytes(file);
@@ -2889,7 +2891,10 @@ private slots:
         QToolButton *fromFile = p.valueFileButton(QStringLiteral("Değişken değerlerini dosyadan oku."));
         QVERIFY(toFile && fromFile);
         QTest::mouseClick(toFile, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(p.project.warned(QStringLiteral("Dosya başarıyla oluşturuldu"), 0), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            p.project.warned(QStringLiteral("Dosya başarıyla oluşturuldu: ") + QDir::toNativeSeparators(path),
+                             0),
+            30000);
         QCOMPARE(askedFolder, p.project.cl_vFolder.path());
         QVERIFY(!QFileInfo::exists(p.project.path(QStringLiteral("Kalici"))));
         QCOMPARE(editor->cl_vLinkModu, quint8(0));
@@ -3111,7 +3116,8 @@ private slots:
         p.project.cl_vWarnings.clear();
         QTest::mouseClick(toFile, Qt::LeftButton);
         QTRY_VERIFY2_WITH_TIMEOUT(
-            p.project.warned(QStringLiteral("Dosya başarıyla oluşturuldu"), 0),
+            p.project.warned(QStringLiteral("Dosya başarıyla oluşturuldu: ") + QDir::toNativeSeparators(path),
+                             0),
             qPrintable(p.project.cl_vWarnings.isEmpty() ? QString() : p.project.cl_vWarnings.last().first),
             30000);
         QVERIFY(!p.project.warned(QStringLiteral("PLC Online değil!"), 1));
@@ -3227,7 +3233,8 @@ private slots:
         QVERIFY(toFile && fromFile);
         QTest::mouseClick(toFile, Qt::LeftButton);
         QTRY_VERIFY2_WITH_TIMEOUT(
-            p.project.warned(QStringLiteral("Dosya başarıyla oluşturuldu"), 0),
+            p.project.warned(QStringLiteral("Dosya başarıyla oluşturuldu: ") + QDir::toNativeSeparators(path),
+                             0),
             qPrintable(p.project.cl_vWarnings.isEmpty() ? QString() : p.project.cl_vWarnings.last().first),
             30000);
 
@@ -3451,10 +3458,11 @@ private slots:
         p.project.cl_vWarnings.clear();
         QTest::mouseClick(toFile, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!p.project.cl_vWarnings.isEmpty(), 30000);
-        QCOMPARE(
-            p.project.cl_vWarnings.last(),
-            qMakePair(QStringLiteral("Dosya oluşturuldu; dosyada programın sağlaması yok.\n") + unreadable,
-                      int(cl_cBannerWarning)));
+        QCOMPARE(p.project.cl_vWarnings.last(),
+                 qMakePair(QStringLiteral("Dosya oluşturuldu: %1; dosyada programın sağlaması yok.\n")
+                                   .arg(QDir::toNativeSeparators(written)) +
+                               unreadable,
+                           int(cl_cBannerWarning)));
         const QList<QStringList> cells = readWithOpenpyxl(written);
         QVERIFY(cells.size() >= 2);
         QCOMPARE(cells.first(),

@@ -23,6 +23,7 @@
 #include "tests/support/testenvironment.h"
 
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -480,7 +481,9 @@ private slots:
         QCOMPARE(edited.size(), 6);
         QVERIFY(edited != made);
         QTest::keyClick(editor->viewport(), Qt::Key_S, Qt::ControlModifier);
-        QVERIFY(opened.warned(QStringLiteral("Kaydedildi"), 0));
+        QVERIFY(opened.warned(QStringLiteral("Kaydedildi: ") +
+                                  QDir::toNativeSeparators(editor->cl_oProjeKunyesi.cl_vDosyaYolu),
+                              0));
 
         EditorProject again;
         QVERIFY(again.cl_vEditor->cl_fProjeOku(project.path));

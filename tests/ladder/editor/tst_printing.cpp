@@ -103,13 +103,13 @@ private slots:
         QTest::addColumn<int>("level");
         QTest::newRow("chosen file") << "Pompa bağlantı.pdf"
                                      << "Pompa bağlantı.pdf"
-                                     << "PDF Dosya oluşturuldu." << 0;
+                                     << "PDF dosyası oluşturuldu: %1" << 0;
         QTest::newRow("a name without the extension gets it") << "Yol1_baglanti"
                                                               << "Yol1_baglanti.pdf"
-                                                              << "PDF Dosya oluşturuldu." << 0;
+                                                              << "PDF dosyası oluşturuldu: %1" << 0;
         QTest::newRow("another extension is part of the name") << "baglanti.v2"
                                                                << "baglanti.v2.pdf"
-                                                               << "PDF Dosya oluşturuldu." << 0;
+                                                               << "PDF dosyası oluşturuldu: %1" << 0;
         QTest::newRow("folder that does not exist")
             << "yok/baglanti.pdf"
             << ""
@@ -130,6 +130,9 @@ private slots:
         _cl_editor *editor = window.editor;
         const QString answered = answer.isEmpty() ? QString() : window.project.path(answer);
         const QString target = written ? window.project.path(file) : QString();
+        // A file written is named by its whole path.
+        if (written)
+            message = message.arg(QDir::toNativeSeparators(target));
         QStringList askedIn;
         editor->cl_vConnectionsFileQuestion = [&](const QString &folder) {
             askedIn << folder;
@@ -227,8 +230,9 @@ private slots:
         QVERIFY(button && button->isVisible());
         QTest::mouseClick(button, Qt::LeftButton);
         finishSlide(editor);
-        QVERIFY2(project.warned(QStringLiteral("PDF Dosya oluşturuldu."), 0),
-                 qPrintable(project.cl_vWarnings.value(0).first));
+        QVERIFY2(
+            project.warned(QStringLiteral("PDF dosyası oluşturuldu: ") + QDir::toNativeSeparators(file), 0),
+            qPrintable(project.cl_vWarnings.value(0).first));
         // A model name as a word of its own ("VRC-40U" is not "VRC-40UT").
         const auto named = [](const QString &model) {
             return QRegularExpression(QRegularExpression::escape(model) + QStringLiteral("(?![A-Z0-9])"));

@@ -183,7 +183,7 @@ private slots:
         QCOMPARE(editor->cl_oLayerList.size(), 3);
         QCOMPARE(editor->cl_vCProgramListesi.size(), 1);
         editor->cl_fProjeKaydet();
-        QVERIFY(first.warned(QStringLiteral("Kaydedildi"), 0));
+        QVERIFY(first.warned(QStringLiteral("Kaydedildi: ") + QDir::toNativeSeparators(path), 0));
         const QByteArray saved = fileBytes(path);
 
         EditorProject second;
@@ -344,7 +344,7 @@ private slots:
         };
         editor->cl_fProjeFarkliKaydet();
         QCOMPARE(askedIn, project.cl_vFolder.path());
-        QVERIFY(project.warned(QStringLiteral("Kaydedildi"), 0));
+        QVERIFY(project.warned(QStringLiteral("Kaydedildi: ") + QDir::toNativeSeparators(chosen), 0));
         QVERIFY(_cl_checkedDataFile::cl_fVerify(chosen));
         QCOMPARE(editor->cl_oProjeKunyesi.cl_vProjeAdi, QStringLiteral("Pompa2"));
         QCOMPARE(editor->cl_oProjeKunyesi.cl_vDosyaYolu, chosen);
@@ -372,20 +372,24 @@ private slots:
         project.cl_vWarnings.clear();
         editor->cl_fProjeKaydet();
         QVERIFY(_cl_checkedDataFile::cl_fVerify(path));
-        QVERIFY(!project.warned(QStringLiteral("Kaydedildi")));
+        QVERIFY(!project.warned(QStringLiteral("Kaydedildi: ") + QDir::toNativeSeparators(path)));
         QCOMPARE(project.cl_vWarnings.size(), 1);
         QCOMPARE(project.cl_vWarnings.first().second, 1);
         // Why, then which file.
         const QString told = project.cl_vWarnings.first().first;
-        QVERIFY2(told.startsWith(QStringLiteral("Kaydedildi; adres listesi yazılamadı: ")), qPrintable(told));
-        QVERIFY2(told.endsWith(QStringLiteral(" (P.zpr.csv)")), qPrintable(told));
-        QVERIFY2(told.size() > QStringLiteral("Kaydedildi; adres listesi yazılamadı:  (P.zpr.csv)").size(),
+        QVERIFY2(told.startsWith(QStringLiteral("Kaydedildi: %1; adres listesi yazılamadı: ")
+                                     .arg(QDir::toNativeSeparators(path))),
                  qPrintable(told));
+        QVERIFY2(told.endsWith(QStringLiteral(" (P.zpr.csv)")), qPrintable(told));
+        QVERIFY2(
+            told.size() >
+                QStringLiteral("Kaydedildi: %1; adres listesi yazılamadı:  (P.zpr.csv)").arg(path).size(),
+            qPrintable(told));
         // With the way clear again, the next save says only that it saved.
         QVERIFY(QDir().rmdir(path + QStringLiteral(".csv")));
         project.cl_vWarnings.clear();
         editor->cl_fProjeKaydet();
-        QVERIFY(project.warned(QStringLiteral("Kaydedildi"), 0));
+        QVERIFY(project.warned(QStringLiteral("Kaydedildi: ") + QDir::toNativeSeparators(path), 0));
         QVERIFY(QFileInfo(path + QStringLiteral(".csv")).isFile());
     }
 
@@ -611,7 +615,7 @@ private slots:
 
         project.cl_vWarnings.clear();
         editor->cl_fProjeKaydet();
-        QVERIFY(project.warned(QStringLiteral("Kaydedildi"), 0));
+        QVERIFY(project.warned(QStringLiteral("Kaydedildi: ") + QDir::toNativeSeparators(path), 0));
         QCOMPARE(listed.count(), 1);
         QCOMPARE(listed.first().first().value<_clLastProjectsitem>().cl_vDosyaYolu, path);
         QCOMPARE(int32At(fileBytes(path), saveCountOffset(fileBytes(path))), 2);
@@ -908,9 +912,10 @@ private slots:
         QCOMPARE(QFile::exists(backup), copied);
         if (copied) {
             QCOMPARE(fileBytes(backup), s.bytes);
+            // The banner names the copy's whole path: the user finds it there.
             QCOMPARE(message, QStringLiteral("Projenizi yeni versiyonda açtığınız için eski halinin yedeği "
-                                             "Pump_bck%1.zpr ismi ile oluşturuldu.")
-                                  .arg(version));
+                                             "%1 ismi ile oluşturuldu.")
+                                  .arg(QDir::toNativeSeparators(backup)));
             QCOMPARE(level, 0);
         } else if (version == 14) {
             QCOMPARE(level, 1);

@@ -304,7 +304,8 @@ void TestSubProgram::exportedPageImportsIntoAnotherProject()
     // Named without the extension the import lists: it is added.
     a.exportTo(a.project.path(QStringLiteral("Pompalar")));
     const QString file = a.project.path(QStringLiteral("Pompalar.lad"));
-    QVERIFY(a.project.warned(QStringLiteral("Alt program dışa aktarıldı."), 0));
+    QVERIFY(
+        a.project.warned(QStringLiteral("Alt program dışa aktarıldı: ") + QDir::toNativeSeparators(file), 0));
     QVERIFY(!QFileInfo::exists(a.project.path(QStringLiteral("Pompalar"))));
     QSet<int> numbersInA;
     for (int n = 0; n < _cl_layer::cl_cTableSize; ++n)
@@ -527,10 +528,13 @@ void TestSubProgram::exportOnAFullDiskKeepsTheOldFile()
     }
     if (saved) {
         QCOMPARE(fileBytes(file), expected);
-        QVERIFY(a.project.warned(QStringLiteral("Alt program dışa aktarıldı."), 0));
+        QVERIFY(a.project.warned(
+            QStringLiteral("Alt program dışa aktarıldı: ") + QDir::toNativeSeparators(file), 0));
     } else {
         QVERIFY2(fileBytes(file) == old, "the old export stays whole");
-        QVERIFY2(!a.project.warned(QStringLiteral("Alt program dışa aktarıldı.")), "nothing says saved");
+        QVERIFY2(!a.project.warned(QStringLiteral("Alt program dışa aktarıldı: ") +
+                                   QDir::toNativeSeparators(file)),
+                 "nothing says saved");
         QCOMPARE(a.project.cl_vWarnings.size(), 1);
         QCOMPARE(a.project.cl_vWarnings.first().second, 1);
         QVERIFY2(a.project.cl_vWarnings.first().first.startsWith(QStringLiteral("Alt program kaydedilemedi!!")),

@@ -175,7 +175,9 @@ private slots:
         QVERIFY(!editor->cl_vCProgramAcik);
         editor->setFocus();
         QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
-        QVERIFY(project.warned(QStringLiteral("Kaydedildi"), 0));
+        QVERIFY(project.warned(QStringLiteral("Kaydedildi: ") +
+                                   QDir::toNativeSeparators(editor->cl_oProjeKunyesi.cl_vDosyaYolu),
+                               0));
         QVERIFY(!editor->cl_vDegisiklikVar);
         QVERIFY(_cl_checkedDataFile::cl_fVerify(path));
 

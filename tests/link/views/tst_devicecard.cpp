@@ -24,6 +24,7 @@
 #include "ui_plc_item.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QRegularExpression>
@@ -1097,8 +1098,8 @@ void TestDeviceCard::theChosenFileIsReplacedOnlyOnceUnasked()
         QTest::mouseClick(f.pushButton_6, Qt::LeftButton);
         QCOMPARE(user.cl_vSeen, 1);
         // The save dialog's own question.
-        QCOMPARE(user.cl_vText,
-                 QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg("restored.zpr"));
+        QCOMPARE(user.cl_vText, QFileDialog::tr("%1 already exists.\nDo you want to replace it?")
+                                    .arg(QDir::toNativeSeparators(target)));
     }
     waitIdle(card);
     QCOMPARE(card->cl_vPending, 0);
