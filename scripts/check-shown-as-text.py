@@ -334,11 +334,12 @@ def main():
             text = source.read()
             sources[os.path.relpath(path, root)] = text if path.endswith(".ui") else without_comments(text)
     forms = {os.path.basename(shown)[:-3]: text for shown, text in sources.items() if shown.endswith(".ui")}
-    # Our own labels: those that set their own format are plain as they are made.
+    # Our own labels: those that set their own format are plain as they are made
+    # (the class declared in its header, its constructor in the source beside it).
     label_classes = ["QLabel"]
     for shown, text in sources.items():
         for match in LABEL_CLASS.finditer(text):
-            if not SETS_OWN_FORMAT.search(text):
+            if not any(SETS_OWN_FORMAT.search(written) for written in class_files(shown, sources)):
                 label_classes.append(match.group(1))
     made_label = re.compile(r"(?:\b(?:%s)\s+\w+\s*\(|\bnew\s+(?:%s)\s*\()"
                             % ("|".join(label_classes), "|".join(label_classes)))

@@ -587,10 +587,6 @@ Al</source>
         <translation>The compiler template could not be read: %1</translation>
     </message>
     <message>
-        <source>MODBUS adresi yanlış! Adres:</source>
-        <translation>Wrong MODBUS address! Address:</translation>
-    </message>
-    <message>
         <source>Panel ekranları derlenemedi.</source>
         <translation>The panel screens could not be compiled.</translation>
     </message>
@@ -917,6 +913,10 @@ timer!</translation>
     <message>
         <source>Operand</source>
         <translation>Operand</translation>
+    </message>
+    <message>
+        <source>%1 operandının MODBUS adresi yanlış! Adres:%2</source>
+        <translation>Wrong MODBUS address of operand %1! Address:%2</translation>
     </message>
 </context>
 <context>
@@ -1846,6 +1846,10 @@ message</translation>
 </context>
 <context>
     <name>_cl_operandSlotTypes</name>
+    <message>
+        <source>%1 %2 tipinde; burası yalnızca %3 tipinde bir operand alır.</source>
+        <translation>%1 is of type %2; this place takes only an operand of type %3.</translation>
+    </message>
 </context>
 <context>
     <name>_cl_operandValue</name>
@@ -6651,6 +6655,10 @@ address</translation>
             <numerusform> records</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Etiket en fazla %1 bayt olabilir (%2 bayt).</source>
+        <translation>A label may be at most %1 bytes (%2 bytes).</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_mesajWidget</name>
@@ -8036,6 +8044,10 @@ detection (0+n%)</translation>
         <source>%1 operandının adı %2 oldu.</source>
         <translation>Operand %1 is now named %2.</translation>
     </message>
+    <message>
+        <source>%1, &quot;%2&quot; satırı, &quot;%3&quot; sütunu: %4</source>
+        <translation>%1, row &quot;%2&quot;, column &quot;%3&quot;: %4</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_webExportRefusal</name>
@@ -8283,6 +8295,10 @@ detection (0+n%)</translation>
     <message>
         <source>Sola dayalı</source>
         <translation>Left</translation>
+    </message>
+    <message>
+        <source>%1 mesaj nesnesi: %2</source>
+        <translation>%1 message object: %2</translation>
     </message>
 </context>
 <context>

@@ -124,6 +124,15 @@ SHAPES = [
      {"app/a.cpp": "class NameLabel : public QLabel\n{\npublic:\n    NameLabel(QWidget *parent) : QLabel(parent)\n"
                    "    {\n        setTextFormat(Qt::PlainText);\n    }\n};\n" +
                    body(["auto *label = new NameLabel(parent);", "label->setText(name);"])}, False),
+    ("a label class of ours declared in its header, its own format set in its source",
+     {"app/namelabel.h": "class NameLabel : public QLabel\n{\npublic:\n    NameLabel(QWidget *parent);\n};\n",
+      "app/namelabel.cpp": "NameLabel::NameLabel(QWidget *parent) : QLabel(parent)\n{\n"
+                           "    cl_fShowAsText(this);\n}\n",
+      "app/a.cpp": body(["auto *label = new NameLabel(parent);", "label->setText(name);"])}, False),
+    ("a label class of ours declared in its header, no format set in its source",
+     {"app/namelabel.h": "class NameLabel : public QLabel\n{\npublic:\n    NameLabel(QWidget *parent);\n};\n",
+      "app/namelabel.cpp": "NameLabel::NameLabel(QWidget *parent) : QLabel(parent)\n{\n}\n",
+      "app/a.cpp": body(["auto *label = new NameLabel(parent);", "label->setText(name);"])}, True),
     ("a form loaded at run time, the guard on another widget",
      {"hmi/loaded.cpp": "QWidget *load(QFile *file, QWidget *other)\n{\n    QUiLoader loader;\n"
                         "    QWidget *form = loader.load(file, nullptr);\n    cl_fFormShowsText(other);\n"
