@@ -1684,7 +1684,11 @@ void TestLayout::runOffer()
     const QWidget *palette = cl_oEditor->cl_oKomutPaleti;
     QVERIFY(palette && palette->isVisible());
     // The opening's banner gone (at the smallest size it stands where the
-    // palette is): the palette at home, nothing in its way.
+    // palette is): the palette at home, nothing in its way. Its slide ends
+    // first, as it has on a quiet machine, so that the next message comes in
+    // a slide of its own rather than taking over one that moves a hidden
+    // banner.
+    finishSlides();
     cl_oWindow->cl_fWarningBanner()->hide();
     QTRY_VERIFY(palette->isVisible());
     const QPoint home = palette->pos();
@@ -1692,6 +1696,9 @@ void TestLayout::runOffer()
     finishSlides();
     _cl_plcrunframe *question = cl_oEditor->cl_fRunFrame();
     QTRY_VERIFY(question && question->isVisible());
+    // The window is looked at once the download's banner has come and
+    // rests, not at a moment of its slide.
+    QTRY_VERIFY_WITH_TIMEOUT(cl_oWindow->cl_fWarningBanner()->isVisible() && slidesEnded(), 30000);
     check(QStringLiteral("run-offer"));
     checkStatusPanelStates(QStringLiteral("run-offer"));
     if (QTest::currentTestFailed())
