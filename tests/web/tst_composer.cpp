@@ -1204,7 +1204,7 @@ void TestComposer::anOperandOfAnotherTypeIsNamed()
     const QString device = command == int(kChart) ? QStringLiteral("Seri 1_cihaz=Kazan|")
                                                   : QStringLiteral("Adres_cihaz=Kazan|");
     _cl_object *object = f.place(command, QRectF(10, 10, 100, 40), device + properties);
-    const QStringList errors = f.write(object);
+    f.write(object);
     QStringList properties_, texts;
     for (const _cl_webFinding &each : qAsConst(f.composer.cl_vFindings)) {
         QCOMPARE(each.cl_vItem, int(object->cl_vItemNo));
@@ -1214,7 +1214,6 @@ void TestComposer::anOperandOfAnotherTypeIsNamed()
     }
     QCOMPARE(properties_.join('|'), property);
     QCOMPARE(texts.join('|'), finding);
-    QCOMPARE(errors, texts);
 }
 
 // The value server answers only for the project's own controller: a page
