@@ -28,9 +28,9 @@
 #include "core/filedialog.h"
 #include "core/globalenv.h"
 #include "core/helpfile.h"
+#include "core/inputrefusal.h"
 #include "core/layoutmarks.h"
 #include "core/logcategories.h"
-#include "core/inputrefusal.h"
 #include "core/messageboxguard.h"
 #include "core/savefiledialog.h"
 #include "core/shippeddata.h"
@@ -43,6 +43,7 @@
 #include "platform/settingsstore.h"
 #include "platform/singleinstancesegment.h"
 #include "platform/stylesheetapply.h"
+#include "platform/writefailure.h"
 #include "resources/resources.h"
 
 #include <QApplication>
@@ -515,8 +516,10 @@ void MainWindow::cl_fBaslangicSayfasiKur()
                                  cl_oRecentProjects, 330);
     _cl_lastprojelist *recent = cl_oRecentProjects->cl_fListe();
     connect(recent, &_cl_lastprojelist::dosyaclicked, this, &MainWindow::sonlistedendosyaclick);
-    connect(recent, &_cl_lastprojelist::cl_sListNotSaved, this, [this](const QString &error) {
-        cl_fUyar(tr("Son projeler listesi kaydedilemedi: %1").arg(error), 1);
+    connect(recent, &_cl_lastprojelist::cl_sListNotSaved, this, [this, recent](const QString &error) {
+        cl_fUyar(
+            WriteFailure::cl_fText(tr("Son projeler listesi kaydedilemedi:"), recent->cl_fFileName(), error),
+            1);
     });
     recent->cl_vFolder = cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("PLCData/");
     QString unread;
@@ -709,9 +712,9 @@ void MainWindow::cl_fCihazListesiOku()
 void MainWindow::cl_fDeviceListKaydet()
 {
     QString error;
-    if (!_cl_deviceListFile::cl_fWrite(_cl_deviceListFile::cl_fPath(), cl_oGlobalEnv->cl_vDeviceListVersion,
-                                       cl_oDeviceMap, &error))
-        cl_fUyar(tr("Cihaz listesi kaydedilemedi: %1").arg(error), 1);
+    const QString path = _cl_deviceListFile::cl_fPath();
+    if (!_cl_deviceListFile::cl_fWrite(path, cl_oGlobalEnv->cl_vDeviceListVersion, cl_oDeviceMap, &error))
+        cl_fUyar(WriteFailure::cl_fText(tr("Cihaz listesi kaydedilemedi:"), path, error), 1);
 }
 
 void MainWindow::cl_fRefreshDeviceList()

@@ -21,6 +21,8 @@
 #include "link/views/devicelist.h"
 #include "link/views/plc_item.h"
 #include "platform/singleinstancesegment.h"
+#include "platform/systemreason.h"
+#include "platform/writefailure.h"
 #include "tables/logtab.h"
 #include "tables/oprtablowidget.h"
 #include "tables/parametrewidget.h"
@@ -38,6 +40,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+
+#include <cerrno>
 
 namespace lumera {
 
@@ -351,12 +355,18 @@ void MainWindow::cl_fSlotYeniProjeClicked()
     // A name the files saved beside the project cannot be named after.
     const QString tooLong = _cl_projectFileName::cl_fRefusal(projectFile);
     if (!tooLong.isEmpty()) {
-        cl_fUyar(tr("Proje oluşturulamadı.") + QLatin1Char(' ') + tooLong, 1);
+        cl_fUyar(WriteFailure::cl_fText(tr("Proje oluşturulamadı."), projectFile, tooLong), 1);
         return;
     }
-    if (!QDir(projectFolder).exists() && !QDir().mkdir(projectFolder)) {
-        cl_fUyar(tr("Proje klasörü oluşturulamadı: ") + projectFolder, 1);
-        return;
+    if (!QDir(projectFolder).exists()) {
+        errno = 0;
+        if (!QDir().mkdir(projectFolder)) {
+            const int why = errno;
+            cl_fUyar(WriteFailure::cl_fText(tr("Proje klasörü oluşturulamadı:"), projectFolder,
+                                            why != 0 ? SystemReason::cl_fText(why) : QString()),
+                     1);
+            return;
+        }
     }
     cl_fProjeAc(projectFile, 0);
 }
@@ -702,11 +712,9 @@ bool MainWindow::cl_fProjeyiKaydet(_cl_LadderProjeTabItem *item, bool quitting)
     case _cl_editor::SaveResult::Failed:
         break;
     }
-    const QString path = editor->cl_oProjeKunyesi.cl_vDosyaYolu;
-    const QString reason = editor->cl_vSaveError;
-    cl_fUyar(tr("Proje kaydedilemedi!") + QLatin1Char(' ') + path +
-                 (reason.isEmpty() ? QString() : QStringLiteral(" (") + reason + QLatin1Char(')')),
-             1);
+    // The file the save tried, which a failed "Farklı kaydet" no longer
+    // holds as the project's path.
+    cl_fUyar(editor->cl_fSaveFailedText(), 1);
     return false;
 }
 

@@ -8,6 +8,7 @@
 #include "hardware/modulbase.h"
 #include "hardware/otumkonfig.h"
 #include "platform/drawingcheck.h"
+#include "platform/safesavefile.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -21,6 +22,17 @@
 namespace lumera {
 
 namespace {
+
+// The printer tells only that it could not begin; the file it could not
+// open says why, asked the same way (an append leaves a file that exists
+// as it is, and one that could not be made is not made).
+QString openFailure(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return SafeSaveFile::cl_fReasonOf(file);
+    return QCoreApplication::translate("lumera::_cl_elektrikbaski", "PDF yazıcısı dosyayı açamadı");
+}
 
 const QString noPrint = QStringLiteral("noprint");
 const QString ownText = QStringLiteral("nop");
@@ -107,9 +119,9 @@ void _cl_elektrikbaski::cl_fMetinAta(const QString &path)
     cl_vCoverPath = path;
 }
 
-bool _cl_elektrikbaski::cl_fPDFYaz(const QString &fileName)
+bool _cl_elektrikbaski::cl_fPDFYaz(const QString &fileName, QString *error)
 {
-    return cl_fBas(fileName);
+    return cl_fBas(fileName, error);
 }
 
 bool _cl_elektrikbaski::cl_fYaziciyaYaz()
@@ -178,7 +190,7 @@ QString _cl_elektrikbaski::cl_fTemplatePath(int index) const
     return cl_vTemplateFolder + file.fileName();
 }
 
-bool _cl_elektrikbaski::cl_fBas(const QString &fileName)
+bool _cl_elektrikbaski::cl_fBas(const QString &fileName, QString *error)
 {
     QPrinter printer(QPrinter::ScreenResolution);
     if (!fileName.isEmpty()) {
@@ -194,6 +206,8 @@ bool _cl_elektrikbaski::cl_fBas(const QString &fileName)
     QPainter painter;
     if (!painter.begin(&printer)) {
         qCDebug(cl_vHardwareLog) << "Dosya yaratılamadı!!" << fileName.toLatin1();
+        if (error)
+            *error = fileName.isEmpty() ? QString() : openFailure(fileName);
         return false;
     }
     cl_fSayfaCiz(&painter, 25, 25, -1);

@@ -39,11 +39,13 @@ public:
     // The cover template; the shipped "kapak.svg" until one is given.
     void cl_fMetinAta(const QString &path);
 
-    bool cl_fPDFYaz(const QString &fileName);
+    // False when the file could not be written; the system's reason then
+    // goes to `error` when given.
+    bool cl_fPDFYaz(const QString &fileName, QString *error = nullptr);
     bool cl_fYaziciyaYaz();
     // Renders the sheet into the PDF file, or to the default printer for an
     // empty name; false when painting could not start.
-    bool cl_fBas(const QString &fileName);
+    bool cl_fBas(const QString &fileName, QString *error = nullptr);
     // Renders one template at the offset: index -1 is the cover, otherwise
     // the drawing at that place of the list.
     void cl_fSayfaCiz(QPainter *painter, double x, double y, int index);

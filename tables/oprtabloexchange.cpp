@@ -5,6 +5,7 @@
 #include "core/operandmanager.h"
 #include "core/readcount.h"
 #include "core/savefiledialog.h"
+#include "platform/writefailure.h"
 #include "tables/grid/lmd_grid.h"
 #include "tables/grid/lmd_tableview.h"
 #include "tables/operandchecks.h"
@@ -30,9 +31,7 @@ void _cl_OprTabloWidget::on_pushButton_5_clicked()
     if (exchange.cl_fWriteDataFile(path, &reason))
         emit cl_sUyarMesaj(tr("Operandlar dosyaya yazıldı: %1").arg(QDir::toNativeSeparators(path)), 0);
     else
-        emit cl_sUyarMesaj(tr("Dosya oluşturulamadı!") + QLatin1Char(' ') + path + QStringLiteral(" (") + reason +
-                               QLatin1Char(')'),
-                           1);
+        emit cl_sUyarMesaj(WriteFailure::cl_fText(tr("Dosya oluşturulamadı!"), path, reason), 1);
     QString error;
     if (!exchange.cl_fWriteWorkbook(bookPath, &error))
         emit cl_sUyarMesaj(error, 1);

@@ -203,7 +203,8 @@ public:
     // are written again here. A project of an older format, or saved in
     // another language, is written anew as after a save.
     void cl_fRememberOpenedState();
-    // "Proje kaydedilemedi!" with the reason of the last failed save.
+    // "Proje kaydedilemedi!" with the whole path the last failed save tried
+    // and its reason.
     QString cl_fSaveFailedText() const;
     // How a save that may ask the user ended.
     enum class SaveResult { Saved, NotSaved, Failed };
@@ -773,6 +774,10 @@ public:
     // Why the last project save failed (the safe save's reason); empty after
     // a save that worked.
     QString cl_vSaveError;
+    // The file the last project save tried to write: a failed "Farklı
+    // kaydet" gives the project its old path back, and the failure still
+    // names the file it tried.
+    QString cl_vSaveErrorPath;
     // Writes the project into `target` after the one check (cl_fWhatReplaces):
     // asks where it holds a save the work does not build on, and keeps that
     // save as a recovery copy on "Evet" (cl_vReplacedKeptAt).

@@ -8,6 +8,7 @@
 #include "core/savefiledialog.h"
 #include "hardware/elektrikbaski.h"
 #include "hardware/otumkonfig.h"
+#include "platform/writefailure.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -73,10 +74,11 @@ void _cl_editor::cl_fPrintConnections(const QString &mode)
                          QStringLiteral("/electricaldrawings/kapak.svg"));
 
     if (pdf) {
-        if (printer.cl_fPDFYaz(fileName))
+        QString reason;
+        if (printer.cl_fPDFYaz(fileName, &reason))
             emit cl_fUyar(tr("PDF dosyası oluşturuldu: %1").arg(QDir::toNativeSeparators(fileName)), 0);
         else
-            emit cl_fUyar(tr("PDF Dosya oluşturulamadı! (Eskisi açık/kullanımda olabiir)"), 1);
+            emit cl_fUyar(WriteFailure::cl_fText(tr("PDF Dosya oluşturulamadı!"), fileName, reason), 1);
     } else if (printer.cl_fYaziciyaYaz()) {
         emit cl_fUyar(tr("Rapor yazıcıya gönderildi."), 0);
     } else {

@@ -23,6 +23,7 @@
 #include "ladder/scene/layer.h"
 #include "link/pid/pid_main_widget.h"
 #include "messages/mesaj_ana_widget.h"
+#include "platform/writefailure.h"
 #include "tables/kumewidget.h"
 #include "tables/logtab.h"
 
@@ -224,6 +225,7 @@ bool _cl_editor::cl_fProjeKaydetDosya(const QString &fileName)
         cl_fCProgramKaydet();
 
     cl_vSaveError.clear();
+    cl_vSaveErrorPath = fileName;
     _cl_checkedDataFile file;
     file.cl_fSetStepHook(cl_vSaveStepHook);
     if (!file.cl_fOpen(fileName)) {
@@ -295,6 +297,7 @@ bool _cl_editor::cl_fKopyaKaydet(const QString &fileName, _cl_checkedDataFile::P
     header.cl_vRevizyonTarihi = timeText(cl_vClock->cl_fNow());
     ++header.cl_vRevizyonNo;
     cl_vSaveError.clear();
+    cl_vSaveErrorPath = fileName;
     _cl_checkedDataFile file;
     file.cl_fSetStepHook(cl_vCopyStepHook);
     if (!file.cl_fOpen(fileName)) {
@@ -320,7 +323,10 @@ bool _cl_editor::cl_fKopyaKaydet(const QString &fileName, _cl_checkedDataFile::P
 QString _cl_editor::cl_fSaveFailedText() const
 {
     const QString text = tr("Proje kaydedilemedi!");
-    return cl_vSaveError.isEmpty() ? text : text + QStringLiteral(" (") + cl_vSaveError + QLatin1Char(')');
+    if (cl_vSaveErrorPath.isEmpty())
+        return cl_vSaveError.isEmpty() ? text
+                                       : text + QStringLiteral(" (") + cl_vSaveError + QLatin1Char(')');
+    return WriteFailure::cl_fText(text, cl_vSaveErrorPath, cl_vSaveError);
 }
 
 void _cl_editor::cl_fCProgramKaydet()

@@ -15,6 +15,7 @@
 #include "link/pid/pid_main_widget.h"
 #include "link/watch/oprwatchtablo.h"
 #include "messages/mesaj_ana_widget.h"
+#include "platform/writefailure.h"
 #include "tables/declgrid/lmdgrid.h"
 #include "tables/kumewidget.h"
 #include "tables/logtab.h"
@@ -138,6 +139,7 @@ _cl_editor::SaveResult _cl_editor::cl_fWriteOver(const QString &target, bool own
             QString error;
             if (!cl_vKeepReplaced(target, replacing.cl_vBytes, &keptAt, &error)) {
                 cl_vSaveError = tr("dosyanın şimdiki hali saklanamadı: %1").arg(error);
+                cl_vSaveErrorPath = target;
                 return SaveResult::Failed;
             }
         }
@@ -262,17 +264,15 @@ _cl_editor::SaveResult _cl_editor::cl_fSaveAs()
     }
     // The other tab would go on with its own copy and write over this one.
     if (cl_vOpenElsewhere && cl_vOpenElsewhere(chosen)) {
-        emit cl_fUyar(tr("Proje kaydedilemedi!") + QStringLiteral(" (") +
-                          tr("%1 başka bir sekmede açık").arg(QFileInfo(chosen).fileName()) +
-                          QLatin1Char(')'),
-                      1);
+        emit cl_fUyar(
+            WriteFailure::cl_fText(tr("Proje kaydedilemedi!"), chosen, tr("başka bir sekmede açık")), 1);
         return SaveResult::NotSaved;
     }
     // A chooser that asked nothing (a system dialog) named a file whose name
     // is too long for what is saved beside it.
     const QString tooLong = _cl_projectFileName::cl_fRefusal(chosen);
     if (!tooLong.isEmpty()) {
-        emit cl_fUyar(tr("Proje kaydedilemedi!") + QLatin1Char(' ') + tooLong, 1);
+        emit cl_fUyar(WriteFailure::cl_fText(tr("Proje kaydedilemedi!"), chosen, tooLong), 1);
         return SaveResult::NotSaved;
     }
     // A save-as that fails or is declined leaves the project under its name

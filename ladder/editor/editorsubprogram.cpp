@@ -15,6 +15,7 @@
 #include "ladder/editor/passworddialog.h"
 #include "ladder/editor/projeogesi.h"
 #include "ladder/scene/layer.h"
+#include "platform/writefailure.h"
 
 #include <QComboBox>
 #include <QCryptographicHash>
@@ -94,7 +95,7 @@ void _cl_editor::cl_fLadExport()
     if (cl_oAktifLayer->cl_fExportToFile(file, &error))
         emit cl_fUyar(tr("Alt program dışa aktarıldı: %1").arg(QDir::toNativeSeparators(file)), 0);
     else
-        emit cl_fUyar(tr("Alt program kaydedilemedi!!") + QStringLiteral(" (") + error + QLatin1Char(')'), 1);
+        emit cl_fUyar(WriteFailure::cl_fText(tr("Alt program kaydedilemedi!!"), file, error), 1);
 }
 
 bool _cl_editor::cl_fProgramAdVarmi(const QString &cIdentifier) const

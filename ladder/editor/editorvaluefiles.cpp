@@ -17,6 +17,7 @@
 #include "link/deviceobject.h"
 #include "link/linksettings.h"
 #include "link/pid/wpidtab.h"
+#include "platform/writefailure.h"
 #include "tables/oprtablowidget.h"
 #include "tables/workbook/workbook.h"
 
@@ -343,7 +344,8 @@ void _cl_editor::cl_fWriteValueFile(const QHash<const _cl_operandDataDeger *, QS
         book.cl_fWrite(i + 2, 2, values.at(i));
     }
     if (!book.cl_fSaveAs(path))
-        emit cl_fUyar(tr("Dosya oluşturulamıyor!") + QLatin1Char(' ') + book.cl_fErrorText(), 1);
+        emit cl_fUyar(WriteFailure::cl_fText(tr("Dosya oluşturulamıyor!"), path, book.cl_fSaveErrorReason()),
+                      1);
     else if (!checksum.cl_fIsKnown())
         // The values are in the file; the program they belong to is not, so
         // reading it back will ask before it writes them.

@@ -24,6 +24,7 @@
 #include "platform/pageopener.h"
 #include "platform/safesavefile.h"
 #include "platform/systemreason.h"
+#include "platform/writefailure.h"
 #include "web/htmlcomposer.h"
 #include "web/qmlcomposer.h"
 #include "web/uploader.h"
@@ -161,9 +162,10 @@ void fillDevicePasswords(QList<_cl_scadaDevice> &devices, const QList<_cl_layer 
 
 // Copies the shipped page scripts and style sheets beside the pages (the
 // image library stays out: the pages' pictures are copied into img/).
-// A failure names the file of the export that was not written (below the
-// export's folder) and the reason.
-bool copyPageScripts(const QString &from, const QString &to, QString *failure)
+// A failure names the file of the export that was not written by the whole
+// path it was to have once the export is in place (`shownTo` standing for
+// `to`), and the reason.
+bool copyPageScripts(const QString &from, const QString &to, const QString &shownTo, QString *failure)
 {
     if (!QFileInfo(from).isDir()) {
         *failure =
@@ -186,7 +188,7 @@ bool copyPageScripts(const QString &from, const QString &to, QString *failure)
                                   &reason);
         if (!reason.isEmpty()) {
             *failure = QStringLiteral("%1 (%2)").arg(
-                QDir::toNativeSeparators(QFileInfo(to).fileName() + QLatin1Char('/') + relative), reason);
+                QDir::toNativeSeparators(shownTo + QLatin1Char('/') + relative), reason);
             return false;
         }
     }
@@ -368,9 +370,8 @@ void _cl_editor::cl_fHtmlCompile(bool server)
         QString keyError;
         pageKey = WebPageKey::cl_fEnsure(projectFile, &keyError);
         if (pageKey.isEmpty()) {
-            projectError(tr("Web sayfalarının anahtar dosyası yazılamadı!") + QLatin1Char(' ') +
-                         QDir::toNativeSeparators(WebPageKey::cl_fFileOf(projectFile)) + QStringLiteral(" (") +
-                         keyError + QLatin1Char(')'));
+            projectError(WriteFailure::cl_fText(tr("Web sayfalarının anahtar dosyası yazılamadı!"),
+                                                WebPageKey::cl_fFileOf(projectFile), keyError));
             return;
         }
     }
@@ -384,21 +385,23 @@ void _cl_editor::cl_fHtmlCompile(bool server)
     QString folderError;
     const QString staging = FolderSwap::cl_fPrepare(folder, &folderError);
     if (staging.isEmpty()) {
-        projectError(tr("HTML klasörü hazırlanamadı!") + QLatin1Char(' ') + QDir::toNativeSeparators(folder) +
-                     QStringLiteral(" (") + folderError + QLatin1Char(')'));
+        projectError(WriteFailure::cl_fText(tr("HTML klasörü hazırlanamadı!"), folder, folderError));
         return;
     }
     const auto finalPath = [&](const QString &written) {
         return folder + QLatin1Char('/') + QDir(staging).relativeFilePath(written);
     };
-    const auto notWritten = [this](const QString &file, const QString &reason) {
-        return tr("Sayfa dosyası yazılamadı!") + QLatin1Char(' ') + file +
-               (reason.isEmpty() ? QString() : QStringLiteral(" (") + reason + QLatin1Char(')'));
+    // A file that failed is named by the whole path it was to have in the
+    // export's folder.
+    const auto notWritten = [this, folder](const QString &file, const QString &reason) {
+        return WriteFailure::cl_fText(tr("Sayfa dosyası yazılamadı!"), folder + QLatin1Char('/') + file,
+                                      reason);
     };
     bool failed = false;
     QString scriptsFailure;
     if (!server && !copyPageScripts(cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("scada_data"),
-                                    staging + QStringLiteral("/scada_data"), &scriptsFailure)) {
+                                    staging + QStringLiteral("/scada_data"),
+                                    folder + QStringLiteral("/scada_data"), &scriptsFailure)) {
         failed = true;
         refusal.cl_fAdd(tr("Sayfa betikleri HTML klasörüne kopyalanamadı!") + QLatin1Char(' ') +
                         scriptsFailure);
@@ -601,8 +604,7 @@ void _cl_editor::cl_fHtmlDataCompile(bool byId)
     // kill leaves the earlier export whole.
     const QString folder = QFileInfo(projectFile).absolutePath() + QStringLiteral("/qdt");
     const auto folderError = [this, &refusal, &folder](const QString &reason) {
-        refusal.cl_fAdd(tr("Silinemedi!") + QLatin1Char(' ') + QDir::toNativeSeparators(folder) +
-                        QStringLiteral(" (") + reason + QLatin1Char(')'));
+        refusal.cl_fAdd(WriteFailure::cl_fText(tr("Silinemedi!"), folder, reason));
         emit cl_fUyar(refusal.cl_fOutcome(QString()), 1);
     };
     QString reason;
@@ -628,10 +630,9 @@ void _cl_editor::cl_fHtmlDataCompile(bool byId)
         QString writeError;
         if (!webtext::isInside(staging, path) || !writePage(path, lines, false, &writeError)) {
             failed = true;
-            refusal.cl_fAdd(
-                tr("Sayfa dosyası yazılamadı!") + QLatin1Char(' ') + name +
-                    (writeError.isEmpty() ? QString() : QStringLiteral(" (") + writeError + QLatin1Char(')')),
-                _cl_errorList::KindLadderObject, page->cl_vPageNumber, -1);
+            refusal.cl_fAdd(WriteFailure::cl_fText(tr("Sayfa dosyası yazılamadı!"),
+                                                   folder + QLatin1Char('/') + name, writeError),
+                            _cl_errorList::KindLadderObject, page->cl_vPageNumber, -1);
         }
     }
     if (failed) {

@@ -52,6 +52,9 @@ public:
     int cl_fSheetCount() const { return cl_vSheetCount; }
     bool cl_fSaveAs(const QString &path);
     QString cl_fErrorText() const { return cl_vError; }
+    // Why the last cl_fSaveAs failed, in the system's words, without the
+    // path (cl_fErrorText names both).
+    QString cl_fSaveErrorReason() const { return cl_vErrorReason; }
     void cl_fClear();
 
     // Stores a value: a text as text, any number type as a number, a bool as a
@@ -86,6 +89,8 @@ private:
     friend class _cl_workbookSheetReader;
     // Stores without the checks of cl_fWrite (the reader has made them).
     void cl_fPut(int row, int col, const QVariant &value);
+    // A failed save: the reason, and the text naming the path with it.
+    void cl_fFail(const QString &path, const QString &reason);
 
     // row -> column -> value; an uncomputed formula is held as an empty
     // text, which no other cell can be (an empty text empties a cell).
@@ -94,6 +99,7 @@ private:
     int cl_vCellCount = 0;
     int cl_vSheetCount = 0;
     QString cl_vError;
+    QString cl_vErrorReason;
     bool cl_vRowLimitPassed = false;
 };
 

@@ -9,6 +9,7 @@
 #include "platform/filemode.h"
 #include "platform/heldtemporary.h"
 #include "platform/systemreason.h"
+#include "platform/writefailure.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,9 +46,14 @@ QString escapeLookalikes(const QString &text)
 bool _cl_workbook::cl_fSaveAs(const QString &path)
 {
     cl_vError.clear();
+    cl_vErrorReason.clear();
     const QFileInfo target(path);
     if (path.isEmpty() || target.isDir() || !target.absoluteDir().exists()) {
-        cl_vError = tr("Dosya yazılamadı: %1").arg(path);
+        cl_fFail(path, path.isEmpty()   ? tr("dosya adı yok")
+                       : target.isDir() ? SystemReason::cl_fText(EISDIR)
+                       // A folder on the way that is a file, or that is not there.
+                       : QFileInfo::exists(target.absolutePath()) ? SystemReason::cl_fText(ENOTDIR)
+                                                                  : SystemReason::cl_fText(ENOENT));
         return false;
     }
     // Beside the target, so that the rename below stays on one file system,
@@ -58,14 +64,16 @@ bool _cl_workbook::cl_fSaveAs(const QString &path)
     if (!held.cl_fCreateBeside(
             target.absoluteFilePath(),
             FileMode::cl_fCreationMode(target.absoluteFilePath(), FileMode::Kind::Ordinary), &createError)) {
-        cl_vError = tr("Dosya yazılamadı: %1 (%2)").arg(path, createError);
+        cl_fFail(path, createError);
         return false;
     }
     const QByteArray temporaryName = QFile::encodeName(held.cl_fPath());
 
+    errno = 0;
     lxw_workbook *book = workbook_new(temporaryName.constData());
     if (!book) {
-        cl_vError = tr("Dosya yazılamadı: %1").arg(path);
+        const int systemError = errno;
+        cl_fFail(path, systemError != 0 ? SystemReason::cl_fText(systemError) : tr("bellek yetmedi"));
         return false;
     }
     lxw_worksheet *sheet = workbook_add_worksheet(book, nullptr);
@@ -105,8 +113,7 @@ bool _cl_workbook::cl_fSaveAs(const QString &path)
         failure = closed;
     if (failure != LXW_NO_ERROR) {
         const bool diskFailed = closed != LXW_NO_ERROR && SystemReason::cl_fIsWriteFailure(systemError);
-        cl_vError = tr("Dosya yazılamadı: %1 (%2)")
-                        .arg(path, diskFailed ? SystemReason::cl_fText(systemError) : errorName(failure));
+        cl_fFail(path, diskFailed ? SystemReason::cl_fText(systemError) : errorName(failure));
         return false;
     }
     // The workbook is the user's document: it keeps the mode of the file it
@@ -114,14 +121,21 @@ bool _cl_workbook::cl_fSaveAs(const QString &path)
     QString modeError;
     if (!FileMode::cl_fApply(held.cl_fHandle(), target.absoluteFilePath(), FileMode::Kind::Ordinary,
                              &modeError)) {
-        cl_vError = tr("Dosya yazılamadı: %1 (%2)").arg(path, modeError);
+        cl_fFail(path, modeError);
         return false;
     }
-    if (!held.cl_fPutInPlace(target.absoluteFilePath())) {
-        cl_vError = tr("Dosya yazılamadı: %1").arg(path);
+    QString placeError;
+    if (!held.cl_fPutInPlace(target.absoluteFilePath(), &placeError)) {
+        cl_fFail(path, placeError);
         return false;
     }
     return true;
+}
+
+void _cl_workbook::cl_fFail(const QString &path, const QString &reason)
+{
+    cl_vErrorReason = reason;
+    cl_vError = WriteFailure::cl_fText(tr("Dosya yazılamadı:"), path, reason);
 }
 
 } // namespace lumera

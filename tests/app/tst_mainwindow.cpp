@@ -699,8 +699,10 @@ void TestMainWindow::aFailedSaveAsKeepsTheProjectWhereItWas()
     QCOMPARE(askedIn, QStringList{QFileInfo(path).absolutePath()});
     QVERIFY(f.window->cl_fWarningBanner()->isVisible());
     QVERIFY(f.window->cl_fWarningBanner()->styleSheet().contains(QStringLiteral("rgba(156, 14, 19")));
-    QCOMPARE(bannerPlainText(f.window.get()),
-             QStringLiteral("Proje kaydedilemedi! (") + reason + QLatin1Char(')'));
+    // The file the save tried, not the project's own that it keeps.
+    QCOMPARE(bannerPlainText(f.window.get()), QStringLiteral("Proje kaydedilemedi! ") +
+                                                  QDir::toNativeSeparators(target) + QStringLiteral(" (") +
+                                                  reason + QLatin1Char(')'));
     f.finishBanner();
     const QStringList unfit = layoutProblems(f.window->cl_fWarningBanner());
     QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join(QLatin1Char('\n'))));
@@ -748,8 +750,9 @@ void TestMainWindow::saveAsOntoAProjectOpenInAnotherTabIsRefused()
     editor->cl_vSaveAsQuestion = [other](const QString &) { return other; };
 
     click(editorToolButton(editor, QStringLiteral("Farklı kaydet")));
-    QCOMPARE(bannerPlainText(f.window.get()),
-             QStringLiteral("Proje kaydedilemedi! (S1.zpr başka bir sekmede açık)"));
+    QCOMPARE(bannerPlainText(f.window.get()), QStringLiteral("Proje kaydedilemedi! ") +
+                                                  QDir::toNativeSeparators(other) +
+                                                  QStringLiteral(" (başka bir sekmede açık)"));
     QVERIFY(f.window->cl_fWarningBanner()->styleSheet().contains(QStringLiteral("rgba(156, 14, 19")));
     QCOMPARE(fileBytes(other), otherBytes);
     QCOMPARE(editor->cl_oProjeKunyesi.cl_vDosyaYolu, f.projectPath(QStringLiteral("Pump")));
@@ -888,7 +891,12 @@ void TestMainWindow::aNameTooLongForWhatIsSavedBesideItIsRefused()
             .arg(name.size());
     if (command == QStringLiteral("Yeni")) {
         f.finishBanner();
-        QCOMPARE(bannerPlainText(f.window.get()), QStringLiteral("Proje oluşturulamadı. ") + why);
+        // The file it would have made, by its whole path, and why not.
+        const QString refused =
+            folder + QLatin1Char('/') + QFileInfo(name).baseName() + QLatin1Char('/') + name;
+        QCOMPARE(bannerPlainText(f.window.get()), QStringLiteral("Proje oluşturulamadı. ") +
+                                                      QDir::toNativeSeparators(refused) +
+                                                      QStringLiteral(" (") + why + QLatin1Char(')'));
         QVERIFY(!QFileInfo::exists(folder + QLatin1Char('/') + QFileInfo(name).baseName()));
         QCOMPARE(f.window->cl_fTabItems().size(), tabs);
     } else {
@@ -1524,8 +1532,9 @@ void TestMainWindow::aSaveOnAFullDiskGivesTheReason()
         QVERIFY(full.cl_fActive());
         pressCtrlS(editor);
     }
-    QCOMPARE(bannerPlainText(f.window.get()), QStringLiteral("Proje kaydedilemedi! (dosya yazılamadı: ") +
-                                                  SystemReason::cl_fText(EFBIG) + QLatin1Char(')'));
+    QCOMPARE(bannerPlainText(f.window.get()),
+             QStringLiteral("Proje kaydedilemedi! ") + QDir::toNativeSeparators(path) +
+                 QStringLiteral(" (dosya yazılamadı: ") + SystemReason::cl_fText(EFBIG) + QLatin1Char(')'));
     QVERIFY(f.window->cl_fWarningBanner()->styleSheet().contains(QStringLiteral("rgba(156, 14, 19")));
     QCOMPARE(fileBytes(path), saved);
     QCOMPARE(fileBytes(tagList), savedList);

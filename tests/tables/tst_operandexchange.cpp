@@ -153,6 +153,28 @@ class TestOperandExchange : public QObject
 private slots:
     void initTestCase() { QVERIFY(cl_vDir.isValid()); }
 
+    // A file that cannot be written is named by the whole path it tried,
+    // with the system's reason; here a path under a regular file, which
+    // fails for every user, root too. The workbook beside it says the same.
+    void aFileNotWrittenNamesItsPathAndReason()
+    {
+        QFile notes(file(QStringLiteral("notlar.txt")));
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        notes.close();
+        Project source;
+        fillProject(source);
+        source.path = notes.fileName() + QStringLiteral("/ops.zdq");
+        source.press("pushButton_5");
+        const QString reason = QStringLiteral(" (Yolun bir parçası klasör değil)");
+        QCOMPARE(source.messages,
+                 (QList<QPair<QString, int>>{{QStringLiteral("Dosya oluşturulamadı! ") +
+                                                  QDir::toNativeSeparators(source.path) + reason,
+                                              1},
+                                             {QStringLiteral("Dosya yazılamadı: ") +
+                                                  QDir::toNativeSeparators(source.path + ".xlsx") + reason,
+                                              1}}));
+    }
+
     void dataFileIntoAnEmptyProject()
     {
         Project source;

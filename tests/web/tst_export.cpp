@@ -630,8 +630,10 @@ void TestExport::pageThatCannotBeWrittenIsReported()
     const QString longName = QString(300, QLatin1Char('u'));
     t.trend->cl_vName = longName;
     QVERIFY(t.click(QStringLiteral("HTML")));
-    QCOMPARE(t.entries(), QStringList{"Sayfa dosyası yazılamadı! " + longName + ".html (" +
-                                      SystemReason::cl_fText(ENAMETOOLONG) + ")"});
+    // Named by the whole path it was to have in the export's folder.
+    QCOMPARE(t.entries(), QStringList{"Sayfa dosyası yazılamadı! " +
+                                      QDir::toNativeSeparators(t.project.folder() + "/html/" + longName) +
+                                      ".html (" + SystemReason::cl_fText(ENAMETOOLONG) + ")"});
     QVERIFY(t.project.cl_vProject.warned(refusedFor(t.entries()), 1));
     QCOMPARE(t.opener.opened, QStringList());
     QCOMPARE(t.project.cl_oEditor->cl_oFindList->cl_fEntries().at(0)->cl_vFirst, t.trend->cl_vPageNumber);
@@ -1214,7 +1216,9 @@ void TestExport::aFullDiskKeepsTheEarlierQmlExport()
         QVERIFY(t.click(QStringLiteral("QML")));
     }
     const QString reason = QStringLiteral(" (") + systemReason(EFBIG) + QLatin1Char(')');
-    QCOMPARE(t.entries(), QStringList{QStringLiteral("Sayfa dosyası yazılamadı! Ornek.dat") + reason});
+    QCOMPARE(t.entries(),
+             QStringList{QStringLiteral("Sayfa dosyası yazılamadı! ") +
+                         QDir::toNativeSeparators(folder + QStringLiteral("/Ornek.dat")) + reason});
     QCOMPARE(t.project.cl_oEditor->cl_oFindList->cl_fEntries().at(0)->cl_vFirst, ornek->cl_vPageNumber);
     QVERIFY(t.project.cl_vProject.warned(refusedFor(t.entries()), 1));
     QVERIFY2(contentsBelow(folder) == earlier, qPrintable(filesBelow(folder).join(' ')));
@@ -1264,13 +1268,18 @@ void TestExport::aFullDiskKeepsTheEarlierExport()
     const QString reason = QStringLiteral(" (") + systemReason(EFBIG) + QLatin1Char(')');
     // The scripts' entry names the script that was not written, below the
     // export's folder, and why.
-    const QString scripts = QStringLiteral("Sayfa betikleri HTML klasörüne kopyalanamadı! scada_data/");
+    const QString scripts =
+        QStringLiteral("Sayfa betikleri HTML klasörüne kopyalanamadı! ") +
+        QDir::toNativeSeparators(t.project.folder() + QStringLiteral("/html/scada_data/"));
     const QStringList entries = t.entries();
     QVERIFY2(std::any_of(
                  entries.cbegin(), entries.cend(),
                  [&](const QString &entry) { return entry.startsWith(scripts) && entry.endsWith(reason); }),
              qPrintable(entries.join('\n')));
-    QCOMPARE(entries.contains(QStringLiteral("Sayfa dosyası yazılamadı! Ana.html") + reason), !pagesFit);
+    QCOMPARE(entries.contains(
+                 QStringLiteral("Sayfa dosyası yazılamadı! ") +
+                 QDir::toNativeSeparators(t.project.folder() + QStringLiteral("/html/Ana.html")) + reason),
+             !pagesFit);
     // Only the real reasons: no word of a missing main page.
     for (const QString &entry : entries)
         QVERIFY2(

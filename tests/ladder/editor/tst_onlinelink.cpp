@@ -2880,16 +2880,32 @@ private slots:
         // The name typed without its extension: the workbook gets it, so the
         // reading dialog, which lists only workbooks, finds it.
         const QString path = p.project.path(QStringLiteral("Kalici.xlsx"));
+        // First a path under a regular file, which no user can write, root
+        // neither: the failure names the whole path it tried and why.
+        const QString notes = p.project.path(QStringLiteral("notlar.txt"));
+        {
+            QFile file(notes);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        bool blocked = true;
         QString askedFolder;
         editor->cl_vValueFileQuestion = [&](bool save, const QString &folder) {
             askedFolder = folder;
             if (save)
-                return p.project.path(QStringLiteral("Kalici"));
+                return blocked ? notes + QStringLiteral("/Kalici") : p.project.path(QStringLiteral("Kalici"));
             return QFile::exists(path) ? path : QString();
         };
         QToolButton *toFile = p.valueFileButton(QStringLiteral("Değişken değerlerini dosyaya yaz."));
         QToolButton *fromFile = p.valueFileButton(QStringLiteral("Değişken değerlerini dosyadan oku."));
         QVERIFY(toFile && fromFile);
+        QTest::mouseClick(toFile, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            p.project.warned(QStringLiteral("Dosya oluşturulamıyor! ") +
+                                 QDir::toNativeSeparators(notes + QStringLiteral("/Kalici.xlsx")) +
+                                 QStringLiteral(" (Yolun bir parçası klasör değil)"),
+                             1),
+            30000);
+        blocked = false;
         QTest::mouseClick(toFile, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(
             p.project.warned(QStringLiteral("Dosya başarıyla oluşturuldu: ") + QDir::toNativeSeparators(path),

@@ -110,10 +110,17 @@ private slots:
         QTest::newRow("another extension is part of the name") << "baglanti.v2"
                                                                << "baglanti.v2.pdf"
                                                                << "PDF dosyası oluşturuldu: %1" << 0;
+        // A file that could not be written is named by its whole path, with
+        // the system's reason: a folder that is not there, and a path under a
+        // regular file, which fails for every user, root too.
         QTest::newRow("folder that does not exist")
             << "yok/baglanti.pdf"
             << ""
-            << "PDF Dosya oluşturulamadı! (Eskisi açık/kullanımda olabiir)" << 1;
+            << "PDF Dosya oluşturulamadı! %1 (Böyle bir dosya ya da klasör yok)" << 1;
+        QTest::newRow("under a regular file")
+            << "notlar.txt/baglanti.pdf"
+            << ""
+            << "PDF Dosya oluşturulamadı! %1 (Yolun bir parçası klasör değil)" << 1;
         QTest::newRow("cancelled") << ""
                                    << ""
                                    << "" << 0;
@@ -130,9 +137,17 @@ private slots:
         _cl_editor *editor = window.editor;
         const QString answered = answer.isEmpty() ? QString() : window.project.path(answer);
         const QString target = written ? window.project.path(file) : QString();
-        // A file written is named by its whole path.
+        // A file written, or not written, is named by its whole path.
         if (written)
             message = message.arg(QDir::toNativeSeparators(target));
+        else if (!answered.isEmpty())
+            message = message.arg(QDir::toNativeSeparators(answered));
+        // The regular file a failing path leads through.
+        {
+            QFile notes(window.project.path(QStringLiteral("notlar.txt")));
+            QVERIFY(notes.open(QIODevice::WriteOnly));
+            notes.write("notlar\n");
+        }
         QStringList askedIn;
         editor->cl_vConnectionsFileQuestion = [&](const QString &folder) {
             askedIn << folder;

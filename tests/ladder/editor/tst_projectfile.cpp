@@ -407,7 +407,8 @@ private slots:
         editor->cl_vDegisiklikVar = false;
         editor->cl_fProjeKaydet();
         // The message says why, in the system's words.
-        QVERIFY2(project.warned(QStringLiteral("Proje kaydedilemedi! (proje dosyası yerine konulamadı: ") +
+        QVERIFY2(project.warned(QStringLiteral("Proje kaydedilemedi! ") + QDir::toNativeSeparators(path) +
+                                    QStringLiteral(" (proje dosyası yerine konulamadı: ") +
                                     SystemReason::cl_fText(EISDIR) + QLatin1Char(')'),
                                 1),
                  qPrintable(project.cl_vWarnings.value(0).first));
@@ -604,10 +605,11 @@ private slots:
         editor->cl_vDegisiklikVar = true;
         editor->cl_fProjeFarkliKaydet();
         QCOMPARE(project.cl_vWarnings,
-                 (QList<QPair<QString, int>>{
-                     {QStringLiteral("Proje kaydedilemedi! (proje dosyası yerine konulamadı: ") +
-                          SystemReason::cl_fText(EISDIR) + QLatin1Char(')'),
-                      1}}));
+                 (QList<QPair<QString, int>>{{QStringLiteral("Proje kaydedilemedi! ") +
+                                                  QDir::toNativeSeparators(taken) +
+                                                  QStringLiteral(" (proje dosyası yerine konulamadı: ") +
+                                                  SystemReason::cl_fText(EISDIR) + QLatin1Char(')'),
+                                              1}}));
         QCOMPARE(listed.count(), 0);
         QCOMPARE(editor->cl_oProjeKunyesi.cl_vDosyaYolu, path);
         QCOMPARE(editor->cl_oProjeKunyesi.cl_vProjeAdi, QStringLiteral("Pompa"));

@@ -18,6 +18,7 @@
 #include "ladder/scene/connector.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
+#include "platform/systemreason.h"
 #include "tests/ladder/editor/editorfixture.h"
 #include "tests/ladder/editor/projectstream.h"
 #include "tests/support/fullfilesystem.h"
@@ -34,6 +35,7 @@
 #include <QToolButton>
 #include <QTreeView>
 
+#include <cerrno>
 #include <cstring>
 #include <limits>
 
@@ -537,8 +539,10 @@ void TestSubProgram::exportOnAFullDiskKeepsTheOldFile()
                  "nothing says saved");
         QCOMPARE(a.project.cl_vWarnings.size(), 1);
         QCOMPARE(a.project.cl_vWarnings.first().second, 1);
-        QVERIFY2(a.project.cl_vWarnings.first().first.startsWith(QStringLiteral("Alt program kaydedilemedi!!")),
-                 qPrintable(a.project.cl_vWarnings.first().first));
+        // The file it tried, by its whole path, and the system's reason.
+        QCOMPARE(a.project.cl_vWarnings.first().first,
+                 QStringLiteral("Alt program kaydedilemedi!! ") + QDir::toNativeSeparators(file) +
+                     QStringLiteral(" (") + SystemReason::cl_fText(EFBIG) + QLatin1Char(')'));
         // The old file still imports.
         _cl_ladFile lad;
         QCOMPARE(lad.cl_fRead(file, &a.editor->cl_oKutuphane), _cl_ladFile::Read);

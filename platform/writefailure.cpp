@@ -1,0 +1,15 @@
+#include "platform/writefailure.h"
+
+#include <QDir>
+
+namespace lumera {
+
+QString WriteFailure::cl_fText(const QString &headline, const QString &path, const QString &reason)
+{
+    QString text = headline + QLatin1Char(' ') + QDir::toNativeSeparators(path);
+    if (!reason.isEmpty())
+        text += QStringLiteral(" (") + reason + QLatin1Char(')');
+    return text;
+}
+
+} // namespace lumera
