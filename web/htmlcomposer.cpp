@@ -12,6 +12,7 @@
 #include "platform/boundedpicture.h"
 #include "platform/safesavefile.h"
 #include "platform/systemreason.h"
+#include "platform/writefailure.h"
 #include "web/webtemplates.h"
 #include "web/webtext.h"
 
@@ -311,17 +312,22 @@ QString _cl_html_composer::cl_fResolveImagePath(const QString &path) const
 
 QString _cl_html_composer::cl_fCopyImage(const QString &path)
 {
+    // What could not be read names the picture; what could not be written,
+    // the whole path it was written to.
     const QFileInfo source(path);
+    const auto unread = [&source](const QString &text) {
+        return text + QLatin1Char(' ') + source.fileName();
+    };
     if (!source.isFile())
-        return tr("Dosya bulunamadı!");
+        return unread(tr("Dosya bulunamadı!"));
     const QString folder = cl_vOutputFolder + QStringLiteral("/img/");
     QDir().mkpath(folder);
     const QString target = folder + source.fileName();
     cl_vCopiedFiles.append(target);
     QFile earlier(target);
     if (earlier.exists() && !earlier.remove())
-        return tr("Var olan dosya üzerine kopyalanamadı!") + QStringLiteral(" (") +
-               SystemReason::cl_fOf(earlier.errorString()) + QLatin1Char(')');
+        return WriteFailure::cl_fText(tr("Var olan dosya üzerine kopyalanamadı!"), target,
+                                      SystemReason::cl_fOf(earlier.errorString()));
     // Only a regular file within a picture's bound is copied, and only a
     // picture the program itself would show: one it refuses (too large to
     // decode, a drawing naming what lies outside it or expanding beyond its
@@ -329,13 +335,13 @@ QString _cl_html_composer::cl_fCopyImage(const QString &path)
     QString reason;
     QByteArray bytes;
     if (!BoundedFile::cl_fRead(source.absoluteFilePath(), BoundedFile::Kind::Picture, &bytes, &reason))
-        return tr("Dosya kopyalanamadı!") + QStringLiteral(" (") + reason + QLatin1Char(')');
+        return unread(tr("Dosya kopyalanamadı!") + QStringLiteral(" (") + reason + QLatin1Char(')'));
     const BoundedPicture::Verdict verdict =
         BoundedPicture::cl_fCheck(bytes, source.suffix().toLower().toLatin1());
     if (verdict.cl_fRefused())
-        return tr("Resim okunamadı!") + QStringLiteral(" (") + verdict.cl_vReason + QLatin1Char(')');
+        return unread(tr("Resim okunamadı!") + QStringLiteral(" (") + verdict.cl_vReason + QLatin1Char(')'));
     if (!SafeSaveFile::cl_fWriteWhole(target, bytes, &reason, QFile::permissions(source.absoluteFilePath())))
-        return tr("Dosya kopyalanamadı!") + QStringLiteral(" (") + reason + QLatin1Char(')');
+        return WriteFailure::cl_fText(tr("Dosya kopyalanamadı!"), target, reason);
     return QString();
 }
 

@@ -32,7 +32,7 @@ void _cl_html_composer::cl_fCopyPictures(QStringList *errors, const QStringList 
         }
         const QString failure = cl_fCopyImage(picture);
         if (!failure.isEmpty())
-            cl_fObjectError(errors, keys.at(i), failure + QLatin1Char(' ') + QFileInfo(picture).fileName());
+            cl_fObjectError(errors, keys.at(i), failure);
     }
 }
 

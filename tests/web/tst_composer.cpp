@@ -876,8 +876,10 @@ void TestComposer::picturesAreCopied()
     f.errors.clear();
     _cl_object *d = f.place(kStaticImage, QRectF(1, 2, 3, 4), "Dosya_Pathimaj=<DATAPATH>/pompa/p1.svg");
     // The reason says why, in the program's words.
-    QCOMPARE(f.write(d), QStringList{"\"Resim\" (Dosya / resim): Var olan dosya üzerine kopyalanamadı! (" +
-                                     SystemReason::cl_fText(EISDIR) + ") p1.svg"});
+    // The file not written is named by its whole path.
+    QCOMPARE(f.write(d), QStringList{"\"Resim\" (Dosya / resim): Var olan dosya üzerine kopyalanamadı! " +
+                                     QDir::toNativeSeparators(img + "p1.svg") + " (" +
+                                     SystemReason::cl_fText(EISDIR) + ")"});
 }
 
 void TestComposer::aPictureTheProgramRefusesIsNotCopied_data()
