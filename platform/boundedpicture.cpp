@@ -271,8 +271,27 @@ Verdict checkAt(const QByteArray &bytes, const QByteArray &format, bool everyFra
 QImage drawDrawing(const QByteArray &bytes, const Verdict &verdict, const Drawn &drawn, QString *reason)
 {
     const QSize size = verdict.cl_vDecodedSize;
-    if (!drawn.cl_vProgramsOwn)
-        return DrawingChild::cl_fDraw(bytes, size, reason);
+    if (!drawn.cl_vProgramsOwn) {
+        // What a drawing costs grows with the size it is drawn at, so a
+        // small preview could draw in time what a page, drawing it at its own
+        // size, refuses. One drawing gets one verdict wherever it is shown:
+        // it is drawn at the size a page holds it at (its own, within the
+        // bound), and a smaller place gets that picture scaled down.
+        const QSize held = verdict.cl_vSize.isEmpty() ? size : drawingSizeAt(verdict.cl_vSize, Drawn());
+        if (held == size)
+            return DrawingChild::cl_fDraw(bytes, size, reason);
+        const QImage image = DrawingChild::cl_fDraw(bytes, held, reason);
+        if (image.isNull())
+            return image;
+        if (size.width() <= held.width() && size.height() <= held.height())
+            return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        // Larger than a page holds it (a panel's object stretched): drawn
+        // again at that size, sharp; where that passes the bound, the
+        // picture already drawn stands in for it, scaled up.
+        QString larger;
+        const QImage sharp = DrawingChild::cl_fDraw(bytes, size, &larger);
+        return sharp.isNull() ? image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation) : sharp;
+    }
     // Drawn as Qt's SVG picture reader draws it: on a transparent picture
     // of its size.
     QSvgRenderer renderer(bytes);

@@ -16,6 +16,11 @@ namespace {
 const QString projectMacro = QStringLiteral("<PROJEPATH>");
 const QString dataMacro = QStringLiteral("<DATAPATH>");
 
+// The room a name has under its preview: the entry's width less the label's
+// margins.
+constexpr int kEntryWidth = 100;
+constexpr int kNameRoom = kEntryWidth - 8;
+
 } // namespace
 
 _cl_libraryview::_cl_libraryview(QWidget *parent) : ImageLibraryDialog(parent), ui(new Ui::_cl_libraryview)
@@ -23,6 +28,8 @@ _cl_libraryview::_cl_libraryview(QWidget *parent) : ImageLibraryDialog(parent), 
     ui->setupUi(this);
     // Its labels show what they are given as it stands, never as markup.
     cl_fFormShowsText(this);
+    // Room for a reason of two lines, whichever picture is chosen.
+    ui->label_reason->setMinimumHeight(2 * ui->label_reason->fontMetrics().lineSpacing() + 4);
     setModal(true);
     connect(ui->list_dizinler, &QListWidget::clicked, this, &_cl_libraryview::on_list_dizinler_clicked);
     connect(ui->listWidget, &QListWidget::currentRowChanged, this,
@@ -106,6 +113,7 @@ void _cl_libraryview::cl_fFillFiles(QListWidgetItem *folderEntry, const QString 
 {
     ui->listWidget->clear();
     cl_oPicItems.clear();
+    on_listWidget_currentRowChanged(-1);
     if (!folderEntry)
         return;
     // The first entry is the project folder, whatever a library folder is called.
@@ -121,18 +129,23 @@ void _cl_libraryview::cl_fFillFiles(QListWidgetItem *folderEntry, const QString 
     QListWidgetItem *selected = nullptr;
     for (const QString &file : files) {
         cl_oPicItems.append(_cl_picitem(QDir::cleanPath(folder + QLatin1Char('/') + file)));
+        const _cl_picitem &item = cl_oPicItems.last();
         auto *label = new QLabel;
         label->setTextFormat(Qt::RichText);
-        label->setText(cl_oPicItems.last().cl_vPreviewHtml);
+        // A name longer than the entry is cut in its middle, with "…", so
+        // that its end (the kind of picture) still shows; the tooltip has it
+        // whole.
+        const QString shown = label->fontMetrics().elidedText(item.cl_vFileName, Qt::ElideMiddle, kNameRoom);
+        label->setText(item.cl_fPreviewHtml(shown));
         // Clicks go to the list, which selects and accepts.
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         auto *entry = new QListWidgetItem(ui->listWidget);
-        entry->setSizeHint(QSize(100, 120));
+        entry->setSizeHint(QSize(kEntryWidth, 120));
         // A picture that could not be read says why where the user points.
-        const _cl_picitem &item = cl_oPicItems.last();
         if (!item.cl_vReason.isEmpty())
-            entry->setToolTip(
-                QStringLiteral("%1 (%2)").arg(QDir::toNativeSeparators(item.cl_vFullPath), item.cl_vReason));
+            entry->setToolTip(cl_fRefusalText(item));
+        else if (shown != item.cl_vFileName)
+            entry->setToolTip(item.cl_vFileName);
         ui->listWidget->setItemWidget(entry, label);
         if (!fileName.isEmpty() && file == fileName)
             selected = entry;
@@ -154,8 +167,27 @@ void _cl_libraryview::on_list_dizinler_clicked(const QModelIndex &index)
 
 void _cl_libraryview::on_listWidget_currentRowChanged(int row)
 {
-    if (row >= 0 && row < cl_oPicItems.size())
-        ui->lineEdit->setText(cl_oPicItems.at(row).cl_vFullPath);
+    // The picture chosen that cannot be drawn says why under the list, as
+    // its entry does where the user points, and the path field too.
+    QString refusal;
+    QString reason;
+    if (row >= 0 && row < cl_oPicItems.size()) {
+        const _cl_picitem &item = cl_oPicItems.at(row);
+        ui->lineEdit->setText(item.cl_vFullPath);
+        if (!item.cl_vReason.isEmpty()) {
+            refusal = cl_fRefusalText(item);
+            reason = tr("Okunamadı: %1").arg(item.cl_vReason);
+        }
+    }
+    // The path is in the field above; the line under the list says why.
+    ui->label_reason->setText(reason);
+    ui->label_reason->setToolTip(refusal);
+    ui->lineEdit->setToolTip(refusal);
+}
+
+QString _cl_libraryview::cl_fRefusalText(const _cl_picitem &item)
+{
+    return QStringLiteral("%1 (%2)").arg(QDir::toNativeSeparators(item.cl_vFullPath), item.cl_vReason);
 }
 
 void _cl_libraryview::on_listWidget_doubleClicked(const QModelIndex &)

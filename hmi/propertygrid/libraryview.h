@@ -55,6 +55,9 @@ public:
     void on_pushButton_clicked();
     void on_pushButton_2_clicked();
 
+    // A picture that cannot be drawn: its whole path and why.
+    static QString cl_fRefusalText(const _cl_picitem &item);
+
     QString cl_vLibraryFolder;
     QString cl_vProjectFolder;
     QString cl_vCurrentImage;

@@ -16,7 +16,6 @@ _cl_picitem::_cl_picitem(const QString &fullPath)
     // Only the preview's pixels go into the markup, as a PNG of its own: a
     // large picture is decoded at the preview's height here, once (a drawing
     // drawn at that height, a photograph scaled by its decoder).
-    QString picture;
     const QImage preview = _cl_pictureCache::cl_fReadImage(
         fullPath, &cl_vReason, QSize(std::numeric_limits<int>::max(), cl_cPreviewHeight));
     QByteArray png;
@@ -28,15 +27,23 @@ _cl_picitem::_cl_picitem(const QString &fullPath)
             png.clear();
     }
     if (!png.isEmpty())
-        picture = QStringLiteral("<p align=\"center\"><img src=\"data:image/png;base64,%1\" height=\"%2\"></p>")
-                      .arg(QString::fromLatin1(png.toBase64()))
-                      .arg(cl_cPreviewHeight);
+        cl_vPictureHtml =
+            QStringLiteral("<p align=\"center\"><img src=\"data:image/png;base64,%1\" height=\"%2\"></p>")
+                .arg(QString::fromLatin1(png.toBase64()))
+                .arg(cl_cPreviewHeight);
     else if (cl_vReason.isEmpty())
         cl_vReason = tr("okunamadı");
+    cl_vPreviewHtml = cl_fPreviewHtml(cl_vFileName);
+}
+
+QString _cl_picitem::cl_fPreviewHtml(const QString &shownName) const
+{
     // File names are outside text: escaped, a name holding markup stays text.
-    cl_vPreviewHtml = picture + QStringLiteral("<p align=\"center\">%1</p>").arg(cl_vFileName.toHtmlEscaped());
+    QString html =
+        cl_vPictureHtml + QStringLiteral("<p align=\"center\">%1</p>").arg(shownName.toHtmlEscaped());
     if (!cl_vReason.isEmpty())
-        cl_vPreviewHtml += QStringLiteral("<p align=\"center\"><small>%1</small></p>").arg(tr("okunamadı"));
+        html += QStringLiteral("<p align=\"center\"><small>%1</small></p>").arg(tr("okunamadı"));
+    return html;
 }
 
 } // namespace lumera

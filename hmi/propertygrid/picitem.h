@@ -23,9 +23,16 @@ public:
     QString cl_vFullPath;
     QString cl_vFileName;
     QString cl_vPreviewHtml;
+    // The same markup with the name shown as given (a name too long for the
+    // entry, cut with "…"); outside text, escaped.
+    QString cl_fPreviewHtml(const QString &shownName) const;
     // Why the picture could not be read, to be shown after its name; empty
     // when its preview shows it.
     QString cl_vReason;
+
+private:
+    // The preview's picture, empty when it could not be read.
+    QString cl_vPictureHtml;
 };
 
 } // namespace lumera

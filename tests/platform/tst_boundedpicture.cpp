@@ -513,7 +513,10 @@ private slots:
             << polygon << Way::Own << test::cl_fTooLongToDraw() << QSize();
         QTest::newRow("that polygon within the bound")
             << polygon << Way::WithinTheBound << test::cl_fTooLongToDraw() << QSize();
-        QTest::newRow("that polygon for a preview") << polygon << Way::Preview << QString() << QSize(80, 80);
+        // Small as a preview draws it, it would draw in time: it is judged at
+        // the size a page holds it, so it gets the page's verdict.
+        QTest::newRow("that polygon for a preview, refused as on a page")
+            << polygon << Way::Preview << test::cl_fTooLongToDraw() << QSize();
         QTest::newRow("a polyline of 99000 points stroked 40 wide at its own size")
             << polyline << Way::Own << test::cl_fTooLongToDraw() << QSize();
         QTest::newRow("that polyline for a preview")
@@ -535,8 +538,9 @@ private slots:
     // at 500 x 500), a polyline stroked wide (a minute at 1600 x 400, seconds
     // at 320 x 80), an entity expanded into gigabytes of text. Through the
     // program's picture reader, in a child of 600 MB: each is drawn, or
-    // refused with why as soon as it passes its bound of time, and asked for
-    // again is refused at once with the same reason.
+    // refused with why as soon as it passes its bound of time, whatever size
+    // it is asked for at, and asked for again is refused at once with the
+    // same reason.
     void aDrawingIsDrawnWithinItsTime()
     {
         QFETCH(QByteArray, drawing);

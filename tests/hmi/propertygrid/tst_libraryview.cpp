@@ -3,12 +3,14 @@
 // Escape give back, and how it lists folders and pictures.
 
 #include "core/boundedfile.h"
+#include "core/picturecache.h"
 #include "hmi/propertygrid/libraryview.h"
 #include "hmi/propertygrid/picitem.h"
 #include "tests/hmi/propertygrid/propertygridfixture.h"
 #include "tests/support/boundedchild.h"
 #include "tests/support/hostilefiles.h"
 #include "tests/support/hostilepictures.h"
+#include "tests/support/layoutcheck.h"
 #include "tests/support/testenvironment.h"
 
 #include <QBuffer>
@@ -324,6 +326,13 @@ private slots:
         return false;
     }
 
+    // A name as its entry shows it: whole where it fits the entry's 92
+    // pixels of text, else cut in its middle with "…".
+    static QString shownName(const QString &fileName)
+    {
+        return QFontMetrics(QApplication::font()).elidedText(fileName, Qt::ElideMiddle, 92);
+    }
+
     static QLabel *previewOf(_cl_libraryview *dialog, const QString &fileName)
     {
         for (int row = 0; row < dialog->cl_oPicItems.size(); ++row)
@@ -558,16 +567,18 @@ private slots:
 
     // Drawings from outside whose drawing costs far more than their bytes
     // say, in the project folder: one polygon of 20000 points crossing itself
-    // everywhere (minutes in Qt's renderer at its own 500 x 500; the preview
-    // is far smaller), a polyline of 99000 points stroked 40 wide (a minute
-    // at its own 1600 x 400, several seconds even at the preview's 320 x 80)
-    // and a drawing of 300 kB using an entity of 4000 letters 100000 times
-    // (gigabytes of text). In a child of 600 MB the user opens the library
-    // and clicks the project folder: the polygon comes up drawn, the
-    // polyline's entry says it could not be read and its tooltip that it
-    // takes too long to draw, the entities' that they expand too far. The
-    // window answers: the user clicks the project's logo, then the polyline,
-    // and the path field follows each click.
+    // everywhere (minutes in Qt's renderer at its own 500 x 500, though the
+    // preview's 80 x 80 would draw in time), a polyline of 99000 points
+    // stroked 40 wide (a minute at its own 1600 x 400) and a drawing of
+    // 300 kB using an entity of 4000 letters 100000 times (gigabytes of
+    // text). In a child of 600 MB the user opens the library and clicks the
+    // project folder: the polygon and the polyline are refused as a page
+    // refuses them, their entries say they could not be read and their
+    // tooltips that they take too long to draw, the entities' that they
+    // expand too far; the page's reader gives the polygon the same reason.
+    // The window answers: the user clicks the project's logo, then the
+    // polyline, the path field follows each click, and the polyline chosen
+    // says why under the list and in the path field's tooltip.
     void aCostlyDrawingIsDrawnOrRefusedWithinItsBound()
     {
         const QColor red(200, 0, 0);
@@ -611,22 +622,92 @@ private slots:
                 // The window answers the user's next clicks.
                 clickPicture(dialog.data(), QStringLiteral("logo.png"));
                 seen << pathField(dialog)->text();
+                auto *reason = dialog->findChild<QLabel *>(QStringLiteral("label_reason"));
+                seen << (reason ? reason->text() : QStringLiteral("no reason line"));
                 clickPicture(dialog.data(), QStringLiteral("kalin.svg"));
-                seen << pathField(dialog)->text();
+                seen << pathField(dialog)->text() << reason->text().remove(QStringLiteral("Okunamadı: "))
+                     << reason->toolTip() << pathField(dialog)->toolTip();
+                // A page reads the polygon the way the preview did.
+                QString onAPage;
+                const QImage page =
+                    _cl_pictureCache::cl_fReadImage(folder + QStringLiteral("kesisen.svg"), &onAPage,
+                                                    BoundedPicture::Drawn::cl_fWithinTheBound());
+                seen << onAPage << QString::number(page.isNull());
                 return seen.join(QLatin1Char('|')).toUtf8();
             },
             600, 60);
         QTRY_VERIFY_WITH_TIMEOUT(child.cl_fEnded(), 120000);
         QVERIFY2(child.cl_fResult().cl_vFinished, qPrintable(child.cl_fResult().cl_fHowItEnded()));
         const QString native = QDir::toNativeSeparators(folder);
+        const QString fatRefused = QStringLiteral("%1kalin.svg (%2)").arg(native, test::cl_fTooLongToDraw());
         QCOMPARE(QString::fromUtf8(child.cl_fResult().cl_vOutput),
-                 QStringList({QStringLiteral("#\nkesisen.svg"), QString(), QStringLiteral("1"),
-                              QStringLiteral("kalin.svg\nokunamadı"),
-                              QStringLiteral("%1kalin.svg (%2)").arg(native, test::cl_fTooLongToDraw()),
+                 QStringList({shownName(QStringLiteral("kesisen.svg")) + QStringLiteral("\nokunamadı"),
+                              QStringLiteral("%1kesisen.svg (%2)").arg(native, test::cl_fTooLongToDraw()),
+                              QStringLiteral("0"), QStringLiteral("kalin.svg\nokunamadı"), fatRefused,
                               QStringLiteral("0"), QStringLiteral("h.svg\nokunamadı"),
                               QStringLiteral("%1h.svg (%2)").arg(native, entities), QStringLiteral("0"),
-                              folder + QStringLiteral("logo.png"), folder + QStringLiteral("kalin.svg")})
+                              folder + QStringLiteral("logo.png"), QString(),
+                              folder + QStringLiteral("kalin.svg"), test::cl_fTooLongToDraw(), fatRefused,
+                              fatRefused, test::cl_fTooLongToDraw(), QStringLiteral("1")})
                      .join(QLatin1Char('|')));
+    }
+
+    // A name longer than its entry: cut in its middle with "…", so that its
+    // kind still shows, and whole in the entry's tooltip; a picture with such
+    // a name that cannot be read names its whole path and why. The user
+    // clicks each: the path field has the whole path, and the one that cannot
+    // be read says why under the list.
+    void aLongNameIsCutWithAnEllipsisAndWholeInItsTooltip()
+    {
+        const QString folder = folders->projectFolder + QLatin1Char('/');
+        const QString drawn = QStringLiteral("pompa-istasyonu-logosu-buyuk.png");
+        const QString unread = QStringLiteral("bozuk-pompa-istasyonu-resmi.png");
+        auto gone = qScopeGuard([&] {
+            QFile::remove(folder + drawn);
+            QFile::remove(folder + unread);
+        });
+        QVERIFY(QFile::copy(folder + QStringLiteral("logo.png"), folder + drawn));
+        {
+            QFile broken(folder + unread);
+            QVERIFY(broken.open(QIODevice::WriteOnly));
+            broken.write("not a picture");
+        }
+        QScopedPointer<_cl_libraryview> dialog(openOn(QString()));
+        clickFolder(dialog.data(), QStringLiteral("vana"));
+        clickFolder(dialog.data(), QStringLiteral("Proje dizini"));
+        auto *reasonLine = dialog->findChild<QLabel *>(QStringLiteral("label_reason"));
+        QVERIFY(reasonLine);
+        for (const QString &file : {drawn, unread}) {
+            QLabel *entry = previewOf(dialog.data(), file);
+            QVERIFY2(entry, qPrintable(file));
+            QTextDocument shown;
+            shown.setHtml(entry->text());
+            const QString name = shown.toPlainText()
+                                     .remove(QChar::ObjectReplacementCharacter)
+                                     .section('\n', 0, 0, QString::SectionSkipEmpty);
+            QVERIFY2(name.contains(QChar(0x2026)) && name != file, qPrintable(name));
+            QCOMPARE(name, shownName(file));
+            QVERIFY(QFontMetrics(entry->font()).horizontalAdvance(name) <= 92);
+            int row = 0;
+            while (dialog->cl_oPicItems.at(row).cl_vFileName != file)
+                ++row;
+            const bool refused = file == unread;
+            const QString refusal = QStringLiteral("%1 (%2)").arg(QDir::toNativeSeparators(folder + file),
+                                                                  dialog->cl_oPicItems.at(row).cl_vReason);
+            QCOMPARE(fileList(dialog)->item(row)->toolTip(), refused ? refusal : file);
+            clickPicture(dialog.data(), file);
+            QCOMPARE(pathField(dialog)->text(), folder + file);
+            QCOMPARE(reasonLine->text(),
+                     refused ? QStringLiteral("Okunamadı: ") + dialog->cl_oPicItems.at(row).cl_vReason
+                             : QString());
+            QCOMPARE(reasonLine->toolTip(), refused ? refusal : QString());
+            QCOMPARE(pathField(dialog)->toolTip(), refused ? refusal : QString());
+        }
+        QVERIFY(!reasonLine->text().isEmpty());
+        // The reason fits its line under the list.
+        const QStringList problems =
+            test::layoutProblems(dialog.data()).filter(QStringLiteral("label_reason"));
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
     void aLargePhotographIsPreviewedScaled_data()
