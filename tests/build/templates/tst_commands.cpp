@@ -200,6 +200,16 @@ private slots:
     void simulatorRunsInTheEditorsMemory();
 
 private:
+    // One column of a data log: its label as C text, its format, its operand.
+    struct LogColumn
+    {
+        QString label;
+        QString format;
+        QString operand;
+    };
+    void runDataLog(CommandBench &bench, const QList<LogColumn> &columns, const QString &script,
+                    const QString &folderPrefix, QStringList *lines);
+
     QTemporaryDir cl_vFolder;
     QString cl_vHostCompiler;
 };
@@ -764,42 +774,12 @@ void TestCommands::aDataLogRecordHoldsTheDigitsOfItsValues()
     QFETCH(QString, record);
     CommandBench bench;
     declare(bench, "S:Bit F:Real D:Double_word X:Integer");
-    const QList<QList<_cl_object *>> rungs = placeProgram(bench, "0(S) 72()");
-    // The data log's set-up, as the power-on code makes it.
-    QStringList init = {"{",
-                        "static const char kyb_file[] = \"Kayit\";",
-                        "static const char *const kyb_labels[3] = {\"F\", \"D\", \"X\"};",
-                        "I32 p[8];",
-                        "DRV_OPEN(DRIVER_LOG, 0);",
-                        "p[0] = APP_GET_VRADDR(kyb_file);",
-                        "p[1] = REC_TRIGER;",
-                        "p[2] = 1;",
-                        "p[3] = 100;",
-                        "p[4] = 0;",
-                        "DRV_IOCTL(DRIVER_LOG, IOCTL_LOG_INIT, p);"};
-    const QStringList formats = {"FRMT_FLOAT", "FRMT_UINT32", "FRMT_INT32"};
-    const QStringList names = {"F", "D", "X"};
-    for (int i = 0; i < 3; ++i)
-        init << QStringLiteral("p[0] = APP_GET_VRADDR(kyb_labels[%1]);").arg(i)
-             << QStringLiteral("p[1] = %1;").arg(formats.at(i))
-             << QStringLiteral("p[2] = (I32)(&%1);").arg(bench.expression(names.at(i)))
-             << "DRV_IOCTL(DRIVER_LOG, IOCTL_LOG_ADDITEM, p);";
-    init << "}";
-    const QString source =
-        bench.program(rungs, true, init, scriptToC(bench, "F=" + real + " D=4294967295 X=-5 S=1 scan"));
-    QVERIFY2(bench.generationErrors().isEmpty(), qPrintable(bench.generationErrors().join(", ")));
-
-    const QString folder = cl_vFolder.path() + "/log_" +
-                           QString(QTest::currentDataTag()).replace(QRegularExpression("\\W"), "_");
-    QVERIFY(QDir().mkpath(folder));
-    const QString failure = compileProgram(cl_vHostCompiler, folder, source);
-    QVERIFY2(failure.isEmpty(), qPrintable(failure + "\n" + source));
-    int exitCode = 0;
-    runProgram(folder + "/program", {}, folder, &exitCode);
-    QCOMPARE(exitCode, 0);
-    QFile file(folder + "/Kayit.csv");
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    QStringList lines;
+    runDataLog(bench,
+               {{"\"F\"", "FRMT_FLOAT", "F"}, {"\"D\"", "FRMT_UINT32", "D"}, {"\"X\"", "FRMT_INT32", "X"}},
+               "F=" + real + " D=4294967295 X=-5 S=1 scan", "log_", &lines);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(lines.size(), 2);
     QCOMPARE(lines.at(0), QStringLiteral("time;F;D;X"));
     QCOMPARE(lines.at(1).section(';', 1), record);
@@ -824,11 +804,32 @@ void TestCommands::aDataLogLabelIsKeptWholeOrRefused()
     QFETCH(bool, kept);
     CommandBench bench;
     declare(bench, "S:Bit X:Integer");
+    QStringList lines;
+    runDataLog(bench, {{"\"X\"", "FRMT_INT32", "X"}, {ctext::stringLiteral(label), "FRMT_INT32", "X"}},
+               "X=7 S=1 scan", "label_", &lines);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.at(0), kept ? QStringLiteral("time;X;") + label : QStringLiteral("time;X"));
+    QCOMPARE(lines.at(1).section(';', 1), kept ? QStringLiteral("7;7") : QStringLiteral("7"));
+    QCOMPARE(label.toUtf8().size() <= _cl_logtab::cl_cLabelBytes, kept);
+}
+
+// A program of one data-log command whose log "Kayit" has `columns`, set up
+// as the power-on code makes it, built for the simulator in a folder of the
+// row's name and run through `script`: the lines of the file it wrote.
+void TestCommands::runDataLog(CommandBench &bench, const QList<LogColumn> &columns, const QString &script,
+                              const QString &folderPrefix, QStringList *lines)
+{
     const QList<QList<_cl_object *>> rungs = placeProgram(bench, "0(S) 72()");
+    QStringList labels;
+    for (const LogColumn &column : columns)
+        labels << column.label;
     QStringList init = {"{",
                         "static const char kyb_file[] = \"Kayit\";",
-                        "static const char *const kyb_labels[2] = {\"X\", " + ctext::stringLiteral(label) +
-                            "};",
+                        QStringLiteral("static const char *const kyb_labels[%1] = {%2};")
+                            .arg(columns.size())
+                            .arg(labels.join(QStringLiteral(", "))),
                         "I32 p[8];",
                         "DRV_OPEN(DRIVER_LOG, 0);",
                         "p[0] = APP_GET_VRADDR(kyb_file);",
@@ -837,15 +838,16 @@ void TestCommands::aDataLogLabelIsKeptWholeOrRefused()
                         "p[3] = 100;",
                         "p[4] = 0;",
                         "DRV_IOCTL(DRIVER_LOG, IOCTL_LOG_INIT, p);"};
-    for (int i = 0; i < 2; ++i)
-        init << QStringLiteral("p[0] = APP_GET_VRADDR(kyb_labels[%1]);").arg(i) << "p[1] = FRMT_INT32;"
-             << QStringLiteral("p[2] = (I32)(&%1);").arg(bench.expression("X"))
+    for (int i = 0; i < columns.size(); ++i)
+        init << QStringLiteral("p[0] = APP_GET_VRADDR(kyb_labels[%1]);").arg(i)
+             << QStringLiteral("p[1] = %1;").arg(columns.at(i).format)
+             << QStringLiteral("p[2] = (I32)(&%1);").arg(bench.expression(columns.at(i).operand))
              << "DRV_IOCTL(DRIVER_LOG, IOCTL_LOG_ADDITEM, p);";
     init << "}";
-    const QString source = bench.program(rungs, true, init, scriptToC(bench, "X=7 S=1 scan"));
+    const QString source = bench.program(rungs, true, init, scriptToC(bench, script));
     QVERIFY2(bench.generationErrors().isEmpty(), qPrintable(bench.generationErrors().join(", ")));
 
-    const QString folder = cl_vFolder.path() + "/label_" +
+    const QString folder = cl_vFolder.path() + "/" + folderPrefix +
                            QString(QTest::currentDataTag()).replace(QRegularExpression("\\W"), "_");
     QVERIFY(QDir().mkpath(folder));
     const QString failure = compileProgram(cl_vHostCompiler, folder, source);
@@ -855,11 +857,7 @@ void TestCommands::aDataLogLabelIsKeptWholeOrRefused()
     QCOMPARE(exitCode, 0);
     QFile file(folder + "/Kayit.csv");
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 2);
-    QCOMPARE(lines.at(0), kept ? QStringLiteral("time;X;") + label : QStringLiteral("time;X"));
-    QCOMPARE(lines.at(1).section(';', 1), kept ? QStringLiteral("7;7") : QStringLiteral("7"));
-    QCOMPARE(label.toUtf8().size() <= _cl_logtab::cl_cLabelBytes, kept);
+    *lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
 }
 
 // The pace of the simulator's loop: each pass runs the milliseconds the wall

@@ -404,6 +404,30 @@ bool writeStandInImages(const QByteArray &bytes)
     return true;
 }
 
+// The user asks for the package "Hat.lin" with the button, and the build
+// refuses it before any compiler runs: the banner says that no package was
+// written, none is, nor the compiler's object file, and nothing stays busy.
+// The lines of the find list, shown as the user sees them, go to `shown`.
+void askPackageRefused(BuildWindow &window, QStringList *shown)
+{
+    _cl_editor *editor = window.editor;
+    editor->cl_vPackageFileQuestion = [&window](const QString &) { return window.project.path("Hat.lin"); };
+    QTest::mouseClick(toolButton(editor, QStringLiteral("Derlenmiş dosya üret")), Qt::LeftButton);
+    QTRY_VERIFY2(window.project.warned(QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1),
+                 qPrintable(window.project.cl_vWarnings.value(0).first));
+    QVERIFY(!QFileInfo::exists(window.project.path("Hat.lin")));
+    QVERIFY(!QFileInfo::exists(cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("compiler/ladder.o")));
+    QVERIFY(!editor->cl_vBusy);
+    _cl_findlist *findList = editor->cl_oFindList;
+    findList->resize(600, 400);
+    findList->show();
+    QVERIFY(QTest::qWaitForWindowExposed(findList));
+    for (int i = 0; i < findList->listWidget->count(); ++i)
+        *shown << findList->listWidget->item(i)->text();
+    for (const QString &text : qAsConst(*shown))
+        QVERIFY2(!text.startsWith(QLatin1String("Derleyici")), qPrintable(text));
+}
+
 } // namespace
 
 class TestEditorBuildOutputs : public QObject
@@ -738,25 +762,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(log));
         QCOMPARE(log->cl_oGrid->cl_fCellText(1, 0), label);
 
-        editor->cl_vPackageFileQuestion = [&](const QString &) { return window.project.path("Hat.lin"); };
-        QTest::mouseClick(toolButton(editor, QStringLiteral("Derlenmiş dosya üret")), Qt::LeftButton);
-        QTRY_VERIFY2(
-            window.project.warned(QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1),
-            qPrintable(window.project.cl_vWarnings.value(0).first));
-        QVERIFY(!QFileInfo::exists(window.project.path("Hat.lin")));
-        QVERIFY(!editor->cl_vBusy);
-        _cl_findlist *findList = editor->cl_oFindList;
-        findList->resize(600, 400);
-        findList->show();
-        QVERIFY(QTest::qWaitForWindowExposed(findList));
         QStringList shown;
-        for (int i = 0; i < findList->listWidget->count(); ++i)
-            shown << findList->listWidget->item(i)->text();
+        askPackageRefused(window, &shown);
+        if (QTest::currentTestFailed())
+            return;
         const QString finding = QStringLiteral("Log ayarları, \"0\" satırı, \"Etiket\" sütunu: %1 \"%2\"")
                                     .arg(_cl_logtab::cl_fLabelRefusal(label), label);
         QVERIFY2(shown.contains(finding), qPrintable(shown.join('|')));
-        for (const QString &text : qAsConst(shown))
-            QVERIFY2(!text.startsWith(QLatin1String("Derleyici")), qPrintable(text));
     }
 
     // A PID block as a project saved before the rule brings it: its process
@@ -788,27 +800,14 @@ private slots:
         QVERIFY(editor->cl_fPidPanel()->cl_fLoad(in));
         QCOMPARE(editor->cl_fPidPanel()->cl_fTab(0)->cl_oRowOperand.value(1), input);
 
-        editor->cl_vPackageFileQuestion = [&](const QString &) { return window.project.path("Hat.lin"); };
-        QTest::mouseClick(toolButton(editor, QStringLiteral("Derlenmiş dosya üret")), Qt::LeftButton);
-        QTRY_VERIFY2(
-            window.project.warned(QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1),
-            qPrintable(window.project.cl_vWarnings.value(0).first));
-        QVERIFY(!QFileInfo::exists(window.project.path("Hat.lin")));
-        QVERIFY(!QFileInfo::exists(cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("compiler/ladder.o")));
-        QVERIFY(!editor->cl_vBusy);
-        _cl_findlist *findList = editor->cl_oFindList;
-        findList->resize(600, 400);
-        findList->show();
-        QVERIFY(QTest::qWaitForWindowExposed(findList));
         QStringList shown;
-        for (int i = 0; i < findList->listWidget->count(); ++i)
-            shown << findList->listWidget->item(i)->text();
+        askPackageRefused(window, &shown);
+        if (QTest::currentTestFailed())
+            return;
         const QString finding =
             QStringLiteral("Kazan, \"Proses değeri\" satırı, \"Operand\" sütunu: CPU_IP1 Bit "
                            "tipinde; burası yalnızca Integer tipinde bir operand alır.");
         QVERIFY2(shown.contains(finding), qPrintable(shown.join('|')));
-        for (const QString &text : qAsConst(shown))
-            QVERIFY2(!text.startsWith(QLatin1String("Derleyici")), qPrintable(text));
     }
 
     // A message whose text takes more bytes in the controller than it has
