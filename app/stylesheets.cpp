@@ -1,6 +1,7 @@
 #include "app/stylesheets.h"
 #include "core/boundedfile.h"
 #include "core/shippeddata.h"
+#include "core/stylesheetpieces.h"
 
 #include <QDir>
 #include <QFile>
@@ -84,7 +85,10 @@ QStringList _cl_styleSheets::cl_fRead(const QString &folder, QStringList *refuse
             refused && refusal != BoundedFile::Refusal::Missing)
             *refused << QStringLiteral("%1 (%2)").arg(QDir::toNativeSeparators(path), reason);
         QStringList others;
-        texts << ownPicturesOnly(QString::fromUtf8(bytes), &others);
+        // The pieces the theme's sheets share go in first, so that what they
+        // name is looked at as the sheet's own text is.
+        const QString text = StyleSheetPieces::cl_fExpand(folder, QString::fromUtf8(bytes), refused);
+        texts << ownPicturesOnly(text, &others);
         if (leftOut)
             for (const QString &name : qAsConst(others))
                 *leftOut << QStringLiteral("%1 (%2)").arg(QDir::toNativeSeparators(path), name);

@@ -14,6 +14,7 @@
 #include "core/commandindex.h"
 #include "core/commandoperanddef.h"
 #include "core/languagetext.h"
+#include "core/stylesheetpieces.h"
 #include "hardware/cpu/cpusiniflari.h"
 #include "hardware/otumkonfig.h"
 #include "ladder/editor/editor.h"
@@ -57,10 +58,13 @@ QString stylesFolder()
     return cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("styles/");
 }
 
+// A sheet's text as the program reads it: its file, with the pieces it
+// shares with other sheets put in.
 QString styleText(const QString &theme, int text)
 {
-    return QString::fromUtf8(
-        fileBytes(stylesFolder() + theme + QLatin1Char('/') + _cl_styleSheets::cl_fFileName(text)));
+    return StyleSheetPieces::cl_fExpand(
+        stylesFolder() + theme, QString::fromUtf8(fileBytes(stylesFolder() + theme + QLatin1Char('/') +
+                                                            _cl_styleSheets::cl_fFileName(text))));
 }
 
 // The main window's sheet: the theme's "app.css" after the program's own rules.
@@ -168,6 +172,7 @@ private slots:
     void themeFolder_data();
     void themeFolder();
     void shippedThemesHaveEveryFile();
+    void aSharedPieceStandsWhereASheetNamesIt();
     void textsGoToTheirWindows();
     void missingFileGivesAnEmptyText();
     void aSheetThatIsNoFileIsToldOnce_data();
@@ -248,6 +253,48 @@ void TestThemes::shippedThemesHaveEveryFile()
     // The two themes differ where it shows: the window's own sheet.
     QVERIFY(styleText(QStringLiteral("dark"), _cl_styleSheets::App) !=
             styleText(QStringLiteral("light"), _cl_styleSheets::App));
+}
+
+// The dark theme's cell editors are written once, in a piece the sheets
+// that need them name: each of those sheets, read, holds the piece's rules
+// where it names it, and no sheet keeps a line naming a piece. The light
+// theme names none: its sheets read as their files are. A piece that cannot
+// be read is named with why, and the sheet keeps the rest of its rules.
+void TestThemes::aSharedPieceStandsWhereASheetNamesIt()
+{
+    using S = _cl_styleSheets;
+    const QString dark = stylesFolder() + QStringLiteral("dark");
+    QFile pieceFile(dark + QStringLiteral("/celleditors.css"));
+    QVERIFY(pieceFile.open(QIODevice::ReadOnly));
+    const QString piece = QString::fromUtf8(pieceFile.readAll()).trimmed();
+    QVERIFY(piece.contains(QStringLiteral("border-color: #2f74c0;")));
+    QStringList refused;
+    const QStringList texts = S::cl_fRead(dark, &refused);
+    QCOMPARE(refused, QStringList());
+    for (int i = 0; i < S::Count; ++i) {
+        const bool shares = i == S::App || i == S::TagEditor || i == S::PropertyGrid || i == S::Simulator;
+        QVERIFY2(texts.at(i).count(piece) == (shares ? 1 : 0), qPrintable(S::cl_fFileName(i)));
+        QVERIFY2(!texts.at(i).contains(QStringLiteral("piece:")), qPrintable(S::cl_fFileName(i)));
+    }
+    // In the window's sheet it stands where app.css names it: after the
+    // fields' focus frames, before the disabled fields' writing.
+    const QString app = texts.at(S::App);
+    QVERIFY(app.indexOf(QStringLiteral("QComboBox:focus {")) < app.indexOf(piece));
+    QVERIFY(app.indexOf(piece) < app.indexOf(QStringLiteral("QLineEdit:disabled")));
+    const QStringList light = S::cl_fRead(stylesFolder() + QStringLiteral("light"));
+    for (int i = 0; i < S::Count; ++i)
+        QCOMPARE(light.at(i), QString::fromUtf8(
+                                  fileBytes(stylesFolder() + QStringLiteral("light/") + S::cl_fFileName(i))));
+
+    QVERIFY(pieceFile.remove());
+    refused.clear();
+    const QString withoutPiece = S::cl_fRead(dark, &refused).at(S::TagEditor);
+    QVERIFY(!refused.isEmpty());
+    QVERIFY2(refused.first().startsWith(QDir::toNativeSeparators(dark + QStringLiteral("/celleditors.css")) +
+                                        QStringLiteral(" (")),
+             qPrintable(refused.join('\n')));
+    QVERIFY(withoutPiece.contains(QStringLiteral("/* piece: celleditors.css */")));
+    QVERIFY(withoutPiece.contains(QStringLiteral("QHeaderView::section {")));
 }
 
 void TestThemes::textsGoToTheirWindows()

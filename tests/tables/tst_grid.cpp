@@ -3,6 +3,7 @@
 // row, sorting, and that every row number means the row on screen.
 
 #include "core/refusalnote.h"
+#include "core/stylesheetpieces.h"
 #include "tables/grid/imagelibrarydialog.h"
 #include "tables/grid/lmd_grid.h"
 #include "tables/grid/lmd_tableview.h"
@@ -573,10 +574,15 @@ private slots:
         QFETCH(QString, theme);
         QFETCH(QString, pageSheet);
         QFETCH(QColor, cells);
+        // Each sheet with the pieces it shares with others put in, as the
+        // program reads it.
         const auto sheet = [&theme](const QString &name) {
-            QFile file(QCoreApplication::applicationDirPath() + QStringLiteral("/styles/") + theme +
-                       QLatin1Char('/') + name);
-            return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+            const QString folder =
+                QCoreApplication::applicationDirPath() + QStringLiteral("/styles/") + theme;
+            QFile file(folder + QLatin1Char('/') + name);
+            return file.open(QIODevice::ReadOnly)
+                       ? StyleSheetPieces::cl_fExpand(folder, QString::fromUtf8(file.readAll()))
+                       : QString();
         };
         // The window under the theme's sheet, the page under its own, as the
         // program sets them.

@@ -6,6 +6,7 @@
 #include "core/operandmanager.h"
 #include "core/operandvalue.h"
 #include "core/refusalnote.h"
+#include "core/stylesheetpieces.h"
 #include "tables/grid/lmd_grid.h"
 #include "tables/grid/lmd_tableview.h"
 #include "tables/grid/tablecol.h"
@@ -164,7 +165,8 @@ class TestOperandPage : public QObject
         QFile sheet(QCoreApplication::applicationDirPath() + QStringLiteral("/styles/") + theme +
                     QStringLiteral("/tageditor.css"));
         QVERIFY2(sheet.open(QIODevice::ReadOnly), qPrintable(sheet.fileName()));
-        cl_oPage->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+        cl_oPage->setStyleSheet(
+            StyleSheetPieces::cl_fExpand(QFileInfo(sheet).path(), QString::fromUtf8(sheet.readAll())));
         makeProject(0);
         cl_oPage->resize(1192, 755);
         cl_oPage->show();
