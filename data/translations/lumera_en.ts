@@ -2398,14 +2398,6 @@ message</translation>
         <translation>The workbook could not be read.</translation>
     </message>
     <message>
-        <source>Dosya yazılamadı: %1</source>
-        <translation>The file could not be written: %1</translation>
-    </message>
-    <message>
-        <source>Dosya yazılamadı: %1 (%2)</source>
-        <translation>The file could not be written: %1 (%2)</translation>
-    </message>
-    <message>
         <source>Çalışma kitabının paylaşılan metinleri bulunamadı.</source>
         <translation>The shared texts of the workbook were not found.</translation>
     </message>
@@ -2420,6 +2412,18 @@ message</translation>
     <message>
         <source>Dosya bir çalışma kitabı için çok büyük (%1 MB; en çok %2 MB olur).</source>
         <translation>The file is too large for a workbook (%1 MB; at most %2 MB).</translation>
+    </message>
+    <message>
+        <source>dosya adı yok</source>
+        <translation>no file name</translation>
+    </message>
+    <message>
+        <source>bellek yetmedi</source>
+        <translation>not enough memory</translation>
+    </message>
+    <message>
+        <source>Dosya yazılamadı:</source>
+        <translation>The file could not be written:</translation>
     </message>
 </context>
 <context>
@@ -3128,10 +3132,6 @@ settings</translation>
         <translation>Recent</translation>
     </message>
     <message>
-        <source>Son projeler listesi kaydedilemedi: %1</source>
-        <translation>The list of recent projects could not be saved: %1</translation>
-    </message>
-    <message>
         <source>Cihazlar</source>
         <translation>Devices</translation>
     </message>
@@ -3146,10 +3146,6 @@ settings</translation>
     <message>
         <source>Hakkında</source>
         <translation>About</translation>
-    </message>
-    <message>
-        <source>Cihaz listesi kaydedilemedi: %1</source>
-        <translation>The device list could not be saved: %1</translation>
     </message>
     <message>
         <source>Kaydedilmemiş projeler var, kaydedilsin mi?</source>
@@ -3180,16 +3176,8 @@ settings</translation>
         <translation>A project of this name already exists: </translation>
     </message>
     <message>
-        <source>Proje klasörü oluşturulamadı: </source>
-        <translation>The project folder could not be created: </translation>
-    </message>
-    <message>
         <source>Proje kaydedilsin mi?</source>
         <translation>Save the project?</translation>
-    </message>
-    <message>
-        <source>Proje kaydedilemedi!</source>
-        <translation>The project could not be saved!</translation>
     </message>
     <message>
         <source>Geri yükleme yapılamadı; %1 projesi kendi dosyasından yeniden açıldı.</source>
@@ -3330,6 +3318,18 @@ settings</translation>
     <message>
         <source>%1 (proje: %2)</source>
         <translation>%1 (project: %2)</translation>
+    </message>
+    <message>
+        <source>Son projeler listesi kaydedilemedi:</source>
+        <translation>The list of recent projects could not be saved:</translation>
+    </message>
+    <message>
+        <source>Cihaz listesi kaydedilemedi:</source>
+        <translation>The device list could not be saved:</translation>
+    </message>
+    <message>
+        <source>Proje klasörü oluşturulamadı:</source>
+        <translation>The project folder could not be created:</translation>
     </message>
 </context>
 <context>
@@ -4905,10 +4905,6 @@ used</translation>
         <translation>Kyb connections (*.pdf)</translation>
     </message>
     <message>
-        <source>PDF Dosya oluşturulamadı! (Eskisi açık/kullanımda olabiir)</source>
-        <translation>The PDF file could not be created! (The old one may be open/in use)</translation>
-    </message>
-    <message>
         <source>Rapor yazıcıya gönderildi.</source>
         <translation>The report was sent to the printer.</translation>
     </message>
@@ -4927,10 +4923,6 @@ used</translation>
     <message>
         <source>Bu proje eski bir versiyonun yedeği. Projeyi kaydetmek için farklı kaydet seçeneği ile adını değiştiriniz! (Proje kaydedilmedi!)</source>
         <translation>This project is a backup of an old version. To save the project, rename it with Save as! (The project was not saved!)</translation>
-    </message>
-    <message>
-        <source>%1 başka bir sekmede açık</source>
-        <translation>%1 is open in another tab</translation>
     </message>
     <message>
         <source>Kaydedildi</source>
@@ -5854,6 +5846,14 @@ The PLC is in Stop!</translation>
         <source>İptal</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>PDF Dosya oluşturulamadı!</source>
+        <translation>The PDF file could not be created!</translation>
+    </message>
+    <message>
+        <source>başka bir sekmede açık</source>
+        <translation>open in another tab</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_elektrikbaski</name>
@@ -5904,6 +5904,10 @@ The PLC is in Stop!</translation>
     <message>
         <source>TC J Tipi</source>
         <translation>TC type J</translation>
+    </message>
+    <message>
+        <source>PDF yazıcısı dosyayı açamadı</source>
+        <translation>the PDF writer could not open the file</translation>
     </message>
 </context>
 <context>
@@ -6528,6 +6532,10 @@ address</translation>
     <message>
         <source>Proje dizini</source>
         <translation>Project folder</translation>
+    </message>
+    <message>
+        <source>Okunamadı: %1</source>
+        <translation>Could not be read: %1</translation>
     </message>
 </context>
 <context>

@@ -680,30 +680,14 @@ private slots:
         if (place.jump)
             finding = finding.arg(editor->cl_oLayerList.first()->cl_vName);
         QSignalSpy windowAsked(editor, &_cl_editor::cl_sMesajPenceresiAc);
-        editor->cl_vPackageFileQuestion = [&](const QString &) { return window.project.path("Hat.lin"); };
-        QTest::mouseClick(toolButton(editor, QStringLiteral("Derlenmiş dosya üret")), Qt::LeftButton);
-        QVERIFY2(window.project.warned(QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1),
-                 qPrintable(window.project.cl_vWarnings.value(0).first));
-        QVERIFY(!packageTold(window.project));
-        QVERIFY(!QFileInfo::exists(window.project.path("Hat.lin")));
-        QVERIFY(!QFileInfo::exists(cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("compiler/ladder.o")));
-        QVERIFY(!editor->cl_vBusy);
-
-        _cl_findlist *findList = editor->cl_oFindList;
-        findList->resize(400, 500);
-        findList->show();
-        QVERIFY(QTest::qWaitForWindowExposed(findList));
-        QListWidget *list = findList->listWidget;
-        int row = -1;
         QStringList shown;
-        for (int i = 0; i < list->count(); ++i) {
-            shown << list->item(i)->text();
-            if (list->item(i)->text() == finding)
-                row = i;
-        }
+        askPackageRefused(window, &shown);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(!packageTold(window.project));
+        QListWidget *list = editor->cl_oFindList->listWidget;
+        const int row = shown.indexOf(finding);
         QVERIFY2(row >= 0, qPrintable(shown.join('|')));
-        for (const QString &text : qAsConst(shown))
-            QVERIFY2(!text.startsWith(QLatin1String("Derleyici")), qPrintable(text));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(list->item(row)).center());
         if (place.jump) {
