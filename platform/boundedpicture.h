@@ -35,7 +35,10 @@ namespace lumera {
 // so a drawing from outside is drawn by DrawingChild, in a process of its
 // own bounded in memory and processor time, and refused with why when it
 // passes either; only the program's own drawings, as it ships them, are
-// drawn here. Bytes reach this class already bounded by their reader
+// drawn here. Since that cost grows with the size drawn, a drawing from
+// outside is always drawn at the size a page holds it (its own, within the
+// bound) and scaled for a smaller place, so a preview never draws what a
+// page refuses: one drawing, one verdict. Bytes reach this class already bounded by their reader
 // (BoundedFile or RegularFile), and what is inside a drawing is part of
 // those bytes.
 class BoundedPicture

@@ -456,6 +456,10 @@ Do you want to replace it?</translation>
         <source>%1 kaydedilemedi: %2</source>
         <translation>%1 could not be saved: %2</translation>
     </message>
+    <message>
+        <source>%1 kaydedilemedi:</source>
+        <translation>%1 could not be saved:</translation>
+    </message>
 </context>
 <context>
     <name>UpdateManifest</name>
@@ -491,12 +495,16 @@ Do you want to replace it?</translation>
         <translation>no download folder could be made in %1: %2</translation>
     </message>
     <message>
-        <source>paket kaydedilemedi: %1</source>
-        <translation>the package could not be saved: %1</translation>
-    </message>
-    <message>
         <source>indirilen paketin SHA-256 özeti (%1) sürüm bildirimindekiyle (%2) aynı değil; paket bozuk ya da değiştirilmiş, hiçbir şey yüklenmedi</source>
         <translation>the SHA-256 digest of the package downloaded (%1) is not the one of the version notice (%2); the package is damaged or was changed, nothing was installed</translation>
+    </message>
+    <message>
+        <source>paket kaydedilemedi:</source>
+        <translation>the package could not be saved:</translation>
+    </message>
+    <message>
+        <source>sürüm dosyası yazılamadı:</source>
+        <translation>the version file could not be written:</translation>
     </message>
 </context>
 <context>

@@ -375,6 +375,10 @@ void TestUpdate::aFullDiskIsToldInTheSystemsWords()
     const QString reason = SystemReason::cl_fText(EFBIG);
     QVERIFY2(program.cl_fError().contains(reason), qPrintable(program.cl_fError()));
     QVERIFY2(!program.cl_fError().contains(QLatin1String("Unknown error")), qPrintable(program.cl_fError()));
+    // The file that was not written is named by its whole path.
+    QVERIFY2(
+        program.cl_fError().contains(QDir::toNativeSeparators(fixture.programFolder()) + QLatin1Char('/')),
+        qPrintable(program.cl_fError()));
     QCOMPARE(snapshot(fixture.programFolder()), before);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/safesavefile.h"
 #include "platform/systemreason.h"
+#include "platform/writefailure.h"
 
 #include <QCryptographicHash>
 #include <QEventLoop>
@@ -85,7 +86,12 @@ bool UpdateDownload::cl_fFetch(const QUrl &address, QIODevice &sink, QCryptograp
     if (tooBig)
         cl_vError = tr("%1: %2 bayttan büyük").arg(address.toString()).arg(maxBytes);
     else if (writeFailed)
-        cl_vError = tr("%1 kaydedilemedi: %2").arg(address.toString(), writeFailure(sink));
+        // The file it was written to is named whole, with the reason.
+        cl_vError =
+            qobject_cast<QFileDevice *>(&sink)
+                ? WriteFailure::cl_fText(tr("%1 kaydedilemedi:").arg(address.toString()),
+                                         qobject_cast<QFileDevice *>(&sink)->fileName(), writeFailure(sink))
+                : tr("%1 kaydedilemedi: %2").arg(address.toString(), writeFailure(sink));
     else if (reply->error() != QNetworkReply::NoError)
         cl_vError = QStringLiteral("%1: %2").arg(address.toString(), reply->errorString());
     delete reply;

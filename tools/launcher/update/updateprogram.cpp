@@ -4,6 +4,7 @@
 #include "platform/safesavefile.h"
 #include "platform/settingsstore.h"
 #include "platform/systemreason.h"
+#include "platform/writefailure.h"
 #include "tools/launcher/update/packageinstaller.h"
 #include "tools/launcher/update/updatedownload.h"
 #include "tools/launcher/update/updatemanifest.h"
@@ -149,7 +150,7 @@ int UpdateProgram::cl_fInstall()
     if (!fetched)
         return fail(fetch.cl_fError());
     if (!whole)
-        return fail(tr("paket kaydedilemedi: %1").arg(stored));
+        return fail(WriteFailure::cl_fText(tr("paket kaydedilemedi:"), packageFile, stored));
     if (sha256.result() != manifest.cl_fSha256())
         return fail(tr("indirilen paketin SHA-256 özeti (%1) sürüm bildirimindekiyle (%2) aynı değil; "
                        "paket bozuk ya da değiştirilmiş, hiçbir şey yüklenmedi")
@@ -163,7 +164,8 @@ int UpdateProgram::cl_fInstall()
     QString error;
     if (!SafeSaveFile::cl_fWriteWhole(versionFile(cl_vProgramFolder),
                                       "Version " + manifest.cl_fVersionText().toUtf8() + '\n', &error))
-        return fail(error);
+        return fail(
+            WriteFailure::cl_fText(tr("sürüm dosyası yazılamadı:"), versionFile(cl_vProgramFolder), error));
     return Current;
 }
 
