@@ -23,6 +23,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 
 #include <memory>
 
@@ -523,6 +524,84 @@ private slots:
             QVERIFY(again);
             QCOMPARE(again->text(), typed);
         }
+    }
+
+    // A web object's address on the project's own controller: the operand
+    // there must be of the type the object reads it as. Typed into the
+    // address cell with Return, as a user does.
+    void webAddressOfAnotherType_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a Bit where a Word is read")
+            << "Plc1"
+            << "40001"
+            << "40002"
+            << "Motor Bit tipinde; burası yalnızca Word tipinde bir operand alır.";
+        QTest::newRow("a Word where a Word is read") << "Plc1"
+                                                     << "40003"
+                                                     << "40003"
+                                                     << "";
+        // No operand there: the export names that, the cell lets it be.
+        QTest::newRow("no operand at the address") << "Plc1"
+                                                   << "40009"
+                                                   << "40009"
+                                                   << "";
+        // Another controller's addresses are its own program's.
+        QTest::newRow("another controller") << "Plc2"
+                                            << "40001"
+                                            << "40001"
+                                            << "";
+    }
+
+    void webAddressOfAnotherType()
+    {
+        QFETCH(QString, device);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QFETCH(QString, reason);
+
+        _cl_operandDataDeger *motor = project->manager.cl_fFindOperand(QStringLiteral("Motor"));
+        _cl_operandDataDeger *level = project->manager.cl_fFindOperand(QStringLiteral("Seviye"));
+        motor->cl_vModbusAddress = 40001;
+        level->cl_vModbusAddress = 40003;
+        auto restore = qScopeGuard([&] { motor->cl_vModbusAddress = level->cl_vModbusAddress = -1; });
+
+        _cl_ObjeProperties bag;
+        addProperty(bag, QStringLiteral("Obje_tipad|text|Sayı gösterge|1"));
+        addProperty(bag, "Adres_cihaz|cpu|" + device + "||Adres|cihaz");
+        _cl_objeProperty *address = addProperty(bag, QStringLiteral("Adres_modbus adres|text|40002||Adres|modbus adres"));
+        addProperty(bag, QStringLiteral("Adres_tipi|combo|Word||Adres|tip"));
+        Shown panel(&project->manager);
+        panel.grid->cl_vOwnDevice = [](const QString &name) { return name == QLatin1String("Plc1"); };
+        QVERIFY(QTest::qWaitForWindowExposed(&panel.panel));
+        panel.grid->cl_fSetObject(&bag);
+
+        const int row = rowOf(panel.grid, address->cl_vPropName);
+        auto *line = qobject_cast<QLineEdit *>(openValueEditor(panel.grid, row));
+        QVERIFY(line);
+        test::typeText(line, typed);
+        QCOMPARE(line->text(), typed);
+        QTest::keyClick(line, Qt::Key_Return);
+
+        QAbstractItemView *view = panel.grid->cl_oTable->cl_oView;
+        if (reason.isEmpty()) {
+            QTRY_COMPARE(address->cl_fValue(), stored);
+            QTRY_COMPARE(panel.grid->cl_oTable->cl_fCellText(1, row), stored);
+            QVERIFY(_cl_refusalNote::cl_fShown(view).isEmpty());
+            return;
+        }
+        // Said under the cell; the address in force stays, and what was
+        // typed stands in the cell's editor again, to be mended.
+        QTRY_COMPARE(_cl_refusalNote::cl_fShown(view), reason);
+        QCOMPARE(address->cl_fValue(), stored);
+        const QModelIndex cell = view->model()->index(row, 1);
+        QTRY_VERIFY(view->indexWidget(cell));
+        auto *again = qobject_cast<QLineEdit *>(view->indexWidget(cell));
+        QVERIFY(again);
+        QCOMPARE(again->text(), typed);
     }
 
     // Picking from a combo, ticking a check cell.
