@@ -1132,58 +1132,69 @@ void TestComposer::anOperandOfAnotherTypeIsNamed_data()
     const QString address = QStringLiteral("Adres_modbus adres");
     const QString pictures =
         QStringLiteral("|Dosya_0 imajı=<DATAPATH>/vana/v1.svg|Dosya_1 imajı=<DATAPATH>/vana/v2.svg");
+    const QString others = QStringLiteral("Bit, Byte, Word, Double word, Integer");
     const auto refusal = [](const QString &object, const QString &field, const QString &type,
                             const QString &wanted) {
         return "\"" + object + "\" (Adres / " + field + "): Seviye " + type + " tipinde; burası yalnızca " +
                wanted + " tipinde bir operand alır.";
     };
-    // Every object that reads its address as the type it names.
+    // Every object that reads its address at the register its type names:
+    // a Real 3000 above the address, every other type at the address.
     const QList<QPair<int, QString>> readers = {
         {int(kNumericEdit), "Sayı girişi"}, {int(kNumericDisplay), "Sayı gösterge"},
         {int(kRadialGauge), "Yuvarlak gösterge"}, {int(kLinearGauge), "Çubuk gösterge"},
         {int(kKnob), "Döner düğme"}, {int(kSlider), "Sürgü"}};
     for (const auto &reader : readers) {
-        QTest::addRow("%s, a Bit read as an Integer", qPrintable(reader.second))
-            << reader.first << at + "Integer" << "Bit" << address
-            << refusal(reader.second, "modbus adres", "Bit", "Integer");
+        QTest::addRow("%s, a Bit read as a Real", qPrintable(reader.second))
+            << reader.first << at + "Real" << "Bit" << address
+            << refusal(reader.second, "modbus adres", "Bit", "Real");
+        QTest::addRow("%s, a Real read as an Integer", qPrintable(reader.second))
+            << reader.first << at + "Integer" << "Real" << address
+            << refusal(reader.second, "modbus adres", "Real", others);
         QTest::addRow("%s, a Real read as a Real", qPrintable(reader.second))
             << reader.first << at + "Real" << "Real" << ""
             << "";
+        QTest::addRow("%s, a Bit read as an Integer", qPrintable(reader.second))
+            << reader.first << at + "Integer" << "Bit" << ""
+            << "";
     }
-    QTest::newRow("number entry, a Real read as a Word")
-        << int(kNumericEdit) << at + "Word" << "Real" << address
-        << refusal("Sayı girişi", "modbus adres", "Real", "Word");
-    QTest::newRow("number display, an Integer read as a Real")
-        << int(kNumericDisplay) << at + "Real" << "Integer" << address
-        << refusal("Sayı gösterge", "modbus adres", "Integer", "Real");
-    QTest::newRow("number display, a Double word as itself")
-        << int(kNumericDisplay) << at + "Double word" << "Double word" << ""
+    QTest::newRow("number display, a Double word read as a Word")
+        << int(kNumericDisplay) << at + "Word" << "Double word" << ""
         << "";
-    QTest::newRow("value image, a Word read as a Bit")
-        << int(kValueImage) << at + "Bit" + pictures << "Word" << address
-        << refusal("Değere göre resim", "modbus adres", "Word", "Bit");
-    QTest::newRow("value image, a Bit as itself") << int(kValueImage) << at + "Bit" + pictures << "Bit" << ""
-                                                  << "";
-    QTest::newRow("image button, an Integer read as a Bit")
+    QTest::newRow("value image, a Word read as a Bit") << int(kValueImage) << at + "Bit" + pictures << "Word" << ""
+                                                       << "";
+    QTest::newRow("value image, a Bit with the default type")
+        << int(kValueImage) << at + "Integer" + pictures << "Bit" << ""
+        << "";
+    QTest::newRow("value image, a Real read as a Bit")
+        << int(kValueImage) << at + "Bit" + pictures << "Real" << address
+        << refusal("Değere göre resim", "modbus adres", "Real", others);
+    QTest::newRow("image button, a Real read as a Bit")
         << int(kImageButton)
-        << "Adres_okuma adresi=40001|Adres_yazma adresi=40001|Adres_tipi=Bit" + pictures << "Integer"
+        << "Adres_okuma adresi=40001|Adres_yazma adresi=40001|Adres_tipi=Bit" + pictures << "Real"
         << "Adres_okuma adresi|Adres_yazma adresi"
-        << refusal("Resimli buton", "okuma adresi", "Integer", "Bit") + "|" +
-               refusal("Resimli buton", "yazma adresi", "Integer", "Bit");
-    QTest::newRow("image button, a Bit as itself")
+        << refusal("Resimli buton", "okuma adresi", "Real", others) + "|" +
+               refusal("Resimli buton", "yazma adresi", "Real", others);
+    QTest::newRow("image button, an Integer read as a Real")
+        << int(kImageButton)
+        << "Adres_okuma adresi=40001|Adres_yazma adresi=40001|Adres_tipi=Real" + pictures << "Integer"
+        << "Adres_okuma adresi|Adres_yazma adresi"
+        << refusal("Resimli buton", "okuma adresi", "Integer", "Real") + "|" +
+               refusal("Resimli buton", "yazma adresi", "Integer", "Real");
+    QTest::newRow("image button, an Integer read as a Bit")
         << int(kImageButton) << "Adres_okuma adresi=40001|Adres_yazma adresi=40001|Adres_tipi=Bit" + pictures
-        << "Bit" << ""
+        << "Integer" << ""
         << "";
-    // The message box and the chart read an address as the type of the
+    // The message box and the chart read an address at the register of the
     // operand that holds it: any type is theirs.
     QTest::newRow("message box, any type") << int(kMessageBox) << "Adres_modbus adres=40001"
-                                           << "Bit" << ""
+                                           << "Real" << ""
                                            << "";
     QTest::newRow("chart, any type") << int(kChart) << "Seri 1_aktif=1|Seri 1_cihaz modbus adres=40001"
                                      << "Real" << ""
                                      << "";
     // Another controller's addresses are its own program's operands.
-    QTest::newRow("another controller") << int(kNumericEdit) << "Adres_cihaz=Pompa|" + at + "Integer"
+    QTest::newRow("another controller") << int(kNumericEdit) << "Adres_cihaz=Pompa|" + at + "Real"
                                         << "Bit" << ""
                                         << "";
 }
