@@ -257,12 +257,13 @@ QString _cl_html_composer::cl_fReadReference(const QString &addressKey)
         cl_fObjectError(
             nullptr, addressKey,
             tr("\"%1\" adresinde operand yok; projedeki bir operandın Modbus adresi girilmeli!").arg(given));
-    // The object reads the register of its own type: an operand of another
-    // type at the address would be shown (and written) as what it is not.
+    // The object's type picks the register: 3000 above the address for a
+    // Real, the address itself for the rest. A Real read as another type, or
+    // another type read as a Real, names a register its operand is not at.
     const QString type = bag->cl_fGetValue(QStringLiteral("Adres_tipi"));
-    const QString wrongType =
-        ok && slot >= 0 && !type.isEmpty() ? _cl_modbusOperandType::cl_fRefusal(cl_oManager, given, type)
-                                           : QString();
+    const QString wrongType = ok && slot >= 0 && !type.isEmpty()
+                                  ? _cl_modbusOperandType::cl_fRefusal(cl_oManager, given, type)
+                                  : QString();
     if (!wrongType.isEmpty())
         cl_fObjectError(nullptr, addressKey, wrongType);
     return cl_fRegister(device, address, slot);

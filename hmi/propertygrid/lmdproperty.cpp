@@ -440,7 +440,8 @@ void _cl_lmdproperty::cl_fCellValidate(int col, int row, QString value, QString 
 QString _cl_lmdproperty::cl_fAddressTypeRefusal(const _cl_objeProperty &property, const QString &value) const
 {
     static const QString typeKey = QStringLiteral("Adres_tipi");
-    static const QStringList addressKeys = {QStringLiteral("Adres_modbus adres"), QStringLiteral("Adres_okuma adresi"),
+    static const QStringList addressKeys = {QStringLiteral("Adres_modbus adres"),
+                                            QStringLiteral("Adres_okuma adresi"),
                                             QStringLiteral("Adres_yazma adresi")};
     const QString &name = property.cl_vPropName;
     if (!cl_vOwnDevice || !cl_oManager || !cl_oBag || !cl_oBag->cl_fProperty(typeKey))
@@ -455,7 +456,8 @@ QString _cl_lmdproperty::cl_fAddressTypeRefusal(const _cl_objeProperty &property
             continue;
         bool ok = false;
         const int address = (key == name ? value : cl_oBag->cl_fGetValue(key)).trimmed().toInt(&ok);
-        const QString reason = ok ? _cl_modbusOperandType::cl_fRefusal(cl_oManager, address, type) : QString();
+        const QString reason =
+            ok ? _cl_modbusOperandType::cl_fRefusal(cl_oManager, address, type) : QString();
         if (!reason.isEmpty())
             return reason;
     }
