@@ -443,16 +443,19 @@ QString _cl_lmdproperty::cl_fAddressTypeRefusal(const _cl_objeProperty &property
     static const QStringList addressKeys = {QStringLiteral("Adres_modbus adres"),
                                             QStringLiteral("Adres_okuma adresi"),
                                             QStringLiteral("Adres_yazma adresi")};
+    static const QString deviceKey = QStringLiteral("Adres_cihaz");
     const QString &name = property.cl_vPropName;
     if (!cl_vOwnDevice || !cl_oManager || !cl_oBag || !cl_oBag->cl_fProperty(typeKey))
         return QString();
-    if (name != typeKey && !addressKeys.contains(name))
+    // The device, the type and each address together pick the register read.
+    const bool whole = name == typeKey || name == deviceKey;
+    if (!whole && !addressKeys.contains(name))
         return QString();
-    if (!cl_vOwnDevice(cl_oBag->cl_fGetValue(QStringLiteral("Adres_cihaz"))))
+    if (!cl_vOwnDevice(name == deviceKey ? value : cl_oBag->cl_fGetValue(deviceKey)))
         return QString();
     const QString type = name == typeKey ? value : cl_oBag->cl_fGetValue(typeKey);
     for (const QString &key : addressKeys) {
-        if (!cl_oBag->cl_fProperty(key) || (name != typeKey && key != name))
+        if (!cl_oBag->cl_fProperty(key) || (!whole && key != name))
             continue;
         bool ok = false;
         const int address = (key == name ? value : cl_oBag->cl_fGetValue(key)).trimmed().toInt(&ok);

@@ -664,6 +664,45 @@ private slots:
         QTRY_COMPARE(panel.grid->cl_oTable->cl_fCellText(1, row), QStringLiteral("Word"));
     }
 
+    // An object of another controller reading the Bit's address as a Real
+    // reads that controller's register; moved to the project's own
+    // controller by its device cell, it would read a register the Bit is not
+    // at, and the device is refused there.
+    void webDevicePickedForAWrongPair()
+    {
+        _cl_operandDataDeger *motor = project->manager.cl_fFindOperand(QStringLiteral("Motor"));
+        motor->cl_vModbusAddress = 40001;
+        project->manager.cl_vScadaCihazlari.append({QStringLiteral("Plc2"), QStringLiteral("00:22"),
+                                                    QStringLiteral("y")});
+        auto restore = qScopeGuard([&] {
+            motor->cl_vModbusAddress = -1;
+            project->manager.cl_vScadaCihazlari.removeLast();
+        });
+
+        _cl_ObjeProperties bag;
+        addProperty(bag, QStringLiteral("Obje_tipad|text|Sayı gösterge|1"));
+        _cl_objeProperty *device = addProperty(bag, QStringLiteral("Adres_cihaz|cpu|Plc2||Adres|cihaz"));
+        addProperty(bag, QStringLiteral("Adres_modbus adres|text|40001||Adres|modbus adres"));
+        addProperty(bag, QStringLiteral("Adres_tipi|combo|Real||Adres|tip"));
+        Shown panel(&project->manager);
+        panel.grid->cl_vOwnDevice = [](const QString &name) { return name == QLatin1String("Plc1"); };
+        QVERIFY(QTest::qWaitForWindowExposed(&panel.panel));
+        panel.grid->cl_fSetObject(&bag);
+        QAbstractItemView *view = panel.grid->cl_oTable->cl_oView;
+        const int row = rowOf(panel.grid, device->cl_vPropName);
+
+        auto *combo = qobject_cast<QComboBox *>(openValueEditor(panel.grid, row));
+        QVERIFY(combo);
+        QTRY_VERIFY(combo->view()->isVisible());
+        const QModelIndex own = combo->model()->index(combo->findText(QStringLiteral("Plc1")), 0);
+        QVERIFY(own.isValid());
+        QTest::mouseClick(combo->view()->viewport(), Qt::LeftButton, {}, combo->view()->visualRect(own).center());
+        QTRY_COMPARE(_cl_refusalNote::cl_fShown(view),
+                     QStringLiteral("Motor Bit tipinde; burası yalnızca Real tipinde bir operand alır."));
+        QCOMPARE(device->cl_fValue(), QStringLiteral("Plc2"));
+        QTRY_COMPARE(panel.grid->cl_oTable->cl_fCellText(1, row), QStringLiteral("Plc2"));
+    }
+
     // Picking from a combo, ticking a check cell.
     void pickedAndTickedEdits()
     {
