@@ -3,6 +3,7 @@
 #include "core/boundedfile.h"
 #include "core/commanddef.h"
 #include "core/logcategories.h"
+#include "core/modbusoperandtype.h"
 #include "core/objeproperties.h"
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
@@ -114,10 +115,14 @@ int _cl_html_composer::cl_fDeviceIndex(const QString &name) const
 
 int _cl_html_composer::cl_fOwnDevice() const
 {
-    const QList<_cl_scadaDevice> &devices = cl_oManager->cl_vScadaCihazlari;
+    return cl_fOwnDeviceOf(cl_oManager->cl_vScadaCihazlari, cl_vLinkedMac);
+}
+
+int _cl_html_composer::cl_fOwnDeviceOf(const QList<_cl_scadaDevice> &devices, const QString &linkedMac)
+{
     if (devices.isEmpty())
         return -1;
-    const QString linked = webtext::macKey(cl_vLinkedMac);
+    const QString linked = webtext::macKey(linkedMac);
     if (!linked.isEmpty()) {
         for (int i = 0; i < devices.size() && i < cl_cMaxDevices; ++i)
             if (webtext::macKey(devices.at(i).cl_vMac) == linked)
@@ -253,6 +258,15 @@ QString _cl_html_composer::cl_fReadReference(const QString &addressKey)
         cl_fObjectError(
             nullptr, addressKey,
             tr("\"%1\" adresinde operand yok; projedeki bir operandın Modbus adresi girilmeli!").arg(given));
+    // The object's type picks the register: 3000 above the address for a
+    // Real, the address itself for the rest. A Real read as another type, or
+    // another type read as a Real, names a register its operand is not at.
+    const QString type = bag->cl_fGetValue(QStringLiteral("Adres_tipi"));
+    const QString wrongType = ok && slot >= 0 && !type.isEmpty()
+                                  ? _cl_modbusOperandType::cl_fRefusal(cl_oManager, given, type)
+                                  : QString();
+    if (!wrongType.isEmpty())
+        cl_fObjectError(nullptr, addressKey, wrongType);
     return cl_fRegister(device, address, slot);
 }
 

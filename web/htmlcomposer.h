@@ -14,6 +14,7 @@ class _cl_layer;
 class _cl_object;
 class _cl_ObjeProperties;
 class _cl_operandManager;
+struct _cl_scadaDevice;
 
 // One thing an export tells the user about a page, named so that it can be
 // mended: the object (its item number, -1 for the page itself), the
@@ -95,6 +96,9 @@ public:
     // whose MAC address is that of the controller the project is linked to,
     // or, without such a device, the first of the list; -1 for an empty list.
     int cl_fOwnDevice() const;
+    // The index of the project's own controller in `devices`: the one of
+    // the linked MAC address, else the first; -1 for an empty list.
+    static int cl_fOwnDeviceOf(const QList<_cl_scadaDevice> &devices, const QString &linkedMac);
     // `cihazlar[d].yazbuffer="writemem <password> <address> "` of the current
     // object; empty when its device is not in the list.
     QString cl_fWritePrefix();

@@ -2,6 +2,7 @@
 
 #include "core/globalenv.h"
 #include "core/languagetext.h"
+#include "core/modbusoperandtype.h"
 #include "core/objeproperties.h"
 #include "core/operandmanager.h"
 #include "core/operandslottypes.h"
@@ -409,6 +410,8 @@ void _cl_lmdproperty::cl_fCellValidate(int col, int row, QString value, QString 
         if (reason.isEmpty())
             reason = _cl_propertyChecks::cl_fTextRefusal(
                 value, cl_vPanelTexts && property->cl_vKind == _cl_objeProperty::KindText);
+        if (reason.isEmpty())
+            reason = cl_fAddressTypeRefusal(*property, value);
         if (!reason.isEmpty()) {
             refuse(reason);
             return;
@@ -432,6 +435,36 @@ void _cl_lmdproperty::cl_fCellValidate(int col, int row, QString value, QString 
     // answer belongs to this edit and is shown now.
     const QScopedValueRollback<bool> committing(cl_vCommitting, true);
     emit cl_oBag->cl_sDegerDegisti();
+}
+
+QString _cl_lmdproperty::cl_fAddressTypeRefusal(const _cl_objeProperty &property, const QString &value) const
+{
+    static const QString typeKey = QStringLiteral("Adres_tipi");
+    static const QStringList addressKeys = {QStringLiteral("Adres_modbus adres"),
+                                            QStringLiteral("Adres_okuma adresi"),
+                                            QStringLiteral("Adres_yazma adresi")};
+    static const QString deviceKey = QStringLiteral("Adres_cihaz");
+    const QString &name = property.cl_vPropName;
+    if (!cl_vOwnDevice || !cl_oManager || !cl_oBag || !cl_oBag->cl_fProperty(typeKey))
+        return QString();
+    // The device, the type and each address together pick the register read.
+    const bool whole = name == typeKey || name == deviceKey;
+    if (!whole && !addressKeys.contains(name))
+        return QString();
+    if (!cl_vOwnDevice(name == deviceKey ? value : cl_oBag->cl_fGetValue(deviceKey)))
+        return QString();
+    const QString type = name == typeKey ? value : cl_oBag->cl_fGetValue(typeKey);
+    for (const QString &key : addressKeys) {
+        if (!cl_oBag->cl_fProperty(key) || (!whole && key != name))
+            continue;
+        bool ok = false;
+        const int address = (key == name ? value : cl_oBag->cl_fGetValue(key)).trimmed().toInt(&ok);
+        const QString reason =
+            ok ? _cl_modbusOperandType::cl_fRefusal(cl_oManager, address, type) : QString();
+        if (!reason.isEmpty())
+            return reason;
+    }
+    return QString();
 }
 
 void _cl_lmdproperty::cl_fObjedenPropertyDegisti()

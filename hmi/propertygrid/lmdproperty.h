@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class QGridLayout;
 
 namespace lumera {
@@ -65,6 +67,13 @@ public:
 
     _cl_ObjeProperties *cl_fObject() const { return cl_oBag; }
 
+    // Whether the device of that name is the project's own controller, whose
+    // Modbus addresses are this project's operands: a web object's address
+    // there must hold an operand published at the register the object's
+    // `Adres_tipi` reads (Real or not). Unset, no address is looked up at
+    // the cell.
+    std::function<bool(const QString &device)> cl_vOwnDevice;
+
     // Raised by every edit that reaches a bag and by every change the object
     // announces (and at construction); the editor clears it once the panel
     // files reached the controller and raises it for its own reasons too.
@@ -89,6 +98,12 @@ protected:
 
 private:
     void cl_fSetupColumns();
+    // Why the shown bag cannot take `value` in `property`: a web object's
+    // address of the own controller holding an operand published at another
+    // register than the object's type reads, a Real read as another type or
+    // another type as a Real (for an address or for the type changed); else
+    // empty.
+    QString cl_fAddressTypeRefusal(const _cl_objeProperty &property, const QString &value) const;
     void cl_fRebuildRows();
     // A cell's editor is open and the user has typed into it.
     bool cl_fTypingUnderWay() const;

@@ -42,6 +42,7 @@
 #include "tables/logtab.h"
 #include "tables/oprtablowidget.h"
 #include "tables/parametrewidget.h"
+#include "web/htmlcomposer.h"
 
 #include <QDebug>
 #include <QEventLoop>
@@ -329,6 +330,13 @@ _cl_editor::_cl_editor(int formatVersion, _cl_operandManager *operands, QWidget 
     // The property grid of page objects and of web and panel pages.
     cl_oPropertyGrid = new _cl_lmdproperty(cl_vOperandManager);
     cl_oPropertyGrid->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // A web object's address on the project's own controller is one of this
+    // project's operands, as the web export reads it.
+    cl_oPropertyGrid->cl_vOwnDevice = [this](const QString &device) {
+        const QList<_cl_scadaDevice> &devices = cl_vOperandManager->cl_vScadaCihazlari;
+        const int own = _cl_html_composer::cl_fOwnDeviceOf(devices, cl_oProjeKunyesi.cl_vBagliCihaz);
+        return own >= 0 && own < devices.size() && devices.at(own).cl_vName == device;
+    };
 
     cl_oIcerik = new _cl_editorContent;
     cl_oIcerik->cl_fSetContentWidget(this, false);

@@ -143,6 +143,8 @@ private slots:
     void chartSeries();
     void fieldsNamingWhatTheProjectLacks_data();
     void fieldsNamingWhatTheProjectLacks();
+    void anOperandOfAnotherTypeIsNamed_data();
+    void anOperandOfAnotherTypeIsNamed();
     void onlyTheOwnControllerIsServed_data();
     void onlyTheOwnControllerIsServed();
     void aGaugeCutToItsDivisionsIsAWarning();
@@ -1042,7 +1044,8 @@ void TestComposer::fieldsNamingWhatTheProjectLacks_data()
            "adresi girilmeli!";
     QTest::newRow("image button writes elsewhere")
         << int(kImageButton)
-        << "Adres_cihaz=Kazan|Adres_okuma adresi=40001|Adres_yazma adresi=40011" + pictures << ""
+        << "Adres_cihaz=Kazan|Adres_okuma adresi=40001|Adres_yazma adresi=40011|Adres_tipi=Integer" + pictures
+        << ""
         << "Adres_yazma adresi"
         << "\"Resimli buton\" (Adres / yazma adresi): \"40011\" adresinde operand yok; projedeki bir "
            "operandın "
@@ -1117,6 +1120,113 @@ void TestComposer::fieldsNamingWhatTheProjectLacks()
         found << each.cl_vProperty + QLatin1Char('|') + each.cl_vText;
     }
     QCOMPARE(found, finding.isEmpty() ? QStringList() : QStringList{property + QLatin1Char('|') + finding});
+}
+
+void TestComposer::anOperandOfAnotherTypeIsNamed_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("properties"); // besides the device
+    QTest::addColumn<QString>("operandType"); // of the operand at 40001
+    QTest::addColumn<QString>("property");    // of the finding; empty: none
+    QTest::addColumn<QString>("finding");
+
+    const QString at = QStringLiteral("Adres_modbus adres=40001|Adres_tipi=");
+    const QString address = QStringLiteral("Adres_modbus adres");
+    const QString pictures =
+        QStringLiteral("|Dosya_0 imajı=<DATAPATH>/vana/v1.svg|Dosya_1 imajı=<DATAPATH>/vana/v2.svg");
+    const QString others = QStringLiteral("Bit, Byte, Word, Double word, Integer");
+    const auto refusal = [](const QString &object, const QString &field, const QString &type,
+                            const QString &wanted) {
+        return "\"" + object + "\" (Adres / " + field + "): Seviye " + type + " tipinde; burası yalnızca " +
+               wanted + " tipinde bir operand alır.";
+    };
+    // Every object that reads its address at the register its type names:
+    // a Real 3000 above the address, every other type at the address.
+    const QList<QPair<int, QString>> readers = {
+        {int(kNumericEdit), "Sayı girişi"}, {int(kNumericDisplay), "Sayı gösterge"},
+        {int(kRadialGauge), "Yuvarlak gösterge"}, {int(kLinearGauge), "Çubuk gösterge"},
+        {int(kKnob), "Döner düğme"}, {int(kSlider), "Sürgü"}};
+    for (const auto &reader : readers) {
+        QTest::addRow("%s, a Bit read as a Real", qPrintable(reader.second))
+            << reader.first << at + "Real" << "Bit" << address
+            << refusal(reader.second, "modbus adres", "Bit", "Real");
+        QTest::addRow("%s, a Real read as an Integer", qPrintable(reader.second))
+            << reader.first << at + "Integer" << "Real" << address
+            << refusal(reader.second, "modbus adres", "Real", others);
+        QTest::addRow("%s, a Real read as a Real", qPrintable(reader.second))
+            << reader.first << at + "Real" << "Real" << ""
+            << "";
+        QTest::addRow("%s, a Bit read as an Integer", qPrintable(reader.second))
+            << reader.first << at + "Integer" << "Bit" << ""
+            << "";
+    }
+    QTest::newRow("number display, a Double word read as a Word")
+        << int(kNumericDisplay) << at + "Word" << "Double word" << ""
+        << "";
+    QTest::newRow("value image, a Word read as a Bit") << int(kValueImage) << at + "Bit" + pictures << "Word" << ""
+                                                       << "";
+    QTest::newRow("value image, a Bit with the default type")
+        << int(kValueImage) << at + "Integer" + pictures << "Bit" << ""
+        << "";
+    QTest::newRow("value image, a Real read as a Bit")
+        << int(kValueImage) << at + "Bit" + pictures << "Real" << address
+        << refusal("Değere göre resim", "modbus adres", "Real", others);
+    QTest::newRow("image button, a Real read as a Bit")
+        << int(kImageButton)
+        << "Adres_okuma adresi=40001|Adres_yazma adresi=40001|Adres_tipi=Bit" + pictures << "Real"
+        << "Adres_okuma adresi|Adres_yazma adresi"
+        << refusal("Resimli buton", "okuma adresi", "Real", others) + "|" +
+               refusal("Resimli buton", "yazma adresi", "Real", others);
+    QTest::newRow("image button, an Integer read as a Real")
+        << int(kImageButton)
+        << "Adres_okuma adresi=40001|Adres_yazma adresi=40001|Adres_tipi=Real" + pictures << "Integer"
+        << "Adres_okuma adresi|Adres_yazma adresi"
+        << refusal("Resimli buton", "okuma adresi", "Integer", "Real") + "|" +
+               refusal("Resimli buton", "yazma adresi", "Integer", "Real");
+    QTest::newRow("image button, an Integer read as a Bit")
+        << int(kImageButton) << "Adres_okuma adresi=40001|Adres_yazma adresi=40001|Adres_tipi=Bit" + pictures
+        << "Integer" << ""
+        << "";
+    // The message box and the chart read an address at the register of the
+    // operand that holds it: any type is theirs.
+    QTest::newRow("message box, any type") << int(kMessageBox) << "Adres_modbus adres=40001"
+                                           << "Real" << ""
+                                           << "";
+    QTest::newRow("chart, any type") << int(kChart) << "Seri 1_aktif=1|Seri 1_cihaz modbus adres=40001"
+                                     << "Real" << ""
+                                     << "";
+    // Another controller's addresses are its own program's operands.
+    QTest::newRow("another controller") << int(kNumericEdit) << "Adres_cihaz=Pompa|" + at + "Real"
+                                        << "Bit" << ""
+                                        << "";
+}
+
+// An object of the project's own controller that reads its address as
+// one type while the operand there is of another would show (and write)
+// another register than the operand's: the export names the object, its
+// field and the operand with both types, and stops the page.
+void TestComposer::anOperandOfAnotherTypeIsNamed()
+{
+    QFETCH(int, command);
+    QFETCH(QString, properties);
+    QFETCH(QString, operandType);
+    QFETCH(QString, property);
+    QFETCH(QString, finding);
+    Fixture f;
+    f.project.operand(QStringLiteral("Seviye"), operandType, 40001);
+    const QString device = command == int(kChart) ? QStringLiteral("Seri 1_cihaz=Kazan|")
+                                                  : QStringLiteral("Adres_cihaz=Kazan|");
+    _cl_object *object = f.place(command, QRectF(10, 10, 100, 40), device + properties);
+    f.write(object);
+    QStringList properties_, texts;
+    for (const _cl_webFinding &each : qAsConst(f.composer.cl_vFindings)) {
+        QCOMPARE(each.cl_vItem, int(object->cl_vItemNo));
+        QVERIFY(each.cl_vBlocking);
+        properties_ << each.cl_vProperty;
+        texts << each.cl_vText;
+    }
+    QCOMPARE(properties_.join('|'), property);
+    QCOMPARE(texts.join('|'), finding);
 }
 
 // The value server answers only for the project's own controller: a page

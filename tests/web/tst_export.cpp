@@ -248,6 +248,7 @@ private slots:
     void refusals_data();
     void refusals();
     void aFieldWhoseAddressNoOperandHoldsIsReported();
+    void aRealReadAsAnotherTypeIsNamed();
     void anotherControllersFieldsAreNotThisProjects();
     void missingServerLeadsToItsAddress_data();
     void missingServerLeadsToItsAddress();
@@ -1047,6 +1048,44 @@ void TestExport::aFieldWhoseAddressNoOperandHoldsIsReported()
 // field left without an address is an error that names it; a device the
 // device list does not know is a warning that lets the pages go out; the
 // list tells the two apart.
+// A number display of the main page reading the Real "Sicaklik" with the
+// type it comes with (Integer) names the register the Real is not at: the
+// export stops, the find list names the object, its field and the operand
+// with both types, and its line leads to the object on its page. The type
+// set to Real, the page goes out.
+void TestExport::aRealReadAsAnotherTypeIsNamed()
+{
+    Tesis t;
+    _cl_editor *editor = t.project.cl_oEditor;
+    _cl_object *display = t.project.place(t.ana, kNumericDisplay, QRectF(200, 300, 120, 30));
+    WebProject::set(display, QStringLiteral("Adres_cihaz"), QStringLiteral("Kazan"));
+    WebProject::set(display, QStringLiteral("Adres_modbus adres"), QStringLiteral("40"));
+    QCOMPARE(display->cl_vProperties->cl_fGetValue(QStringLiteral("Adres_tipi")), QStringLiteral("Integer"));
+    QVERIFY(t.click(QStringLiteral("HTML")));
+    const QString line = QStringLiteral("\"Sayı gösterge\" (Adres / modbus adres): Sicaklik Real tipinde; "
+                                        "burası yalnızca Bit, Byte, Word, Double word, Integer tipinde bir "
+                                        "operand alır.");
+    QCOMPARE(t.entries(), QStringList{line});
+    QCOMPARE(t.project.cl_vProject.cl_vWarnings.last(), qMakePair(refusedFor({line}), 1));
+    QCOMPARE(t.opener.opened.size(), 0);
+    QVERIFY(!QFileInfo::exists(t.html(QStringLiteral("Ana.html"))));
+
+    // The line leads to the object, on its page, from another page.
+    QListWidget *list = editor->cl_oFindList->listWidget;
+    list->show();
+    QCOMPARE(list->item(0)->text(), "Hata: " + line);
+    editor->cl_fSetScene(t.trend);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      list->visualItemRect(list->item(0)).center());
+    QCOMPARE(editor->cl_oAktifLayer, t.ana);
+    QCOMPARE(t.ana->selectedItems(), QList<QGraphicsItem *>{display});
+
+    WebProject::set(display, QStringLiteral("Adres_tipi"), QStringLiteral("Real"));
+    QVERIFY(t.click(QStringLiteral("HTML")));
+    QCOMPARE(t.entries(), QStringList());
+    QCOMPARE(t.opener.opened.size(), 1);
+}
+
 void TestExport::anotherControllersFieldsAreNotThisProjects()
 {
     Tesis t;

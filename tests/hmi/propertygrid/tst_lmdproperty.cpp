@@ -23,6 +23,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 
 #include <memory>
 
@@ -523,6 +524,183 @@ private slots:
             QVERIFY(again);
             QCOMPARE(again->text(), typed);
         }
+    }
+
+    // A web object's address on the project's own controller: the object's
+    // type sends it to the register a Real is published at (3000 above its
+    // address) or to the address itself for every other type, so a Real read
+    // as another type, or another type read as a Real, is refused; among the
+    // other types the register, and the value shown, is the same. Typed into
+    // the address cell with Return, as a user does.
+    void webAddressOfAnotherType_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("type");      // the object's "Adres_tipi"
+        QTest::addColumn<QString>("levelType"); // of Seviye, at 40003
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("reason");
+        const QString others = QStringLiteral("Bit, Byte, Word, Double word, Integer");
+        QTest::newRow("a Bit read with the default type") << "Plc1" << "Integer" << "Word" << "40001" << "40001"
+                                                          << "";
+        QTest::newRow("a Word read as a Bit") << "Plc1" << "Bit" << "Word" << "40003" << "40003"
+                                              << "";
+        QTest::newRow("a Real read as a Real") << "Plc1" << "Real" << "Real" << "40003" << "40003"
+                                               << "";
+        QTest::newRow("a Real read as a Word")
+            << "Plc1" << "Word" << "Real" << "40003" << "40002"
+            << "Seviye Real tipinde; burası yalnızca " + others + " tipinde bir operand alır.";
+        QTest::newRow("a Bit read as a Real")
+            << "Plc1" << "Real" << "Word" << "40001" << "40002"
+            << "Motor Bit tipinde; burası yalnızca Real tipinde bir operand alır.";
+        // No operand there: the export names that, the cell lets it be.
+        QTest::newRow("no operand at the address") << "Plc1" << "Real" << "Word" << "40009" << "40009"
+                                                   << "";
+        // Another controller's addresses are its own program's.
+        QTest::newRow("another controller") << "Plc2" << "Real" << "Word" << "40001" << "40001"
+                                            << "";
+    }
+
+    void webAddressOfAnotherType()
+    {
+        QFETCH(QString, device);
+        QFETCH(QString, type);
+        QFETCH(QString, levelType);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QFETCH(QString, reason);
+
+        _cl_operandDataDeger *motor = project->manager.cl_fFindOperand(QStringLiteral("Motor"));
+        _cl_operandDataDeger *level = project->manager.cl_fFindOperand(QStringLiteral("Seviye"));
+        motor->cl_vModbusAddress = 40001;
+        level->cl_vModbusAddress = 40003;
+        level->cl_vDataType = levelType;
+        auto restore = qScopeGuard([&] {
+            motor->cl_vModbusAddress = level->cl_vModbusAddress = -1;
+            level->cl_vDataType = QStringLiteral("Word");
+        });
+
+        _cl_ObjeProperties bag;
+        addProperty(bag, QStringLiteral("Obje_tipad|text|Sayı gösterge|1"));
+        addProperty(bag, "Adres_cihaz|cpu|" + device + "||Adres|cihaz");
+        _cl_objeProperty *address = addProperty(bag, QStringLiteral("Adres_modbus adres|text|40002||Adres|modbus adres"));
+        addProperty(bag, "Adres_tipi|combo|" + type + "||Adres|tip");
+        Shown panel(&project->manager);
+        panel.grid->cl_vOwnDevice = [](const QString &name) { return name == QLatin1String("Plc1"); };
+        QVERIFY(QTest::qWaitForWindowExposed(&panel.panel));
+        panel.grid->cl_fSetObject(&bag);
+
+        const int row = rowOf(panel.grid, address->cl_vPropName);
+        auto *line = qobject_cast<QLineEdit *>(openValueEditor(panel.grid, row));
+        QVERIFY(line);
+        test::typeText(line, typed);
+        QCOMPARE(line->text(), typed);
+        QTest::keyClick(line, Qt::Key_Return);
+
+        QAbstractItemView *view = panel.grid->cl_oTable->cl_oView;
+        if (reason.isEmpty()) {
+            QTRY_COMPARE(address->cl_fValue(), stored);
+            QTRY_COMPARE(panel.grid->cl_oTable->cl_fCellText(1, row), stored);
+            QVERIFY(_cl_refusalNote::cl_fShown(view).isEmpty());
+            return;
+        }
+        // Said under the cell; the address in force stays, and what was
+        // typed stands in the cell's editor again, to be mended.
+        QTRY_COMPARE(_cl_refusalNote::cl_fShown(view), reason);
+        QCOMPARE(address->cl_fValue(), stored);
+        QCOMPARE(panel.grid->cl_oTable->cl_fCellText(1, row), stored);
+        const QModelIndex cell = view->model()->index(row, 1);
+        QTRY_VERIFY(view->indexWidget(cell));
+        auto *again = qobject_cast<QLineEdit *>(view->indexWidget(cell));
+        QVERIFY(again);
+        QCOMPARE(again->text(), typed);
+    }
+
+    // The type changed in its own cell is held to the operand at the address
+    // the object already has: picking "Real" for a Bit's address is refused,
+    // picking "Word" for it is taken.
+    void webAddressTypePicked()
+    {
+        _cl_operandDataDeger *motor = project->manager.cl_fFindOperand(QStringLiteral("Motor"));
+        motor->cl_vModbusAddress = 40001;
+        auto restore = qScopeGuard([&] { motor->cl_vModbusAddress = -1; });
+
+        _cl_ObjeProperties bag;
+        addProperty(bag, QStringLiteral("Obje_tipad|text|Değere göre resim|1"));
+        addProperty(bag, QStringLiteral("Adres_cihaz|cpu|Plc1||Adres|cihaz"));
+        addProperty(bag, QStringLiteral("Adres_modbus adres|text|40001||Adres|modbus adres"));
+        _cl_objeProperty *type = addProperty(bag, QStringLiteral("Adres_tipi|combo|Integer||Adres|tip"));
+        const QStringList items = {"Bit", "Word", "Integer", "Real"};
+        for (int i = 0; i < items.size(); ++i) {
+            type->cl_vItemTexts.insert(i, {items.at(i), items.at(i)});
+            type->cl_vItemCodes.insert(i, {items.at(i), items.at(i)});
+        }
+        Shown panel(&project->manager);
+        panel.grid->cl_vOwnDevice = [](const QString &name) { return name == QLatin1String("Plc1"); };
+        QVERIFY(QTest::qWaitForWindowExposed(&panel.panel));
+        panel.grid->cl_fSetObject(&bag);
+        QAbstractItemView *view = panel.grid->cl_oTable->cl_oView;
+        const int row = rowOf(panel.grid, type->cl_vPropName);
+
+        const auto pick = [&](const QString &text) {
+            auto *combo = qobject_cast<QComboBox *>(openValueEditor(panel.grid, row));
+            QVERIFY(combo);
+            QTRY_VERIFY(combo->view()->isVisible());
+            const QModelIndex item = combo->model()->index(combo->findText(text), 0);
+            QVERIFY(item.isValid());
+            QTest::mouseClick(combo->view()->viewport(), Qt::LeftButton, {},
+                              combo->view()->visualRect(item).center());
+        };
+        pick(QStringLiteral("Real"));
+        QTRY_COMPARE(_cl_refusalNote::cl_fShown(view),
+                     QStringLiteral("Motor Bit tipinde; burası yalnızca Real tipinde bir operand alır."));
+        QCOMPARE(type->cl_fValue(), QStringLiteral("Integer"));
+        QTRY_COMPARE(panel.grid->cl_oTable->cl_fCellText(1, row), QStringLiteral("Integer"));
+
+        // Out of the refused edit, then a type that reads the Bit's register.
+        QTest::keyClick(view->focusWidget() ? view->focusWidget() : view, Qt::Key_Escape);
+        pick(QStringLiteral("Word"));
+        QTRY_COMPARE(type->cl_fValue(), QStringLiteral("Word"));
+        QTRY_COMPARE(panel.grid->cl_oTable->cl_fCellText(1, row), QStringLiteral("Word"));
+    }
+
+    // An object of another controller reading the Bit's address as a Real
+    // reads that controller's register; moved to the project's own
+    // controller by its device cell, it would read a register the Bit is not
+    // at, and the device is refused there.
+    void webDevicePickedForAWrongPair()
+    {
+        _cl_operandDataDeger *motor = project->manager.cl_fFindOperand(QStringLiteral("Motor"));
+        motor->cl_vModbusAddress = 40001;
+        project->manager.cl_vScadaCihazlari.append({QStringLiteral("Plc2"), QStringLiteral("00:22"),
+                                                    QStringLiteral("y")});
+        auto restore = qScopeGuard([&] {
+            motor->cl_vModbusAddress = -1;
+            project->manager.cl_vScadaCihazlari.removeLast();
+        });
+
+        _cl_ObjeProperties bag;
+        addProperty(bag, QStringLiteral("Obje_tipad|text|Sayı gösterge|1"));
+        _cl_objeProperty *device = addProperty(bag, QStringLiteral("Adres_cihaz|cpu|Plc2||Adres|cihaz"));
+        addProperty(bag, QStringLiteral("Adres_modbus adres|text|40001||Adres|modbus adres"));
+        addProperty(bag, QStringLiteral("Adres_tipi|combo|Real||Adres|tip"));
+        Shown panel(&project->manager);
+        panel.grid->cl_vOwnDevice = [](const QString &name) { return name == QLatin1String("Plc1"); };
+        QVERIFY(QTest::qWaitForWindowExposed(&panel.panel));
+        panel.grid->cl_fSetObject(&bag);
+        QAbstractItemView *view = panel.grid->cl_oTable->cl_oView;
+        const int row = rowOf(panel.grid, device->cl_vPropName);
+
+        auto *combo = qobject_cast<QComboBox *>(openValueEditor(panel.grid, row));
+        QVERIFY(combo);
+        QTRY_VERIFY(combo->view()->isVisible());
+        const QModelIndex own = combo->model()->index(combo->findText(QStringLiteral("Plc1")), 0);
+        QVERIFY(own.isValid());
+        QTest::mouseClick(combo->view()->viewport(), Qt::LeftButton, {}, combo->view()->visualRect(own).center());
+        QTRY_COMPARE(_cl_refusalNote::cl_fShown(view),
+                     QStringLiteral("Motor Bit tipinde; burası yalnızca Real tipinde bir operand alır."));
+        QCOMPARE(device->cl_fValue(), QStringLiteral("Plc2"));
+        QTRY_COMPARE(panel.grid->cl_oTable->cl_fCellText(1, row), QStringLiteral("Plc2"));
     }
 
     // Picking from a combo, ticking a check cell.
