@@ -1892,7 +1892,10 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(editor->cl_oDurumEtiketi->text(), QStringLiteral("Program yüklenemedi!!"),
                                       60000);
             const QString reason = editor->cl_fSaveFailedText();
-            QVERIFY2(reason.startsWith(QStringLiteral("Proje kaydedilemedi! (")), qPrintable(reason));
+            // It names the project's file it could not write, and why.
+            QVERIFY2(reason.startsWith(QStringLiteral("Proje kaydedilemedi! ") + QDir::toNativeSeparators(file) +
+                                       QStringLiteral(" (")),
+                     qPrintable(reason));
             QCOMPARE(p.project.cl_vWarnings.last(), qMakePair(QStringLiteral("Program yüklenemedi!! ") + reason, 1));
             QStringList listed;
             for (const _cl_findEntry *entry : editor->cl_oFindList->cl_fEntries())
@@ -2033,7 +2036,8 @@ private slots:
         if (situation == QLatin1String("read-only")) {
             QCOMPARE(p.project.cl_vWarnings.last(),
                      qMakePair(QStringLiteral("Derlenmiş dosya yazılmadı: ") + editor->cl_fSaveFailedText(), 1));
-            QVERIFY2(editor->cl_fSaveFailedText().startsWith(QStringLiteral("Proje kaydedilemedi! (")),
+            QVERIFY2(editor->cl_fSaveFailedText().startsWith(QStringLiteral("Proje kaydedilemedi! ") +
+                                                             QDir::toNativeSeparators(file) + QStringLiteral(" (")),
                      qPrintable(editor->cl_fSaveFailedText()));
             QVERIFY(!QFileInfo::exists(package));
             QCOMPARE(fileBytes(file), before);
