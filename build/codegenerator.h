@@ -349,6 +349,12 @@ private:
     void cl_fRecheckGroupCells();
     void cl_fCellFinding(const QString &page, const QString &row, const QString &column,
                          const QString &reason);
+    static QString cl_fCellText(const QString &page, const QString &row, const QString &column,
+                                const QString &reason);
+    // The finding of the data-log entry in that row whose operand is of a
+    // type the controller has no record format for; empty when it logs it.
+    // The log's set-up and the stored-cell check both name it so.
+    static QString cl_fLogTypeFinding(int row, const _cl_operandDataDeger *operand);
     void cl_fObjectFinding(int pageIndex, _cl_object *object, const QString &text, bool markSlots,
                            bool blocking);
     bool cl_vBlocking = false;

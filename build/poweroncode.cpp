@@ -117,15 +117,19 @@ void _cl_codeGenerator::cl_fDataLogInitCode()
     lines += codetemplates::lines(kPowerOnTemplates, QStringLiteral("log_init"));
 
     const _cl_operandManager *manager = cl_vHost->cl_fBuildOperandManager();
-    for (const _cl_logEntry *entry : log->cl_oEntries) {
+    for (int row = 0; row < log->cl_oEntries.size(); ++row) {
+        const _cl_logEntry *entry = log->cl_oEntries.at(row);
         const _cl_operandDataDeger *operand = manager->cl_fFindOperand(entry->cl_vOperand);
         if (!operand)
             continue;
         const QString format = logFormat(operand->cl_vDataType);
         if (format.isEmpty()) {
+            // Named with its row, as its cell would have refused it.
+            const QString finding = cl_fLogTypeFinding(row, operand);
             cl_fBuildError(-1, -1,
-                           tr("Veri kaydı: %1 operandının tipi kaydedilemez (%2).")
-                               .arg(operand->cl_vName, operand->cl_vDataType));
+                           finding.isEmpty() ? tr("Veri kaydı: %1 operandının tipi kaydedilemez (%2).")
+                                                   .arg(operand->cl_vName, operand->cl_vDataType)
+                                             : finding);
             continue;
         }
         const QString value = cl_fCheckedExpression(operand);

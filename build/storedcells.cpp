@@ -8,6 +8,7 @@
 #include "core/operanddatadeger.h"
 #include "core/operandgrammar.h"
 #include "core/operandmanager.h"
+#include "core/operandslottypes.h"
 #include "hardware/ctext.h"
 #include "hardware/otumkonfig.h"
 #include "tables/kumepage.h"
@@ -34,7 +35,20 @@ void _cl_codeGenerator::cl_fRecheckStoredCells()
 void _cl_codeGenerator::cl_fCellFinding(const QString &page, const QString &row, const QString &column,
                                         const QString &reason)
 {
-    cl_fGeneralFinding(tr("%1, \"%2\" satırı, \"%3\" sütunu: %4").arg(page, row, column, reason));
+    cl_fGeneralFinding(cl_fCellText(page, row, column, reason));
+}
+
+QString _cl_codeGenerator::cl_fCellText(const QString &page, const QString &row, const QString &column,
+                                        const QString &reason)
+{
+    return tr("%1, \"%2\" satırı, \"%3\" sütunu: %4").arg(page, row, column, reason);
+}
+
+QString _cl_codeGenerator::cl_fLogTypeFinding(int row, const _cl_operandDataDeger *operand)
+{
+    const QString reason = _cl_operandSlotTypes::cl_fRefusal(operand, _cl_logtab::cl_fLoggedTypes());
+    return reason.isEmpty() ? QString()
+                            : cl_fCellText(tr("Log ayarları"), QString::number(row), tr("Operand"), reason);
 }
 
 void _cl_codeGenerator::cl_fRecheckOperandCells()
@@ -87,12 +101,20 @@ void _cl_codeGenerator::cl_fRecheckLogCells()
     if (!setUp && !cl_fHasKey(QStringLiteral("Kom72_?")))
         return;
     const QString page = tr("Log ayarları");
+    const _cl_operandManager *manager = cl_vHost->cl_fBuildOperandManager();
     for (int k = 0; k < log->cl_oEntries.size(); ++k) {
         const QString &label = log->cl_oEntries.at(k)->cl_vLabel;
         const QString refusal = _cl_logtab::cl_fLabelRefusal(label);
         if (!refusal.isEmpty())
             cl_fCellFinding(page, QString::number(k), tr("Etiket"),
                             QStringLiteral("%1 \"%2\"").arg(refusal, label));
+        // An operand the controller has no record format for; the log's
+        // set-up, when generated, has named it already. An entry without
+        // its operand is the validation's.
+        const QString wrongType = cl_fLogTypeFinding(
+            k, manager ? manager->cl_fFindOperand(log->cl_oEntries.at(k)->cl_vOperand) : nullptr);
+        if (!wrongType.isEmpty() && !cl_vBuildErrors.contains(wrongType))
+            cl_fGeneralFinding(wrongType);
     }
     // With the log command the validation names a file name the field
     // would refuse.

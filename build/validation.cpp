@@ -344,12 +344,8 @@ bool _cl_codeGenerator::cl_fValidateProgram()
                     cl_fGeneralFinding(line + tr(". tag operand girilmemiş!"));
                 else if (!operand)
                     cl_fGeneralFinding(line + tr(". tag operand bulunamadı!"));
-                // The logger has no format for bytes (or any type but bits,
-                // words, double words, integers and reals).
-                else if (!QStringList({"Bit", "Word", "Double word", "Integer", "Real"})
-                              .contains(operand->cl_vDataType))
-                    cl_fGeneralFinding(
-                        line + tr(". tag operand tipi kaydedilemez (%1)!").arg(operand->cl_vDataType));
+                // An operand of a type the logger has no format for is named
+                // with its row and column among the stored cells.
             }
         }
     } else {

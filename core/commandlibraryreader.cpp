@@ -5,6 +5,7 @@
 #include "core/globalenv.h"
 #include "core/logcategories.h"
 #include "core/operandmanager.h"
+#include "core/operandslottypes.h"
 #include "core/picturecache.h"
 #include "core/shippeddata.h"
 
@@ -281,6 +282,12 @@ void CommandPass::cl_fEndCommand()
     cl_vProperty = nullptr;
     if (!cl_fAccepted(*entry))
         return;
+    // A panel object's variable is read by the panel as its kind reads it:
+    // every object placed takes only operands of those types.
+    if (entry->cl_vKomutTipi == QLatin1String("RLQ") && entry->cl_vPropertyTemplate)
+        for (_cl_objeProperty *property : qAsConst(entry->cl_vPropertyTemplate->cl_vPropertyMap))
+            if (property->cl_vKind == _cl_objeProperty::KindOperand)
+                property->cl_vOperandTypes = _cl_operandSlotTypes::cl_fPanelVariable(entry->cl_vMainShape);
     if (entry->cl_vFavourite == 1 && cl_vFavourites) {
         QString prefix;
         if (cl_vFavouriteCount < 9) {

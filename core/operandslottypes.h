@@ -25,6 +25,12 @@ public:
     // The types a value is read from and written to as a signed 32-bit
     // whole number.
     static QStringList cl_fIntegers();
+    // The types a panel-screen object of that element kind reads its
+    // variable as; empty for a kind that has none. A value display, a value
+    // entry and a message tell the panel the operand's own type with its
+    // address, so any number does; a two-state image's row tells no type,
+    // and the panel reads one byte there, which only a Bit or a Byte fills.
+    static QStringList cl_fPanelVariable(int elementKind);
     // Whether the operand is of one of the types.
     static bool cl_fTakes(const _cl_operandDataDeger *operand, const QStringList &types);
     // Why the slot refuses the operand; empty when it takes it.

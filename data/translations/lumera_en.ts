@@ -775,10 +775,6 @@ is not used!</translation>
         <translation>. tag: operand not found!</translation>
     </message>
     <message>
-        <source>. tag operand tipi kaydedilemez (%1)!</source>
-        <translation>. tag: the operand&apos;s type cannot be logged (%1)!</translation>
-    </message>
-    <message>
         <source>Küme içinde en az 2 eleman tanımlayınız! 
  Küme :</source>
         <translation>Define at least 2 members in the group! 

@@ -419,14 +419,17 @@ void TestPowerOnCode::dataLoggingRefusals_data()
                                      << "params[2] = 10;  // periodic event time (second)"
                                      << "Veri kaydı: dosyadaki kayıt sayısı bir tam sayı olmalı: \"\""
                                      << "maximum record count";
-    QTest::newRow("a Byte has no value format") << "L"
-                                                << "10"
-                                                << "500"
-                                                << "Byte"
-                                                << "A"
-                                                << "DRV_IOCTL(DRIVER_LOG, IOCTL_LOG_INIT, params);        "
-                                                << "Veri kaydı: x operandının tipi kaydedilemez (Byte)."
-                                                << "IOCTL_LOG_ADDITEM";
+    QTest::newRow("a Byte has no value format")
+        << "L"
+        << "10"
+        << "500"
+        << "Byte"
+        << "A"
+        << "DRV_IOCTL(DRIVER_LOG, IOCTL_LOG_INIT, params);        "
+        << "Log ayarları, \"0\" satırı, \"Operand\" sütunu: x Byte "
+           "tipinde; burası yalnızca Bit, Word, Double word, Integer, "
+           "Real tipinde bir operand alır."
+        << "IOCTL_LOG_ADDITEM";
     QTest::newRow("quote in the file name") << "a\"b"
                                             << "10"
                                             << "500"

@@ -281,13 +281,15 @@ void TestValidation::rules_data()
     QTest::newRow("log file name with a blank")
         << "vars=S:Integer;log=KAYIT 1,S=S"
         << "72()" << QStringList{"Log Dosya ismi uygun değil!"} << false;
-    QTest::newRow("log entries") << "vars=S:Integer,B:Byte;log=KAYIT,=S,S=,M=Missing,B=B,OK=S"
-                                 << "72()"
-                                 << QStringList{"Log liste 0. tag başlık girilmemiş!",
-                                                "Log liste 1. tag operand girilmemiş!",
-                                                "Log liste 2. tag operand bulunamadı!",
-                                                "Log liste 3. tag operand tipi kaydedilemez (Byte)!"}
-                                 << false;
+    QTest::newRow("log entries")
+        << "vars=S:Integer,B:Byte;log=KAYIT,=S,S=,M=Missing,B=B,OK=S"
+        << "72()"
+        << QStringList{"Log ayarları, \"3\" satırı, \"Operand\" sütunu: B Byte tipinde; "
+                       "burası yalnızca Bit, Word, Double word, Integer, Real "
+                       "tipinde bir operand alır.",
+                       "Log liste 0. tag başlık girilmemiş!", "Log liste 1. tag operand girilmemiş!",
+                       "Log liste 2. tag operand bulunamadı!"}
+        << false;
     QTest::newRow("log complete") << "vars=S:Integer;log=KAYIT,S=S"
                                   << "72()" << QStringList() << true;
     // Without the command the set-up still goes into the program: an entry
@@ -523,6 +525,19 @@ void TestValidation::storedCellsAreHeldToTheirRules_data()
         << "A;B" << label.arg(_cl_logtab::cl_fLabelRefusal(QStringLiteral("A;B")), QStringLiteral("A;B"));
     QTest::newRow("a log label of a CPU that does not record") << "label, no recording"
                                                                << "A;B" << QString();
+    // The controller has a record format for bits, words, double words,
+    // integers and reals: an entry bound to another type is named in its row.
+    const QString logged = QStringLiteral("Log ayarları, \"1\" satırı, \"Operand\" sütunu: Kod %1 tipinde; "
+                                          "burası yalnızca Bit, Word, Double word, Integer, Real tipinde bir "
+                                          "operand alır.");
+    QTest::newRow("a logged Byte") << "logged operand"
+                                   << "Byte" << logged.arg("Byte");
+    QTest::newRow("a logged Byte, the program logging by its command") << "logged operand, log command"
+                                                                       << "Byte" << logged.arg("Byte");
+    QTest::newRow("a logged Byte of a CPU that does not record") << "logged operand, no recording"
+                                                                 << "Byte" << QString();
+    QTest::newRow("a logged Word") << "logged operand"
+                                   << "Word" << QString();
     QTest::newRow("a log file name with digits")
         << "file"
         << "KAYIT1"
@@ -576,22 +591,27 @@ void TestValidation::storedCellsAreHeldToTheirRules()
     QFETCH(QString, finding);
     BuildProject p(shippedLibrary());
     // A CPU that records; the log command records on any.
-    p.cpu(0, kind != QLatin1String("label, no recording") && kind != QLatin1String("label, log command"));
+    p.cpu(0,
+          !kind.endsWith(QLatin1String(", no recording")) && !kind.endsWith(QLatin1String(", log command")));
     p.cl_vOperands->cl_vCodeNames = QStringList({"CPUModulvar"});
     p.operand("Sicaklik", "Integer");
     // A logging page as the project file brings it.
     p.cl_vLogTab->cl_vFileName = kind == QLatin1String("file") ? value : QStringLiteral("KAYIT");
     p.cl_vLogTab->cl_vPeriod = kind == QLatin1String("period") ? value : QStringLiteral("10");
     p.cl_vLogTab->cl_vRecordCount = kind == QLatin1String("count") ? value : QStringLiteral("100");
+    const bool loggedOperand = kind.startsWith(QLatin1String("logged operand"));
+    if (loggedOperand)
+        p.operand("Kod", value);
     for (const QString &text :
          {QStringLiteral("ISI"), kind.startsWith("label") ? value : QStringLiteral("NEM")}) {
         auto *entry = new _cl_logEntry;
         entry->cl_vLabel = text;
-        entry->cl_vOperand = QStringLiteral("Sicaklik");
+        entry->cl_vOperand = loggedOperand && text == QLatin1String("NEM") ? QStringLiteral("Kod")
+                                                                           : QStringLiteral("Sicaklik");
         p.cl_vLogTab->cl_oEntries.append(entry);
     }
     _cl_layer *main = p.page();
-    if (kind == QLatin1String("label, log command"))
+    if (kind.endsWith(QLatin1String(", log command")))
         p.rung(main, {p.place(main, 72, 0, 1)});
     // An operand page's rows as stored.
     if (kind == QLatin1String("Byte") || kind == QLatin1String("Bit") || kind == QLatin1String("Integer") ||

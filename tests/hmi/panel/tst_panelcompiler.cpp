@@ -104,6 +104,8 @@ private slots:
     void failingObjects();
     void storedCellsTheGridRefuses_data();
     void storedCellsTheGridRefuses();
+    void aVariableOfAnotherTypeThanItsObjectReads_data();
+    void aVariableOfAnotherTypeThanItsObjectReads();
     void bitmaps_data();
     void bitmaps();
     void staticImagesShareOneEntryPerPicture();
@@ -628,13 +630,13 @@ void TestPanelCompiler::failingObjects_data()
         << int(kDynamicImage)
         << BagValues{{"Dosya_0 imajı", "<PROJEPATH>yok.png"},
                      {"Dosya_1 imajı", "<PROJEPATH>b.png"},
-                     {"Adres_değişken", "v"}}
+                     {"Adres_değişken", "bit"}}
         << "Imaj 0 objesi dosyası silinmiş veya tanımlı değil!" << 0 << 0;
     QTest::newRow("two-state image 1 is a folder")
         << int(kDynamicImage)
         << BagValues{{"Dosya_0 imajı", "<PROJEPATH>a.png"},
                      {"Dosya_1 imajı", "<PROJEPATH>resim"},
-                     {"Adres_değişken", "v"}}
+                     {"Adres_değişken", "bit"}}
         << "Imaj objesinin resmi okunamadı: " + projectFolder() + "resim (bir klasör, dosya değil)" << 0 << 0;
     QTest::newRow("static image not chosen") << int(kStaticImage) << BagValues{{"Dosya_Pathimaj", ""}}
                                              << "Imaj objesi dosyası silinmiş veya tanımlı değil!" << 0 << 0;
@@ -659,8 +661,14 @@ void TestPanelCompiler::failingObjects_data()
     QTest::newRow("an operand whose name C cannot take")
         << int(kVariable) << BagValues{{"Adres_değişken", "a)+(b"}} << "Operand adı C'de kullanılamaz: a)+(b"
         << 0 << 0;
-    QTest::newRow("a constant has no address") << int(kMessage) << BagValues{{"Adres_değişken", "k"}}
-                                               << "Operandın panelde gösterilecek adresi yok: k" << 0 << 0;
+    // A constant is no variable the panel reads: its cell refuses it.
+    QTest::newRow("a constant")
+        << int(kMessage) << BagValues{{"Adres_değişken", "k"}}
+        << cell("Panel mesajı", "Adres / değişken",
+                "k Sbt tipinde; burası yalnızca Bit, Byte, Word, Double word, Integer, "
+                "Real tipinde bir operand alır.",
+                "k")
+        << 0 << 0;
 }
 
 void TestPanelCompiler::failingObjects()
@@ -675,6 +683,7 @@ void TestPanelCompiler::failingObjects()
     s.p.operand("r", "Real");
     s.p.operand("a)+(b", "Integer");
     s.p.operand("k", "Sbt");
+    s.p.operand("bit", "Bit");
     QDir().mkpath(projectFolder() + "resim");
     QVERIFY(writeRasterPicture(projectFolder() + "a.png", QSize(4, 4), "#ff0000"));
     QVERIFY(writeRasterPicture(projectFolder() + "b.png", QSize(4, 4), "#00ff00"));
@@ -790,6 +799,86 @@ void TestPanelCompiler::storedCellsTheGridRefuses()
                                                          : "OBJ_"),
                      qPrintable(row));
     }
+}
+
+void TestPanelCompiler::aVariableOfAnotherTypeThanItsObjectReads_data()
+{
+    // The object, the type of the operand its variable names, and the value
+    // type of its row; empty where the object reads no such operand.
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("valueType");
+    const QString numbers = QStringLiteral("Bit, Byte, Word, Double word, Integer, Real");
+    const struct
+    {
+        int command;
+        const char *name;
+        const char *takes;
+    } objects[] = {{kVariable, "variable", "all"},
+                   {kVariableRange, "value entry", "all"},
+                   {kMessage, "message", "all"},
+                   {kDynamicImage, "two-state image", "Bit, Byte"}};
+    const struct
+    {
+        const char *type;
+        const char *valueType;
+    } types[] = {{"Bit", "cf_U8"},      {"Byte", "cf_U8"},  {"Word", "cf_U16"}, {"Double word", "cf_U32"},
+                 {"Integer", "cf_I32"}, {"Real", "cf_F32"}, {"Sbt", ""}};
+    for (const auto &object : objects)
+        for (const auto &type : types) {
+            const QString takes =
+                QLatin1String(object.takes) == QLatin1String("all") ? numbers : object.takes;
+            const bool taken = takes.split(QStringLiteral(", ")).contains(QLatin1String(type.type));
+            // The two-state image's row tells no type: the panel reads a byte.
+            const QString valueType = !taken                            ? QString()
+                                      : object.command == kDynamicImage ? QStringLiteral("0")
+                                                                        : QString::fromLatin1(type.valueType);
+            QTest::addRow("%s, %s", object.name, type.type) << object.command << type.type << valueType;
+        }
+}
+
+// Each panel object that shows an operand reads it as the types its row
+// tells the panel: a value display, a value entry and a message any number,
+// with its value type; a two-state image one byte, which only a Bit or a
+// Byte fills. A stored one of another type stops the screen with a finding
+// that names the screen, the object, the variable and the operand with its
+// type; the object gets no row.
+void TestPanelCompiler::aVariableOfAnotherTypeThanItsObjectReads()
+{
+    QFETCH(int, command);
+    QFETCH(QString, type);
+    QFETCH(QString, valueType);
+    OneScreen s;
+    s.p.operand("Deger", type);
+    QVERIFY(writeRasterPicture(projectFolder() + "a.png", QSize(4, 4), "#ff0000"));
+    const BagValues images{{"Dosya_0 imajı", "<PROJEPATH>a.png"}, {"Dosya_1 imajı", "<PROJEPATH>a.png"}};
+    _cl_object *object =
+        s.p.place(s.layer, command,
+                  (command == kDynamicImage ? images : BagValues()) +
+                      BagValues{{"Adres_değişken", "Deger"}, {"Boyut_en", "8"}, {"Boyut_boy", "8"}});
+    QVERIFY(object);
+    s.compile();
+    if (!valueType.isEmpty()) {
+        QCOMPARE(s.errorTexts(), QStringList());
+        QCOMPARE(s.compiler().cl_fRows().size(), 1);
+        QVERIFY2(s.compiler().cl_fRows().first().startsWith(QStringLiteral("{0,OBJ_")) &&
+                     s.compiler().cl_fRows().first().section(QLatin1Char(','), 2, 2) == valueType,
+                 qPrintable(s.compiler().cl_fRows().first()));
+        return;
+    }
+    const QString objectName = object->cl_vProperties->cl_fGetValue(QStringLiteral("Obje_tipad"));
+    const QString takes = command == kDynamicImage
+                              ? QStringLiteral("Bit, Byte")
+                              : QStringLiteral("Bit, Byte, Word, Double word, Integer, Real");
+    QCOMPARE(
+        s.errorTexts(),
+        QStringList{QStringLiteral("Ekran \"Ekran0\", \"%1\" nesnesi, \"Adres / değişken\" özelliği: "
+                                   "Deger %2 tipinde; burası yalnızca %3 tipinde bir operand alır. \"Deger\"")
+                        .arg(objectName, type, takes)});
+    QCOMPARE(s.compiler().cl_fErrors().first().cl_vItem, object->cl_vItemNo);
+    QVERIFY(s.compiler().cl_fErrorFlag());
+    QCOMPARE(s.compiler().cl_fRows(), QStringList());
+    QCOMPARE(s.compiler().cl_fResources().cl_vImageMap.size(), 0);
 }
 
 void TestPanelCompiler::bitmaps_data()

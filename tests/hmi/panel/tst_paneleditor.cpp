@@ -12,6 +12,7 @@
 #include "core/objeproperties.h"
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
+#include "core/refusalnote.h"
 #include "core/shippeddata.h"
 #include "hardware/cpu/cpusiniflari.h"
 #include "hardware/otumkonfig.h"
@@ -27,6 +28,7 @@
 #include "tables/grid/lmdmodel.h"
 #include "tests/ladder/editor/editorfixture.h"
 #include "tests/support/testenvironment.h"
+#include "tests/support/typedtextcases.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -45,6 +47,9 @@ namespace {
 
 constexpr int kPanelVariable = 141;
 constexpr int kPanelText = 140;
+constexpr int kPanelValueEntry = 142;
+constexpr int kPanelTwoStateImage = 147;
+constexpr int kPanelMessage = 150;
 
 _cl_lmd_tableview *tableOf(_cl_lmdproperty *grid)
 {
@@ -182,6 +187,9 @@ private slots:
     void aMistypedOperandLeadsBackToTheObject();
     void aRenamedOperandStaysTheVariables();
     void aStoredTextThePanelCannotShowStopsThePackage();
+    void aVariableOfAnotherTypeIsRefusedAtItsCell_data();
+    void aVariableOfAnotherTypeIsRefusedAtItsCell();
+    void aStoredVariableOfAnotherTypeStopsThePackage();
 };
 
 void TestPanelEditor::initTestCase()
@@ -371,6 +379,157 @@ void TestPanelEditor::aStoredTextThePanelCannotShowStopsThePackage()
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(line)).center());
     QCOMPARE(editor->cl_oAktifLayer, screen);
     QVERIFY(text->isSelected());
+}
+
+void TestPanelEditor::aVariableOfAnotherTypeIsRefusedAtItsCell_data()
+{
+    // The object, the operand typed into its variable's cell, and why the
+    // cell refuses it; empty where it takes it.
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("reason");
+    const QString byte = QStringLiteral("%1 tipinde; burası yalnızca Bit, Byte tipinde bir operand alır.");
+    QTest::newRow("a two-state image given a Word") << kPanelTwoStateImage << "Sayac"
+                                                    << "Sayac " + byte.arg("Word");
+    QTest::newRow("a two-state image given a Real") << kPanelTwoStateImage << "Oran"
+                                                    << "Oran " + byte.arg("Real");
+    QTest::newRow("a two-state image given an Integer") << kPanelTwoStateImage << "Seviye"
+                                                        << "Seviye " + byte.arg("Integer");
+    QTest::newRow("a two-state image given a Byte") << kPanelTwoStateImage << "Kod" << QString();
+    QTest::newRow("a two-state image given a Bit") << kPanelTwoStateImage << "Lamba" << QString();
+    QTest::newRow("a message given a Real") << kPanelMessage << "Oran" << QString();
+    QTest::newRow("a value entry given a Bit") << kPanelValueEntry << "Lamba" << QString();
+    QTest::newRow("a variable given a Word") << kPanelVariable << "Sayac" << QString();
+}
+
+// The user picks a panel object, opens its variable's cell and types an
+// operand, as a user does: the list the cell opens offers only the
+// operands the object reads, and one of another type typed anyway is
+// refused under the cell with the reason while the object keeps its
+// variable and what was typed stands in the cell again to be mended; one
+// of a type the object reads is taken.
+void TestPanelEditor::aVariableOfAnotherTypeIsRefusedAtItsCell()
+{
+    QFETCH(int, command);
+    QFETCH(QString, typed);
+    QFETCH(QString, reason);
+    PanelWindow window;
+    _cl_operandManager *operands = window.project.cl_vOperands;
+    for (const auto &declared : {qMakePair(QStringLiteral("Sayac"), QStringLiteral("Word")),
+                                 qMakePair(QStringLiteral("Oran"), QStringLiteral("Real")),
+                                 qMakePair(QStringLiteral("Kod"), QStringLiteral("Byte")),
+                                 qMakePair(QStringLiteral("Lamba"), QStringLiteral("Bit")),
+                                 qMakePair(QStringLiteral("Eski"), QStringLiteral("Bit"))}) {
+        _cl_operandDataDeger operand;
+        operand.cl_vName = declared.first;
+        operand.cl_vDataType = declared.second;
+        operands->cl_fAddOrUpdateOperand(&operand);
+    }
+    operands->cl_fRefreshCompleter();
+    _cl_layer *screen = window.addScreen();
+    QVERIFY(screen);
+    _cl_object *object = screen->cl_fCreateObject(command, QPointF(120, 80));
+    QVERIFY(object);
+    _cl_ObjeProperties *bag = object->cl_vProperties;
+    bag->cl_fSetValue(QStringLiteral("Adres_değişken"), QStringLiteral("Eski"));
+    // A message shows its texts: one to click on.
+    if (command == kPanelMessage)
+        bag->cl_fSetValue(QStringLiteral("Mesajlar_0 değeri"), QStringLiteral("KAPALI"));
+    emit bag->cl_sDegerDegisti();
+    window.click(object->sceneBoundingRect().center());
+    _cl_lmdproperty *grid = window.editor->cl_fPropertyGrid();
+    QCOMPARE(grid->cl_fObject(), bag);
+    QCOMPARE(cellText(grid, QStringLiteral("Adres_değişken")), QStringLiteral("Eski"));
+
+    const int row = rowOf(grid, QStringLiteral("Adres_değişken"));
+    QVERIFY(row >= 0);
+    _cl_lmd_tableview *view = tableOf(grid);
+    const QModelIndex cell = view->model()->index(row, 1);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+    auto *combo = qobject_cast<QComboBox *>(view->indexWidget(cell));
+    QVERIFY(combo);
+    // The list offers what the object reads.
+    QStringList offered;
+    for (int i = 0; i < combo->count(); ++i)
+        offered << combo->itemText(i);
+    QCOMPARE(offered.contains(typed), reason.isEmpty());
+    QVERIFY(offered.contains(QStringLiteral("Lamba")));
+    combo->hidePopup();
+    QLineEdit *line = combo->lineEdit();
+    QVERIFY(line);
+    test::typeText(line, typed);
+    QCOMPARE(line->text(), typed);
+    QTest::keyClick(line, Qt::Key_Return);
+
+    if (reason.isEmpty()) {
+        QTRY_COMPARE(bag->cl_fGetValue(QStringLiteral("Adres_değişken")), typed);
+        QTRY_COMPARE(cellText(grid, QStringLiteral("Adres_değişken")), typed);
+        QVERIFY(_cl_refusalNote::cl_fShown(view).isEmpty());
+        return;
+    }
+    // Said under the cell; the object keeps its variable, and what was
+    // typed stands in the cell's editor again.
+    QTRY_COMPARE(_cl_refusalNote::cl_fShown(view), reason);
+    QCOMPARE(bag->cl_fGetValue(QStringLiteral("Adres_değişken")), QStringLiteral("Eski"));
+    QTRY_VERIFY(view->indexWidget(cell));
+    auto *again = qobject_cast<QComboBox *>(view->indexWidget(cell));
+    QVERIFY(again);
+    QCOMPARE(again->lineEdit()->text(), typed);
+    // Escape leaves the cell showing the variable in force.
+    QTest::keyClick(again->lineEdit(), Qt::Key_Escape);
+    QTRY_VERIFY(!view->indexWidget(cell));
+    QCOMPARE(cellText(grid, QStringLiteral("Adres_değişken")), QStringLiteral("Eski"));
+}
+
+// A two-state image a stored project brings bound to a Word, which its cell
+// would refuse if it were typed now: "Derlenmiş dosya üret" writes no
+// package, the find list names the screen, the object, its variable and the
+// operand with its type, and its line leads back to the object.
+void TestPanelEditor::aStoredVariableOfAnotherTypeStopsThePackage()
+{
+    PanelWindow window;
+    _cl_editor *editor = window.editor;
+    _cl_operandDataDeger count;
+    count.cl_vName = QStringLiteral("Sayac");
+    count.cl_vDataType = QStringLiteral("Word");
+    window.project.cl_vOperands->cl_fAddOrUpdateOperand(&count);
+    _cl_layer *screen = window.addScreen();
+    QVERIFY(screen);
+    _cl_object *image = screen->cl_fCreateObject(kPanelTwoStateImage, QPointF(120, 80));
+    QVERIFY(image);
+    image->cl_vProperties->cl_fSetValue(QStringLiteral("Adres_değişken"), QStringLiteral("Sayac"));
+    window.click(image->sceneBoundingRect().center());
+    QCOMPARE(cellText(editor->cl_fPropertyGrid(), QStringLiteral("Adres_değişken")), QStringLiteral("Sayac"));
+
+    window.pressPackageButton();
+    QTRY_VERIFY2(window.project.warned(QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1),
+                 qPrintable(window.project.cl_vWarnings.value(0).first));
+    QVERIFY(!QFileInfo::exists(window.project.path("Pano.lin")));
+    QVERIFY(!editor->cl_fCodeGenerator()->cl_vGeneratedCode.contains(QStringLiteral("OBJ_BMP_DYNAMIC")));
+
+    editor->cl_fOpenProjectItem(editor->cl_fItemOfLayer(editor->cl_oLayerList.first()));
+    image->setSelected(false);
+    _cl_findlist *findList = editor->cl_oFindList;
+    findList->resize(900, 400);
+    findList->show();
+    QVERIFY(QTest::qWaitForWindowExposed(findList));
+    auto *list = findList->findChild<QListWidget *>();
+    QVERIFY(list);
+    const QString finding =
+        QStringLiteral("Ekran \"%1\", \"Panel iki durumlu resim\" nesnesi, \"Adres / değişken\" özelliği: "
+                       "Sayac Word tipinde; burası yalnızca Bit, Byte tipinde bir operand alır. \"Sayac\"")
+            .arg(screen->cl_vName);
+    int line = -1;
+    QStringList shown;
+    for (int i = 0; i < list->count(); ++i) {
+        shown << list->item(i)->text();
+        if (list->item(i)->text() == finding)
+            line = i;
+    }
+    QVERIFY2(line >= 0, qPrintable(shown.join('|')));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(line)).center());
+    QCOMPARE(editor->cl_oAktifLayer, screen);
+    QVERIFY(image->isSelected());
 }
 
 LUMERA_TEST_MAIN(TestPanelEditor)

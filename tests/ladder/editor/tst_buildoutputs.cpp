@@ -87,14 +87,16 @@ namespace {
 struct BuildWindow
 {
     // Over the installed fixture's command library, or the library file
-    // given; the project in the test's project folder, or in the file given.
-    explicit BuildWindow(const QString &library = QString(), const QString &file = QString())
+    // given; the project in the test's project folder, or in the file given;
+    // its CPU that model.
+    explicit BuildWindow(const QString &library = QString(), const QString &file = QString(),
+                         const QString &model = QStringLiteral("RLQ-164R"))
         : project(true, library)
     {
         cpusiniflari::kaydet();
         editor = project.cl_vEditor;
         QVERIFY(editor->cl_fYeniProje(file.isEmpty() ? project.path(QStringLiteral("Hat.zpr")) : file));
-        QCOMPARE(editor->cl_oKonfig->cl_fModulEkle(QStringLiteral("RLQ-164R"), 25), 0);
+        QCOMPARE(editor->cl_oKonfig->cl_fModulEkle(model, 25), 0);
         editor->cl_oKonfig->cl_fOperandDatalarUpdtae();
         editor->cl_fUpdateToolbarForLayer();
         area = editor->cl_fContentArea();
@@ -757,6 +759,74 @@ private slots:
         QVERIFY2(shown.contains(finding), qPrintable(shown.join('|')));
         for (const QString &text : qAsConst(shown))
             QVERIFY2(!text.startsWith(QLatin1String("Derleyici")), qPrintable(text));
+    }
+
+    // A data-log entry a stored project brings bound to a Byte, a type the
+    // controller has no record format for and the entry's cell refuses: the
+    // page shows it as stored; the package button refuses to build, the
+    // find list names the page, the row and the column with the cell's
+    // reason, whether the program logs with the log command or from the
+    // set-up at power-on, and no package is written.
+    void aStoredLogOperandOfAnotherTypeStopsThePackage_data()
+    {
+        QTest::addColumn<bool>("logCommand");
+        QTest::newRow("logged by the log command too") << true;
+        QTest::newRow("logged from power-on") << false;
+    }
+
+    void aStoredLogOperandOfAnotherTypeStopsThePackage()
+    {
+        QFETCH(bool, logCommand);
+        // A CPU that records from power-on once the page names a file.
+        BuildWindow window(QCoreApplication::applicationDirPath() + QStringLiteral("/PLCData/clib_genel.xml"),
+                           QString(), QStringLiteral("RZV-496R"));
+        QVERIFY(window.editor->cl_oKonfig->cl_fCPUBayrak3() != 0);
+        _cl_editor *editor = window.editor;
+        variable(editor->cl_vOperandManager, "Sicaklik", "Integer", "0");
+        variable(editor->cl_vOperandManager, "Kod", "Byte", "0");
+        _cl_layer *main = editor->cl_oLayerList.first();
+        if (logCommand) {
+            _cl_object *record = main->cl_fCreateObject(72, QPointF(31.2, 160));
+            QVERIFY(record);
+            main->cl_fConnectToRail(record->cl_vItemNo, true);
+        }
+        // The page's block as the project file carries it.
+        QByteArray block;
+        {
+            QDataStream out(&block, QIODevice::WriteOnly);
+            out << _cl_logtab::cl_vBlockVersion << QStringLiteral("KAYIT") << QStringLiteral("Zamana göre")
+                << QStringLiteral("100") << QStringLiteral("10") << qint16(2) << QStringLiteral("ISI")
+                << QStringLiteral("Sicaklik") << QStringLiteral("KOD") << QStringLiteral("Kod");
+        }
+        QDataStream in(block);
+        _cl_logtab *log = editor->cl_fLogTab();
+        QVERIFY(log->cl_fLoad(in));
+        log->resize(600, 400);
+        log->show();
+        QVERIFY(QTest::qWaitForWindowExposed(log));
+        QCOMPARE(log->cl_oGrid->cl_fCellText(2, 1), QStringLiteral("Kod"));
+
+        editor->cl_vPackageFileQuestion = [&](const QString &) { return window.project.path("Hat.lin"); };
+        QTest::mouseClick(toolButton(editor, QStringLiteral("Derlenmiş dosya üret")), Qt::LeftButton);
+        QTRY_VERIFY2(
+            window.project.warned(QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1),
+            qPrintable(window.project.cl_vWarnings.value(0).first));
+        QVERIFY(!QFileInfo::exists(window.project.path("Hat.lin")));
+        QVERIFY(!editor->cl_vBusy);
+        _cl_findlist *findList = editor->cl_oFindList;
+        findList->resize(600, 400);
+        findList->show();
+        QVERIFY(QTest::qWaitForWindowExposed(findList));
+        QStringList shown;
+        for (int i = 0; i < findList->listWidget->count(); ++i)
+            shown << findList->listWidget->item(i)->text();
+        const QString finding =
+            QStringLiteral("Log ayarları, \"1\" satırı, \"Operand\" sütunu: Kod Byte tipinde; "
+                           "burası yalnızca Bit, Word, Double word, Integer, Real tipinde "
+                           "bir operand alır.");
+        QCOMPARE(shown.count(finding), 1);
+        for (const QString &text : qAsConst(shown))
+            QVERIFY2(!text.contains(QLatin1String("kaydedilemez")), qPrintable(text));
     }
 
     // A PID block as a project saved before the rule brings it: its process
