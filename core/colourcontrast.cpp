@@ -1,14 +1,42 @@
 #include "core/colourcontrast.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace lumera {
 
+namespace {
+
+double linear(double c)
+{
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+// A channel of a colour of eight bits a channel (each pixel of a picture, the
+// colours of the style sheets) from a table made once: the dark faces judge
+// every pixel of every command picture, and the power is most of that work.
+double linearOf(quint16 component)
+{
+    static const std::array<double, 256> table = [] {
+        std::array<double, 256> values{};
+        for (int i = 0; i < 256; ++i)
+            values[i] = linear(double(i * 257) / 65535.0);
+        return values;
+    }();
+    return component % 257 == 0 ? table[component / 257] : linear(component / 65535.0);
+}
+
+} // namespace
+
 double _cl_colourContrast::cl_fLuminance(const QColor &colour)
 {
-    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+    if (colour.spec() == QColor::Rgb) {
+        const QRgba64 rgb = colour.rgba64();
+        return 0.2126 * linearOf(rgb.red()) + 0.7152 * linearOf(rgb.green()) + 0.0722 * linearOf(rgb.blue());
+    }
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
 }
 
 double _cl_colourContrast::cl_fOf(const QColor &a, const QColor &b)

@@ -93,9 +93,25 @@ public:
     {
         return icon().pixmap(size, mode, state);
     }
+    // A layout asks the size of every icon it lays out, painted or not (the
+    // command palette, all its pages, as a project opens): the size is
+    // measured, not decoded, until the picture is painted.
     QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
-        return icon().actualSize(size, mode, state);
+        if (cl_vLoaded)
+            return icon().actualSize(size, mode, state);
+        if (!cl_vMeasured) {
+            cl_vMeasured = true;
+            cl_vSize = _cl_pictureCache::cl_fSize(cl_vFile);
+        }
+        // A file that does not say its size is read as before.
+        if (!cl_vSize.isValid())
+            return icon().actualSize(size, mode, state);
+        // As an icon of the picture answers: its size, fitted into the one
+        // asked for (a dark face is as large as the picture).
+        if (cl_vSize.width() > size.width() || cl_vSize.height() > size.height())
+            return cl_vSize.scaled(size, Qt::KeepAspectRatio);
+        return cl_vSize;
     }
     QIconEngine *clone() const override { return new LazyIconEngine(cl_vFile, cl_vDarkFaces); }
 
@@ -117,6 +133,8 @@ private:
     bool cl_vDarkFaces = false;
     QIcon cl_vIcon;
     bool cl_vLoaded = false;
+    QSize cl_vSize; // measured for actualSize() before the picture is read
+    bool cl_vMeasured = false;
 };
 
 } // namespace

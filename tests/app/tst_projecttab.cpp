@@ -15,8 +15,10 @@
 #include "build/codegenerator.h"
 #include "core/boundedfile.h"
 #include "core/colourcontrast.h"
+#include "core/commanddef.h"
 #include "core/objeproperties.h"
 #include "core/operandmanager.h"
+#include "core/picturecache.h"
 #include "core/refusalnote.h"
 #include "core/refusedmark.h"
 #include "hardware/cpu/cpusiniflari.h"
@@ -105,12 +107,14 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QSet>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTimer>
@@ -339,6 +343,7 @@ private slots:
     void sideButtonsOpenTheirWindows();
     void rightTabsByPageKind_data();
     void rightTabsByPageKind();
+    void commandPicturesAreReadAsTheirSectionShows();
     void aPlacedObjectsSettingsReadWhole_data();
     void aPlacedObjectsSettingsReadWhole();
     void messageWindowHoldsTheMessagePages();
@@ -928,6 +933,93 @@ void TestProjectTab::rightTabsByPageKind()
         for (int i = 0; i < right->count(); ++i)
             QVERIFY2(right->widget(i)->isVisible() == (i == clicked), qPrintable(right->tabText(i)));
     }
+}
+
+// The icon files of the command buttons of a page of the command list.
+QSet<QString> iconFilesOf(_cl_editor *editor, const QWidget *page)
+{
+    QSet<QString> files;
+    for (const _cl_EditorButon *button : qAsConst(editor->cl_vKomutButonlari)) {
+        const _cl_commandDef *entry = editor->cl_oKutuphane.cl_vKomutMap.value(button->cl_vKomutIndex);
+        if (button->parentWidget() == page && entry && !entry->cl_vIconPath.isEmpty())
+            files << entry->cl_vIconPath;
+    }
+    return files;
+}
+
+// How many colours the icon's place at the left of a button shows.
+int coloursInIconPlace(QToolButton *button)
+{
+    const QImage shot = button->grab().toImage();
+    const QSize icon = button->iconSize();
+    const int top = qMax(0, (shot.height() - icon.height()) / 2);
+    QSet<QRgb> colours;
+    for (int y = top; y < qMin(shot.height(), top + icon.height()); ++y)
+        for (int x = 0; x < qMin(shot.width(), icon.width() + 6); ++x)
+            colours << shot.pixel(x, y);
+    return colours.size();
+}
+
+// The command list lays out a button for every command of every section as
+// the CPU is placed (and as a project opens): a button's picture is read when
+// the button is first painted, never for the layout's sake, so that the
+// pictures of the sections not shown cost the opening nothing. Another
+// section's pictures are read as the user picks it, and drawn.
+void TestProjectTab::commandPicturesAreReadAsTheirSectionShows()
+{
+    MainWindowFixture f;
+    _cl_LadderProjeTabItem *tab = f.newQuietProject(QStringLiteral("Resimli"));
+    _cl_pictureCache::cl_fClear();
+    QVERIFY(withCpu(tab, QStringLiteral("RZV-196R")));
+    _cl_editor *editor = tab->cl_fEditor();
+    QTRY_VERIFY(editor->cl_oKomutKutusu && editor->cl_oKomutKutusu->isVisible());
+    QStackedWidget *pages = editor->cl_oKomutSayfalari;
+    QListWidget *sections = editor->cl_oBolumSecici;
+    QVERIFY(pages && sections && pages->count() > 1);
+    QWidget *shown = pages->currentWidget();
+    QTRY_VERIFY(shown->isVisible());
+
+    // A section none of whose pictures the shown one has.
+    const QSet<QString> shownFiles = iconFilesOf(editor, shown);
+    int other = -1;
+    for (int i = 0; i < pages->count() && other < 0; ++i) {
+        const QSet<QString> files = iconFilesOf(editor, pages->widget(i));
+        if (pages->widget(i) != shown && !files.isEmpty() && !files.intersects(shownFiles))
+            other = i;
+    }
+    QVERIFY2(other >= 0, "no section with pictures of its own");
+    QWidget *picked = pages->widget(other);
+    QList<_cl_EditorButon *> buttons;
+    for (_cl_EditorButon *button : qAsConst(editor->cl_vKomutButonlari))
+        if (button->parentWidget() == picked && !button->icon().isNull())
+            buttons << button;
+    QVERIFY(!buttons.isEmpty());
+
+    // Laid out, not shown: their sizes are known, their pictures unread.
+    const int before = _cl_pictureCache::cl_fDecodeCount();
+    QList<QSize> measured;
+    for (_cl_EditorButon *button : qAsConst(buttons)) {
+        measured << button->icon().actualSize(button->iconSize());
+        QVERIFY2(measured.last().isValid() && !measured.last().isEmpty(), qPrintable(button->text()));
+    }
+    QCOMPARE(_cl_pictureCache::cl_fDecodeCount(), before);
+
+    // The section picked in its list: its buttons are painted with their
+    // pictures, read then, and of the sizes the layout was given.
+    int row = -1;
+    for (const _cl_commandSection &section : qAsConst(editor->cl_oKutuphane.cl_vBolumListesi))
+        if (section.cl_vPageIndex == other && section.cl_vVisibleText == QLatin1String("1"))
+            row = section.cl_vListRow;
+    QVERIFY(row >= 0);
+    sections->scrollToItem(sections->item(row));
+    QTest::mouseClick(sections->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      sections->visualItemRect(sections->item(row)).center());
+    QTRY_COMPARE(pages->currentWidget(), picked);
+    QTRY_VERIFY(buttons.first()->isVisible());
+    QTRY_VERIFY(_cl_pictureCache::cl_fDecodeCount() > before);
+    QVERIFY2(coloursInIconPlace(buttons.first()) > 2, qPrintable(buttons.first()->text()));
+    for (int i = 0; i < buttons.size(); ++i)
+        QCOMPARE(buttons.at(i)->icon().actualSize(buttons.at(i)->iconSize()), measured.at(i));
 }
 
 void TestProjectTab::aPlacedObjectsSettingsReadWhole_data()

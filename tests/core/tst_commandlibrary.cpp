@@ -113,6 +113,8 @@ private slots:
     void reloadKeepsEarlierEntriesAlive();
     void shippedLibraryIsValid();
     void picturesAreReadWhenFirstAskedForOncePerRun();
+    void aLazyIconIsMeasuredNotReadForItsSize_data();
+    void aLazyIconIsMeasuredNotReadForItsSize();
     void onlyAPictureFileIsRead_data();
     void onlyAPictureFileIsRead();
     void aDrawingTheProgramDoesNotShipIsDrawnApart_data();
@@ -652,6 +654,58 @@ void TestCommandLibrary::picturesAreReadWhenFirstAskedForOncePerRun()
     QCOMPARE(changed->cl_fPicture()->size(), QSize(50, 30));
     QCOMPARE(_cl_pictureCache::cl_fDecodeCount(), 3);
     writeImage(picture, 40, 30);
+}
+
+void TestCommandLibrary::aLazyIconIsMeasuredNotReadForItsSize_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("own");
+    QTest::addColumn<QSize>("asked");
+    QTest::addColumn<bool>("darkFaces");
+    QTest::newRow("drawing, asked smaller") << "wide.svg" << QSize(48, 32) << QSize(16, 16) << false;
+    QTest::newRow("drawing, asked larger") << "wide.svg" << QSize(48, 32) << QSize(100, 100) << false;
+    QTest::newRow("drawing, asked flatter") << "tall.svg" << QSize(20, 60) << QSize(40, 10) << false;
+    QTest::newRow("drawing, dark faces") << "wide.svg" << QSize(48, 32) << QSize(24, 24) << true;
+    QTest::newRow("bitmap, asked smaller") << "wide.png" << QSize(40, 30) << QSize(16, 16) << false;
+    QTest::newRow("bitmap, asked one side") << "wide.png" << QSize(40, 30) << QSize(50, 20) << true;
+}
+
+// A layout asks the size of every button's icon, shown or not: it is
+// measured and the picture left unread until the icon is drawn, and the size
+// is the one an icon of the read picture gives.
+void TestCommandLibrary::aLazyIconIsMeasuredNotReadForItsSize()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, own);
+    QFETCH(QSize, asked);
+    QFETCH(bool, darkFaces);
+    const QString file = cl_oGlobalEnv->cl_vAppDataPath + "lazy/" + name;
+    if (name.endsWith(".svg")) {
+        QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+        QFile svg(file);
+        QVERIFY(svg.open(QIODevice::WriteOnly));
+        svg.write(QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\">"
+                                 "<rect x=\"2\" y=\"2\" width=\"%3\" height=\"%4\" fill=\"#204080\"/></svg>")
+                      .arg(own.width())
+                      .arg(own.height())
+                      .arg(own.width() - 4)
+                      .arg(own.height() - 4)
+                      .toUtf8());
+    } else {
+        writeImage(file, own.width(), own.height());
+    }
+    _cl_pictureCache::cl_fClear();
+    _cl_pictureCache::cl_fSetIconsForDarkFaces(darkFaces);
+    const QIcon icon = _cl_pictureCache::cl_fLazyIcon(file);
+    _cl_pictureCache::cl_fSetIconsForDarkFaces(false);
+    const QSize measured = icon.actualSize(asked);
+    QCOMPARE(_cl_pictureCache::cl_fDecodeCount(), 0);
+
+    const QPixmap drawn = icon.pixmap(asked);
+    QCOMPARE(_cl_pictureCache::cl_fDecodeCount(), 1);
+    QCOMPARE(measured, QIcon(_cl_pictureCache::cl_fPixmap(file)).actualSize(asked));
+    QCOMPARE(drawn.size(), measured);
+    QCOMPARE(icon.actualSize(asked), measured);
 }
 
 void TestCommandLibrary::onlyAPictureFileIsRead_data()
