@@ -169,6 +169,21 @@ struct Tesis
     }
     QString html(const QString &file) const { return project.folder() + QStringLiteral("/html/") + file; }
 
+    // The user, on the trend page, reads the first line of the find list
+    // and clicks it: the main page comes up with the object selected.
+    void clickFirstFindingToReach(_cl_object *object, const QString &line)
+    {
+        _cl_editor *editor = project.cl_oEditor;
+        QListWidget *list = editor->cl_oFindList->listWidget;
+        list->show();
+        QCOMPARE(list->item(0)->text(), "Hata: " + line);
+        editor->cl_fSetScene(trend);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list->visualItemRect(list->item(0)).center());
+        QCOMPARE(editor->cl_oAktifLayer, ana);
+        QCOMPARE(ana->selectedItems(), QList<QGraphicsItem *>{object});
+    }
+
     WebProject project;
     _cl_layer *ana = nullptr;
     _cl_layer *trend = nullptr;
@@ -1031,23 +1046,9 @@ void TestExport::aFieldWhoseAddressNoOperandHoldsIsReported()
     QCOMPARE(bytesOf(t.html(QStringLiteral("Ana.html"))), exported);
 
     // The user reads the line and clicks it: the number entry is selected.
-    QListWidget *list = editor->cl_oFindList->listWidget;
-    list->show();
-    QCOMPARE(list->item(0)->text(), "Hata: " + line);
-    editor->cl_fSetScene(t.trend);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      list->visualItemRect(list->item(0)).center());
-    QCOMPARE(editor->cl_oAktifLayer, t.ana);
-    QCOMPARE(t.ana->selectedItems(), QList<QGraphicsItem *>{entry});
+    t.clickFirstFindingToReach(entry, line);
 }
 
-// A page that shows a second controller of the device list beside the
-// project's own: the second runs a program of its own, so its field's
-// address is not looked up among this project's operands and the export
-// goes through, the value server answering only for the project's own. A
-// field left without an address is an error that names it; a device the
-// device list does not know is a warning that lets the pages go out; the
-// list tells the two apart.
 // A number display of the main page reading the Real "Sicaklik" with the
 // type it comes with (Integer) names the register the Real is not at: the
 // export stops, the find list names the object, its field and the operand
@@ -1056,7 +1057,6 @@ void TestExport::aFieldWhoseAddressNoOperandHoldsIsReported()
 void TestExport::aRealReadAsAnotherTypeIsNamed()
 {
     Tesis t;
-    _cl_editor *editor = t.project.cl_oEditor;
     _cl_object *display = t.project.place(t.ana, kNumericDisplay, QRectF(200, 300, 120, 30));
     WebProject::set(display, QStringLiteral("Adres_cihaz"), QStringLiteral("Kazan"));
     WebProject::set(display, QStringLiteral("Adres_modbus adres"), QStringLiteral("40"));
@@ -1071,14 +1071,7 @@ void TestExport::aRealReadAsAnotherTypeIsNamed()
     QVERIFY(!QFileInfo::exists(t.html(QStringLiteral("Ana.html"))));
 
     // The line leads to the object, on its page, from another page.
-    QListWidget *list = editor->cl_oFindList->listWidget;
-    list->show();
-    QCOMPARE(list->item(0)->text(), "Hata: " + line);
-    editor->cl_fSetScene(t.trend);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      list->visualItemRect(list->item(0)).center());
-    QCOMPARE(editor->cl_oAktifLayer, t.ana);
-    QCOMPARE(t.ana->selectedItems(), QList<QGraphicsItem *>{display});
+    t.clickFirstFindingToReach(display, line);
 
     WebProject::set(display, QStringLiteral("Adres_tipi"), QStringLiteral("Real"));
     QVERIFY(t.click(QStringLiteral("HTML")));
@@ -1086,6 +1079,13 @@ void TestExport::aRealReadAsAnotherTypeIsNamed()
     QCOMPARE(t.opener.opened.size(), 1);
 }
 
+// A page that shows a second controller of the device list beside the
+// project's own: the second runs a program of its own, so its field's
+// address is not looked up among this project's operands and the export
+// goes through, the value server answering only for the project's own. A
+// field left without an address is an error that names it; a device the
+// device list does not know is a warning that lets the pages go out; the
+// list tells the two apart.
 void TestExport::anotherControllersFieldsAreNotThisProjects()
 {
     Tesis t;

@@ -174,6 +174,40 @@ struct PanelWindow
     QTimer ticker;
 };
 
+// Presses "Derlenmiş dosya üret" for a screen whose one object the build
+// refuses: no package and nothing of the object in the code; the finding's
+// line in the find list leads back to the object.
+void packageIsRefusedAndItsFindingLeadsBack(PanelWindow &window, _cl_layer *screen, _cl_object *object,
+                                           const QString &finding, const QString &absentCode)
+{
+    _cl_editor *editor = window.editor;
+    window.pressPackageButton();
+    QTRY_VERIFY2(window.project.warned(QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1),
+                 qPrintable(window.project.cl_vWarnings.value(0).first));
+    QVERIFY(!QFileInfo::exists(window.project.path("Pano.lin")));
+    QVERIFY(!editor->cl_fCodeGenerator()->cl_vGeneratedCode.contains(absentCode));
+
+    editor->cl_fOpenProjectItem(editor->cl_fItemOfLayer(editor->cl_oLayerList.first()));
+    object->setSelected(false);
+    _cl_findlist *findList = editor->cl_oFindList;
+    findList->resize(900, 400);
+    findList->show();
+    QVERIFY(QTest::qWaitForWindowExposed(findList));
+    auto *list = findList->findChild<QListWidget *>();
+    QVERIFY(list);
+    int line = -1;
+    QStringList shown;
+    for (int i = 0; i < list->count(); ++i) {
+        shown << list->item(i)->text();
+        if (list->item(i)->text() == finding)
+            line = i;
+    }
+    QVERIFY2(line >= 0, qPrintable(shown.join('|')));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(line)).center());
+    QCOMPARE(editor->cl_oAktifLayer, screen);
+    QVERIFY(object->isSelected());
+}
+
 } // namespace
 
 class TestPanelEditor : public QObject
@@ -351,34 +385,10 @@ void TestPanelEditor::aStoredTextThePanelCannotShowStopsThePackage()
     QCOMPARE(grid->cl_fObject(), text->cl_vProperties);
     QCOMPARE(cellText(grid, QStringLiteral("Yazı_text")), stored);
 
-    window.pressPackageButton();
-    QTRY_VERIFY2(window.project.warned(QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1),
-                 qPrintable(window.project.cl_vWarnings.value(0).first));
-    QVERIFY(!QFileInfo::exists(window.project.path("Pano.lin")));
-    QVERIFY(!editor->cl_fCodeGenerator()->cl_vGeneratedCode.contains(QStringLiteral("Kap\\375")));
-
-    editor->cl_fOpenProjectItem(editor->cl_fItemOfLayer(editor->cl_oLayerList.first()));
-    text->setSelected(false);
-    _cl_findlist *findList = editor->cl_oFindList;
-    findList->resize(900, 400);
-    findList->show();
-    QVERIFY(QTest::qWaitForWindowExposed(findList));
-    auto *list = findList->findChild<QListWidget *>();
-    QVERIFY(list);
     const QString finding = QStringLiteral("Ekran \"%1\", \"Panel sabit yazı\" nesnesi, \"Yazı / metin\" "
                                            "özelliği: Panel bu karakterleri gösteremez: \u2713 \"%2\"")
                                 .arg(screen->cl_vName, stored);
-    int line = -1;
-    QStringList shown;
-    for (int i = 0; i < list->count(); ++i) {
-        shown << list->item(i)->text();
-        if (list->item(i)->text() == finding)
-            line = i;
-    }
-    QVERIFY2(line >= 0, qPrintable(shown.join('|')));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(line)).center());
-    QCOMPARE(editor->cl_oAktifLayer, screen);
-    QVERIFY(text->isSelected());
+    packageIsRefusedAndItsFindingLeadsBack(window, screen, text, finding, QStringLiteral("Kap\\375"));
 }
 
 void TestPanelEditor::aVariableOfAnotherTypeIsRefusedAtItsCell_data()
@@ -501,35 +511,11 @@ void TestPanelEditor::aStoredVariableOfAnotherTypeStopsThePackage()
     window.click(image->sceneBoundingRect().center());
     QCOMPARE(cellText(editor->cl_fPropertyGrid(), QStringLiteral("Adres_değişken")), QStringLiteral("Sayac"));
 
-    window.pressPackageButton();
-    QTRY_VERIFY2(window.project.warned(QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1),
-                 qPrintable(window.project.cl_vWarnings.value(0).first));
-    QVERIFY(!QFileInfo::exists(window.project.path("Pano.lin")));
-    QVERIFY(!editor->cl_fCodeGenerator()->cl_vGeneratedCode.contains(QStringLiteral("OBJ_BMP_DYNAMIC")));
-
-    editor->cl_fOpenProjectItem(editor->cl_fItemOfLayer(editor->cl_oLayerList.first()));
-    image->setSelected(false);
-    _cl_findlist *findList = editor->cl_oFindList;
-    findList->resize(900, 400);
-    findList->show();
-    QVERIFY(QTest::qWaitForWindowExposed(findList));
-    auto *list = findList->findChild<QListWidget *>();
-    QVERIFY(list);
     const QString finding =
         QStringLiteral("Ekran \"%1\", \"Panel iki durumlu resim\" nesnesi, \"Adres / değişken\" özelliği: "
                        "Sayac Word tipinde; burası yalnızca Bit, Byte tipinde bir operand alır. \"Sayac\"")
             .arg(screen->cl_vName);
-    int line = -1;
-    QStringList shown;
-    for (int i = 0; i < list->count(); ++i) {
-        shown << list->item(i)->text();
-        if (list->item(i)->text() == finding)
-            line = i;
-    }
-    QVERIFY2(line >= 0, qPrintable(shown.join('|')));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(line)).center());
-    QCOMPARE(editor->cl_oAktifLayer, screen);
-    QVERIFY(image->isSelected());
+    packageIsRefusedAndItsFindingLeadsBack(window, screen, image, finding, QStringLiteral("OBJ_BMP_DYNAMIC"));
 }
 
 LUMERA_TEST_MAIN(TestPanelEditor)

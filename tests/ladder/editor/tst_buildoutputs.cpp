@@ -937,17 +937,11 @@ private slots:
                 .arg(page->cl_vName)
                 .arg(bytes);
 
-        editor->cl_vPackageFileQuestion = [&](const QString &) { return window.project.path("Hat.lin"); };
-        QTest::mouseClick(toolButton(editor, QStringLiteral("Derlenmiş dosya üret")), Qt::LeftButton);
-        QVERIFY2(window.project.warned(QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1),
-                 qPrintable(window.project.cl_vWarnings.value(0).first));
-        QVERIFY(!packageTold(window.project));
-        QVERIFY(!QFileInfo::exists(window.project.path("Hat.lin")));
-        QVERIFY(!QFileInfo::exists(cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("compiler/ladder.o")));
         QStringList shown;
-        QListWidget *list = editor->cl_oFindList->listWidget;
-        for (int i = 0; i < list->count(); ++i)
-            shown << list->item(i)->text();
+        askPackageRefused(window, &shown);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(!packageTold(window.project));
         QVERIFY2(shown.contains(finding), qPrintable(shown.join('|')));
     }
 
