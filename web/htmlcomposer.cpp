@@ -7,6 +7,7 @@
 #include "core/objeproperties.h"
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
+#include "core/picturecache.h"
 #include "core/shippeddata.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
@@ -21,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 #include <algorithm>
 
@@ -354,6 +356,21 @@ QString _cl_html_composer::cl_fCopyImage(const QString &path)
         BoundedPicture::cl_fCheck(bytes, source.suffix().toLower().toLatin1());
     if (verdict.cl_fRefused())
         return unread(tr("Resim okunamadı!") + QStringLiteral(" (") + verdict.cl_vReason + QLatin1Char(')'));
+    // What a drawing costs to draw shows only in drawing it: it is drawn as
+    // the page's object draws it (the window's pictures are shared, so one
+    // drawn on the page is not drawn again), and one the page refuses for
+    // its time or memory is not copied either.
+    if (verdict.cl_vFormat == "svg") {
+        QString why;
+        const bool drawn =
+            qobject_cast<QGuiApplication *>(QCoreApplication::instance())
+                ? !_cl_pictureCache::cl_fPixmap(source.absoluteFilePath(), &why).isNull()
+                : !_cl_pictureCache::cl_fReadImage(source.absoluteFilePath(), &why,
+                                                   BoundedPicture::Drawn::cl_fWithinTheBound())
+                       .isNull();
+        if (!drawn)
+            return unread(tr("Resim okunamadı!") + QStringLiteral(" (") + why + QLatin1Char(')'));
+    }
     if (!SafeSaveFile::cl_fWriteWhole(target, bytes, &reason, QFile::permissions(source.absoluteFilePath())))
         return WriteFailure::cl_fText(tr("Dosya kopyalanamadı!"), target, reason);
     return QString();

@@ -887,14 +887,15 @@ void TestComposer::picturesAreCopied()
 void TestComposer::aPictureTheProgramRefusesIsNotCopied_data()
 {
     QTest::addColumn<HostilePicture>("kind");
-    for (HostilePicture kind : cl_fHostilePictureKinds())
+    for (HostilePicture kind : cl_fHostilePictureKinds() + cl_fCostlyDrawingKinds())
         QTest::newRow(cl_fHostilePictureName(kind)) << kind;
 }
 
 // A page's picture beside the project that the program refuses to show (too
 // large to decode, a drawing naming what lies outside it, fanned out or
-// expanding its entities beyond its bound): it is not copied into the
-// export, and the export names the object with the reason the page tells.
+// expanding its entities beyond its bound, or taking longer to draw than a
+// drawing may): it is not copied into the export, and the export names the
+// object with the reason the page tells.
 void TestComposer::aPictureTheProgramRefusesIsNotCopied()
 {
     QFETCH(HostilePicture, kind);
