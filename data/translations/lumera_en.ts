@@ -5325,6 +5325,14 @@ used</translation>
         <translation>The HTML folder could not be prepared!</translation>
     </message>
     <message>
+        <source>Web sayfaları oluşturuldu: %1</source>
+        <translation>Web pages created: %1</translation>
+    </message>
+    <message>
+        <source>İlk sayfa tarayıcıda açılamadı: %1</source>
+        <translation>The first page could not be opened in the browser: %1</translation>
+    </message>
+    <message>
         <source>Sayfa dosyası yazılamadı!</source>
         <translation>The page file could not be written!</translation>
     </message>

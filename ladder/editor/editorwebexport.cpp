@@ -540,7 +540,16 @@ void _cl_editor::cl_fHtmlCompile(bool server)
         return;
     }
     if (!server) {
-        PageOpener::cl_fInstance()->cl_fOpen(firstPage);
+        // The user is told where the pages went, and when the desktop could
+        // not open the first one, that the pages are there all the same.
+        const QString written =
+            tr("Web sayfaları oluşturuldu: %1").arg(QDir::toNativeSeparators(folder));
+        if (PageOpener::cl_fInstance()->cl_fOpen(firstPage))
+            emit cl_fUyar(written, 0);
+        else
+            emit cl_fUyar(written + QLatin1Char(' ') +
+                              tr("İlk sayfa tarayıcıda açılamadı: %1").arg(QDir::toNativeSeparators(firstPage)),
+                          1);
         return;
     }
     // A portal export gets an uploader of its own; one still running goes on.

@@ -174,8 +174,10 @@ QString LiveProject::page() const
 QStringList LiveProject::problems() const
 {
     QStringList texts;
+    // What the program tells as information (the pages written) is none.
     for (const auto &warning : cl_vProject.cl_vProject.cl_vWarnings)
-        texts << QStringLiteral("%1 (%2)").arg(warning.first).arg(warning.second);
+        if (warning.second != 0)
+            texts << QStringLiteral("%1 (%2)").arg(warning.first).arg(warning.second);
     for (const _cl_findEntry *entry : cl_oEditor->cl_oFindList->cl_fEntries())
         texts << entry->cl_vText;
     return texts;

@@ -75,12 +75,13 @@ class FakeOpener : public PageOpener
 {
 public:
     QStringList opened;
+    bool desktopRefuses = false; // as a desktop without a browser it may start
 
 protected:
     bool cl_fOpenUrl(const QUrl &url) override
     {
         opened << url.toLocalFile();
-        return true;
+        return !desktopRefuses;
     }
 };
 
@@ -168,6 +169,13 @@ struct Tesis
         return texts;
     }
     QString html(const QString &file) const { return project.folder() + QStringLiteral("/html/") + file; }
+    // The banner of pages written where the user finds them.
+    QList<QPair<QString, int>> writtenBanner() const
+    {
+        return {qMakePair(QStringLiteral("Web sayfaları oluşturuldu: ") +
+                              QDir::toNativeSeparators(project.folder() + QStringLiteral("/html")),
+                          0)};
+    }
 
     // The user, on the trend page, reads the first line of the find list
     // and clicks it: the main page comes up with the object selected.
@@ -315,7 +323,7 @@ void TestExport::localExportMatchesTheGoldenPage()
     key.close();
     QVERIFY(t.click(QStringLiteral("HTML")));
     QCOMPARE(t.entries(), QStringList());
-    QCOMPARE(t.project.cl_vProject.cl_vWarnings, (QList<QPair<QString, int>>{}));
+    QCOMPARE(t.project.cl_vProject.cl_vWarnings, t.writtenBanner());
     QCOMPARE(asGolden(t.html(QStringLiteral("Ana.html")), t.port),
              bytesOf(fixturePath(QStringLiteral("web/Ana.html"))));
     QCOMPARE(asGolden(t.html(QStringLiteral("Trend.html")), t.port),
@@ -324,6 +332,14 @@ void TestExport::localExportMatchesTheGoldenPage()
     // The first page written is opened, and the page scripts lie beside the
     // pages (the image library does not).
     QCOMPARE(t.opener.opened, QStringList{t.html(QStringLiteral("Ana.html"))});
+    // A desktop that cannot open the page: the pages are told written, with
+    // the page that did not open.
+    t.opener.desktopRefuses = true;
+    QVERIFY(t.click(QStringLiteral("HTML")));
+    QCOMPARE(t.project.cl_vProject.cl_vWarnings.last(),
+             qMakePair(t.writtenBanner().first().first + QStringLiteral(" İlk sayfa tarayıcıda açılamadı: ") +
+                           QDir::toNativeSeparators(t.html(QStringLiteral("Ana.html"))),
+                       1));
     for (const char *script :
          {"jslib/cpuclass.js", "jslib/kyb_engine01.js", "jslib/jquery-3.2.1.min.js", "jslib/Chart.min.js",
           "csslib/kyb01.css", "font-awesome-4.7.0/css/font-awesome.min.css"})
@@ -336,7 +352,7 @@ void TestExport::localExportMatchesTheGoldenPage()
     stale.close();
     QVERIFY(t.click(QStringLiteral("HTML")));
     QVERIFY(!QFile::exists(t.html(QStringLiteral("eski.html"))));
-    QCOMPARE(t.opener.opened.size(), 2);
+    QCOMPARE(t.opener.opened.size(), 3);
 }
 
 namespace {
@@ -922,7 +938,7 @@ void TestExport::serverAddressOutsideThisComputerIsWarnedOf()
     QCOMPARE(t.opener.opened, QStringList{t.html(QStringLiteral("Ana.html"))});
     QVERIFY(readText(t.html(QStringLiteral("Ana.html")))
                 .contains(QStringLiteral("var server_ip=\"%1\";").arg(address)));
-    QCOMPARE(t.project.cl_vProject.cl_vWarnings, (QList<QPair<QString, int>>{}));
+    QCOMPARE(t.project.cl_vProject.cl_vWarnings, t.writtenBanner());
 }
 
 void TestExport::thePagesPortIsTheValueServers_data()
@@ -983,7 +999,7 @@ void TestExport::thePagesPortIsTheValueServers()
     QCOMPARE(t.opener.opened, QStringList{t.html(QStringLiteral("Ana.html"))});
     QVERIFY(readText(t.html(QStringLiteral("Ana.html")))
                 .contains(QStringLiteral("var server_port=%1;").arg(pages)));
-    QCOMPARE(t.project.cl_vProject.cl_vWarnings, (QList<QPair<QString, int>>{}));
+    QCOMPARE(t.project.cl_vProject.cl_vWarnings, t.writtenBanner());
 }
 
 // The user gives the operand the number entry shows another Modbus address
