@@ -27,14 +27,19 @@ void _cl_OprTabloWidget::on_pushButton_5_clicked()
         return;
     const QString bookPath = path + cl_fWorkbookCompanion();
     _cl_operandExchange exchange(cl_oManager);
+    // The workbook goes only beside a file written, and one outcome is told:
+    // the data file's failure is not covered by the workbook's.
     QString reason;
-    if (exchange.cl_fWriteDataFile(path, &reason))
-        emit cl_sUyarMesaj(tr("Operandlar dosyaya yazıldı: %1").arg(QDir::toNativeSeparators(path)), 0);
-    else
+    if (!exchange.cl_fWriteDataFile(path, &reason)) {
         emit cl_sUyarMesaj(WriteFailure::cl_fText(tr("Dosya oluşturulamadı!"), path, reason), 1);
+        return;
+    }
+    const QString written = tr("Operandlar dosyaya yazıldı: %1").arg(QDir::toNativeSeparators(path));
     QString error;
-    if (!exchange.cl_fWriteWorkbook(bookPath, &error))
-        emit cl_sUyarMesaj(error, 1);
+    if (exchange.cl_fWriteWorkbook(bookPath, &error))
+        emit cl_sUyarMesaj(written, 0);
+    else
+        emit cl_sUyarMesaj(written + QLatin1Char('\n') + error, 1);
 }
 
 void _cl_OprTabloWidget::on_pushButton_6_clicked()

@@ -155,7 +155,9 @@ private slots:
 
     // A file that cannot be written is named by the whole path it tried,
     // with the system's reason; here a path under a regular file, which
-    // fails for every user, root too. The workbook beside it says the same.
+    // fails for every user, root too. No workbook is written beside a file
+    // that was not, and nothing covers the file's failure. A workbook that
+    // cannot be written beside a file that was is told with the file.
     void aFileNotWrittenNamesItsPathAndReason()
     {
         QFile notes(file(QStringLiteral("notlar.txt")));
@@ -166,13 +168,22 @@ private slots:
         source.path = notes.fileName() + QStringLiteral("/ops.zdq");
         source.press("pushButton_5");
         const QString reason = QStringLiteral(" (Yolun bir parçası klasör değil)");
-        QCOMPARE(source.messages,
-                 (QList<QPair<QString, int>>{{QStringLiteral("Dosya oluşturulamadı! ") +
-                                                  QDir::toNativeSeparators(source.path) + reason,
-                                              1},
-                                             {QStringLiteral("Dosya yazılamadı: ") +
-                                                  QDir::toNativeSeparators(source.path + ".xlsx") + reason,
-                                              1}}));
+        QCOMPARE(source.messages, (QList<QPair<QString, int>>{{QStringLiteral("Dosya oluşturulamadı! ") +
+                                                                   QDir::toNativeSeparators(source.path) + reason,
+                                                               1}}));
+
+        source.messages.clear();
+        source.path = file(QStringLiteral("kitapsiz.zdq"));
+        QVERIFY(QDir().mkpath(source.path + QStringLiteral(".xlsx/engel")));
+        source.press("pushButton_5");
+        QCOMPARE(source.messages.size(), 1);
+        const QStringList told = source.messages.first().first.split(QLatin1Char('\n'));
+        QCOMPARE(source.messages.first().second, 1);
+        QCOMPARE(told.value(0), QStringLiteral("Operandlar dosyaya yazıldı: ") + QDir::toNativeSeparators(source.path));
+        QVERIFY2(told.value(1).startsWith(QStringLiteral("Dosya yazılamadı: ") +
+                                          QDir::toNativeSeparators(source.path + QStringLiteral(".xlsx"))),
+                 qPrintable(told.join('|')));
+        QVERIFY(QFileInfo(source.path).isFile());
     }
 
     void dataFileIntoAnEmptyProject()
