@@ -31,10 +31,12 @@ double linearOf(quint16 component)
 
 double _cl_colourContrast::cl_fLuminance(const QColor &colour)
 {
-    if (colour.spec() == QColor::Rgb) {
-        const QRgba64 rgb = colour.rgba64();
+    // Channels held in sixteen-bit steps (every colour but one of extended
+    // range between them) are looked up; the others are reckoned.
+    const QRgba64 rgb = colour.rgba64();
+    if (rgb.red() / 65535.0 == colour.redF() && rgb.green() / 65535.0 == colour.greenF() &&
+        rgb.blue() / 65535.0 == colour.blueF())
         return 0.2126 * linearOf(rgb.red()) + 0.7152 * linearOf(rgb.green()) + 0.0722 * linearOf(rgb.blue());
-    }
     return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
            0.0722 * linear(colour.blueF());
 }
