@@ -24,6 +24,22 @@ inline QWidget *keyTarget()
     return QApplication::focusWidget();
 }
 
+// Types the text one key per character where the keyboard is, as a user's
+// keyboard layout or character picker sends it: a character past ASCII
+// (a Turkish letter, each code point of an emoji) comes as a key of its
+// own that carries only its text.
+inline void typeCharacters(const QString &text)
+{
+    const QVector<uint> codePoints = text.toUcs4();
+    for (const uint codePoint : codePoints) {
+        const QString character = QString::fromUcs4(&codePoint, 1);
+        if (codePoint >= 0x20 && codePoint < 0x7f)
+            QTest::keyClicks(keyTarget(), character);
+        else
+            QTest::sendKeyEvent(QTest::Click, keyTarget(), Qt::Key_unknown, character, Qt::NoModifier);
+    }
+}
+
 // Waits until the combo box's list is up, and lets what the platform says
 // of the list's window arrive while it is, as it does while a user reads the
 // list (the offscreen platform makes a popup the active window; told after

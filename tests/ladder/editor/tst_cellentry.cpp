@@ -84,6 +84,9 @@ enum Outcome {
     RefusedPasted // refused at the paste itself, the field unchanged
 };
 
+// Names told apart by their case alone, declared beside the others while set.
+bool declareNamesOfOneCase = false;
+
 // A project's operands.
 struct Operands
 {
@@ -99,6 +102,12 @@ struct Operands
         // Two names a slip of one letter tells apart.
         declare(QStringLiteral("Tag180"), QStringLiteral("Word"));
         declare(QStringLiteral("Tag181"), QStringLiteral("Word"));
+        if (declareNamesOfOneCase) {
+            // Names are case-sensitive: these are other operands than Tag18x.
+            declare(QStringLiteral("Tag18"), QStringLiteral("Word"));
+            declare(QStringLiteral("tag18"), QStringLiteral("Word"));
+            declare(QStringLiteral("tagi"), QStringLiteral("Word"));
+        }
         manager.cl_fRefreshCompleter();
     }
     _cl_operandDataDeger *declare(const QString &name, const QString &type)
@@ -852,6 +861,65 @@ private slots:
         QCOMPARE(field->text(), QStringLiteral("Tag180"));
         QTest::keyClick(test::keyTarget(), Qt::Key_Return);
         QTRY_COMPARE(page.held(), QStringLiteral("Tag180"));
+    }
+
+    void aNameInAnotherCaseIsNeverAnotherOperand_data()
+    {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("taken"); // empty: refused
+        QTest::addColumn<QString>("refusal");
+        const QString noOperand = QStringLiteral("\"%1\" adında tanımlı bir operand yok.");
+        const QList<QPair<const char *, QString>> cells{
+            {"data-log operand", QStringLiteral("Operand önceden tanımlanmış olmalıdır!")},
+            {"group member", noOperand},
+            {"property grid operand", noOperand},
+            {"watch table operand", noOperand}};
+        // Tag18, Tag180, Tag181, tag18 and tagi declared.
+        const QList<QPair<const char *, const char *>> names{
+            {"TAG180", ""}, {"tag181", ""}, {"TAG18", ""}, {"TAGI", ""},
+            // The capital of a dotted i in Turkish, and the dotless i.
+            {"TAG\u0130", ""}, {"tag\u0131", ""},
+            {"tag18", "tag18"}, {"Tag18", "Tag18"}, {"tagi", "tagi"}};
+        for (const auto &cell : cells)
+            for (const auto &name : names)
+                QTest::addRow("%s, %s", cell.first, name.first)
+                    << QString::fromLatin1(cell.first) << QString::fromUtf8(name.first)
+                    << QString::fromUtf8(name.second) << cell.second;
+    }
+
+    // The cell double-clicked, Ctrl+A, a name in another case than a
+    // declared one, Return: the field shows the name as typed all the while,
+    // and the cell takes exactly that operand, or refuses the name with its
+    // note and keeps its operand. No name lands on an operand of another
+    // case, whatever list is offered under the field.
+    void aNameInAnotherCaseIsNeverAnotherOperand()
+    {
+        QFETCH(QString, cell);
+        QFETCH(QString, typed);
+        QFETCH(QString, taken);
+        QFETCH(QString, refusal);
+        declareNamesOfOneCase = true;
+        Cell page = cellOf(cell);
+        declareNamesOfOneCase = false;
+        QLineEdit *field = page.open();
+        QVERIFY(field);
+        const QString before = page.held();
+        QVERIFY(!before.isEmpty());
+        QTest::keyClick(test::keyTarget(), Qt::Key_A, Qt::ControlModifier);
+        test::typeCharacters(typed);
+        QCoreApplication::processEvents();
+        QCOMPARE(field->text(), typed);
+        QTest::keyClick(test::keyTarget(), Qt::Key_Return);
+        if (taken.isEmpty()) {
+            QTRY_COMPARE(_cl_refusalNote::cl_fShown(page.window),
+                         refusal.contains(QLatin1String("%1")) ? refusal.arg(typed) : refusal);
+            QCOMPARE(page.held(), before);
+        } else {
+            QTRY_COMPARE(page.held(), taken);
+            QCOMPARE(_cl_refusalNote::cl_fShown(page.window), QString());
+        }
+        QVERIFY(!page.operands->cl_fFindOperand(typed) || typed == taken);
     }
 
     // The PID's own process value renamed by a name typed in its cell: the
