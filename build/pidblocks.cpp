@@ -190,7 +190,7 @@ void _cl_codeGenerator::cl_fLadderPIDCompile()
                 setups.append({p, object});
         }
     }
-    static const QRegularExpression blockName(QStringLiteral("^[A-Za-z0-9_]+$"));
+    static const QRegularExpression blockName(QStringLiteral("\\A[A-Za-z0-9_]+\\z"));
     int ladderChannel = 0;
     opened = false;
     for (const auto &setup : qAsConst(setups)) {

@@ -70,7 +70,7 @@ bool _cl_operandValue::cl_fReadWhole(const QString &text, qlonglong *value)
         return true;
     // Digits with a fraction of zeros, as a slider gives a whole number; C
     // reads digits before a point as decimal, leading zeros or not.
-    static const QRegularExpression zeros(QStringLiteral("^([+-]?\\d+)\\.0*$"));
+    static const QRegularExpression zeros(QStringLiteral("\\A([+-]?\\d+)\\.0*\\z"));
     const QRegularExpressionMatch match = zeros.match(text.trimmed());
     return match.hasMatch() && _cl_numberText::cl_fWhole(cl_fDecimalText(match.captured(1)), value);
 }

@@ -691,12 +691,12 @@ QString _cl_mesaj_page::cl_fRecipientRefusal(int channel, const QString &text)
         return QString();
     if (channel == 1 && (!smtpsetting::cl_fIsEmailAddress(text) || !cl_mailObject::cl_fIsLatin1(text)))
         return tr("Yanlış email formatı :") + text;
-    static const QRegularExpression userId(QStringLiteral("^-?\\d+$"));
+    static const QRegularExpression userId(QStringLiteral("\\A-?[0-9]+\\z"));
     if (channel == 4 && !userId.match(text).hasMatch())
         return tr("Yanlış User ID'si :") + text;
     // The SMS line's mask takes the ten digits of a mobile number between
     // its brackets and blanks, nothing else.
-    static const QRegularExpression phone(QStringLiteral("^[0-9() ]*$"));
+    static const QRegularExpression phone(QStringLiteral("\\A[0-9() ]*\\z"));
     if (channel == 0 && (!phone.match(text).hasMatch() ||
                          QString(text).remove(QRegularExpression(QStringLiteral("[() ]"))).size() > 10))
         return tr("Yanlış telefon numarası :") + text;

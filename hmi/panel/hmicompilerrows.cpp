@@ -51,7 +51,7 @@ QString sizeText(double value)
 // texts must be a whole number of digits.
 bool digitCount(const QString &text, qint64 *count)
 {
-    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,9}$"));
+    static const QRegularExpression digits(QStringLiteral("\\A[0-9]{1,9}\\z"));
     if (text.isEmpty()) {
         *count = 0;
         return true;
@@ -119,7 +119,7 @@ _cl_operandDataDeger *_cl_hmicompiler::cl_fOperand(QString *address)
         cl_fAddError(tr("Operandın panelde gösterilecek adresi yok: %1").arg(operand->cl_vName));
         return nullptr;
     }
-    static const QRegularExpression shape(QStringLiteral("^MEM_GETADDR(HMI)?\\((.*)\\)$"));
+    static const QRegularExpression shape(QStringLiteral("\\AMEM_GETADDR(HMI)?\\((.*)\\)\\z"));
     const QRegularExpressionMatch match = shape.match(*address);
     bool usable = match.hasMatch();
     if (usable && !match.captured(1).isEmpty()) {
