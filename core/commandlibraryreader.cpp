@@ -248,6 +248,7 @@ void CommandPass::cl_fStartProperty(const QXmlStreamAttributes &a)
     cl_vProperty->cl_vGroupHeading = heading;
     cl_vProperty->cl_vHiddenText = text(a, "gorunmez");
     cl_vProperty->cl_vMinVersion = number(a, "minver");
+    cl_vProperty->cl_vHoldsLines = number(a, "cokSatir") == 1;
     cl_vProperty->cl_vLangDefaults += cl_fSeries(a, "lngd");
     cl_vProperty->cl_vLangNames += cl_fSeries(a, "lngi");
     cl_vProperty->cl_vLangCaptions += cl_fSeries(a, "lngCpt");

@@ -11,9 +11,12 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPointer>
 #include <QSpinBox>
 #include <QTimer>
@@ -230,19 +233,12 @@ protected:
     {
         if (event->type() != QEvent::Polish || !watched->isWidgetType())
             return false;
-        if (auto *spin = qobject_cast<QAbstractSpinBox *>(watched)) {
+        if (auto *spin = qobject_cast<QAbstractSpinBox *>(watched))
             _cl_inputRefusal::cl_fInstallSingleLine(spin);
-        } else if (auto *combo = qobject_cast<QComboBox *>(watched); combo && combo->lineEdit()) {
-            if (inACell(combo))
-                _cl_inputRefusal::cl_fInstall(combo);
-            else
-                _cl_inputRefusal::cl_fInstallSingleLine(combo);
-        } else if (auto *edit = qobject_cast<QLineEdit *>(watched); edit && ownerOf(edit) == edit) {
-            if (inACell(edit))
-                _cl_inputRefusal::cl_fInstall(edit);
-            else
-                _cl_inputRefusal::cl_fInstallSingleLine(edit);
-        }
+        else if (auto *combo = qobject_cast<QComboBox *>(watched); combo && combo->lineEdit())
+            _cl_inputRefusal::cl_fInstall(combo);
+        else if (auto *edit = qobject_cast<QLineEdit *>(watched); edit && ownerOf(edit) == edit)
+            _cl_inputRefusal::cl_fInstall(edit);
         return false;
     }
 };
@@ -260,55 +256,80 @@ _cl_inputRefusal *_cl_inputRefusal::watcherOf(QObject *watched)
     return watched ? watched->findChild<_cl_inputRefusal *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
-void _cl_inputRefusal::watch(QObject *watched, bool lineBreaksJudged)
+void _cl_inputRefusal::watch(QObject *watched, Lines lines)
 {
     _cl_inputRefusal *watcher = watcherOf(watched);
     if (!watcher) {
         watcher = new _cl_inputRefusal(watched);
-        watcher->cl_vLineBreaksJudged = lineBreaksJudged;
+        watcher->cl_vLines = lines;
         watched->installEventFilter(watcher);
-    } else if (lineBreaksJudged) {
-        // A page that judges line breaks itself says so, whenever it comes.
-        watcher->cl_vLineBreaksJudged = true;
+    } else if (lines > watcher->cl_vLines) {
+        // A field that holds lines says so, whenever it comes: the watch of
+        // the whole application may have seen it first.
+        watcher->cl_vLines = lines;
     }
 }
 
-void _cl_inputRefusal::watchField(QWidget *owner, bool lineBreaksJudged)
+void _cl_inputRefusal::watchField(QWidget *owner, Lines lines)
 {
     QLineEdit *edit = owner ? lineEditOf(owner) : nullptr;
     if (!edit)
         return;
-    watch(owner, lineBreaksJudged);
+    watch(owner, lines);
     // An editable combo box or a spin box has the keyboard and hands the keys
-    // to its line edit; the line edit itself gets the mouse and makes the
-    // context menu: both are watched.
+    // to its line edit; the line edit itself gets the mouse, the drops and
+    // makes the context menu: both are watched.
     if (edit != owner)
-        watch(edit, lineBreaksJudged);
+        watch(edit, lines);
 }
 
 void _cl_inputRefusal::cl_fInstall(QLineEdit *edit)
 {
-    watchField(edit, true);
+    watchField(edit, Lines::ByPlace);
 }
 
 void _cl_inputRefusal::cl_fInstall(QComboBox *combo)
 {
-    watchField(combo, true);
+    watchField(combo, Lines::ByPlace);
 }
 
 void _cl_inputRefusal::cl_fInstallSingleLine(QLineEdit *edit)
 {
-    watchField(edit, false);
+    watchField(edit, Lines::One);
 }
 
 void _cl_inputRefusal::cl_fInstallSingleLine(QComboBox *combo)
 {
-    watchField(combo, false);
+    watchField(combo, Lines::One);
 }
 
 void _cl_inputRefusal::cl_fInstallSingleLine(QAbstractSpinBox *spin)
 {
-    watchField(spin, false);
+    watchField(spin, Lines::One);
+}
+
+void _cl_inputRefusal::cl_fInstallKeepingLines(QLineEdit *edit)
+{
+    watchField(edit, Lines::Kept);
+}
+
+bool _cl_inputRefusal::lineBreaksPass(const QLineEdit *edit) const
+{
+    switch (cl_vLines) {
+    case Lines::Kept:
+        return true;
+    case Lines::ByPlace:
+        // Asked as the text comes: a cell's editor is where the view put it.
+        return inACell(ownerOf(edit));
+    default:
+        return false;
+    }
+}
+
+void _cl_inputRefusal::tell(QLineEdit *edit, const QString &reason)
+{
+    cl_vShown = reason;
+    _cl_refusalNote::cl_fShow(edit, reason);
 }
 
 void _cl_inputRefusal::cl_fWatchApplication()
@@ -429,10 +450,9 @@ bool _cl_inputRefusal::putPaste(QLineEdit *edit, QClipboard::Mode mode)
 {
     if (edit->isReadOnly())
         return false;
-    const Paste judged = cl_fJudgePaste(edit, QGuiApplication::clipboard()->text(mode), cl_vLineBreaksJudged);
+    const Paste judged = cl_fJudgePaste(edit, QGuiApplication::clipboard()->text(mode), lineBreaksPass(edit));
     if (!judged.refusal.isEmpty()) {
-        cl_vShown = judged.refusal;
-        _cl_refusalNote::cl_fShow(edit, judged.refusal);
+        tell(edit, judged.refusal);
         return true;
     }
     if (judged.cut.isEmpty())
@@ -440,8 +460,74 @@ bool _cl_inputRefusal::putPaste(QLineEdit *edit, QClipboard::Mode mode)
     // Cut between whole characters here, where the field would cut through
     // one; the note says what was left out.
     edit->insert(judged.taken);
-    cl_vShown = judged.cut;
-    _cl_refusalNote::cl_fShow(edit, judged.cut);
+    tell(edit, judged.cut);
+    return true;
+}
+
+bool _cl_inputRefusal::putDrop(QLineEdit *edit, QDropEvent *drop)
+{
+    // A text moved inside the field brings nothing new.
+    if (edit->isReadOnly() || !drop->mimeData() || !drop->mimeData()->hasText() || drop->source() == edit)
+        return false;
+    const QString dropped = drop->mimeData()->text();
+    if (dropped.isEmpty())
+        return false;
+    // Judged where it lands, as the field would put it: at the caret the
+    // drop puts down, nothing selected.
+    edit->deselect();
+    edit->setCursorPosition(edit->cursorPositionAt(drop->pos()));
+    const Paste judged = cl_fJudgePaste(edit, dropped, lineBreaksPass(edit));
+    if (!judged.refusal.isEmpty()) {
+        // The source keeps what was dragged.
+        drop->setDropAction(Qt::IgnoreAction);
+        drop->ignore();
+        tell(edit, judged.refusal);
+        return true;
+    }
+    if (judged.cut.isEmpty())
+        return false;
+    edit->insert(judged.taken);
+    drop->setDropAction(Qt::CopyAction);
+    drop->accept();
+    tell(edit, judged.cut);
+    return true;
+}
+
+bool _cl_inputRefusal::putCommit(QWidget *owner, QLineEdit *edit, QInputMethodEvent *commit)
+{
+    if (edit->isReadOnly())
+        return false;
+    if (commit->commitString().isEmpty()) {
+        // A composition that begins over a selection takes the selection's
+        // place: the field as it was is kept for a commit refused.
+        if (!cl_vComposing && !commit->preeditString().isEmpty()) {
+            cl_vComposing = true;
+            cl_vBeforeComposing = stateOf(edit);
+        } else if (commit->preeditString().isEmpty()) {
+            cl_vComposing = false;
+        }
+        return false;
+    }
+    const bool composed = cl_vComposing;
+    cl_vComposing = false;
+    const Paste judged = cl_fJudgePaste(edit, commit->commitString(), lineBreaksPass(edit));
+    if (judged.refusal.isEmpty() && judged.cut.isEmpty())
+        return false;
+    // The text composed goes, refused or cut: the field shows what it
+    // takes, and nothing half-composed stays under the caret.
+    QInputMethodEvent taken;
+    if (judged.refusal.isEmpty())
+        taken.setCommitString(judged.taken, commit->replacementStart(), commit->replacementLength());
+    QCoreApplication::sendEvent(owner, &taken);
+    if (!judged.refusal.isEmpty() && composed && edit->text() != cl_vBeforeComposing.text) {
+        // What the composition took the place of comes back.
+        edit->setText(cl_vBeforeComposing.text);
+        if (cl_vBeforeComposing.selectionLength > 0)
+            edit->setSelection(cl_vBeforeComposing.selectionStart, cl_vBeforeComposing.selectionLength);
+        else
+            edit->setCursorPosition(cl_vBeforeComposing.cursor);
+    }
+    tell(edit, judged.refusal.isEmpty() ? judged.cut : judged.refusal);
     return true;
 }
 
@@ -488,8 +574,7 @@ void _cl_inputRefusal::judgePending(QLineEdit *edit)
     }
     if (cl_vTyped.isEmpty())
         return;
-    cl_vShown = refusalOf(edit, cl_vTyped);
-    _cl_refusalNote::cl_fShow(edit, cl_vShown);
+    tell(edit, refusalOf(edit, cl_vTyped));
 }
 
 bool _cl_inputRefusal::eventFilter(QObject *watched, QEvent *event)
@@ -522,12 +607,18 @@ bool _cl_inputRefusal::eventFilter(QObject *watched, QEvent *event)
         const bool character =
             !edit->isReadOnly() && !text.isEmpty() && QChar::isPrint(text.toUcs4().value(0)) &&
             !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        // A key that brings more than one character (a compose sequence, a
+        // keyboard that sends a whole text) goes in as all of it: a line
+        // break in it is judged as a pasted one would be.
+        if (character && text.size() > 1 && !lineBreaksPass(edit) && firstUnseen(text) >= 0) {
+            tell(edit, cl_fJudgePaste(edit, text, false).refusal);
+            return true;
+        }
         // Over a selection a mask would blank the selection before it finds
         // that it does not take the character: the key is not let in.
         if (character && edit->hasSelectedText() && !edit->inputMask().isEmpty() &&
             !_cl_maskedInput(edit->inputMask()).cl_fTakenFrom(edit->selectionStart(), text.at(0))) {
-            cl_vShown = refusalOf(edit, text);
-            _cl_refusalNote::cl_fShow(edit, cl_vShown);
+            tell(edit, refusalOf(edit, text));
             return true;
         }
         // A character of two halves (an emoji) with room for one: the field
@@ -535,8 +626,7 @@ bool _cl_inputRefusal::eventFilter(QObject *watched, QEvent *event)
         if (character && edit->inputMask().isEmpty() &&
             edit->text().size() - edit->selectedText().size() + text.size() > edit->maxLength() &&
             edit->text().size() - edit->selectedText().size() < edit->maxLength()) {
-            cl_vShown = refusalOf(edit, text);
-            _cl_refusalNote::cl_fShow(edit, cl_vShown);
+            tell(edit, refusalOf(edit, text));
             return true;
         }
         cl_vPending = true;
@@ -568,6 +658,14 @@ bool _cl_inputRefusal::eventFilter(QObject *watched, QEvent *event)
         event->accept();
         return true;
     }
+    case QEvent::Drop:
+        // The line edit takes the drops; a combo box's or a spin box's too.
+        return watched == edit && putDrop(edit, static_cast<QDropEvent *>(event));
+    case QEvent::InputMethod:
+        // The widget that has the keyboard gets the commit and hands it to
+        // its line edit past the line edit's filters.
+        return watched == ownerOf(edit) &&
+               putCommit(ownerOf(edit), edit, static_cast<QInputMethodEvent *>(event));
     case QEvent::MouseButtonRelease: {
         // The middle button pastes the selection on X11.
         const auto *mouse = static_cast<const QMouseEvent *>(event);

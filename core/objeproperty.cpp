@@ -244,6 +244,7 @@ void _cl_objeProperty::cl_fCopyDefinitionFrom(const _cl_objeProperty &other)
     cl_vLangCaptions = other.cl_vLangCaptions;
     cl_vLangHints = other.cl_vLangHints;
     cl_vOperandTypes = other.cl_vOperandTypes;
+    cl_vHoldsLines = other.cl_vHoldsLines;
 }
 
 } // namespace lumera

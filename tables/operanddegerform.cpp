@@ -55,7 +55,7 @@ _cl_operandDegerForm::_cl_operandDegerForm(_cl_operandDataDeger *operand,
     cl_oDescriptionLine = new QLineEdit(cl_oDetailBox);
     cl_oDescriptionLine->setPlaceholderText(tr("Değişken hakkında detay bilgisi girin."));
     // A description keeps a pasted line break, as the operand table's does.
-    _cl_inputRefusal::cl_fInstall(cl_oDescriptionLine);
+    _cl_inputRefusal::cl_fInstallKeepingLines(cl_oDescriptionLine);
     cl_oRetentiveCheck = new QCheckBox(tr("Kalıcı"), cl_oDetailBox);
 
     for (QWidget *widget :

@@ -45,16 +45,10 @@ QString _cl_propertyChecks::cl_fTextRefusal(const QString &text, bool onAPanel)
     return QString();
 }
 
-QString _cl_propertyChecks::cl_fOneLineRefusal(const QString &propertyName, const QString &text)
+QString _cl_propertyChecks::cl_fOneLineRefusal(const _cl_objeProperty &property, const QString &text)
 {
-    // A name is a property's group and its own name ("Sayfa_Ad",
-    // "Server_port", "Cihaz_şifre"); the texts shown on a page or sent in a
-    // message keep their line breaks.
-    const QString own = propertyName.section(QLatin1Char('_'), 1);
-    const bool oneLine = propertyName == QLatin1String("Sayfa_Ad") || own == QLatin1String("şifre") ||
-                         own.endsWith(QLatin1String("port")) || own.endsWith(QLatin1String("adres")) ||
-                         own.endsWith(QLatin1String("adresi"));
-    if (!oneLine)
+    // The texts shown on a page or sent in a message keep their line breaks.
+    if (property.cl_vKind == _cl_objeProperty::KindText && property.cl_vHoldsLines)
         return QString();
     for (const QChar c : text)
         if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)

@@ -30,10 +30,11 @@ public:
     // character the objects' records keep line breaks in, and on a panel
     // screen a character the panel cannot show.
     static QString cl_fTextRefusal(const QString &text, bool onAPanel);
-    // Why a text cell of one line (a page's name, an address, a port, a
-    // password) refuses a text, empty when it takes it: a line break or
-    // another control character, which would be kept unseen.
-    static QString cl_fOneLineRefusal(const QString &propertyName, const QString &text);
+    // Why a cell of a property that holds one line (any but a text the
+    // object shows as its content: a name, an address, a port, a password, a
+    // title, a number) refuses a text, empty when it takes it: a line break
+    // or another control character, which would be kept unseen.
+    static QString cl_fOneLineRefusal(const _cl_objeProperty &property, const QString &text);
     // Why a whole-number cell refuses a text, empty when it takes it; the
     // number read goes to `whole`.
     static QString cl_fWholeRefusal(const QString &text, int *whole = nullptr);

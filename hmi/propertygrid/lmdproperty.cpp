@@ -406,7 +406,7 @@ void _cl_lmdproperty::cl_fCellValidate(int col, int row, QString value, QString 
     default: {
         // On a panel screen the texts go to a panel that shows only some
         // characters.
-        QString reason = _cl_propertyChecks::cl_fOneLineRefusal(property->cl_vPropName, value);
+        QString reason = _cl_propertyChecks::cl_fOneLineRefusal(*property, value);
         if (reason.isEmpty())
             reason = _cl_propertyChecks::cl_fTextRefusal(
                 value, cl_vPanelTexts && property->cl_vKind == _cl_objeProperty::KindText);

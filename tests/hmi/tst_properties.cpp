@@ -531,15 +531,15 @@ private slots:
         digits->clear();
         QTest::keyClicks(digits, QStringLiteral("-2"));
         QCOMPARE(digits->text(), QStringLiteral("2"));
-        // A paste the field would drop without a word is refused with the
-        // text it would have made; the field keeps its digit. One it takes
-        // goes in.
+        // A paste with a line break is refused as every field of one line
+        // refuses it; the field keeps its digit. One it takes goes in.
         QApplication::clipboard()->setText(QStringLiteral("line1\nline2"));
         digits->selectAll();
         QTest::keyClick(digits, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(digits->text(), QStringLiteral("2"));
-        QTRY_COMPARE(_cl_refusalNote::cl_fShown(digits),
-                     QStringLiteral("\"line1\nline2\" bu alana girilemez."));
+        QTRY_COMPARE(
+            _cl_refusalNote::cl_fShown(digits),
+            QStringLiteral("Yapıştırılan metindeki satır sonu bu alana girilemez: alan tek satırdır."));
         QApplication::clipboard()->setText(QStringLiteral("7"));
         QTest::keyClick(digits, Qt::Key_Insert, Qt::ShiftModifier);
         QCOMPARE(digits->text(), QStringLiteral("7"));

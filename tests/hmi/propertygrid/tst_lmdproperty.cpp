@@ -41,6 +41,8 @@ _cl_objeProperty *addProperty(_cl_ObjeProperties &bag, const QString &line)
     p->cl_vLangCaptions = QStringList{f.value(4)};
     p->cl_vLangNames = QStringList{f.value(5)};
     p->cl_vLangHints = QStringList{f.value(6)};
+    // The text an object shows holds lines, as the shipped library marks it.
+    p->cl_vHoldsLines = f.value(0) == QStringLiteral("Yazı_text");
     return p;
 }
 
@@ -446,6 +448,22 @@ private slots:
         // messages escape it where they write it.
         for (const test::TypedTextCase &c : test::typedTextCases())
             QTest::newRow(c.name) << "Yazı_text|text|Eski" << c.text << c.text << c.text << true << "";
+        // A text of one line by what it holds (a version, a server's
+        // address, a title), whatever it is named.
+        const QString oneLine = QStringLiteral(
+            "Bu özellik tek satırlık bir metin alır: satır sonu ya da kontrol karakteri girilemez.");
+        QTest::newRow("a version holds one line") << "Server_kütüphane versiyonu|text|1"
+                                                  << "2\n3"
+                                                  << "1"
+                                                  << "1" << false << oneLine;
+        QTest::newRow("an address holds one line") << "Server_IP|text|127.0.0.1"
+                                                   << "10.1.2.3\n"
+                                                   << "127.0.0.1"
+                                                   << "127.0.0.1" << false << oneLine;
+        QTest::newRow("a tab in a title") << "Sayfa_başlık|text|Pompa"
+                                          << "Pompa\t1"
+                                          << "Pompa"
+                                          << "Pompa" << false << oneLine;
         QTest::newRow("the record's line break mark")
             << "Yazı_text|text|Eski" << QString(QChar(0xE000)) << "Eski"
             << "Eski" << false
