@@ -574,6 +574,11 @@ void _cl_inputRefusal::judgePending(QLineEdit *edit)
     }
     if (cl_vTyped.isEmpty())
         return;
+    // A field that handed the key on, and the keyboard with it (a pop-up
+    // catches the first letter and puts it into its name field), did not
+    // refuse it: the letter was taken where the keyboard went.
+    if (QApplication::focusWidget() != cl_vFocusBefore)
+        return;
     tell(edit, refusalOf(edit, cl_vTyped));
 }
 
@@ -632,6 +637,7 @@ bool _cl_inputRefusal::eventFilter(QObject *watched, QEvent *event)
         cl_vPending = true;
         cl_vTyped = character ? text : QString();
         cl_vBefore = stateOf(edit);
+        cl_vFocusBefore = QApplication::focusWidget();
         return false;
     }
     case QEvent::KeyRelease:

@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 class QAbstractSpinBox;
@@ -140,6 +141,7 @@ private:
     bool cl_vPending = false;         // a key pressed and not yet judged
     QString cl_vTyped;                // its character; none for an erase, a move
     State cl_vBefore;                 // the field as it was before the key
+    QPointer<QWidget> cl_vFocusBefore; // where the keyboard was then
     QString cl_vShown;                // the reason last shown
 };
 
