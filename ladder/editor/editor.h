@@ -144,6 +144,8 @@ class _cl_editor : public QGraphicsView, public _cl_layerHost, public _cl_favour
 public:
     static constexpr quint32 cl_cAliveMarker = 0xABCDEF;
     static constexpr int cl_cSimulatorMemorySize = 30720;
+    // The most characters of a rung label the project tree shows.
+    static constexpr int cl_cTreeLabelCharacters = 50;
     static const QString cl_cSimulatorMemoryName; // "Tgrzd\DTY_IFA_CAJVL"
 
     // formatVersion: the project format this editor writes (13); operands:
