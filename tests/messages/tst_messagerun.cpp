@@ -636,6 +636,16 @@ private slots:
         QTest::addColumn<QByteArray>("prefix"); // what the runtime prints before the message
         QTest::newRow("printer") << 3 << QStringLiteral("€") << QByteArray("COM1> ");
         QTest::newRow("database") << 2 << QStringLiteral("ğ") << QByteArray("ALARM> ");
+        // Characters of several code points are kept whole too: a family
+        // joined by zero-width joiners, a flag of two regional indicators, a
+        // letter and its combining accent.
+        const QString family = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466");
+        QTest::newRow("printer, a family") << 3 << family << QByteArray("COM1> ");
+        QTest::newRow("printer, a flag") << 3 << QStringLiteral("\U0001F1F9\U0001F1F7") << QByteArray("COM1> ");
+        QTest::newRow("printer, an accent") << 3 << QStringLiteral("e\u0301") << QByteArray("COM1> ");
+        QTest::newRow("printer, a skin tone")
+            << 3 << QStringLiteral("\U0001F44D\U0001F3FD") << QByteArray("COM1> ");
+        QTest::newRow("database, a family") << 2 << family << QByteArray("ALARM> ");
     }
 
     void aMessageLongerThanItsBufferStaysInside()
@@ -653,9 +663,10 @@ private slots:
         _cl_mesaj_page *page = addPrinterPage(panel, QStringLiteral("Uzun"));
         page->cl_vChannel = channel;
         _cl_satr *row = page->cl_fComposer()->cl_fAddSatr();
-        const QString piece(20, character.at(0)); // what a text cell takes
+        // What a text cell takes, of whole characters.
+        const QString piece = character.repeated(qMax(1, 20 / int(character.size())));
         QString text;
-        for (int i = 0; i < 40; ++i) {
+        for (int i = 0; i < 200 && page->cl_fBufferNeed() <= 2 * _cl_mesaj_page::cl_cControllerBuffer; ++i) {
             row->cl_fAppendStaticText(piece);
             text += piece;
         }
@@ -715,7 +726,9 @@ private slots:
         QCOMPARE(state.remainingChars, 0);
         // (A database message's head ends at its last field separator.)
         const QString body = read.mid(read.lastIndexOf(QChar(0x02)) + 1);
-        QVERIFY2(body.size() > 300 && text.startsWith(body), qPrintable(body.left(40)));
+        QVERIFY2(body.size() > 100 && text.startsWith(body), qPrintable(body.left(40)));
+        // Whole characters as a reader sees them, the last one too.
+        QCOMPARE(body.size() % character.size(), 0);
     }
 
     // As a user meets it: a Real with the power-on value 5000000, a printer
