@@ -28,6 +28,26 @@ namespace {
 
 // Marks a menu whose "Yapıştır" goes through the judge.
 const char *const kPasteJudged = "lumeraPasteJudged";
+// A field's bound in characters as the user sees them (cl_fBoundInCharacters).
+const char *const kCharacterBound = "lumeraCharacterBound";
+// The UTF-16 units a character of a bounded field may take at most, on
+// average: a family of four with skin tones takes 19.
+constexpr int kUnitsPerCharacter = 16;
+
+// The field's bound in characters as the user sees them; 0 when it counts
+// UTF-16 units (its length).
+int characterBound(const QLineEdit *edit)
+{
+    return edit->property(kCharacterBound).toInt();
+}
+
+// The most a field takes, as its note says it: characters as the user sees
+// them where it counts them so, its length otherwise.
+int mostTaken(const QLineEdit *edit)
+{
+    const int bound = characterBound(edit);
+    return bound > 0 ? bound : edit->maxLength();
+}
 
 // The widget that has the keyboard for the line edit: an editable combo box
 // or a spin box hands the keys to its line edit itself.
@@ -163,7 +183,7 @@ QString refusalOf(QLineEdit *edit, const QString &typed)
     if (!edit->inputMask().isEmpty())
         return maskRefusal(edit, typed.at(0));
     if (edit->text().size() - edit->selectedText().size() + typed.size() > edit->maxLength())
-        return _cl_inputRefusal::tr("Bu alana en fazla %1 karakter girilebilir.").arg(edit->maxLength());
+        return _cl_inputRefusal::tr("Bu alana en fazla %1 karakter girilebilir.").arg(mostTaken(edit));
     // A validator judges the whole text: the text the key would have made is
     // what it refused ("11" in a field of 0 to 10, not the second "1").
     const QString wouldBe = afterPut(edit, typed);
@@ -313,6 +333,15 @@ void _cl_inputRefusal::cl_fInstallKeepingLines(QLineEdit *edit)
     watchField(edit, Lines::Kept);
 }
 
+void _cl_inputRefusal::cl_fBoundInCharacters(QLineEdit *edit, int characters)
+{
+    if (!edit)
+        return;
+    edit->setProperty(kCharacterBound, characters);
+    edit->setMaxLength(qMax(edit->text().size(), characters * kUnitsPerCharacter));
+    cl_fInstall(edit);
+}
+
 bool _cl_inputRefusal::lineBreaksPass(const QLineEdit *edit) const
 {
     switch (cl_vLines) {
@@ -326,8 +355,23 @@ bool _cl_inputRefusal::lineBreaksPass(const QLineEdit *edit) const
     }
 }
 
+bool _cl_inputRefusal::cl_fShowsItsCut(const QWidget *field)
+{
+    const auto *edit = qobject_cast<const QLineEdit *>(field);
+    if (!edit)
+        if (const auto *combo = qobject_cast<const QComboBox *>(field))
+            edit = combo->lineEdit();
+    const _cl_inputRefusal *watcher = edit ? watcherOf(const_cast<QLineEdit *>(edit)) : nullptr;
+    if (!watcher || watcher->cl_vCutTold.isEmpty())
+        return false;
+    // Asked for a moment ago and not on screen yet, or on screen.
+    const QString shown = _cl_refusalNote::cl_fShown(edit);
+    return shown.isEmpty() || shown == watcher->cl_vCutTold;
+}
+
 void _cl_inputRefusal::tell(QLineEdit *edit, const QString &reason)
 {
+    cl_vCutTold.clear();
     cl_vShown = reason;
     _cl_refusalNote::cl_fShow(edit, reason);
 }
@@ -418,9 +462,16 @@ _cl_inputRefusal::Paste _cl_inputRefusal::cl_fJudgePaste(const QLineEdit *edit, 
     // into the saved file.
     const int kept = edit->text().size() - edit->selectedText().size();
     const int room = edit->maxLength() - kept;
-    judged.taken = _cl_wholeCharacters::cl_fLeft(pasted, room);
+    if (const int bound = characterBound(edit)) {
+        // Counted as the user sees them.
+        const int keptCharacters = _cl_wholeCharacters::cl_fCount(afterPut(edit, QString()));
+        judged.taken = _cl_wholeCharacters::cl_fFirstCharacters(pasted, qMax(0, bound - keptCharacters));
+        judged.taken = _cl_wholeCharacters::cl_fLeft(judged.taken, room);
+    } else {
+        judged.taken = _cl_wholeCharacters::cl_fLeft(pasted, room);
+    }
     if (judged.taken.isEmpty()) {
-        judged.refusal = tr("Bu alana en fazla %1 karakter girilebilir.").arg(edit->maxLength());
+        judged.refusal = tr("Bu alana en fazla %1 karakter girilebilir.").arg(mostTaken(edit));
         return judged;
     }
     if (const QValidator *validator = edit->validator()) {
@@ -442,7 +493,7 @@ _cl_inputRefusal::Paste _cl_inputRefusal::cl_fJudgePaste(const QLineEdit *edit, 
         judged.cut =
             tr("Bu alana en fazla %1 karakter girilebilir; yapıştırılan metnin son %n karakteri alınmadı.",
                nullptr, _cl_wholeCharacters::cl_fCount(pasted.mid(judged.taken.size())))
-                .arg(edit->maxLength());
+                .arg(mostTaken(edit));
     return judged;
 }
 
@@ -461,6 +512,7 @@ bool _cl_inputRefusal::putPaste(QLineEdit *edit, QClipboard::Mode mode)
     // one; the note says what was left out.
     edit->insert(judged.taken);
     tell(edit, judged.cut);
+    cl_vCutTold = judged.cut;
     return true;
 }
 
@@ -490,6 +542,7 @@ bool _cl_inputRefusal::putDrop(QLineEdit *edit, QDropEvent *drop)
     drop->setDropAction(Qt::CopyAction);
     drop->accept();
     tell(edit, judged.cut);
+    cl_vCutTold = judged.cut;
     return true;
 }
 
@@ -528,6 +581,7 @@ bool _cl_inputRefusal::putCommit(QWidget *owner, QLineEdit *edit, QInputMethodEv
             edit->setCursorPosition(cl_vBeforeComposing.cursor);
     }
     tell(edit, judged.refusal.isEmpty() ? judged.cut : judged.refusal);
+    cl_vCutTold = judged.refusal.isEmpty() ? judged.cut : QString();
     return true;
 }
 
@@ -625,6 +679,28 @@ bool _cl_inputRefusal::eventFilter(QObject *watched, QEvent *event)
             !_cl_maskedInput(edit->inputMask()).cl_fTakenFrom(edit->selectionStart(), text.at(0))) {
             tell(edit, refusalOf(edit, text));
             return true;
+        }
+        // A field bounded in characters as the user sees them: one more is
+        // refused; a code point that joins the one before is taken.
+        const bool joining =
+            !edit->isReadOnly() && !text.isEmpty() && text.at(0).category() == QChar::Other_Format &&
+            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        // A joiner typed right after a character refused belongs to that
+        // character (the next member of a family comes after it): it would
+        // otherwise hang on the last character the field holds.
+        const bool afterRefused = cl_vCharacterRefused;
+        if (character || joining)
+            cl_vCharacterRefused = false;
+        if ((character || joining) && characterBound(edit) > 0 && edit->inputMask().isEmpty()) {
+            const int wouldBe = _cl_wholeCharacters::cl_fCount(afterPut(edit, text));
+            if ((joining && afterRefused) ||
+                (wouldBe > characterBound(edit) && wouldBe > _cl_wholeCharacters::cl_fCount(edit->text()))) {
+                cl_vCharacterRefused = true;
+                tell(edit, edit->echoMode() != QLineEdit::Normal
+                               ? tr("Bu karakter bu alana girilemez.")
+                               : tr("Bu alana en fazla %1 karakter girilebilir.").arg(characterBound(edit)));
+                return true;
+            }
         }
         // A character of two halves (an emoji) with room for one: the field
         // would keep the first half alone.

@@ -70,6 +70,17 @@ public:
     // A field of a text that holds lines (a description): a line break is
     // kept.
     static void cl_fInstallKeepingLines(QLineEdit *edit);
+    // Bounds the field to that many characters as the user sees them (a
+    // family, a flag, a letter with its accent each one), as a cell that
+    // shows a text is laid out for them; the line edit's own length, in
+    // UTF-16 units, only keeps a character of endless accents in bounds. A
+    // code point typed that joins the character before it (a joiner, the
+    // next member of a family, an accent) adds no character and is taken.
+    static void cl_fBoundInCharacters(QLineEdit *edit, int characters);
+    // Whether the note the field's window shows is the cut of a text the
+    // field took in part (a paste longer than it holds): it belongs to the
+    // entry that took it and stays when the entry is confirmed.
+    static bool cl_fShowsItsCut(const QWidget *field);
     // Watches every line edit, editable combo box and spin box of the
     // application as it is first shown, as cl_fInstall does (a spin box as
     // one line), unless it was installed to keep lines before (once,
@@ -143,6 +154,8 @@ private:
     State cl_vBefore;                 // the field as it was before the key
     QPointer<QWidget> cl_vFocusBefore; // where the keyboard was then
     QString cl_vShown;                // the reason last shown
+    QString cl_vCutTold;              // the cut last told, while it is the one shown
+    bool cl_vCharacterRefused = false; // the last character typed was refused for the field's bound
 };
 
 } // namespace lumera

@@ -27,7 +27,6 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QRegularExpression>
-#include <QTextBoundaryFinder>
 
 namespace lumera {
 
@@ -47,15 +46,9 @@ void appendFixedText(_cl_satr *row, const QString &text)
 {
     const int bound = _cl_lmdproperty::cl_cValueMaxLength;
     for (int at = 0; at < text.size();) {
-        const QString rest = text.mid(at);
-        int length = _cl_wholeCharacters::cl_fCutAt(rest, bound);
-        if (length == 0) {
-            // One character longer than a cell: an item of its own.
-            QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, rest);
-            length = qMax(1, characters.toNextBoundary());
-        }
-        row->cl_fAppendStaticText(rest.left(length));
-        at += length;
+        const QString piece = _cl_wholeCharacters::cl_fFirstCharacters(text.mid(at), bound);
+        row->cl_fAppendStaticText(piece);
+        at += qMax(1, int(piece.size()));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "core/operandslottypes.h"
 #include "core/operandvalue.h"
 #include "core/textfieldreader.h"
+#include "core/wholecharacters.h"
 #include "tables/grid/numericeditor.h"
 
 #include <QTextCodec>
@@ -121,7 +122,7 @@ QString _cl_propertyChecks::cl_fStoredRefusal(const _cl_objeProperty &property, 
         // The cell's editor takes no more than this; a panel's objects are
         // laid out for it. A message's texts are held to the bytes of its
         // buffer instead, by the message's own check.
-        if (onAPanel && value.size() > cl_cValueMaxLength)
+        if (onAPanel && _cl_wholeCharacters::cl_fCount(value) > cl_cValueMaxLength)
             return tr("Bu hücre en çok %1 karakter alır.").arg(cl_cValueMaxLength);
         return cl_fTextRefusal(value, onAPanel);
     default:

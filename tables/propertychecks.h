@@ -18,8 +18,8 @@ class _cl_propertyChecks
     Q_DECLARE_TR_FUNCTIONS(_cl_propertyChecks)
 
 public:
-    // The longest text a value cell takes, in UTF-16 code units (what the
-    // cell's editor counts).
+    // The longest text a value cell takes, in characters as the user sees
+    // them (what the cell's editor counts).
     static constexpr int cl_cValueMaxLength = 20;
 
     // The characters of a text a panel cannot show (the panel tables carry

@@ -5866,6 +5866,10 @@ The PLC is in Stop!</translation>
         <source>başka bir sekmede açık</source>
         <translation>open in another tab</translation>
     </message>
+    <message>
+        <source>Kapaktaki notlar %1 karakterden uzun: kısaltılarak basıldı.</source>
+        <translation>The notes on the cover are longer than %1 characters: they were printed shortened.</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_elektrikbaski</name>

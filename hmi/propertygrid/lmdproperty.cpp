@@ -73,6 +73,8 @@ void _cl_lmdproperty::cl_fSetupColumns()
     // A parent narrower than the name column leaves the value column its least width.
     value->cl_fSetWidth(parentWidget() ? qMax(50, parentWidget()->width() - 180) : 50);
     value->cl_oEditor->cl_vMaxLength = valueMaxLength;
+    // Characters as the user sees them: a family or a flag is one.
+    value->cl_oEditor->cl_vLengthInCharacters = true;
 
     cl_oTable->cl_fSetHeaderVisible(true);
     cl_oTable->cl_fSetSortable(false);
@@ -320,6 +322,7 @@ _cl_CellEditor *_cl_lmdproperty::cl_fEditorFor(const _cl_objeProperty &property,
         }
         kind = CellKind::Text;
         editor->cl_vMaxLength = valueMaxLength;
+        editor->cl_vLengthInCharacters = true;
         editor->cl_vPasswordEcho = true;
         break;
     }

@@ -369,12 +369,17 @@ private slots:
             << 1 + 20 + 3 + 1 + 1 + 1;
         const QString emoji = QStringLiteral("\U0001F600");
         const QString nineteen(19, QLatin1Char('a'));
-        QTest::newRow("a character of two halves at the cell's end")
-            << nineteen + emoji + "b" << 0 << QList<QStringList>{{nineteen, emoji + "b"}} << 1 + 19 + 12 + 1;
+        // A cell takes 20 characters as the user sees them, each whole.
+        QTest::newRow("a character of two halves as the twentieth")
+            << nineteen + emoji + "b" << 0 << QList<QStringList>{{nineteen + emoji, "b"}} << 1 + 19 + 12 + 1;
         const QString accented = QStringLiteral("e\u0301"); // a letter and its accent: one character
-        QTest::newRow("a letter and its accent at the cell's end")
-            << nineteen + accented + "b" << 0 << QList<QStringList>{{nineteen, accented + "b"}}
+        QTest::newRow("a letter and its accent as the twentieth")
+            << nineteen + accented + "b" << 0 << QList<QStringList>{{nineteen + accented, "b"}}
             << 1 + 19 + 1 + 6 + 1;
+        const QString family = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467");
+        QTest::newRow("a family across the cell's end")
+            << nineteen + "c" + family << 0 << QList<QStringList>{{nineteen + "c", family}}
+            << 1 + 19 + 1 + 3 * (4 + 3 + 4 + 3 + 4);
         QTest::newRow("two lines") << "X;1\nY;2" << 59
                                    << QList<QStringList>{{"X", semi, "1", semi}, {"Y", semi, "2", semi}}
                                    << 10;

@@ -771,7 +771,11 @@ private slots:
         auto *line = qobject_cast<QLineEdit *>(openValueEditor(panel.grid, row));
         QVERIFY(line);
         QCOMPARE(line->echoMode(), QLineEdit::Password);
-        QCOMPARE(line->maxLength(), 20);
+        // Twenty characters; the twenty-first is refused without naming it.
+        line->selectAll();
+        QTest::keyClicks(line, QStringLiteral("abcdefghijklmnopqrstu"));
+        QCOMPARE(line->text(), QStringLiteral("abcdefghijklmnopqrst"));
+        QTRY_COMPARE(_cl_refusalNote::cl_fShown(line), QStringLiteral("Bu karakter bu alana girilemez."));
         line->selectAll();
         QTest::keyClicks(line, QStringLiteral("yeni-sifre"));
         QTest::keyClick(line, Qt::Key_Return);
