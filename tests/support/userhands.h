@@ -8,7 +8,9 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
@@ -38,6 +40,36 @@ inline void typeCharacters(const QString &text)
         else
             QTest::sendKeyEvent(QTest::Click, keyTarget(), Qt::Key_unknown, character, Qt::NoModifier);
     }
+}
+
+// A text dragged from another window and let go over the widget's right end,
+// as the window system hands a drag over.
+inline void dropText(QWidget *widget, const QString &text)
+{
+    QMimeData dragged;
+    dragged.setText(text);
+    const QPoint at(widget->width() - 3, widget->height() / 2);
+    QDragEnterEvent enter(at, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+    QApplication::sendEvent(widget, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+    QApplication::sendEvent(widget, &move);
+    QDropEvent drop(at, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+    QApplication::sendEvent(widget, &drop);
+}
+
+// What an input method composes and commits in the widget that has the
+// keyboard: with `composing`, a composition shown first (over the selection,
+// which it takes the place of).
+inline void commitText(const QString &text, bool composing)
+{
+    QWidget *owner = QApplication::focusWidget();
+    if (composing) {
+        QInputMethodEvent composition(QStringLiteral("x"), {});
+        QApplication::sendEvent(owner, &composition);
+    }
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QApplication::sendEvent(owner, &commit);
 }
 
 // Waits until the combo box's list is up, and lets what the platform says

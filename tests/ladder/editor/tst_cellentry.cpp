@@ -708,24 +708,12 @@ void pasteInto(QLineEdit *field, Way way)
     case CtrlV:
         QTest::keyClick(test::keyTarget(), Qt::Key_V, Qt::ControlModifier);
         return;
-    case Drop: {
-        QMimeData dragged;
-        dragged.setText(QApplication::clipboard()->text());
-        const QPoint at(field->width() - 2, field->height() / 2);
-        QDragEnterEvent enter(at, Qt::CopyAction, &dragged, Qt::LeftButton, {});
-        QApplication::sendEvent(field, &enter);
-        QDragMoveEvent move(at, Qt::CopyAction, &dragged, Qt::LeftButton, {});
-        QApplication::sendEvent(field, &move);
-        QDropEvent drop(at, Qt::CopyAction, &dragged, Qt::LeftButton, {});
-        QApplication::sendEvent(field, &drop);
+    case Drop:
+        test::dropText(field, QApplication::clipboard()->text());
         return;
-    }
-    case Commit: {
-        QInputMethodEvent commit;
-        commit.setCommitString(QApplication::clipboard()->text());
-        QApplication::sendEvent(QApplication::focusWidget(), &commit);
+    case Commit:
+        test::commitText(QApplication::clipboard()->text(), false);
         return;
-    }
     case ShiftInsert:
         QTest::keyClick(test::keyTarget(), Qt::Key_Insert, Qt::ShiftModifier);
         return;
@@ -770,7 +758,6 @@ void pasteInto(QLineEdit *field, Way way)
 // its selection, or at its caret; a drop at its end.
 void bringIn(QLineEdit *field, Road road, const QString &text)
 {
-    QWidget *owner = QApplication::focusWidget();
     switch (road) {
     case RoadMenu:
     case RoadCtrlV:
@@ -786,26 +773,12 @@ void bringIn(QLineEdit *field, Road road, const QString &text)
         QApplication::clipboard()->setText(text, QClipboard::Selection);
         QTest::mouseClick(field, Qt::MiddleButton, {}, field->rect().center());
         return;
-    case RoadDrop: {
-        QMimeData dragged;
-        dragged.setText(text);
-        const QPoint at(field->width() - 4, field->height() / 2);
-        QDragEnterEvent enter(at, Qt::CopyAction, &dragged, Qt::LeftButton, {});
-        QApplication::sendEvent(field, &enter);
-        QDragMoveEvent move(at, Qt::CopyAction, &dragged, Qt::LeftButton, {});
-        QApplication::sendEvent(field, &move);
-        QDropEvent drop(at, Qt::CopyAction, &dragged, Qt::LeftButton, {});
-        QApplication::sendEvent(field, &drop);
+    case RoadDrop:
+        test::dropText(field, text);
         return;
-    }
-    case RoadCommit: {
-        QInputMethodEvent composing(QStringLiteral("x"), {});
-        QApplication::sendEvent(owner, &composing);
-        QInputMethodEvent commit;
-        commit.setCommitString(text);
-        QApplication::sendEvent(owner, &commit);
+    case RoadCommit:
+        test::commitText(text, true);
         return;
-    }
     }
 }
 
