@@ -14,7 +14,11 @@ namespace {
 
 // The keys of the list of names offered under the field. Return takes the
 // name walked to; with none walked to it closes the list and goes on to the
-// field's owner as Return, which ends the entry with the name as typed.
+// field's owner as Return, which ends the entry with the name as typed. The
+// arrows, the page keys, Escape and Tab are the list's; any other key goes
+// to the field's owner as the user's key, past the watches that judge what
+// comes into the field (the list itself would hand it to the field past
+// them).
 class OfferedNames : public QObject
 {
 public:
@@ -27,8 +31,26 @@ protected:
         if (!list || !cl_oCombo || event->type() != QEvent::KeyPress)
             return false;
         const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+        switch (key->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Escape:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
             return false;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            break;
+        default: {
+            QKeyEvent again(key->type(), key->key(), key->modifiers(), key->nativeScanCode(),
+                            key->nativeVirtualKey(), key->nativeModifiers(), key->text(), key->isAutoRepeat(),
+                            ushort(key->count()));
+            QCoreApplication::sendEvent(cl_oCombo, &again);
+            return true;
+        }
+        }
         const QModelIndex walkedTo = list->currentIndex();
         list->hide();
         if (walkedTo.isValid()) {
