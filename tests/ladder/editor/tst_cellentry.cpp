@@ -14,6 +14,7 @@
 #include "core/refusedmark.h"
 #include "hardware/tablo.h"
 #include "hmi/propertygrid/lmdproperty.h"
+#include "ladder/editor/findlist.h"
 #include "link/pid/pid_main_widget.h"
 #include "link/pid/wpidtab.h"
 #include "link/watch/lmdmodel.h"
@@ -1158,7 +1159,8 @@ private slots:
         const char *pages[] = {"e-mail message", "Telegram message",
                                "SMS message",    "e-mail account",
                                "data log",       "PID",
-                               "watch table",    "group"};
+                               "watch table",    "group",
+                               "find list"};
         for (const char *page : pages)
             for (const auto &road : kRoads)
                 QTest::addRow("%s, %s", page, road.second) << QString::fromLatin1(page) << int(road.first);
@@ -1193,13 +1195,21 @@ private slots:
             shown = pidNameCell();
         } else if (page == QLatin1String("watch table")) {
             shown = watchNameCell();
+        } else if (page == QLatin1String("find list")) {
+            // The find list's search and replace fields, editable lists of
+            // names.
+            auto operands = std::make_shared<Operands>();
+            auto *find = new _cl_findlist(&operands->manager);
+            shown.keep = std::shared_ptr<QObject>(find, [operands](QObject *p) { delete p; });
+            shown.window = find;
+            QVERIFY(showPage(find, QSize(700, 500)));
         } else {
             shown = groupMemberCell();
         }
         if (page == QLatin1String("group"))
             QVERIFY(showPage(shown.window, QSize(700, 500)));
         else if (page != QLatin1String("e-mail message") && page != QLatin1String("Telegram message") &&
-                 page != QLatin1String("SMS message"))
+                 page != QLatin1String("SMS message") && page != QLatin1String("find list"))
             QVERIFY(shown.open());
         QApplication::setActiveWindow(shown.window);
         QVERIFY(QTest::qWaitForWindowActive(shown.window));
