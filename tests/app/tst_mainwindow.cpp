@@ -19,6 +19,7 @@
 #include "link/views/plc_item.h"
 #include "link/views/plcinfo.h"
 #include "platform/filenamelength.h"
+#include "platform/safesavefile.h"
 #include "platform/singleinstancesegment.h"
 #include "platform/systemreason.h"
 #include "tables/oprtablowidget.h"
@@ -955,7 +956,9 @@ void TestMainWindow::aLongNamedProjectsSaveShowsWhyItsListWasNotWritten()
         QVERIFY(_cl_checkedDataFile::cl_fVerify(path));
         QVERIFY(!QFileInfo::exists(path + QStringLiteral(".csv")));
         f.finishBanner();
-        const QString reason = SystemReason::cl_fText(ENAMETOOLONG);
+        // The list's name and the longest one the folder takes for it.
+        const QString reason = SafeSaveFile::cl_fNameRefusal(path + QStringLiteral(".csv"));
+        QVERIFY(reason.contains(QString::number(FileNameLength::cl_fLongest(folder) - 18)));
         const QString told = bannerPlainText(f.window.get());
         QVERIFY2(told.contains(QStringLiteral("adres listesi yazılamadı: ") + reason + QStringLiteral(" (") +
                                QFileInfo(path).fileName() + QStringLiteral(".csv)")),
