@@ -1201,6 +1201,7 @@ void _plc_item::on_toolButton_9_clicked()
 
 void _plc_item::on_toolButton_3_clicked()
 {
+    cl_fShowFilesFolder();
     cl_oPager->cl_fShowPage(tr("Upload ayarlar"));
 }
 
@@ -1211,8 +1212,10 @@ void _plc_item::on_toolButton_clicked()
         cl_oPager->cl_fShowPage(tr("Statik IP"));
     else if (text == tr("WQD Ayar"))
         cl_oPager->cl_fShowPage(tr("WQD Ayar"));
-    else if (text == tr("Program\nYükle"))
+    else if (text == tr("Program\nYükle")) {
+        cl_fShowFilesFolder();
         cl_oPager->cl_fShowPage(tr("Program yükle"));
+    }
 }
 
 void _plc_item::on_pushButton_13_clicked()
