@@ -18,16 +18,18 @@ QString _cl_typedPath::cl_fResolve(const QString &typed, const QString &folder, 
     QString path = QDir::fromNativeSeparators(typed);
     if (path == QLatin1String("~") || path.startsWith(QLatin1String("~/")))
         path = QDir::homePath() + path.mid(1);
+    // A folder's name is a folder, as in the chooser, which goes into it.
     const bool folderNamed = path.endsWith(QLatin1Char('/'));
     path = QDir::cleanPath(QDir(folder).absoluteFilePath(path));
-    if (use == Use::Write && !folderNamed)
+    const bool isFolder = folderNamed || QFileInfo(path).isDir();
+    if (use == Use::Write && !isFolder)
         path = cl_fWithFilterSuffix(path, filter);
     // A file to be read is looked at by its reader, which tells what it
     // finds there; a file to be written is refused here, before any work.
     if (use == Use::Read)
         return path;
     const QFileInfo file(path);
-    if (folderNamed || file.isDir())
+    if (isFolder || file.isDir())
         *refusal = tr("%1 bir klasör; dosyanın adını da yazınız.").arg(QDir::toNativeSeparators(path));
     else if (!QFileInfo(file.absolutePath()).isDir())
         *refusal = tr("%1 klasörü yok.").arg(QDir::toNativeSeparators(file.absolutePath()));

@@ -392,9 +392,10 @@ void _plc_item::cl_fRedForFields(const QList<Refused> &refused, bool refresh)
         }
         _cl_refusedMark::cl_fMark(field, each.cl_vReason);
         if (&each != &refused.first())
-            others << each.cl_vReason;
+            others << cl_fAsMarkup(each.cl_vReason);
     }
-    cl_fRed(refused.first().cl_vReason, others.join(QStringLiteral("<br/>")));
+    // A reason may quote what was typed (a path): shown as it stands.
+    cl_fRed(cl_fAsMarkup(refused.first().cl_vReason), others.join(QStringLiteral("<br/>")));
 }
 
 // Clock.
