@@ -207,6 +207,7 @@ private slots:
     void operandFileAsksAboutItsWorkbookToo();
     void projectSaveKeepsTheFilesMode_data();
     void projectSaveKeepsTheFilesMode();
+    void aBannerShowsANameWithItsSpaces();
     void aSaveOnAFullDiskGivesTheReason_data();
     void aSaveOnAFullDiskGivesTheReason();
     void quitting_data();
@@ -1498,6 +1499,27 @@ void TestMainWindow::aSaveOnAFullDiskGivesTheReason_data()
     QTest::newRow("one byte") << 1;
     QTest::newRow("4096 bytes") << 4096;
     QTest::newRow("more than a write buffer") << 20000;
+}
+
+// A project whose name holds two spaces one after another, and one at its
+// start: Ctrl+S, and the banner shows its name with every space it has, as
+// the file's name is, not the one space markup makes of a run.
+void TestMainWindow::aBannerShowsANameWithItsSpaces()
+{
+    MainWindowFixture f(QSize(1024, 700));
+    f.window->cl_vBannerTimeMs = 3600000;
+    _cl_LadderProjeTabItem *pump = f.newQuietProject(QStringLiteral(" Pompa  iki"));
+    QVERIFY(pump);
+    const QString path = f.projectPath(QStringLiteral(" Pompa  iki"));
+    _cl_editor *editor = pump->cl_fEditor();
+    editProject(pump);
+    f.finishBanner();
+    pressCtrlS(editor);
+    f.finishBanner();
+    // What the banner lays out, a space that may not break shown as a space.
+    const QString shown = bannerPlainText(f.window.get()).replace(QChar::Nbsp, QLatin1Char(' '));
+    QCOMPARE(shown, QStringLiteral("Kaydedildi: ") + QDir::toNativeSeparators(path));
+    QVERIFY(shown.contains(QStringLiteral("/ Pompa  iki/ Pompa  iki.zpr")));
 }
 
 // A save on a disk with a little room fails whole; the red banner gives the
