@@ -272,7 +272,7 @@ void _plc_item::cl_fReadNetSettings()
             failed = asked->cl_vFailureReason;
     });
     if (alive && ran && !failed.isEmpty())
-        cl_fRed(tr("IP ayarları okunamadı!"), failed.toHtmlEscaped());
+        cl_fRed(tr("IP ayarları okunamadı!"), cl_fAsMarkup(failed));
 }
 
 // Fixed address and remote access.
@@ -563,7 +563,7 @@ _plc_item::UpdateFile _plc_item::cl_fCheckUpdateFile(const QString &path, bool f
         QByteArray image;
         QString reason;
         if (!BoundedFile::cl_fRead(path, BoundedFile::Kind::ProgramImage, &image, &reason)) {
-            cl_fRed(tr("Dosya okunamadı!"), (fileName + QStringLiteral(": ") + reason).toHtmlEscaped());
+            cl_fRed(tr("Dosya okunamadı!"), cl_fAsMarkup(fileName + QStringLiteral(": ") + reason));
             return true;
         }
         const QString problem = FirmwareImageCheck::cl_fImageProblem(image, firmware, version);
@@ -571,7 +571,7 @@ _plc_item::UpdateFile _plc_item::cl_fCheckUpdateFile(const QString &path, bool f
             return false;
         cl_fRed(firmware ? tr("Dosya bu cihazın firmware imajı değil!")
                          : tr("Dosya bu cihazın bootloader imajı değil!"),
-                (fileName + QStringLiteral(": ") + problem).toHtmlEscaped());
+                cl_fAsMarkup(fileName + QStringLiteral(": ") + problem));
         return true;
     };
     if (imageRefused())
