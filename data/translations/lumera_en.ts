@@ -2987,6 +2987,13 @@ settings</translation>
     </message>
 </context>
 <context>
+    <name>lumera::LandingPlace</name>
+    <message>
+        <source>%1 (bağlantının gösterdiği dosya: %2)</source>
+        <translation>%1 (the file the link points to: %2)</translation>
+    </message>
+</context>
+<context>
     <name>lumera::LanguageLibraryForm</name>
     <message>
         <source>Dil Kütüphanesi</source>
@@ -3335,6 +3342,14 @@ settings</translation>
         <source>Proje klasörü oluşturulamadı:</source>
         <translation>The project folder could not be created:</translation>
     </message>
+    <message>
+        <source>Yüklenen proje kaydedildi: %1</source>
+        <translation>Uploaded project saved: %1</translation>
+    </message>
+    <message>
+        <source>dosyanın önceki hali saklandı: %1</source>
+        <translation>the file as it was before is kept: %1</translation>
+    </message>
 </context>
 <context>
     <name>lumera::NumberProperty</name>
@@ -3444,6 +3459,10 @@ settings</translation>
     <message>
         <source>dosya yazmak için açılamadı</source>
         <translation>the file could not be opened for writing</translation>
+    </message>
+    <message>
+        <source>ad bu klasör için çok uzun: dosya yanında adından uzun geçici bir adla yazılır; dosyanın adı burada en çok %1 bayt olabilir, bu ad %2 bayt (Türkçe harfler ikişer bayt sayılır)</source>
+        <translation>name too long for this folder: the file is written beside it under a temporary name longer than its own; here the file&apos;s name may have at most %1 bytes, this name has %2 bytes (Turkish letters count two bytes each)</translation>
     </message>
 </context>
 <context>
@@ -5918,8 +5937,8 @@ The PLC is in Stop!</translation>
         <translation>TC type J</translation>
     </message>
     <message>
-        <source>PDF yazıcısı dosyayı açamadı</source>
-        <translation>the PDF writer could not open the file</translation>
+        <source>PDF yazıcısı belgeyi bitiremedi</source>
+        <translation>the PDF writer could not finish the document</translation>
     </message>
 </context>
 <context>
@@ -6842,6 +6861,10 @@ address</translation>
         <source>İptal</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Klasörün adında görünen bir harf ya da işaret yok: listede boş bir satır olarak görünürdü.</source>
+        <translation>The folder&apos;s name has no letter or sign that shows: it would look like an empty row in the list.</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_oTumKonfig</name>
@@ -7401,6 +7424,14 @@ input/output</translation>
         <source>Proje özellikleri, KYBPort &quot;%1&quot; alanı: %2</source>
         <translation>Project properties, KYBPort field &quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>KYB PLC dosyaları (*.zpr)</source>
+        <translation>KYB PLC files (*.zpr)</translation>
+    </message>
+    <message>
+        <source>Proje özellikleri, &quot;Dosya yolu&quot; alanı: %1</source>
+        <translation>Project properties, &quot;File path&quot; field: %1</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_recoveryWindow</name>
@@ -7587,6 +7618,18 @@ The program may have ended unexpectedly when it was last used.</numerusform>
 Tırnak içindeki bölüm ayrı bir dosya yolu olarak okunur ve dosya başka bir yere yazılırdı. Tırnaksız bir ad yazınız.</source>
         <translation>A file name cannot contain a double quote (&quot;): %1
 The part between quotes would be read as a path of its own and the file written somewhere else. Type a name without quotes.</translation>
+    </message>
+    <message>
+        <source>%1: ad bu klasör için çok uzun; dosya%2 yazılırken yanında adından uzun geçici bir ad alır. Dosyanın adı burada en çok %3 bayt olabilir, bu ad %4 bayt (Türkçe harfler ikişer bayt sayılır).</source>
+        <translation>%1: name too long for this folder; while the file%2 is written, a temporary name longer than its own is taken beside it. Here the file&apos;s name may have at most %3 bytes, this name has %4 bytes (Turkish letters count two bytes each).</translation>
+    </message>
+    <message>
+        <source> ve yanına yazılan %1</source>
+        <translation> and %1 written beside it</translation>
+    </message>
+    <message>
+        <source>Dosyanın adında görünen bir harf ya da işaret yok; listede adsız görünürdü. Görünen bir ad yazınız.</source>
+        <translation>The file&apos;s name has no letter or sign that shows; it would look nameless in the list. Type a name that shows.</translation>
     </message>
 </context>
 <context>
@@ -8024,6 +8067,21 @@ detection (0+n%)</translation>
     <message>
         <source>%1 çalıştırılamadı (%2)</source>
         <translation>%1 could not be run (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_typedPath</name>
+    <message>
+        <source>Dosya yolu ve adını giriniz</source>
+        <translation>Enter the file&apos;s path and name</translation>
+    </message>
+    <message>
+        <source>%1 bir klasör; dosyanın adını da yazınız.</source>
+        <translation>%1 is a folder; type the file&apos;s name too.</translation>
+    </message>
+    <message>
+        <source>%1 klasörü yok.</source>
+        <translation>The folder %1 does not exist.</translation>
     </message>
 </context>
 <context>
@@ -8835,6 +8893,10 @@ program</translation>
     <message>
         <source>KYB PLC dosyaları (*.zpr)</source>
         <translation>KYB PLC files (*.zpr)</translation>
+    </message>
+    <message>
+        <source>Yalnız bir ad ya da göreli bir yol yazılırsa dosya bu klasörde olur: %1</source>
+        <translation>A name or a relative path typed here is taken in this folder: %1</translation>
     </message>
 </context>
 <context>
