@@ -36,7 +36,8 @@ QString _cl_newFolder::cl_fRefusal(const QString &folder, const QString &name)
             return tr("Klasörün adı görünmeyen bir işaret içeremez.");
     // A name drawn as nothing is a blank row in every list.
     if (!_cl_visibleCharacters::cl_fAnyVisible(name))
-        return tr("Klasörün adında görünen bir harf ya da işaret yok: listede boş bir satır olarak görünürdü.");
+        return tr(
+            "Klasörün adında görünen bir harf ya da işaret yok: listede boş bir satır olarak görünürdü.");
     const int longest = FileNameLength::cl_fLongest(folder);
     const int bytes = FileNameLength::cl_fBytes(name);
     if (bytes > longest)

@@ -106,8 +106,8 @@ QString cl_fAsMarkup(const QString &text)
             shown += QStringLiteral("<br>");
         else if (c == QLatin1Char('\t'))
             shown += QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;");
-        else if (c == QLatin1Char(' ') && (before == QLatin1Char(' ') || before == QLatin1Char('\n') ||
-                                            before == QLatin1Char('\t')))
+        else if (c == QLatin1Char(' ') &&
+                 (before == QLatin1Char(' ') || before == QLatin1Char('\n') || before == QLatin1Char('\t')))
             shown += QStringLiteral("&nbsp;");
         else
             shown += c;

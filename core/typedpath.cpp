@@ -8,8 +8,8 @@
 
 namespace lumera {
 
-QString _cl_typedPath::cl_fResolve(const QString &typed, const QString &folder, const QString &filter, Use use,
-                                   QString *refusal)
+QString _cl_typedPath::cl_fResolve(const QString &typed, const QString &folder, const QString &filter,
+                                   Use use, QString *refusal)
 {
     if (!_cl_visibleCharacters::cl_fAnyVisible(typed)) {
         *refusal = tr("Dosya yolu ve adını giriniz");

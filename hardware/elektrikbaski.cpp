@@ -205,8 +205,8 @@ bool _cl_elektrikbaski::cl_fPdfBytes(QByteArray *pdf, QString *error)
         QPdfWriter writer(&buffer);
         writer.setCreator(QCoreApplication::applicationName());
         writer.setResolution(306);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0),
-                                         QPageLayout::Point));
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                         QMarginsF(0, 0, 0, 0), QPageLayout::Point));
         QPainter painter;
         if (painter.begin(&writer)) {
             cl_fSheetCiz(&painter);
@@ -216,7 +216,8 @@ bool _cl_elektrikbaski::cl_fPdfBytes(QByteArray *pdf, QString *error)
     buffer.close();
     if (!painted || !cl_fIsWholePdf(*pdf)) {
         if (error)
-            *error = QCoreApplication::translate("lumera::_cl_elektrikbaski", "PDF yazıcısı belgeyi bitiremedi");
+            *error =
+                QCoreApplication::translate("lumera::_cl_elektrikbaski", "PDF yazıcısı belgeyi bitiremedi");
         pdf->clear();
         return false;
     }

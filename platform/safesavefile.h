@@ -27,11 +27,12 @@ namespace lumera {
 // killed writer leaves nothing, and else under the held temporaries' form,
 // which the next write of the same file clears. As with QSaveFile, a link is
 // written through to the file it points to (LandingPlace, the rule of every
-// writer), and a replaced file keeps its mode. A file of its own (a copy kept under a free name) is written with
-// Placing::OnlyWhereFree: it takes the name only where nothing has it at
-// that moment, and else fails with cl_fNameTaken() set; with Placing::OverOwn
-// it replaces only the writer's own earlier file (cl_fSetOwn), checked on the
-// very file the rename takes away.
+// writer), and a replaced file keeps its mode. A file of its own (a copy
+// kept under a free name) is written with Placing::OnlyWhereFree: it takes
+// the name only where nothing has it at that moment, and else fails with
+// cl_fNameTaken() set; with Placing::OverOwn it replaces only the writer's
+// own earlier file (cl_fSetOwn), checked on the very file the rename takes
+// away.
 class SafeSaveFile
 {
     Q_DECLARE_TR_FUNCTIONS(lumera::SafeSaveFile)

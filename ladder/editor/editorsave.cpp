@@ -130,8 +130,8 @@ _cl_editor::SaveResult _cl_editor::cl_fWriteOver(const QString &target, bool own
     // The save dialog asked about this very state, with the same note.
     const bool answered = !answeredDigest.isEmpty() && answeredDigest == replacing.cl_vNow.cl_vDigest;
     if (replacing.cl_vAsk) {
-        if (!answered &&
-            !_cl_saveFileDialog::cl_fAskReplace(this, {LandingPlace::cl_fShown(target)}, replacing.cl_vNote)) {
+        if (!answered && !_cl_saveFileDialog::cl_fAskReplace(this, {LandingPlace::cl_fShown(target)},
+                                                             replacing.cl_vNote)) {
             cl_vNotSavedReason =
                 tr("%1 dosyasının yerine yazılması istenmedi").arg(QDir::toNativeSeparators(target));
             return SaveResult::NotSaved;

@@ -543,8 +543,7 @@ void _cl_editor::cl_fHtmlCompile(bool server)
     if (!server) {
         // The user is told where the pages went, and when the desktop could
         // not open the first one, that the pages are there all the same.
-        const QString written =
-            tr("Web sayfaları oluşturuldu: %1").arg(LandingPlace::cl_fShown(folder));
+        const QString written = tr("Web sayfaları oluşturuldu: %1").arg(LandingPlace::cl_fShown(folder));
         if (PageOpener::cl_fInstance()->cl_fOpen(firstPage))
             emit cl_fUyar(written, 0);
         else

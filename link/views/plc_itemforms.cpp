@@ -618,8 +618,9 @@ _plc_item::UpdateFile _plc_item::cl_fCheckUpdateFile(const QString &path, bool f
 QString _plc_item::cl_fFilesFolder() const
 {
     const QString folder = cl_oOpenProjects ? cl_oOpenProjects->cl_fProjectsFolder() : QString();
-    return QDir::cleanPath(!folder.isEmpty() && QFileInfo(folder).isDir() ? QFileInfo(folder).absoluteFilePath()
-                                                                         : QDir::homePath());
+    return QDir::cleanPath(!folder.isEmpty() && QFileInfo(folder).isDir()
+                               ? QFileInfo(folder).absoluteFilePath()
+                               : QDir::homePath());
 }
 
 void _plc_item::cl_fShowFilesFolder()
@@ -628,7 +629,8 @@ void _plc_item::cl_fShowFilesFolder()
     const QString shown = QDir::toNativeSeparators(cl_fFilesFolder() + QLatin1Char('/'));
     for (QLineEdit *field : {cl_oForm->lineEdit_17, cl_oForm->lineEdit_19}) {
         field->setPlaceholderText(shown);
-        field->setToolTip(tr("Yalnız bir ad ya da göreli bir yol yazılırsa dosya bu klasörde olur: %1").arg(shown));
+        field->setToolTip(
+            tr("Yalnız bir ad ya da göreli bir yol yazılırsa dosya bu klasörde olur: %1").arg(shown));
     }
 }
 
@@ -754,8 +756,9 @@ void _plc_item::cl_fUploadContinue()
     // in the folder the field shows, with the projects' extension. The
     // field then shows the whole path the upload writes.
     QString refusal;
-    const QString path = _cl_typedPath::cl_fResolve(field->text(), cl_fFilesFolder(), tr("KYB PLC dosyaları (*.zpr)"),
-                                                    _cl_typedPath::Use::Write, &refusal);
+    const QString path =
+        _cl_typedPath::cl_fResolve(field->text(), cl_fFilesFolder(), tr("KYB PLC dosyaları (*.zpr)"),
+                                   _cl_typedPath::Use::Write, &refusal);
     if (path.isEmpty())
         return cl_fRedForFields({{field, refusal}}, false);
     _cl_refusedMark::cl_fClear(field);
@@ -791,8 +794,8 @@ void _plc_item::cl_fUploadContinue()
                 note << cl_fUploadReplaceNote(now);
             if (open)
                 note << tr("Bu proje açık: sekmesi kapatılacak, yüklenen proje onun yerine açılacak.");
-            if (!_cl_saveFileDialog::cl_fAskReplace(this, {LandingPlace::cl_fShown(target.absoluteFilePath())},
-                                                    note.join(QLatin1Char('\n'))))
+            if (!_cl_saveFileDialog::cl_fAskReplace(
+                    this, {LandingPlace::cl_fShown(target.absoluteFilePath())}, note.join(QLatin1Char('\n'))))
                 return;
         }
         if (open) {

@@ -918,11 +918,21 @@ void TestProjectOpening::aNewProjectIsNamedAsItsFileAndLeavesNothingWhenRefused_
     QTest::addColumn<QString>("typed");  // into the real chooser, in the folder "Work"
     QTest::addColumn<QString>("disk");   // "", "full" or "read-only"
     QTest::addColumn<QString>("folder"); // the project's folder in "Work"; empty: none made
-    QTest::newRow("a name with a dot") << "Hat.2" << "" << "Hat.2";
-    QTest::newRow("a name with a dot and the extension") << "Hat.2.zpr" << "" << "Hat.2";
-    QTest::newRow("a hidden name") << ".gizli" << "" << ".gizli";
-    QTest::newRow("a full disk") << "Tank" << "full" << "";
-    QTest::newRow("a read-only folder") << "Tank" << "read-only" << "";
+    QTest::newRow("a name with a dot") << "Hat.2"
+                                       << ""
+                                       << "Hat.2";
+    QTest::newRow("a name with a dot and the extension") << "Hat.2.zpr"
+                                                         << ""
+                                                         << "Hat.2";
+    QTest::newRow("a hidden name") << ".gizli"
+                                   << ""
+                                   << ".gizli";
+    QTest::newRow("a full disk") << "Tank"
+                                 << "full"
+                                 << "";
+    QTest::newRow("a read-only folder") << "Tank"
+                                        << "read-only"
+                                        << "";
 }
 
 // "Yeni" with the name typed into its chooser: the project's folder and its
@@ -963,7 +973,8 @@ void TestProjectOpening::aNewProjectIsNamedAsItsFileAndLeavesNothingWhenRefused(
             disk == QLatin1String("full")
                 ? QStringLiteral("Proje kaydedilemedi! %1/Tank.zpr (dosya yazılamadı: %2)")
                       .arg(tank, SystemReason::cl_fText(ENOSPC))
-                : QStringLiteral("Proje klasörü oluşturulamadı: %1 (%2)").arg(tank, SystemReason::cl_fText(EROFS));
+                : QStringLiteral("Proje klasörü oluşturulamadı: %1 (%2)")
+                      .arg(tank, SystemReason::cl_fText(EROFS));
         QCOMPARE(told, expected);
         QStringList left = entriesOf(work);
         left.removeOne(QStringLiteral(".filler")); // the full disk's
@@ -971,7 +982,8 @@ void TestProjectOpening::aNewProjectIsNamedAsItsFileAndLeavesNothingWhenRefused(
         return;
     }
     QCOMPARE(f.window->cl_fTabs()->count(), tabs + 1);
-    const QString file = work + QLatin1Char('/') + folder + QLatin1Char('/') + folder + QStringLiteral(".zpr");
+    const QString file =
+        work + QLatin1Char('/') + folder + QLatin1Char('/') + folder + QStringLiteral(".zpr");
     _cl_LadderProjeTabItem *tab = f.window->cl_fTabItems().last();
     tab->cl_fKonfigTimer()->stop();
     QCOMPARE(tab->cl_fEditor()->cl_oProjeKunyesi.cl_vDosyaYolu, file);
@@ -1959,12 +1971,21 @@ void TestProjectOpening::aTypedUploadPathLandsInTheFolderTheFormShows_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("written"); // below the folder the form shows; empty: refused
     QTest::addColumn<QString>("refusal"); // the card's notice, %1 the folder the form shows
-    QTest::newRow("a name") << "rel" << "rel.zpr" << "";
-    QTest::newRow("a relative path") << "Hat/rel" << "Hat/rel.zpr" << "";
-    QTest::newRow("a name with a dot") << "rel.v2" << "rel.v2.zpr" << "";
-    QTest::newRow("a folder that is not there") << "yok/rel" << ""
+    QTest::newRow("a name") << "rel"
+                            << "rel.zpr"
+                            << "";
+    QTest::newRow("a relative path") << "Hat/rel"
+                                     << "Hat/rel.zpr"
+                                     << "";
+    QTest::newRow("a name with a dot") << "rel.v2"
+                                       << "rel.v2.zpr"
+                                       << "";
+    QTest::newRow("a folder that is not there") << "yok/rel"
+                                                << ""
                                                 << "%1/yok klasörü yok.";
-    QTest::newRow("a folder") << "Hat" << "" << "";
+    QTest::newRow("a folder") << "Hat"
+                              << ""
+                              << "";
 }
 
 // The start page's card, "Ayarlar", "Upload": "Dosya konumu" shows the

@@ -402,13 +402,25 @@ void TestProjectProperties::aTypedPathIsTakenInTheProjectsFolder_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("taken");   // below the project's folder; empty: refused
     QTest::addColumn<QString>("refusal"); // %1: the project's folder
-    QTest::newRow("a name") << "Yeni" << "Yeni.zpr" << "";
-    QTest::newRow("a relative path") << "alt/Yeni" << "alt/Yeni.zpr" << "";
-    QTest::newRow("a name with a dot") << "Yeni.v2" << "Yeni.v2.zpr" << "";
-    QTest::newRow("a folder that is not there") << "yok/Yeni" << "" << "%1/yok klasörü yok.";
-    QTest::newRow("a folder") << "alt" << "" << "%1/alt bir klasör; dosyanın adını da yazınız.";
-    QTest::newRow("another tab's project") << "../Fan/Fan" << ""
-                                           << "Fan.zpr başka bir sekmede açık; proje onun yerine kaydedilemez.";
+    QTest::newRow("a name") << "Yeni"
+                            << "Yeni.zpr"
+                            << "";
+    QTest::newRow("a relative path") << "alt/Yeni"
+                                     << "alt/Yeni.zpr"
+                                     << "";
+    QTest::newRow("a name with a dot") << "Yeni.v2"
+                                       << "Yeni.v2.zpr"
+                                       << "";
+    QTest::newRow("a folder that is not there") << "yok/Yeni"
+                                                << ""
+                                                << "%1/yok klasörü yok.";
+    QTest::newRow("a folder") << "alt"
+                              << ""
+                              << "%1/alt bir klasör; dosyanın adını da yazınız.";
+    QTest::newRow("another tab's project")
+        << "../Fan/Fan"
+        << ""
+        << "Fan.zpr başka bir sekmede açık; proje onun yerine kaydedilemez.";
 }
 
 // "Dosya yolu" names the file the next save writes. A name or a relative
@@ -454,7 +466,8 @@ void TestProjectProperties::aTypedPathIsTakenInTheProjectsFolder()
     o.f->finishBanner();
     QTest::keyClick(editor->viewport(), Qt::Key_S, Qt::ControlModifier);
     o.f->finishBanner();
-    QCOMPARE(bannerPlainText(o.f->window.get()), QStringLiteral("Kaydedildi: ") + QDir::toNativeSeparators(file));
+    QCOMPARE(bannerPlainText(o.f->window.get()),
+             QStringLiteral("Kaydedildi: ") + QDir::toNativeSeparators(file));
     QVERIFY(_cl_checkedDataFile::cl_fVerify(file));
     QCOMPARE(entriesOf(QDir::currentPath()), inWorkingFolder);
 }

@@ -448,14 +448,15 @@ void TestSaveChoosers::aNameThatShowsNothingIsRefused_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("refusal"); // empty: taken
-    const QString nothing =
-        QStringLiteral("Klasörün adında görünen bir harf ya da işaret yok: listede boş bir satır olarak görünürdü.");
+    const QString nothing = QStringLiteral(
+        "Klasörün adında görünen bir harf ya da işaret yok: listede boş bir satır olarak görünürdü.");
     QTest::newRow("Hangul filler") << QStringLiteral("\u3164") << nothing;
     QTest::newRow("two Hangul fillers") << QStringLiteral("\u3164\u3164") << nothing;
     QTest::newRow("halfwidth Hangul filler") << QStringLiteral("\uffa0") << nothing;
     QTest::newRow("blank Braille pattern") << QStringLiteral("\u2800") << nothing;
     QTest::newRow("a mark alone") << QStringLiteral("\u0301") << nothing;
-    QTest::newRow("ideographic space") << QStringLiteral("\u3000") << QStringLiteral("Klasörün adı boş olamaz.");
+    QTest::newRow("ideographic space")
+        << QStringLiteral("\u3000") << QStringLiteral("Klasörün adı boş olamaz.");
     QTest::newRow("a letter among fillers") << QStringLiteral("\u3164Ş\u3164") << QString();
     QTest::newRow("a Braille dot") << QStringLiteral("\u2801") << QString();
 }

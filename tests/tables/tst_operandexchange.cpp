@@ -202,7 +202,8 @@ private slots:
         const int longest = FileNameLength::cl_fLongest(folder);
         const QString name = QString(240 - 4, QLatin1Char('o')) + QStringLiteral(".zdq");
         const QString path = file(name);
-        const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        const QStringList before =
+            QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 
         // The real chooser of "Dosyaya Yaz".
         {
@@ -217,8 +218,9 @@ private slots:
             QVERIFY(user.cl_vSeen);
             const QString refusal = _cl_saveFileDialog::cl_fLengthRefusal(path, {QStringLiteral(".xlsx")});
             QCOMPARE(user.cl_vQuestions, QStringList{refusal});
-            QVERIFY2(refusal.contains(QStringLiteral("en çok %1 bayt olabilir, bu ad 240 bayt").arg(longest - 23)),
-                     qPrintable(refusal));
+            QVERIFY2(
+                refusal.contains(QStringLiteral("en çok %1 bayt olabilir, bu ad 240 bayt").arg(longest - 23)),
+                qPrintable(refusal));
             QVERIFY(user.cl_vStayedOpen);
             QCOMPARE(told, QStringList());
         }
@@ -230,9 +232,9 @@ private slots:
         source.path = path;
         source.press("pushButton_5");
         QCOMPARE(source.messages.size(), 1);
-        QCOMPARE(source.messages.first(),
-                 qMakePair(QStringLiteral("Dosya oluşturulamadı! %1 (%2)").arg(path, SafeSaveFile::cl_fNameRefusal(path)),
-                           1));
+        QCOMPARE(source.messages.first(), qMakePair(QStringLiteral("Dosya oluşturulamadı! %1 (%2)")
+                                                        .arg(path, SafeSaveFile::cl_fNameRefusal(path)),
+                                                    1));
         QVERIFY(source.messages.first().first.contains(
             QStringLiteral("en çok %1 bayt olabilir, bu ad 240 bayt").arg(longest - 18)));
         QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);

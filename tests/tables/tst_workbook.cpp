@@ -519,11 +519,13 @@ private slots:
         QCOMPARE(read.cl_fReadText(1, 1), QStringLiteral("second"));
         QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"degerler.xlsx"});
 
-        const QString tooLong = path(QString(FileNameLength::cl_fLongest(cl_vDir.path()) - 10, QLatin1Char('d')) +
-                                     QStringLiteral(".xlsx"));
+        const QString tooLong =
+            path(QString(FileNameLength::cl_fLongest(cl_vDir.path()) - 10, QLatin1Char('d')) +
+                 QStringLiteral(".xlsx"));
         QVERIFY(!second.cl_fSaveAs(tooLong));
-        QCOMPARE(second.cl_fErrorText(),
-                 QStringLiteral("Dosya yazılamadı: %1 (%2)").arg(tooLong, SafeSaveFile::cl_fNameRefusal(tooLong)));
+        QCOMPARE(
+            second.cl_fErrorText(),
+            QStringLiteral("Dosya yazılamadı: %1 (%2)").arg(tooLong, SafeSaveFile::cl_fNameRefusal(tooLong)));
         QVERIFY(second.cl_fErrorText().contains(
             QStringLiteral("en çok %1 bayt").arg(FileNameLength::cl_fLongest(cl_vDir.path()) - 18)));
         QVERIFY(!QFileInfo::exists(tooLong));

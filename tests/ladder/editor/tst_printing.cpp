@@ -118,8 +118,9 @@ QString pdfPages(const QString &file)
     const QRegularExpressionMatch page = size.match(said);
     QTemporaryDir drawn;
     QProcess draw;
-    draw.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("20"), QStringLiteral("-singlefile"),
-                                            file, drawn.filePath(QStringLiteral("page"))});
+    draw.start(QStringLiteral("pdftoppm"),
+               {QStringLiteral("-r"), QStringLiteral("20"), QStringLiteral("-singlefile"), file,
+                drawn.filePath(QStringLiteral("page"))});
     if (!draw.waitForFinished(60000) || draw.exitCode() != 0 || !draw.readAllStandardError().isEmpty() ||
         QFileInfo(drawn.filePath(QStringLiteral("page.ppm"))).size() < 1000)
         return QString();
@@ -127,7 +128,8 @@ QString pdfPages(const QString &file)
         .arg(pages.match(said).captured(1))
         .arg(qRound(page.captured(1).toDouble()))
         .arg(qRound(page.captured(2).toDouble()))
-        .arg(page.captured(3).trimmed().isEmpty() ? QString() : QLatin1Char(' ') + page.captured(3).trimmed());
+        .arg(page.captured(3).trimmed().isEmpty() ? QString()
+                                                  : QLatin1Char(' ') + page.captured(3).trimmed());
 }
 
 // One A4 sheet, landscape, as the printer lays it out.
@@ -418,7 +420,8 @@ private slots:
         const QString folder = window.project.cl_vFolder.path();
         const QStringList entries = entriesOf(folder);
 
-        const MountedFolder disk(folder, full ? MountedFolder::Kind::Full : MountedFolder::Kind::ReadOnly, 8192);
+        const MountedFolder disk(folder, full ? MountedFolder::Kind::Full : MountedFolder::Kind::ReadOnly,
+                                 8192);
         if (!disk.cl_fActive())
             QSKIP(qPrintable(QStringLiteral("no file system of its own: ") + disk.cl_fError()));
         editor->cl_vConnectionsFileQuestion = [&](const QString &) { return target; };
@@ -437,7 +440,7 @@ private slots:
 
     void aPdfThroughALinkLandsInTheFileItLeadsTo_data()
     {
-        QTest::addColumn<bool>("there");  // the file the link leads to exists
+        QTest::addColumn<bool>("there");   // the file the link leads to exists
         QTest::addColumn<bool>("replace"); // the question's answer
         QTest::newRow("a link to a file, replaced") << true << true;
         QTest::newRow("a link to a file, not replaced") << true << false;
@@ -462,13 +465,13 @@ private slots:
             QVERIFY(old.open(QIODevice::WriteOnly));
             old.write("the old drawing\n");
             old.close();
-            QVERIFY(old.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+            QVERIFY(old.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                       QFileDevice::ReadGroup));
         }
         QVERIFY(QFile::link(target, link));
         const QByteArray before = fileBytes(target);
 
-        const QString shown =
-            QStringLiteral("%1 (bağlantının gösterdiği dosya: %2)").arg(link, target);
+        const QString shown = QStringLiteral("%1 (bağlantının gösterdiği dosya: %2)").arg(link, target);
         SaveDialogUser user(QStringLiteral("plink"), replace ? QMessageBox::Yes : QMessageBox::No);
         window.clickPrintButton(kPdfButton);
         QVERIFY(user.cl_vSeen);
@@ -477,7 +480,8 @@ private slots:
         QVERIFY(QFileInfo(link).isSymLink());
         QCOMPARE(QFileInfo(link).symLinkTarget(), target);
         QCOMPARE(entriesOf(window.project.cl_vFolder.path()),
-                 (QStringList{QStringLiteral("Pompa.zpr"), QStringLiteral("Pompa.zpr.csv"), QStringLiteral("plink.pdf")}));
+                 (QStringList{QStringLiteral("Pompa.zpr"), QStringLiteral("Pompa.zpr.csv"),
+                              QStringLiteral("plink.pdf")}));
         if (!replace) {
             QVERIFY(user.cl_vStayedOpen);
             QVERIFY(window.project.cl_vWarnings.isEmpty());
@@ -490,7 +494,9 @@ private slots:
         QCOMPARE(pdfPages(target), kWholeSheet);
         QCOMPARE(entriesOf(elsewhere.path()), QStringList{QStringLiteral("hedef.pdf")});
         // The mode the user gave the file it replaced.
-        struct stat status{};
+        struct stat status
+        {
+        };
         QCOMPARE(::stat(QFile::encodeName(target).constData(), &status), 0);
         if (there)
             QCOMPARE(int(status.st_mode & 0777), 0640);
