@@ -108,9 +108,8 @@ QString _cl_saveFileDialog::cl_fLengthRefusal(const QString &file, const QString
     return tr("%1: ad bu klasör için çok uzun; dosya%2 yazılırken yanında adından uzun geçici bir ad alır. "
               "Dosyanın adı burada en çok %3 bayt olabilir, bu ad %4 bayt (Türkçe harfler ikişer bayt "
               "sayılır).")
-        .arg(info.fileName(), companions.isEmpty()
-                                  ? QString()
-                                  : tr(" ve yanına yazılan %1").arg(info.fileName() + companions.first()))
+        .arg(info.fileName(),
+             companions.isEmpty() ? QString() : tr(" ve yanına yazılan %1 dosyası").arg(companions.first()))
         .arg(longest)
         .arg(own);
 }

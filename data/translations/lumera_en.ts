@@ -7624,8 +7624,8 @@ The part between quotes would be read as a path of its own and the file written 
         <translation>%1: name too long for this folder; while the file%2 is written, a temporary name longer than its own is taken beside it. Here the file&apos;s name may have at most %3 bytes, this name has %4 bytes (Turkish letters count two bytes each).</translation>
     </message>
     <message>
-        <source> ve yanına yazılan %1</source>
-        <translation> and %1 written beside it</translation>
+        <source> ve yanına yazılan %1 dosyası</source>
+        <translation> and the %1 file written beside it</translation>
     </message>
     <message>
         <source>Dosyanın adında görünen bir harf ya da işaret yok; listede adsız görünürdü. Görünen bir ad yazınız.</source>

@@ -27,6 +27,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPointer>
 #include <QRegularExpression>
 
@@ -628,6 +629,14 @@ void _plc_item::cl_fShowFilesFolder()
     // The folder a name typed here lands in, in sight before it is typed.
     const QString shown = QDir::toNativeSeparators(cl_fFilesFolder() + QLatin1Char('/'));
     for (QLineEdit *field : {cl_oForm->lineEdit_17, cl_oForm->lineEdit_19}) {
+        // A hint, not a value: drawn at half the strength of what is typed
+        // (a theme's sheet gives the hint the text's own colour).
+        field->ensurePolished();
+        QPalette palette = field->palette();
+        QColor hint = palette.color(QPalette::Text);
+        hint.setAlpha(hint.alpha() / 2);
+        palette.setColor(QPalette::PlaceholderText, hint);
+        field->setPalette(palette);
         field->setPlaceholderText(shown);
         field->setToolTip(
             tr("Yalnız bir ad ya da göreli bir yol yazılırsa dosya bu klasörde olur: %1").arg(shown));
