@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -147,6 +148,21 @@ void whenShown(const std::function<QWidget *()> &find, const std::function<void(
             whenShown(find, act, tries - 1);
     });
 }
+
+// The file chooser in front; whatever fails on the way, it does not stay
+// open once the test is done with it.
+struct ChooserInFront
+{
+    ChooserInFront() : cl_oDialog(qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {}
+    ~ChooserInFront()
+    {
+        if (cl_oDialog && cl_oDialog->isVisible())
+            cl_oDialog->reject();
+    }
+    ChooserInFront(const ChooserInFront &) = delete;
+    ChooserInFront &operator=(const ChooserInFront &) = delete;
+    QPointer<QFileDialog> cl_oDialog;
+};
 
 // The visible entries of the menu that is open, each "text" or "text (off)".
 QStringList menuEntries(QMenu *menu)
@@ -300,13 +316,9 @@ void TestSaveChoosers::theListMenuShowsWhatWorksAndMakesAFolderSafely()
     QString chooserFolder;                              // where the chooser is once the folder is made
     bool newFolderButton = false;
     QTimer::singleShot(0, [&] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        const ChooserInFront chooser;
+        QFileDialog *dialog = chooser.cl_oDialog;
         QVERIFY(dialog);
-        // Whatever fails on the way, the chooser does not stay open.
-        const auto close = qScopeGuard([dialog] {
-            if (dialog->isVisible())
-                dialog->reject();
-        });
         auto *view = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
         QVERIFY(view);
         QModelIndex row;
@@ -478,12 +490,9 @@ void TestSaveChoosers::aNameThatShowsNothingIsRefused()
     std::unique_ptr<MessageBoxUser> box;
     QString typedRefusal;
     QTimer::singleShot(0, [&] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        const ChooserInFront chooser;
+        QFileDialog *dialog = chooser.cl_oDialog;
         QVERIFY(dialog);
-        const auto close = qScopeGuard([dialog] {
-            if (dialog->isVisible())
-                dialog->reject();
-        });
         auto *button = dialog->findChild<QToolButton *>(QStringLiteral("makeFolderButton"));
         QVERIFY(button && button->isVisible());
         whenShown(
