@@ -226,6 +226,22 @@ void _cl_adresform4::changeEvent(QEvent *event)
         cl_fSetWidthScaled(cl_vWidthFactor);
 }
 
+void _cl_adresform4::showEvent(QShowEvent *event)
+{
+    QFrame::showEvent(event);
+    if (cl_vComboForm || cl_vReasonSaidAtOpen)
+        return;
+    cl_vReasonSaidAtOpen = true;
+    // The page moves the form beside its command as it shows it.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!cl_vClosed && !cl_oNameField->cl_fReason().isEmpty())
+                cl_oNameField->cl_fRestyle(true);
+        },
+        Qt::QueuedConnection);
+}
+
 // ---- Building and filling ----------------------------------------------------------
 
 void _cl_adresform4::cl_fBuildForm(int mode)
@@ -499,6 +515,13 @@ bool _cl_adresform4::cl_fValidate()
                           numberRefusal.isEmpty() ? tr("geçerli bir değişken adı ya da sabit değil")
                                                   : numberRefusal);
     }
+    // The operand the field names now, however its name came in: one the
+    // slot does not read is refused with its name and the types taken.
+    if (!number) {
+        const QString wrongType = cl_fTypeRefusal(cl_oNameField->text());
+        if (!wrongType.isEmpty())
+            return cl_fRefuse(cl_oNameField, nameLabel, wrongType);
+    }
     if (!cl_vAllowedTypes.contains(kSbt) && number)
         return cl_fRefuse(cl_oNameField, nameLabel, tr("bu operand sabit alamaz"));
     if (cl_vAllowedTypes == QStringList{kSbt} && !number)
@@ -530,13 +553,6 @@ bool _cl_adresform4::cl_fValidate()
     QString powerOnRefusal;
     if (!cl_fPowerOnValueValid(&powerOnRefusal))
         return cl_fRefuse(cl_oPowerOnField, tr("Enerjilenme değeri"), powerOnRefusal);
-    // The operand the field names now, however its name came in: one the
-    // slot does not read is refused with its name and the types taken.
-    if (!number) {
-        const QString wrongType = cl_fTypeRefusal(cl_oNameField->text());
-        if (!wrongType.isEmpty())
-            return cl_fRefuse(cl_oNameField, nameLabel, wrongType);
-    }
     if (!number && cl_oModbusBox->isChecked()) {
         cl_vRecord->cl_vName = cl_oNameField->text();
         cl_vRecord->cl_vDataType = cl_oTypeCombo->currentText();

@@ -136,6 +136,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     // A style sheet or font change: the fields take the room their texts need.
     void changeEvent(QEvent *event) override;
+    // Shown on a name the slot refuses (an operand of another type than it
+    // reads): the reason is said under the field once the form stands in
+    // its place.
+    void showEvent(QShowEvent *event) override;
 
 private:
     void cl_fOkClose(bool validate);
@@ -194,6 +198,7 @@ private:
     // A type the combo shows beside the slot's choices: the type of an
     // operand of another type than they (empty when none is).
     QString cl_vShownExtraType;
+    bool cl_vReasonSaidAtOpen = false;
 };
 
 } // namespace lumera
