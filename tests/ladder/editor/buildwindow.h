@@ -36,6 +36,29 @@ struct BuildWindow
         QVERIFY(editor->cl_fYeniProje(file.isEmpty() ? project.path(QStringLiteral("Hat.zpr")) : file));
         QCOMPARE(editor->cl_oKonfig->cl_fModulEkle(model, 25), 0);
         editor->cl_oKonfig->cl_fOperandDatalarUpdtae();
+        show();
+    }
+    // The project stored in a file, opened as its tab opens it.
+    struct Stored
+    {
+        QString file;
+    };
+    BuildWindow(const QString &library, const Stored &stored) : project(true, library)
+    {
+        cpusiniflari::kaydet();
+        editor = project.cl_vEditor;
+        QVERIFY2(editor->cl_fProjeOku(stored.file), qPrintable(project.cl_vWarnings.value(0).first));
+        show();
+    }
+
+    EditorProject project;
+    _cl_editor *editor = nullptr;
+    QWidget *area = nullptr;
+    QTimer ticker;
+
+private:
+    void show()
+    {
         editor->cl_fUpdateToolbarForLayer();
         area = editor->cl_fContentArea();
         area->resize(1100, 700);
@@ -44,11 +67,6 @@ struct BuildWindow
         QObject::connect(&ticker, &QTimer::timeout, [this] { project.cl_vClock.advance(1000); });
         ticker.start(0);
     }
-
-    EditorProject project;
-    _cl_editor *editor = nullptr;
-    QWidget *area = nullptr;
-    QTimer ticker;
 };
 
 // A variable of the project with its type and power-on value.

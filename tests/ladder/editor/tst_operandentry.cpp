@@ -126,6 +126,12 @@ struct FormHost
         warnings = std::make_unique<QSignalSpy>(form, &_cl_adresform4::cl_sUyar);
     }
     bool active() { return QTest::qWaitForWindowActive(&window); }
+    // The one refusal an entry met, as the banner says it ("Değişken adı:
+    // …"); empty when it was taken or met other than one.
+    QString refusal() const
+    {
+        return ok->isEmpty() && warnings->count() == 1 ? warnings->first().at(0).toString() : QString();
+    }
     _cl_operandDataDeger *accepted() const
     {
         return ok->isEmpty() ? nullptr : ok->last().at(0).value<_cl_operandDataDeger *>();
@@ -1100,9 +1106,7 @@ private slots:
         QCOMPARE(host.form->cl_oPowerOnField->text(), QStringLiteral("1"));
 
         QTest::keyClick(field, Qt::Key_Return);
-        QCOMPARE(host.ok->count(), 0);
-        QCOMPARE(host.warnings->count(), 1);
-        QCOMPARE(host.warnings->first().at(0).toString(), QStringLiteral("Değişken adı: ") + reason);
+        QCOMPARE(host.refusal(), QStringLiteral("Değişken adı: ") + reason);
         QCOMPARE(QString(lamp->cl_vDataType), QStringLiteral("Bit"));
         QCOMPARE(QString(lamp->cl_vPowerOnValue), QStringLiteral("1"));
         QCOMPARE(QString(preset->cl_vDataType), QStringLiteral("Byte"));
@@ -1148,9 +1152,7 @@ private slots:
         QVERIFY(channel.active());
         channel.typeName(QStringLiteral("BLamp"));
         QTest::keyClick(channel.form->cl_oNameField, Qt::Key_Return);
-        QCOMPARE(channel.ok->count(), 0);
-        QCOMPARE(channel.warnings->count(), 1);
-        QCOMPARE(channel.warnings->first().at(0).toString(),
+        QCOMPARE(channel.refusal(),
                  QStringLiteral("Değişken adı: BLamp Byte tipinde; burası yalnızca bir sabit alır."));
         QCOMPARE(QString(lamp->cl_vDataType), QStringLiteral("Byte"));
         QCOMPARE(QString(lamp->cl_vPowerOnValue), QStringLiteral("7"));
@@ -1174,9 +1176,7 @@ private slots:
         QCOMPARE(host.form->cl_oNameField->property("textOK").toBool(), false);
         QTRY_COMPARE(_cl_refusalNote::cl_fShown(host.form->cl_oNameField), reason);
         host.form->cl_oOkButton->click();
-        QCOMPARE(host.ok->count(), 0);
-        QCOMPARE(host.warnings->count(), 1);
-        QCOMPARE(host.warnings->first().at(0).toString(), QStringLiteral("Değişken adı: ") + reason);
+        QCOMPARE(host.refusal(), QStringLiteral("Değişken adı: ") + reason);
         // Another name the slot takes: its type, the slot's only one, and no
         // trace of the Bit left in the list.
         QTest::keyClick(host.form->cl_oNameField, Qt::Key_2);

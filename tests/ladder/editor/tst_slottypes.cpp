@@ -114,30 +114,6 @@ QString wrongTypeFor(const QStringList &types)
     return types.contains(QStringLiteral("Sbt")) ? QString() : QStringLiteral("Sbt");
 }
 
-// A stored project opened in an editor as its tab opens it, whose waits pass
-// as soon as the event loop turns.
-struct StoredWindow
-{
-    explicit StoredWindow(const QString &file) : project(true, shippedLibrary())
-    {
-        cpusiniflari::kaydet();
-        editor = project.cl_vEditor;
-        QVERIFY2(editor->cl_fProjeOku(file), qPrintable(project.cl_vWarnings.value(0).first));
-        editor->cl_fUpdateToolbarForLayer();
-        area = editor->cl_fContentArea();
-        area->resize(1100, 700);
-        area->show();
-        QVERIFY(QTest::qWaitForWindowExposed(area));
-        QObject::connect(&ticker, &QTimer::timeout, [this] { project.cl_vClock.advance(1000); });
-        ticker.start(0);
-    }
-
-    EditorProject project;
-    _cl_editor *editor = nullptr;
-    QWidget *area = nullptr;
-    QTimer ticker;
-};
-
 // The find list as the user sees it after a build.
 QListWidget *shownFindList(_cl_editor *editor)
 {
@@ -324,7 +300,7 @@ private slots:
         QVERIFY2(slotCount > 300, qPrintable(QString::number(slotCount)));
         QVERIFY(!driverFinding.isEmpty());
 
-        StoredWindow window(file);
+        BuildWindow window(shippedLibrary(), BuildWindow::Stored{file});
         if (QTest::currentTestFailed())
             return;
         _cl_editor *editor = window.editor;
