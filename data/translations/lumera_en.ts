@@ -4263,7 +4263,7 @@ used</translation>
     </message>
     <message>
         <source>Var olan bir operandın tipi, kalıcılığı ve enerjilenme değeri &quot;Operandlar&quot; sayfasında değiştirilir.</source>
-        <translation>The type, retention and power-on value of an existing operand are changed on the &quot;Operands&quot; page.</translation>
+        <translation>The type, the retentive flag and the power-on value of an existing operand are changed on the &quot;Operands&quot; page.</translation>
     </message>
 </context>
 <context>
