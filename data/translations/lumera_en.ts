@@ -6578,6 +6578,10 @@ address</translation>
             <numerusform>%n records of the clipboard could not be pasted</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 / &quot;%2&quot; nesnesi</source>
+        <translation>%1 / object &quot;%2&quot;</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_layingProgress</name>
@@ -6726,12 +6730,20 @@ address</translation>
         <source>Etiket en fazla %1 bayt olabilir (%2 bayt).</source>
         <translation>A label may be at most %1 bytes (%2 bytes).</translation>
     </message>
+    <message>
+        <source>Log ayarları, &quot;%1&quot; satırı</source>
+        <translation>Log settings, row &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_mesajWidget</name>
     <message>
         <source>Mesaj kapasitesi: </source>
         <translation>Message capacity: </translation>
+    </message>
+    <message>
+        <source>%1. mesaj nesnesi (%2)</source>
+        <translation>message object %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -8128,6 +8140,10 @@ detection (0+n%)</translation>
     <message>
         <source>%1, &quot;%2&quot; satırı, &quot;%3&quot; sütunu: %4</source>
         <translation>%1, row &quot;%2&quot;, column &quot;%3&quot;: %4</translation>
+    </message>
+    <message>
+        <source>%1, &quot;%2&quot; satırı</source>
+        <translation>%1, row &quot;%2&quot;</translation>
     </message>
 </context>
 <context>

@@ -763,14 +763,25 @@ void _cl_layer::cl_fPlacesRefusingType(const _cl_operandDataDeger *operand, cons
     if (!operand)
         return;
     // A kept page names its operands by slot; a call's bindings are the
-    // manager's, by the call's item number.
+    // manager's, by the call's item number. (A page kept as its record is a
+    // ladder page: page objects' pages are read in full.)
     if (cl_vPending && !cl_vPending->cl_fUsesSlot(operand->cl_vSlot) &&
         !cl_vPending->cl_fHoldsCommand(cl_cCallWithParametersCommand))
         return;
     cl_fEnsureBuilt();
-    for (const _cl_object *object : qAsConst(cl_vObjects))
-        if (object)
-            _cl_commandSlotCheck::cl_fPlacesRefusingType(this, object, operand, typeName, places);
+    for (const _cl_object *object : qAsConst(cl_vObjects)) {
+        if (!object)
+            continue;
+        _cl_commandSlotCheck::cl_fPlacesRefusingType(this, object, operand, typeName, places);
+        // A panel object reads its variable as its kind reads it.
+        if (object->cl_vProperties)
+            object->cl_vProperties->cl_fPlacesRefusingType(
+                tr("%1 / \"%2\" nesnesi")
+                    .arg(cl_vName, object->cl_vProperties->cl_fGetValue(QStringLiteral("Obje_tipad"))),
+                operand->cl_vName, typeName, places);
+    }
+    if (cl_vPageProperties)
+        cl_vPageProperties->cl_fPlacesRefusingType(cl_vName, operand->cl_vName, typeName, places);
 }
 
 int _cl_layer::cl_fTakeLostOperands()

@@ -325,8 +325,9 @@ public:
     // they lost, where the manager has one again; the number filled.
     int cl_fTakeLostOperands();
     // Adds the places of the page's commands that hold the operand and would
-    // not read it as that type (_cl_commandSlotCheck). A page kept as its
-    // record is built first when it may hold the operand.
+    // not read it as that type (_cl_commandSlotCheck), and the operand cells
+    // of its page objects that would not (a panel variable). A page kept as
+    // its record is built first when it may hold the operand.
     void cl_fPlacesRefusingType(const _cl_operandDataDeger *operand, const QString &typeName,
                                 QStringList *places);
     // The scene's own item queries, gated like the tables' accessors: a page

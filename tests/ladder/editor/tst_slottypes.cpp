@@ -13,6 +13,7 @@
 #include "core/callparameters.h"
 #include "core/commanddef.h"
 #include "core/commandindex.h"
+#include "core/objeproperties.h"
 #include "core/operandslottypes.h"
 #include "core/refusalnote.h"
 #include "core/refusedmark.h"
@@ -25,10 +26,14 @@
 #include "ladder/editor/widgetlineedit.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
+#include "link/pid/pid_main_widget.h"
+#include "link/pid/wpidtab.h"
 #include "tables/grid/lmd_grid.h"
 #include "tables/grid/lmd_tableview.h"
 #include "tables/kumepage.h"
 #include "tables/kumewidget.h"
+#include "tables/logentry.h"
+#include "tables/logtab.h"
 #include "tables/oprtablowidget.h"
 #include "tests/ladder/editor/buildwindow.h"
 #include "tests/support/testenvironment.h"
@@ -490,6 +495,76 @@ private slots:
                 QTRY_COMPARE(timer->cl_fOperand(1), operand);
             QCOMPARE(QString(operand->cl_vDataType), QString::fromLatin1(right));
         }
+    }
+
+    // The other places that read an operand as given types answer the
+    // retype's question as the command slots do: a data-log entry (the
+    // controller has no record format for a Byte), a PID block's process
+    // value (an Integer) and a panel screen's two-state image (a Bit or a
+    // Byte) each keep "Operandlar" from retyping their operand, named.
+    void aRetypeIsRefusedByEveryPlaceThatReadsTheOperand_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("wrongType");
+        QTest::newRow("data log") << "log"
+                                  << "Word"
+                                  << "Byte";
+        QTest::newRow("PID process value") << "pid"
+                                           << "Integer"
+                                           << "Real";
+        QTest::newRow("panel two-state image") << "panel"
+                                               << "Bit"
+                                               << "Word";
+    }
+
+    void aRetypeIsRefusedByEveryPlaceThatReadsTheOperand()
+    {
+        QFETCH(QString, place);
+        QFETCH(QString, type);
+        QFETCH(QString, wrongType);
+        BuildWindow window(shippedLibrary());
+        _cl_editor *editor = window.editor;
+        _cl_operandManager *operands = editor->cl_vOperandManager;
+        _cl_operandDataDeger *operand = variable(operands, "Deger", type.toLatin1().constData(), "0");
+        QString named;
+        if (place == QLatin1String("log")) {
+            auto *entry = new _cl_logEntry;
+            entry->cl_vLabel = QStringLiteral("SICAKLIK");
+            entry->cl_vOperand = operand->cl_vName;
+            editor->cl_fLogTab()->cl_oEntries.append(entry);
+            named = QStringLiteral(
+                "Log ayarları, \"1\" satırı yalnızca Bit, Word, Double word, Integer, Real tipinde "
+                "bir operand alır");
+        } else if (place == QLatin1String("pid")) {
+            _cl_wPIDTab *tab = editor->cl_fPidPanel()->cl_fAddPIDTab(true);
+            QVERIFY(tab);
+            tab->cl_oRowOperand.insert(1, operand);
+            named = QStringLiteral("%1, \"Proses değeri\" satırı yalnızca Integer tipinde bir operand alır")
+                        .arg(tab->cl_vName);
+        } else {
+            _cl_projeOgesi *screen = window.project.add(3, 1, QStringLiteral("Ekran1"));
+            QVERIFY(screen && screen->cl_oLayer);
+            _cl_object *image = screen->cl_oLayer->cl_fCreateObject(147, QPointF(40, 40));
+            QVERIFY(image && image->cl_vProperties);
+            const _cl_objeProperty *variableCell =
+                image->cl_vProperties->cl_vPropertyMap.value(QStringLiteral("Adres_değişken"));
+            QVERIFY(variableCell);
+            image->cl_vProperties->cl_fSetValue(QStringLiteral("Adres_değişken"), operand->cl_vName);
+            named = QStringLiteral("%1 / \"%2\" nesnesi, \"%3\" yalnızca Bit, Byte tipinde bir operand alır")
+                        .arg(screen->cl_oLayer->cl_vName,
+                             image->cl_vProperties->cl_fGetValue(QStringLiteral("Obje_tipad")),
+                             variableCell->cl_fLangTextC());
+        }
+        _cl_OprTabloWidget *table = editor->cl_fOperandTablePage();
+        table->cl_fUpdateCells();
+        table->resize(1000, 500);
+        table->show();
+        QVERIFY(QTest::qWaitForWindowExposed(table));
+        QVERIFY(chooseTypeInTable(table, QStringLiteral("Deger"), wrongType));
+        QTRY_COMPARE(_cl_refusalNote::cl_fShown(table->cl_oGrid->cl_oView),
+                     QStringLiteral("Deger %1 tipine çevrilmedi: %2.").arg(wrongType, named));
+        QCOMPARE(QString(operand->cl_vDataType), type);
     }
 
     // A group member retyped: "Operandlar" refuses it, naming the member,
