@@ -128,6 +128,15 @@ QListWidget *shownFindList(_cl_editor *editor)
     return QTest::qWaitForWindowExposed(findList) ? findList->findChild<QListWidget *>() : nullptr;
 }
 
+// The lines of the find list as the user sees them.
+QStringList findLines(QListWidget *list)
+{
+    QStringList lines;
+    for (int i = 0; list && i < list->count(); ++i)
+        lines << list->item(i)->text();
+    return lines;
+}
+
 // Clicks the line of the find list with that text; false when there is none.
 bool clickFinding(QListWidget *list, const QString &text)
 {
@@ -320,9 +329,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("compiler/ladder.o")));
         QListWidget *list = shownFindList(editor);
         QVERIFY(list);
-        QStringList shown;
-        for (int i = 0; i < list->count(); ++i)
-            shown << list->item(i)->text();
+        const QStringList shown = findLines(list);
         QStringList missing;
         for (const QString &text : qAsConst(expected))
             if (!shown.contains(text))
@@ -444,11 +451,7 @@ private slots:
             const auto told = said.last();
             QVERIFY2(told.second == cl_cBannerWarning, qPrintable(told.first));
             QVERIFY2(told.first.contains(QStringLiteral("1 alındı")), qPrintable(told.first));
-            QListWidget *list = shownFindList(editor);
-            QVERIFY(list);
-            QStringList shown;
-            for (int i = 0; i < list->count(); ++i)
-                shown << list->item(i)->text();
+            const QStringList shown = findLines(shownFindList(editor));
             const QString refusal = QStringLiteral("SubN %1 tipine çevrilmedi: %2. :2").arg(wrongType, place);
             QVERIFY2(shown.contains(refusal), qPrintable(shown.join('|')));
             QVERIFY(operands->cl_fFindOperand(QStringLiteral("Yeni1")));
@@ -710,9 +713,7 @@ private slots:
                 editor->cl_oSimulatorProcess->state() == QProcess::NotRunning);
         QListWidget *list = shownFindList(editor);
         QVERIFY(list);
-        QStringList shown;
-        for (int i = 0; i < list->count(); ++i)
-            shown << list->item(i)->text();
+        const QStringList shown = findLines(list);
         const QString named =
             finding(rungs.page->cl_vName, 1, def->cl_fNameText(), captionOf(def->cl_vOperandDefs.at(0)),
                     QStringLiteral("NInt2"), QStringLiteral("Bit"), {"Integer"});
