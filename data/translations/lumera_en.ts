@@ -924,6 +924,21 @@ timer!</translation>
     </message>
 </context>
 <context>
+    <name>_cl_commandSlotCheck</name>
+    <message>
+        <source>%1 / satır %2 / %3, &quot;%4&quot;</source>
+        <translation>%1 / rung %2 / %3, &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>%1 / satır %2 / %3, parametre &quot;%4&quot;</source>
+        <translation>%1 / rung %2 / %3, parameter &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>%1 %2 tipinde bir operanda (%3) bağlı</source>
+        <translation>%1 is bound to an operand of type %2 (%3)</translation>
+    </message>
+</context>
+<context>
     <name>_cl_contactDirectionQuestion</name>
     <message>
         <source>Sol Tarafa</source>
@@ -1853,6 +1868,26 @@ message</translation>
     <message>
         <source>%1 %2 tipinde; burası yalnızca %3 tipinde bir operand alır.</source>
         <translation>%1 is of type %2; this place takes only an operand of type %3.</translation>
+    </message>
+    <message>
+        <source>%1 bir sabit; burası sabit almaz, yalnızca %2 tipinde bir operand alır.</source>
+        <translation>%1 is a constant; this place takes no constant, only an operand of type %2.</translation>
+    </message>
+    <message>
+        <source>%1 %2 tipinde; burası yalnızca bir sabit alır.</source>
+        <translation>%1 is of type %2; this place takes a constant only.</translation>
+    </message>
+    <message>
+        <source>%1 operandının veri tipi yok; burası yalnızca %2 tipinde bir operand alır.</source>
+        <translation>the operand %1 has no data type; this place takes only an operand of type %2.</translation>
+    </message>
+    <message>
+        <source>%1 yalnızca bir sabit alır</source>
+        <translation>%1 takes a constant only</translation>
+    </message>
+    <message>
+        <source>%1 yalnızca %2 tipinde bir operand alır</source>
+        <translation>%1 takes only an operand of type %2</translation>
     </message>
 </context>
 <context>
@@ -4234,10 +4269,6 @@ used</translation>
         <translation>Power-on value</translation>
     </message>
     <message>
-        <source>%1 tipinde bir operand burada kullanılamaz</source>
-        <translation>an operand of type %1 cannot be used here</translation>
-    </message>
-    <message>
         <source>adres aralık dışında</source>
         <translation>the address is out of range</translation>
     </message>
@@ -4248,6 +4279,10 @@ used</translation>
     <message>
         <source>sabit süre en fazla %1 olabilir</source>
         <translation>a constant time can be at most %1</translation>
+    </message>
+    <message>
+        <source>Var olan bir operandın tipi, kalıcılığı ve enerjilenme değeri &quot;Operandlar&quot; sayfasında değiştirilir.</source>
+        <translation>The type, the retentive flag and the power-on value of an existing operand are changed on the &quot;Operands&quot; page.</translation>
     </message>
 </context>
 <context>
@@ -5885,6 +5920,14 @@ The PLC is in Stop!</translation>
         <source>başka bir sekmede açık</source>
         <translation>open in another tab</translation>
     </message>
+    <message>
+        <source>projenin %1 operandı %2 tipinde, dosyadaki %3 tipinde: %4</source>
+        <translation>the project&apos;s operand %1 is of type %2, the file&apos;s of type %3: %4</translation>
+    </message>
+    <message>
+        <source>Alt program içeri aktarılmadı: %1 (%2).</source>
+        <translation>The sub-program was not imported: %1 (%2).</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_elektrikbaski</name>
@@ -6374,6 +6417,10 @@ address</translation>
         <source>Aynı isimli kümeden kullanılmış!</source>
         <translation>Already used in a group of the same name!</translation>
     </message>
+    <message>
+        <source>Küme &quot;%1&quot;, %2 numaralı eleman</source>
+        <translation>Group &quot;%1&quot;, member %2</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_lastprojeler</name>
@@ -6550,6 +6597,10 @@ address</translation>
             <numerusform>%n records of the clipboard could not be pasted</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 / &quot;%2&quot; nesnesi</source>
+        <translation>%1 / object &quot;%2&quot;</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_layingProgress</name>
@@ -6698,12 +6749,20 @@ address</translation>
         <source>Etiket en fazla %1 bayt olabilir (%2 bayt).</source>
         <translation>A label may be at most %1 bytes (%2 bytes).</translation>
     </message>
+    <message>
+        <source>Log ayarları, &quot;%1&quot; satırı</source>
+        <translation>Log settings, row &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_mesajWidget</name>
     <message>
         <source>Mesaj kapasitesi: </source>
         <translation>Message capacity: </translation>
+    </message>
+    <message>
+        <source>%1. mesaj nesnesi (%2)</source>
+        <translation>message object %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -7035,6 +7094,20 @@ The square brackets are missing.
     <message>
         <source>PID bloğu seçildi</source>
         <translation>PID block chosen</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_operandManager</name>
+    <message numerus="yes">
+        <source> ve %n yer daha</source>
+        <translation>
+            <numerusform> and %n more place</numerusform>
+            <numerusform> and %n more places</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2 tipine çevrilmedi: %3.</source>
+        <translation>%1 was not changed to type %2: %3.</translation>
     </message>
 </context>
 <context>
@@ -8125,6 +8198,10 @@ detection (0+n%)</translation>
     <message>
         <source>%1, &quot;%2&quot; satırı, &quot;%3&quot; sütunu: %4</source>
         <translation>%1, row &quot;%2&quot;, column &quot;%3&quot;: %4</translation>
+    </message>
+    <message>
+        <source>%1, &quot;%2&quot; satırı</source>
+        <translation>%1, row &quot;%2&quot;</translation>
     </message>
 </context>
 <context>
