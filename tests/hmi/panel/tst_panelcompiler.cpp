@@ -749,6 +749,23 @@ void TestPanelCompiler::storedCellsTheGridRefuses_data()
     QTest::newRow("a position that is no number")
         << int(kCircle) << "Pozisyon_x"
         << "abc" << cell("Panel daire", "Pozisyon / x", "Girilen değer numerik değil!", "abc");
+    // A text of one line holds no line break nor another control character;
+    // the text an object shows holds lines.
+    const QString oneLine = QStringLiteral(
+        "Bu özellik tek satırlık bir metin alır: satır sonu ya da kontrol karakteri girilemez.");
+    QTest::newRow("the screen's title with a line break")
+        << -1 << "Sayfa_başlık" << QString("Fırın\nSol")
+        << QString("Ekran \"Ekran0\", ekran ayarı \"Sayfa / başlık\": %1 \"Fırın\nSol\"").arg(oneLine);
+    QTest::newRow("a variable's suffix with a carriage return")
+        << int(kVariable) << "Format_Takı arka" << QString("cm\r")
+        << cell("Panel değişkeni", "Biçim / arka takı", oneLine, QString("cm\r"));
+    QTest::newRow("a variable's prefix with an escape")
+        << int(kVariable) << "Format_Takı ön" << QString("\x1b[1m")
+        << cell("Panel değişkeni", "Biçim / ön takı", oneLine, QString("\x1b[1m"));
+    QTest::newRow("a static text of two lines")
+        << int(kStaticText) << "Yazı_text" << QString("Sol\nSağ") << QString();
+    QTest::newRow("a message's text of two lines")
+        << int(kMessage) << "Mesajlar_1 değeri" << QString("Arıza\nVar") << QString();
     // What the cells take builds.
     QTest::newRow("Turkish letters, the euro and quotes")
         << int(kStaticText) << "Yazı_text" << QString("Şğİı € \"a\" \\") << QString();

@@ -220,6 +220,7 @@ private slots:
     void userBuildsAPanelScreen();
     void aMistypedOperandLeadsBackToTheObject();
     void aRenamedOperandStaysTheVariables();
+    void aStoredTextThePanelCannotShowStopsThePackage_data();
     void aStoredTextThePanelCannotShowStopsThePackage();
     void aVariableOfAnotherTypeIsRefusedAtItsCell_data();
     void aVariableOfAnotherTypeIsRefusedAtItsCell();
@@ -365,30 +366,62 @@ void TestPanelEditor::aRenamedOperandStaysTheVariables()
         QStringLiteral("MEM_GETADDRHMI(var_Int.Seviye2)")));
 }
 
-// A static text a stored project brings with a character the panel cannot
-// show, which its cell would refuse if it were typed now: the grid shows it
-// as stored; "Derlenmiş dosya üret" writes no package, the find list names
-// the screen, the object, the property, the cell's reason and the value, and
-// its line leads back to the object.
+void TestPanelEditor::aStoredTextThePanelCannotShowStopsThePackage_data()
+{
+    // The object, its property as a stored project brings it, the cell's
+    // reason, and what the generated code would hold of the value.
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("cell"); // the object and the property, as the finding names them
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("absentCode");
+    QTest::newRow("a tick in a static text")
+        << kPanelText << "Yazı_text" << QString("Kapı \u2713")
+        << "\"Panel sabit yazı\" nesnesi, \"Yazı / metin\""
+        << QString("Panel bu karakterleri gösteremez: \u2713") << "Kap\\375";
+    // A text of one line, which its cell refuses with a line break typed:
+    // an earlier version or another program stored it so.
+    const QString oneLine = QStringLiteral(
+        "Bu özellik tek satırlık bir metin alır: satır sonu ya da kontrol karakteri girilemez.");
+    QTest::newRow("a line break in a variable's suffix")
+        << kPanelVariable << "Format_Takı arka" << QString("cm\nX")
+        << "\"Panel değişkeni\" nesnesi, \"Biçim / arka takı\"" << oneLine << "cm\\012X";
+    QTest::newRow("a tab in a variable's prefix")
+        << kPanelVariable << "Format_Takı ön" << QString("L\t=")
+        << "\"Panel değişkeni\" nesnesi, \"Biçim / ön takı\"" << oneLine << "L\t=";
+}
+
+// A text a stored project brings that its cell would refuse if it were
+// typed now (a character the panel cannot show, a line break in a text of
+// one line): the grid shows it as stored; "Derlenmiş dosya üret" writes no
+// package, the find list names the screen, the object, the property, the
+// cell's reason and the value, and its line leads back to the object.
 void TestPanelEditor::aStoredTextThePanelCannotShowStopsThePackage()
 {
+    QFETCH(int, command);
+    QFETCH(QString, property);
+    QFETCH(QString, stored);
+    QFETCH(QString, cell);
+    QFETCH(QString, reason);
+    QFETCH(QString, absentCode);
     PanelWindow window;
     _cl_editor *editor = window.editor;
     _cl_lmdproperty *grid = editor->cl_fPropertyGrid();
     _cl_layer *screen = window.addScreen();
     QVERIFY(screen);
-    _cl_object *text = screen->cl_fCreateObject(kPanelText, QPointF(120, 80));
-    QVERIFY(text);
-    const QString stored = QStringLiteral("Kapı \u2713");
-    text->cl_vProperties->cl_fSetValue(QStringLiteral("Yazı_text"), stored);
-    window.click(text->sceneBoundingRect().center());
-    QCOMPARE(grid->cl_fObject(), text->cl_vProperties);
-    QCOMPARE(cellText(grid, QStringLiteral("Yazı_text")), stored);
+    _cl_object *object = screen->cl_fCreateObject(command, QPointF(120, 80));
+    QVERIFY(object);
+    if (command == kPanelVariable)
+        object->cl_vProperties->cl_fSetValue(QStringLiteral("Adres_değişken"), QStringLiteral("Seviye"));
+    object->cl_vProperties->cl_fSetValue(property, stored);
+    window.click(object->sceneBoundingRect().center());
+    QCOMPARE(grid->cl_fObject(), object->cl_vProperties);
+    QCOMPARE(cellText(grid, property), stored);
 
-    const QString finding = QStringLiteral("Ekran \"%1\", \"Panel sabit yazı\" nesnesi, \"Yazı / metin\" "
-                                           "özelliği: Panel bu karakterleri gösteremez: \u2713 \"%2\"")
-                                .arg(screen->cl_vName, stored);
-    packageIsRefusedAndItsFindingLeadsBack(window, screen, text, finding, QStringLiteral("Kap\\375"));
+    const QString finding =
+        QStringLiteral("Ekran \"%1\", %2 özelliği: %3 \"%4\"").arg(screen->cl_vName, cell, reason, stored);
+    packageIsRefusedAndItsFindingLeadsBack(window, screen, object, finding, absentCode);
 }
 
 void TestPanelEditor::aVariableOfAnotherTypeIsRefusedAtItsCell_data()
