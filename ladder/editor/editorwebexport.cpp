@@ -16,6 +16,7 @@
 #include "ladder/editor/findlist.h"
 #include "ladder/editor/projeogesi.h"
 #include "ladder/editor/webexportrefusal.h"
+#include "ladder/editor/webstoredcells.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
 #include "link/deviceobject.h"
@@ -279,6 +280,12 @@ void _cl_editor::cl_fWebExportNeeds(_cl_webExportRefusal &refusal, bool htmlPage
     if (htmlPages && cl_vOperandManager->cl_vScadaCihazlari.size() > _cl_html_composer::cl_cMaxDevices)
         refusal.cl_fAdd(tr("Scada konfigürasyonunda en fazla %1 cihaz tanımlanabilir!")
                             .arg(_cl_html_composer::cl_cMaxDevices));
+    // A value a stored project brings that its cell would refuse typed; the
+    // line leads to the cell.
+    for (const _cl_webStoredCells::Refusal &stored :
+         _cl_webStoredCells::cl_fRefusals(cl_oLayerList, cl_vOperandManager))
+        refusal.cl_fAdd(stored.cl_vText, _cl_errorList::KindLadderObject, stored.cl_vPage, stored.cl_vItem,
+                        stored.cl_vProperty);
 }
 
 void _cl_editor::cl_fWebPagesNeeds(_cl_webExportRefusal &refusal)
