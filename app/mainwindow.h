@@ -248,6 +248,10 @@ public slots:
     // user may be asked: save each elsewhere ("Farklı kaydet"), let it go,
     // or keep the session; true when the session may end.
     bool cl_fSettleUnwrittenWork(const QList<_cl_recoveryCopies::Unwritten> &unwritten);
+    // Stores the choices of the settings panel when it is out, as its
+    // "Kapat" does: the program ends (closed, by a termination signal, with
+    // the desktop session) with the panel still open.
+    void cl_fKeepOpenSettings();
     void uyartimerok();
     void sonlistedendosyaclick(QString dosyapath);
     void on_anatabFrame_tabCloseRequested(int index);
@@ -277,8 +281,6 @@ private:
     void cl_fBuildForm();
     void cl_fBaslangicSayfasiKur();
     void cl_fLoadTranslation();
-    // Stores the choices of the settings panel when it is out (the program ends).
-    void cl_fKeepOpenSettings();
     // Brings the tab of the project at `path` to the front; false when it
     // is not open.
     bool cl_fShowOpenProject(const QString &path);

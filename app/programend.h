@@ -14,15 +14,16 @@ class MainWindow;
 
 // How the program ends without a question, for the main window it ends: a
 // termination signal (a logout, a shutdown, a closed terminal, Ctrl+C)
-// writes the recovery copies of the projects with unsaved changes and ends
-// the program with 128 + the signal's number; the end of the desktop session
-// writes them too, and the program goes on, for the session may still be
-// called off. A copy that cannot be written anywhere leaves work in no
-// file: the session's end is then called off (asking first where the
-// session lets the program ask: save elsewhere, or let the work go), and
-// the reason is told at the warning level and in the window. Qt's own
-// session fallback, which would close the windows and so ask about the
-// projects, is switched off by main() before the application exists.
+// writes the recovery copies of the projects with unsaved changes, keeps a
+// choice made in the settings panel left open, and ends the program with
+// 128 + the signal's number; the end of the desktop session does both too,
+// and the program goes on, for the session may still be called off. A copy
+// that cannot be written anywhere leaves work in no file: the session's end
+// is then called off (asking first where the session lets the program ask:
+// save elsewhere, or let the work go), and the reason is told at the warning
+// level and in the window. Qt's own session fallback, which would close the
+// windows and so ask about the projects, is switched off by main() before
+// the application exists.
 class _cl_programEnd : public QObject
 {
     Q_OBJECT

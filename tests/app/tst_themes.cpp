@@ -1,10 +1,11 @@
 // Style sheets and themes, and the settings panel of the start page driven as
 // a user drives it: the chosen theme and language are kept in the general
-// settings (also when the program ends with the panel out) and are in force
-// after the program starts again; a setting that cannot be kept on a full
-// disk is told in the banner.
+// settings (also when the program ends with the panel out, closed or by a
+// termination signal) and are in force after the program starts again; a
+// setting that cannot be kept on a full disk is told in the banner.
 #include "app/generalsettings.h"
 #include "app/panels/about.h"
+#include "app/programend.h"
 #include "app/settings.h"
 #include "app/stylesheets.h"
 #include "app/widgets/botonformitem.h"
@@ -45,6 +46,7 @@
 #include <QXmlStreamReader>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <memory>
 
@@ -194,6 +196,8 @@ private slots:
     void aSettingsStoreThatCannotBePutAsideLeavesTheRunItsOwn();
     void closingWithTheSettingsPanelOutKeepsTheChoice_data();
     void closingWithTheSettingsPanelOutKeepsTheChoice();
+    void endingTheProgramWithTheSettingsPanelOutKeepsTheChoice_data();
+    void endingTheProgramWithTheSettingsPanelOutKeepsTheChoice();
     void everyLanguageIsOfferedAndEnglishTakesEffect_data();
     void everyLanguageIsOfferedAndEnglishTakesEffect();
 };
@@ -1065,6 +1069,52 @@ void TestThemes::closingWithTheSettingsPanelOutKeepsTheChoice()
     QCOMPARE(cl_oGlobalEnv->cl_vThemeName, QStringLiteral("light"));
     QCOMPARE(cl_oGlobalEnv->cl_vLanguageName, QStringLiteral("English"));
     QCOMPARE(again.window->styleSheet(), windowText(QStringLiteral("light")));
+}
+
+void TestThemes::endingTheProgramWithTheSettingsPanelOutKeepsTheChoice_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM: a logout, a shutdown, kill") << int(SIGTERM);
+    QTest::newRow("SIGHUP: its terminal closed") << int(SIGHUP);
+    QTest::newRow("SIGINT: Ctrl+C") << int(SIGINT);
+}
+
+// The program is ended by a termination signal while the settings panel is
+// still out, a theme chosen in it: the choice is kept as its "Kapat" keeps
+// it, and in force at the next start.
+void TestThemes::endingTheProgramWithTheSettingsPanelOutKeepsTheChoice()
+{
+    QFETCH(int, signal);
+    const auto restore = qScopeGuard([] {
+        cl_oGlobalEnv->cl_vLanguageName = QStringLiteral("Türkçe");
+        cl_oGlobalEnv->cl_vThemeName = QStringLiteral("dark");
+        cl_oGlobalEnv->cl_vLngIndex = 0;
+    });
+    {
+        MainWindowFixture f;
+        QCOMPARE(f.window->styleSheet(), windowText(QStringLiteral("dark")));
+        _cl_frmTaban *start = f.window->cl_fStartPage();
+        click(startItem(f.window.get(), QStringLiteral("Ayarlar"))->cl_oButon);
+        finishSide(start);
+        _cl_settings *form = f.window->cl_fSettingsForm();
+        QVERIFY(form->isVisible());
+        choose(form->cl_fThemeCombo(), QStringLiteral("light"));
+        QList<int> codes;
+        _cl_programEnd end(f.window.get(), [&codes](int code) { codes << code; });
+        QVERIFY(end.cl_fInstall());
+        QVERIFY(::raise(signal) == 0);
+        QTRY_COMPARE(codes, QList<int>{128 + signal});
+        const QByteArray stored = fileBytes(generalSettingsFile());
+        QVERIFY2(stored.contains("<Themes selected=\"light\""), stored.constData());
+    }
+    // The program starts again.
+    cl_oGlobalEnv->cl_vThemeName = QStringLiteral("Koyu");
+    MainWindowFixture again;
+    QCOMPARE(cl_oGlobalEnv->cl_vThemeName, QStringLiteral("light"));
+    QCOMPARE(again.window->styleSheet(), windowText(QStringLiteral("light")));
+    click(startItem(again.window.get(), QStringLiteral("Ayarlar"))->cl_oButon);
+    finishSide(again.window->cl_fStartPage());
+    QCOMPARE(again.window->cl_fSettingsForm()->cl_fThemeCombo()->currentText(), QStringLiteral("light"));
 }
 
 // The languages of the shipped general settings, read as XML.
