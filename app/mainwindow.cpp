@@ -537,7 +537,7 @@ void MainWindow::cl_fBaslangicSayfasiKur()
     deviceGrid->addWidget(cl_oDeviceList, 0, 0);
     connect(cl_oDeviceList, &_cl_devicelist::cl_fUploadProsesOK, this, &MainWindow::cl_fUploadOK);
     cl_oDeviceList->cl_fSetOpenProjects(this);
-    _botonformitem *deviceItem = cl_oStartPage->cl_fButonEkle(
+    _botonformitem *deviceItem = cl_oDeviceItem = cl_oStartPage->cl_fButonEkle(
         tr("Cihazlar"), QStringLiteral(":/laddermenuicons/laddermenuikonlar/device_offline.png"),
         cl_oDevicePanel, 100);
     connect(deviceItem, &_botonformitem::pencereacilacak, this, &MainWindow::cl_fRefreshDeviceList);
@@ -796,18 +796,23 @@ void MainWindow::closeEvent(QCloseEvent *event)
             return;
         }
     }
-    cl_fKeepOpenSettings();
+    cl_fKeepOpenPanels();
     event->accept();
 }
 
-void MainWindow::cl_fKeepOpenSettings()
+void MainWindow::cl_fKeepOpenPanels()
 {
+    if (!cl_oStartPage || cl_oStartPage->cl_fIsClosed())
+        return;
     // A choice made under "Ayarlar" is kept when the program ends with the
-    // panel still out, as its "Kapat" keeps it.
-    if (cl_oSettingsItem && cl_oStartPage->cl_fCurrentItem() == cl_oSettingsItem &&
-        !cl_oStartPage->cl_fIsClosed()) {
+    // panel still out, as its "Kapat" keeps it; so is the list of the
+    // devices panel.
+    _botonformitem *out = cl_oStartPage->cl_fCurrentItem();
+    if (out && out == cl_oSettingsItem) {
         cl_oSettingsForm->cl_fUidenDegerlerSet();
         cl_fGenelOzelliklerFarkveKaydet();
+    } else if (out && out == cl_oDeviceItem) {
+        cl_fDeviceListKaydet();
     }
 }
 

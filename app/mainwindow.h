@@ -248,10 +248,12 @@ public slots:
     // user may be asked: save each elsewhere ("Farklı kaydet"), let it go,
     // or keep the session; true when the session may end.
     bool cl_fSettleUnwrittenWork(const QList<_cl_recoveryCopies::Unwritten> &unwritten);
-    // Stores the choices of the settings panel when it is out, as its
-    // "Kapat" does: the program ends (closed, by a termination signal, with
-    // the desktop session) with the panel still open.
-    void cl_fKeepOpenSettings();
+    // Stores what the start page's panel left out holds, as its closing
+    // does: the settings panel's language and theme, the devices panel's
+    // list (a controller added by hand). The program ends (closed, by a
+    // termination signal, with the desktop session) with the panel still
+    // open.
+    void cl_fKeepOpenPanels();
     void uyartimerok();
     void sonlistedendosyaclick(QString dosyapath);
     void on_anatabFrame_tabCloseRequested(int index);
@@ -436,6 +438,7 @@ private:
     _cl_formwatch *cl_oDevicePanel = nullptr;
     _cl_settings *cl_oSettingsForm = nullptr;
     _botonformitem *cl_oSettingsItem = nullptr;
+    _botonformitem *cl_oDeviceItem = nullptr;
 
     // Web start page and version check.
     StartPageView *cl_oWebBrowser = nullptr;

@@ -755,7 +755,7 @@ void MainWindow::on_buton_1_clicked()
         cl_fSoruKapat();
         // A project that could not be written keeps the program open.
         if (allSaved && cl_vQuit) {
-            cl_fKeepOpenSettings();
+            cl_fKeepOpenPanels();
             cl_vQuit();
         }
         return;
@@ -785,7 +785,7 @@ void MainWindow::on_buton_2_clicked()
         }
         cl_fSoruKapat();
         if (cl_vQuit) {
-            cl_fKeepOpenSettings();
+            cl_fKeepOpenPanels();
             cl_vQuit();
         }
         return;

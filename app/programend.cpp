@@ -17,9 +17,9 @@ bool _cl_programEnd::cl_fInstall()
 {
     connect(&cl_oSignals, &TerminationSignals::cl_sReceived, this, [this](int signal) {
         cl_oWindow->cl_fWriteRecoveryCopies(false);
-        // A language or theme chosen in the panel left open is kept, as a
-        // close of the window keeps it.
-        cl_oWindow->cl_fKeepOpenSettings();
+        // What the start page's panel left open holds (a language or theme
+        // chosen, a device added) is kept, as a close of the window keeps it.
+        cl_oWindow->cl_fKeepOpenPanels();
         cl_vExit(128 + signal);
     });
     if (auto *application = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
@@ -30,7 +30,7 @@ bool _cl_programEnd::cl_fInstall()
 
 void _cl_programEnd::cl_fSessionEnds(QSessionManager &manager)
 {
-    cl_oWindow->cl_fKeepOpenSettings();
+    cl_oWindow->cl_fKeepOpenPanels();
     const QList<_cl_recoveryCopies::Unwritten> unwritten = cl_oWindow->cl_fWriteRecoveryCopies(true);
     if (unwritten.isEmpty())
         return;

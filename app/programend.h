@@ -14,8 +14,9 @@ class MainWindow;
 
 // How the program ends without a question, for the main window it ends: a
 // termination signal (a logout, a shutdown, a closed terminal, Ctrl+C)
-// writes the recovery copies of the projects with unsaved changes, keeps a
-// choice made in the settings panel left open, and ends the program with
+// writes the recovery copies of the projects with unsaved changes, keeps
+// what the start page's panel left open holds (a language or theme chosen in
+// the settings, a device added to the list), and ends the program with
 // 128 + the signal's number; the end of the desktop session does both too,
 // and the program goes on, for the session may still be called off. A copy
 // that cannot be written anywhere leaves work in no file: the session's end
