@@ -6866,6 +6866,10 @@ address</translation>
         <source>Mesaj metni %1 baytı geçmemelidir! (%2 bayt)</source>
         <translation>The message text must not be longer than %1 bytes! (%2 bytes)</translation>
     </message>
+    <message>
+        <source>Konu tek satırdır; satır sonu ya da kontrol karakteri bulunamaz :</source>
+        <translation>The subject is one line; it cannot hold a line break or a control character :</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_modbustablo</name>
@@ -8216,6 +8220,17 @@ detection (0+n%)</translation>
             <numerusform>…and %n more reason in &quot;Find&quot;.</numerusform>
             <numerusform>…and %n more reasons in &quot;Find&quot;.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_webStoredCells</name>
+    <message>
+        <source>Sayfa &quot;%1&quot;, &quot;%2&quot; nesnesi, &quot;%3&quot; özelliği: %4%5</source>
+        <translation>Page &quot;%1&quot;, object &quot;%2&quot;, property &quot;%3&quot;: %4%5</translation>
+    </message>
+    <message>
+        <source>Sayfa &quot;%1&quot;, sayfa ayarı &quot;%2&quot;: %3%4</source>
+        <translation>Page &quot;%1&quot;, page setting &quot;%2&quot;: %3%4</translation>
     </message>
 </context>
 <context>
@@ -9932,6 +9947,10 @@ The installed version starts.</translation>
     <message>
         <source>Test maili gönderilemez: %1</source>
         <translation>No test mail can be sent: %1</translation>
+    </message>
+    <message>
+        <source>Bu alan tek satırdır; satır sonu ya da kontrol karakteri kullanılamaz: </source>
+        <translation>This field is one line; a line break or a control character cannot be used in it: </translation>
     </message>
 </context>
 <context>
