@@ -99,6 +99,46 @@ QByteArray unescape(const QByteArray &line)
     return out;
 }
 
+// Builds the program the generator wrote (ladder.c of the compiler folder)
+// for the simulator with the sanitizers named, as `output` there; empty when
+// it was built, else what the compiler said.
+QString buildSanitized(const QString &output, const QString &sanitizers)
+{
+    return run(QStandardPaths::findExecutable(QStringLiteral("gcc")),
+               simulatoroptions::compile() + simulatoroptions::link() +
+                   QStringList{"-fsanitize=" + sanitizers, "-fno-sanitize-recover=all",
+                               "-I" + compilerFolder(), "-O0", "-Wall", "-o", output, "ladder.c",
+                               fixturePath(QStringLiteral("build/simdriver.c")),
+                               "-L" + compilerFolder() + "/lib", "-lkyb"});
+}
+
+// Runs a program built with the sanitizers through the simulator driver's
+// steps: the lines it printed, empty ones left out. `complaints` gets what
+// went wrong (it did not end, ended with another code, or a sanitizer
+// spoke); empty when it ran clean.
+QList<QByteArray> runSanitized(const QString &program, const QStringList &steps, QByteArray *complaints)
+{
+    QProcess simulator;
+    simulator.setWorkingDirectory(compilerFolder());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // The runtime's mapping lives as long as the process; a leak report says nothing here.
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    simulator.setProcessEnvironment(environment);
+    simulator.start(program, steps);
+    if (!simulator.waitForFinished(120000)) {
+        *complaints = "the simulator did not finish";
+        return {};
+    }
+    const QByteArray said = simulator.readAllStandardError();
+    const bool clean = simulator.exitStatus() == QProcess::NormalExit && simulator.exitCode() == 0 &&
+                       !said.contains("AddressSanitizer") && !said.contains("runtime error");
+    *complaints =
+        clean ? QByteArray() : "exit code " + QByteArray::number(simulator.exitCode()) + ": " + said;
+    QList<QByteArray> lines = simulator.readAllStandardOutput().split('\n');
+    lines.removeAll(QByteArray());
+    return lines;
+}
+
 // An RLQ-164R linked to a controller whose firmware takes messages (the
 // program declares the message buffer from revision 528 on); false when the
 // CPU could not be placed.
@@ -216,13 +256,7 @@ const NumberProgram &numberProgram()
         if (!program.failure.isEmpty())
             return program;
         program.path = compilerFolder() + QStringLiteral("/numbers");
-        program.failure =
-            run(QStandardPaths::findExecutable(QStringLiteral("gcc")),
-                simulatoroptions::compile() + simulatoroptions::link() +
-                    QStringList{"-fsanitize=undefined,float-cast-overflow", "-fno-sanitize-recover=all",
-                                "-I" + compilerFolder(), "-O0", "-Wall", "-o", program.path, "ladder.c",
-                                fixturePath(QStringLiteral("build/simdriver.c")),
-                                "-L" + compilerFolder() + "/lib", "-lkyb"});
+        program.failure = buildSanitized(program.path, QStringLiteral("undefined,float-cast-overflow"));
         for (const char *name : {"Olcum", "Sayac", "Fark", "Gonder"})
             program.offsets.insert(QLatin1String(name), p.cl_vGen.cl_fOperandByteOffset(QLatin1String(name)));
         return program;
@@ -307,12 +341,7 @@ const GroupTextProgram &groupTextProgram()
             return program;
         }
         program.path = compilerFolder() + QStringLiteral("/grouptext");
-        program.failure = run(QStandardPaths::findExecutable(QStringLiteral("gcc")),
-                              simulatoroptions::compile() + simulatoroptions::link() +
-                                  QStringList{"-fsanitize=address,undefined", "-fno-sanitize-recover=all",
-                                              "-I" + compilerFolder(), "-O0", "-Wall", "-o", program.path,
-                                              "ladder.c", fixturePath(QStringLiteral("build/simdriver.c")),
-                                              "-L" + compilerFolder() + "/lib", "-lkyb"});
+        program.failure = buildSanitized(program.path, QStringLiteral("address,undefined"));
         for (const QString &member : members)
             program.memberOffsets << p.cl_vGen.cl_fOperandByteOffset(member);
         program.go = p.cl_vGen.cl_fOperandByteOffset(QStringLiteral("Gonder"));
@@ -788,32 +817,17 @@ private slots:
         QVERIFY(p.cl_vGen.cl_vGeneratedCode.contains(
             QStringLiteral("static char mesaj[%1];").arg(_cl_mesaj_page::cl_cControllerBuffer)));
         QVERIFY(p.cl_vGen.cl_fWriteCompilerFile(QStringLiteral("ladder.c")));
-        QString failure = run(QStandardPaths::findExecutable(QStringLiteral("gcc")),
-                              simulatoroptions::compile() + simulatoroptions::link() +
-                                  QStringList{"-fsanitize=address,undefined", "-fno-sanitize-recover=all",
-                                              "-I" + compilerFolder(), "-O0", "-Wall", "-o", "ladder",
-                                              "ladder.c", fixturePath(QStringLiteral("build/simdriver.c")),
-                                              "-L" + compilerFolder() + "/lib", "-lkyb"});
+        const QString failure = buildSanitized(QStringLiteral("ladder"), QStringLiteral("address,undefined"));
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
 
         const int go = p.cl_vGen.cl_fOperandByteOffset(QStringLiteral("Gonder"));
-        QProcess simulator;
-        simulator.setWorkingDirectory(compilerFolder());
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        // The runtime's mapping lives as long as the process; a leak report says nothing here.
-        environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-        simulator.setProcessEnvironment(environment);
-        simulator.start(compilerFolder() + QStringLiteral("/ladder"),
-                        {QStringLiteral("init"), QStringLiteral("scan"), QStringLiteral("b%1=1").arg(go),
-                         QStringLiteral("scan")});
-        QVERIFY(simulator.waitForFinished(120000));
-        const QByteArray complaints = simulator.readAllStandardError();
-        QVERIFY2(simulator.exitStatus() == QProcess::NormalExit && simulator.exitCode() == 0,
-                 complaints.constData());
-        QVERIFY2(!complaints.contains("AddressSanitizer") && !complaints.contains("runtime error"),
-                 complaints.constData());
-        QList<QByteArray> lines = simulator.readAllStandardOutput().split('\n');
-        lines.removeAll(QByteArray());
+        QByteArray complaints;
+        const QList<QByteArray> lines =
+            runSanitized(compilerFolder() + QStringLiteral("/ladder"),
+                         {QStringLiteral("init"), QStringLiteral("scan"), QStringLiteral("b%1=1").arg(go),
+                          QStringLiteral("scan")},
+                         &complaints);
+        QVERIFY2(complaints.isEmpty(), complaints.constData());
         QCOMPARE(lines.size(), 1);
         // The buffer's last byte is its end zero; before it the text's whole
         // characters, up to one that would not have fitted whole.
@@ -881,21 +895,9 @@ private slots:
             steps << QStringLiteral("b%1=%2").arg(program.memberOffsets.at(i)).arg(quint8(spelt.at(i)));
         steps << QStringLiteral("b%1=1").arg(program.go) << QStringLiteral("scan");
 
-        QProcess simulator;
-        simulator.setWorkingDirectory(compilerFolder());
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        // The runtime's mapping lives as long as the process; a leak report says nothing here.
-        environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-        simulator.setProcessEnvironment(environment);
-        simulator.start(program.path, steps);
-        QVERIFY(simulator.waitForFinished(120000));
-        const QByteArray complaints = simulator.readAllStandardError();
-        QVERIFY2(simulator.exitStatus() == QProcess::NormalExit && simulator.exitCode() == 0,
-                 complaints.constData());
-        QVERIFY2(!complaints.contains("AddressSanitizer") && !complaints.contains("runtime error"),
-                 complaints.constData());
-        QList<QByteArray> lines = simulator.readAllStandardOutput().split('\n');
-        lines.removeAll(QByteArray());
+        QByteArray complaints;
+        const QList<QByteArray> lines = runSanitized(program.path, steps, &complaints);
+        QVERIFY2(complaints.isEmpty(), complaints.constData());
         QCOMPARE(lines.size(), 1);
         const QByteArray expected =
             QByteArray("COM1> ") + QByteArray(program.fixed, 'x') + filler + (fits ? bytes : QByteArray());
