@@ -196,8 +196,6 @@ private slots:
     void aSettingsStoreThatCannotBePutAsideLeavesTheRunItsOwn();
     void closingWithTheSettingsPanelOutKeepsTheChoice_data();
     void closingWithTheSettingsPanelOutKeepsTheChoice();
-    void endingTheProgramWithTheSettingsPanelOutKeepsTheChoice_data();
-    void endingTheProgramWithTheSettingsPanelOutKeepsTheChoice();
     void everyLanguageIsOfferedAndEnglishTakesEffect_data();
     void everyLanguageIsOfferedAndEnglishTakesEffect();
 };
@@ -1017,17 +1015,22 @@ void TestThemes::aSettingsStoreThatCannotBePutAsideLeavesTheRunItsOwn()
 void TestThemes::closingWithTheSettingsPanelOutKeepsTheChoice_data()
 {
     QTest::addColumn<int>("answer"); // 0: nothing to save, the window closes at once
-    QTest::newRow("the window closes") << 0;
-    QTest::newRow("Evet to the save question") << 1;
-    QTest::newRow("Hayır to the save question") << 2;
+    QTest::addColumn<int>("signal"); // the program ended by it instead; 0: closed
+    QTest::newRow("the window closes") << 0 << 0;
+    QTest::newRow("Evet to the save question") << 1 << 0;
+    QTest::newRow("Hayır to the save question") << 2 << 0;
+    QTest::newRow("SIGTERM: a logout, a shutdown, kill") << 0 << int(SIGTERM);
+    QTest::newRow("SIGHUP: its terminal closed") << 0 << int(SIGHUP);
+    QTest::newRow("SIGINT: Ctrl+C") << 0 << int(SIGINT);
 }
 
-// The program ends while the settings panel is still out: the theme and
-// language chosen in it are kept as its "Kapat" keeps them, and are in
-// force at the next start.
+// The program ends while the settings panel is still out, closed or by a
+// termination signal: the theme and language chosen in it are kept as its
+// "Kapat" keeps them, and are in force at the next start.
 void TestThemes::closingWithTheSettingsPanelOutKeepsTheChoice()
 {
     QFETCH(int, answer);
+    QFETCH(int, signal);
     const auto restore = qScopeGuard([] {
         cl_oGlobalEnv->cl_vLanguageName = QStringLiteral("Türkçe");
         cl_oGlobalEnv->cl_vThemeName = QStringLiteral("dark");
@@ -1050,7 +1053,15 @@ void TestThemes::closingWithTheSettingsPanelOutKeepsTheChoice()
         QVERIFY(form->isVisible());
         choose(form->cl_fThemeCombo(), QStringLiteral("light"));
         choose(form->cl_fLanguageCombo(), QStringLiteral("English"));
-        QCOMPARE(f.window->close(), answer == 0);
+        if (signal != 0) {
+            QList<int> codes;
+            _cl_programEnd end(f.window.get(), [&codes](int code) { codes << code; });
+            QVERIFY(end.cl_fInstall());
+            QVERIFY(::raise(signal) == 0);
+            QTRY_COMPARE(codes, QList<int>{128 + signal});
+        } else {
+            QCOMPARE(f.window->close(), answer == 0);
+        }
         if (answer != 0) {
             QVERIFY(f.window->cl_fQuestionBanner()->isVisible());
             f.finishBanner();
@@ -1069,50 +1080,8 @@ void TestThemes::closingWithTheSettingsPanelOutKeepsTheChoice()
     QCOMPARE(cl_oGlobalEnv->cl_vThemeName, QStringLiteral("light"));
     QCOMPARE(cl_oGlobalEnv->cl_vLanguageName, QStringLiteral("English"));
     QCOMPARE(again.window->styleSheet(), windowText(QStringLiteral("light")));
-}
-
-void TestThemes::endingTheProgramWithTheSettingsPanelOutKeepsTheChoice_data()
-{
-    QTest::addColumn<int>("signal");
-    QTest::newRow("SIGTERM: a logout, a shutdown, kill") << int(SIGTERM);
-    QTest::newRow("SIGHUP: its terminal closed") << int(SIGHUP);
-    QTest::newRow("SIGINT: Ctrl+C") << int(SIGINT);
-}
-
-// The program is ended by a termination signal while the settings panel is
-// still out, a theme chosen in it: the choice is kept as its "Kapat" keeps
-// it, and in force at the next start.
-void TestThemes::endingTheProgramWithTheSettingsPanelOutKeepsTheChoice()
-{
-    QFETCH(int, signal);
-    const auto restore = qScopeGuard([] {
-        cl_oGlobalEnv->cl_vLanguageName = QStringLiteral("Türkçe");
-        cl_oGlobalEnv->cl_vThemeName = QStringLiteral("dark");
-        cl_oGlobalEnv->cl_vLngIndex = 0;
-    });
-    {
-        MainWindowFixture f;
-        QCOMPARE(f.window->styleSheet(), windowText(QStringLiteral("dark")));
-        _cl_frmTaban *start = f.window->cl_fStartPage();
-        click(startItem(f.window.get(), QStringLiteral("Ayarlar"))->cl_oButon);
-        finishSide(start);
-        _cl_settings *form = f.window->cl_fSettingsForm();
-        QVERIFY(form->isVisible());
-        choose(form->cl_fThemeCombo(), QStringLiteral("light"));
-        QList<int> codes;
-        _cl_programEnd end(f.window.get(), [&codes](int code) { codes << code; });
-        QVERIFY(end.cl_fInstall());
-        QVERIFY(::raise(signal) == 0);
-        QTRY_COMPARE(codes, QList<int>{128 + signal});
-        const QByteArray stored = fileBytes(generalSettingsFile());
-        QVERIFY2(stored.contains("<Themes selected=\"light\""), stored.constData());
-    }
-    // The program starts again.
-    cl_oGlobalEnv->cl_vThemeName = QStringLiteral("Koyu");
-    MainWindowFixture again;
-    QCOMPARE(cl_oGlobalEnv->cl_vThemeName, QStringLiteral("light"));
-    QCOMPARE(again.window->styleSheet(), windowText(QStringLiteral("light")));
-    click(startItem(again.window.get(), QStringLiteral("Ayarlar"))->cl_oButon);
+    // The panel opened again shows the choice kept.
+    click(startItem(again.window.get(), QStringLiteral("Settings"))->cl_oButon);
     finishSide(again.window->cl_fStartPage());
     QCOMPARE(again.window->cl_fSettingsForm()->cl_fThemeCombo()->currentText(), QStringLiteral("light"));
 }
