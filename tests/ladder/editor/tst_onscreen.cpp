@@ -42,6 +42,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QUndoStack>
+#include <QWindow>
 
 #include <functional>
 #include <vector>
@@ -1060,8 +1061,10 @@ void TestOnScreen::aTwoLineTextDraggedFromAnotherProgramIsRefused()
         QTRY_VERIFY(target->hasFocus());
     }
 
-    // Pressed on the selection, moved past the drag's start, over the field
-    // and let go there, a moment at each step as a hand takes it.
+    // Pressed on the selection, moved past the drag's start and over the
+    // field, a moment at each step as a hand takes it; let go there once the
+    // window has heard of the drag over it, as a hand lets go where it sees
+    // the drop is offered.
     QVERIFY(target);
     const QPoint at = target->mapToGlobal(target->rect().center());
     const QPoint from(press.at(0).toInt(), press.at(1).trimmed().toInt());
@@ -1069,12 +1072,24 @@ void TestOnScreen::aTwoLineTextDraggedFromAnotherProgramIsRefused()
         return QStringList{QStringLiteral("mousemove"), QString::number(point.x()),
                            QString::number(point.y()), QStringLiteral("sleep"), QStringLiteral("0.3")};
     };
+    struct DragOver : QObject
+    {
+        int moves = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::DragMove)
+                ++moves;
+            return false;
+        }
+    } over;
+    window.windowHandle()->installEventFilter(&over);
     const QStringList hand = moveTo(from) +
                              QStringList{QStringLiteral("mousedown"), QStringLiteral("1"),
                                          QStringLiteral("sleep"), QStringLiteral("0.3")} +
-                             moveTo(from + QPoint(30, 10)) + moveTo(at + QPoint(10, 0)) + moveTo(at) +
-                             QStringList{QStringLiteral("mouseup"), QStringLiteral("1")};
+                             moveTo(from + QPoint(30, 10)) + moveTo(at + QPoint(10, 0)) + moveTo(at);
     QVERIFY(sharedScreen()->xdotoolWhileRunning(hand));
+    QTRY_VERIFY(over.moves > 0);
+    QVERIFY(sharedScreen()->xdotoolWhileRunning({QStringLiteral("mouseup"), QStringLiteral("1")}));
     if (field == QLatin1String("watch table name")) {
         QTRY_COMPARE(
             _cl_refusalNote::cl_fShown(target),
