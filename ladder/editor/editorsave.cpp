@@ -294,6 +294,22 @@ _cl_editor::SaveResult _cl_editor::cl_fSaveAs()
     return result;
 }
 
+void _cl_editor::cl_fTakeTypedEntries()
+{
+    // The tab's forms first: leaving the field the keyboard is in takes it
+    // in any page that takes its fields on leaving them.
+    if (cl_vTakeOtherForms)
+        cl_vTakeOtherForms();
+    cl_oMesajWidget->cl_fTakeTyped();
+    cl_oKumeWidget->cl_fTakeTyped();
+}
+
+bool _cl_editor::cl_fHoldsUnsavedWork()
+{
+    cl_fTakeTypedEntries();
+    return cl_fHasUnsavedChanges() || !cl_fStandingRefusals().isEmpty();
+}
+
 void _cl_editor::cl_fTellInFindList(const QString &text, int kind)
 {
     if (cl_oFindList)
