@@ -5866,6 +5866,10 @@ The PLC is in Stop!</translation>
         <source>başka bir sekmede açık</source>
         <translation>open in another tab</translation>
     </message>
+    <message>
+        <source>Reddedilen girişler projeye alınmadı; alanların önceki değerleri kullanıldı:</source>
+        <translation>Refused entries were not taken into the project; their fields&apos; earlier values were used:</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_elektrikbaski</name>
@@ -7400,6 +7404,14 @@ input/output</translation>
     <message>
         <source>Proje özellikleri, KYBPort &quot;%1&quot; alanı: %2</source>
         <translation>Project properties, KYBPort field &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Geri yükleme açıkken şifre boş olamaz!</source>
+        <translation>The restore password cannot be empty while restore is enabled!</translation>
+    </message>
+    <message>
+        <source>Proje özellikleri, &quot;%1&quot; alanı: %2</source>
+        <translation>Project properties, field &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
@@ -9789,6 +9801,10 @@ The installed version starts.</translation>
     <message>
         <source>Test maili gönderilemez: %1</source>
         <translation>No test mail can be sent: %1</translation>
+    </message>
+    <message>
+        <source>Email adresi girilmelidir.</source>
+        <translation>An e-mail address must be entered.</translation>
     </message>
 </context>
 <context>
