@@ -9,6 +9,7 @@
 #include "core/refusedmark.h"
 #include "tests/app/mainwindowfixture.h"
 #include "tests/app/projectopeninghelpers.h"
+#include "tests/app/projecttabsteps.h"
 #include "tests/support/testenvironment.h"
 
 #include <QCheckBox>
@@ -21,12 +22,6 @@ using namespace lumera;
 using namespace lumera::test;
 
 namespace {
-
-void finishSide(_cl_frmTaban *menu)
-{
-    finishAnimation(menu->cl_fAnimation());
-    flushDeletes();
-}
 
 // Replaces a field's text by typing, as a user does.
 void type(QLineEdit *field, const QString &text)

@@ -73,6 +73,7 @@
 #include "tables/workbook/workbook.h"
 #include "tests/app/mainwindowfixture.h"
 #include "tests/app/projectopeninghelpers.h"
+#include "tests/app/projecttabsteps.h"
 #include "tests/support/boundedchild.h"
 #include "tests/support/editorpages.h"
 #include "tests/support/fullfilesystem.h"
@@ -134,61 +135,6 @@ QStringList tabTexts(QTabWidget *tabs)
     for (int i = 0; i < tabs->count(); ++i)
         texts << tabs->tabText(i);
     return texts;
-}
-
-void finishSide(_cl_frmTaban *menu)
-{
-    finishAnimation(menu->cl_fAnimation());
-    flushDeletes();
-}
-
-// What the user does in a new project: the configuration window opened by
-// itself, the CPU of that model placed in it, the window closed with the
-// "Konfigürasyon" button.
-void placeCpu(_cl_LadderProjeTabItem *tab, const QString &model)
-{
-    cpusiniflari::kaydet();
-    _cl_frmTaban *menu = tab->cl_fSideMenu();
-    tab->cl_fKonfigTimer()->stop();
-    tab->cl_fTimerKonfigAc(); // what the timer runs
-    finishSide(menu);
-    QVERIFY(tab->cl_fKonfigForm()->isVisible());
-    QVERIFY(tab->cl_fEditor()->cl_oKonfig->cl_fModulEkle(model, 25) >= 0);
-    click(tab->cl_oKonfigButton->cl_oButon);
-    finishSide(menu);
-    QVERIFY(menu->cl_fIsClosed());
-}
-
-// The new project with the CPU placed as above, or null once placing it
-// failed (the failure is already reported).
-_cl_LadderProjeTabItem *withCpu(_cl_LadderProjeTabItem *tab, const QString &model)
-{
-    placeCpu(tab, model);
-    return QTest::currentTestFailed() ? nullptr : tab;
-}
-
-// "Mesaj tanımları" slid out and "Mesaj ekle" clicked: the new message
-// page, or null when the window or the page did not come.
-_cl_mesaj_page *addMessageInItsWindow(_cl_LadderProjeTabItem *tab)
-{
-    click(tab->cl_oMessageButton->cl_oButon);
-    finishSide(tab->cl_fSideMenu());
-    _cl_mesaj_ana_widget *panel = tab->cl_fEditor()->cl_fMesajWidget();
-    if (!panel->isVisible())
-        return nullptr;
-    click(panel->findChild<QPushButton *>(QStringLiteral("pushButton")));
-    return panel->cl_vPages.size() == 1 ? panel->cl_vPages.first() : nullptr;
-}
-
-// A new project with the CPU placed, its window active so that the keys go
-// where the user clicks; null once that failed (the failure is reported).
-_cl_LadderProjeTabItem *activeProjectWith(MainWindowFixture &f, const QString &name, const QString &model)
-{
-    _cl_LadderProjeTabItem *tab = withCpu(f.newQuietProject(name), model);
-    if (!tab)
-        return nullptr;
-    f.window->activateWindow();
-    return QTest::qWaitForWindowActive(f.window.get()) ? tab : nullptr;
 }
 
 // "Konfigürasyon" in the project's side menu, its window's sliding played
