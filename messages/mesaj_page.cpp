@@ -24,7 +24,10 @@
 #include "ui_mesaj_page.h"
 
 #include <QDataStream>
+#include <QFocusEvent>
+#include <QPointer>
 #include <QRegularExpression>
+#include <QTimer>
 
 namespace lumera {
 
@@ -75,6 +78,21 @@ Ui::_cl_mesaj_page *_cl_mesaj_page::cl_fUi()
 {
     cl_fBuildForm();
     return ui;
+}
+
+bool _cl_mesaj_page::eventFilter(QObject *watched, QEvent *event)
+{
+    // A phone number cut short is no input its mask accepts, and the line
+    // leaves without editingFinished: it is judged as it is left all the
+    // same, where the user typed it.
+    auto *line = qobject_cast<QLineEdit *>(watched);
+    if (line && event->type() == QEvent::FocusOut && !line->inputMask().isEmpty() &&
+        !line->hasAcceptableInput() && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
+        QTimer::singleShot(0, this, [page = QPointer<_cl_mesaj_page>(this)] {
+            if (page)
+                page->cl_fuiEdited();
+        });
+    return QWidget::eventFilter(watched, event);
 }
 
 void _cl_mesaj_page::showEvent(QShowEvent *event)
@@ -168,6 +186,8 @@ void _cl_mesaj_page::cl_fSetMasks()
     for (QLineEdit *line : cl_fRecipientLines()) {
         line->setInputMask(cl_vChannel == 0 ? kSmsMask : QString());
         _cl_maskedCaret::cl_fInstall(line);
+        line->removeEventFilter(this);
+        line->installEventFilter(this);
     }
 }
 
@@ -735,11 +755,12 @@ QString _cl_mesaj_page::cl_fRecipientRefusal(int channel, const QString &text)
     if (channel == 4 && !userId.match(text).hasMatch())
         return tr("Yanlış User ID'si :") + text;
     // The SMS line's mask takes the ten digits of a mobile number between
-    // its brackets and blanks, nothing else.
+    // its brackets and blanks, nothing else; a number cut short reaches no
+    // telephone.
     static const QRegularExpression phone(QStringLiteral("^[0-9() ]*$"));
     if (channel == 0 && (!phone.match(text).hasMatch() ||
-                         QString(text).remove(QRegularExpression(QStringLiteral("[() ]"))).size() > 10))
-        return tr("Yanlış telefon numarası :") + text;
+                         QString(text).remove(QRegularExpression(QStringLiteral("[() ]"))).size() != 10))
+        return tr("Yanlış telefon numarası :") + text.trimmed();
     return QString();
 }
 
