@@ -24,6 +24,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -112,6 +114,7 @@ private slots:
     void aRefusalNoteGoesWithItsWindow_data();
     void aRefusalNoteGoesWithItsWindow();
     void aGroupNameTypedOnAPageBehindIsTakenThere();
+    void tabWalksTheMessageFieldsWhereTheyStand();
     void aPasteLongerThanTheGroupNameIsRefused_data();
     void aPasteLongerThanTheGroupNameIsRefused();
 
@@ -573,6 +576,52 @@ void TestUntakenEntries::aGroupNameTypedOnAPageBehindIsTakenThere()
     QCOMPARE(groups->cl_vPages.at(1)->cl_vName, QStringLiteral("Kume1"));
     QCOMPARE(tabs->tabText(0), QStringLiteral("Pompalar"));
     QCOMPARE(tabs->tabText(1), QStringLiteral("Kume1"));
+}
+
+// A new e-mail message in its window at 1024x700, which the window scrolls:
+// Tab walks the fields as they stand, row by row (the name, the subject, the
+// recipients 1 to 5); leaving "Alıcı 4" with Tab goes to "Alıcı 5" beside
+// it and the window stays where it was, so the next click lands where the
+// user aims it.
+void TestUntakenEntries::tabWalksTheMessageFieldsWhereTheyStand()
+{
+    MainWindowFixture f(QSize(1024, 700));
+    _cl_LadderProjeTabItem *tab = activeProjectWith(f, QStringLiteral("Pompa"), QStringLiteral("RZV-496R"));
+    QVERIFY(tab);
+    _cl_mesaj_page *page = addMessageInItsWindow(tab);
+    QVERIFY(page);
+    // The side window's scroll area, which has a page to scroll at this size.
+    QScrollArea *scroll = nullptr;
+    QTRY_VERIFY([&] {
+        for (QWidget *up = page->parentWidget(); up; up = up->parentWidget())
+            if (auto *area = qobject_cast<QScrollArea *>(up);
+                area && area->verticalScrollBar()->maximum() > 0)
+                scroll = area;
+        return scroll != nullptr;
+    }());
+    const int before = scroll->verticalScrollBar()->value();
+    const QStringList order = {"line_mesajad", "line_konu",   "line_alici1", "line_alici2",
+                               "line_alici3",  "line_alici4", "line_alici5"};
+    auto *name = page->findChild<QLineEdit *>(order.first());
+    QTest::mouseClick(name, Qt::LeftButton);
+    QTRY_VERIFY(name->hasFocus());
+    for (int i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), order.at(i));
+        QCOMPARE(scroll->verticalScrollBar()->value(), before);
+    }
+    // "Alıcı 4" typed and left: the next click, where "Alıcı 3" stood,
+    // lands in "Alıcı 3".
+    auto *fourth = page->findChild<QLineEdit *>(QStringLiteral("line_alici4"));
+    auto *third = page->findChild<QLineEdit *>(QStringLiteral("line_alici3"));
+    const QPoint thirdAt = third->mapTo(f.window.get(), third->rect().center());
+    typeAndLeave(fourth, QStringLiteral("ops@example.com"));
+    QCOMPARE(QApplication::focusWidget(),
+             static_cast<QWidget *>(page->findChild<QLineEdit *>("line_alici5")));
+    QCOMPARE(scroll->verticalScrollBar()->value(), before);
+    QTest::mouseClick(f.window->windowHandle(), Qt::LeftButton, Qt::NoModifier, thirdAt);
+    QTRY_VERIFY(third->hasFocus());
+    QCOMPARE(page->cl_vRecipients.value(3), QStringLiteral("ops@example.com"));
 }
 
 void TestUntakenEntries::aPasteLongerThanTheGroupNameIsRefused_data()
