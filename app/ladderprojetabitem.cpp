@@ -20,6 +20,7 @@
 #include "hardware/konfigform.h"
 #include "hardware/otumkonfig.h"
 #include "hmi/propertygrid/lmdproperty.h"
+#include "hmi/scenewidget.h"
 #include "ladder/editor/editor.h"
 #include "ladder/editor/findlist.h"
 #include "link/pid/pid_main_widget.h"
@@ -154,13 +155,17 @@ void _cl_LadderProjeTabItem::cl_fMakeStandIns()
     // What is typed in the tab and not yet taken is the project's too: a
     // save and a close take it first, the field the keyboard is in left as
     // a click elsewhere leaves it, the properties as closing their window
-    // takes them.
+    // takes them, a screen element's property dialog as its "Tamam".
     cl_oEditor->cl_vTakeOtherForms = [tab = QPointer<_cl_LadderProjeTabItem>(this)] {
         if (!tab)
             return;
         _cl_fieldLeaving::cl_fLeave(tab);
         if (tab->cl_oPropertiesDialog)
             tab->cl_oPropertiesDialog->cl_fTakeTyped();
+        // An element's property dialog of the screen designer, as its
+        // "Tamam" applies it.
+        if (tab->cl_oDesigner && tab->cl_oDesigner->applyPendingEdits() && tab->cl_oEditor)
+            tab->cl_oEditor->cl_vDegisiklikVar = true;
     };
     // A save changes the record the window shows (its revision, and its
     // name and path after "Farklı kaydet").
