@@ -414,9 +414,19 @@ void askPackageRefused(BuildWindow &window, QStringList *shown)
 {
     _cl_editor *editor = window.editor;
     editor->cl_vPackageFileQuestion = [&window](const QString &) { return window.project.path("Hat.lin"); };
+    const bool saveNeeded = !editor->cl_fFileHoldsProject();
     QTest::mouseClick(toolButton(editor, QStringLiteral("Derlenmiş dosya üret")), Qt::LeftButton);
-    QTRY_VERIFY2(window.project.warned(QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1),
-                 qPrintable(window.project.cl_vWarnings.value(0).first));
+    QTRY_VERIFY2(
+        !window.project.warnedFirst(QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1)
+             .isEmpty(),
+        qPrintable(window.project.cl_vWarnings.value(0).first));
+    // A project saved for the package's copy first says so; one whose file
+    // held it says nothing of a save.
+    const QString told =
+        window.project.warnedFirst(QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1);
+    QCOMPARE(told.contains(QStringLiteral("Kaydedildi: ") +
+                           QDir::toNativeSeparators(editor->cl_oProjeKunyesi.cl_vDosyaYolu)),
+             saveNeeded);
     QVERIFY(!QFileInfo::exists(window.project.path("Hat.lin")));
     QVERIFY(!QFileInfo::exists(cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("compiler/ladder.o")));
     QVERIFY(!editor->cl_vBusy);
@@ -520,7 +530,9 @@ private slots:
         const QString name = editor->cl_vCProgramListesi.last()->cl_vAd;
         editor->cl_vPackageFileQuestion = [&](const QString &) { return window.project.path("Hat.lin"); };
         QTest::mouseClick(toolButton(editor, QStringLiteral("Derlenmiş dosya üret")), Qt::LeftButton);
-        QVERIFY(window.project.warned(QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1));
+        QVERIFY(
+            !window.project.warnedFirst(QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1)
+                 .isEmpty());
         QVERIFY(!QFileInfo::exists(window.project.path("Hat.lin")));
         // Back on the main page, the user clicks the compiler's line.
         editor->cl_fOpenProjectItem(editor->cl_fItemOfLayer(editor->cl_oLayerList.first()));
@@ -591,7 +603,9 @@ private slots:
 
         editor->cl_vPackageFileQuestion = [&](const QString &) { return window.project.path("Hat.lin"); };
         QTest::mouseClick(toolButton(editor, QStringLiteral("Derlenmiş dosya üret")), Qt::LeftButton);
-        QVERIFY(window.project.warned(QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1));
+        QVERIFY(
+            !window.project.warnedFirst(QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1)
+                 .isEmpty());
 
         _cl_findlist *findList = editor->cl_oFindList;
         findList->resize(400, 500);
@@ -630,7 +644,9 @@ private slots:
         page->cl_fConnectToRail(contact->cl_vItemNo, true);
         editor->cl_vPackageFileQuestion = [&](const QString &) { return window.project.path("Hat.lin"); };
         QTest::mouseClick(toolButton(editor, QStringLiteral("Derlenmiş dosya üret")), Qt::LeftButton);
-        QVERIFY(window.project.warned(QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1));
+        QVERIFY(
+            !window.project.warnedFirst(QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1)
+                 .isEmpty());
         QVERIFY(!QFileInfo::exists(window.project.path("Hat.lin")));
         QVERIFY(!QFileInfo::exists(cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("compiler/ladder.o")));
 
@@ -805,7 +821,8 @@ private slots:
         editor->cl_vPackageFileQuestion = [&](const QString &) { return window.project.path("Hat.lin"); };
         QTest::mouseClick(toolButton(editor, QStringLiteral("Derlenmiş dosya üret")), Qt::LeftButton);
         QTRY_VERIFY2(
-            window.project.warned(QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1),
+            !window.project.warnedFirst(QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1)
+                 .isEmpty(),
             qPrintable(window.project.cl_vWarnings.value(0).first));
         QVERIFY(!QFileInfo::exists(window.project.path("Hat.lin")));
         QVERIFY(!editor->cl_vBusy);
