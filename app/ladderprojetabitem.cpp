@@ -159,6 +159,11 @@ void _cl_LadderProjeTabItem::cl_fMakeStandIns()
     cl_oEditor->cl_vTakeOtherForms = [tab = QPointer<_cl_LadderProjeTabItem>(this)] {
         if (!tab)
             return;
+        // A side window out marks the project changed as it closes (the
+        // operand table's, the data log's): until then what would be saved
+        // tells whether it changed anything.
+        if (tab->cl_oSideMenu && !tab->cl_oSideMenu->cl_fIsClosed() && tab->cl_oEditor)
+            tab->cl_oEditor->cl_vDegisiklikVar = true;
         _cl_fieldLeaving::cl_fLeave(tab);
         if (tab->cl_oPropertiesDialog)
             tab->cl_oPropertiesDialog->cl_fTakeTyped();
