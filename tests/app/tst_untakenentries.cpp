@@ -6,6 +6,7 @@
 // name it in amber where it is refused; the package says so on the road it
 // stops on too; a refusal's note goes with the window it spoke of.
 #include "app/projekunyesi.h"
+#include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
 #include "core/refusalnote.h"
 #include "core/refusedmark.h"
@@ -13,8 +14,13 @@
 #include "ladder/editor/editor.h"
 #include "messages/mesaj_ana_widget.h"
 #include "messages/mesaj_page.h"
+#include "tables/grid/lmd_grid.h"
+#include "tables/grid/lmd_tableview.h"
 #include "tables/kumepage.h"
 #include "tables/kumewidget.h"
+#include "tables/logentry.h"
+#include "tables/logtab.h"
+#include "tables/oprtablowidget.h"
 #include "tests/app/mainwindowfixture.h"
 #include "tests/app/projectopeninghelpers.h"
 #include "tests/app/projecttabsteps.h"
@@ -28,6 +34,7 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QToolButton>
 
 #include <array>
@@ -114,6 +121,8 @@ private slots:
     void aRefusalNoteGoesWithItsWindow_data();
     void aRefusalNoteGoesWithItsWindow();
     void aGroupNameTypedOnAPageBehindIsTakenThere();
+    void aFieldTheKeyboardIsInIsTaken_data();
+    void aFieldTheKeyboardIsInIsTaken();
     void tabWalksTheMessageFieldsWhereTheyStand();
     void aPasteLongerThanTheGroupNameIsRefused_data();
     void aPasteLongerThanTheGroupNameIsRefused();
@@ -576,6 +585,98 @@ void TestUntakenEntries::aGroupNameTypedOnAPageBehindIsTakenThere()
     QCOMPARE(groups->cl_vPages.at(1)->cl_vName, QStringLiteral("Kume1"));
     QCOMPARE(tabs->tabText(0), QStringLiteral("Pompalar"));
     QCOMPARE(tabs->tabText(1), QStringLiteral("Kume1"));
+}
+
+void TestUntakenEntries::aFieldTheKeyboardIsInIsTaken_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("closing"); // the tab's close question's "Evet", else Ctrl+S
+    for (const char *field :
+         {"the data log's file name", "a data-log label's cell", "an operand's description cell"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, Ctrl+S").arg(QLatin1String(field)))) << field << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1, the close question").arg(QLatin1String(field))))
+            << field << true;
+    }
+}
+
+// A field of a side page that takes its text as it is left (the data log's
+// file name), or a table cell's editor, still open with what was typed:
+// Ctrl+S there, or the tab's cross (which asks) and "Evet", takes it as
+// leaving it would, and the file holds it.
+void TestUntakenEntries::aFieldTheKeyboardIsInIsTaken()
+{
+    QFETCH(QString, field);
+    QFETCH(bool, closing);
+    MainWindowFixture f(QSize(1024, 700));
+    _cl_LadderProjeTabItem *tab = activeProjectWith(f, QStringLiteral("Pompa"), QStringLiteral("RZV-496R"));
+    QVERIFY(tab);
+    _cl_editor *editor = tab->cl_fEditor();
+    const QString path = f.projectPath(QStringLiteral("Pompa"));
+    tab->cl_fOperandManager()->cl_fGetOrCreateOperand(QStringLiteral("Seviye"))->cl_vDataType =
+        QStringLiteral("Integer");
+    f.finishBanner();
+    pressSave(tab);
+    _cl_frmTaban *menu = tab->cl_fSideMenu();
+    const bool log =
+        field.startsWith(QLatin1String("the data log")) || field.startsWith(QLatin1String("a data-log"));
+    click((log ? tab->cl_oLogButton : tab->cl_oOperandButton)->cl_oButon);
+    finishSide(menu);
+    finishSide(menu);
+    QLineEdit *typedInto = nullptr;
+    if (field == QLatin1String("the data log's file name")) {
+        typedInto = editor->cl_fLogTab()->findChild<QLineEdit *>(QStringLiteral("lineEdit"));
+        QTest::mouseClick(typedInto, Qt::LeftButton);
+        QTRY_VERIFY(typedInto->hasFocus());
+        typedInto->home(false);
+        QTest::keyClicks(typedInto, QStringLiteral("KAYIT"));
+    } else {
+        _cl_lmd_grid *grid = nullptr;
+        int row = 0;
+        int col = 1;
+        if (log) {
+            click(editor->cl_fLogTab()->findChild<QPushButton *>(QStringLiteral("pushButton")));
+            grid = editor->cl_fLogTab()->cl_oGrid;
+        } else {
+            grid = editor->cl_fOperandTablePage()->cl_oGrid;
+            col = 2;
+            row = -1;
+            for (int r = 0; r < grid->cl_fRowCount(); ++r)
+                if (grid->cl_oView->model()->index(r, 1).data().toString().trimmed() ==
+                    QLatin1String("Seviye"))
+                    row = r;
+            QVERIFY(row >= 0);
+        }
+        QTableView *view = grid->cl_oView;
+        const QModelIndex index = view->model()->index(row, col);
+        view->scrollTo(index);
+        const QPoint at = view->visualRect(index).center();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        typedInto = qobject_cast<QLineEdit *>(view->indexWidget(index));
+        QVERIFY(typedInto);
+        QTRY_VERIFY(typedInto->hasFocus());
+        typedInto->selectAll();
+        QTest::keyClicks(typedInto, log ? QStringLiteral("SEV") : QStringLiteral("Tank seviyesi"));
+    }
+    QVERIFY(typedInto->hasFocus());
+    f.finishBanner();
+    if (closing) {
+        closeTabAnswering(f, tab, 1);
+        QVERIFY(f.window->cl_fTabItems().isEmpty());
+    } else {
+        QTest::keyClick(typedInto, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY2(bannerOf(f).startsWith(QStringLiteral("Kaydedildi")), qPrintable(bannerOf(f)));
+        QVERIFY(!bannerIsAmber(f));
+    }
+    ReadBack file(path);
+    QVERIFY(file.read);
+    if (field == QLatin1String("the data log's file name"))
+        QCOMPARE(file.editor.cl_fLogTab()->cl_vFileName, QStringLiteral("KAYIT"));
+    else if (log)
+        QCOMPARE(file.editor.cl_fLogTab()->cl_oEntries.value(0)->cl_vLabel, QStringLiteral("SEV"));
+    else
+        QCOMPARE(file.manager.cl_fFindOperand(QStringLiteral("Seviye"))->cl_vDescription,
+                 QStringLiteral("Tank seviyesi"));
 }
 
 // A new e-mail message in its window at 1024x700, which the window scrolls:
