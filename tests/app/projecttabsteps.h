@@ -11,6 +11,7 @@
 #include "tests/app/apptestsupport.h"
 #include "tests/app/mainwindowfixture.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 
@@ -60,6 +61,26 @@ inline _cl_mesaj_page *addMessageInItsWindow(_cl_LadderProjeTabItem *tab)
         return nullptr;
     click(panel->findChild<QPushButton *>(QStringLiteral("pushButton")));
     return panel->cl_vPages.size() == 1 ? panel->cl_vPages.first() : nullptr;
+}
+
+// A click into a field and the text typed there, the keyboard left in it
+// (a field without a mask has its text selected first, to be typed over).
+inline void typeInto(QLineEdit *field, const QString &text)
+{
+    QVERIFY(field && field->isVisible() && field->isEnabled());
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTRY_VERIFY(field->hasFocus());
+    if (field->inputMask().isEmpty())
+        field->selectAll();
+    QTest::keyClicks(field, text);
+}
+
+// The same, then Tab out of it.
+inline void typeAndLeave(QLineEdit *field, const QString &text)
+{
+    typeInto(field, text);
+    QTest::keyClick(field, Qt::Key_Tab);
+    QTRY_VERIFY(!field->hasFocus());
 }
 
 // A new project with the CPU placed, its window active so that the keys go

@@ -625,24 +625,18 @@ void TestProjectTab::aSaveTellsTheMessageFieldItDidNotTake()
     const QString path = f.projectPath(QStringLiteral("Pompa"));
     _cl_mesaj_page *page = addMessageInItsWindow(tab);
     QVERIFY(page);
-    const auto typeAndLeave = [page](const char *field, const QString &text) {
-        auto *line = page->findChild<QLineEdit *>(QLatin1String(field));
-        QVERIFY(line && line->isVisible());
-        QTest::mouseClick(line, Qt::LeftButton);
-        QTRY_VERIFY(line->hasFocus());
-        QTest::keyClicks(line, text);
-        QTest::keyClick(line, Qt::Key_Tab);
-        QTRY_VERIFY(!line->hasFocus());
+    const auto typeAndLeaveField = [page](const char *field, const QString &text) {
+        typeAndLeave(page->findChild<QLineEdit *>(QLatin1String(field)), text);
     };
     const QString reason = QStringLiteral("Yanlış email formatı :abc");
-    typeAndLeave("line_alici1", QStringLiteral("abc"));
+    typeAndLeaveField("line_alici1", QStringLiteral("abc"));
     auto *first = page->findChild<QLineEdit *>(QStringLiteral("line_alici1"));
     QCOMPARE(first->text(), QStringLiteral("abc"));
     QCOMPARE(_cl_refusedMark::cl_fReason(first), reason);
     QTRY_COMPARE(_cl_refusalNote::cl_fShown(first), reason);
     QTRY_VERIFY(bannerPlainText(f.window.get()).contains(reason));
-    typeAndLeave("line_alici3", QStringLiteral("ops@example.com"));
-    typeAndLeave("line_konu", QStringLiteral("Pump alarm"));
+    typeAndLeaveField("line_alici3", QStringLiteral("ops@example.com"));
+    typeAndLeaveField("line_konu", QStringLiteral("Pump alarm"));
     QCOMPARE(first->text(), QStringLiteral("abc"));
     QVERIFY(_cl_refusedMark::cl_fIsMarked(first));
 

@@ -71,25 +71,6 @@ bool bannerIsAmber(MainWindowFixture &f)
     return f.window->cl_fWarningBanner()->styleSheet().contains(QStringLiteral("rgba(250, 195, 60"));
 }
 
-// A click into a field and the text typed there, the keyboard left in it.
-void typeInto(QLineEdit *field, const QString &text)
-{
-    QVERIFY(field && field->isVisible() && field->isEnabled());
-    QTest::mouseClick(field, Qt::LeftButton);
-    QTRY_VERIFY(field->hasFocus());
-    if (field->inputMask().isEmpty())
-        field->selectAll();
-    QTest::keyClicks(field, text);
-}
-
-// The same, then Tab out of it.
-void typeAndLeave(QLineEdit *field, const QString &text)
-{
-    typeInto(field, text);
-    QTest::keyClick(field, Qt::Key_Tab);
-    QTRY_VERIFY(!field->hasFocus());
-}
-
 // A click on a check box's box, where it takes a click.
 void clickBox(QCheckBox *box)
 {
