@@ -4,9 +4,12 @@
 #include "core/projectsettings.h"
 #include "core/refusedmark.h"
 #include "core/shownastext.h"
+#include "core/typedpath.h"
 #include "ladder/editor/editor.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -194,15 +197,43 @@ QLineEdit *_cl_projekunyesi::cl_fTakeForm(bool everyField)
     // filled, which a save since may have changed: "Farklı kaydet" gives the
     // project another name and path).
     const auto typed = [everyField](const QLineEdit *line) { return everyField || line->isModified(); };
-    // Name, path, notes, author and the portal switch are kept in any case.
-    const QPair<QLineEdit *, QString *> plain[] = {{lineEdit_ad, &r.cl_vProjeAdi},
-                                                   {lineEdit_yol, &r.cl_vDosyaYolu},
-                                                   {lineEdit_notlar, &r.cl_vNotlar},
-                                                   {lineEdit_yazan, &r.cl_vYazan}};
+    // Name, notes, author and the portal switch are kept in any case.
+    const QPair<QLineEdit *, QString *> plain[] = {
+        {lineEdit_ad, &r.cl_vProjeAdi}, {lineEdit_notlar, &r.cl_vNotlar}, {lineEdit_yazan, &r.cl_vYazan}};
     for (const auto &[line, value] : plain) {
         if (typed(line)) {
             take(*value, line->text());
             line->setModified(false);
+        }
+    }
+    // The path is where the next save writes: a path typed here is taken
+    // as "Farklı kaydet" takes a name, in the folder of the file the project
+    // has now (the field shows it) and with the projects' extension; one no
+    // save could write is refused where it was typed, the record keeping its
+    // path.
+    QLineEdit *pathRefused = nullptr;
+    const QString typedPath = lineEdit_yol->text();
+    if (!typed(lineEdit_yol) && !_cl_refusedMark::cl_fIsMarked(lineEdit_yol)) {
+        // Nothing typed: the field shows the record.
+    } else if (typedPath == r.cl_vDosyaYolu) {
+        _cl_refusedMark::cl_fClear(lineEdit_yol);
+        lineEdit_yol->setModified(false);
+    } else {
+        QString refusal;
+        const QString folder =
+            r.cl_vDosyaYolu.isEmpty() ? QDir::homePath() : QFileInfo(r.cl_vDosyaYolu).absolutePath();
+        const QString path = _cl_typedPath::cl_fResolve(typedPath, folder, tr("KYB PLC dosyaları (*.zpr)"),
+                                                        _cl_typedPath::Use::Write, &refusal);
+        if (!path.isEmpty())
+            refusal = cl_oEditor->cl_fSaveAsRefusal(path);
+        if (refusal.isEmpty()) {
+            take(r.cl_vDosyaYolu, path);
+            lineEdit_yol->setText(path);
+            _cl_refusedMark::cl_fClear(lineEdit_yol);
+        } else {
+            pathRefused = lineEdit_yol;
+            _cl_refusedMark::cl_fMark(lineEdit_yol, refusal,
+                                      tr("Proje özellikleri, \"Dosya yolu\" alanı: %1").arg(refusal));
         }
     }
     if (everyField || cl_vPortalTouched) {
@@ -246,6 +277,8 @@ QLineEdit *_cl_projekunyesi::cl_fTakeForm(bool everyField)
     label_portaluyari->setText(reason);
     label_portaluyari->setVisible(firstRefused);
 
+    if (!firstRefused)
+        firstRefused = pathRefused;
     if (everyField || cl_vRestoreTouched || lineEdit_sifre->isModified() ||
         _cl_refusedMark::cl_fIsMarked(lineEdit_sifre)) {
         if (!checkBox->isChecked()) {
