@@ -70,6 +70,9 @@ void _cl_editor::cl_fTellSaveResult(SaveResult result)
 
 _cl_editor::SaveResult _cl_editor::cl_fSaveToOwnFile()
 {
+    // What is typed is taken before the file is chosen: a path typed into
+    // the properties is where this save goes.
+    cl_fTakeTypedEntries();
     const QString target = cl_oProjeKunyesi.cl_vDosyaYolu;
     cl_vReplacedKeptAt.clear();
     cl_vNotSavedReason.clear();
@@ -234,6 +237,8 @@ void _cl_editor::cl_fProjeFarkliKaydet()
 
 _cl_editor::SaveResult _cl_editor::cl_fSaveAs()
 {
+    // Taken before the project's name and path become the chosen file's.
+    cl_fTakeTypedEntries();
     cl_vReplacedKeptAt.clear();
     cl_vNotSavedReason.clear();
     cl_vDialogAnsweredFile.clear();
