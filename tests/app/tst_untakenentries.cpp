@@ -96,6 +96,7 @@ private slots:
     void initTestCase();
     void whatIsTypedGoesIntoTheFile_data();
     void whatIsTypedGoesIntoTheFile();
+    void aPathTypedInThePropertiesIsWhereTheSaveGoes();
     void aRefusedEntryIsNamedAndAskedFor_data();
     void aRefusedEntryIsNamedAndAskedFor();
     void thePackageTellsItsSaveWhereItStops();
@@ -342,6 +343,38 @@ void TestUntakenEntries::whatIsTypedGoesIntoTheFile()
         break;
     }
     }
+}
+
+// "Dosya yolu" typed over in the open properties window, "Tamam" never
+// pressed: Ctrl+S takes it as "Tamam" would, and the save goes into that
+// file (in the project's folder, with the projects' extension), the window
+// showing where; the file it was opened from keeps the earlier save.
+void TestUntakenEntries::aPathTypedInThePropertiesIsWhereTheSaveGoes()
+{
+    MainWindowFixture f(QSize(1024, 700));
+    _cl_LadderProjeTabItem *tab = activeProjectWith(f, QStringLiteral("Pompa"), QStringLiteral("RZV-496R"));
+    QVERIFY(tab);
+    const QString path = f.projectPath(QStringLiteral("Pompa"));
+    f.finishBanner();
+    pressSave(tab);
+    const QByteArray before = fileBytes(path);
+    click(tab->cl_oPropertiesButton->cl_oButon);
+    finishSide(tab->cl_fSideMenu());
+    _cl_projekunyesi *properties = tab->cl_fPropertiesDialog();
+    typeAndLeave(properties->cl_fField("lineEdit_yazan"), QStringLiteral("Ali Veli"));
+    QLineEdit *where = properties->cl_fField("lineEdit_yol");
+    typeInto(where, QStringLiteral("Pompa3"));
+    f.finishBanner();
+    pressCtrlS(tab);
+    const QString moved = QFileInfo(path).absolutePath() + QStringLiteral("/Pompa3.zpr");
+    QVERIFY2(bannerOf(f).startsWith(QStringLiteral("Kaydedildi: ") + QDir::toNativeSeparators(moved)),
+             qPrintable(bannerOf(f)));
+    QCOMPARE(tab->cl_fEditor()->cl_oProjeKunyesi.cl_vDosyaYolu, moved);
+    QCOMPARE(where->text(), moved);
+    QCOMPARE(fileBytes(path), before);
+    ReadBack file(moved);
+    QVERIFY(file.read);
+    QCOMPARE(file.editor.cl_oProjeKunyesi.cl_vYazan, QStringLiteral("Ali Veli"));
 }
 
 void TestUntakenEntries::aRefusedEntryIsNamedAndAskedFor_data()
