@@ -328,6 +328,12 @@ void _cl_LadderProjeTabItem::cl_fFollowDesignerHistory()
     // "Geri Al" and "ileri Al" are usable only while the history has a step
     // for them.
     QUndoStack *history = cl_oDesigner->undoStack();
+    // A step taken, undone or redone changes the screens the project saves:
+    // closing the project asks for it.
+    connect(history, &QUndoStack::indexChanged, this, [this] {
+        if (cl_oEditor)
+            cl_oEditor->cl_vDegisiklikVar = true;
+    });
     const QList<_butonformitem *> items = cl_oScreenToolPanel->cl_fItems();
     for (_butonformitem *item : items) {
         QToolButton *button = item ? item->cl_oButon.data() : nullptr;

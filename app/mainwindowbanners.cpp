@@ -5,6 +5,7 @@
 #include "app/mainwindow.h"
 #include "core/bannerkind.h"
 #include "core/logcategories.h"
+#include "core/refusalnote.h"
 #include "core/shownastext.h"
 #include "ladder/editor/editor.h"
 #include "link/views/plcinfo.h"
@@ -353,6 +354,9 @@ void MainWindow::cl_fSoruGoster(const QString &text, int index, int kind, const 
     // A new question takes the place of one still waiting: the tab it asked
     // about stays open.
     cl_fTabQuestionAnswered(false);
+    // The question covers the window: a refusal's note laid over it would
+    // hide the question's words, and the place it spoke of is out of sight.
+    _cl_refusalNote::cl_fHide(this);
     cl_vQuestionTab = index;
     cl_vQuestionKind = kind;
     cl_oQuestionTabItem = kind == 2 ? cl_oTabItems.value(index - 1, nullptr) : nullptr;

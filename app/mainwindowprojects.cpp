@@ -537,7 +537,7 @@ void MainWindow::cl_fCloseProject(const QString &path, std::function<void(bool c
         return;
     }
     _cl_editor *editor = cl_oTabItems.at(p)->cl_fEditor();
-    if (!editor || !editor->cl_fHasUnsavedChanges()) {
+    if (!editor || !editor->cl_fHoldsUnsavedWork()) {
         cl_vUploadPlaceFile = projectKey(path);
         cl_vUploadPlace = p + 1;
         cl_fTabKapat(p);
@@ -622,7 +622,7 @@ void MainWindow::on_anatabFrame_tabCloseRequested(int index)
                            frame_uyar_2->y() < height() && cl_fQuestionTabPosition() == index - 1;
         if (asked) {
             // The question about this tab is up already: it is asked once.
-        } else if (editor && editor->cl_fHasUnsavedChanges()) {
+        } else if (editor && editor->cl_fHoldsUnsavedWork()) {
             cl_fSoruGoster(tr("Proje kaydedilsin mi?"), index, 2, tr("Evet"), tr("Hayır"), tr("İptal"),
                            QString());
         } else {
@@ -749,7 +749,7 @@ void MainWindow::on_buton_1_clicked()
         bool allSaved = true;
         for (_cl_LadderProjeTabItem *item : qAsConst(cl_oTabItems)) {
             _cl_editor *editor = item->cl_fEditor();
-            if (editor && editor->cl_fHasUnsavedChanges() && !cl_fProjeyiKaydet(item, true))
+            if (editor && editor->cl_fHoldsUnsavedWork() && !cl_fProjeyiKaydet(item, true))
                 allSaved = false;
         }
         cl_fSoruKapat();

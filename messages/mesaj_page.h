@@ -90,6 +90,10 @@ public:
     // Why the subject cell refuses a text on a channel (a Telegram bot
     // token in Latin-1), the text named; empty when it takes it.
     static QString cl_fSubjectRefusal(int channel, const QString &text);
+    // The recipient lines a channel's form shows (the first ones) and
+    // whether it shows the subject line: what its fields give the message.
+    static int cl_fShownRecipientCount(int channel);
+    static bool cl_fShowsSubject(int channel);
     // What a stored page holds that its cells and forms would refuse if it
     // were typed now, each naming the message, its cell and the reason: the
     // recipients, the subject, the items' property cells and the user's own
@@ -148,6 +152,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void cl_fBuildForm();

@@ -151,7 +151,13 @@ void _cl_kume_widget::on_pushButton_2_clicked()
 void _cl_kume_widget::on_tabWidget_currentChanged(int index)
 {
     if (index >= 0 && index < cl_vPages.size())
-        cl_vPages.at(index)->cl_fShowName();
+        cl_vPages.at(index)->cl_fRefreshName();
+}
+
+void _cl_kume_widget::cl_fTakeTyped()
+{
+    for (_cl_kume_page *page : qAsConst(cl_vPages))
+        page->cl_fTakeTypedName();
 }
 
 void _cl_kume_widget::cl_fKumeizleEkle()
@@ -166,7 +172,12 @@ void _cl_kume_widget::cl_fKumeizleEkle()
 
 void _cl_kume_widget::cl_fTabNameChanged(QString name)
 {
-    const int index = ui->tabWidget->currentIndex();
+    // The page that took the name, which need not be the one in front (a
+    // save takes the names typed on every page).
+    auto *page = qobject_cast<_cl_kume_page *>(sender());
+    const int index = page ? ui->tabWidget->indexOf(page) : ui->tabWidget->currentIndex();
+    if (index < 0)
+        return;
     emit cl_sKumeAdDegisti(ui->tabWidget->tabText(index), name);
     ui->tabWidget->setTabText(index, name);
 }

@@ -49,6 +49,9 @@ public:
     _cl_kume_page *cl_fAddGroup();
     // No groups and the counter at 0 (a project that could not be opened).
     void cl_fClear();
+    // Every group takes a name typed and not yet "Set" as "Set" takes it
+    // (a save, the window closing, the project closing).
+    void cl_fTakeTyped();
 
     QList<_cl_kume_page *> cl_vPages;
     int cl_vGroupCounter = 0;

@@ -229,12 +229,15 @@ void _cl_logtab::cl_fFormToVars()
 {
     if (cl_vLoading)
         return;
+    const QStringList before{cl_vFileName, cl_vRecordType, cl_vPeriod, cl_vRecordCount};
     cl_vFileName = ui->lineEdit->text();
     // The record type by its key, whatever language the list shows.
     const int kind = ui->comboBox->currentIndex();
     cl_vRecordType = kind >= 0 && kind < 2 ? QString::fromUtf8(kRecordKinds[kind]) : QString();
     cl_vPeriod = QString::number(ui->spinBox->value());
     cl_vRecordCount = QString::number(ui->spinBox_2->value());
+    if (before != QStringList{cl_vFileName, cl_vRecordType, cl_vPeriod, cl_vRecordCount})
+        emit cl_sDegisiklikVar();
 }
 
 void _cl_logtab::cl_fSave(QDataStream &stream) const
@@ -315,6 +318,7 @@ void _cl_logtab::cl_sCellValidate(int col, int row, QString value, QString indva
         cl_oEntries.at(row)->cl_vLabel = value.toUpper();
         if (value.toUpper() != value)
             cl_oGrid->cl_fSetEditStoredAs(value.toUpper());
+        emit cl_sDegisiklikVar();
     } else if (col == ColOperand) {
         // The controller logs a value by its type's format; it has none for
         // the other types.
@@ -326,6 +330,7 @@ void _cl_logtab::cl_sCellValidate(int col, int row, QString value, QString indva
         } else if (cl_oManager->cl_fFindOperand(value)) {
             cl_oEntries.at(row)->cl_vOperand = value;
             cl_oEntries.at(row)->cl_vLost = {}; // named anew by the user
+            emit cl_sDegisiklikVar();
         } else {
             const QString refusal = tr("Operand önceden tanımlanmış olmalıdır!");
             emit cl_fuyar(refusal, 1);
@@ -367,13 +372,16 @@ void _cl_logtab::on_pushButton_clicked()
 {
     cl_oEntries.append(new _cl_logEntry);
     cl_fAddEntryRow(QString(), QString(), cl_oEntries.size());
+    emit cl_sDegisiklikVar();
 }
 
 void _cl_logtab::on_pushButton_2_clicked()
 {
     const int row = cl_oGrid->cl_fCurrentRow();
-    if (row >= 0 && row < cl_oEntries.size())
+    if (row >= 0 && row < cl_oEntries.size()) {
         delete cl_oEntries.takeAt(row);
+        emit cl_sDegisiklikVar();
+    }
     cl_oGrid->cl_fRemoveCurrentRow();
 }
 
@@ -457,6 +465,7 @@ void _cl_logtab::on_pushButton_3_clicked()
         return;
     cl_fExchangeRows(a - 1, a);
     cl_fMakeCurrent(a - 1);
+    emit cl_sDegisiklikVar();
 }
 
 void _cl_logtab::on_pushButton_4_clicked()
@@ -466,6 +475,7 @@ void _cl_logtab::on_pushButton_4_clicked()
         return;
     cl_fExchangeRows(a, a + 1);
     cl_fMakeCurrent(a + 1);
+    emit cl_sDegisiklikVar();
 }
 
 } // namespace lumera

@@ -110,6 +110,9 @@ public slots:
 
 signals:
     void cl_fuyar(QString mesaj, int tip);
+    // The page's settings or entries changed by the user: the project holds
+    // more than its file.
+    void cl_sDegisiklikVar();
 
 private:
     void cl_fExchangeRows(int a, int b);

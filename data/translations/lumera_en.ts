@@ -5932,6 +5932,10 @@ The PLC is in Stop!</translation>
         <source>Alt program içeri aktarılmadı: %1 (%2).</source>
         <translation>The sub-program was not imported: %1 (%2).</translation>
     </message>
+    <message>
+        <source>Reddedilen girişler projeye alınmadı; alanların önceki değerleri kullanıldı:</source>
+        <translation>Refused entries were not taken into the project; their fields&apos; earlier values were used:</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_elektrikbaski</name>
@@ -7508,6 +7512,14 @@ input/output</translation>
     <message>
         <source>Proje özellikleri, &quot;Dosya yolu&quot; alanı: %1</source>
         <translation>Project properties, &quot;File path&quot; field: %1</translation>
+    </message>
+    <message>
+        <source>Geri yükleme açıkken şifre boş olamaz!</source>
+        <translation>The restore password cannot be empty while restore is enabled!</translation>
+    </message>
+    <message>
+        <source>Proje özellikleri, &quot;%1&quot; alanı: %2</source>
+        <translation>Project properties, field &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
@@ -9932,6 +9944,10 @@ The installed version starts.</translation>
     <message>
         <source>Test maili gönderilemez: %1</source>
         <translation>No test mail can be sent: %1</translation>
+    </message>
+    <message>
+        <source>Email adresi girilmelidir.</source>
+        <translation>An e-mail address must be entered.</translation>
     </message>
 </context>
 <context>

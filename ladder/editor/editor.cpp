@@ -212,6 +212,7 @@ _cl_editor::_cl_editor(int formatVersion, _cl_operandManager *operands, QWidget 
     // The PID commands offer the blocks there are, not those of the last save.
     connect(cl_oPidPanel, &_cl_pid_main_widget::cl_sBlocksChanged, this, &_cl_editor::cl_fUpdatePIDComboList);
     connect(cl_oKumeWidget, &_cl_kume_widget::cl_sDegisiklikvar, this, &_cl_editor::cl_fDegisikikOldu);
+    connect(cl_oLogTab, &_cl_logtab::cl_sDegisiklikVar, this, &_cl_editor::cl_fDegisikikOldu);
     connect(cl_oKumeWidget, &_cl_kume_widget::cl_sUyar, this, &_cl_editor::cl_fUyarSlot);
     // The notification messages keep their own block; a change of their
     // pages refreshes what the message command offers (and its code).

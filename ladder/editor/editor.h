@@ -197,6 +197,17 @@ public:
     // change, not recovered from a copy, the file there): a copy of that
     // file is a copy of the project.
     bool cl_fFileHoldsProject();
+    // What the project's forms hold that their records do not yet: the
+    // field the keyboard is in is left as a click elsewhere would leave it,
+    // and each form takes what was typed as its "Set" or "Tamam" takes it
+    // (a message's fields, a group's name, the project's properties).
+    // Refused, an entry stays in its field, marked, and counts among the
+    // standing refusals. Every save and every close question begins here.
+    void cl_fTakeTypedEntries();
+    // Whether closing the project would lose work: a change its file does
+    // not hold, or an entry refused in a form that still stands (typed
+    // entries taken first).
+    bool cl_fHoldsUnsavedWork();
     // Remembers the project as it stands as the one on disk (after a save).
     void cl_fRememberSavedState();
     // The same at the end of an open, taken from the stream the open read
@@ -864,6 +875,9 @@ public:
     // The project's forms the editor does not hold itself (the tab's
     // properties window), asked for the refusals that stand in them.
     std::function<QList<const QWidget *>()> cl_vOtherForms;
+    // Takes what is typed in the forms the editor does not hold itself (see
+    // cl_fTakeTypedEntries).
+    std::function<void()> cl_vTakeOtherForms;
     // 1 left, 0 right, -1 cancelled.
     std::function<int()> cl_vContactDirectionQuestion;
     // The password of a locked sub-program (false: cancelled).

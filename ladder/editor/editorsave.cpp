@@ -70,6 +70,9 @@ void _cl_editor::cl_fTellSaveResult(SaveResult result)
 
 _cl_editor::SaveResult _cl_editor::cl_fSaveToOwnFile()
 {
+    // What is typed is taken before the file is chosen: a path typed into
+    // the properties is where this save goes.
+    cl_fTakeTypedEntries();
     const QString target = cl_oProjeKunyesi.cl_vDosyaYolu;
     cl_vReplacedKeptAt.clear();
     cl_vNotSavedReason.clear();
@@ -234,6 +237,8 @@ void _cl_editor::cl_fProjeFarkliKaydet()
 
 _cl_editor::SaveResult _cl_editor::cl_fSaveAs()
 {
+    // Taken before the project's name and path become the chosen file's.
+    cl_fTakeTypedEntries();
     cl_vReplacedKeptAt.clear();
     cl_vNotSavedReason.clear();
     cl_vDialogAnsweredFile.clear();
@@ -293,6 +298,22 @@ _cl_editor::SaveResult _cl_editor::cl_fSaveAs()
         cl_oProjeKunyesi.cl_vDosyaYolu = previousPath;
     }
     return result;
+}
+
+void _cl_editor::cl_fTakeTypedEntries()
+{
+    // The tab's forms first: leaving the field the keyboard is in takes it
+    // in any page that takes its fields on leaving them.
+    if (cl_vTakeOtherForms)
+        cl_vTakeOtherForms();
+    cl_oMesajWidget->cl_fTakeTyped();
+    cl_oKumeWidget->cl_fTakeTyped();
+}
+
+bool _cl_editor::cl_fHoldsUnsavedWork()
+{
+    cl_fTakeTypedEntries();
+    return cl_fHasUnsavedChanges() || !cl_fStandingRefusals().isEmpty();
 }
 
 void _cl_editor::cl_fTellInFindList(const QString &text, int kind)

@@ -10,6 +10,7 @@
 #include "core/refusedmark.h"
 #include "tests/app/mainwindowfixture.h"
 #include "tests/app/projectopeninghelpers.h"
+#include "tests/app/projecttabsteps.h"
 #include "tests/support/testenvironment.h"
 
 #include <QCheckBox>
@@ -24,12 +25,6 @@ using namespace lumera;
 using namespace lumera::test;
 
 namespace {
-
-void finishSide(_cl_frmTaban *menu)
-{
-    finishAnimation(menu->cl_fAnimation());
-    flushDeletes();
-}
 
 // Replaces a field's text by typing, as a user does.
 void type(QLineEdit *field, const QString &text)

@@ -73,6 +73,7 @@
 #include "tables/workbook/workbook.h"
 #include "tests/app/mainwindowfixture.h"
 #include "tests/app/projectopeninghelpers.h"
+#include "tests/app/projecttabsteps.h"
 #include "tests/support/boundedchild.h"
 #include "tests/support/editorpages.h"
 #include "tests/support/fullfilesystem.h"
@@ -134,61 +135,6 @@ QStringList tabTexts(QTabWidget *tabs)
     for (int i = 0; i < tabs->count(); ++i)
         texts << tabs->tabText(i);
     return texts;
-}
-
-void finishSide(_cl_frmTaban *menu)
-{
-    finishAnimation(menu->cl_fAnimation());
-    flushDeletes();
-}
-
-// What the user does in a new project: the configuration window opened by
-// itself, the CPU of that model placed in it, the window closed with the
-// "Konfigürasyon" button.
-void placeCpu(_cl_LadderProjeTabItem *tab, const QString &model)
-{
-    cpusiniflari::kaydet();
-    _cl_frmTaban *menu = tab->cl_fSideMenu();
-    tab->cl_fKonfigTimer()->stop();
-    tab->cl_fTimerKonfigAc(); // what the timer runs
-    finishSide(menu);
-    QVERIFY(tab->cl_fKonfigForm()->isVisible());
-    QVERIFY(tab->cl_fEditor()->cl_oKonfig->cl_fModulEkle(model, 25) >= 0);
-    click(tab->cl_oKonfigButton->cl_oButon);
-    finishSide(menu);
-    QVERIFY(menu->cl_fIsClosed());
-}
-
-// The new project with the CPU placed as above, or null once placing it
-// failed (the failure is already reported).
-_cl_LadderProjeTabItem *withCpu(_cl_LadderProjeTabItem *tab, const QString &model)
-{
-    placeCpu(tab, model);
-    return QTest::currentTestFailed() ? nullptr : tab;
-}
-
-// "Mesaj tanımları" slid out and "Mesaj ekle" clicked: the new message
-// page, or null when the window or the page did not come.
-_cl_mesaj_page *addMessageInItsWindow(_cl_LadderProjeTabItem *tab)
-{
-    click(tab->cl_oMessageButton->cl_oButon);
-    finishSide(tab->cl_fSideMenu());
-    _cl_mesaj_ana_widget *panel = tab->cl_fEditor()->cl_fMesajWidget();
-    if (!panel->isVisible())
-        return nullptr;
-    click(panel->findChild<QPushButton *>(QStringLiteral("pushButton")));
-    return panel->cl_vPages.size() == 1 ? panel->cl_vPages.first() : nullptr;
-}
-
-// A new project with the CPU placed, its window active so that the keys go
-// where the user clicks; null once that failed (the failure is reported).
-_cl_LadderProjeTabItem *activeProjectWith(MainWindowFixture &f, const QString &name, const QString &model)
-{
-    _cl_LadderProjeTabItem *tab = withCpu(f.newQuietProject(name), model);
-    if (!tab)
-        return nullptr;
-    f.window->activateWindow();
-    return QTest::qWaitForWindowActive(f.window.get()) ? tab : nullptr;
 }
 
 // "Konfigürasyon" in the project's side menu, its window's sliding played
@@ -679,24 +625,18 @@ void TestProjectTab::aSaveTellsTheMessageFieldItDidNotTake()
     const QString path = f.projectPath(QStringLiteral("Pompa"));
     _cl_mesaj_page *page = addMessageInItsWindow(tab);
     QVERIFY(page);
-    const auto typeAndLeave = [page](const char *field, const QString &text) {
-        auto *line = page->findChild<QLineEdit *>(QLatin1String(field));
-        QVERIFY(line && line->isVisible());
-        QTest::mouseClick(line, Qt::LeftButton);
-        QTRY_VERIFY(line->hasFocus());
-        QTest::keyClicks(line, text);
-        QTest::keyClick(line, Qt::Key_Tab);
-        QTRY_VERIFY(!line->hasFocus());
+    const auto typeAndLeaveField = [page](const char *field, const QString &text) {
+        typeAndLeave(page->findChild<QLineEdit *>(QLatin1String(field)), text);
     };
     const QString reason = QStringLiteral("Yanlış email formatı :abc");
-    typeAndLeave("line_alici1", QStringLiteral("abc"));
+    typeAndLeaveField("line_alici1", QStringLiteral("abc"));
     auto *first = page->findChild<QLineEdit *>(QStringLiteral("line_alici1"));
     QCOMPARE(first->text(), QStringLiteral("abc"));
     QCOMPARE(_cl_refusedMark::cl_fReason(first), reason);
     QTRY_COMPARE(_cl_refusalNote::cl_fShown(first), reason);
     QTRY_VERIFY(bannerPlainText(f.window.get()).contains(reason));
-    typeAndLeave("line_alici3", QStringLiteral("ops@example.com"));
-    typeAndLeave("line_konu", QStringLiteral("Pump alarm"));
+    typeAndLeaveField("line_alici3", QStringLiteral("ops@example.com"));
+    typeAndLeaveField("line_konu", QStringLiteral("Pump alarm"));
     QCOMPARE(first->text(), QStringLiteral("abc"));
     QVERIFY(_cl_refusedMark::cl_fIsMarked(first));
 

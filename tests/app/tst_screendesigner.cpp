@@ -742,6 +742,78 @@ private slots:
         designer->services().setDialogs(nullptr);
     }
 
+    void aSaveTakesWhatAnOpenPropertyDialogHolds_data()
+    {
+        QTest::addColumn<bool>("closing"); // the tab's close question's "Evet", else Ctrl+S
+        QTest::newRow("Ctrl+S") << false;
+        QTest::newRow("the close question") << true;
+    }
+
+    // "Ön Ek" of the value display typed in its open property dialog, never
+    // "Tamam": Ctrl+S from the field, or the tab's cross (which asks for
+    // it) and "Evet", applies it as "Tamam" would and the file holds it;
+    // nothing else is asked, and after Ctrl+S the dialog stays open.
+    void aSaveTakesWhatAnOpenPropertyDialogHolds()
+    {
+        QFETCH(bool, closing);
+        MainWindowFixture f(QSize(1280, 800));
+        _cl_LadderProjeTabItem *tab = f.openSampleProject();
+        QVERIFY(tab);
+        const QString path = f.projects.path() + QStringLiteral("/PanelOrnegi.zpr");
+        QVERIFY(tab->cl_fEditor()->cl_fProjeKaydetDosya(path));
+        QVERIFY(!tab->cl_fEditor()->cl_fHasUnsavedChanges());
+        f.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        AnsweringDialogs dialogs;
+        SceneWidget *designer = openAnsweringDesigner(tab, dialogs);
+        ValueDisplay *value = nullptr;
+        for (Element *element : designer->currentScene()->elementsBottomUp())
+            if (element->kind == Element::ValueDisplayKind)
+                value = static_cast<ValueDisplay *>(element);
+        QVERIFY(value);
+        designer->currentScene()->clearSelection();
+        clickScene(designer, value->mapToScene(value->innerRect().center()));
+        clickScene(designer, handleMiddle(designer, value, 2));
+        QWidget *dialog = value->dialogWidget();
+        QVERIFY(dialog->isVisible());
+        QTabBar *bar = value->tabs()->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(2).center());
+        auto *prefix = dialog->findChild<QLineEdit *>(QStringLiteral("prefixLine"));
+        qobject_cast<QScrollArea *>(value->tabs()->currentWidget())->ensureWidgetVisible(prefix);
+        QTest::mouseClick(prefix, Qt::LeftButton);
+        QTRY_VERIFY(prefix->hasFocus());
+        prefix->selectAll();
+        QTest::keyClicks(prefix, QStringLiteral("Sicaklik="));
+        QVERIFY(value->hasPendingEdits());
+        if (closing) {
+            QTabWidget *tabs = f.window->cl_fTabs();
+            f.finishBanner();
+            QWidget *cross = tabs->tabBar()->tabButton(tabs->indexOf(tab), QTabBar::RightSide);
+            QTest::mouseClick(cross, Qt::LeftButton, Qt::NoModifier, cross->rect().center());
+            QVERIFY(f.window->cl_fQuestionBanner()->isVisible());
+            QVERIFY(f.window->cl_fQuestionLabel()->text().contains(QStringLiteral("Proje kaydedilsin mi?")));
+            // Asked for what the dialog held: taken, as the save will write it.
+            QCOMPARE(value->numberProperty->prefix, QStringLiteral("Sicaklik="));
+            const QByteArray section = sectionOf(designer);
+            f.finishBanner();
+            click(f.window->cl_fQuestionButton(1));
+            f.finishBanner();
+            flushDeletes();
+            QVERIFY(f.window->cl_fTabItems().isEmpty());
+            QVERIFY(fileBytes(path).contains(section));
+            QCOMPARE(dialogs.asked, 0);
+            return;
+        }
+        QTest::keyClick(prefix, Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(f.window->cl_fWarningLabel()->text().contains(QStringLiteral("Kaydedildi")));
+        QCOMPARE(value->numberProperty->prefix, QStringLiteral("Sicaklik="));
+        QVERIFY(!value->hasPendingEdits());
+        QVERIFY(dialog->isVisible());
+        QVERIFY(fileBytes(path).contains(sectionOf(designer)));
+        QCOMPARE(dialogs.asked, 0);
+        designer->services().setDialogs(nullptr);
+    }
+
     // Applying a property dialog changes only what the user edited on it,
     // whichever tab that was on and whichever tabs were never looked at: a
     // text keeps its texts and a value display its value format when only

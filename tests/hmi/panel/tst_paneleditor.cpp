@@ -182,8 +182,10 @@ void packageIsRefusedAndItsFindingLeadsBack(PanelWindow &window, _cl_layer *scre
 {
     _cl_editor *editor = window.editor;
     window.pressPackageButton();
-    QTRY_VERIFY2(window.project.warned(QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1),
-                 qPrintable(window.project.cl_vWarnings.value(0).first));
+    QTRY_VERIFY2(
+        !window.project.warnedFirst(QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1)
+             .isEmpty(),
+        qPrintable(window.project.cl_vWarnings.value(0).first));
     QVERIFY(!QFileInfo::exists(window.project.path("Pano.lin")));
     QVERIFY(!editor->cl_fCodeGenerator()->cl_vGeneratedCode.contains(absentCode));
 
@@ -310,7 +312,8 @@ void TestPanelEditor::aMistypedOperandLeadsBackToTheObject()
 
     window.pressPackageButton();
     QVERIFY(!QFileInfo::exists(window.project.path("Pano.lin")));
-    QVERIFY(window.project.warned(QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1));
+    QVERIFY(!window.project.warnedFirst(QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1)
+                 .isEmpty());
 
     // Back on the main page, the user clicks the screen's line.
     editor->cl_fOpenProjectItem(editor->cl_fItemOfLayer(editor->cl_oLayerList.first()));

@@ -423,7 +423,9 @@ private slots:
         const QString name = editor->cl_vCProgramListesi.last()->cl_vAd;
         editor->cl_vPackageFileQuestion = [&](const QString &) { return window.project.path("Hat.lin"); };
         QTest::mouseClick(toolButton(editor, QStringLiteral("Derlenmiş dosya üret")), Qt::LeftButton);
-        QVERIFY(window.project.warned(QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1));
+        QVERIFY(
+            !window.project.warnedFirst(QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1)
+                 .isEmpty());
         QVERIFY(!QFileInfo::exists(window.project.path("Hat.lin")));
         // Back on the main page, the user clicks the compiler's line.
         editor->cl_fOpenProjectItem(editor->cl_fItemOfLayer(editor->cl_oLayerList.first()));
@@ -494,7 +496,9 @@ private slots:
 
         editor->cl_vPackageFileQuestion = [&](const QString &) { return window.project.path("Hat.lin"); };
         QTest::mouseClick(toolButton(editor, QStringLiteral("Derlenmiş dosya üret")), Qt::LeftButton);
-        QVERIFY(window.project.warned(QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1));
+        QVERIFY(
+            !window.project.warnedFirst(QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1)
+                 .isEmpty());
 
         _cl_findlist *findList = editor->cl_oFindList;
         findList->resize(400, 500);
@@ -533,7 +537,9 @@ private slots:
         page->cl_fConnectToRail(contact->cl_vItemNo, true);
         editor->cl_vPackageFileQuestion = [&](const QString &) { return window.project.path("Hat.lin"); };
         QTest::mouseClick(toolButton(editor, QStringLiteral("Derlenmiş dosya üret")), Qt::LeftButton);
-        QVERIFY(window.project.warned(QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1));
+        QVERIFY(
+            !window.project.warnedFirst(QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1)
+                 .isEmpty());
         QVERIFY(!QFileInfo::exists(window.project.path("Hat.lin")));
         QVERIFY(!QFileInfo::exists(cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("compiler/ladder.o")));
 
@@ -708,7 +714,8 @@ private slots:
         editor->cl_vPackageFileQuestion = [&](const QString &) { return window.project.path("Hat.lin"); };
         QTest::mouseClick(toolButton(editor, QStringLiteral("Derlenmiş dosya üret")), Qt::LeftButton);
         QTRY_VERIFY2(
-            window.project.warned(QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1),
+            !window.project.warnedFirst(QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1)
+                 .isEmpty(),
             qPrintable(window.project.cl_vWarnings.value(0).first));
         QVERIFY(!QFileInfo::exists(window.project.path("Hat.lin")));
         QVERIFY(!editor->cl_vBusy);
