@@ -330,6 +330,11 @@ void _cl_LadderProjeTabItem::cl_fTabKur(bool existing, int formatVersion)
             &_cl_editor::cl_fsetEnableSaveButonlar);
     // A find-list line of a message page slides the message window out.
     connect(editor, &_cl_editor::cl_sMesajPenceresiAc, this, &_cl_LadderProjeTabItem::cl_fMesajPenceresiAc);
+    // So do those of a data-log, PID or operand table cell their windows.
+    connect(editor, &_cl_editor::cl_sLogPenceresiAc, this, [this] { cl_fYanPencereAc(cl_oLogButton); });
+    connect(editor, &_cl_editor::cl_sPidPenceresiAc, this, [this] { cl_fYanPencereAc(cl_oPidButton); });
+    connect(editor, &_cl_editor::cl_sOperandPenceresiAc, this,
+            [this] { cl_fYanPencereAc(cl_oOperandButton); });
     connect(cl_oKonfigButton, &_botonformitem::pencereclosed, editor, &_cl_editor::cl_fKonfigKomutlarYukle);
     connect(cl_oKonfigButton, &_botonformitem::pencereclosed, this,
             &_cl_LadderProjeTabItem::cl_fKonfigPencereKapandi);
@@ -506,12 +511,17 @@ void _cl_LadderProjeTabItem::cl_fHatalarTabAc()
 
 void _cl_LadderProjeTabItem::cl_fMesajPenceresiAc()
 {
-    if (!cl_oMessageButton || !cl_oMessageButton->cl_oButon)
+    cl_fYanPencereAc(cl_oMessageButton);
+}
+
+void _cl_LadderProjeTabItem::cl_fYanPencereAc(_botonformitem *item)
+{
+    if (!item || !item->cl_oButon)
         return;
-    if (cl_oSideMenu->cl_fCurrentItem() == cl_oMessageButton && cl_oSideMenu->cl_fIsOpen())
+    if (cl_oSideMenu->cl_fCurrentItem() == item && cl_oSideMenu->cl_fIsOpen())
         return;
     // As the user opens it; another window out slides back first.
-    cl_oMessageButton->cl_oButon->click();
+    item->cl_oButon->click();
 }
 
 void _cl_LadderProjeTabItem::cl_fPropertyTapGoster()

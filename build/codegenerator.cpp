@@ -93,6 +93,16 @@ void _cl_codeGenerator::cl_fBuildFinding(int page, int item, const QString &text
     cl_vHost->cl_fAddFindEntry(page, item, text, kind);
 }
 
+void _cl_codeGenerator::cl_fCellBuildError(int kind, int first, int row, int column, const QString &text)
+{
+    if (cl_vReported.contains(text))
+        return;
+    cl_vReported.insert(text);
+    cl_vBuildErrors.append(text);
+    cl_vBuildFindings.append({first, row, text, kind, column});
+    cl_vHost->cl_fAddCellFindEntry(first, row, column, text, kind);
+}
+
 void _cl_codeGenerator::cl_fBuildNote(int page, int item, const QString &key, const QString &text)
 {
     if (cl_vNoted.contains(key))

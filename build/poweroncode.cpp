@@ -6,6 +6,7 @@
 #include "build/codetemplates.h"
 #include "core/commanddef.h"
 #include "core/datatype.h"
+#include "core/errorlist.h"
 #include "core/globalenv.h"
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
@@ -124,12 +125,13 @@ void _cl_codeGenerator::cl_fDataLogInitCode()
             continue;
         const QString format = logFormat(operand->cl_vDataType);
         if (format.isEmpty()) {
-            // Named with its row, as its cell would have refused it.
+            // Named with its row, as its cell would have refused it, and
+            // leading to it.
             const QString finding = cl_fLogTypeFinding(row, operand);
-            cl_fBuildError(-1, -1,
-                           finding.isEmpty() ? tr("Veri kaydı: %1 operandının tipi kaydedilemez (%2).")
-                                                   .arg(operand->cl_vName, operand->cl_vDataType)
-                                             : finding);
+            cl_fCellBuildError(_cl_errorList::KindDataLogCell, -1, row, _cl_logtab::cl_ePlaceOperand,
+                               finding.isEmpty() ? tr("Veri kaydı: %1 operandının tipi kaydedilemez (%2).")
+                                                       .arg(operand->cl_vName, operand->cl_vDataType)
+                                                 : finding);
             continue;
         }
         const QString value = cl_fCheckedExpression(operand);

@@ -755,7 +755,7 @@ private slots:
         askPackageRefused(window, &shown);
         if (QTest::currentTestFailed())
             return;
-        const QString finding = QStringLiteral("Log ayarları, \"0\" satırı, \"Etiket\" sütunu: %1 \"%2\"")
+        const QString finding = QStringLiteral("Log ayarları, \"1\" satırı, \"Etiket\" sütunu: %1 \"%2\"")
                                     .arg(_cl_logtab::cl_fLabelRefusal(label), label);
         QVERIFY2(shown.contains(finding), qPrintable(shown.join('|')));
     }
@@ -820,7 +820,7 @@ private slots:
         for (int i = 0; i < findList->listWidget->count(); ++i)
             shown << findList->listWidget->item(i)->text();
         const QString finding =
-            QStringLiteral("Log ayarları, \"1\" satırı, \"Operand\" sütunu: Kod Byte tipinde; "
+            QStringLiteral("Log ayarları, \"2\" satırı, \"Operand\" sütunu: Kod Byte tipinde; "
                            "burası yalnızca Bit, Word, Double word, Integer, Real tipinde "
                            "bir operand alır.");
         QCOMPARE(shown.count(finding), 1);
