@@ -373,6 +373,19 @@ RefusedPlace makeRefusal(_cl_editor *editor, Refusal refusal)
     return place;
 }
 
+// The message panel shown at 1024 x 700 and a page added with its "Mesaj
+// ekle" button: the new page, or null when it did not come.
+_cl_mesaj_page *addShownMessagePage(_cl_editor *editor)
+{
+    _cl_mesaj_ana_widget *panel = editor->cl_fMesajWidget();
+    panel->resize(1024, 700);
+    panel->show();
+    if (!QTest::qWaitForWindowExposed(panel))
+        return nullptr;
+    QTest::mouseClick(panel->findChild<QPushButton *>(QStringLiteral("pushButton")), Qt::LeftButton);
+    return panel->cl_vPages.isEmpty() ? nullptr : panel->cl_vPages.last();
+}
+
 // Types a C program into a new C program item of the project.
 int addCProgram(BuildWindow &window, const QString &text)
 {
@@ -888,13 +901,8 @@ private slots:
         const auto unset = qScopeGuard([] { cl_oGlobalEnv->cl_vMailRelayAddress.clear(); });
         BuildWindow window;
         _cl_editor *editor = window.editor;
-        _cl_mesaj_ana_widget *panel = editor->cl_fMesajWidget();
-        panel->resize(1024, 700);
-        panel->show();
-        QVERIFY(QTest::qWaitForWindowExposed(panel));
-        QTest::mouseClick(panel->findChild<QPushButton *>(QStringLiteral("pushButton")), Qt::LeftButton);
-        _cl_mesaj_page *page = panel->cl_vPages.last();
-        QVERIFY(page->cl_fUi());
+        _cl_mesaj_page *page = addShownMessagePage(editor);
+        QVERIFY(page && page->cl_fUi());
         auto *telegram = page->findChild<QRadioButton *>(QStringLiteral("radio_telegram"));
         QVERIFY(telegram && telegram->isVisible());
         QTest::mouseClick(telegram, Qt::LeftButton, Qt::NoModifier, QPoint(8, telegram->height() / 2));
@@ -982,14 +990,9 @@ private slots:
         QFETCH(bool, imported);
         BuildWindow window;
         _cl_editor *editor = window.editor;
-        _cl_mesaj_ana_widget *panel = editor->cl_fMesajWidget();
-        panel->resize(1024, 700);
-        panel->show();
-        QVERIFY(QTest::qWaitForWindowExposed(panel));
-        // "Mesaj ekle"
-        QTest::mouseClick(panel->findChild<QPushButton *>(QStringLiteral("pushButton")), Qt::LeftButton);
-        QCOMPARE(panel->cl_vPages.size(), 1);
-        _cl_mesaj_page *page = panel->cl_vPages.last();
+        _cl_mesaj_page *page = addShownMessagePage(editor);
+        QVERIFY(page);
+        QCOMPARE(editor->cl_fMesajWidget()->cl_vPages.size(), 1);
         page->cl_vChannel = channel;
         page->cl_vRecipients[0] = channel == 0   ? QStringLiteral("(532)123 45 67")
                                   : channel == 4 ? QStringLiteral("11")
