@@ -154,16 +154,20 @@ void _cl_codeGenerator::cl_fRecheckGroupCells()
         return;
     // A member of another type would be reached through a pointer of the
     // group's type; a member without its operand is told by the validation.
-    for (const _cl_kume_page *group : groups->cl_vPages) {
+    for (int index = 0; index < groups->cl_vPages.size(); ++index) {
+        const _cl_kume_page *group = groups->cl_vPages.at(index);
         const QString type = group->cl_fElementType();
         for (int position = 0; position < group->cl_vMembers.size(); ++position) {
             const QString &member = group->cl_vMembers.at(position);
             const _cl_operandDataDeger *operand = manager->cl_fFindOperand(member);
+            // Leads to the member's row of the group's page.
             if (operand && operand->cl_vDataType != type)
-                cl_fCellFinding(tr("Küme \"%1\"").arg(group->cl_fGroupName()), QString::number(position),
-                                tr("Operand"),
-                                _cl_kume_page::tr("%1 %2 tipinde; bu kümenin elemanları %3 tipinde.")
-                                    .arg(member, operand->cl_vDataType, type));
+                cl_fPlaceFinding(
+                    _cl_errorList::KindGroupCell, index, position, 1,
+                    cl_fCellText(tr("Küme \"%1\"").arg(group->cl_fGroupName()), QString::number(position),
+                                 tr("Operand"),
+                                 _cl_kume_page::tr("%1 %2 tipinde; bu kümenin elemanları %3 tipinde.")
+                                     .arg(member, operand->cl_vDataType, type)));
         }
     }
 }

@@ -380,17 +380,21 @@ bool _cl_codeGenerator::cl_fValidateProgram()
     // Operand groups.
     if (const _cl_kume_widget *groups = cl_vHost->cl_fKumeWidget()) {
         const _cl_operandManager *manager = cl_vHost->cl_fBuildOperandManager();
-        for (const _cl_kume_page *group : groups->cl_vPages) {
+        // Each leads to the group's page, at the member it names.
+        for (int index = 0; index < groups->cl_vPages.size(); ++index) {
+            const _cl_kume_page *group = groups->cl_vPages.at(index);
             if (group->cl_vMembers.isEmpty())
-                cl_fGeneralFinding(tr("Küme içinde en az 2 eleman tanımlayınız! \n Küme :") +
-                                   QLatin1Char('"') + group->cl_fGroupName() + QLatin1Char('"'));
+                cl_fPlaceFinding(_cl_errorList::KindGroupCell, index, -1, -1,
+                                 tr("Küme içinde en az 2 eleman tanımlayınız! \n Küme :") + QLatin1Char('"') +
+                                     group->cl_fGroupName() + QLatin1Char('"'));
             // A member without its operand (emptied when the operand was
             // deleted) would be a null pointer in the group's array.
             for (int position = 0; position < group->cl_vMembers.size(); ++position)
                 if (!manager || !manager->cl_fFindOperand(group->cl_vMembers.at(position)))
-                    cl_fGeneralFinding(tr("Küme \"%1\": %2 numaralı elemanın operandı yok!")
-                                           .arg(group->cl_fGroupName())
-                                           .arg(position));
+                    cl_fPlaceFinding(_cl_errorList::KindGroupCell, index, position, 1,
+                                     tr("Küme \"%1\": %2 numaralı elemanın operandı yok!")
+                                         .arg(group->cl_fGroupName())
+                                         .arg(position));
         }
     }
 

@@ -23,6 +23,7 @@ public:
         KindDataLogCell = 5, // (-1, row of the data log's table or -1, _cl_logtab::Place)
         KindPidCell = 6,     // (place of the block in the PID panel, row key, column)
         KindOperandCell = 7, // (-1, slot of the operand, column of the operand table)
+        KindGroupCell = 8,   // (place of the group among the groups, member's position or -1, column)
     };
     // What a line tells: a plain line, a warning the work went on past, or
     // an error that stopped it.

@@ -1079,6 +1079,7 @@ signals:
     void cl_sLogPenceresiAc();
     void cl_sPidPenceresiAc();
     void cl_sOperandPenceresiAc();
+    void cl_sKumePenceresiAc();
     // A line for the status panel's log (the portal upload's progress).
     void cl_sStatusLog(const QString &text);
 
@@ -1228,6 +1229,9 @@ public slots:
     void cl_fLogHucresiAc(int row, int place);
     void cl_fPidHucresiAc(int block, int key, int column);
     void cl_fOperandHucresiAc(int slot, int column);
+    // The same for a member of an operand group (the group's place among the
+    // groups, the member's position or -1).
+    void cl_fKumeHucresiAc(int group, int position);
     void cl_fUpdateDisabledOperansd();
     int cl_fUstBolumindexnoVerClassidden(int layerclassid);
 

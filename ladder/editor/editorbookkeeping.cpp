@@ -13,6 +13,7 @@
 #include "ladder/scene/object.h"
 #include "link/pid/pid_main_widget.h"
 #include "messages/mesaj_ana_widget.h"
+#include "tables/kumewidget.h"
 #include "tables/logtab.h"
 #include "tables/oprtablowidget.h"
 
@@ -285,6 +286,16 @@ void _cl_editor::cl_fOperandHucresiAc(int slot, int column)
         return;
     page->cl_fShowCell(operand->cl_vName, column);
     emit cl_sOperandPenceresiAc();
+}
+
+void _cl_editor::cl_fKumeHucresiAc(int group, int position)
+{
+    // A group deleted since the build leaves nothing to show.
+    _cl_kume_widget *groups = cl_fKumeWidget();
+    if (!groups || group < 0 || group >= groups->cl_vPages.size())
+        return;
+    groups->cl_fShowMember(group, position);
+    emit cl_sKumePenceresiAc();
 }
 
 } // namespace lumera

@@ -513,6 +513,9 @@ void _cl_findlist::on_listWidget_clicked(const QModelIndex &index)
     case KindOperandCell:
         emit cl_sOperandHucresiAc(entry->cl_vSecond, entry->cl_vColumn);
         break;
+    case KindGroupCell:
+        emit cl_sKumeHucresiAc(entry->cl_vFirst, entry->cl_vSecond);
+        break;
     default:
         break;
     }

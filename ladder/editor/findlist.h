@@ -98,6 +98,9 @@ signals:
     void cl_sPidHucresiAc(int block, int row, int column);
     // A line of an operand table cell (the operand's slot, the column) was clicked.
     void cl_sOperandHucresiAc(int slot, int column);
+    // A line of an operand group (its place among the groups, the member's
+    // position or -1) was clicked.
+    void cl_sKumeHucresiAc(int group, int position);
     // "Listele" of the errors tab: the pre-build pass fills the list.
     void cl_fSigCompile();
     // The list was emptied.

@@ -652,6 +652,9 @@ void TestProjectTab::aCellFindingOpensItsPageAtTheCell_data()
         << "pid"
         << "Kazan, \"Proses değeri\" satırı, \"Operand\" sütunu: CPU_IP1 Bit tipinde; burası yalnızca "
            "Integer tipinde bir operand alır.";
+    QTest::newRow("a group member without its operand")
+        << "group"
+        << "Küme \"Kume1\": 1 numaralı elemanın operandı yok!";
     QTest::newRow("an operand's power-on value")
         << "power-on"
         << "Operandlar, \"Oran\" satırı, \"Açılış değeri\" sütunu: " +
@@ -730,6 +733,19 @@ void TestProjectTab::aCellFindingOpensItsPageAtTheCell()
         view = editor->cl_fPidPanel()->cl_fTab(0)->cl_oTable->cl_oView;
         row = _cl_wPIDTab::cl_eProcess;
         column = _cl_wPIDTab::cl_eColOperand;
+    } else if (place == QLatin1String("group")) {
+        // A second group, whose second member's operand is gone.
+        _cl_kume_widget *groups = editor->cl_fKumeWidget();
+        groups->cl_fAddGroup();
+        _cl_kume_page *group = groups->cl_fAddGroup();
+        QCOMPARE(group->cl_fGroupName(), QStringLiteral("Kume1"));
+        group->cl_vMembers = QStringList{QStringLiteral("Sicaklik"), QStringLiteral("Yok")};
+        groups->cl_vPages.first()->cl_vMembers =
+            QStringList{QStringLiteral("Sicaklik"), QStringLiteral("Sicaklik")};
+        button = tab->cl_oGroupButton;
+        view = group->cl_oGrid->cl_oView;
+        row = 1;
+        column = 1;
     } else {
         declare(QStringLiteral("Oran"), QStringLiteral("Real"), QStringLiteral("1e39"));
         operands->cl_fRefreshCompleter();
@@ -741,7 +757,7 @@ void TestProjectTab::aCellFindingOpensItsPageAtTheCell()
 
     // Another window is out: the finding's window takes its place.
     _cl_frmTaban *menu = tab->cl_fSideMenu();
-    click(tab->cl_oGroupButton->cl_oButon);
+    click((place == QLatin1String("group") ? tab->cl_oLogButton : tab->cl_oGroupButton)->cl_oButon);
     finishSide(menu);
     QVERIFY(menu->cl_fIsOpen());
     auto *list = tab->cl_fFindList()->findChild<QListWidget *>(QStringLiteral("listWidget"));
