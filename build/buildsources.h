@@ -37,6 +37,8 @@ public:
     // pages. Making it gives the page's non-retentive operands their
     // power-on texts as initial values.
     virtual std::unique_ptr<_cl_pidBlockInfo> cl_fPIDBlockInfo(int i) = 0;
+    // The column of a page's table that names each row's operand.
+    static constexpr int cl_cOperandColumn = 1;
     // A cell of a page that holds what it would refuse if it were typed now
     // (a project saved by an earlier version): the page's place, the row
     // (its key) and the column, and the text naming them with the cell's

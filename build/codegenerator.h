@@ -89,6 +89,9 @@ public:
     // _cl_errorList, with its first number, row and column. Entered once per
     // build and text, and kept as build errors are.
     void cl_fCellBuildError(int kind, int first, int row, int column, const QString &text);
+    // The build error of an operand whose name C cannot take, leading to its
+    // name in the operand table (the operand's slot; -1: found by the name).
+    void cl_fNameFinding(int slot, const QString &name);
     bool cl_fHasBuildErrors() const { return !cl_vBuildErrors.isEmpty(); }
     // A line of the find list about something the build went on past (kind
     // 0 at an object, else -1), entered once per build for one key however

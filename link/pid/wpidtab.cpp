@@ -603,6 +603,9 @@ QList<_cl_pidPageSource::StoredCell> _cl_wPIDTab::cl_fStoredCells() const
     return refusals;
 }
 
+static_assert(_cl_wPIDTab::cl_eColOperand == _cl_pidPageSource::cl_cOperandColumn,
+              "the build names a row's operand by this column");
+
 QStringList _cl_wPIDTab::cl_fStoredCellRefusals() const
 {
     QStringList texts;

@@ -3,6 +3,7 @@
 // markers of the module classes, firmware, the object checks and where they
 // stop), the form of the findings, and what generating the text found.
 #include "build/buildsources.h"
+#include "core/errorlist.h"
 #include "core/globalenv.h"
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
@@ -502,7 +503,9 @@ void TestValidation::whatGeneratingFoundBlocks()
     p.cl_vOperands->cl_fAddUniqueName(QStringLiteral("CPUModulvar"));
     QVERIFY(!p.cl_vGen.cl_fValidateProgram());
     QCOMPARE(p.findingTexts(), QStringList({"Operand adı C'de kullanılamaz: iki kelime"}));
-    QCOMPARE(p.cl_vFindings.first().kind, -1);
+    // Entered again where it leads: the operand's name in the operand table.
+    QCOMPARE(p.cl_vFindings.first().kind, int(_cl_errorList::KindOperandCell));
+    QCOMPARE(p.cl_vOperands->cl_vSlots[p.cl_vFindings.first().item]->cl_vName, QStringLiteral("iki kelime"));
 }
 
 // What a stored project or an import brings is held to the rules its cells
