@@ -361,8 +361,6 @@ private:
     void cl_fRecheckOperandCells();
     void cl_fRecheckLogCells();
     void cl_fRecheckGroupCells();
-    void cl_fCellFinding(const QString &page, const QString &row, const QString &column,
-                         const QString &reason);
     static QString cl_fCellText(const QString &page, const QString &row, const QString &column,
                                 const QString &reason);
     // A finding that leads to a cell or field of a side page (a cell kind of

@@ -36,12 +36,6 @@ void _cl_codeGenerator::cl_fRecheckStoredCells()
     cl_fRecheckGroupCells();
 }
 
-void _cl_codeGenerator::cl_fCellFinding(const QString &page, const QString &row, const QString &column,
-                                        const QString &reason)
-{
-    cl_fGeneralFinding(cl_fCellText(page, row, column, reason));
-}
-
 QString _cl_codeGenerator::cl_fCellText(const QString &page, const QString &row, const QString &column,
                                         const QString &reason)
 {
