@@ -355,6 +355,12 @@ void _cl_LadderProjeTabItem::cl_fTabKur(bool existing, int formatVersion)
             &_cl_editor::cl_fsetEnableSaveButonlar);
     // A find-list line of a message page slides the message window out.
     connect(editor, &_cl_editor::cl_sMesajPenceresiAc, this, &_cl_LadderProjeTabItem::cl_fMesajPenceresiAc);
+    // So do those of a data-log, PID, operand table or group cell their windows.
+    connect(editor, &_cl_editor::cl_sLogPenceresiAc, this, [this] { cl_fYanPencereAc(cl_oLogButton); });
+    connect(editor, &_cl_editor::cl_sPidPenceresiAc, this, [this] { cl_fYanPencereAc(cl_oPidButton); });
+    connect(editor, &_cl_editor::cl_sOperandPenceresiAc, this,
+            [this] { cl_fYanPencereAc(cl_oOperandButton); });
+    connect(editor, &_cl_editor::cl_sKumePenceresiAc, this, [this] { cl_fYanPencereAc(cl_oGroupButton); });
     connect(cl_oKonfigButton, &_botonformitem::pencereclosed, editor, &_cl_editor::cl_fKonfigKomutlarYukle);
     connect(cl_oKonfigButton, &_botonformitem::pencereclosed, this,
             &_cl_LadderProjeTabItem::cl_fKonfigPencereKapandi);
@@ -535,12 +541,17 @@ void _cl_LadderProjeTabItem::cl_fHatalarTabAc()
 
 void _cl_LadderProjeTabItem::cl_fMesajPenceresiAc()
 {
-    if (!cl_oMessageButton || !cl_oMessageButton->cl_oButon)
+    cl_fYanPencereAc(cl_oMessageButton);
+}
+
+void _cl_LadderProjeTabItem::cl_fYanPencereAc(_botonformitem *item)
+{
+    if (!item || !item->cl_oButon)
         return;
-    if (cl_oSideMenu->cl_fCurrentItem() == cl_oMessageButton && cl_oSideMenu->cl_fIsOpen())
+    if (cl_oSideMenu->cl_fCurrentItem() == item && cl_oSideMenu->cl_fIsOpen())
         return;
     // As the user opens it; another window out slides back first.
-    cl_oMessageButton->cl_oButon->click();
+    item->cl_oButon->click();
 }
 
 void _cl_LadderProjeTabItem::cl_fPropertyTapGoster()

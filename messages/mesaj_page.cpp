@@ -61,6 +61,9 @@ _cl_mesaj_page::_cl_mesaj_page(_cl_operandManager *manager, int number, QWidget 
     cl_vName = tr("Mesaj") + QString::number(number);
     // Until the form takes it in, the composer only holds the message.
     cl_oMessageComposer->hide();
+    // Its capacity counts what the build counts on this page's route, with
+    // the relay setting in effect when it counts.
+    cl_oMessageComposer->cl_fSetRouteBounds([this] { return cl_fRouteBounds(_cl_relaySetting::cl_fRead()); });
     cl_fUpdateUi();
 }
 
@@ -618,6 +621,9 @@ void _cl_mesaj_page::on_settingsmail_clicked()
 {
     auto *dialog = new smtpsetting(cl_oMailObject, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // The account goes into the relay's D1 field, and the choice of server
+    // picks the route: the capacity counts again once they are set.
+    connect(dialog, &QDialog::finished, cl_fComposer(), &_cl_mesajWidget::cl_fMakeBufferCalculation);
     dialog->setModal(true);
     dialog->show();
 }
@@ -711,12 +717,31 @@ int _cl_mesaj_page::cl_fRequestBodyBound(const _cl_relayReading &relay)
     return _cl_messageCode::cl_fFormText(input).toLatin1().size() + cl_fTextBound(3);
 }
 
+QList<_cl_mesajWidget::Bound> _cl_mesaj_page::cl_fRouteBounds(const _cl_relayReading &relay)
+{
+    QList<_cl_mesajWidget::Bound> bounds;
+    if (_cl_messageCode::cl_fIsSerialRoute(cl_vChannel, cl_oMailObject->cl_vUseKybServer))
+        bounds.append(
+            {tr("İstek gövdesi"), cl_fRequestBodyBound(relay), _cl_messageCode::cl_cMaxRequestBody});
+    // The part of the buffer that grows with the text: the floor a channel
+    // is always given lies below the buffer's size and refuses nothing.
+    bounds.append({tr("Denetleyicinin mesaj alanı"), cl_fBufferFill(relay), cl_cControllerBuffer});
+    return bounds;
+}
+
 int _cl_mesaj_page::cl_fBufferNeed()
 {
     return cl_fBufferNeed(_cl_relaySetting::cl_fRead());
 }
 
 int _cl_mesaj_page::cl_fBufferNeed(const _cl_relayReading &relay)
+{
+    // At least what the controller has always been given for the channel.
+    const int least = cl_vChannel == 0 || cl_vChannel == 4 ? 1024 : 0;
+    return qMax(cl_fBufferFill(relay), least);
+}
+
+int _cl_mesaj_page::cl_fBufferFill(const _cl_relayReading &relay)
 {
     // The items count as they are written for this message's channel.
     cl_fComposer()->cl_vChannel = cl_vChannel;
@@ -733,11 +758,11 @@ int _cl_mesaj_page::cl_fBufferNeed(const _cl_relayReading &relay)
         const int header = _cl_messageCode::cl_fServiceHeaderBytes(input);
         need = header + cl_fTextBound(1) + (header > 0 ? 1 : 0) + 1;
     }
-    // At least what the controller has always been given for the channel.
-    int least = cl_fComposer()->cl_fUsedCapacity() + (cl_vChannel == 1 ? cl_fComposer()->cl_vExtraLength : 0);
-    if (cl_vChannel == 0 || cl_vChannel == 4)
-        least = 1024;
-    return qMax(need, least);
+    // An e-mail's text with its envelope, as the controller has always
+    // been given it.
+    if (cl_vChannel == 1)
+        need = qMax(need, cl_fComposer()->cl_fUsedCapacity() + cl_fComposer()->cl_vExtraLength);
+    return need;
 }
 
 QStringList _cl_mesaj_page::cl_fPageChecks()

@@ -3,6 +3,8 @@
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
 #include "core/operandslottypes.h"
+#include "tables/grid/lmd_grid.h"
+#include "tables/grid/lmd_tableview.h"
 #include "tables/kumepage.h"
 #include "ui_kumewidget.h"
 
@@ -212,6 +214,37 @@ void _cl_kume_widget::cl_fKumeOperandlarUpdate()
         page->cl_fUpdateCandidates();
         page->cl_fRebuildTable();
     }
+    // A member a finding asked for while the groups were not shown.
+    if (cl_vPendingGroup >= 0) {
+        const int group = cl_vPendingGroup;
+        cl_vPendingGroup = -1;
+        cl_fApplyMember(group, cl_vPendingPosition);
+    }
+}
+
+void _cl_kume_widget::cl_fShowMember(int group, int position)
+{
+    if (!isVisible()) {
+        cl_vPendingGroup = group;
+        cl_vPendingPosition = position;
+    }
+    cl_fApplyMember(group, position);
+}
+
+void _cl_kume_widget::cl_fApplyMember(int group, int position)
+{
+    _cl_kume_page *page = cl_vPages.value(group, nullptr);
+    if (!page)
+        return;
+    ui->tabWidget->setCurrentWidget(page);
+    // The rows are the members, in their order.
+    if (position < 0 || position >= page->cl_oGrid->cl_fRowCount())
+        return;
+    QTableView *view = page->cl_oGrid->cl_oView;
+    const QModelIndex cell = view->model()->index(position, 1);
+    view->setCurrentIndex(cell);
+    view->scrollTo(cell);
+    view->setFocus(Qt::OtherFocusReason);
 }
 
 void _cl_kume_widget::cl_fDegisiklikoldu()

@@ -215,7 +215,8 @@ void _cl_logtab::cl_fUpdateRows()
     qDeleteAll(cl_oRowEditors);
     cl_oRowEditors.clear();
     for (int i = 0; i < cl_oEntries.size(); ++i)
-        cl_fAddEntryRow(cl_oEntries.at(i)->cl_vLabel.toUpper(), cl_oEntries.at(i)->cl_vOperand, i);
+        cl_fAddEntryRow(cl_oEntries.at(i)->cl_vLabel.toUpper(), cl_oEntries.at(i)->cl_vOperand,
+                        cl_fRowNumber(i));
     ui->lineEdit->setText(cl_vFileName);
     const int type = cl_fRecordKind(cl_vRecordType);
     if (type >= 0)
@@ -223,6 +224,59 @@ void _cl_logtab::cl_fUpdateRows()
     // Outside a load, a spin box that changes here copies the form back.
     ui->spinBox->setValue(cl_vPeriod.toInt());
     ui->spinBox_2->setValue(cl_vRecordCount.toInt());
+    // A place a finding asked for while the page was not shown.
+    if (cl_vPendingPlace != -2) {
+        const int row = cl_vPendingRow;
+        const int place = cl_vPendingPlace;
+        cl_vPendingPlace = -2;
+        cl_fApplyPlace(row, place);
+    }
+}
+
+void _cl_logtab::cl_fShowPlace(int row, int place)
+{
+    // The window opening rebuilds the rows first.
+    if (!isVisible()) {
+        cl_vPendingRow = row;
+        cl_vPendingPlace = place;
+    }
+    cl_fApplyPlace(row, place);
+}
+
+void _cl_logtab::cl_fApplyPlace(int row, int place)
+{
+    switch (place) {
+    case cl_ePlaceFileName:
+        ui->lineEdit->setFocus(Qt::OtherFocusReason);
+        return;
+    case cl_ePlacePeriod:
+        ui->spinBox->setFocus(Qt::OtherFocusReason);
+        return;
+    case cl_ePlaceRecordCount:
+        ui->spinBox_2->setFocus(Qt::OtherFocusReason);
+        return;
+    case cl_ePlaceLabel:
+    case cl_ePlaceOperand:
+        if (row >= 0 && row < cl_oGrid->cl_fRowCount()) {
+            QTableView *view = cl_oGrid->cl_oView;
+            cl_oGrid->cl_fSelectRow(row);
+            const QModelIndex cell =
+                view->model()->index(row, place == cl_ePlaceLabel ? ColLabel : ColOperand);
+            view->setCurrentIndex(cell);
+            view->scrollTo(cell);
+            view->setFocus(Qt::OtherFocusReason);
+        }
+        return;
+    default:
+        return;
+    }
+}
+
+void _cl_logtab::cl_fRenumber()
+{
+    for (int row = 0; row < cl_oGrid->cl_fRowCount(); ++row)
+        cl_oGrid->cl_fSetCellText(ColNumber, row, QString::number(cl_fRowNumber(row)), false);
+    cl_oGrid->cl_fRepaint();
 }
 
 void _cl_logtab::cl_fFormToVars()
@@ -383,6 +437,9 @@ void _cl_logtab::on_pushButton_2_clicked()
         emit cl_sDegisiklikVar();
     }
     cl_oGrid->cl_fRemoveCurrentRow();
+    // The rows after it move up a place, and so do their numbers: a
+    // finding names a row by the number it shows.
+    cl_fRenumber();
 }
 
 void _cl_logtab::cl_fOperandGone(_cl_operandDataDeger *operand)

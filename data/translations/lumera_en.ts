@@ -2078,6 +2078,14 @@ message</translation>
         <source>Bu özellik tek satırlık bir metin alır: satır sonu ya da kontrol karakteri girilemez.</source>
         <translation>This property takes a text of one line: a line break or a control character cannot be entered.</translation>
     </message>
+    <message>
+        <source>Basamak sayısı 0 ya da daha büyük bir tam sayı olmalı.</source>
+        <translation>A digit count is a whole number of 0 or more.</translation>
+    </message>
+    <message>
+        <source>Panel bir sayıyı en çok %1 karakterle gösterir: %2 tamsayı ve %3 ondalık basamak %4 karakter eder (ondalık nokta dahil).</source>
+        <translation>The panel shows a number in at most %1 characters: %2 integer digits and %3 decimals take %4 characters (the decimal point included).</translation>
+    </message>
 </context>
 <context>
     <name>_cl_readCount</name>
@@ -6772,6 +6780,14 @@ address</translation>
         <source>%1. mesaj nesnesi (%2)</source>
         <translation>message object %1 (%2)</translation>
     </message>
+    <message>
+        <source>Mesaj metni</source>
+        <translation>Message text</translation>
+    </message>
+    <message>
+        <source>%1: %2 / %3 bayt</source>
+        <translation>%1: %2 / %3 bytes</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_mesaj_ana_widget</name>
@@ -6869,6 +6885,14 @@ address</translation>
     <message>
         <source>Mesaj metni %1 baytı geçmemelidir! (%2 bayt)</source>
         <translation>The message text must not be longer than %1 bytes! (%2 bytes)</translation>
+    </message>
+    <message>
+        <source>İstek gövdesi</source>
+        <translation>Request body</translation>
+    </message>
+    <message>
+        <source>Denetleyicinin mesaj alanı</source>
+        <translation>Controller&apos;s message area</translation>
     </message>
 </context>
 <context>

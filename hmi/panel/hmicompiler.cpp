@@ -228,7 +228,7 @@ bool _cl_hmicompiler::cl_fStoredCellsTaken(const _cl_ObjeProperties *bag, const 
     const QString screen = cl_vLayer ? cl_vLayer->cl_vName : QString();
     bool taken = true;
     for (const _cl_objeProperty *property : qAsConst(bag->cl_vPropertyMap)) {
-        const QString reason = _cl_propertyChecks::cl_fStoredRefusal(*property, true, cl_vManager);
+        const QString reason = _cl_propertyChecks::cl_fStoredRefusal(*bag, *property, true, cl_vManager);
         if (reason.isEmpty())
             continue;
         taken = false;

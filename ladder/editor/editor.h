@@ -1090,6 +1090,12 @@ signals:
     // The message panel shows the page a line of the find list named; its
     // window is to be opened.
     void cl_sMesajPenceresiAc();
+    // The data-logging page, the PID panel or the operand table shows the
+    // cell a line of the find list named; its window is to be opened.
+    void cl_sLogPenceresiAc();
+    void cl_sPidPenceresiAc();
+    void cl_sOperandPenceresiAc();
+    void cl_sKumePenceresiAc();
     // A line for the status panel's log (the portal upload's progress).
     void cl_sStatusLog(const QString &text);
 
@@ -1232,6 +1238,16 @@ public slots:
     // The find list's line of a message page: the message panel shows that
     // page (its place in the panel), and its window is asked for.
     void cl_fMesajSayfasiAc(int page);
+    // The find list's line of a data-log cell or field (the entry's row or
+    // -1, _cl_logtab::Place), of a PID page's cell (the block's place, the
+    // row key, the column) and of an operand table cell (the operand's slot,
+    // the column): the page shows it current, and its window is asked for.
+    void cl_fLogHucresiAc(int row, int place);
+    void cl_fPidHucresiAc(int block, int key, int column);
+    void cl_fOperandHucresiAc(int slot, int column);
+    // The same for a member of an operand group (the group's place among the
+    // groups, the member's position or -1).
+    void cl_fKumeHucresiAc(int group, int position);
     void cl_fUpdateDisabledOperansd();
     int cl_fUstBolumindexnoVerClassidden(int layerclassid);
 

@@ -18,6 +18,7 @@
 #include "core/commanddef.h"
 #include "core/objeproperties.h"
 #include "core/operandmanager.h"
+#include "core/operandvalue.h"
 #include "core/picturecache.h"
 #include "core/refusalnote.h"
 #include "core/refusedmark.h"
@@ -294,6 +295,8 @@ private slots:
     void aPlacedObjectsSettingsReadWhole();
     void messageWindowHoldsTheMessagePages();
     void aMessageFindingOpensItsPage();
+    void aCellFindingOpensItsPageAtTheCell_data();
+    void aCellFindingOpensItsPageAtTheCell();
     void messageChannelsFollowTheCpu_data();
     void messageChannelsFollowTheCpu();
     void aSaveTellsTheMessageFieldItDidNotTake_data();
@@ -573,6 +576,177 @@ void TestProjectTab::aMessageFindingOpensItsPage()
     finishSide(menu);
     QVERIFY(menu->cl_fIsOpen());
     QVERIFY(refused->isVisible());
+}
+
+void TestProjectTab::aCellFindingOpensItsPageAtTheCell_data()
+{
+    // What the project holds that its cell would refuse, and the finding.
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("finding");
+    const QString logged = QStringLiteral("burası yalnızca Bit, Word, Double word, Integer, Real tipinde bir "
+                                          "operand alır.");
+    QTest::newRow("a data-log entry of another type")
+        << "log operand"
+        << "Log ayarları, \"2\" satırı, \"Operand\" sütunu: Kod Byte tipinde; " + logged;
+    QTest::newRow("a data-log label")
+        << "log label"
+        << "Log ayarları, \"2\" satırı, \"Etiket\" sütunu: " + _cl_logtab::cl_fLabelRefusal("A;B") +
+               " \"A;B\"";
+    QTest::newRow("a data-log period") << "log period"
+                                       << "Log ayarları, \"Periyot\": " + _cl_logtab::cl_fPeriodRefusal("0");
+    QTest::newRow("a PID process value of another type")
+        << "pid"
+        << "Kazan, \"Proses değeri\" satırı, \"Operand\" sütunu: CPU_IP1 Bit tipinde; burası yalnızca "
+           "Integer tipinde bir operand alır.";
+    QTest::newRow("a group member without its operand")
+        << "group"
+        << "Küme \"Kume1\": 1 numaralı elemanın operandı yok!";
+    QTest::newRow("an operand's power-on value")
+        << "power-on"
+        << "Operandlar, \"Oran\" satırı, \"Açılış değeri\" sütunu: " +
+               _cl_operandValue::cl_fPowerOnOutOfRangeMessage() + " \"1e39\"";
+}
+
+// A cell a stored project brings that its page would refuse if it were
+// typed now: the build names its page, row and column (a data-log row as
+// the page numbers it, from 1), and a click on the finding slides that
+// page's window out with the cell current, the keyboard in its table (or
+// the field of the form), however the side menu stood.
+void TestProjectTab::aCellFindingOpensItsPageAtTheCell()
+{
+    QFETCH(QString, place);
+    QFETCH(QString, finding);
+    MainWindowFixture f;
+    _cl_LadderProjeTabItem *tab =
+        withCpu(f.newQuietProject(QStringLiteral("Hat")), QStringLiteral("RZV-496R"));
+    if (!tab)
+        return;
+    _cl_editor *editor = tab->cl_fEditor();
+    _cl_operandManager *operands = editor->cl_vOperandManager;
+    const auto declare = [operands](const QString &name, const QString &type, const QString &powerOn) {
+        _cl_operandDataDeger *operand = operands->cl_fGetOrCreateOperand(name);
+        operand->cl_vDataType = type;
+        operand->cl_vPowerOnValue = powerOn;
+    };
+    declare(QStringLiteral("Sicaklik"), QStringLiteral("Integer"), QStringLiteral("0"));
+    declare(QStringLiteral("Kod"), QStringLiteral("Byte"), QStringLiteral("0"));
+    _botonformitem *button = nullptr;
+    QTableView *view = nullptr;
+    QWidget *field = nullptr;
+    int row = -1;
+    int column = -1;
+    if (place.startsWith(QLatin1String("log"))) {
+        // The page's block as the project file carries it: the second entry
+        // is the one the build names.
+        QByteArray block;
+        {
+            QDataStream out(&block, QIODevice::WriteOnly);
+            out << _cl_logtab::cl_vBlockVersion << QStringLiteral("KAYIT") << QStringLiteral("Zamana göre")
+                << QStringLiteral("10")
+                << (place == QLatin1String("log period") ? QStringLiteral("0") : QStringLiteral("100"))
+                << qint16(2) << QStringLiteral("ISI") << QStringLiteral("Sicaklik")
+                << (place == QLatin1String("log label") ? QStringLiteral("A;B") : QStringLiteral("KOD"))
+                << (place == QLatin1String("log operand") ? QStringLiteral("Kod")
+                                                          : QStringLiteral("Sicaklik"));
+        }
+        QDataStream in(block);
+        QVERIFY(editor->cl_fLogTab()->cl_fLoad(in));
+        button = tab->cl_oLogButton;
+        view = editor->cl_fLogTab()->cl_oGrid->cl_oView;
+        if (place == QLatin1String("log period")) {
+            field = editor->cl_fLogTab()->findChild<QWidget *>(QStringLiteral("spinBox"));
+        } else {
+            row = 1;
+            column = place == QLatin1String("log label") ? 1 : 2;
+        }
+    } else if (place == QLatin1String("pid")) {
+        _cl_operandDataDeger *input = operands->cl_fFindOperand(QStringLiteral("CPU_IP1"));
+        QVERIFY(input);
+        QByteArray section;
+        {
+            _cl_pid_main_widget made(operands);
+            _cl_wPIDTab *made0 = made.cl_fAddPIDTab(true);
+            QDataStream out(&section, QIODevice::WriteOnly);
+            out << _cl_pid_main_widget::cl_vSectionVersion << qint16(1) << QStringLiteral("Kazan")
+                << qint16(made0->cl_oRowOperand.size());
+            for (auto it = made0->cl_oRowOperand.cbegin(); it != made0->cl_oRowOperand.cend(); ++it)
+                out << qint16(it.key()) << (it.key() == 1 ? input->cl_vName : QString(it.value()->cl_vName));
+            out << qint16(0);
+        }
+        QDataStream in(section);
+        QVERIFY(editor->cl_fPidPanel()->cl_fLoad(in));
+        button = tab->cl_oPidButton;
+        view = editor->cl_fPidPanel()->cl_fTab(0)->cl_oTable->cl_oView;
+        row = _cl_wPIDTab::cl_eProcess;
+        column = _cl_wPIDTab::cl_eColOperand;
+    } else if (place == QLatin1String("group")) {
+        // A second group, whose second member's operand is gone.
+        _cl_kume_widget *groups = editor->cl_fKumeWidget();
+        groups->cl_fAddGroup();
+        _cl_kume_page *group = groups->cl_fAddGroup();
+        QCOMPARE(group->cl_fGroupName(), QStringLiteral("Kume1"));
+        group->cl_vMembers = QStringList{QStringLiteral("Sicaklik"), QStringLiteral("Yok")};
+        groups->cl_vPages.first()->cl_vMembers =
+            QStringList{QStringLiteral("Sicaklik"), QStringLiteral("Sicaklik")};
+        button = tab->cl_oGroupButton;
+        view = group->cl_oGrid->cl_oView;
+        row = 1;
+        column = 1;
+    } else {
+        declare(QStringLiteral("Oran"), QStringLiteral("Real"), QStringLiteral("1e39"));
+        operands->cl_fRefreshCompleter();
+        button = tab->cl_oOperandButton;
+        view = editor->cl_fOperandTablePage()->cl_oGrid->cl_oView;
+        column = _cl_OprTabloWidget::cl_ePlacePowerOn;
+    }
+    QVERIFY(!editor->cl_fCodeGenerator()->cl_fValidateProgram());
+
+    // Another window is out: the finding's window takes its place.
+    _cl_frmTaban *menu = tab->cl_fSideMenu();
+    click((place == QLatin1String("group") ? tab->cl_oLogButton : tab->cl_oGroupButton)->cl_oButon);
+    finishSide(menu);
+    QVERIFY(menu->cl_fIsOpen());
+    auto *list = tab->cl_fFindList()->findChild<QListWidget *>(QStringLiteral("listWidget"));
+    QVERIFY(list);
+    tab->cl_fRightTabs()->setCurrentWidget(tab->cl_fFindList());
+    const QList<QListWidgetItem *> lines = list->findItems(finding, Qt::MatchExactly);
+    QStringList shown;
+    for (int i = 0; i < list->count(); ++i)
+        shown << list->item(i)->text();
+    QVERIFY2(lines.size() == 1, qPrintable(shown.join('\n')));
+    list->scrollToItem(lines.first());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(lines.first()).center());
+    finishSide(menu);
+    finishSide(menu);
+    QTRY_COMPARE(menu->cl_fCurrentItem(), button);
+    QVERIFY(menu->cl_fIsOpen());
+    QTRY_VERIFY(view->isVisible());
+    // The keyboard is there (in the cell's editor, where one opens).
+    const auto keyboardIn = [](QWidget *widget) {
+        QWidget *focus = widget->window()->focusWidget();
+        return focus && (focus == widget || widget->isAncestorOf(focus));
+    };
+    if (field) {
+        QTRY_VERIFY2(keyboardIn(field),
+                     qPrintable(field->window()->focusWidget() ? field->window()->focusWidget()->objectName()
+                                                               : QStringLiteral("none")));
+        return;
+    }
+    QTRY_COMPARE(view->currentIndex().column(), column);
+    // The operand table's row is the operand's, wherever the table sorts it.
+    if (place == QLatin1String("power-on"))
+        row = view->currentIndex().row();
+    else
+        QCOMPARE(view->currentIndex().row(), row);
+    QVERIFY2(keyboardIn(view),
+             qPrintable(view->window()->focusWidget()
+                            ? QString::fromLatin1(view->window()->focusWidget()->metaObject()->className())
+                            : QStringLiteral("none")));
+    if (place.startsWith(QLatin1String("log")))
+        // The row as the page numbers it, the number the finding names.
+        QCOMPARE(view->model()->index(row, 0).data().toString(), QStringLiteral("2"));
+    if (place == QLatin1String("power-on"))
+        QCOMPARE(view->model()->index(row, 1).data().toString(), QStringLiteral("Oran"));
 }
 
 void TestProjectTab::messageChannelsFollowTheCpu_data()
@@ -2231,7 +2405,7 @@ void TestProjectTab::theLogPageKeepsItsOperandsThroughTheBuild()
     for (int i = 0; i < findList->listWidget->count(); ++i)
         lines << findList->listWidget->item(i)->text();
     const QString lost =
-        QStringLiteral("Log liste 1 (MOT): \"Motor\" operandı bulunamadı, bu değer kaydedilmeyecek!");
+        QStringLiteral("Log liste 2 (MOT): \"Motor\" operandı bulunamadı, bu değer kaydedilmeyecek!");
     if (deleted) {
         QVERIFY2(lines.contains(lost), qPrintable(lines.join('\n')));
         QCOMPARE(right->currentWidget(), tab->cl_fFindList());

@@ -652,9 +652,12 @@ void TestPanelCompiler::failingObjects_data()
     QTest::newRow("a digit count that is no number")
         << int(kVariable) << BagValues{{"Adres_değişken", "v"}, {"Format_tamsayı adedi", "3d\",x,\""}}
         << cell("Panel değişkeni", "Biçim / tamsayı basamak", noNumber, "3d\",x,\"") << 0 << 0;
+    // Refused at its cell as the grid refuses it, before the row is made.
     QTest::newRow("a negative digit count")
         << int(kVariable) << BagValues{{"Adres_değişken", "v"}, {"Format_tamsayı adedi", "-3"}}
-        << "Panel objesinde sayı olması gereken değer sayı değil: Format_tamsayı adedi \"-3\"" << 0 << 0;
+        << cell("Panel değişkeni", "Biçim / tamsayı basamak",
+                "Basamak sayısı 0 ya da daha büyük bir tam sayı olmalı.", "-3")
+        << 0 << 0;
     QTest::newRow("decimals of a Real that are no number")
         << int(kVariable) << BagValues{{"Adres_değişken", "r"}, {"Format_ondalık adedi", "2x"}}
         << cell("Panel değişkeni", "Biçim / ondalık basamak", noNumber, "2x") << 0 << 0;
@@ -749,6 +752,30 @@ void TestPanelCompiler::storedCellsTheGridRefuses_data()
     QTest::newRow("a position that is no number")
         << int(kCircle) << "Pozisyon_x"
         << "abc" << cell("Panel daire", "Pozisyon / x", "Girilen değer numerik değil!", "abc");
+    // A panel number's digits: what the panel shows of a number (the
+    // variable's integer digits are 3 as made), one finding for the number.
+    const QString tooLong = QStringLiteral("Panel bir sayıyı en çok 20 karakterle gösterir: %1 tamsayı ve %2 "
+                                           "ondalık basamak %3 karakter eder (ondalık nokta dahil).");
+    QTest::newRow("a variable's decimals of two thousand million")
+        << int(kVariable) << "Format_ondalık adedi"
+        << "2000000000"
+        << cell("Panel değişkeni", "Biçim / ondalık basamak", tooLong.arg(3).arg(2000000000).arg(2000000004),
+                "2000000000");
+    QTest::newRow("a variable's decimals one beyond")
+        << int(kVariable) << "Format_ondalık adedi"
+        << "17" << cell("Panel değişkeni", "Biçim / ondalık basamak", tooLong.arg(3).arg(17).arg(21), "17");
+    QTest::newRow("a variable's integer digits beyond on their own")
+        << int(kVariable) << "Format_tamsayı adedi"
+        << "2000000000"
+        << cell("Panel değişkeni", "Biçim / tamsayı basamak", tooLong.arg(2000000000).arg(0).arg(2000000000),
+                "2000000000");
+    QTest::newRow("a variable's negative decimals")
+        << int(kVariable) << "Format_ondalık adedi"
+        << "-1"
+        << cell("Panel değişkeni", "Biçim / ondalık basamak",
+                "Basamak sayısı 0 ya da daha büyük bir tam sayı olmalı.", "-1");
+    QTest::newRow("a variable's decimals to the bound") << int(kVariable) << "Format_ondalık adedi"
+                                                        << "16" << QString();
     // What the cells take builds.
     QTest::newRow("Turkish letters, the euro and quotes")
         << int(kStaticText) << "Yazı_text" << QString("Şğİı € \"a\" \\") << QString();

@@ -467,9 +467,14 @@ void TestPageObjects::panelNumberSizesToItsSample_data()
                              << "P0XX.00S";
     QTest::newRow("one digit, no decimals") << "Format_tamsayı adedi=1;Format_ondalık adedi=0"
                                             << "P0S";
+    // A stored count beyond what the panel shows (which its cell and the
+    // build refuse) is drawn with the twenty digits the panel shows at most.
     QTest::newRow("a count beyond reason is bounded")
         << "Format_tamsayı adedi=2000000000;Format_ondalık adedi=0;Format_tamsayı 0 doldur=1"
-        << "P" + QString(64, QLatin1Char('0')) + "S";
+        << "P" + QString(20, QLatin1Char('0')) + "S";
+    QTest::newRow("decimals beyond reason are bounded")
+        << "Format_tamsayı adedi=1;Format_ondalık adedi=2000000000;Format_tamsayı 0 doldur=1"
+        << "P0." + QString(20, QLatin1Char('0')) + "S";
 }
 
 void TestPageObjects::panelNumberSizesToItsSample()
