@@ -1279,7 +1279,7 @@ void TestProjectTab::aPanelPictureThatCannotBeReadStopsThePackage()
     auto *list = tab->cl_fFindList()->findChild<QListWidget *>(QStringLiteral("listWidget"));
     QVERIFY(list->isVisible());
     const QStringList rows = findListRows(tab);
-    QVERIFY2(rows.contains(QStringLiteral("Imaj objesinin resmi okunamadı: %1 (çok büyük: %2, bu tür bir dosya en "
+    QVERIFY2(rows.contains(QStringLiteral("İmaj objesinin resmi okunamadı: %1 (çok büyük: %2, bu tür bir dosya en "
                                           "çok %3 olur)")
                                .arg(file, BoundedFile::cl_fSizeText(large),
                                     BoundedFile::cl_fSizeText(BoundedFile::cl_fBound(BoundedFile::Kind::Picture)))),
@@ -1392,7 +1392,7 @@ void TestProjectTab::aPanelBitmapThatCannotBeWrittenIsNamed()
     const QString bitmap = QDir::toNativeSeparators(folder + QStringLiteral("/h32_32.bmp"));
     QVERIFY2(
         findListLines(tab).contains(
-            QStringLiteral("Imaj objesinin bitmap dosyası kaydedilemedi: %1 (Disk salt okunur)").arg(bitmap)),
+            QStringLiteral("İmaj objesinin bitmap dosyası kaydedilemedi: %1 (Disk salt okunur)").arg(bitmap)),
         qPrintable(findListLines(tab).join(QLatin1Char('\n'))));
     QVERIFY(!QFileInfo::exists(package));
 }
@@ -1458,7 +1458,7 @@ void TestProjectTab::aPanelPictureIsMeasuredAndDrawnFromItsOwnBytes()
     QCOMPARE(seen.mid(0, 3), QStringList({QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0")}));
     QVERIFY2(seen.value(3)
                  .split(QLatin1Char('\n'))
-                 .contains(QStringLiteral("Imaj objesinin resmi okunamadı: %1 (%2)").arg(file, reason)),
+                 .contains(QStringLiteral("İmaj objesinin resmi okunamadı: %1 (%2)").arg(file, reason)),
              qPrintable(seen.value(3)));
     QVERIFY(!listener.waitForNewConnection(0));
 }
