@@ -1131,7 +1131,8 @@ void TestLayout::screenDesigner()
         for (ToolItem *handle : element->handles()) {
             if (handle->kind != ToolItem::PropertyHandle)
                 continue;
-            const QPoint at = designer->view->mapFromScene(handle->scenePos()) + QPoint(6, 6);
+            const QPoint at = designer->view->mapFromScene(handle->scenePos()) +
+                              handle->boundingRect().center().toPoint();
             QTest::mouseClick(designer->view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
         }
         QTRY_VERIFY(element->dialogWidget() && element->dialogWidget()->isVisible());
