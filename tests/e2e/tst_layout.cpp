@@ -79,12 +79,15 @@
 #include "messages/satr.h"
 #include "platform/settingsstore.h"
 #include "tables/grid/lmd_grid.h"
+#include "tables/grid/lmdcelldata.h"
+#include "tables/grid/lmdmodel.h"
 #include "tables/grid/lmd_tableview.h"
 #include "tables/kumewidget.h"
 #include "tables/logtab.h"
 #include "tables/oprtablowidget.h"
 #include "tests/e2e/windowsteps.h"
 #include "tests/support/catalogue.h"
+#include "tests/support/entrycontrast.h"
 #include "tests/support/editorpages.h"
 #include "tests/support/focusmarkcheck.h"
 #include "tests/support/indicatorcontrast.h"
@@ -166,6 +169,8 @@ private slots:
     void screenDesigner();
     void webPage_data() { sizes(); }
     void webPage();
+    void panelScreen_data() { sizes(); }
+    void panelScreen();
     void startPageWindows_data() { sizes(); }
     void startPageWindows();
     void quickSearchAndOperandPopup_data() { sizes(); }
@@ -1155,6 +1160,60 @@ void TestLayout::webPage()
     check(QStringLiteral("web-page"));
 }
 
+// The panel screen of an RLQ-164R project, chosen in the project tree, with
+// a panel text placed on it and clicked: its properties in the grid beside
+// the page; then the text's font clicked in the grid, and each entry of the
+// list it opens ("Font1" to "Font3") read as the list draws it.
+void TestLayout::panelScreen()
+{
+    openProject(cl_vControllerProject);
+    if (QTest::currentTestFailed())
+        return;
+    _cl_layer *screen = nullptr;
+    for (_cl_layer *page : qAsConst(cl_oEditor->cl_oLayerList))
+        if (page->cl_vPageType == _cl_layer::PagePanelMain)
+            screen = page;
+    QVERIFY(screen);
+    choosePage(screen->cl_vName);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(cl_oEditor->cl_oAktifLayer, screen);
+    constexpr int panelText = 140;
+    _cl_object *text = screen->cl_fCreateObject(panelText, QPointF(130, 80));
+    QVERIFY(text && text->cl_vProperties);
+    QCoreApplication::processEvents();
+    const QPoint at = cl_oEditor->mapFromScene(text->sceneBoundingRect().center());
+    QTest::mouseClick(cl_oEditor->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTRY_VERIFY(text->isSelected());
+    _cl_lmdproperty *grid = cl_oEditor->cl_fPropertyGrid();
+    QTabWidget *tabs = cl_oTab->cl_fRightTabs();
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, Qt::NoModifier,
+                      tabs->tabBar()->tabRect(tabs->indexOf(grid)).center());
+    QTRY_VERIFY(grid->isVisible());
+    QTRY_VERIFY(grid->cl_oTable->cl_fRowCount() > 3);
+    check(QStringLiteral("panel-screen"));
+    if (QTest::currentTestFailed())
+        return;
+    int row = -1;
+    QTableView *cells = grid->cl_oTable->cl_oView;
+    for (int r = 0; r < grid->cl_oTable->cl_fRowCount(); ++r) {
+        const auto *cell = _cl_lmdModel::cl_fCellOf(cells->model()->index(r, 0));
+        if (cell && cell->cl_vRowKey == QLatin1String("Font_tip"))
+            row = r;
+    }
+    QVERIFY(row >= 0);
+    cells->scrollTo(cells->model()->index(row, 1));
+    const QModelIndex font = cells->model()->index(row, 1);
+    QTest::mouseClick(cells->viewport(), Qt::LeftButton, Qt::NoModifier, cells->visualRect(font).center());
+    auto *combo = qobject_cast<QComboBox *>(cells->indexWidget(font));
+    QVERIFY(combo);
+    QTRY_VERIFY(combo->view()->isVisible());
+    QCOMPARE(combo->count(), 3);
+    LUMERA_VERIFY_NO_PROBLEMS(comboEntriesHardToRead(combo), QStringLiteral("panel-screen/font list"),
+                              "entries hard to read");
+    combo->hidePopup();
+}
+
 // The project opened from the start page's "Aç" while others are open: the
 // start page's tab is clicked first.
 void TestLayout::openFromStartPage(const QString &path)
@@ -1865,6 +1924,32 @@ void TestLayout::messages()
     check(QStringLiteral("messages"));
     if (QTest::currentTestFailed())
         return;
+    // Each kind of message, chosen with the mouse: its page fits the window
+    // across (the side window that holds it needs no scroll bar across),
+    // every text whole.
+    QScrollArea *side = nullptr;
+    for (QWidget *up = panel->parentWidget(); up && !side; up = up->parentWidget())
+        side = qobject_cast<QScrollArea *>(up);
+    QVERIFY(side);
+    for (const char *name : {"radio_printer", "radio_telegram", "radio_email"}) {
+        auto *kind = message->findChild<QRadioButton *>(QLatin1String(name));
+        if (!kind || !kind->isVisible())
+            continue;
+        QTest::mouseClick(kind, Qt::LeftButton, Qt::NoModifier, QPoint(8, kind->height() / 2));
+        QVERIFY(kind->isChecked());
+        composer->cl_fFinishSlides();
+        QCoreApplication::processEvents();
+        const QString view = QStringLiteral("messages-") + kind->objectName();
+        QScrollBar *across = side->horizontalScrollBar();
+        QVERIFY2(!across->isVisible() || across->maximum() == across->minimum(),
+                 qPrintable(QStringLiteral("%1: the page is %2 px wide, the window shows %3")
+                                .arg(view)
+                                .arg(side->widget()->minimumSizeHint().width())
+                                .arg(side->viewport()->width())));
+        check(view);
+        if (QTest::currentTestFailed())
+            return;
+    }
     // The number clicked (a click that drags nothing): the grid beside the
     // message shows its settings, each name and value whole.
     _cl_dragRunner::cl_fSetRunner([](QDrag *, Qt::DropAction) { return Qt::IgnoreAction; });
