@@ -55,6 +55,7 @@
 #include "ladder/editor/plconlinebuttons.h"
 #include "ladder/editor/plcrunframe.h"
 #include "ladder/editor/projeogesi.h"
+#include "ladder/editor/toolbuton.h"
 #include "ladder/editor/widgetcheckbox.h"
 #include "ladder/editor/widgetcombo.h"
 #include "ladder/editor/widgetlineedit.h"
@@ -1759,6 +1760,10 @@ void TestLayout::runOffer()
     // The window is looked at once the download's banner has come and
     // rests, not at a moment of its slide.
     QTRY_VERIFY_WITH_TIMEOUT(cl_oWindow->cl_fWarningBanner()->isVisible() && slidesEnded(), 30000);
+    // The question and the banner rest beside the palette: it stays where
+    // it was, in sight.
+    QVERIFY(palette->isVisible());
+    QCOMPARE(palette->pos(), home);
     check(QStringLiteral("run-offer"));
     checkStatusPanelStates(QStringLiteral("run-offer"));
     if (QTest::currentTestFailed())
@@ -1806,6 +1811,39 @@ void TestLayout::runOffer()
     QTRY_VERIFY(question->x() >= question->parentWidget()->width());
     cl_oWindow->cl_fWarningBanner()->hide();
     QTRY_VERIFY(palette->isVisible());
+    QCOMPARE(palette->pos(), home);
+
+    // The project changed, its tab's cross clicked: the window's question
+    // over everything. The palette stays where it is, clear of the
+    // question's words and buttons, and takes no click until the answer.
+    _cl_layer *page = cl_oEditor->cl_oAktifLayer;
+    page->cl_vCursor->setPos(_cl_layer::cl_cFirstColumnX, 50 + 110 * 2);
+    page->cl_fAddCommand(0);
+    QTabBar *bar = cl_oWindow->cl_fTabs()->tabBar();
+    const int tab = bar->count() - 1;
+    auto *cross = qobject_cast<QAbstractButton *>(bar->tabButton(tab, QTabBar::RightSide));
+    if (!cross)
+        cross = qobject_cast<QAbstractButton *>(bar->tabButton(tab, QTabBar::LeftSide));
+    QVERIFY(cross);
+    clickButton(cross);
+    QWidget *veil = cl_oWindow->findChild<QWidget *>(QStringLiteral("frame_uyar_2"));
+    QTRY_VERIFY(veil->isVisible() && veil->y() == 0 && slidesEnded());
+    QVERIFY(palette->isVisible());
+    QCOMPARE(palette->pos(), home);
+    QVERIFY(!palette->findChild<_cl_toolButon *>()->isEnabled());
+    check(QStringLiteral("close-question-beside-the-palette"));
+    if (QTest::currentTestFailed())
+        return;
+    for (const char *name : {"buton_1", "buton_2", "buton_3"}) {
+        const auto *button = veil->findChild<QWidget *>(QLatin1String(name));
+        QVERIFY(button);
+        QVERIFY2(!palette->frameGeometry().intersects(QRect(button->mapToGlobal(QPoint()), button->size())), name);
+    }
+    // "İptal": the project stays, the palette takes clicks again.
+    clickButton(cl_oWindow->findChild<QAbstractButton *>(QStringLiteral("buton_3")));
+    QTRY_VERIFY(!veil->isVisible());
+    QCOMPARE(cl_oWindow->cl_fTabItems().size(), 1);
+    QTRY_VERIFY(palette->findChild<_cl_toolButon *>()->isEnabled());
     QCOMPARE(palette->pos(), home);
 }
 
