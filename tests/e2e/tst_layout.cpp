@@ -1575,11 +1575,7 @@ void TestLayout::secondProjectAndItsClose()
         return;
     check(QStringLiteral("second-project"));
     QTabBar *bar = cl_oWindow->cl_fTabs()->tabBar();
-    const int last = bar->count() - 1;
-    auto *cross = qobject_cast<QAbstractButton *>(bar->tabButton(last, QTabBar::RightSide));
-    if (!cross)
-        cross = qobject_cast<QAbstractButton *>(bar->tabButton(last, QTabBar::LeftSide));
-    clickButton(cross);
+    clickButton(tabCloseButton(bar, bar->count() - 1));
     // Opening it may have changed the project: the close asks first.
     if (cl_oWindow->findChild<QWidget *>(QStringLiteral("frame_uyar_2"))->isVisible())
         clickButton(cl_oWindow->findChild<QAbstractButton *>(QStringLiteral("buton_2")));
@@ -1820,10 +1816,7 @@ void TestLayout::runOffer()
     page->cl_vCursor->setPos(_cl_layer::cl_cFirstColumnX, 50 + 110 * 2);
     page->cl_fAddCommand(0);
     QTabBar *bar = cl_oWindow->cl_fTabs()->tabBar();
-    const int tab = bar->count() - 1;
-    auto *cross = qobject_cast<QAbstractButton *>(bar->tabButton(tab, QTabBar::RightSide));
-    if (!cross)
-        cross = qobject_cast<QAbstractButton *>(bar->tabButton(tab, QTabBar::LeftSide));
+    QAbstractButton *cross = tabCloseButton(bar, bar->count() - 1);
     QVERIFY(cross);
     clickButton(cross);
     QWidget *veil = cl_oWindow->findChild<QWidget *>(QStringLiteral("frame_uyar_2"));
