@@ -64,7 +64,8 @@ void ComboDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
     if (foreground.canConvert<QBrush>())
         item.palette.setBrush(QPalette::Text, foreground.value<QBrush>());
     const QWidget *view = option.widget;
-    (view ? view->style() : QApplication::style())->drawControl(QStyle::CE_ItemViewItem, &item, painter, view);
+    (view ? view->style() : QApplication::style())
+        ->drawControl(QStyle::CE_ItemViewItem, &item, painter, view);
 }
 
 } // namespace lumera

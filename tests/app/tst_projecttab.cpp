@@ -1279,10 +1279,11 @@ void TestProjectTab::aPanelPictureThatCannotBeReadStopsThePackage()
     auto *list = tab->cl_fFindList()->findChild<QListWidget *>(QStringLiteral("listWidget"));
     QVERIFY(list->isVisible());
     const QStringList rows = findListRows(tab);
-    QVERIFY2(rows.contains(QStringLiteral("İmaj objesinin resmi okunamadı: %1 (çok büyük: %2, bu tür bir dosya en "
-                                          "çok %3 olur)")
-                               .arg(file, BoundedFile::cl_fSizeText(large),
-                                    BoundedFile::cl_fSizeText(BoundedFile::cl_fBound(BoundedFile::Kind::Picture)))),
+    QVERIFY2(rows.contains(
+                 QStringLiteral("İmaj objesinin resmi okunamadı: %1 (çok büyük: %2, bu tür bir dosya en "
+                                "çok %3 olur)")
+                     .arg(file, BoundedFile::cl_fSizeText(large),
+                          BoundedFile::cl_fSizeText(BoundedFile::cl_fBound(BoundedFile::Kind::Picture)))),
              qPrintable(rows.join(QLatin1Char('\n'))));
     QTRY_VERIFY(!f.window->cl_fWarningLabel()->text().contains(QStringLiteral("kaydedildi")));
     QVERIFY(!QFileInfo::exists(package));

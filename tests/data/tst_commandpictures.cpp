@@ -91,7 +91,8 @@ QPointF cellCentre(int column, int row)
 // (never on an edge), and a name of letters or digits (not a sign such as
 // "=") as tall as the zoom makes a bold 9 pixel capital. One line per slot
 // that is not so.
-QStringList slotNameProblems(const QImage &shot, const QGraphicsView *view, const _cl_object *box, double zoom)
+QStringList slotNameProblems(const QImage &shot, const QGraphicsView *view, const _cl_object *box,
+                             double zoom)
 {
     QStringList problems;
     const auto dark = [](QRgb pixel) { return qGray(pixel) < 110; };
@@ -126,7 +127,8 @@ QStringList slotNameProblems(const QImage &shot, const QGraphicsView *view, cons
                                      .arg(shown.y())
                                      .arg(shown.width())
                                      .arg(shown.height());
-        const bool lettered = operand.cl_vShortCaption.contains(QRegularExpression(QStringLiteral("[A-Za-z0-9]")));
+        const bool lettered =
+            operand.cl_vShortCaption.contains(QRegularExpression(QStringLiteral("[A-Za-z0-9]")));
         if (ink.left() <= shown.left() || ink.top() <= shown.top() || ink.bottom() >= shown.bottom() ||
             (lettered && ink.height() < std::floor(6 * zoom)))
             problems << measured;
@@ -421,7 +423,8 @@ void TestCommandPictures::boxSlotNamesRead()
         QVERIFY2(box, qPrintable(def->cl_vName));
         view.view()->centerOn(box);
         QCoreApplication::processEvents();
-        const QStringList problems = slotNameProblems(view.viewport()->grab().toImage(), view.view(), box, zoom);
+        const QStringList problems =
+            slotNameProblems(view.viewport()->grab().toImage(), view.view(), box, zoom);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
         page.cl_fRemoveObject(box->cl_vItemNo);
         ++boxes;
@@ -464,12 +467,14 @@ void TestCommandPictures::rungsOfBoxesAreDrawnWhole()
     _cl_object *hold = place(0, 0, 1, {operand("Motor", "Bit")});
     // A counter and an off-delay timer, each into a coil.
     _cl_object *count = place(0, 0, 2, {operand("In", "Bit")});
-    _cl_object *counter = place(27, 1, 2, {operand("Q", "Bit"), nullptr, operand("CV", "Integer"), operand("R", "Bit")});
+    _cl_object *counter =
+        place(27, 1, 2, {operand("Q", "Bit"), nullptr, operand("CV", "Integer"), operand("R", "Bit")});
     _cl_object *counted = place(6, 2, 2, {operand("Y", "Bit")});
     _cl_object *release = place(0, 0, 4, {operand("In2", "Bit")});
     _cl_object *timer = place(23, 1, 4, {operand("Q2", "Bit"), nullptr, nullptr, operand("E", "Integer")});
     _cl_object *delayed = place(6, 2, 4, {operand("Y2", "Bit")});
-    for (const _cl_object *object : {start, stop, motor, hold, count, counter, counted, release, timer, delayed})
+    for (const _cl_object *object :
+         {start, stop, motor, hold, count, counter, counted, release, timer, delayed})
         QVERIFY(object);
     for (_cl_object *first : {start, hold, count, release})
         page.cl_fConnectToRail(first->cl_vItemNo, true);
@@ -496,7 +501,8 @@ void TestCommandPictures::rungsOfBoxesAreDrawnWhole()
         for (int slot = 0; slot < box->cl_fSlotCount(); ++slot) {
             if (!def->cl_vOperandDefs.at(slot).cl_vVisible || !box->cl_vOperands.value(slot))
                 continue;
-            const QRect shown = view.view()->mapFromScene(box->mapToScene(box->cl_fLabelBox(slot))).boundingRect();
+            const QRect shown =
+                view.view()->mapFromScene(box->mapToScene(box->cl_fLabelBox(slot))).boundingRect();
             int ink = 0;
             for (int x = shown.left() + shown.width() / 3; x < shown.right(); ++x)
                 for (int y = shown.top() + 1; y < shown.bottom(); ++y)

@@ -80,16 +80,16 @@
 #include "messages/satr.h"
 #include "platform/settingsstore.h"
 #include "tables/grid/lmd_grid.h"
+#include "tables/grid/lmd_tableview.h"
 #include "tables/grid/lmdcelldata.h"
 #include "tables/grid/lmdmodel.h"
-#include "tables/grid/lmd_tableview.h"
 #include "tables/kumewidget.h"
 #include "tables/logtab.h"
 #include "tables/oprtablowidget.h"
 #include "tests/e2e/windowsteps.h"
 #include "tests/support/catalogue.h"
-#include "tests/support/entrycontrast.h"
 #include "tests/support/editorpages.h"
+#include "tests/support/entrycontrast.h"
 #include "tests/support/focusmarkcheck.h"
 #include "tests/support/indicatorcontrast.h"
 #include "tests/support/languagecheck.h"
@@ -1137,8 +1137,8 @@ void TestLayout::screenDesigner()
         for (ToolItem *handle : element->handles()) {
             if (handle->kind != ToolItem::PropertyHandle)
                 continue;
-            const QPoint at = designer->view->mapFromScene(handle->scenePos()) +
-                              handle->boundingRect().center().toPoint();
+            const QPoint at =
+                designer->view->mapFromScene(handle->scenePos()) + handle->boundingRect().center().toPoint();
             QTest::mouseClick(designer->view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
         }
         QTRY_VERIFY(element->dialogWidget() && element->dialogWidget()->isVisible());
@@ -1830,7 +1830,8 @@ void TestLayout::runOffer()
     for (const char *name : {"buton_1", "buton_2", "buton_3"}) {
         const auto *button = veil->findChild<QWidget *>(QLatin1String(name));
         QVERIFY(button);
-        QVERIFY2(!palette->frameGeometry().intersects(QRect(button->mapToGlobal(QPoint()), button->size())), name);
+        QVERIFY2(!palette->frameGeometry().intersects(QRect(button->mapToGlobal(QPoint()), button->size())),
+                 name);
     }
     // "İptal": the project stays, the palette takes clicks again.
     clickButton(cl_oWindow->findChild<QAbstractButton *>(QStringLiteral("buton_3")));

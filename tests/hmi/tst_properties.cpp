@@ -8,6 +8,7 @@
 #include "hmi/borderproperty.h"
 #include "hmi/designercommands.h"
 #include "hmi/fillproperty.h"
+#include "hmi/hmicolortable.h"
 #include "hmi/line.h"
 #include "hmi/numberproperty.h"
 #include "hmi/operandline.h"
@@ -19,7 +20,6 @@
 #include "hmi/valuedisplay.h"
 #include "tables/operanddegerform.h"
 #include "tables/variablelineedit.h"
-#include "hmi/hmicolortable.h"
 #include "tests/hmi/hmitestsupport.h"
 #include "tests/support/entrycontrast.h"
 #include "tests/support/layoutcheck.h"
@@ -465,8 +465,8 @@ private slots:
         QTest::addColumn<QString>("colour");
         for (const char *theme : {"dark", "light"})
             for (const char *colour : {"Mavi", "Sarı", "Koyu Gri", "Siyah", "Beyaz"})
-                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(theme),
-                                                                     QString::fromUtf8(colour))))
+                QTest::newRow(
+                    qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(theme), QString::fromUtf8(colour))))
                     << QString::fromLatin1(theme) << QString::fromUtf8(colour);
     }
 
@@ -501,13 +501,16 @@ private slots:
         table->clearSelection();
         table->setCurrentIndex(QModelIndex());
         QCoreApplication::processEvents();
-        LUMERA_VERIFY_NO_PROBLEMS(entriesHardToRead(table), QStringLiteral("text rows"), "cells hard to read");
+        LUMERA_VERIFY_NO_PROBLEMS(entriesHardToRead(table), QStringLiteral("text rows"),
+                                  "cells hard to read");
         const QImage shot = table->viewport()->grab().toImage();
         // The colour cell shows the colour itself.
         const QRect colourCell = table->visualRect(table->model()->index(0, 3));
-        QCOMPARE(middleColour(shot, colourCell.adjusted(1, 1, -1, -1)).name(),
-                 HmiColorTable::colorOf(HmiColorTable::instance().at(
-                     find<QComboBox>(page, "backgroundCombo")->findText(colour)).name).name());
+        QCOMPARE(
+            middleColour(shot, colourCell.adjusted(1, 1, -1, -1)).name(),
+            HmiColorTable::colorOf(
+                HmiColorTable::instance().at(find<QComboBox>(page, "backgroundCombo")->findText(colour)).name)
+                .name());
         auto *background = find<QComboBox>(page, "backgroundCombo");
         QTest::mouseClick(background, Qt::LeftButton);
         QTRY_VERIFY(background->view()->isVisible());

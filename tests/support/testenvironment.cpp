@@ -69,8 +69,7 @@ QString shippedThemeSheet(const QString &theme, const QString &fileName)
     return StyleSheetPieces::cl_fExpand(folder, QString::fromUtf8(file.readAll()));
 }
 
-ApplicationTheme::ApplicationTheme(const QString &theme)
-    : cl_vTheme(theme), cl_vBefore(qApp->styleSheet())
+ApplicationTheme::ApplicationTheme(const QString &theme) : cl_vTheme(theme), cl_vBefore(qApp->styleSheet())
 {
     const QString sheet = shippedThemeSheet(theme, QStringLiteral("app.css"));
     cl_vLoaded = !sheet.isEmpty();

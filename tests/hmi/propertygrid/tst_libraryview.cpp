@@ -309,9 +309,10 @@ private slots:
         };
         const QColor listFace = ringColour(beside);
         const double frame = _cl_colourContrast::cl_fOf(ringColour(chosen), listFace);
-        QVERIFY2(frame >= 3.0, qPrintable(QStringLiteral("the chosen picture's frame %1 on the list's %2: %3:1")
-                                              .arg(ringColour(chosen).name(), listFace.name())
-                                              .arg(frame, 0, 'f', 2)));
+        QVERIFY2(frame >= 3.0,
+                 qPrintable(QStringLiteral("the chosen picture's frame %1 on the list's %2: %3:1")
+                                .arg(ringColour(chosen).name(), listFace.name())
+                                .arg(frame, 0, 'f', 2)));
         const lumera::test::RenderedText name = lumera::test::renderedText(shot, nameBand(chosen));
         const lumera::test::RenderedText other = lumera::test::renderedText(shot, nameBand(beside));
         QVERIFY2(name.contrast >= 4.5, qPrintable(QStringLiteral("the chosen name %1 on %2: %3:1")
@@ -324,7 +325,8 @@ private slots:
         // shades it), not the list's face.
         const QColor selection = list->palette().color(QPalette::Active, QPalette::Highlight);
         QVERIFY2(_cl_colourContrast::cl_fOf(name.face, selection) < 1.1,
-                 qPrintable(name.face.name() + QStringLiteral(" behind the chosen name, not ") + selection.name()));
+                 qPrintable(name.face.name() + QStringLiteral(" behind the chosen name, not ") +
+                            selection.name()));
         QVERIFY2(_cl_colourContrast::cl_fOf(other.face, selection) > 1.2,
                  qPrintable(other.face.name() + QStringLiteral(" behind a name not chosen")));
     }

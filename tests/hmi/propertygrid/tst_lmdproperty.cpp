@@ -386,15 +386,15 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&panel.panel));
         panel.grid->cl_fSetObject(&bag);
         QCoreApplication::processEvents();
-        LUMERA_VERIFY_NO_PROBLEMS(lumera::test::entriesHardToRead(view(panel.grid)), QStringLiteral("the grid"),
-                                  "cells hard to read");
-        auto *combo =
-            qobject_cast<QComboBox *>(openValueEditor(panel.grid, rowOf(panel.grid, QStringLiteral("Font_tip"))));
+        LUMERA_VERIFY_NO_PROBLEMS(lumera::test::entriesHardToRead(view(panel.grid)),
+                                  QStringLiteral("the grid"), "cells hard to read");
+        auto *combo = qobject_cast<QComboBox *>(
+            openValueEditor(panel.grid, rowOf(panel.grid, QStringLiteral("Font_tip"))));
         QVERIFY(combo);
         QTRY_VERIFY(combo->view()->isVisible());
         QCOMPARE(combo->count(), 3);
-        LUMERA_VERIFY_NO_PROBLEMS(lumera::test::comboEntriesHardToRead(combo), QStringLiteral("the font list"),
-                                  "entries hard to read");
+        LUMERA_VERIFY_NO_PROBLEMS(lumera::test::comboEntriesHardToRead(combo),
+                                  QStringLiteral("the font list"), "entries hard to read");
         combo->hidePopup();
     }
 

@@ -387,7 +387,8 @@ void TestPageObjects::handlesStandEvenlyRoundTheObject()
     int first = -1;
     int last = -1;
     for (int x = marks.left(); x <= marks.right(); ++x)
-        if (x > shown.left() + 2 && x < shown.right() - 2 && plain.pixel(x, middleRow) != selected.pixel(x, middleRow)) {
+        if (x > shown.left() + 2 && x < shown.right() - 2 &&
+            plain.pixel(x, middleRow) != selected.pixel(x, middleRow)) {
             first = first < 0 ? x : first;
             last = x;
         }
