@@ -16,11 +16,9 @@
 #include <QMouseEvent>
 #include <QPropertyAnimation>
 #include <QPushButton>
-#include <QTextDocument>
 #include <QTimer>
 
 #include <algorithm>
-#include <cmath>
 
 namespace lumera {
 
@@ -363,18 +361,21 @@ void MainWindow::cl_fBannerMakeRoom()
     cl_fPalettesClearOf(frame_uyar, rest);
 }
 
-QRect MainWindow::cl_fQuestionWords() const
+QRect MainWindow::cl_fQuestionWords(const QString &question) const
 {
     // Where the question's words and buttons stand once it has slid in
     // (its veil over the window at the window's top left): the words as
-    // wide as their lines, in the middle of their row.
+    // wide as their longest line, in the middle of their row.
     frame_uyar_2->layout()->activate();
-    QTextDocument words;
-    words.setDefaultFont(label_mesajdialog->font());
-    words.setHtml(label_mesajdialog->text());
-    words.setTextWidth(label_mesajdialog->contentsRect().width());
+    label_mesajdialog->ensurePolished();
+    QFont bold = label_mesajdialog->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    int longest = 0;
+    for (const QString &line : question.split(QLatin1Char('\n')))
+        longest = qMax(longest, metrics.horizontalAdvance(line));
     const QRect row = label_mesajdialog->geometry();
-    const int wide = qMin(row.width(), int(std::ceil(words.idealWidth())));
+    const int wide = qMin(row.width(), longest + 2 * metrics.averageCharWidth());
     QRect shown(row.left() + (row.width() - wide) / 2, row.top(), wide, row.height());
     for (const QPushButton *button : {buton_1, buton_2, buton_3, buton_4})
         if (button->isVisibleTo(frame_uyar_2))
@@ -431,7 +432,7 @@ void MainWindow::cl_fSoruGoster(const QString &text, int index, int kind, const 
     frame_uyar_2->setGeometry(0, height(), width(), height());
     frame_uyar_2->show();
     frame_uyar_2->raise();
-    cl_fPalettesClearOf(frame_uyar_2, cl_fQuestionWords(), true);
+    cl_fPalettesClearOf(frame_uyar_2, cl_fQuestionWords(text), true);
     cl_fSlideQuestion(true);
 }
 

@@ -3701,8 +3701,8 @@ void TestProjectTab::theFavouritesStayThroughARefusal()
 
 // The user has put the favourites palette at the bottom of the page, where
 // a banner comes to rest. A favourite clicked where the counter's box takes
-// the room is refused: the banner comes and the palette steps out of its
-// way. The operand pop-up of the counter's preset opens, and a power-on value
+// the room is refused: the banner comes and rests beside the palette, which
+// stays where it is. The operand pop-up of the counter's preset opens, and a power-on value
 // typed there is refused, with its reason under the field and in the banner:
 // the palette lies over none of them, and the right-hand panel stays with
 // the commands the user works from (a refusal lists nothing to find). Once
@@ -3760,6 +3760,7 @@ void TestProjectTab::theFavouritesKeepClearOfTheBannerThePopupAndItsReason()
     f.finishBanner();
     QVERIFY(palette->isVisible());
     QVERIFY2(!palette->frameGeometry().intersects(onScreen(banner)), "the palette lies over the banner");
+    QCOMPARE(palette->pos(), home);
     QCOMPARE(right->currentWidget(), commands);
 
     // The counter's preset: its operand pop-up, by a double click on its box.

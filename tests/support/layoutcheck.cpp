@@ -534,11 +534,13 @@ private:
 
     // The texts of a list's or table's entries as they are drawn, each
     // against what it stands on (its row, its selection, a cell's own
-    // colour): 4.5:1.
+    // colour): 4.5:1. As for the selection's colours, under the theme the
+    // program sets on the whole application: a list shown alone in Qt's
+    // plain style selects in Qt's colours, which no user sees.
     void checkEntryContrast(QWidget *widget)
     {
         auto *view = qobject_cast<QAbstractItemView *>(widget);
-        if (!view || !window || view->window() != window || !view->isEnabled() ||
+        if (qApp->styleSheet().isEmpty() || !view || !window || view->window() != window || !view->isEnabled() ||
             !shownAt(view->viewport(), view->viewport()->rect().center()))
             return;
         if (screen.isNull())
