@@ -1397,11 +1397,11 @@ address</translation>
         <translation>The number of a function key must be between 0 and 5: %1</translation>
     </message>
     <message>
-        <source>Imaj objesinin bitmap adı %1 başka bir resmin bitmap adıyla aynı; resmin adını değiştiriniz!</source>
+        <source>İmaj objesinin bitmap adı %1 başka bir resmin bitmap adıyla aynı; resmin adını değiştiriniz!</source>
         <translation>The bitmap name %1 of the image object is the same as another picture&apos;s bitmap name; rename the picture!</translation>
     </message>
     <message>
-        <source>Imaj objesinin bitmap dosyası kaydedilemedi: %1</source>
+        <source>İmaj objesinin bitmap dosyası kaydedilemedi: %1</source>
         <translation>The bitmap file of the image object could not be saved: %1</translation>
     </message>
     <message>
@@ -1429,15 +1429,15 @@ address</translation>
         <translation>A value of the panel object that must be a number is not a number: %1 &quot;%2&quot;</translation>
     </message>
     <message>
-        <source>Imaj objesi dosyası silinmiş veya tanımlı değil!</source>
+        <source>İmaj objesi dosyası silinmiş veya tanımlı değil!</source>
         <translation>The file of the image object has been deleted or is not defined!</translation>
     </message>
     <message>
-        <source>Imaj 0 objesi dosyası silinmiş veya tanımlı değil!</source>
+        <source>İmaj 0 objesi dosyası silinmiş veya tanımlı değil!</source>
         <translation>The file of image object 0 has been deleted or is not defined!</translation>
     </message>
     <message>
-        <source>Imaj 1 objesi dosyası silinmiş veya tanımlı değil!</source>
+        <source>İmaj 1 objesi dosyası silinmiş veya tanımlı değil!</source>
         <translation>The file of image object 1 has been deleted or is not defined!</translation>
     </message>
     <message>
@@ -1449,7 +1449,7 @@ address</translation>
         <translation>could not be read as a drawing</translation>
     </message>
     <message>
-        <source>Imaj objesinin resmi okunamadı: %1 (%2)</source>
+        <source>İmaj objesinin resmi okunamadı: %1 (%2)</source>
         <translation>The picture of the image object could not be read: %1 (%2)</translation>
     </message>
     <message>
@@ -1457,7 +1457,7 @@ address</translation>
         <translation>the bitmap could not be made</translation>
     </message>
     <message>
-        <source>Imaj objesinin bitmap dosyası kaydedilemedi: %1 (%2)</source>
+        <source>İmaj objesinin bitmap dosyası kaydedilemedi: %1 (%2)</source>
         <translation>The bitmap file of the image object could not be saved: %1 (%2)</translation>
     </message>
 </context>
@@ -3970,7 +3970,7 @@ settings</translation>
         <translation>Undo</translation>
     </message>
     <message>
-        <source>ileri Al</source>
+        <source>İleri Al</source>
         <translation>Redo</translation>
     </message>
     <message>
@@ -5159,7 +5159,7 @@ used</translation>
         <translation>Undo</translation>
     </message>
     <message>
-        <source>ileri Al</source>
+        <source>İleri Al</source>
         <translation>Redo</translation>
     </message>
     <message>
@@ -7099,12 +7099,12 @@ The square brackets are missing.
 </translation>
     </message>
     <message>
-        <source>Indis olarak kullanılan değişkenin veri tipi: %1 dizinin veri tipi: %2 aynı değil.</source>
+        <source>İndis olarak kullanılan değişkenin veri tipi: %1 dizinin veri tipi: %2 aynı değil.</source>
         <translation>The data type of the variable used as index: %1 is not the data type of the array: %2.</translation>
     </message>
     <message>
-        <source>Indis sınırın dışında.
- Indis: %1 Dizi boyutu: %2</source>
+        <source>İndis sınırın dışında.
+ İndis: %1 Dizi boyutu: %2</source>
         <translation>The index lies outside the limits.
  Index: %1 Array size: %2</translation>
     </message>

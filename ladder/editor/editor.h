@@ -412,9 +412,14 @@ public:
     QWidget *cl_fContentArea() const;
     void cl_fShowCommandPalette(bool show);
     // Something of the main window comes over the page view (a banner
-    // sliding in to `where`, screen coordinates): the favourites palette
-    // steps out of its way while it stands there, and comes back after.
-    void cl_fPaletteClearOf(QWidget *shown, const QRect &where);
+    // sliding in to `where`, screen coordinates) where it could not rest
+    // clear of the favourites palette: the palette steps out of its way
+    // while it stands there, and comes back after. A question that holds
+    // the whole window gives the place of its words and buttons.
+    void cl_fPaletteClearOf(QWidget *shown, const QRect &where, bool holdsTheWindow = false);
+    // Where the favourites palette stands when nothing is in its way, on the
+    // screen; empty while it is not shown.
+    QRect cl_fPalettePlace() const;
     // Where the corner frames in view (or sliding in) rest, on screen; empty
     // when none is shown.
     QRect cl_fCornerFramesOnScreen() const;

@@ -1393,10 +1393,11 @@ void TestProjectTab::aPanelPictureThatCannotBeReadStopsThePackage()
     auto *list = tab->cl_fFindList()->findChild<QListWidget *>(QStringLiteral("listWidget"));
     QVERIFY(list->isVisible());
     const QStringList rows = findListRows(tab);
-    QVERIFY2(rows.contains(QStringLiteral("Imaj objesinin resmi okunamadı: %1 (çok büyük: %2, bu tür bir dosya en "
-                                          "çok %3 olur)")
-                               .arg(file, BoundedFile::cl_fSizeText(large),
-                                    BoundedFile::cl_fSizeText(BoundedFile::cl_fBound(BoundedFile::Kind::Picture)))),
+    QVERIFY2(rows.contains(
+                 QStringLiteral("İmaj objesinin resmi okunamadı: %1 (çok büyük: %2, bu tür bir dosya en "
+                                "çok %3 olur)")
+                     .arg(file, BoundedFile::cl_fSizeText(large),
+                          BoundedFile::cl_fSizeText(BoundedFile::cl_fBound(BoundedFile::Kind::Picture)))),
              qPrintable(rows.join(QLatin1Char('\n'))));
     QTRY_VERIFY(!f.window->cl_fWarningLabel()->text().contains(QStringLiteral("kaydedildi")));
     QVERIFY(!QFileInfo::exists(package));
@@ -1506,7 +1507,7 @@ void TestProjectTab::aPanelBitmapThatCannotBeWrittenIsNamed()
     const QString bitmap = QDir::toNativeSeparators(folder + QStringLiteral("/h32_32.bmp"));
     QVERIFY2(
         findListLines(tab).contains(
-            QStringLiteral("Imaj objesinin bitmap dosyası kaydedilemedi: %1 (Disk salt okunur)").arg(bitmap)),
+            QStringLiteral("İmaj objesinin bitmap dosyası kaydedilemedi: %1 (Disk salt okunur)").arg(bitmap)),
         qPrintable(findListLines(tab).join(QLatin1Char('\n'))));
     QVERIFY(!QFileInfo::exists(package));
 }
@@ -1572,7 +1573,7 @@ void TestProjectTab::aPanelPictureIsMeasuredAndDrawnFromItsOwnBytes()
     QCOMPARE(seen.mid(0, 3), QStringList({QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0")}));
     QVERIFY2(seen.value(3)
                  .split(QLatin1Char('\n'))
-                 .contains(QStringLiteral("Imaj objesinin resmi okunamadı: %1 (%2)").arg(file, reason)),
+                 .contains(QStringLiteral("İmaj objesinin resmi okunamadı: %1 (%2)").arg(file, reason)),
              qPrintable(seen.value(3)));
     QVERIFY(!listener.waitForNewConnection(0));
 }
@@ -3814,8 +3815,8 @@ void TestProjectTab::theFavouritesStayThroughARefusal()
 
 // The user has put the favourites palette at the bottom of the page, where
 // a banner comes to rest. A favourite clicked where the counter's box takes
-// the room is refused: the banner comes and the palette steps out of its
-// way. The operand pop-up of the counter's preset opens, and a power-on value
+// the room is refused: the banner comes and rests beside the palette, which
+// stays where it is. The operand pop-up of the counter's preset opens, and a power-on value
 // typed there is refused, with its reason under the field and in the banner:
 // the palette lies over none of them, and the right-hand panel stays with
 // the commands the user works from (a refusal lists nothing to find). Once
@@ -3873,6 +3874,7 @@ void TestProjectTab::theFavouritesKeepClearOfTheBannerThePopupAndItsReason()
     f.finishBanner();
     QVERIFY(palette->isVisible());
     QVERIFY2(!palette->frameGeometry().intersects(onScreen(banner)), "the palette lies over the banner");
+    QCOMPARE(palette->pos(), home);
     QCOMPARE(right->currentWidget(), commands);
 
     // The counter's preset: its operand pop-up, by a double click on its box.

@@ -92,8 +92,7 @@ QPointF handleMiddle(SceneWidget *designer, const Element *element, int outlineP
         if (handle->outlinePoint() != outlinePoint)
             continue;
         const QPoint origin = designer->view->mapFromScene(handle->scenePos());
-        const QSizeF size = handle->boundingRect().size();
-        return designer->view->mapToScene(origin + QPoint(int(size.width() / 2), int(size.height() / 2)));
+        return designer->view->mapToScene(origin + handle->boundingRect().center().toPoint());
     }
     return QPointF();
 }
@@ -357,14 +356,13 @@ private slots:
         QCOMPARE(designer->currentScene()->countElements(), before + 2);
         click(toolButton(tools, QStringLiteral("Geri Al")));
         QCOMPARE(designer->currentScene()->countElements(), before + 1);
-        click(toolButton(tools, QStringLiteral("ileri Al")));
+        click(toolButton(tools, QStringLiteral("İleri Al")));
         QCOMPARE(designer->currentScene()->countElements(), before + 2);
         click(toolButton(tools, QStringLiteral("Geri Al")));
 
         // The property handle opens the element's page in the panel host.
         made->setSelected(true);
-        const ToolItem *propertyHandle = made->handles().at(2);
-        QPoint at = designer->view->mapFromScene(propertyHandle->scenePos()) + QPoint(6, 6);
+        QPoint at = designer->view->mapFromScene(handleMiddle(designer, made, 2));
         QTest::mouseClick(designer->view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
         QCOMPARE(made->dialogWidget()->parentWidget(), tab->cl_fScreenPropertyHost());
         QVERIFY(made->dialogWidget()->isVisible());
@@ -525,11 +523,11 @@ private slots:
         LUMERA_VERIFY_LAYOUT(tab->cl_fScreenContainer(), QStringLiteral("screen linked"));
     }
 
-    // One "ileri Al" gives back what one "Geri Al" took, through the
+    // One "İleri Al" gives back what one "Geri Al" took, through the
     // designer's own buttons, on the sample project with its two screens'
     // elements: a text placed ("Text"), perhaps moved with its move handle,
     // its outline made thicker in its property dialog ("Tamam", which is no
-    // step of its own), then "Geri Al" until it is greyed out and "ileri Al"
+    // step of its own), then "Geri Al" until it is greyed out and "İleri Al"
     // until it is greyed out. What the file held is no step: the buttons are
     // greyed out right after the load, and no "Geri Al" takes a loaded
     // element off either screen.
@@ -550,7 +548,7 @@ private slots:
         SceneWidget *designer = tab->cl_fScreenDesigner();
         _cl_frmtoppanel *tools = tab->cl_fScreenToolPanel();
         QToolButton *undo = toolButton(tools, QStringLiteral("Geri Al"));
-        QToolButton *redo = toolButton(tools, QStringLiteral("ileri Al"));
+        QToolButton *redo = toolButton(tools, QStringLiteral("İleri Al"));
         QVERIFY(undo && redo);
         Scene *page = designer->currentScene();
         QCOMPARE(designer->pages.size(), 2);

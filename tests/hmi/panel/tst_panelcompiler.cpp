@@ -631,15 +631,15 @@ void TestPanelCompiler::failingObjects_data()
         << BagValues{{"Dosya_0 imajı", "<PROJEPATH>yok.png"},
                      {"Dosya_1 imajı", "<PROJEPATH>b.png"},
                      {"Adres_değişken", "bit"}}
-        << "Imaj 0 objesi dosyası silinmiş veya tanımlı değil!" << 0 << 0;
+        << "İmaj 0 objesi dosyası silinmiş veya tanımlı değil!" << 0 << 0;
     QTest::newRow("two-state image 1 is a folder")
         << int(kDynamicImage)
         << BagValues{{"Dosya_0 imajı", "<PROJEPATH>a.png"},
                      {"Dosya_1 imajı", "<PROJEPATH>resim"},
                      {"Adres_değişken", "bit"}}
-        << "Imaj objesinin resmi okunamadı: " + projectFolder() + "resim (bir klasör, dosya değil)" << 0 << 0;
+        << "İmaj objesinin resmi okunamadı: " + projectFolder() + "resim (bir klasör, dosya değil)" << 0 << 0;
     QTest::newRow("static image not chosen") << int(kStaticImage) << BagValues{{"Dosya_Pathimaj", ""}}
-                                             << "Imaj objesi dosyası silinmiş veya tanımlı değil!" << 0 << 0;
+                                             << "İmaj objesi dosyası silinmiş veya tanımlı değil!" << 0 << 0;
     QTest::newRow("a step that is no number")
         << int(kVariableRange) << BagValues{{"Adres_değişken", "v"}, {"Değişim_miktar", "1;x"}}
         << cell("Panel değer girişi", "Değişim / adım", noNumber, "1;x") << 0 << 0;
@@ -1016,7 +1016,7 @@ void TestPanelCompiler::staticImagesShareOneEntryPerPicture()
     // picture's bitmap stays red.
     QCOMPARE(
         s.errorTexts(),
-        QStringList({"Imaj objesinin bitmap adı pompa16_16.bmp başka bir resmin bitmap adıyla aynı; resmin "
+        QStringList({"İmaj objesinin bitmap adı pompa16_16.bmp başka bir resmin bitmap adıyla aynı; resmin "
                      "adını değiştiriniz!"}));
     QCOMPARE(s.compiler().cl_fErrors().first().cl_vItem, other->cl_vItemNo);
     QCOMPARE(readBitmap(projectFolder() + "pompa16_16.bmp", {{1, 1}}).value(1), QStringLiteral("ff0000"));
@@ -1063,7 +1063,7 @@ void TestPanelCompiler::bitmapsThatCannotBeWritten()
     const QString target =
         shown == "name" ? name : QFileInfo(s.p.cl_vProjectFile).absolutePath() + "/" + name;
     QCOMPARE(s.errorTexts(),
-             QStringList({"Imaj objesinin bitmap dosyası kaydedilemedi: " + target + reason}));
+             QStringList({"İmaj objesinin bitmap dosyası kaydedilemedi: " + target + reason}));
     QVERIFY(s.compiler().cl_fRows().isEmpty());
     QVERIFY(s.compiler().cl_fResources().cl_vImages.isEmpty());
     QVERIFY(!QFileInfo::exists(target));
@@ -1150,7 +1150,7 @@ void TestPanelCompiler::aPictureThatCannotBeReadStopsTheScreen()
         256, 60);
     QTRY_VERIFY_WITH_TIMEOUT(child.cl_fEnded(), 120000);
     QVERIFY2(child.cl_fResult().cl_vFinished, qPrintable(child.cl_fResult().cl_fHowItEnded()));
-    const QString told = QStringLiteral("Imaj objesinin resmi okunamadı: %1 (%2)").arg(path, reason);
+    const QString told = QStringLiteral("İmaj objesinin resmi okunamadı: %1 (%2)").arg(path, reason);
     // What is no file to read is refused before the two-state object takes
     // its numbers; what holds no picture, as its second picture is drawn.
     // Nothing of either object is listed.
