@@ -59,6 +59,7 @@
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -67,6 +68,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -78,6 +80,7 @@
 #include <QUdpSocket>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using namespace lumera;
@@ -2951,6 +2954,202 @@ private slots:
         QTRY_COMPARE(p.memory(p.kept[1], 4), le(realBits, 4));
         QTRY_COMPARE(p.memory(p.kept[2], 4), le(4000000000u, 4));
         QCOMPARE(editor->cl_vLinkModu, quint8(0));
+    }
+
+    // The value workbook's own chooser, from the memory button of a project
+    // online (Ctrl+F1), while the read's box has been set going by a first
+    // check that found values still unread: when the chooser comes, the box
+    // is gone and nothing is left to show it again, the chooser is the
+    // window in front and takes a typed name and Enter, or Escape. The box's
+    // "İptal" and Escape end the read: no chooser, the read said stopped,
+    // the link left on as the user had it.
+    void theValueWorkbooksChooserIsNeverHeldByTheReadsBox()
+    {
+        ControllerProject p(QStringLiteral("127.0.7.2"),
+                            {QStringLiteral("--plc-model"), QStringLiteral("32")},
+                            QStringLiteral("RZV-496R"));
+        QVERIFY(p.ready);
+        _cl_editor *editor = p.editor;
+        QVERIFY(p.downloadAndRun());
+        QTRY_VERIFY(editor->cl_oPLCLinkButonu->isEnabled());
+        QVERIFY(p.activate());
+        editor->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(editor->viewport(), Qt::Key_F1, Qt::ControlModifier);
+        QTRY_COMPARE(editor->cl_vLinkModu, quint8(2));
+        QToolButton *toFile = p.valueFileButton(QStringLiteral("Değişken değerlerini dosyaya yaz."));
+        QVERIFY(toFile);
+
+        const auto readBoxes = [] {
+            QList<QProgressDialog *> boxes;
+            for (QWidget *window : QApplication::topLevelWidgets())
+                if (auto *box = qobject_cast<QProgressDialog *>(window))
+                    boxes << box;
+            return boxes;
+        };
+        // The read starts with the controller holding back its answer, so
+        // that the first check finds values unread (the box's own clock set
+        // going), and gets it once that check has been made.
+        const auto startRead = [&] {
+            p.peer().cl_fControl(QStringLiteral("hold rdmem"));
+            QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("ok hold")).isEmpty());
+            p.project.cl_vWarnings.clear();
+            editor->cl_vTransferRetries = 0;
+            QTest::mouseClick(toFile, Qt::LeftButton);
+            QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("held rdmem"), 20000).isEmpty());
+            QTRY_VERIFY(readBoxes().size() == 1 && readBoxes().first()->isVisible());
+            QCOMPARE(readBoxes().first()->labelText(), QStringLiteral("Değerler okunuyor..."));
+        };
+        const auto releaseAnswer = [&] {
+            QTRY_VERIFY_WITH_TIMEOUT(editor->cl_vTransferRetries >= 1, 20000);
+            p.peer().cl_fControl(QStringLiteral("release"));
+            QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("released")).isEmpty());
+        };
+
+        // The user at the chooser: once it is up, what else is shown or able
+        // to show itself, whether it is the window in front; then the keys.
+        struct AtTheChooser
+        {
+            bool inFront = false;
+            QStringList boxesLeft; // read boxes shown, or armed to show themselves again
+            bool answered = false;
+        };
+        QObject looks; // the looks end with the test, whatever it met
+        const auto answerChooser = [&readBoxes, &looks](AtTheChooser &seen,
+                                                        const std::function<void(QFileDialog *)> &keys) {
+            auto *look = new QTimer(&looks);
+            look->setInterval(10);
+            QObject::connect(look, &QTimer::timeout, look, [&seen, keys, look, &readBoxes] {
+                QFileDialog *chooser = nullptr;
+                for (QWidget *window : QApplication::topLevelWidgets())
+                    if (auto *dialog = qobject_cast<QFileDialog *>(window); dialog && dialog->isVisible())
+                        chooser = dialog;
+                if (!chooser)
+                    return;
+                look->stop();
+                look->deleteLater();
+                for (QProgressDialog *box : readBoxes()) {
+                    bool armed = false;
+                    for (QTimer *timer : box->findChildren<QTimer *>())
+                        armed = armed || timer->isActive();
+                    if (box->isVisible() || armed)
+                        seen.boxesLeft
+                            << (box->isVisible() ? QStringLiteral("shown") : QStringLiteral("armed"));
+                }
+                seen.inFront = QApplication::activeModalWidget() == chooser;
+                keys(chooser);
+                seen.answered = true;
+            });
+            look->start();
+            return QPointer<QTimer>(look);
+        };
+
+        // A name typed and Enter: the workbook is written where it was typed.
+        const QString path = p.project.path(QStringLiteral("Kalici.xlsx"));
+        AtTheChooser typed;
+        answerChooser(typed, [](QFileDialog *chooser) {
+            auto *name = chooser->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            name->selectAll();
+            QTest::keyClicks(name, QStringLiteral("Kalici"));
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        startRead();
+        releaseAnswer();
+        QTRY_VERIFY_WITH_TIMEOUT(typed.answered, 30000);
+        QVERIFY2(typed.inFront, "something was in front of the chooser");
+        QCOMPARE(typed.boxesLeft, QStringList());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            p.project.warned(QStringLiteral("Dosya başarıyla oluşturuldu: ") + QDir::toNativeSeparators(path),
+                             0),
+            30000);
+        QCOMPARE(readWithOpenpyxl(path).size(), 4);
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(editor->cl_vLinkModu, quint8(2));
+
+        // Escape at the chooser: nothing written, nothing left in front.
+        QVERIFY(QFile::remove(path));
+        AtTheChooser escaped;
+        answerChooser(escaped, [](QFileDialog *chooser) { QTest::keyClick(chooser, Qt::Key_Escape); });
+        startRead();
+        releaseAnswer();
+        QTRY_VERIFY_WITH_TIMEOUT(escaped.answered, 30000);
+        QVERIFY(escaped.inFront);
+        QCOMPARE(escaped.boxesLeft, QStringList());
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QVERIFY(!QFileInfo::exists(path));
+
+        // The box's "İptal", then its Escape, while the read waits: the read
+        // ends there, no chooser comes even when the answer does.
+        for (const bool escape : {false, true}) {
+            AtTheChooser none;
+            QPointer<QTimer> look = answerChooser(none, [](QFileDialog *chooser) { chooser->reject(); });
+            startRead();
+            QProgressDialog *box = readBoxes().first();
+            if (escape) {
+                QApplication::setActiveWindow(box);
+                QTest::keyClick(box, Qt::Key_Escape);
+            } else {
+                auto *cancel = box->findChild<QPushButton *>();
+                QVERIFY(cancel);
+                QCOMPARE(cancel->text(), QStringLiteral("İptal"));
+                QTest::mouseClick(cancel, Qt::LeftButton);
+            }
+            QTRY_VERIFY(!box->isVisible() || readBoxes().isEmpty());
+            QVERIFY(p.project.warned(
+                QStringLiteral("Değerler dosyaya yazılmadı: İşlem kullanıcı tarafından durduruldu."),
+                cl_cBannerWarning));
+            p.peer().cl_fControl(QStringLiteral("release"));
+            QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("released")).isEmpty());
+            // The poll goes on and reads again; no chooser came.
+            QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("rx tcp rdmem"), 20000).isEmpty());
+            QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("rx tcp rdmem"), 20000).isEmpty());
+            QVERIFY(!none.answered);
+            QVERIFY(!QApplication::activeModalWidget());
+            QCOMPARE(editor->cl_vLinkModu, quint8(2));
+            QVERIFY(!QFileInfo::exists(path));
+            delete look;
+        }
+
+        // A workbook back into the controller, its open chooser answered with
+        // keys; the box's "İptal" while the first write waits for its answer:
+        // the rows not sent yet are not sent, on the link the user keeps on.
+        QString rows;
+        for (int i = 0; i < 3; ++i)
+            rows += QStringLiteral("sheet.cell(row=%1, column=1, value='%2')\n"
+                                   "sheet.cell(row=%1, column=2, value=%3)\n")
+                        .arg(i + 2)
+                        .arg(p.kept[i]->cl_vName)
+                        .arg(i + 5);
+        QVERIFY(writeValueWorkbook(path, p.device->cl_fGetPLCProgramChksum().cl_fText(), rows));
+        const int writesBefore = p.peer().cl_fCount(QStringLiteral("rx tcp wrmem"));
+        p.peer().cl_fControl(QStringLiteral("hold wrmem"));
+        QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("ok hold")).isEmpty());
+        AtTheChooser opened;
+        answerChooser(opened, [&path](QFileDialog *chooser) {
+            auto *name = chooser->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            QTest::keyClicks(name, path);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        p.project.cl_vWarnings.clear();
+        QTest::mouseClick(p.valueFileButton(QStringLiteral("Değişken değerlerini dosyadan oku.")),
+                          Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(opened.answered, 30000);
+        QVERIFY(opened.inFront);
+        QCOMPARE(opened.boxesLeft, QStringList());
+        QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("held wrmem"), 20000).isEmpty());
+        QTRY_VERIFY(readBoxes().size() == 1 && readBoxes().first()->isVisible());
+        QTest::mouseClick(readBoxes().first()->findChild<QPushButton *>(), Qt::LeftButton);
+        QVERIFY(p.project.warned(
+            QStringLiteral("Değerler PLC'ye yazılmadı: İşlem kullanıcı tarafından durduruldu."),
+            cl_cBannerWarning));
+        p.peer().cl_fControl(QStringLiteral("release"));
+        QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("released")).isEmpty());
+        QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("rx tcp rdmem"), 20000).isEmpty());
+        QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("rx tcp rdmem"), 20000).isEmpty());
+        QCOMPARE(p.peer().cl_fCount(QStringLiteral("rx tcp wrmem")), writesBefore + 1);
+        QCOMPARE(editor->cl_vLinkModu, quint8(2));
+        QVERIFY(!QApplication::activeModalWidget());
     }
 
     void aValueTransferWithASilentControllerEnds_data()
