@@ -779,8 +779,10 @@ void TestMainWindow::theSaveDialogRefusesAnotherTabsProjectBeforeItAsks()
     SaveDialogUser user(other, QMessageBox::Ok);
     click(editorToolButton(editor, QStringLiteral("Farklı kaydet")));
     QVERIFY(user.cl_vSeen);
-    QCOMPARE(user.cl_vQuestions,
-             QStringList{QStringLiteral("S1.zpr başka bir sekmede açık; proje onun yerine kaydedilemez.")});
+    // The whole path: a project of that name may be open from another folder.
+    QCOMPARE(user.cl_vQuestions, QStringList{QDir::toNativeSeparators(other) +
+                                             QStringLiteral(" başka bir sekmede açık; proje onun yerine "
+                                                            "kaydedilemez.")});
     QVERIFY(user.cl_vStayedOpen);
     QCOMPARE(fileBytes(other), otherBytes);
     QCOMPARE(editor->cl_oProjeKunyesi.cl_vDosyaYolu, f.projectPath(QStringLiteral("Pump")));
