@@ -1048,6 +1048,12 @@ public:
     // Shows `done` steps of the running transfer (none for -1) and whether
     // it still runs: the user's "İptal" may come whenever the event loop turns.
     bool cl_fTransferStep(int done);
+    // Ends the running transfer before its end, closing its box, and tells
+    // why (`why`, in a banner of `kind`) and, of a write into the
+    // controller, how many rows it took.
+    void cl_fEndTransferEarly(const QString &why, int kind);
+    // True, with the transfer ended and told, once the link it needs is off.
+    bool cl_fTransferLostItsLink();
 
 signals:
     // A warning for the user: level 0 information, 1 a refusal or an error.

@@ -227,6 +227,8 @@ void _cl_editor::cl_fMemToFile(bool)
 
 void _cl_editor::memToFileDelayOK()
 {
+    if (cl_fTransferLostItsLink())
+        return;
     const QList<_cl_operandDataDeger *> set = cl_fTransferSet();
     int answered = 0;
     bool pending = false;
@@ -537,6 +539,8 @@ void _cl_editor::cl_fFileToMem(bool)
 
 void _cl_editor::FileToMemDelayOK()
 {
+    if (cl_fTransferLostItsLink())
+        return;
     // Every write asked for is waited for, not only those of the operands a
     // value workbook is made of, until the controller has answered it.
     int pending = 0;
@@ -615,13 +619,30 @@ bool _cl_editor::cl_fTransferStep(int done)
 
 void _cl_editor::cl_fMemReadCancel()
 {
+    cl_fEndTransferEarly(tr("İşlem kullanıcı tarafından durduruldu."), cl_cBannerWarning);
+}
+
+// The link a running transfer needs ended under it (the controller went,
+// or stopped and closed it): the transfer ends at once and says so, rather
+// than waiting its checks out and then saying only that values could not be
+// read or written.
+bool _cl_editor::cl_fTransferLostItsLink()
+{
+    if (cl_vLinkModu == 2)
+        return false;
+    cl_fEndTransferEarly(cl_fControllerStillLinked() ? tr("PLC Stop konumunda!") : tr("PLC'ye bağlantı yok."),
+                         cl_cBannerError);
+    return true;
+}
+
+void _cl_editor::cl_fEndTransferEarly(const QString &why, int kind)
+{
     cl_oMemToFileTimer->stop();
     cl_oFileToMemTimer->stop();
     closeProgress(cl_oTransferProgress);
-    const QString stopped = tr("İşlem kullanıcı tarafından durduruldu.");
     if (cl_vTransferToFile) {
         cl_fEndValueTransfer();
-        emit cl_fUyar(tr("Değerler dosyaya yazılmadı: %1").arg(stopped), cl_cBannerWarning);
+        emit cl_fUyar(tr("Değerler dosyaya yazılmadı: %1").arg(why), kind);
         return;
     }
     // Writes not sent yet are not sent (a link the transfer rode on goes on
@@ -642,12 +663,12 @@ void _cl_editor::cl_fMemReadCancel()
     }
     const int asked = cl_vTransferWrites.size();
     cl_fEndValueTransfer();
-    emit cl_fUyar(taken == 0 ? tr("Değerler PLC'ye yazılmadı: %1").arg(stopped)
-                             : tr("Değerlerin PLC'ye yazılması kullanıcı tarafından durduruldu: %1 satırdan "
-                                  "%2 satırı PLC aldı.")
+    emit cl_fUyar(taken == 0 ? tr("Değerler PLC'ye yazılmadı: %1").arg(why)
+                             : tr("Değerler PLC'ye yazılırken durdu: %1 %2 satırdan %3 satırı PLC aldı.")
+                                   .arg(why)
                                    .arg(asked)
                                    .arg(taken),
-                  cl_cBannerWarning);
+                  kind);
 }
 
 } // namespace lumera

@@ -1499,12 +1499,28 @@ private slots:
         const QString cardStateBefore = cardState->text();
         QVERIFY(cardStateBefore != QStringLiteral("Cevap bekleniyor.."));
         bool cardShowedTheWait = false;
+        // While both say that they wait, the controller (which did what it
+        // was told and only keeps its answer) says its new state to the
+        // discovery, and the card is refreshed as its list does after a pass:
+        // what both show then.
+        _plc_upd_liste discovery;
+        QStringList shownWhileWaiting;
+        const QByteArray stateSaid = press == QLatin1String("run question") ? "3" : "2";
         QTimer cardWatch;
         cardWatch.setInterval(0);
         QObject::connect(&cardWatch, &QTimer::timeout, [&] {
-            cardShowedTheWait =
-                cardShowedTheWait ||
-                (cardState->text() == QStringLiteral("Cevap bekleniyor..") && cardState->isVisible());
+            const bool cardWaits =
+                cardState->text() == QStringLiteral("Cevap bekleniyor..") && cardState->isVisible();
+            cardShowedTheWait = cardShowedTheWait || cardWaits;
+            if (!cardWaits || !shownWhileWaiting.isEmpty() ||
+                editor->cl_oDurumEtiketi->text() != QStringLiteral("Cevap bekleniyor.."))
+                return;
+            discovery.udpObjecevapgeldi(
+                p.device->cl_vIp, QByteArray::fromHex(QByteArray(kMac.toLatin1()).replace(':', "")) +
+                                      "Sysclock: 1\r\nRun Stat: " + stateSaid + "\r\nCPU Freq: 168\r\n");
+            card->cl_fUpdateFromDevice(false);
+            shownWhileWaiting << cardState->text() << editor->cl_oDurumEtiketi->text()
+                              << editor->cl_oStopEtiketi->text();
         });
         cardWatch.start();
 
@@ -1547,22 +1563,28 @@ private slots:
         QCOMPARE(p.project.cl_vWarnings.last(), outcome);
         if (fault == QLatin1String("silent")) {
             // The wait told is the one the command takes: its own exchange
-            // and the state asked again, each waited out in full (it said
-            // 30 seconds and took 60).
+            // waited out in full, then the state asked again for a short
+            // while (it said 30 seconds and took 60; then a second exchange
+            // of silence kept the outcome back another 30).
             const int exchangeMs = LinkSettings::cl_fMs(p.device->cl_fExchangeWaitMs());
-            QCOMPARE(LinkSettings::cl_fMs(p.device->cl_fRunCommandWaitMs()), 2 * exchangeMs);
-            QVERIFY2(tookMs >= 2 * exchangeMs - 100, qPrintable(QString::number(tookMs)));
+            const int againMs = LinkSettings::cl_fMs(_cl_DeviceObject::cl_cStateReadAgainMs);
+            QCOMPARE(LinkSettings::cl_fMs(p.device->cl_fRunCommandWaitMs()), exchangeMs + againMs);
+            QVERIFY2(tookMs >= exchangeMs + againMs - 100, qPrintable(QString::number(tookMs)));
             QCOMPARE(
                 p.project.cl_vWarnings.first(),
                 qMakePair(QStringLiteral("%1: PLC'nin cevabı bekleniyor (en çok %2 saniye)...")
                               .arg(press == QLatin1String("run question") ? QStringLiteral("PLC çalıştırma")
                                                                           : QStringLiteral("PLC durdurma"))
-                              .arg((2 * exchangeMs + 999) / 1000),
+                              .arg((exchangeMs + againMs + 999) / 1000),
                           3));
-            QVERIFY(p.project.cl_vWarnings.first().first.contains(QStringLiteral("(en çok 6 saniye)")));
+            QVERIFY(p.project.cl_vWarnings.first().first.contains(QStringLiteral("(en çok 4 saniye)")));
             // The card showed the wait while it lasted, and shows the state
             // told before once the outcome says nothing of it.
             QVERIFY(cardShowedTheWait);
+            // One truth while the answer is awaited: the state said meanwhile
+            // is no answer, on the card as in the window.
+            QCOMPARE(shownWhileWaiting, (QStringList{QStringLiteral("Cevap bekleniyor.."),
+                                                     QStringLiteral("Cevap bekleniyor.."), runLabel}));
         }
         QTRY_VERIFY(cardState->text() != QStringLiteral("Cevap bekleniyor.."));
         if (fault == QLatin1String("silent"))
@@ -1585,6 +1607,57 @@ private slots:
             QCOMPARE(line("label_2")->text(), QStringLiteral("PLC Adı: ") + name);
             QCOMPARE(line("label_3")->text().contains(QLatin1String("Byte")), downloaded);
         }
+    }
+
+    // The card's "Sıfırla" on a running controller linked to the project: the
+    // controller restarts and its link closes. What the discovery hears of it
+    // then (running again, at its scan rate) is told neither in the status
+    // panel nor in the PLC window: the scan rate it ran at went with the
+    // reset, and no state is shown of a controller whose link is closed until
+    // a login links it again.
+    void aResetControllerShowsNoStateUntilLinkedAgain()
+    {
+        ControllerProject p(QStringLiteral("127.0.7.3"));
+        QVERIFY(p.ready);
+        _cl_editor *editor = p.editor;
+        _cl_plcinfo *panel = editor->cl_fStatusPanel();
+        QLabel *rate = panel->findChild<QLabel *>(QStringLiteral("label_8"));
+        QVERIFY(rate);
+        _plc_upd_liste discovery;
+        const auto discovered = [&] {
+            discovery.udpObjecevapgeldi(p.device->cl_vIp,
+                                        QByteArray::fromHex(kMac.toLatin1().replace(':', "")) +
+                                            "Sysclock: 1\r\nRun Stat: 3\r\nCPU Freq: 168\r\n");
+        };
+        discovered();
+        QCOMPARE(rate->text(), QStringLiteral("Tarama hızı:5.952381 ms"));
+        QCOMPARE(editor->cl_oStopEtiketi->text(), QStringLiteral("RUN"));
+
+        QWidget cardWindow;
+        cardWindow.resize(340, 340);
+        auto *card = new _plc_item(false, &cardWindow);
+        card->resize(340, card->maximumHeight());
+        card->cl_fSetDevice(p.device);
+        card->cl_fUpdateFromDevice(true);
+        cardWindow.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&cardWindow));
+        const auto idle = [card] { return !card->cl_fPager()->cl_fBusy(); };
+        QTRY_VERIFY(idle());
+        QTest::mouseClick(card->findChild<QAbstractButton *>(QStringLiteral("push_ayarlar")), Qt::LeftButton);
+        QTRY_VERIFY(idle());
+        QTest::mouseClick(card->findChild<QAbstractButton *>(QStringLiteral("toolButton_4")), Qt::LeftButton);
+        QTRY_COMPARE(panel->cl_fState(), 3);
+        QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("rx tcp reboot")).isEmpty());
+        QCOMPARE(rate->text(), QString());
+
+        // The controller runs again and says so on the network.
+        const QString logBefore = panel->cl_vLogHtml;
+        discovered();
+        QCOMPARE(rate->text(), QString());
+        QVERIFY(rate->isHidden());
+        QCOMPARE(panel->cl_fState(), 3);
+        QCOMPARE(editor->cl_oStopEtiketi->text().trimmed(), QString());
+        QCOMPARE(panel->cl_vLogHtml, logBefore);
     }
 
     // "Devam" when the controller is slow to answer, or went after a command
@@ -1643,7 +1716,7 @@ private slots:
 
         // What the window shows once the wait is told, and a second press then.
         const QString waits =
-            QStringLiteral("PLC çalıştırma: PLC'nin cevabı bekleniyor (en çok 6 saniye)...");
+            QStringLiteral("PLC çalıştırma: PLC'nin cevabı bekleniyor (en çok 4 saniye)...");
         QString lineWhileWaiting;
         bool pressedAgain = false;
         QTimer watch;
@@ -3150,15 +3223,36 @@ private slots:
         QCOMPARE(p.peer().cl_fCount(QStringLiteral("rx tcp wrmem")), writesBefore + 1);
         QCOMPARE(editor->cl_vLinkModu, quint8(2));
         QVERIFY(!QApplication::activeModalWidget());
+
+        // The controller goes while a read waits for it: the read ends with
+        // the link, at once, and says why; no chooser comes.
+        AtTheChooser afterTheLoss;
+        QPointer<QTimer> look = answerChooser(afterTheLoss, [](QFileDialog *chooser) { chooser->reject(); });
+        startRead();
+        p.project.cl_vWarnings.clear();
+        p.peer().cl_fControl(QStringLiteral("quit"));
+        QTRY_VERIFY(p.project.warned(QStringLiteral("Değerler dosyaya yazılmadı: PLC'ye bağlantı yok."),
+                                     cl_cBannerError));
+        QVERIFY(readBoxes().isEmpty() || !readBoxes().first()->isVisible());
+        QCOMPARE(editor->cl_vLinkModu, quint8(0));
+        QVERIFY(!afterTheLoss.answered);
+        QVERIFY(!QApplication::activeModalWidget());
+        delete look;
     }
 
     void aValueTransferWithASilentControllerEnds_data()
     {
         QTest::addColumn<bool>("toWorkbook");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<int>("kind");
-        QTest::newRow("controller to workbook") << true << "Değerler PLC'den okunamıyor!" << 1;
-        QTest::newRow("workbook to controller") << false << "Değerler PLC'ye yazılamıyor!" << 1;
+        QTest::addColumn<QStringList>("messages");
+        // The transfer's checks run out, or the poll's time-outs end the
+        // link first and the transfer with it: either is told as a failure.
+        QTest::newRow("controller to workbook")
+            << true
+            << QStringList{"Değerler PLC'den okunamıyor!",
+                           "Değerler dosyaya yazılmadı: PLC'ye bağlantı yok."};
+        QTest::newRow("workbook to controller")
+            << false
+            << QStringList{"Değerler PLC'ye yazılamıyor!", "Değerler PLC'ye yazılmadı: PLC'ye bağlantı yok."};
     }
 
     // The controller falls silent as a value transfer begins, either way: the
@@ -3167,8 +3261,7 @@ private slots:
     void aValueTransferWithASilentControllerEnds()
     {
         QFETCH(bool, toWorkbook);
-        QFETCH(QString, message);
-        QFETCH(int, kind);
+        QFETCH(QStringList, messages);
         ControllerProject p(QStringLiteral("127.0.0.166"));
         QVERIFY(p.ready);
         _cl_editor *editor = p.editor;
@@ -3197,7 +3290,8 @@ private slots:
         QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("ok delay")).isEmpty());
         p.project.cl_vWarnings.clear();
         QTest::mouseClick(button, Qt::LeftButton);
-        QTRY_VERIFY2_WITH_TIMEOUT(p.project.warned(message, kind),
+        QTRY_VERIFY2_WITH_TIMEOUT(p.project.warned(messages.first(), 1) ||
+                                      p.project.warned(messages.last(), 1),
                                   qPrintable(p.project.cl_vWarnings.isEmpty()
                                                  ? QString()
                                                  : p.project.cl_vWarnings.last().first +
