@@ -5,6 +5,7 @@
 #include "core/projectfilename.h"
 #include "core/savefiledialog.h"
 #include "core/shownastext.h"
+#include "core/whennomodal.h"
 #include "link/deviceobject.h"
 #include "link/linksettings.h"
 #include "link/plccomm.h"
@@ -1045,36 +1046,40 @@ void _plc_item::cl_fPencereAcildi()
 
 void _plc_item::cl_fAskAddressChange()
 {
-    // Asked once the discovery pass that noticed the move has returned.
+    // Asked once the discovery pass that noticed the move has returned, and
+    // not over a chooser or another question the user is in: then once it
+    // has closed.
     QMetaObject::invokeMethod(
-        this,
-        [this] {
-            _cl_DeviceObject *device = cl_oDevice;
-            if (!device || device->cl_vPendingIp.isEmpty())
-                return;
-            QMap<const _cl_DeviceObject *, QString> &questions = addressQuestions();
-            const QString address = device->cl_vPendingIp;
-            // Being asked right now, or refused already.
-            if (questions.contains(device) &&
-                (questions.value(device).isEmpty() || questions.value(device) == address))
-                return;
-            questions.insert(device, QString());
-            // The question runs its own event loop, in which a list refresh
-            // may delete this card; device objects are never deleted.
-            const QPointer<_plc_item> self(this);
-            const bool yes = cl_vAsk(
-                this, tr("%1 (%2) bu kez %3 adresinden cevap veriyor. PLC bu adreste kabul edilsin mi?")
-                          .arg(device->cl_vName, device->cl_vIp, address));
-            if (yes && device->cl_vPendingIp == address) {
-                questions.remove(device);
-                device->cl_fConfirmAddress();
-                if (self)
-                    cl_fUpdateFromDevice(false);
-            } else {
-                questions.insert(device, address);
-            }
-        },
+        this, [this] { _cl_whenNoModal::cl_fRun(this, [this] { cl_fAskAddressChangeNow(); }); },
         Qt::QueuedConnection);
+}
+
+void _plc_item::cl_fAskAddressChangeNow()
+{
+    _cl_DeviceObject *device = cl_oDevice;
+    if (!device || device->cl_vPendingIp.isEmpty())
+        return;
+    QMap<const _cl_DeviceObject *, QString> &questions = addressQuestions();
+    const QString address = device->cl_vPendingIp;
+    // Being asked right now, or refused already.
+    if (questions.contains(device) &&
+        (questions.value(device).isEmpty() || questions.value(device) == address))
+        return;
+    questions.insert(device, QString());
+    // The question runs its own event loop, in which a list refresh may
+    // delete this card; device objects are never deleted.
+    const QPointer<_plc_item> self(this);
+    const bool yes =
+        cl_vAsk(this, tr("%1 (%2) bu kez %3 adresinden cevap veriyor. PLC bu adreste kabul edilsin mi?")
+                          .arg(device->cl_vName, device->cl_vIp, address));
+    if (yes && device->cl_vPendingIp == address) {
+        questions.remove(device);
+        device->cl_fConfirmAddress();
+        if (self)
+            cl_fUpdateFromDevice(false);
+    } else {
+        questions.insert(device, address);
+    }
 }
 
 // Front page and settings menu.

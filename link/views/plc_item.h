@@ -243,6 +243,7 @@ private:
     // fields); cl_fRunOperation asks again.
     bool cl_fRefusedAsBusy();
     void cl_fAskAddressChange();
+    void cl_fAskAddressChangeNow();
     // A run or stop of the controller (from this card, another, or a
     // project) waits for its answer: after a few seconds the front page's
     // run state says so, until the outcome is told.

@@ -9,6 +9,7 @@
 #include "core/packagemarker.h"
 #include "core/refusalnote.h"
 #include "core/refusedmark.h"
+#include "core/whennomodal.h"
 #include "link/deviceobject.h"
 #include "link/linksettings.h"
 #include "link/plccomm.h"
@@ -2115,6 +2116,21 @@ void TestDeviceCard::addressMoveIsAsked()
     device.cl_vPendingIp = QStringLiteral("127.0.0.45");
     emit device.cl_sAddressChangePending(device.cl_vPendingIp);
     QTRY_COMPARE(questions.size(), 2);
+
+    // A move noticed while the user is in a chooser: asked once the chooser
+    // has closed, not over it.
+    QFileDialog chooser(&first.window, QStringLiteral("Aç"));
+    chooser.setOption(QFileDialog::DontUseNativeDialog);
+    chooser.setModal(true);
+    chooser.show();
+    QTRY_COMPARE(QApplication::activeModalWidget(), &chooser);
+    device.cl_vPendingIp = QStringLiteral("127.0.0.46");
+    emit device.cl_sAddressChangePending(device.cl_vPendingIp);
+    QTest::qWait(2 * _cl_whenNoModal::cl_cLookAgainMs);
+    QCOMPARE(questions.size(), 2);
+    QTest::keyClick(&chooser, Qt::Key_Escape);
+    QTRY_COMPARE(questions.size(), 3);
+    QVERIFY(questions.last().contains(QStringLiteral("127.0.0.46")));
 }
 
 // "1234" copied with the line break after it (from a list, a mail) and
