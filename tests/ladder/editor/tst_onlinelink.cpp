@@ -54,9 +54,11 @@
 #include "tests/support/testenvironment.h"
 #include "tests/support/typedvaluecases.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -3116,16 +3118,21 @@ private slots:
             return QPointer<QTimer>(look);
         };
 
-        // A name typed and Enter: the workbook is written where it was typed.
-        const QString path = p.project.path(QStringLiteral("Kalici.xlsx"));
-        AtTheChooser typed;
-        answerChooser(typed, [](QFileDialog *chooser) {
+        // A name typed into the chooser's name field, then Enter (to the
+        // chooser: the list of names that match may have opened over it).
+        const auto typeAndEnter = [](QFileDialog *chooser, const QString &text) {
             auto *name = chooser->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
             QVERIFY(name);
             name->selectAll();
-            QTest::keyClicks(name, QStringLiteral("Kalici"));
+            QTest::keyClicks(name, text);
+            if (name->completer() && name->completer()->popup()->isVisible())
+                name->completer()->popup()->hide();
             QTest::keyClick(name, Qt::Key_Return);
-        });
+        };
+        // A name typed and Enter: the workbook is written where it was typed.
+        const QString path = p.project.path(QStringLiteral("Kalici.xlsx"));
+        AtTheChooser typed;
+        answerChooser(typed, [&typeAndEnter](QFileDialog *chooser) { typeAndEnter(chooser, QStringLiteral("Kalici")); });
         startRead();
         releaseAnswer();
         QTRY_VERIFY_WITH_TIMEOUT(typed.answered, 30000);
@@ -3198,11 +3205,9 @@ private slots:
         p.peer().cl_fControl(QStringLiteral("hold wrmem"));
         QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("ok hold")).isEmpty());
         AtTheChooser opened;
-        answerChooser(opened, [&path](QFileDialog *chooser) {
-            auto *name = chooser->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-            QVERIFY(name);
-            QTest::keyClicks(name, path);
-            QTest::keyClick(name, Qt::Key_Return);
+        // The chooser opens in the project's folder, where the workbook is.
+        answerChooser(opened, [&typeAndEnter](QFileDialog *chooser) {
+            typeAndEnter(chooser, QStringLiteral("Kalici.xlsx"));
         });
         p.project.cl_vWarnings.clear();
         QTest::mouseClick(p.valueFileButton(QStringLiteral("Değişken değerlerini dosyadan oku.")),
