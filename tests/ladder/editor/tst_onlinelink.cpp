@@ -358,11 +358,10 @@ struct ControllerProject
     bool ready = false;
 };
 
-// The controller's card in a window of its own, its upload page opened with
-// the clicks a user makes and the project's restore password and a target
-// typed in: its "Upload" button is the next press. Null when a page did not
-// come.
-_plc_item *cardAtItsUploadPage(ControllerProject &p, QWidget &window)
+// A card of the project's controller in a window of its own beside the
+// project, at its front page, as the start page's list shows it. Null when
+// the window did not come on screen.
+_plc_item *cardBeside(ControllerProject &p, QWidget &window)
 {
     window.resize(340, 340);
     auto *card = new _plc_item(false, &window);
@@ -370,9 +369,40 @@ _plc_item *cardAtItsUploadPage(ControllerProject &p, QWidget &window)
     card->cl_fSetDevice(p.device);
     card->cl_fUpdateFromDevice(true);
     window.show();
-    const auto settled = [card] { return cl_fWaitUntil([card] { return !card->cl_fPager()->cl_fBusy(); }); };
-    if (!QTest::qWaitForWindowExposed(&window))
+    return QTest::qWaitForWindowExposed(&window) ? card : nullptr;
+}
+
+// Lines of Python for writeValueWorkbook: a row for each of the project's
+// three retentive operands, with the values first, first + 1, first + 2.
+QString keptRows(const ControllerProject &p, int first)
+{
+    QString rows;
+    for (int i = 0; i < 3; ++i)
+        rows += QStringLiteral("sheet.cell(row=%1, column=1, value='%2')\n"
+                               "sheet.cell(row=%1, column=2, value=%3)\n")
+                    .arg(i + 2)
+                    .arg(p.kept[i]->cl_vName)
+                    .arg(first + i);
+    return rows;
+}
+
+// What the controller says of itself in a discovery answer (its MAC address,
+// then the text), as the network brings it to the discovery.
+QByteArray discoveryAnswer(const QByteArray &text)
+{
+    return QByteArray::fromHex(kMac.toLatin1().replace(':', "")) + text;
+}
+
+// The controller's card in a window of its own, its upload page opened with
+// the clicks a user makes and the project's restore password and a target
+// typed in: its "Upload" button is the next press. Null when a page did not
+// come.
+_plc_item *cardAtItsUploadPage(ControllerProject &p, QWidget &window)
+{
+    _plc_item *card = cardBeside(p, window);
+    if (!card)
         return nullptr;
+    const auto settled = [card] { return cl_fWaitUntil([card] { return !card->cl_fPager()->cl_fBusy(); }); };
     for (const char *button : {"push_ayarlar", "toolButton_3"}) {
         QTest::mouseClick(card->findChild<QAbstractButton *>(QLatin1String(button)), Qt::LeftButton);
         if (!settled())
@@ -1489,13 +1519,8 @@ private slots:
         const QString runLabel = editor->cl_oStopEtiketi->text();
         // A card of the controller in sight beside the project, at its front page.
         QWidget cardWindow;
-        cardWindow.resize(340, 340);
-        auto *card = new _plc_item(false, &cardWindow);
-        card->resize(340, card->maximumHeight());
-        card->cl_fSetDevice(p.device);
-        card->cl_fUpdateFromDevice(true);
-        cardWindow.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&cardWindow));
+        _plc_item *card = cardBeside(p, cardWindow);
+        QVERIFY(card);
         QLabel *cardState = card->findChild<QLabel *>(QStringLiteral("label_10"));
         QVERIFY(cardState && cardState->isVisible());
         const QString cardStateBefore = cardState->text();
@@ -1518,8 +1543,8 @@ private slots:
                 editor->cl_oDurumEtiketi->text() != QStringLiteral("Cevap bekleniyor.."))
                 return;
             discovery.udpObjecevapgeldi(
-                p.device->cl_vIp, QByteArray::fromHex(QByteArray(kMac.toLatin1()).replace(':', "")) +
-                                      "Sysclock: 1\r\nRun Stat: " + stateSaid + "\r\nCPU Freq: 168\r\n");
+                p.device->cl_vIp,
+                discoveryAnswer("Sysclock: 1\r\nRun Stat: " + stateSaid + "\r\nCPU Freq: 168\r\n"));
             card->cl_fUpdateFromDevice(false);
             shownWhileWaiting << cardState->text() << editor->cl_oDurumEtiketi->text()
                               << editor->cl_oStopEtiketi->text();
@@ -1628,21 +1653,15 @@ private slots:
         _plc_upd_liste discovery;
         const auto discovered = [&] {
             discovery.udpObjecevapgeldi(p.device->cl_vIp,
-                                        QByteArray::fromHex(kMac.toLatin1().replace(':', "")) +
-                                            "Sysclock: 1\r\nRun Stat: 3\r\nCPU Freq: 168\r\n");
+                                        discoveryAnswer("Sysclock: 1\r\nRun Stat: 3\r\nCPU Freq: 168\r\n"));
         };
         discovered();
         QCOMPARE(rate->text(), QStringLiteral("Tarama hızı:5.952381 ms"));
         QCOMPARE(editor->cl_oStopEtiketi->text(), QStringLiteral("RUN"));
 
         QWidget cardWindow;
-        cardWindow.resize(340, 340);
-        auto *card = new _plc_item(false, &cardWindow);
-        card->resize(340, card->maximumHeight());
-        card->cl_fSetDevice(p.device);
-        card->cl_fUpdateFromDevice(true);
-        cardWindow.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&cardWindow));
+        _plc_item *card = cardBeside(p, cardWindow);
+        QVERIFY(card);
         const auto idle = [card] { return !card->cl_fPager()->cl_fBusy(); };
         QTRY_VERIFY(idle());
         QTest::mouseClick(card->findChild<QAbstractButton *>(QStringLiteral("push_ayarlar")), Qt::LeftButton);
@@ -3079,6 +3098,14 @@ private slots:
             p.peer().cl_fControl(QStringLiteral("release"));
             QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("released")).isEmpty());
         };
+        // The answer held back goes out after a transfer ended, and the link
+        // the user keeps on goes on reading.
+        const auto pollGoesOn = [&] {
+            p.peer().cl_fControl(QStringLiteral("release"));
+            QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("released")).isEmpty());
+            for (int read = 0; read < 2; ++read)
+                QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("rx tcp rdmem"), 20000).isEmpty());
+        };
 
         // The user at the chooser: once it is up, what else is shown or able
         // to show itself, whether it is the window in front; then the keys.
@@ -3178,11 +3205,8 @@ private slots:
             QVERIFY(p.project.warned(
                 QStringLiteral("Değerler dosyaya yazılmadı: İşlem kullanıcı tarafından durduruldu."),
                 cl_cBannerWarning));
-            p.peer().cl_fControl(QStringLiteral("release"));
-            QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("released")).isEmpty());
             // The poll goes on and reads again; no chooser came.
-            QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("rx tcp rdmem"), 20000).isEmpty());
-            QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("rx tcp rdmem"), 20000).isEmpty());
+            pollGoesOn();
             QVERIFY(!none.answered);
             QVERIFY(!QApplication::activeModalWidget());
             QCOMPARE(editor->cl_vLinkModu, quint8(2));
@@ -3193,14 +3217,7 @@ private slots:
         // A workbook back into the controller, its open chooser answered with
         // keys; the box's "İptal" while the first write waits for its answer:
         // the rows not sent yet are not sent, on the link the user keeps on.
-        QString rows;
-        for (int i = 0; i < 3; ++i)
-            rows += QStringLiteral("sheet.cell(row=%1, column=1, value='%2')\n"
-                                   "sheet.cell(row=%1, column=2, value=%3)\n")
-                        .arg(i + 2)
-                        .arg(p.kept[i]->cl_vName)
-                        .arg(i + 5);
-        QVERIFY(writeValueWorkbook(path, p.device->cl_fGetPLCProgramChksum().cl_fText(), rows));
+        QVERIFY(writeValueWorkbook(path, p.device->cl_fGetPLCProgramChksum().cl_fText(), keptRows(p, 5)));
         const int writesBefore = p.peer().cl_fCount(QStringLiteral("rx tcp wrmem"));
         p.peer().cl_fControl(QStringLiteral("hold wrmem"));
         QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("ok hold")).isEmpty());
@@ -3221,10 +3238,7 @@ private slots:
         QVERIFY(p.project.warned(
             QStringLiteral("Değerler PLC'ye yazılmadı: İşlem kullanıcı tarafından durduruldu."),
             cl_cBannerWarning));
-        p.peer().cl_fControl(QStringLiteral("release"));
-        QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("released")).isEmpty());
-        QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("rx tcp rdmem"), 20000).isEmpty());
-        QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("rx tcp rdmem"), 20000).isEmpty());
+        pollGoesOn();
         QCOMPARE(p.peer().cl_fCount(QStringLiteral("rx tcp wrmem")), writesBefore + 1);
         QCOMPARE(editor->cl_vLinkModu, quint8(2));
         QVERIFY(!QApplication::activeModalWidget());
@@ -3273,16 +3287,8 @@ private slots:
         QVERIFY(p.downloadAndRun());
         QTRY_VERIFY(editor->cl_oPLCLinkButonu->isEnabled());
         const QString path = p.project.path(QStringLiteral("Degerler.xlsx"));
-        if (!toWorkbook) {
-            QString rows;
-            for (int i = 0; i < 3; ++i)
-                rows += QStringLiteral("sheet.cell(row=%1, column=1, value='%2')\n"
-                                       "sheet.cell(row=%1, column=2, value=%3)\n")
-                            .arg(i + 2)
-                            .arg(p.kept[i]->cl_vName)
-                            .arg(i + 1);
-            QVERIFY(writeValueWorkbook(path, p.device->cl_fGetPLCProgramChksum().cl_fText(), rows));
-        }
+        if (!toWorkbook)
+            QVERIFY(writeValueWorkbook(path, p.device->cl_fGetPLCProgramChksum().cl_fText(), keptRows(p, 1)));
         editor->cl_vValueFileQuestion = [&](bool, const QString &) { return path; };
         // The program's checksum goes unread as well: the values are written all the same.
         editor->cl_vChecksumMismatchQuestion = [](const QString &) { return true; };
