@@ -14,6 +14,7 @@
 #include "core/logcategories.h"
 #include "core/operandmanager.h"
 #include "core/projectfilename.h"
+#include "core/whennomodal.h"
 #include "hardware/otumkonfig.h"
 #include "ladder/editor/editor.h"
 #include "ladder/editor/projectfilecheck.h"
@@ -609,8 +610,13 @@ void MainWindow::cl_fSharedReadVars()
     if (cl_oMailbox->cl_oStream.status() != QDataStream::Ok || !SingleInstanceSegment::isHandOver(path))
         return;
     qCDebug(cl_vAppLog).noquote() << "sharedopen:" + path;
-    cl_fProjeAc(path, 1);
-    showMaximized();
+    // A second start's file waits while the user is in a chooser or a
+    // question: its tab, and the questions opening may ask, come once that
+    // has closed, not over it.
+    _cl_whenNoModal::cl_fRun(this, [this, path] {
+        cl_fProjeAc(path, 1);
+        showMaximized();
+    });
 }
 
 void MainWindow::on_anatabFrame_tabCloseRequested(int index)

@@ -3882,6 +3882,10 @@ settings</translation>
         <source>PLC&apos;nin şimdiki durumu okunamadı: %1</source>
         <translation>The PLC&apos;s state now could not be read: %1</translation>
     </message>
+    <message>
+        <source>Bağlantı kurulamadı: %1</source>
+        <translation>No connection could be made: %1</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_LadderProjeTabItem</name>
@@ -4559,10 +4563,6 @@ used</translation>
         <translation>&quot;update&quot; is not a folder</translation>
     </message>
     <message>
-        <source>Dosyalar başarıyla kopyalandı</source>
-        <translation>The files were copied</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; projesinin derlemesi sürüyor; bitince tekrar deneyiniz.</source>
         <translation>The build of project &quot;%1&quot; is running; try again when it has finished.</translation>
     </message>
@@ -4633,6 +4633,10 @@ used</translation>
     <message>
         <source>Listede seçili USB disk artık takılı değil. &quot;USB Download&quot; düğmesine yeniden basıp listeyi yenileyiniz, sonra diski listeden seçiniz.</source>
         <translation>The USB drive chosen in the list is no longer plugged in. Press &quot;USB download&quot; again to refresh the list, then choose the drive in it.</translation>
+    </message>
+    <message>
+        <source>Dosyalar başarıyla kopyalandı: %1</source>
+        <translation>The files were copied: %1</translation>
     </message>
 </context>
 <context>
@@ -5931,6 +5935,18 @@ The PLC is in Stop!</translation>
     <message>
         <source>Kapaktaki notlar %1 karakterden uzun: kısaltılarak basıldı.</source>
         <translation>The notes on the cover are longer than %1 characters: they were printed shortened.</translation>
+    </message>
+    <message>
+        <source>İşlem kullanıcı tarafından durduruldu.</source>
+        <translation>The user stopped the operation.</translation>
+    </message>
+    <message>
+        <source>PLC&apos;ye bağlantı yok.</source>
+        <translation>There is no connection to the PLC.</translation>
+    </message>
+    <message>
+        <source>Değerler PLC&apos;ye yazılırken durdu: %1 %2 satırdan %3 satırı PLC aldı.</source>
+        <translation>Writing the values to the PLC stopped: %1 The PLC took %3 of %2 rows.</translation>
     </message>
     <message>
         <source>projenin %1 operandı %2 tipinde, dosyadaki %3 tipinde: %4</source>
@@ -9010,6 +9026,14 @@ program</translation>
     <message>
         <source>KYB PLC dosyaları (*.zpr)</source>
         <translation>KYB PLC files (*.zpr)</translation>
+    </message>
+    <message>
+        <source>PLC&apos;nin cevabı bekleniyor (en çok %1 saniye)...</source>
+        <translation>Awaiting the PLC&apos;s answer (at most %1 seconds)...</translation>
+    </message>
+    <message>
+        <source>PLC&apos;ye bağlanılamadı!</source>
+        <translation>Could not connect to the PLC!</translation>
     </message>
     <message>
         <source>Yalnız bir ad ya da göreli bir yol yazılırsa dosya bu klasörde olur: %1</source>

@@ -1044,7 +1044,11 @@ public:
     // loss, refusal or login under way).
     bool cl_vLoginShown = false;
     int cl_vTransferRetries = 0;
+    // The box of a running value transfer; null once the transfer ended or
+    // its "İptal" was pressed (cl_fTransferStep).
     QPointer<QProgressDialog> cl_oTransferProgress;
+    // The running transfer reads the controller into a workbook.
+    bool cl_vTransferToFile = false;
     // The records of a running read into a workbook seen read at the end of
     // a link step: the PID page and the watch tables ask for theirs again
     // after every step, so "not asked for any more" does not mean "not read".
@@ -1062,6 +1066,15 @@ public:
     QHash<_cl_operandDataDeger *, QMap<int, QString>> cl_vTransferElementWrites;
     // The online link was on before the transfer, which then leaves it on.
     bool cl_vTransferKeepsLink = false;
+    // Shows `done` steps of the running transfer (none for -1) and whether
+    // it still runs: the user's "İptal" may come whenever the event loop turns.
+    bool cl_fTransferStep(int done);
+    // Ends the running transfer before its end, closing its box, and tells
+    // why (`why`, in a banner of `kind`) and, of a write into the
+    // controller, how many rows it took.
+    void cl_fEndTransferEarly(const QString &why, int kind);
+    // True, with the transfer ended and told, once the link it needs is off.
+    bool cl_fTransferLostItsLink();
 
 signals:
     // A warning for the user: level 0 information, 1 a refusal or an error.

@@ -215,9 +215,10 @@ QString _cl_editor::cl_fSaveAsDialogNote(const QString &file)
 QString _cl_editor::cl_fSaveAsRefusal(const QString &file) const
 {
     // The other tab would go on with its own work and write over this one.
+    // The whole path: a project of that name may be open from another folder.
     if (cl_vOpenElsewhere && cl_vOpenElsewhere(file))
         return tr("%1 başka bir sekmede açık; proje onun yerine kaydedilemez.")
-            .arg(QFileInfo(file).fileName());
+            .arg(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()));
     // A name the files saved beside the project cannot be named after.
     return _cl_projectFileName::cl_fRefusal(file);
 }

@@ -1328,8 +1328,14 @@ private slots:
         QToolButton *prepare = windowButton(editor->cl_oUSBPenceresi, QStringLiteral("USB Drive hazırla"));
         QVERIFY(prepare);
         QTest::mouseClick(prepare, Qt::LeftButton);
-        QVERIFY2(window.project.warned(QStringLiteral("Dosyalar başarıyla kopyalandı"), 0),
-                 qPrintable(window.project.cl_vWarnings.value(0).first));
+        // Where it went is named, and kept in the find list once the banner is gone.
+        const QString told = QStringLiteral("Dosyalar başarıyla kopyalandı: ") +
+                             QDir::toNativeSeparators(root + QStringLiteral("/update"));
+        QVERIFY2(window.project.warned(told, 0), qPrintable(window.project.cl_vWarnings.value(0).first));
+        QStringList listed;
+        for (int i = 0; i < editor->cl_oFindList->listWidget->count(); ++i)
+            listed << editor->cl_oFindList->listWidget->item(i)->text();
+        QVERIFY2(listed.contains(told), qPrintable(listed.join('\n')));
         QStringList files = QDir(root + "/update").entryList(QDir::Files);
         files.sort();
         QCOMPARE(files, (QStringList{"app.usr", "boot.bot", "firmware.bin"}));
@@ -1432,7 +1438,8 @@ private slots:
         QVERIFY(list->count() > 0);
         QCOMPARE(list->item(list->count() - 1)->text(),
                  QString(told).replace(QLatin1Char('\n'), QLatin1Char(' ')));
-        QVERIFY(!window.project.warned(QStringLiteral("Dosyalar başarıyla kopyalandı")));
+        for (const auto &warning : qAsConst(window.project.cl_vWarnings))
+            QVERIFY(!warning.first.startsWith(QStringLiteral("Dosyalar başarıyla kopyalandı")));
         QCOMPARE(QDir(root).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), onTheStick);
         const QDir update(root + QStringLiteral("/update"));
         QCOMPARE(update.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), earlier.keys());
