@@ -789,7 +789,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
             continue;
         editor->cl_fLinkStop();
         editor->cl_fLinkModeOff();
-        if (editor->cl_fHasUnsavedChanges()) {
+        if (editor->cl_fHoldsUnsavedWork()) {
             cl_fSoruGoster(tr("Kaydedilmemiş projeler var, kaydedilsin mi?"), p, 1, tr("Evet"), tr("Hayır"),
                            tr("İptal"), QString());
             event->ignore();

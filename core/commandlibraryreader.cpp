@@ -228,6 +228,7 @@ void CommandPass::cl_fStartOperand(const QXmlStreamAttributes &a)
     slot.cl_vFlashWrite = number(a, "flashwrite") == 1;
     slot.cl_vReadOnly = number(a, "readonly") == 1;
     slot.cl_vNoPowerOnReset = number(a, "poweronresetyok") == 1;
+    slot.cl_vShortCaption = text(a, "kisaad");
     slot.cl_vNames = cl_fSeries(a, "lng");
 }
 

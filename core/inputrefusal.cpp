@@ -62,6 +62,15 @@ QWidget *ownerOf(const QLineEdit *edit)
     return const_cast<QLineEdit *>(edit);
 }
 
+// Whether the field is a table cell's editor (its owner stands in an item
+// view's viewport), which the view closes as the entry ends.
+bool isCellEditor(const QLineEdit *edit)
+{
+    const QWidget *viewport = ownerOf(edit)->parentWidget();
+    const auto *view = viewport ? qobject_cast<const QAbstractItemView *>(viewport->parentWidget()) : nullptr;
+    return view && view->viewport() == viewport;
+}
+
 QLineEdit *lineEditOf(QObject *watched)
 {
     if (auto *edit = qobject_cast<QLineEdit *>(watched))
@@ -476,6 +485,17 @@ _cl_inputRefusal::Paste _cl_inputRefusal::cl_fJudgePaste(const QLineEdit *edit, 
                                     : tr("\"%1\" bu alana girilemez.").arg(afterPut(edit, judged.taken));
             return judged;
         }
+    }
+    // A field of a form keeps what it holds, as a mask or a spin box keeps it
+    // for a text longer than its places: cut there, the entry would be taken
+    // (or set) without the user seeing that its end was gone. A table cell
+    // takes what fits and says what was left out before its entry ends.
+    if (judged.taken.size() < pasted.size() && !isCellEditor(edit)) {
+        judged.refusal = hidden ? tr("Yapıştırılan metin bu alana sığmaz.")
+                                : tr("Yapıştırılan metin bu alana sığmaz: sonundaki \"%1\" için yer kalmadı.")
+                                      .arg(pasted.mid(judged.taken.size()));
+        judged.taken = pasted;
+        return judged;
     }
     if (judged.taken.size() < pasted.size())
         judged.cut =

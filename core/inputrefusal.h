@@ -34,8 +34,9 @@ namespace lumera {
 // mask), or cut it at its length, through a character of two halves. One the
 // mask or validator does not take whole is refused with the reason (the
 // character it does not take, or what is left once its places run out) and
-// the field keeps its text; one longer than the field goes in up to the last
-// whole character that fits, and the note says how much was left out. A
+// the field keeps its text, as does a form's field for a text longer than it
+// takes; in a table cell's editor such a text goes in up to the last whole
+// character that fits, and the note says how much was left out. A
 // character typed over a selection that a mask does not take leaves the
 // selection, as it would without one, instead of blanking it.
 //

@@ -104,6 +104,8 @@ _cl_WidgetMesaj::_cl_WidgetMesaj(_cl_operandManager *owner, _cl_mesajWidget *com
 
     connect(cl_oMesajWidget, &_cl_mesajWidget::cl_sPrintCalculatedCapasity, this,
             &_cl_WidgetMesaj::cl_fPrintBufferCapasity);
+    connect(cl_oMesajWidget, &_cl_mesajWidget::cl_sCapacityExplained, cl_oUi->label_mesajKapasite,
+            &QLabel::setToolTip);
 
     // The frames get their sizes from the layout, after this panel's own
     // resize has passed; their contents follow them.

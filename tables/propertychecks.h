@@ -6,6 +6,7 @@
 
 namespace lumera {
 
+class _cl_ObjeProperties;
 class _cl_objeProperty;
 class _cl_operandManager;
 
@@ -41,6 +42,20 @@ public:
     // Why a real-number cell refuses a text, empty when it takes it; the
     // number read goes to `number`.
     static QString cl_fRealRefusal(const QString &text, double *number = nullptr);
+    // The digit counts of a panel screen's number (a panel variable, a panel
+    // value entry): its integer digits, and its decimals after a point. The
+    // panel shows the number's characters as it shows a text, at most what a
+    // text cell takes; beyond that the object would only grow off the
+    // screen (and the firmware's format would ask for it).
+    static const QString &cl_fIntegerDigitsKey();
+    static const QString &cl_fDecimalsKey();
+    static constexpr int cl_cPanelNumberLength = cl_cValueMaxLength;
+    // Why a digit count of the bag's number refuses a value, given the
+    // other count as the bag holds it; empty when it takes it, and for any
+    // other property. A count is a whole number from 0; the integer digits,
+    // and the point with the decimals, take at most cl_cPanelNumberLength.
+    static QString cl_fDigitCountRefusal(const _cl_ObjeProperties &bag, const QString &propertyName,
+                                         qlonglong count);
     // Why an operand cell refuses a name: one the project does not declare,
     // or an operand of a type the property does not take (none given: any).
     static QString cl_fOperandRefusal(const QString &name, const _cl_operandManager *manager,
@@ -54,6 +69,11 @@ public:
     // zeros, are read as the default and the decimal number shown.
     static QString cl_fStoredRefusal(const _cl_objeProperty &property, bool onAPanel,
                                      const _cl_operandManager *manager);
+    // The same for a property of a bag, with the rules that hold it to the
+    // bag's other properties: a panel number's length is told at its
+    // decimals, its integer digits beyond the length on their own.
+    static QString cl_fStoredRefusal(const _cl_ObjeProperties &bag, const _cl_objeProperty &property,
+                                     bool onAPanel, const _cl_operandManager *manager);
     // Whether the property is a password: its cell shows it masked, and no
     // finding names its value.
     static bool cl_fIsPassword(const _cl_objeProperty &property);

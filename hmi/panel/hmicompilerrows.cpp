@@ -271,7 +271,7 @@ void _cl_hmicompiler::cl_fStaticImageRow()
 {
     const QString source =
         cl_fImagePath(cl_vBag->cl_fGetValue(QStringLiteral("Dosya_Pathimaj")), cl_vProjectFile);
-    if (!cl_fPictureThere(source, tr("Imaj objesi dosyası silinmiş veya tanımlı değil!")))
+    if (!cl_fPictureThere(source, tr("İmaj objesi dosyası silinmiş veya tanımlı değil!")))
         return;
     QString name, path;
     if (!cl_fMakeBitmap(source, &name, &path))
@@ -306,8 +306,8 @@ void _cl_hmicompiler::cl_fDynamicImageRow()
     const QString keys[2] = {QStringLiteral("Dosya_0 imajı"), QStringLiteral("Dosya_1 imajı")};
     for (int i = 0; i < 2; ++i) {
         sources[i] = cl_fImagePath(cl_vBag->cl_fGetValue(keys[i]), cl_vProjectFile);
-        if (!cl_fPictureThere(sources[i], i == 0 ? tr("Imaj 0 objesi dosyası silinmiş veya tanımlı değil!")
-                                                 : tr("Imaj 1 objesi dosyası silinmiş veya tanımlı değil!")))
+        if (!cl_fPictureThere(sources[i], i == 0 ? tr("İmaj 0 objesi dosyası silinmiş veya tanımlı değil!")
+                                                 : tr("İmaj 1 objesi dosyası silinmiş veya tanımlı değil!")))
             return;
     }
     QString address;

@@ -358,7 +358,10 @@ void _cl_lmdproperty::cl_fCellValidate(int col, int row, QString value, QString 
     switch (property->cl_vKind) {
     case _cl_objeProperty::KindInt: {
         int whole = 0;
-        const QString reason = _cl_propertyChecks::cl_fWholeRefusal(value, &whole);
+        QString reason = _cl_propertyChecks::cl_fWholeRefusal(value, &whole);
+        // A panel number's digits: what the panel shows of a number.
+        if (reason.isEmpty())
+            reason = _cl_propertyChecks::cl_fDigitCountRefusal(*cl_oBag, property->cl_vPropName, whole);
         if (!reason.isEmpty()) {
             refuse(reason);
             return;

@@ -14,6 +14,8 @@
 #include "tables/grid/lmdmodel.h"
 #include "tables/grid/tablecol.h"
 #include "tests/hmi/propertygrid/propertygridfixture.h"
+#include "tests/support/entrycontrast.h"
+#include "tests/support/layoutcheck.h"
 #include "tests/support/testenvironment.h"
 #include "tests/support/typedtextcases.h"
 
@@ -356,6 +358,46 @@ private slots:
         cl_oGlobalEnv->cl_vLngIndex = 0;
         value = cell(shown.grid, 1, rowOf(shown.grid, QStringLiteral("Doldurma_tip")));
         QCOMPARE(value->cl_oEditor->cl_oItems, QStringList({"Full", "None"}));
+    }
+
+    // A panel text's font and the grid's other rows read on either theme:
+    // the grid's cells, and each entry of the list the font's value opens
+    // at the user's click ("Font1", "Font2", "Font3"), as they are drawn.
+    void choicesReadOnEitherTheme_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::newRow("dark") << "dark";
+        QTest::newRow("light") << "light";
+    }
+
+    void choicesReadOnEitherTheme()
+    {
+        QFETCH(QString, theme);
+        lumera::test::ApplicationTheme applied(theme);
+        QVERIFY(applied.isLoaded());
+        _cl_ObjeProperties bag;
+        addProperty(bag, QStringLiteral("Obje_tipad|text|Panel yazı|1"));
+        _cl_objeProperty *font = addProperty(bag, QStringLiteral("Font_tip|combo|Font1||Font|tip"));
+        font->cl_vItemTexts = {{0, {"Font1", "Font1"}}, {1, {"Font2", "Font2"}}, {2, {"Font3", "Font3"}}};
+        font->cl_vItemCodes = font->cl_vItemTexts;
+        addProperty(bag, QStringLiteral("Font_renk|color|#000000||Font|renk"));
+        addProperty(bag, QStringLiteral("Yazı_text|text|Seviye||Yazı|metin"));
+        Shown panel(&project->manager);
+        // The sheet the program gives the grid.
+        panel.grid->setStyleSheet(applied.sheet(QStringLiteral("propertygrid.css")));
+        QVERIFY(QTest::qWaitForWindowExposed(&panel.panel));
+        panel.grid->cl_fSetObject(&bag);
+        QCoreApplication::processEvents();
+        LUMERA_VERIFY_NO_PROBLEMS(lumera::test::entriesHardToRead(view(panel.grid)),
+                                  QStringLiteral("the grid"), "cells hard to read");
+        auto *combo = qobject_cast<QComboBox *>(
+            openValueEditor(panel.grid, rowOf(panel.grid, QStringLiteral("Font_tip"))));
+        QVERIFY(combo);
+        QTRY_VERIFY(combo->view()->isVisible());
+        QCOMPARE(combo->count(), 3);
+        LUMERA_VERIFY_NO_PROBLEMS(lumera::test::comboEntriesHardToRead(combo),
+                                  QStringLiteral("the font list"), "entries hard to read");
+        combo->hidePopup();
     }
 
     // Typing into a value cell and pressing Return: what the bag and the cell

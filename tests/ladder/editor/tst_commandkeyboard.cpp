@@ -326,12 +326,22 @@ private slots:
             << "x" << start + "  Bobin&nbsp;&nbsp;[" + red + "X" + plain + "]" + end;
         QTest::newRow("no letter") << "Boş"
                                    << "" << start + "  Boş" + end;
+        // A dotted i in capitals is İ in Turkish, I in English.
+        QTest::newRow("Turkish i") << "Sinüs"
+                                   << "i" << start + "  S" + red + "İ" + plain + "nüs" + end;
+        QTest::newRow("Turkish dotless ı") << "Kapalı"
+                                           << "ı" << start + "  Kapal" + red + "I" + plain + end;
+        QTest::newRow("English i") << "Sine"
+                                   << "i" << start + "  S" + red + "I" + plain + "ne" + end;
     }
     void resultRows()
     {
         QFETCH(QString, name);
         QFETCH(QString, hot);
         QFETCH(QString, row);
+        const int language = cl_oGlobalEnv->cl_vLngIndex;
+        const auto restore = qScopeGuard([language] { cl_oGlobalEnv->cl_vLngIndex = language; });
+        cl_oGlobalEnv->cl_vLngIndex = QByteArray(QTest::currentDataTag()).startsWith("English") ? 1 : 0;
         QCOMPARE(_cl_commandSearchList::cl_fRowHtml(name, hot, QStringLiteral("icon.png")), row);
     }
 
