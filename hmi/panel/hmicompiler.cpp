@@ -126,7 +126,9 @@ void _cl_hmicompiler::cl_fCompilePage(_cl_layer *layer, int pageNumber)
     });
 
     // The screen's title goes into its page row; its own settings are
-    // named without an object.
+    // named without an object, and their finding leads to the screen, not
+    // to the object another screen's findings left in the slot.
+    cl_vSlot = -1;
     if (layer->cl_vPageProperties)
         cl_fStoredCellsTaken(layer->cl_vPageProperties, QString());
 

@@ -835,7 +835,10 @@ void TestPanelCompiler::storedCellsTheGridRefuses()
     QCOMPARE(s.errorTexts(), QStringList({finding}));
     QVERIFY(s.compiler().cl_fErrorFlag());
     QCOMPARE(s.compiler().cl_fErrors().first().cl_vPage, s.layer->cl_vPageNumber);
-    if (object) {
+    if (!object) {
+        // The screen's own setting leads to the screen, no object of it.
+        QCOMPARE(s.compiler().cl_fErrors().first().cl_vItem, -1);
+    } else {
         QCOMPARE(s.compiler().cl_fErrors().first().cl_vItem, object->cl_vItemNo);
         for (const QString &row : s.compiler().cl_fRows())
             QVERIFY2(!row.contains(command == kRectangle ? "RECT"

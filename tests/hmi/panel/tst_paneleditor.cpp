@@ -174,11 +174,12 @@ struct PanelWindow
     QTimer ticker;
 };
 
-// Presses "Derlenmiş dosya üret" for a screen whose one object the build
-// refuses: no package and nothing of the object in the code; the finding's
-// line in the find list leads back to the object.
+// Presses "Derlenmiş dosya üret" for a screen whose one object (none: its
+// own settings) the build refuses: no package and nothing of the value in
+// the code; the finding's line in the find list leads back to the object,
+// or to the screen with its settings in the grid.
 void packageIsRefusedAndItsFindingLeadsBack(PanelWindow &window, _cl_layer *screen, _cl_object *object,
-                                           const QString &finding, const QString &absentCode)
+                                            const QString &finding, const QString &absentCode)
 {
     _cl_editor *editor = window.editor;
     window.pressPackageButton();
@@ -190,7 +191,8 @@ void packageIsRefusedAndItsFindingLeadsBack(PanelWindow &window, _cl_layer *scre
     QVERIFY(!editor->cl_fCodeGenerator()->cl_vGeneratedCode.contains(absentCode));
 
     editor->cl_fOpenProjectItem(editor->cl_fItemOfLayer(editor->cl_oLayerList.first()));
-    object->setSelected(false);
+    if (object)
+        object->setSelected(false);
     _cl_findlist *findList = editor->cl_oFindList;
     findList->resize(900, 400);
     findList->show();
@@ -207,7 +209,12 @@ void packageIsRefusedAndItsFindingLeadsBack(PanelWindow &window, _cl_layer *scre
     QVERIFY2(line >= 0, qPrintable(shown.join('|')));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(line)).center());
     QCOMPARE(editor->cl_oAktifLayer, screen);
-    QVERIFY(object->isSelected());
+    if (object) {
+        QVERIFY(object->isSelected());
+    } else {
+        QCOMPARE(screen->selectedItems().size(), 0);
+        QTRY_COMPARE(editor->cl_fPropertyGrid()->cl_fObject(), screen->cl_vPageProperties);
+    }
 }
 
 } // namespace
@@ -224,6 +231,7 @@ private slots:
     void aRenamedOperandStaysTheVariables();
     void aStoredTextThePanelCannotShowStopsThePackage_data();
     void aStoredTextThePanelCannotShowStopsThePackage();
+    void aStoredScreenTitleOfTwoLinesStopsThePackage();
     void aVariableOfAnotherTypeIsRefusedAtItsCell_data();
     void aVariableOfAnotherTypeIsRefusedAtItsCell();
     void aStoredVariableOfAnotherTypeStopsThePackage();
@@ -428,6 +436,34 @@ void TestPanelEditor::aStoredTextThePanelCannotShowStopsThePackage()
     const QString finding =
         QStringLiteral("Ekran \"%1\", %2 özelliği: %3 \"%4\"").arg(screen->cl_vName, cell, reason, stored);
     packageIsRefusedAndItsFindingLeadsBack(window, screen, object, finding, absentCode);
+}
+
+// A screen's title stored with a line break (its cell refuses one typed):
+// the grid shows it as stored; "Derlenmiş dosya üret" writes no package and
+// names the screen's setting, and its line leads to the screen with its
+// settings in the grid, not to the object in the screen's first place.
+void TestPanelEditor::aStoredScreenTitleOfTwoLinesStopsThePackage()
+{
+    PanelWindow window;
+    _cl_lmdproperty *grid = window.editor->cl_fPropertyGrid();
+    _cl_layer *screen = window.addScreen();
+    QVERIFY(screen);
+    _cl_object *text = screen->cl_fCreateObject(kPanelText, QPointF(120, 80));
+    QVERIFY(text);
+    const QString stored = QStringLiteral("Fırın\nSol");
+    screen->cl_vPageProperties->cl_fSetValue(QStringLiteral("Sayfa_başlık"), stored);
+    window.click(QPointF(400, 400));
+    QCOMPARE(grid->cl_fObject(), screen->cl_vPageProperties);
+    QCOMPARE(cellText(grid, QStringLiteral("Sayfa_başlık")), stored);
+
+    const QString finding =
+        QStringLiteral(
+            "Ekran \"%1\", ekran ayarı \"Sayfa / başlık\": Bu özellik tek satırlık bir metin alır: "
+            "satır sonu ya da kontrol karakteri girilemez. \"%2\"")
+            .arg(screen->cl_vName, stored);
+    packageIsRefusedAndItsFindingLeadsBack(window, screen, nullptr, finding,
+                                           QStringLiteral("F\\375r\\375n\\012Sol"));
+    QVERIFY(!text->isSelected());
 }
 
 void TestPanelEditor::aVariableOfAnotherTypeIsRefusedAtItsCell_data()
