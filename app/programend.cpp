@@ -18,6 +18,13 @@ bool _cl_programEnd::cl_fInstall()
 {
     connect(&cl_oSignals, &TerminationSignals::cl_sReceived, this, [this](int signal) {
         cl_oWindow->cl_fWriteRecoveryCopies(false);
+        // What is typed on device cards goes to no copy and nobody can be
+        // asked: what goes is named where the end is read.
+        const QStringList unsent = cl_oWindow->cl_fUnsentCardEntries();
+        if (!unsent.isEmpty())
+            qCWarning(cl_vAppLog).noquote()
+                << tr("Program sonlandırılıyor: cihaz kartlarında gönderilmemiş giriş kayboldu: %1")
+                       .arg(unsent.join(QStringLiteral("; ")));
         cl_vExit(128 + signal);
     });
     if (auto *application = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
