@@ -68,6 +68,19 @@ QLineEdit *typeNameOnTheCard(_cl_devicelist *list)
     return name;
 }
 
+// A new project "Pump" with its "Cihazlar" window open and the name typed
+// on the card there; the tab, the field.
+QLineEdit *nameTypedInAProject(MainWindowFixture &f, _cl_LadderProjeTabItem *&tab)
+{
+    // The project's list shows the controllers of its CPU's kind.
+    tab = activeProjectWith(f, QStringLiteral("Pump"), QStringLiteral("RZV-496R"));
+    if (!tab)
+        return nullptr;
+    click(tab->cl_oDeviceButton->cl_oButon);
+    finishSide(tab->cl_fSideMenu());
+    return typeNameOnTheCard(tab->cl_fDeviceList());
+}
+
 const QString told = QStringLiteral("Mixer › PLC: PLC adı");
 
 } // namespace
@@ -132,12 +145,8 @@ void TestCardEntriesAtClose::aTabsCloseAsks()
 {
     FoundController controller;
     MainWindowFixture f(QSize(1024, 700));
-    // The project's list shows the controllers of its CPU's kind.
-    _cl_LadderProjeTabItem *tab = activeProjectWith(f, QStringLiteral("Pump"), QStringLiteral("RZV-496R"));
-    QVERIFY(tab);
-    click(tab->cl_oDeviceButton->cl_oButon);
-    finishSide(tab->cl_fSideMenu());
-    QLineEdit *name = typeNameOnTheCard(tab->cl_fDeviceList());
+    _cl_LadderProjeTabItem *tab = nullptr;
+    QLineEdit *name = nameTypedInAProject(f, tab);
     QVERIFY(name);
 
     QTabBar *bar = f.window->cl_fTabs()->tabBar();
@@ -176,12 +185,8 @@ void TestCardEntriesAtClose::aDeviceWindowSlidAwayKeepsTheText()
 {
     FoundController controller;
     MainWindowFixture f(QSize(1024, 700));
-    // The project's list shows the controllers of its CPU's kind.
-    _cl_LadderProjeTabItem *tab = activeProjectWith(f, QStringLiteral("Pump"), QStringLiteral("RZV-496R"));
-    QVERIFY(tab);
-    click(tab->cl_oDeviceButton->cl_oButon);
-    finishSide(tab->cl_fSideMenu());
-    QLineEdit *name = typeNameOnTheCard(tab->cl_fDeviceList());
+    _cl_LadderProjeTabItem *tab = nullptr;
+    QLineEdit *name = nameTypedInAProject(f, tab);
     QVERIFY(name);
 
     click(tab->cl_oDeviceButton->cl_oButon);
