@@ -75,6 +75,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace lumera {
 
 const QString MainWindow::cl_cMailboxKey = SingleInstanceSegment::defaultKey();
@@ -542,6 +544,13 @@ void MainWindow::cl_fBaslangicSayfasiKur()
         cl_oDevicePanel, 100);
     connect(deviceItem, &_botonformitem::pencereacilacak, this, &MainWindow::cl_fRefreshDeviceList);
     connect(deviceItem, &_botonformitem::pencereclosed, this, &MainWindow::cl_fDeviceListKaydet);
+    // The list goes out of sight: its cards keep what is typed on them and
+    // not yet sent, and the banner says so.
+    connect(deviceItem, &_botonformitem::pencereclosed, this, [this] {
+        const QString unsent = cl_oDeviceList->cl_fUnsentLeftBehind();
+        if (!unsent.isEmpty())
+            cl_fUyar(unsent, cl_cBannerWarning);
+    });
 
     cl_oSettingsForm = new _cl_settings();
     _botonformitem *settingsItem = cl_oSettingsItem = cl_oStartPage->cl_fButonEkle(
@@ -783,6 +792,22 @@ void MainWindow::dropEvent(QDropEvent *event)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // What is typed on a device card (the start page's or a project's) is
+    // in no file: the quit asks before it lets it go, links and all left as
+    // they are while it asks. Let go, the quit goes on as it would have.
+    if (!std::exchange(cl_vUnsentEntriesLetGo, false) && !cl_fUnsentCardEntries().isEmpty()) {
+        event->ignore();
+        cl_fAskUnsentCardEntries(nullptr,
+                                 tr("Cihaz kartlarında gönderilmemiş giriş var:\n%1\nProgram kapanırsa bunlar "
+                                    "kaybolur; yine de kapatılsın mı?"),
+                                 [this](bool letGo) {
+                                     if (!letGo)
+                                         return;
+                                     cl_vUnsentEntriesLetGo = true;
+                                     close();
+                                 });
+        return;
+    }
     for (int p = 0; p < cl_oTabItems.size(); ++p) {
         _cl_editor *editor = cl_oTabItems.at(p)->cl_fEditor();
         if (!editor)

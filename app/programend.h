@@ -22,9 +22,13 @@ class MainWindow;
 // that cannot be written anywhere leaves work in no file: the session's end
 // is then called off (asking first where the session lets the program ask:
 // save elsewhere, or let the work go), and the reason is told at the warning
-// level and in the window. Qt's own session fallback, which would close the
-// windows and so ask about the projects, is switched off by main() before
-// the application exists.
+// level and in the window. What is typed on device cards and not yet sent is
+// in no copy: where the session lets the program ask, the user lets it go or
+// keeps the session; where it does not, the session goes on and what goes is
+// named at the warning level and in amber in the window; a termination
+// signal names it at the warning level. Qt's own session fallback, which
+// would close the windows and so ask about the projects, is switched off by
+// main() before the application exists.
 class _cl_programEnd : public QObject
 {
     Q_OBJECT

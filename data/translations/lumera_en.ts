@@ -3393,6 +3393,38 @@ settings</translation>
         <source>dosyanın önceki hali saklandı: %1</source>
         <translation>the file as it was before is kept: %1</translation>
     </message>
+    <message>
+        <source>&amp;Yine de kapat</source>
+        <translation>&amp;Close anyway</translation>
+    </message>
+    <message>
+        <source>Cihaz kartlarında gönderilmemiş giriş var:
+%1
+Program kapanırsa bunlar kaybolur; yine de kapatılsın mı?</source>
+        <translation>Device cards hold entries not yet sent:
+%1
+They are lost if the program closes; close anyway?</translation>
+    </message>
+    <message>
+        <source>Cihaz kartlarında gönderilmemiş giriş var:
+%1
+Proje sekmesi kapanırsa bunlar kaybolur; yine de kapatılsın mı?</source>
+        <translation>Device cards hold entries not yet sent:
+%1
+They are lost if the project tab closes; close anyway?</translation>
+    </message>
+    <message>
+        <source>Cihaz kartlarında gönderilmemiş giriş var:
+%1
+Sekme kapanırsa bunlar kaybolur; yine de kapatılsın mı?</source>
+        <translation>Device cards hold entries not yet sent:
+%1
+They are lost if the tab closes; close anyway?</translation>
+    </message>
+    <message>
+        <source>Cihaz kartlarında gönderilmemiş giriş var; oturum kapanırsa kaybolur.</source>
+        <translation>Device cards hold entries not yet sent; they are lost if the session ends.</translation>
+    </message>
 </context>
 <context>
     <name>lumera::NumberProperty</name>
@@ -4651,6 +4683,10 @@ used</translation>
     <message>
         <source>Cihaz Ekle</source>
         <translation>Add device</translation>
+    </message>
+    <message>
+        <source>Cihaz kartında gönderilmemiş giriş duruyor (kart yazılanı saklıyor): %1</source>
+        <translation>A device card holds entries not yet sent (the card keeps what was typed): %1</translation>
     </message>
 </context>
 <context>
@@ -7459,6 +7495,22 @@ input/output</translation>
         <source>Oturumun kapanması durduruldu: kaydedilmemiş çalışma hiçbir dosyaya yazılamadı. %1</source>
         <translation>The end of the session was called off: unsaved work could not be written to any file. %1</translation>
     </message>
+    <message>
+        <source>Oturum kapanıyor: %1</source>
+        <translation>The session is ending: %1</translation>
+    </message>
+    <message>
+        <source>Oturumun kapanması durduruldu: %1</source>
+        <translation>The end of the session was called off: %1</translation>
+    </message>
+    <message>
+        <source>cihaz kartlarında gönderilmemiş giriş var: %1</source>
+        <translation>device cards hold entries not yet sent: %1</translation>
+    </message>
+    <message>
+        <source>Program sonlandırılıyor: cihaz kartlarında gönderilmemiş giriş kayboldu: %1</source>
+        <translation>The program is ending: entries not yet sent on device cards are lost: %1</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_projectFileName</name>
@@ -9053,6 +9105,14 @@ program</translation>
     <message>
         <source>Yalnız bir ad ya da göreli bir yol yazılırsa dosya bu klasörde olur: %1</source>
         <translation>A name or a relative path typed here is taken in this folder: %1</translation>
+    </message>
+    <message>
+        <source>Bu sayfada gönderilmemiş giriş var: %1. Geri dönülürse yazılanlar kaybolur; yine de geri dönülsün mü?</source>
+        <translation>This page holds entries not yet sent: %1. Going back loses what was typed; go back anyway?</translation>
+    </message>
+    <message>
+        <source>PLC adı</source>
+        <translation>PLC name</translation>
     </message>
 </context>
 <context>
