@@ -27,6 +27,7 @@
 #include "core/commandlibraryreader.h"
 #include "core/filedialog.h"
 #include "core/globalenv.h"
+#include "core/picturecache.h"
 #include "core/helpfile.h"
 #include "core/inputrefusal.h"
 #include "core/layoutmarks.h"
@@ -118,6 +119,14 @@ MainWindow::MainWindow(const QString &fileArgument, QWidget *parent,
     cl_oStartupTimer->setInterval(500);
     connect(cl_oStartupTimer, &QTimer::timeout, this, &MainWindow::cl_fStartupDosyaAc);
     cl_oStartupTimer->start();
+    // A command's picture or icon from outside comes after its first
+    // painting (it is read beside the window): the windows draw again then.
+    connect(_cl_pictureCache::cl_fArrivals(), &_cl_pictureArrivals::cl_sArrived, this, [] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (QWidget *window : windows)
+            if (window->isVisible())
+                window->update();
+    });
 
     // The device-list version until the device list file says otherwise.
     cl_oGlobalEnv->cl_vDeviceListVersion = 100;

@@ -11,6 +11,7 @@
 #include "core/operandmanager.h"
 #include "core/picturecache.h"
 #include "platform/drawingchild.h"
+#include "platform/systemreason.h"
 #include "tests/support/boundedchild.h"
 #include "tests/support/hostilefiles.h"
 #include "tests/support/hostilepictures.h"
@@ -18,6 +19,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QTemporaryDir>
 
 using namespace lumera;
 using lumera::test::Hostile;
@@ -342,10 +344,12 @@ void TestCommandLibrary::operandSlots()
     QCOMPARE(no->cl_vFnCode, QStringLiteral("void f(void);"));
     QCOMPARE(no->cl_vLadderSonu, QStringLiteral("end"));
     QCOMPARE(no->cl_vHasFunctionCode, 1);
-    QVERIFY(no->cl_fPicture());
+    // Not the program's own pictures: read beside the window, there once
+    // they have come.
+    QTRY_VERIFY(no->cl_fPicture());
     QCOMPARE(no->cl_vPictureWidth, 42);
     QCOMPARE(no->cl_vPictureHeight, 32);
-    QVERIFY(no->cl_fIcon());
+    QTRY_VERIFY(no->cl_fIcon());
     QCOMPARE(no->cl_vIconPath, cl_oGlobalEnv->cl_vAppDataPath + "PLCData/tr/commandicons/no_icon.png");
 
     QCOMPARE(no->cl_vOperandDefs.size(), 2); // the third "Operand" has no slot
@@ -627,15 +631,17 @@ void TestCommandLibrary::picturesAreReadWhenFirstAskedForOncePerRun()
     QVERIFY(no);
     QCOMPARE(QSize(no->cl_vPictureWidth, no->cl_vPictureHeight), QSize(42, 32));
     QCOMPARE(_cl_pictureCache::cl_fDecodeCount(), 0);
-    QVERIFY(no->cl_fPicture());
+    // Not the program's own pictures: read beside the window, there once
+    // they have come.
+    QTRY_VERIFY(no->cl_fPicture());
     QCOMPARE(no->cl_fPicture()->size(), QSize(40, 30));
     QCOMPARE(_cl_pictureCache::cl_fDecodeCount(), 1);
-    QVERIFY(no->cl_fIcon());
+    QTRY_VERIFY(no->cl_fIcon());
     QCOMPARE(_cl_pictureCache::cl_fDecodeCount(), 2);
     // An icon for a button reads nothing until it is drawn.
     const QIcon icon = no->cl_fLazyIcon();
     QVERIFY(!icon.isNull());
-    QCOMPARE(icon.pixmap(16, 16).size(), QSize(16, 16));
+    QTRY_COMPARE(icon.pixmap(16, 16).size(), QSize(16, 16));
 
     _cl_commandLibrary second;
     const _cl_commandDef *again = read(second);
@@ -650,7 +656,7 @@ void TestCommandLibrary::picturesAreReadWhenFirstAskedForOncePerRun()
     const _cl_commandDef *changed = read(third);
     QVERIFY(changed);
     QCOMPARE(QSize(changed->cl_vPictureWidth, changed->cl_vPictureHeight), QSize(52, 32));
-    QVERIFY(changed->cl_fPicture());
+    QTRY_VERIFY(changed->cl_fPicture());
     QCOMPARE(changed->cl_fPicture()->size(), QSize(50, 30));
     QCOMPARE(_cl_pictureCache::cl_fDecodeCount(), 3);
     writeImage(picture, 40, 30);
@@ -701,6 +707,9 @@ void TestCommandLibrary::aLazyIconIsMeasuredNotReadForItsSize()
     const QSize measured = icon.actualSize(asked);
     QCOMPARE(_cl_pictureCache::cl_fDecodeCount(), 0);
 
+    // Not the program's own picture: read beside the window, drawn once it
+    // has come.
+    QTRY_VERIFY(!icon.pixmap(asked).isNull());
     const QPixmap drawn = icon.pixmap(asked);
     QCOMPARE(_cl_pictureCache::cl_fDecodeCount(), 1);
     QCOMPARE(measured, QIcon(_cl_pictureCache::cl_fPixmap(file)).actualSize(asked));
@@ -773,28 +782,35 @@ void TestCommandLibrary::onlyAPictureFileIsRead()
 
 void TestCommandLibrary::aDrawingTheProgramDoesNotShipIsDrawnApart_data()
 {
-    QTest::addColumn<QString>("laid");        // what lies at the command picture's place
-    QTest::addColumn<bool>("drawingProgram"); // whether the drawing program can be started
-    QTest::addColumn<QString>("reason");      // empty: drawn
-    QTest::newRow("the program's own") << "own" << false << QString();
+    QTest::addColumn<QString>("laid");    // what lies at the command picture's place
+    QTest::addColumn<QString>("program"); // the drawing program: "" the real one, "missing", "unreadable"
+    QTest::addColumn<QString>("reason");  // empty: drawn
+    const QString notStarted = QStringLiteral("çizilemedi: çizen program başlatılamadı: %1 (%2)");
+    QTest::newRow("the program's own") << "own"
+                                       << "missing" << QString();
     QTest::newRow("an edited copy of it")
-        << "edited" << false
-        << QStringLiteral("çizilemedi: çizen program başlatılamadı: /yok/lumera-drawing");
-    QTest::newRow("an edited copy, drawn apart") << "edited" << true << QString();
+        << "edited"
+        << "missing" << notStarted.arg(QStringLiteral("/yok/lumera-drawing"), SystemReason::cl_fText(ENOENT));
+    QTest::newRow("an edited copy, the drawing program unreadable")
+        << "edited"
+        << "unreadable" << notStarted.arg(QStringLiteral("@PROGRAM@"), SystemReason::cl_fText(EACCES));
+    QTest::newRow("an edited copy, drawn apart") << "edited" << QString() << QString();
     QTest::newRow("a polygon of 20000 points crossing itself")
-        << "polygon" << true << test::cl_fTooLongToDraw();
+        << "polygon" << QString() << test::cl_fTooLongToDraw();
 }
 
 // A command picture of the data folder is drawn in the program only where
 // its bytes are those the program ships beside it; any other drawing at its
 // place (a copy the user edited, one laid there by anything) is drawn by the
-// drawing program, within its bounds of time and memory, as any drawing from
-// outside. Without a drawing program to start, only the program's own is
-// drawn. In a child of bounded memory and time.
+// drawing program beside the window, within its bounds of time and memory,
+// as any drawing from outside. Without a drawing program to start (none
+// there, or one that cannot be run) only the program's own is drawn, and
+// the others are refused with the system's reason. In a child of bounded
+// memory and time.
 void TestCommandLibrary::aDrawingTheProgramDoesNotShipIsDrawnApart()
 {
     QFETCH(QString, laid);
-    QFETCH(bool, drawingProgram);
+    QFETCH(QString, program);
     QFETCH(QString, reason);
     const QString relative = QStringLiteral("PLCData/tr/commandimages/no.svg");
     const QString path = cl_oGlobalEnv->cl_vAppDataPath + relative;
@@ -814,13 +830,33 @@ void TestCommandLibrary::aDrawingTheProgramDoesNotShipIsDrawnApart()
                                  : test::cl_fSelfCrossingPolygon(20000, 500, Qt::red);
     QVERIFY(file.write(bytes) == bytes.size());
     file.close();
+    // A drawing program the user may not run: a file without the right.
+    QTemporaryDir folder;
+    const QString unreadable = folder.filePath(QStringLiteral("lumera-drawing"));
+    {
+        QFile drawingProgram(unreadable);
+        QVERIFY(drawingProgram.open(QIODevice::WriteOnly));
+        drawingProgram.write("#!/bin/sh\n");
+    }
+    QVERIFY(QFile::setPermissions(unreadable, QFileDevice::Permissions()));
+    reason.replace(QStringLiteral("@PROGRAM@"), unreadable);
     _cl_pictureCache::cl_fClear();
     test::BoundedChild child(
         [&] {
-            if (!drawingProgram)
+            if (program == QLatin1String("missing"))
                 DrawingChild::cl_fSetProgram(QStringLiteral("/yok/lumera-drawing"));
+            else if (program == QLatin1String("unreadable"))
+                DrawingChild::cl_fSetProgram(unreadable);
             QString why;
-            const QPixmap picture = _cl_pictureCache::cl_fPixmap(path, &why);
+            QPixmap picture;
+            bool pending = true;
+            // Read beside the window: asked again until it has come.
+            QTest::qWaitFor(
+                [&] {
+                    picture = _cl_pictureCache::cl_fPixmap(path, &why, &pending);
+                    return !pending;
+                },
+                60000);
             return QStringLiteral("%1|%2").arg(why).arg(!picture.isNull()).toUtf8();
         },
         512, 60);

@@ -513,10 +513,10 @@ private slots:
             << polygon << Way::Own << test::cl_fTooLongToDraw() << QSize();
         QTest::newRow("that polygon within the bound")
             << polygon << Way::WithinTheBound << test::cl_fTooLongToDraw() << QSize();
-        // Small as a preview draws it, it would draw in time: it is judged at
-        // the size a page holds it, so it gets the page's verdict.
-        QTest::newRow("that polygon for a preview, refused as on a page")
-            << polygon << Way::Preview << test::cl_fTooLongToDraw() << QSize();
+        // Small as a preview shows it, it draws in time: a drawing is drawn
+        // at the size it is shown, and judged at that size.
+        QTest::newRow("that polygon for a preview, drawn at the preview's size")
+            << polygon << Way::Preview << QString() << QSize(80, 80);
         QTest::newRow("a polyline of 99000 points stroked 40 wide at its own size")
             << polyline << Way::Own << test::cl_fTooLongToDraw() << QSize();
         QTest::newRow("that polyline for a preview")

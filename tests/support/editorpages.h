@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/objeproperties.h"
+#include "core/objeproperty.h"
 #include "ladder/editor/editor.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
 
 #include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QStandardItemModel>
 #include <QTreeView>
 #include <QtTest>
@@ -13,6 +16,34 @@
 
 namespace lumera {
 namespace test {
+
+// Whether a picture the objects of a scene show is still being read or
+// drawn beside the window.
+inline bool picturesComing(const QGraphicsScene *scene)
+{
+    const QList<QGraphicsItem *> items = scene ? scene->items() : QList<QGraphicsItem *>();
+    for (const QGraphicsItem *item : items) {
+        const auto *object = dynamic_cast<const _cl_object *>(item);
+        if (!object || !object->cl_vProperties)
+            continue;
+        for (const _cl_objeProperty *property : object->cl_vProperties->cl_vPropertyMap)
+            if (property->cl_vPictureComing)
+                return true;
+    }
+    return false;
+}
+
+// Waits until the pictures a view shows have come: the view draws its
+// objects (which asks for their pictures) and is drawn again as they come.
+inline bool waitForThePictures(QGraphicsView *view, int ms = 60000)
+{
+    return QTest::qWaitFor(
+        [view] {
+            view->viewport()->grab();
+            return !picturesComing(view->scene());
+        },
+        ms);
+}
 
 // An editor's page by its name; null when it has none of that name.
 inline _cl_layer *pageNamed(const _cl_editor *editor, const QString &name)

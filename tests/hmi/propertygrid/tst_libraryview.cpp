@@ -61,6 +61,44 @@ private:
         return (&*d)->template findChild<QPushButton *>(QStringLiteral("pushButton_2"));
     }
 
+    // Whether every preview of the folder shown has come (each is read
+    // beside the window and shown when it has).
+    static bool allCame(_cl_libraryview *dialog)
+    {
+        for (const _cl_picitem &item : qAsConst(dialog->cl_oPicItems))
+            if (item.cl_vComing)
+                return false;
+        return true;
+    }
+
+    static void waitForThePreviews(_cl_libraryview *dialog)
+    {
+        if (!QTest::qWaitFor([dialog] { return allCame(dialog); }, 60000))
+            qWarning("previews did not come");
+    }
+
+    // A preview read as the dialog reads it: beside the window, waited for.
+    static _cl_picitem readItem(const QString &path)
+    {
+        _cl_picitem item(path);
+        QObject context;
+        bool came = false;
+        QImage preview;
+        QString reason;
+        const auto take = [&](const QImage &image, const QString &why) {
+            preview = image;
+            reason = why;
+            came = true;
+        };
+        if (_cl_pictureCache::cl_fPictureLater(path, _cl_picitem::cl_fPreviewDrawn(), 0, &context, take, &preview,
+                                               &reason))
+            came = true;
+        if (!QTest::qWaitFor([&came] { return came; }, 60000))
+            qWarning("preview did not come");
+        item.cl_fTake(preview, reason);
+        return item;
+    }
+
     _cl_libraryview *openOn(const QString &cellText, const QString &library = QString())
     {
         auto *dialog = new _cl_libraryview;
@@ -68,6 +106,7 @@ private:
         dialog->show();
         if (!QTest::qWaitForWindowExposed(dialog))
             qWarning("dialog not exposed");
+        waitForThePreviews(dialog);
         return dialog;
     }
 
@@ -98,6 +137,7 @@ private:
         const QList<QListWidgetItem *> found = list->findItems(name, Qt::MatchExactly);
         QVERIFY(!found.isEmpty());
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
+        waitForThePreviews(dialog);
     }
 
     static QPoint pictureCentre(_cl_libraryview *dialog, const QString &fileName)
@@ -387,7 +427,7 @@ private slots:
         QFETCH(QString, fileName);
         QFETCH(QString, shownName);
 
-        const _cl_picitem item(QStringLiteral("/lib/") + fileName);
+        const _cl_picitem item = readItem(QStringLiteral("/lib/") + fileName);
         QCOMPARE(item.cl_vFileName, fileName);
         QCOMPARE(item.cl_vFullPath, QStringLiteral("/lib/") + fileName);
         QCOMPARE(item.cl_vReason, QStringLiteral("böyle bir dosya yok"));
@@ -400,7 +440,7 @@ private slots:
     void previewCarriesThePictureNotItsPath()
     {
         const QString path = folders->projectFolder + QStringLiteral("/logo.png");
-        const _cl_picitem item(path);
+        const _cl_picitem item = readItem(path);
         QCOMPARE(item.cl_vReason, QString());
         QVERIFY(!item.cl_vPreviewHtml.contains(QStringLiteral("file:")));
         QVERIFY(!item.cl_vPreviewHtml.contains(folders->projectFolder));
@@ -458,7 +498,7 @@ private slots:
 
         test::BoundedChild child(
             [&] {
-                const _cl_picitem item(path);
+                const _cl_picitem item = readItem(path);
                 QLabel label;
                 label.setTextFormat(Qt::RichText);
                 label.setText(item.cl_vPreviewHtml);
@@ -568,17 +608,18 @@ private slots:
     // Drawings from outside whose drawing costs far more than their bytes
     // say, in the project folder: one polygon of 20000 points crossing itself
     // everywhere (minutes in Qt's renderer at its own 500 x 500, though the
-    // preview's 80 x 80 would draw in time), a polyline of 99000 points
-    // stroked 40 wide (a minute at its own 1600 x 400) and a drawing of
-    // 300 kB using an entity of 4000 letters 100000 times (gigabytes of
-    // text). In a child of 600 MB the user opens the library and clicks the
-    // project folder: the polygon and the polyline are refused as a page
-    // refuses them, their entries say they could not be read and their
-    // tooltips that they take too long to draw, the entities' that they
-    // expand too far; the page's reader gives the polygon the same reason.
-    // The window answers: the user clicks the project's logo, then the
-    // polyline, the path field follows each click, and the polyline chosen
-    // says why under the list and in the path field's tooltip.
+    // preview's 80 x 80 draws in time), a polyline of 99000 points stroked 40
+    // wide (a minute at its own 1600 x 400, too long at 80 px high as well)
+    // and a drawing of 300 kB using an entity of 4000 letters 100000 times
+    // (gigabytes of text). In a child of 600 MB the user opens the library
+    // and clicks the project folder: each is drawn at the size the preview
+    // shows it, so the polygon's preview is drawn; the polyline is refused,
+    // its entry saying it could not be read and its tooltip that it takes
+    // too long to draw, the entities' that they expand too far. A page that
+    // shows the polygon at its own size refuses it there, for its time. The
+    // window answers: the user clicks the project's logo, then the polyline,
+    // the path field follows each click, and the polyline chosen says why
+    // under the list and in the path field's tooltip.
     void aCostlyDrawingIsDrawnOrRefusedWithinItsBound()
     {
         const QColor red(200, 0, 0);
@@ -641,9 +682,9 @@ private slots:
         const QString native = QDir::toNativeSeparators(folder);
         const QString fatRefused = QStringLiteral("%1kalin.svg (%2)").arg(native, test::cl_fTooLongToDraw());
         QCOMPARE(QString::fromUtf8(child.cl_fResult().cl_vOutput),
-                 QStringList({shownName(QStringLiteral("kesisen.svg")) + QStringLiteral("\nokunamadı"),
-                              QStringLiteral("%1kesisen.svg (%2)").arg(native, test::cl_fTooLongToDraw()),
-                              QStringLiteral("0"), QStringLiteral("kalin.svg\nokunamadı"), fatRefused,
+                 QStringList({QStringLiteral("#\n") + shownName(QStringLiteral("kesisen.svg")),
+                              QStringLiteral("kesisen.svg"), QStringLiteral("1"),
+                              QStringLiteral("kalin.svg\nokunamadı"), fatRefused,
                               QStringLiteral("0"), QStringLiteral("h.svg\nokunamadı"),
                               QStringLiteral("%1h.svg (%2)").arg(native, entities), QStringLiteral("0"),
                               folder + QStringLiteral("logo.png"), QString(),
