@@ -10,6 +10,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 
 namespace lumera {
@@ -118,6 +119,20 @@ int DrawingChild::cl_fPrograms()
     return std::clamp(QThread::idealThreadCount() / 2, 2, 3);
 }
 
+namespace {
+std::atomic<int> gShowingSeconds{DrawingChild::cl_cShowingSeconds};
+} // namespace
+
+int DrawingChild::cl_fShowingSeconds()
+{
+    return gShowingSeconds.load();
+}
+
+void DrawingChild::cl_fSetShowingSeconds(int seconds)
+{
+    gShowingSeconds = seconds;
+}
+
 void DrawingChild::cl_fStop()
 {
     DrawingPool *served = pool();
@@ -173,6 +188,11 @@ void DrawingChild::cl_fEndShowing(quint64 showing)
 int DrawingChild::cl_fSent()
 {
     return DrawingPool::cl_fSent();
+}
+
+qint64 DrawingChild::cl_fPixelsSent()
+{
+    return DrawingPool::cl_fPixelsSent();
 }
 
 QList<qint64> DrawingChild::cl_fDrawing()

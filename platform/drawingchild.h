@@ -46,7 +46,8 @@ public:
     static constexpr int cl_cWaitSeconds = 30;
     // How long a drawing program may take to start.
     static constexpr int cl_cStartSeconds = 10;
-    // The processor time the drawings of one showing may take together.
+    // The processor time the drawings of one showing may take together
+    // (cl_fShowingSeconds(), which a test may lower).
     static constexpr int cl_cShowingSeconds = 60;
     // The memory a drawing program may take beyond what it holds when it
     // has started: a picture held at its bound (128 MB), the pictures a
@@ -77,6 +78,9 @@ public:
     static void cl_fSetProgram(const QString &path);
     // How many drawing programs draw at once.
     static int cl_fPrograms();
+    // The processor time the drawings of one showing may take together.
+    static int cl_fShowingSeconds();
+    static void cl_fSetShowingSeconds(int seconds);
 
     // Ends the drawing programs; the drawings they were drawing are drawn
     // again by new ones.
@@ -98,8 +102,10 @@ public:
     // Forgets what the showing still waits for.
     static void cl_fEndShowing(quint64 showing);
 
-    // How many drawings were handed to a drawing program since the start.
+    // How many drawings were handed to a drawing program since the start,
+    // and how many pixels they were drawn at in all.
     static int cl_fSent();
+    static qint64 cl_fPixelsSent();
     // The process ids of the drawing programs drawing now.
     static QList<qint64> cl_fDrawing();
 };

@@ -12,6 +12,7 @@ namespace lumera {
 namespace {
 
 std::atomic<int> gSent{0};
+std::atomic<qint64> gPixelsSent{0};
 
 // How often a drawing is tried in all when its program ended or stopped
 // otherwise than by the drawing's cost.
@@ -34,6 +35,11 @@ DrawingPool::~DrawingPool()
 int DrawingPool::cl_fSent()
 {
     return gSent.load();
+}
+
+qint64 DrawingPool::cl_fPixelsSent()
+{
+    return gPixelsSent.load();
 }
 
 void DrawingPool::cl_fSubmit(Job job)
@@ -128,11 +134,11 @@ void DrawingPool::cl_fDispatch()
         }
         Job job = cl_vQueue.takeAt(cl_fNextJob());
         // A showing whose drawings took their time together draws no more.
-        if (job.cl_vShowing != 0 &&
-            cl_vSpent.value(job.cl_vShowing) >= qint64(DrawingChild::cl_cShowingSeconds) * 1000000) {
+        const int bound = DrawingChild::cl_fShowingSeconds();
+        if (job.cl_vShowing != 0 && cl_vSpent.value(job.cl_vShowing) >= qint64(bound) * 1000000) {
             DrawingChild::Drawing drawing;
-            drawing.cl_vReason = tr("çizilmedi: buradaki çizimler birlikte en çok %1 saniyede çizilir")
-                                     .arg(DrawingChild::cl_cShowingSeconds);
+            drawing.cl_vReason =
+                tr("çizilmedi: buradaki çizimler birlikte en çok %1 saniyede çizilir").arg(bound);
             drawing.cl_vOwn = false;
             cl_fFinish(job, drawing);
             continue;
@@ -150,6 +156,7 @@ void DrawingPool::cl_fDispatch()
         const QSize size = job.cl_vSize;
         cl_vDrawing.insert(ready, std::move(job));
         ++gSent;
+        gPixelsSent += pixelsOf(size);
         ready->cl_fDraw(drawing, size);
     }
 }

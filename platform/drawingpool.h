@@ -51,8 +51,10 @@ public:
     void cl_fShutDown();
     QList<qint64> cl_fDrawing() const;
 
-    // How many drawings were handed to a program since the start.
+    // How many drawings were handed to a program since the start, and their
+    // pixels in all.
     static int cl_fSent();
+    static qint64 cl_fPixelsSent();
 
 private:
     void cl_fDispatch();

@@ -5,13 +5,16 @@
 #include "app/lastprojelist.h"
 #include "app/mainwindow.h"
 #include "app/widgets/botonformitem.h"
+#include "app/widgets/butonformitem.h"
 #include "app/widgets/frmtaban.h"
+#include "app/widgets/frmtoppanel.h"
 #include "ladder/editor/editor.h"
 #include "ladder/editor/findlist.h"
 #include "ladder/scene/layer.h"
 #include "tests/app/applinks.h"
 #include "tests/app/apptestsupport.h"
 #include "tests/app/mainwindowfixture.h"
+#include "tests/support/editorpages.h"
 
 #include <QApplication>
 #include <QDir>
@@ -193,6 +196,31 @@ inline void dropOnTheWindow(MainWindowFixture &f, const QString &path)
     QVERIFY(enter.isAccepted());
     QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(f.window.get(), &drop);
+}
+
+// Shows a page as a user does: the toolbar button named after the page shown
+// slides the project tree down, then the page's row is clicked.
+inline void showPageFromTheTree(_cl_editor *opened, const QString &page)
+{
+    QToolButton *treeButton = nullptr;
+    for (QToolButton *button : opened->cl_oUstPanel->findChildren<QToolButton *>()) {
+        if (button->toolTip() == opened->cl_oAktifLayer->cl_vName)
+            treeButton = button;
+    }
+    QVERIFY(treeButton);
+    QTest::mouseClick(treeButton, Qt::LeftButton);
+    finishAnimation(opened->cl_oUstPanel->cl_fAnimation());
+    QVERIFY(opened->cl_oProjeAgaci->isVisible());
+    clickTreeRow(opened, page);
+}
+
+// The toolbar's "Derlenmiş dosya üret".
+inline QToolButton *packageButton(_cl_editor *editor)
+{
+    for (_butonformitem *entry : editor->cl_oUstPanel->cl_fItems())
+        if (entry->cl_oButon && entry->cl_oButon->toolTip() == QStringLiteral("Derlenmiş dosya üret"))
+            return entry->cl_oButon;
+    return nullptr;
 }
 
 } // namespace lumera::test

@@ -964,22 +964,6 @@ void insertRowAtTopRung(_cl_editor *opened, _cl_layer *page)
     QTest::keyClick(opened->viewport(), Qt::Key_I, Qt::ControlModifier);
 }
 
-// Shows a page as a user does: the toolbar button named after the page shown
-// slides the project tree down, then the page's row is clicked.
-void showPageFromTheTree(_cl_editor *opened, const QString &page)
-{
-    QToolButton *treeButton = nullptr;
-    for (QToolButton *button : opened->cl_oUstPanel->findChildren<QToolButton *>()) {
-        if (button->toolTip() == opened->cl_oAktifLayer->cl_vName)
-            treeButton = button;
-    }
-    QVERIFY(treeButton);
-    QTest::mouseClick(treeButton, Qt::LeftButton);
-    finishAnimation(opened->cl_oUstPanel->cl_fAnimation());
-    QVERIFY(opened->cl_oProjeAgaci->isVisible());
-    clickTreeRow(opened, page);
-}
-
 } // namespace
 
 void TestProjectOpening::aPageShownLaterHasItsRungsAndKeepsItsEdits()
@@ -2119,30 +2103,6 @@ void TestProjectOpening::anUploadedProjectTakesThePicturesTheControllerGave()
 }
 
 namespace {
-
-// The project's first panel screen (its main one), built as a view builds
-// it; null when it has none.
-_cl_layer *panelScreen(_cl_editor *editor)
-{
-    for (_cl_layer *page : editor ? editor->cl_oLayerList : QList<_cl_layer *>())
-        if (page->cl_vPageType == _cl_layer::PagePanelMain || page->cl_vPageType == _cl_layer::PagePanel) {
-            page->cl_fEnsureBuilt();
-            return page;
-        }
-    return nullptr;
-}
-
-// The picture objects of a screen by the picture each names.
-QMap<QString, _cl_object *> pictureObjects(_cl_layer *screen)
-{
-    QMap<QString, _cl_object *> found;
-    for (int slot = 0; screen && slot < _cl_layer::cl_cTableSize; ++slot) {
-        _cl_object *object = screen->cl_fObject(slot);
-        if (object && object->cl_vProperties && object->cl_vProperties->cl_vBagInt == 25)
-            found.insert(object->cl_vProperties->cl_fGetValue(QStringLiteral("Dosya_Pathimaj")), object);
-    }
-    return found;
-}
 
 // What Qt and the program said on the terminal while a child ran: a warning
 // there is something gone wrong that the user did not ask for (Qt tells

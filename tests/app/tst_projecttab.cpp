@@ -1226,15 +1226,6 @@ _cl_LadderProjeTabItem *panelPictureProject(MainWindowFixture &f, const QString 
     return tab;
 }
 
-// The toolbar's "Derlenmiş dosya üret".
-QToolButton *packageButton(_cl_editor *editor)
-{
-    for (_butonformitem *entry : editor->cl_oUstPanel->cl_fItems())
-        if (entry->cl_oButon && entry->cl_oButon->toolTip() == QStringLiteral("Derlenmiş dosya üret"))
-            return entry->cl_oButon;
-    return nullptr;
-}
-
 QStringList findListRows(_cl_LadderProjeTabItem *tab)
 {
     auto *list = tab->cl_fFindList()->findChild<QListWidget *>(QStringLiteral("listWidget"));

@@ -10,6 +10,7 @@
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
 #include "core/picturecache.h"
+#include "core/shippeddata.h"
 #include "platform/drawingchild.h"
 #include "platform/systemreason.h"
 #include "tests/support/boundedchild.h"
@@ -121,6 +122,8 @@ private slots:
     void onlyAPictureFileIsRead();
     void aDrawingTheProgramDoesNotShipIsDrawnApart_data();
     void aDrawingTheProgramDoesNotShipIsDrawnApart();
+    void onlyTheShippedCopiesAreTheProgramsOwn_data();
+    void onlyTheShippedCopiesAreTheProgramsOwn();
     void iconsForDarkButtons_data();
     void iconsForDarkButtons();
 
@@ -864,6 +867,65 @@ void TestCommandLibrary::aDrawingTheProgramDoesNotShipIsDrawnApart()
     QVERIFY2(child.cl_fResult().cl_vFinished, qPrintable(child.cl_fResult().cl_fHowItEnded()));
     QCOMPARE(QString::fromUtf8(child.cl_fResult().cl_vOutput),
              QStringLiteral("%1|%2").arg(reason).arg(reason.isEmpty()));
+}
+
+void TestCommandLibrary::onlyTheShippedCopiesAreTheProgramsOwn_data()
+{
+    QTest::addColumn<QString>("where"); // below the program's folder or the data folder
+    QTest::addColumn<QString>("path");  // the drawing's place there
+    QTest::addColumn<bool>("own");
+    QTest::newRow("shipped, beside the program") << "program" << "PLCData/tr/cizim.svg" << true;
+    QTest::newRow("its copy in the data folder") << "data" << "PLCData/tr/cizim.svg" << true;
+    QTest::newRow("in the program's folder, not shipped") << "program" << "projeler/cizim.svg" << false;
+    QTest::newRow("at the top of the program's folder") << "program" << "cizim.svg" << false;
+    QTest::newRow("in the data folder, not shipped") << "data" << "projeler/cizim.svg" << false;
+}
+
+// A drawing is the program's own, drawn in the program, only where it is a
+// copy of what the program ships: a file of its shipped folders beside it,
+// or the data folder's copy of one. A drawing anywhere else in the program's
+// folder (compared with itself it would always match) is a drawing from
+// outside, drawn by the drawing program; with none to start, it is refused
+// so. In a child of bounded memory and time, with a folder standing for the
+// program's.
+void TestCommandLibrary::onlyTheShippedCopiesAreTheProgramsOwn()
+{
+    QFETCH(QString, where);
+    QFETCH(QString, path);
+    QFETCH(bool, own);
+    QTemporaryDir program;
+    const QByteArray drawing = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"6\">"
+                               "<rect width=\"8\" height=\"6\" fill=\"#204080\"/></svg>";
+    const auto lay = [&drawing](const QString &file) {
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        QFile laid(file);
+        return laid.open(QIODevice::WriteOnly) && laid.write(drawing) == drawing.size();
+    };
+    // The shipped copy, and the drawing where the row lays it.
+    QVERIFY(lay(program.filePath(QStringLiteral("PLCData/tr/cizim.svg"))));
+    const QString file = (where == QLatin1String("program") ? program.path() + QLatin1Char('/')
+                                                            : cl_oGlobalEnv->cl_vAppDataPath) +
+                         path;
+    QVERIFY(lay(file));
+    auto gone = qScopeGuard([&] {
+        if (where == QLatin1String("data"))
+            QFile::remove(file);
+    });
+    test::BoundedChild child(
+        [&] {
+            ShippedData::cl_fSetProgramFolder(program.path());
+            DrawingChild::cl_fSetProgram(QStringLiteral("/yok/lumera-drawing"));
+            QString why;
+            const QImage image = _cl_pictureCache::cl_fReadImage(file, &why);
+            return QStringLiteral("%1|%2").arg(image.isNull() ? QString() : QStringLiteral("drawn"), why).toUtf8();
+        },
+        256, 60);
+    QTRY_VERIFY_WITH_TIMEOUT(child.cl_fEnded(), 120000);
+    QVERIFY2(child.cl_fResult().cl_vFinished, qPrintable(child.cl_fResult().cl_fHowItEnded()));
+    QCOMPARE(QString::fromUtf8(child.cl_fResult().cl_vOutput),
+             own ? QStringLiteral("drawn|")
+                 : QStringLiteral("|çizilemedi: çizen program başlatılamadı: /yok/lumera-drawing (%1)")
+                       .arg(SystemReason::cl_fText(ENOENT)));
 }
 
 void TestCommandLibrary::iconsForDarkButtons_data()

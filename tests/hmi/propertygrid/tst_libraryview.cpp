@@ -6,12 +6,15 @@
 #include "core/picturecache.h"
 #include "hmi/propertygrid/libraryview.h"
 #include "hmi/propertygrid/picitem.h"
+#include "platform/drawingchild.h"
+#include "platform/picturework.h"
 #include "tests/hmi/propertygrid/propertygridfixture.h"
 #include "tests/support/boundedchild.h"
 #include "tests/support/hostilefiles.h"
 #include "tests/support/hostilepictures.h"
 #include "tests/support/layoutcheck.h"
 #include "tests/support/testenvironment.h"
+#include "tests/support/windowping.h"
 
 #include <QBuffer>
 #include <QTextDocument>
@@ -831,6 +834,156 @@ private slots:
                              QStringLiteral("<PROJEPATH>p2.svg"));
         QCOMPARE(shownFolder(dialog), QStringLiteral("pompa"));
         QCOMPARE(currentPicture(dialog), QStringLiteral("p2.svg"));
+    }
+
+    // Writes pictures into the project folder; they go again when the test ends.
+    static void lay(const QString &folder, const QList<QPair<QString, QByteArray>> &pictures)
+    {
+        for (const auto &picture : pictures) {
+            QFile file(folder + picture.first);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.write(picture.second) == picture.second.size());
+        }
+    }
+
+    // A dozen drawings that cost their drawing program half a second each at
+    // the preview's height (a polygon of 20000 points crossing itself), and
+    // nine photographs of 48 megapixels (five JPEGs, four PNGs), each of its
+    // own colour, in the project folder. The user opens the library on
+    // "Proje dizini": the window answers throughout (its thread comes round
+    // within 0.5 s), the previews show one after another as they come, each
+    // drawn in its colour, and nothing is decoded or drawn on the window's
+    // thread. Shown again (another folder, then the project's), every
+    // preview is there and nothing is read, decoded or drawn again.
+    void aFolderOfCostlyPicturesNeverHoldsTheWindow()
+    {
+        const QString folder = folders->projectFolder + QLatin1Char('/');
+        QList<QPair<QString, QByteArray>> pictures;
+        QHash<QString, QColor> colours;
+        for (int i = 0; i < 12; ++i) {
+            const QString name = QStringLiteral("c%1.svg").arg(i, 2, 10, QLatin1Char('0'));
+            colours.insert(name, QColor(200, 10 + 12 * i, 0));
+            pictures.append({name, test::cl_fSelfCrossingPolygon(20000, 500, colours.value(name))});
+        }
+        for (int i = 0; i < 5; ++i) {
+            const QString name = QStringLiteral("f%1.jpg").arg(i);
+            colours.insert(name, QColor(30, 60 + 30 * i, 200));
+            pictures.append({name, test::cl_fLargeJpeg(8000, 6000, colours.value(name))});
+        }
+        for (int i = 0; i < 4; ++i) {
+            const QString name = QStringLiteral("g%1.png").arg(i);
+            colours.insert(name, QColor(40 + 40 * i, 160, 70));
+            pictures.append({name, test::cl_fColouredPng(8000, 6000, colours.value(name))});
+        }
+        auto gone = qScopeGuard([&] {
+            for (const auto &picture : qAsConst(pictures))
+                QFile::remove(folder + picture.first);
+        });
+        lay(folder, pictures);
+        if (QTest::currentTestFailed())
+            return;
+
+        const int work = PictureWork::cl_fWorkDone();
+        const int sent = DrawingChild::cl_fSent();
+        const int onTheWindow = BoundedPicture::cl_fWindowThreadWork();
+        _cl_libraryview *shown = nullptr;
+        QSet<int> cameAtOnce; // how many previews had come, at each turn of the window
+        test::WindowPing ping;
+        ping.cl_vEachTurn = [&] {
+            if (!shown)
+                return;
+            int came = 0;
+            for (const _cl_picitem &item : qAsConst(shown->cl_oPicItems))
+                came += item.cl_vComing ? 0 : 1;
+            cameAtOnce.insert(came);
+        };
+        auto *dialog = new _cl_libraryview;
+        QScopedPointer<_cl_libraryview> owned(dialog);
+        shown = dialog;
+        dialog->cl_fSetPaths(folders->library, folders->projectFile, QString());
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QCOMPARE(shownFolder(dialog), QStringLiteral("Proje dizini"));
+        waitForThePreviews(dialog);
+        QVERIFY(allCame(dialog));
+        QVERIFY2(ping.cl_fLongestMs() < 500, qPrintable(QString::number(ping.cl_fLongestMs())));
+        // They came one after another, not all at the end.
+        QVERIFY2(std::any_of(cameAtOnce.cbegin(), cameAtOnce.cend(), [](int came) { return came > 0 && came < 21; }),
+                 qPrintable(QString::number(cameAtOnce.size())));
+        for (auto it = colours.cbegin(); it != colours.cend(); ++it) {
+            QLabel *entry = previewOf(dialog, it.key());
+            QVERIFY2(entry && showsColour(entry, it.value()), qPrintable(it.key()));
+        }
+        QCOMPARE(BoundedPicture::cl_fWindowThreadWork(), onTheWindow);
+        QVERIFY(PictureWork::cl_fWorkDone() - work >= 21);
+        QCOMPARE(DrawingChild::cl_fSent() - sent, 12);
+
+        // Shown again: nothing is decoded or drawn again.
+        clickFolder(dialog, QStringLiteral("vana"));
+        const int workDone = PictureWork::cl_fWorkDone();
+        const int drawn = DrawingChild::cl_fSent();
+        ping.cl_fRestart();
+        clickFolder(dialog, QStringLiteral("Proje dizini"));
+        QVERIFY(allCame(dialog));
+        for (auto it = colours.cbegin(); it != colours.cend(); ++it)
+            QVERIFY2(showsColour(previewOf(dialog, it.key()), it.value()), qPrintable(it.key()));
+        QCOMPARE(PictureWork::cl_fWorkDone(), workDone);
+        QCOMPARE(DrawingChild::cl_fSent(), drawn);
+        QVERIFY2(ping.cl_fLongestMs() < 500, qPrintable(QString::number(ping.cl_fLongestMs())));
+    }
+
+    // Five plain drawings that say they are 5656 x 5656 (a square in each),
+    // in a library folder: their previews are drawn at the preview's 80 x 80
+    // by the drawing program, not at their own 32 megapixels and scaled, and
+    // the window answers while they come.
+    void aLargeDeclaredDrawingIsDrawnAtThePreviewsSize()
+    {
+        const QString folder = folders->library + QStringLiteral("/buyuk/");
+        QVERIFY(QDir().mkpath(folder));
+        auto gone = qScopeGuard([&] { QDir(folder).removeRecursively(); });
+        QList<QPair<QString, QByteArray>> drawings;
+        for (int i = 0; i < 5; ++i)
+            drawings.append({QStringLiteral("kare%1.svg").arg(i),
+                             QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"5656\" "
+                                            "height=\"5656\"><rect x=\"%1\" y=\"0\" width=\"4000\" "
+                                            "height=\"5656\" fill=\"#3a7bd5\"/></svg>")
+                                 .arg(i)
+                                 .toUtf8()});
+        lay(folder, drawings);
+        if (QTest::currentTestFailed())
+            return;
+        const qint64 pixels = DrawingChild::cl_fPixelsSent();
+        const int sent = DrawingChild::cl_fSent();
+        QScopedPointer<_cl_libraryview> dialog(openOn(QString()));
+        test::WindowPing ping;
+        clickFolder(dialog.data(), QStringLiteral("buyuk"));
+        QVERIFY(allCame(dialog.data()));
+        QVERIFY2(ping.cl_fLongestMs() < 500, qPrintable(QString::number(ping.cl_fLongestMs())));
+        QCOMPARE(DrawingChild::cl_fSent() - sent, 5);
+        QCOMPARE(DrawingChild::cl_fPixelsSent() - pixels, qint64(5 * 80 * 80));
+        for (const auto &drawing : qAsConst(drawings)) {
+            QLabel *entry = previewOf(dialog.data(), drawing.first);
+            QVERIFY2(entry && showsColour(entry, QColor(58, 123, 213)), qPrintable(drawing.first));
+        }
+    }
+
+    // After another folder is clicked, the path field ("Dizin") names that
+    // folder: no picture of it is chosen yet, and the picture chosen in the
+    // folder shown before is not this one's.
+    void switchingFoldersNamesTheFolderShown()
+    {
+        QScopedPointer<_cl_libraryview> dialog(openOn(QString()));
+        clickFolder(dialog.data(), QStringLiteral("pompa"));
+        clickPicture(dialog.data(), QStringLiteral("p1.svg"));
+        QCOMPARE(pathField(dialog)->text(), folders->library + QStringLiteral("/pompa/p1.svg"));
+        clickFolder(dialog.data(), QStringLiteral("vana"));
+        QCOMPARE(pathField(dialog)->text(), folders->library + QStringLiteral("/vana"));
+        QCOMPARE(currentPicture(dialog.data()), QString());
+        clickFolder(dialog.data(), QStringLiteral("Proje dizini"));
+        QCOMPARE(pathField(dialog)->text(), folders->projectFolder + QLatin1Char('/'));
+        // OK now means no picture.
+        QTest::mouseClick(okButton(dialog), Qt::LeftButton);
+        QCOMPARE(dialog->cl_fChosenImage(), QString());
     }
 
     void dialogFormAndRegistration()
