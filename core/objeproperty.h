@@ -3,8 +3,8 @@
 #include <QColor>
 #include <QFont>
 #include <QMap>
-#include <QSize>
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -141,6 +141,7 @@ public:
 // is a file named and a GUI application. A picture that is not the program's
 // own is read beside the window: null, with *pending set, until it has come
 // (_cl_pictureCache::cl_fArrivals() tells when).
-std::unique_ptr<QPixmap> cl_fLoadPixmap(const QString &file, QString *reason = nullptr, bool *pending = nullptr);
+std::unique_ptr<QPixmap> cl_fLoadPixmap(const QString &file, QString *reason = nullptr,
+                                        bool *pending = nullptr);
 
 } // namespace lumera

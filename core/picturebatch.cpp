@@ -117,8 +117,8 @@ bool _cl_pictureBatch::cl_fTaken(const QString &file, const BoundedPicture::Draw
 }
 
 bool _cl_pictureBatch::cl_fTakenOrRead(const _cl_pictureBatch *batch, const QString &file,
-                                       const BoundedPicture::Drawn &drawn, const QString &title, QImage *image,
-                                       QString *reason)
+                                       const BoundedPicture::Drawn &drawn, const QString &title,
+                                       QImage *image, QString *reason)
 {
     if (!batch || !batch->cl_fTaken(file, drawn, image, reason)) {
         _cl_pictureBatch one;

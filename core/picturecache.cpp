@@ -14,8 +14,8 @@
 #include <QHash>
 #include <QIconEngine>
 #include <QPointer>
-#include <QSet>
 #include <QRegularExpression>
+#include <QSet>
 #include <QThread>
 #include <QXmlStreamReader>
 
@@ -68,9 +68,9 @@ struct Waiter
 // What the window's thread knows of the pictures read beside it.
 struct Later
 {
-    QHash<QString, KnownFile> files;         // by path
-    QHash<QString, QList<Waiter>> pending;   // by path, size and showing
-    QObject *context = nullptr;              // lives on the window's thread
+    QHash<QString, KnownFile> files;       // by path
+    QHash<QString, QList<Waiter>> pending; // by path, size and showing
+    QObject *context = nullptr;            // lives on the window's thread
     _cl_pictureArrivals *arrivals = nullptr;
 };
 
@@ -158,7 +158,8 @@ QString drawnKey(const BoundedPicture::Drawn &drawn)
 void forgetTheGone(Later &l)
 {
     for (auto it = l.pending.begin(); it != l.pending.end();) {
-        const bool anyone = std::any_of(it->cbegin(), it->cend(), [](const Waiter &w) { return !w.context.isNull(); });
+        const bool anyone =
+            std::any_of(it->cbegin(), it->cend(), [](const Waiter &w) { return !w.context.isNull(); });
         it = anyone ? std::next(it) : l.pending.erase(it);
     }
 }
@@ -345,7 +346,8 @@ QPixmap _cl_pictureCache::cl_fPixmap(const QString &file, QString *reason, bool 
         // What came is kept with the program's own pictures, for this file
         // as it is then.
         const auto keep = [file, modified, size](const QImage &image, const QString &why) {
-            CachedPicture picture{modified, size, QPixmap::fromImage(image), image.isNull() ? why : QString()};
+            CachedPicture picture{modified, size, QPixmap::fromImage(image),
+                                  image.isNull() ? why : QString()};
             Cache &all = cache();
             ++all.decodes;
             clearAtExitOnce();
@@ -377,8 +379,7 @@ QPixmap _cl_pictureCache::cl_fPixmap(const QString &file, QString *reason, bool 
     }
     BoundedPicture::Drawn how = BoundedPicture::Drawn::cl_fWithinTheBound();
     how.cl_vProgramsOwn = own;
-    const QImage image =
-        read ? BoundedPicture::cl_fDecode(bytes, suffixOf(file), &why, how) : QImage();
+    const QImage image = read ? BoundedPicture::cl_fDecode(bytes, suffixOf(file), &why, how) : QImage();
     CachedPicture picture{modified, size, QPixmap::fromImage(image), QString()};
     if (picture.pixmap.isNull())
         picture.reason = read ? toldOf(image, why) : why;
@@ -416,8 +417,8 @@ QImage _cl_pictureCache::cl_fReadImage(const QString &file, QString *reason,
 }
 
 bool _cl_pictureCache::cl_fPictureLater(const QString &file, const BoundedPicture::Drawn &drawn,
-                                        quint64 showing, QObject *context, const Arrived &arrived, QImage *image,
-                                        QString *reason)
+                                        quint64 showing, QObject *context, const Arrived &arrived,
+                                        QImage *image, QString *reason)
 {
     Later &l = later();
     const QFileInfo info(file);
@@ -450,7 +451,8 @@ bool _cl_pictureCache::cl_fPictureLater(const QString &file, const BoundedPictur
             return true;
         }
     }
-    const QString key = file + QLatin1Char('|') + drawnKey(drawn) + QLatin1Char('|') + QString::number(showing);
+    const QString key =
+        file + QLatin1Char('|') + drawnKey(drawn) + QLatin1Char('|') + QString::number(showing);
     QList<Waiter> &waiting = l.pending[key];
     waiting.append({context, arrived});
     if (waiting.size() > 1)
@@ -463,7 +465,9 @@ bool _cl_pictureCache::cl_fPictureLater(const QString &file, const BoundedPictur
     }
     const QString data = dataFolder();
     PictureWork::cl_fDecodeLater(
-        [file, data](QByteArray *bytes, bool *own, QString *why) { return readPicture(file, data, bytes, own, why); },
+        [file, data](QByteArray *bytes, bool *own, QString *why) {
+            return readPicture(file, data, bytes, own, why);
+        },
         suffix, drawn, showing, l.context,
         [file, key, modified, size, asDrawing = drawn.cl_vAsDrawing](const PictureWork::Outcome &outcome) {
             Later &l = later();

@@ -9,7 +9,8 @@
 
 namespace lumera {
 
-ImageLibrary::ImageLibrary(QObject *parent) : QObject(parent), cl_oShowing(std::make_unique<PictureShowing>()) {}
+ImageLibrary::ImageLibrary(QObject *parent) : QObject(parent), cl_oShowing(std::make_unique<PictureShowing>())
+{}
 
 ImageLibrary::~ImageLibrary() = default;
 

@@ -60,7 +60,8 @@ void stopAtExit()
         std::swap(pool, s.pool);
         std::swap(thread, s.thread);
     }
-    QMetaObject::invokeMethod(pool, [pool] { pool->cl_fShutDown(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        pool, [pool] { pool->cl_fShutDown(); }, Qt::BlockingQueuedConnection);
     thread->quit();
     thread->wait();
     delete pool;
@@ -136,7 +137,8 @@ void DrawingChild::cl_fSetShowingSeconds(int seconds)
 void DrawingChild::cl_fStop()
 {
     DrawingPool *served = pool();
-    QMetaObject::invokeMethod(served, [served] { served->cl_fStopPrograms(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        served, [served] { served->cl_fStopPrograms(); }, Qt::BlockingQueuedConnection);
 }
 
 void DrawingChild::cl_fDrawLater(const QByteArray &drawing, const QSize &size, quint64 showing,

@@ -50,15 +50,21 @@ void DrawingPool::cl_fSubmit(Job job)
         cl_fFinish(job, DrawingChild::Drawing());
         return;
     }
-    const auto known = cl_vRefused.constFind(job.cl_vSum);
-    if (known != cl_vRefused.constEnd() && pixelsOf(job.cl_vSize) >= known->first) {
-        DrawingChild::Drawing drawing;
-        drawing.cl_vReason = known->second;
-        cl_fFinish(job, drawing);
+    if (cl_fRefusedAlready(job))
         return;
-    }
     cl_vQueue.append(std::move(job));
     cl_fDispatch();
+}
+
+bool DrawingPool::cl_fRefusedAlready(const Job &job)
+{
+    const auto known = cl_vRefused.constFind(job.cl_vSum);
+    if (known == cl_vRefused.constEnd() || pixelsOf(job.cl_vSize) < known->first)
+        return false;
+    DrawingChild::Drawing drawing;
+    drawing.cl_vReason = known->second;
+    cl_fFinish(job, drawing);
+    return true;
 }
 
 void DrawingPool::cl_fEndShowing(quint64 showing)
@@ -144,13 +150,8 @@ void DrawingPool::cl_fDispatch()
             continue;
         }
         // Refused meanwhile for another showing.
-        const auto known = cl_vRefused.constFind(job.cl_vSum);
-        if (known != cl_vRefused.constEnd() && pixelsOf(job.cl_vSize) >= known->first) {
-            DrawingChild::Drawing drawing;
-            drawing.cl_vReason = known->second;
-            cl_fFinish(job, drawing);
+        if (cl_fRefusedAlready(job))
             continue;
-        }
         cl_vLastShowing = job.cl_vShowing;
         const QByteArray drawing = job.cl_vDrawing;
         const QSize size = job.cl_vSize;
@@ -218,9 +219,9 @@ void DrawingPool::cl_fFinish(const Job &job, const DrawingChild::Drawing &drawin
     if (drawing.cl_vOwn && drawing.cl_vImage.isNull() && !drawing.cl_vReason.isEmpty()) {
         const qint64 pixels = pixelsOf(job.cl_vSize);
         const auto known = cl_vRefused.constFind(job.cl_vSum);
-        cl_vRefused.insert(job.cl_vSum,
-                           qMakePair(known != cl_vRefused.constEnd() ? std::min(known->first, pixels) : pixels,
-                                     drawing.cl_vReason));
+        cl_vRefused.insert(
+            job.cl_vSum, qMakePair(known != cl_vRefused.constEnd() ? std::min(known->first, pixels) : pixels,
+                                   drawing.cl_vReason));
     }
     if (!job.cl_vHasContext) {
         if (job.cl_vDone)

@@ -61,6 +61,9 @@ private:
     void cl_fStartProgram(const QString &program);
     void cl_fRemove(DrawingProcess *process);
     void cl_fFinish(const Job &job, const DrawingChild::Drawing &drawing);
+    // Refuses the job at once where its drawing was measured over its bound
+    // at its size or a smaller one; false where it may be drawn.
+    bool cl_fRefusedAlready(const Job &job);
     // The next job to draw: one of another showing than the last served,
     // where there is one.
     int cl_fNextJob() const;

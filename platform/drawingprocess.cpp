@@ -63,7 +63,8 @@ Standing standingOf(qint64 pid)
     const char state = fields.at(0).at(0);
     standing.cl_vStopped = state == 'T' || state == 't';
     const long ticks = ::sysconf(_SC_CLK_TCK);
-    standing.cl_vSeconds = double(fields.at(11).toLongLong() + fields.at(12).toLongLong()) / double(ticks > 0 ? ticks : 100);
+    standing.cl_vSeconds =
+        double(fields.at(11).toLongLong() + fields.at(12).toLongLong()) / double(ticks > 0 ? ticks : 100);
     return standing;
 }
 
@@ -86,7 +87,8 @@ DrawingProcess::Answer measured(const QString &why, qint64 microseconds)
 
 } // namespace
 
-DrawingProcess::DrawingProcess(const QString &program, QObject *parent) : QObject(parent), cl_vProgram(program)
+DrawingProcess::DrawingProcess(const QString &program, QObject *parent)
+    : QObject(parent), cl_vProgram(program)
 {
     cl_oProcess = new QProcess(this);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -95,8 +97,9 @@ DrawingProcess::DrawingProcess(const QString &program, QObject *parent) : QObjec
     // What Qt says in it is no business of the user's terminal.
     cl_oProcess->setStandardErrorFile(QProcess::nullDevice());
     connect(cl_oProcess, &QProcess::readyReadStandardOutput, this, [this] { cl_fRead(); });
-    connect(cl_oProcess, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
-            [this](int code, QProcess::ExitStatus status) { cl_fEnded(code, status == QProcess::CrashExit); });
+    connect(
+        cl_oProcess, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
+        [this](int code, QProcess::ExitStatus status) { cl_fEnded(code, status == QProcess::CrashExit); });
     connect(cl_oProcess, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart || cl_vState != State::Starting)
             return;
@@ -177,7 +180,8 @@ void DrawingProcess::cl_fEnd(bool wait)
     // that nothing waits on it here.
     QProcess *process = cl_oProcess;
     process->setParent(nullptr);
-    connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), process, &QObject::deleteLater);
+    connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), process,
+            &QObject::deleteLater);
     cl_oProcess = new QProcess(this);
 }
 
@@ -185,7 +189,8 @@ void DrawingProcess::cl_fFailStart(const QString &why)
 {
     cl_fEnd();
     if (cl_vNotStarted)
-        cl_vNotStarted(DrawingChild::tr("çizilemedi: çizen program başlatılamadı: %1 (%2)").arg(cl_vProgram, why));
+        cl_vNotStarted(
+            DrawingChild::tr("çizilemedi: çizen program başlatılamadı: %1 (%2)").arg(cl_vProgram, why));
 }
 
 void DrawingProcess::cl_fRead()
@@ -276,8 +281,8 @@ void DrawingProcess::cl_fEnded(int code, bool crashed)
         else if (!crashed && code == DrawingChild::cl_cNoMemoryExit)
             cl_fAnswer(measured(noRoom(), 0));
         else if (crashed)
-            cl_fAnswer(notTheDrawings(DrawingChild::tr("çizilemedi: çizen program çizerken %1 sinyaliyle sona erdi")
-                                          .arg(code)));
+            cl_fAnswer(notTheDrawings(
+                DrawingChild::tr("çizilemedi: çizen program çizerken %1 sinyaliyle sona erdi").arg(code)));
         else
             cl_fAnswer(notTheDrawings(
                 DrawingChild::tr("çizilemedi: çizen program çizerken sona erdi (çıkış kodu %1)").arg(code)));
@@ -313,7 +318,8 @@ void DrawingProcess::cl_fLook()
         return;
     }
     Answer answer = notTheDrawings(
-        DrawingChild::tr("çizilemedi: çizen program %1 saniyede bitiremedi, bilgisayar başka işlerle çok meşgul")
+        DrawingChild::tr(
+            "çizilemedi: çizen program %1 saniyede bitiremedi, bilgisayar başka işlerle çok meşgul")
             .arg(DrawingChild::cl_cWaitSeconds));
     answer.cl_vTryAgain = false;
     cl_fAnswer(answer);

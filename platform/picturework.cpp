@@ -166,15 +166,16 @@ void decode(const PictureWork::Read &read, const QByteArray &format, Drawn drawn
     }
     ++work().done;
     if (verdict.cl_vFormat == "svg") {
-        DrawingChild::cl_fDrawLater(bytes, verdict.cl_vDecodedSize, showing, nullptr,
-                                    [key, outcome, hasContext, context, done](const DrawingChild::Drawing &drawing) {
-                                        Outcome drawn = outcome;
-                                        drawn.cl_vImage = drawing.cl_vImage;
-                                        drawn.cl_vReason = drawing.cl_vReason;
-                                        drawn.cl_vKept = drawing.cl_vOwn;
-                                        keep(key, drawn);
-                                        deliver(hasContext, context, done, drawn);
-                                    });
+        DrawingChild::cl_fDrawLater(
+            bytes, verdict.cl_vDecodedSize, showing, nullptr,
+            [key, outcome, hasContext, context, done](const DrawingChild::Drawing &drawing) {
+                Outcome drawn = outcome;
+                drawn.cl_vImage = drawing.cl_vImage;
+                drawn.cl_vReason = drawing.cl_vReason;
+                drawn.cl_vKept = drawing.cl_vOwn;
+                keep(key, drawn);
+                deliver(hasContext, context, done, drawn);
+            });
         return;
     }
     // Decodes together stay within one picture's bound of decoding memory.

@@ -36,9 +36,9 @@ public:
 
     struct Outcome
     {
-        QImage cl_vImage;   // null when there is none
-        QString cl_vReason; // why, where there is one to tell
-        QByteArray cl_vSum; // the checksum of the bytes read; empty when none were
+        QImage cl_vImage;             // null when there is none
+        QString cl_vReason;           // why, where there is one to tell
+        QByteArray cl_vSum;           // the checksum of the bytes read; empty when none were
         bool cl_vProgramsOwn = false; // the bytes are the program's own, as it ships them
         bool cl_vKept = false;
     };
@@ -54,8 +54,9 @@ public:
     // suffix does), for the showing `showing` (0: none); `done` is called
     // with what came, later, on the thread of `context` while it lives, or
     // without a context on whatever thread it came on.
-    static void cl_fDecodeLater(const Read &read, const QByteArray &format, const BoundedPicture::Drawn &drawn,
-                                quint64 showing, QObject *context, const Done &done);
+    static void cl_fDecodeLater(const Read &read, const QByteArray &format,
+                                const BoundedPicture::Drawn &drawn, quint64 showing, QObject *context,
+                                const Done &done);
     // The same for bytes already read (from outside).
     static void cl_fDecodeLater(const QByteArray &bytes, const QByteArray &format,
                                 const BoundedPicture::Drawn &drawn, quint64 showing, QObject *context,

@@ -81,14 +81,14 @@ protected:
         // Measured before it is decoded, a drawing drawn from its own bytes,
         // beside the window; the document takes it when it has come.
         QPointer<QTextDocument> page(document());
-        PictureWork::cl_fDecodeLater(bytes, QByteArray(), BoundedPicture::Drawn(), cl_vShowing.cl_fId(), this,
-                                     [this, page, name, shown = cl_vPage](const PictureWork::Outcome &outcome) {
-                                         if (!page || page != document() || shown != cl_vPage ||
-                                             outcome.cl_vImage.isNull())
-                                             return;
-                                         page->addResource(QTextDocument::ImageResource, name, outcome.cl_vImage);
-                                         page->markContentsDirty(0, page->characterCount());
-                                     });
+        PictureWork::cl_fDecodeLater(
+            bytes, QByteArray(), BoundedPicture::Drawn(), cl_vShowing.cl_fId(), this,
+            [this, page, name, shown = cl_vPage](const PictureWork::Outcome &outcome) {
+                if (!page || page != document() || shown != cl_vPage || outcome.cl_vImage.isNull())
+                    return;
+                page->addResource(QTextDocument::ImageResource, name, outcome.cl_vImage);
+                page->markContentsDirty(0, page->characterCount());
+            });
         return none;
     }
 

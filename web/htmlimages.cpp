@@ -36,9 +36,8 @@ const QStringList &pictureKeys()
 
 BoundedPicture::Drawn _cl_html_composer::cl_fDrawnOnThePage() const
 {
-    return _cl_pictureCache::cl_fOnAPage(cl_oObject && cl_oObject->cl_vProperties
-                                             ? cl_oObject->cl_vProperties->cl_fSize()
-                                             : QSizeF(1, 1));
+    return _cl_pictureCache::cl_fOnAPage(
+        cl_oObject && cl_oObject->cl_vProperties ? cl_oObject->cl_vProperties->cl_fSize() : QSizeF(1, 1));
 }
 
 QList<QPair<QString, BoundedPicture::Drawn>>

@@ -292,11 +292,12 @@ namespace {
 // The picture of a bitmap as the run read and drew it, or read and drawn
 // beside the window now where the run did not (the window answers while it
 // waits); false, with why, when there is none.
-bool bitmapPicture(const QString &source, const QSize &size, const _cl_pictureBatch *pictures, QImage *picture,
-                   QString *reason)
+bool bitmapPicture(const QString &source, const QSize &size, const _cl_pictureBatch *pictures,
+                   QImage *picture, QString *reason)
 {
     return _cl_pictureBatch::cl_fTakenOrRead(pictures, source, _cl_hmicompiler::cl_fBitmapDrawn(source, size),
-                                             _cl_hmicompiler::tr("Panel ekranları derleniyor"), picture, reason);
+                                             _cl_hmicompiler::tr("Panel ekranları derleniyor"), picture,
+                                             reason);
 }
 
 } // namespace
@@ -328,8 +329,8 @@ QList<_cl_hmicompiler::PictureNeed> _cl_hmicompiler::cl_fPicturesOf(const QList<
             else if (bag->cl_vBagInt == DynamicImage)
                 keys << QStringLiteral("Dosya_0 imajı") << QStringLiteral("Dosya_1 imajı");
             const QSize size = cl_fBitmapSize(bag);
-            if (keys.isEmpty() || size.width() < 1 || size.height() < 1 || size.width() > cl_cBitmapSideLimit ||
-                size.height() > cl_cBitmapSideLimit)
+            if (keys.isEmpty() || size.width() < 1 || size.height() < 1 ||
+                size.width() > cl_cBitmapSideLimit || size.height() > cl_cBitmapSideLimit)
                 continue;
             for (const QString &key : qAsConst(keys)) {
                 const QString source = cl_fImagePath(bag->cl_fGetValue(key), projectFile);

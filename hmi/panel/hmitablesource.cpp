@@ -16,7 +16,8 @@ bool _cl_hmiTableSource::cl_fCompileScreens(_cl_operandManager *manager, const Q
     _cl_pictureBatch pictures;
     for (const _cl_hmicompiler::PictureNeed &need : _cl_hmicompiler::cl_fPicturesOf(screens, projectFile))
         pictures.cl_fAdd(need.cl_vSource, _cl_hmicompiler::cl_fBitmapDrawn(need.cl_vSource, need.cl_vSize));
-    if (!pictures.cl_fWait(_cl_pictureBatch::cl_fWindow(), _cl_hmicompiler::tr("Panel ekranları derleniyor"))) {
+    if (!pictures.cl_fWait(_cl_pictureBatch::cl_fWindow(),
+                           _cl_hmicompiler::tr("Panel ekranları derleniyor"))) {
         // A finding of the build as a whole, at no screen.
         Finding stopped;
         stopped.cl_vText = _cl_pictureBatch::cl_fStoppedText();

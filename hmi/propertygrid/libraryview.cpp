@@ -46,7 +46,6 @@ _cl_libraryview::~_cl_libraryview()
     delete ui;
 }
 
-
 void _cl_libraryview::cl_fRegister()
 {
     ImageLibraryDialog::cl_fSetFactory([] { return new _cl_libraryview; });
@@ -155,7 +154,8 @@ void _cl_libraryview::cl_fFillFiles(QListWidgetItem *folderEntry, const QString 
         QImage preview;
         QString reason;
         if (_cl_pictureCache::cl_fPictureLater(
-                cl_oPicItems.at(row).cl_vFullPath, _cl_picitem::cl_fPreviewDrawn(), cl_oShowing->cl_fId(), this,
+                cl_oPicItems.at(row).cl_vFullPath, _cl_picitem::cl_fPreviewDrawn(), cl_oShowing->cl_fId(),
+                this,
                 [this, fill, row](const QImage &image, const QString &why) {
                     cl_fPreviewCame(fill, row, image, why);
                 },

@@ -10,6 +10,7 @@
 #include "app/widgets/frmtoppanel.h"
 #include "ladder/editor/editor.h"
 #include "ladder/editor/findlist.h"
+#include "ladder/editor/projeogesi.h"
 #include "ladder/scene/layer.h"
 #include "tests/app/applinks.h"
 #include "tests/app/apptestsupport.h"
@@ -17,6 +18,7 @@
 #include "tests/support/editorpages.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
@@ -221,6 +223,24 @@ inline QToolButton *packageButton(_cl_editor *editor)
         if (entry->cl_oButon && entry->cl_oButon->toolTip() == QStringLiteral("Derlenmiş dosya üret"))
             return entry->cl_oButon;
     return nullptr;
+}
+
+// A Web SCADA page added as the project tree adds one ("Web SCADA", the
+// page kind that is no configuration page); null when none was added.
+inline _cl_layer *addWebScadaPage(_cl_editor *editor)
+{
+    QComboBox *groups = editor->cl_oAltProgramCombo;
+    groups->setCurrentIndex(groups->findText(QStringLiteral("Web SCADA")));
+    if (groups->currentIndex() < 0)
+        return nullptr;
+    editor->cl_fAltProgramSecildi(groups->currentIndex());
+    QComboBox *kinds = editor->cl_oDetayCombo;
+    for (int i = 0; i < kinds->count(); ++i)
+        if (kinds->itemText(i).contains(QStringLiteral("sayfa"), Qt::CaseInsensitive) &&
+            !kinds->itemText(i).contains(QStringLiteral("konfigürasyon")))
+            kinds->setCurrentIndex(i);
+    _cl_projeOgesi *added = editor->cl_fAddLayer(QString(), QString());
+    return added ? added->cl_oLayer : nullptr;
 }
 
 } // namespace lumera::test

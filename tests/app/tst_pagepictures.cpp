@@ -81,7 +81,8 @@ QMap<QString, _cl_object *> pictureObjectsOf(_cl_layer *page)
     QMap<QString, _cl_object *> found;
     for (int slot = 0; page && slot < _cl_layer::cl_cTableSize; ++slot) {
         _cl_object *object = page->cl_fObject(slot);
-        if (object && object->cl_vProperties && object->cl_vProperties->cl_fProperty(QStringLiteral("Dosya_Pathimaj")))
+        if (object && object->cl_vProperties &&
+            object->cl_vProperties->cl_fProperty(QStringLiteral("Dosya_Pathimaj")))
             found.insert(object->cl_vProperties->cl_fGetValue(QStringLiteral("Dosya_Pathimaj")), object);
     }
     return found;
@@ -93,7 +94,8 @@ _cl_layer *pageOf(_cl_editor *editor, Page kind)
 {
     for (_cl_layer *page : editor ? editor->cl_oLayerList : QList<_cl_layer *>()) {
         const bool web = page->cl_vPageType == _cl_layer::PageWeb;
-        const bool panel = page->cl_vPageType == _cl_layer::PagePanelMain || page->cl_vPageType == _cl_layer::PagePanel;
+        const bool panel =
+            page->cl_vPageType == _cl_layer::PagePanelMain || page->cl_vPageType == _cl_layer::PagePanel;
         if (kind == Page::Web ? web : panel) {
             page->cl_fEnsureBuilt();
             return page;
@@ -112,24 +114,15 @@ _cl_LadderProjeTabItem *picturesProject(MainWindowFixture &f, const QString &nam
     if (!made)
         return nullptr;
     _cl_editor *editor = made->cl_fEditor();
-    if (editor->cl_oKonfig->cl_fModulEkle(kind == Page::Web ? QStringLiteral("RZV-196R") : QStringLiteral("RLQ-164R"),
-                                          25) < 0)
+    if (editor->cl_oKonfig->cl_fModulEkle(
+            kind == Page::Web ? QStringLiteral("RZV-196R") : QStringLiteral("RLQ-164R"), 25) < 0)
         return nullptr;
     editor->cl_vOperandManager->cl_vCpuConfigured = 1;
     editor->cl_fKonfigKomutlarYukle();
     _cl_layer *page = nullptr;
     int command = 146; // a panel screen's "Resim"
     if (kind == Page::Web) {
-        QComboBox *groups = editor->cl_oAltProgramCombo;
-        groups->setCurrentIndex(groups->findText(QStringLiteral("Web SCADA")));
-        editor->cl_fAltProgramSecildi(groups->currentIndex());
-        QComboBox *kinds = editor->cl_oDetayCombo;
-        for (int i = 0; i < kinds->count(); ++i)
-            if (kinds->itemText(i).contains(QStringLiteral("sayfa"), Qt::CaseInsensitive) &&
-                !kinds->itemText(i).contains(QStringLiteral("konfigürasyon")))
-                kinds->setCurrentIndex(i);
-        _cl_projeOgesi *added = editor->cl_fAddLayer(QString(), QString());
-        page = added ? added->cl_oLayer : nullptr;
+        page = addWebScadaPage(editor);
         command = 239; // a web page's "Resim"
     } else {
         editor->cl_fEditorHMIinit();
@@ -225,7 +218,8 @@ int picturesCame(_cl_editor *editor)
     int came = 0;
     const QMap<QString, _cl_object *> objects = pictureObjectsOf(editor ? editor->cl_oAktifLayer : nullptr);
     for (const _cl_object *object : objects) {
-        const _cl_objeProperty *property = object->cl_vProperties->cl_fProperty(QStringLiteral("Dosya_Pathimaj"));
+        const _cl_objeProperty *property =
+            object->cl_vProperties->cl_fProperty(QStringLiteral("Dosya_Pathimaj"));
         came += property && property->cl_vPixmap ? 1 : 0;
     }
     return came;
@@ -279,8 +273,9 @@ void TestPagePictures::aScreenOfCostlyPicturesNeverHoldsTheWindow()
     QVERIFY(shown);
     QVERIFY(waitForThePictures(shown));
     QVERIFY2(ping.cl_fLongestMs() < 500, qPrintable(QString::number(ping.cl_fLongestMs())));
-    QVERIFY2(std::any_of(cameAtOnce.cbegin(), cameAtOnce.cend(), [](int came) { return came > 0 && came < 21; }),
-             "the pictures came all at once");
+    QVERIFY2(
+        std::any_of(cameAtOnce.cbegin(), cameAtOnce.cend(), [](int came) { return came > 0 && came < 21; }),
+        "the pictures came all at once");
     QCOMPARE(notShown(shown, pictures), QStringList());
     QCOMPARE(BoundedPicture::cl_fWindowThreadWork(), onTheWindow);
     QCOMPARE(PictureWork::cl_fWorkDone() - work, 21);
@@ -316,9 +311,9 @@ void TestPagePictures::aDrawingIsDrawnAtTheSizeItsObjectShowsIt()
     lines += "</svg>";
     MainWindowFixture f(QSize(1024, 700));
     const QString path = f.projectPath(QStringLiteral("Cizgi"));
-    _cl_LadderProjeTabItem *made = picturesProject(f, QStringLiteral("Cizgi"), Page::Web,
-                                                   {{QStringLiteral("cizgiler.svg"), lines, Qt::black}},
-                                                   QSize(100, 100));
+    _cl_LadderProjeTabItem *made =
+        picturesProject(f, QStringLiteral("Cizgi"), Page::Web,
+                        {{QStringLiteral("cizgiler.svg"), lines, Qt::black}}, QSize(100, 100));
     QVERIFY(made);
     saveAndClose(f, made);
     _cl_editor *shown = openAndShow(f, path, Page::Web);
@@ -369,8 +364,9 @@ void TestPagePictures::aStoppedDrawingProgramRefusesNoDrawing()
     QCOMPARE(::kill(pid_t(stopped), SIGSTOP), 0);
     QVERIFY(waitForThePictures(shown));
     QCOMPARE(notShown(shown, {drawing}), QStringList());
-    QCOMPARE(pictureObjectsOf(shown->cl_oAktifLayer).value(QStringLiteral("<PROJEPATH>kesisen.svg"))->toolTip(),
-             QString());
+    QCOMPARE(
+        pictureObjectsOf(shown->cl_oAktifLayer).value(QStringLiteral("<PROJEPATH>kesisen.svg"))->toolTip(),
+        QString());
     // Drawn again in a new drawing program; the stopped one is gone.
     QVERIFY(DrawingChild::cl_fSent() - sent >= 2);
     QTRY_VERIFY(::kill(pid_t(stopped), 0) != 0);
@@ -402,7 +398,8 @@ void TestPagePictures::aPanelBuildWaitsForItsPicturesAndCanBeStopped()
 {
     MainWindowFixture f(QSize(1024, 700));
     const QList<Picture> pictures = costlyPictures(40);
-    _cl_LadderProjeTabItem *made = picturesProject(f, QStringLiteral("Pano"), Page::Panel, pictures, QSize(80, 80));
+    _cl_LadderProjeTabItem *made =
+        picturesProject(f, QStringLiteral("Pano"), Page::Panel, pictures, QSize(80, 80));
     QVERIFY(made);
     _cl_editor *editor = made->cl_fEditor();
     const QString folder = QFileInfo(f.projectPath(QStringLiteral("Pano"))).absolutePath() + QLatin1Char('/');
@@ -446,7 +443,8 @@ void TestPagePictures::aPanelBuildWaitsForItsPicturesAndCanBeStopped()
     QCOMPARE(BoundedPicture::cl_fWindowThreadWork(), onTheWindow);
     for (const Picture &picture : pictures) {
         const QImage bitmap(folder + _cl_hmicompiler::cl_fBitmapName(folder + picture.file, QSize(80, 80)));
-        QVERIFY2(!bitmap.isNull() && near(bitmap.pixelColor(40, 40), picture.colour), qPrintable(picture.file));
+        QVERIFY2(!bitmap.isNull() && near(bitmap.pixelColor(40, 40), picture.colour),
+                 qPrintable(picture.file));
     }
 
     // Built again: nothing is drawn again.
@@ -467,7 +465,8 @@ void TestPagePictures::aPanelBuildWaitsForItsPicturesAndCanBeStopped()
     ping.cl_vEachTurn = [&] {
         for (QWidget *top : QApplication::topLevelWidgets()) {
             auto *progress = qobject_cast<QProgressDialog *>(top);
-            QPushButton *stop = progress && progress->isVisible() ? progress->findChild<QPushButton *>() : nullptr;
+            QPushButton *stop =
+                progress && progress->isVisible() ? progress->findChild<QPushButton *>() : nullptr;
             if (stop && stopText.isEmpty()) {
                 stopText = stop->text();
                 QTest::mouseClick(stop, Qt::LeftButton);

@@ -2178,12 +2178,14 @@ void TestProjectOpening::aPictureThatCannotBeDrawnLeavesTheProjectOpen()
         _cl_object *object = screen->cl_fCreateObject(146, QPointF(picture == drawn ? 40 : 120, 40));
         QVERIFY(object);
         // The refused one large enough to read why in it.
-        object->cl_vProperties->cl_fSetValue(QStringLiteral("Boyut_en"), picture == drawn ? QStringLiteral("32")
-                                                                          : costly        ? QStringLiteral("600")
-                                                                                          : QStringLiteral("200"));
-        object->cl_vProperties->cl_fSetValue(QStringLiteral("Boyut_boy"), picture == drawn ? QStringLiteral("32")
-                                                                           : costly        ? QStringLiteral("600")
-                                                                                           : QStringLiteral("120"));
+        object->cl_vProperties->cl_fSetValue(QStringLiteral("Boyut_en"), picture == drawn
+                                                                             ? QStringLiteral("32")
+                                                                         : costly ? QStringLiteral("600")
+                                                                                  : QStringLiteral("200"));
+        object->cl_vProperties->cl_fSetValue(QStringLiteral("Boyut_boy"), picture == drawn
+                                                                              ? QStringLiteral("32")
+                                                                          : costly ? QStringLiteral("600")
+                                                                                   : QStringLiteral("120"));
         object->cl_vProperties->cl_fSetValue(QStringLiteral("Dosya_Pathimaj"), picture);
         emit object->cl_vProperties->cl_sDegerDegisti();
     }

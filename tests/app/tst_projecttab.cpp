@@ -1043,18 +1043,8 @@ void TestProjectTab::aPlacedObjectsSettingsReadWhole()
     if (!tab)
         return;
     _cl_editor *editor = tab->cl_fEditor();
-    QComboBox *groups = editor->cl_oAltProgramCombo;
-    groups->setCurrentIndex(groups->findText(QStringLiteral("Web SCADA")));
-    QVERIFY(groups->currentIndex() >= 0);
-    editor->cl_fAltProgramSecildi(groups->currentIndex());
-    QComboBox *kinds = editor->cl_oDetayCombo;
-    for (int i = 0; i < kinds->count(); ++i)
-        if (kinds->itemText(i).contains(QStringLiteral("sayfa"), Qt::CaseInsensitive) &&
-            !kinds->itemText(i).contains(QStringLiteral("konfigürasyon")))
-            kinds->setCurrentIndex(i);
-    _cl_projeOgesi *added = editor->cl_fAddLayer(QString(), QString());
-    QVERIFY(added && added->cl_oLayer);
-    _cl_layer *page = added->cl_oLayer;
+    _cl_layer *page = addWebScadaPage(editor);
+    QVERIFY(page);
     QCOMPARE(page->cl_vPageType, int(_cl_layer::PageWeb));
     QTRY_COMPARE(editor->cl_oAktifLayer, page);
 

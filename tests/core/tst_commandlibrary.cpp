@@ -874,11 +874,16 @@ void TestCommandLibrary::onlyTheShippedCopiesAreTheProgramsOwn_data()
     QTest::addColumn<QString>("where"); // below the program's folder or the data folder
     QTest::addColumn<QString>("path");  // the drawing's place there
     QTest::addColumn<bool>("own");
-    QTest::newRow("shipped, beside the program") << "program" << "PLCData/tr/cizim.svg" << true;
-    QTest::newRow("its copy in the data folder") << "data" << "PLCData/tr/cizim.svg" << true;
-    QTest::newRow("in the program's folder, not shipped") << "program" << "projeler/cizim.svg" << false;
-    QTest::newRow("at the top of the program's folder") << "program" << "cizim.svg" << false;
-    QTest::newRow("in the data folder, not shipped") << "data" << "projeler/cizim.svg" << false;
+    QTest::newRow("shipped, beside the program") << "program"
+                                                 << "PLCData/tr/cizim.svg" << true;
+    QTest::newRow("its copy in the data folder") << "data"
+                                                 << "PLCData/tr/cizim.svg" << true;
+    QTest::newRow("in the program's folder, not shipped") << "program"
+                                                          << "projeler/cizim.svg" << false;
+    QTest::newRow("at the top of the program's folder") << "program"
+                                                        << "cizim.svg" << false;
+    QTest::newRow("in the data folder, not shipped") << "data"
+                                                     << "projeler/cizim.svg" << false;
 }
 
 // A drawing is the program's own, drawn in the program, only where it is a
@@ -917,7 +922,9 @@ void TestCommandLibrary::onlyTheShippedCopiesAreTheProgramsOwn()
             DrawingChild::cl_fSetProgram(QStringLiteral("/yok/lumera-drawing"));
             QString why;
             const QImage image = _cl_pictureCache::cl_fReadImage(file, &why);
-            return QStringLiteral("%1|%2").arg(image.isNull() ? QString() : QStringLiteral("drawn"), why).toUtf8();
+            return QStringLiteral("%1|%2")
+                .arg(image.isNull() ? QString() : QStringLiteral("drawn"), why)
+                .toUtf8();
         },
         256, 60);
     QTRY_VERIFY_WITH_TIMEOUT(child.cl_fEnded(), 120000);

@@ -104,8 +104,9 @@ QSize pictureSizeOf(const _cl_objeProperty &property)
         picture = image;
         came = true;
     };
-    if (_cl_pictureCache::cl_fPictureLater(property.cl_vPictureFile, BoundedPicture::Drawn::cl_fWithinTheBound(),
-                                           0, &context, take, &picture, &reason))
+    if (_cl_pictureCache::cl_fPictureLater(property.cl_vPictureFile,
+                                           BoundedPicture::Drawn::cl_fWithinTheBound(), 0, &context, take,
+                                           &picture, &reason))
         came = true;
     if (!QTest::qWaitFor([&came] { return came; }, 30000))
         return QSize(-2, -2);

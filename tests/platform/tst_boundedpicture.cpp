@@ -590,11 +590,14 @@ private slots:
         QTest::newRow("stopped once") << int(SIGSTOP) << 1 << QString();
         QTest::newRow("killed once") << int(SIGKILL) << 1 << QString();
         QTest::newRow("crashed once") << int(SIGSEGV) << 1 << QString();
-        QTest::newRow("stopped twice") << int(SIGSTOP) << 2 << QStringLiteral("çizilemedi: çizen program durduruldu");
-        QTest::newRow("killed twice") << int(SIGKILL) << 2
-                                      << QStringLiteral("çizilemedi: çizen program çizerken 9 sinyaliyle sona erdi");
-        QTest::newRow("crashed twice") << int(SIGSEGV) << 2
-                                       << QStringLiteral("çizilemedi: çizen program çizerken 11 sinyaliyle sona erdi");
+        QTest::newRow("stopped twice")
+            << int(SIGSTOP) << 2 << QStringLiteral("çizilemedi: çizen program durduruldu");
+        QTest::newRow("killed twice")
+            << int(SIGKILL) << 2
+            << QStringLiteral("çizilemedi: çizen program çizerken 9 sinyaliyle sona erdi");
+        QTest::newRow("crashed twice")
+            << int(SIGSEGV) << 2
+            << QStringLiteral("çizilemedi: çizen program çizerken 11 sinyaliyle sona erdi");
     }
 
     void aDrawingProgramEndedFromOutsideSaysSoAndTheDrawingIsTriedAgain()
@@ -615,7 +618,8 @@ private slots:
         QVERIFY(QTest::qWaitFor(
             [&] {
                 for (const qint64 program : DrawingChild::cl_fDrawing())
-                    if (!ended.contains(program) && ended.size() < times && ::kill(pid_t(program), signal) == 0)
+                    if (!ended.contains(program) && ended.size() < times &&
+                        ::kill(pid_t(program), signal) == 0)
                         ended.insert(program);
                 return came;
             },
@@ -664,7 +668,8 @@ private slots:
     void aShowingsDrawingsAreBoundedTogether()
     {
         DrawingChild::cl_fSetShowingSeconds(1);
-        auto back = qScopeGuard([] { DrawingChild::cl_fSetShowingSeconds(DrawingChild::cl_cShowingSeconds); });
+        auto back =
+            qScopeGuard([] { DrawingChild::cl_fSetShowingSeconds(DrawingChild::cl_cShowingSeconds); });
         QList<QByteArray> polygons;
         for (int i = 0; i < 6; ++i)
             polygons << test::cl_fSelfCrossingPolygon(20000, 500, QColor(200, 10 * i, 0));
@@ -681,12 +686,14 @@ private slots:
             QTest::qWaitFor([&] { return came == polygons.size(); }, 60000);
             return reasons;
         };
-        const QString spent = QStringLiteral("çizilmedi: buradaki çizimler birlikte en çok 1 saniyede çizilir");
+        const QString spent =
+            QStringLiteral("çizilmedi: buradaki çizimler birlikte en çok 1 saniyede çizilir");
         {
             const PictureShowing showing;
             const QStringList reasons = drawAll(showing.cl_fId());
             QCOMPARE(reasons.size(), 6);
-            QVERIFY2(reasons.count(QString()) >= 1 && reasons.count(spent) >= 1, qPrintable(reasons.join('|')));
+            QVERIFY2(reasons.count(QString()) >= 1 && reasons.count(spent) >= 1,
+                     qPrintable(reasons.join('|')));
             QCOMPARE(reasons.count(QString()) + reasons.count(spent), 6);
         }
         DrawingChild::cl_fSetShowingSeconds(DrawingChild::cl_cShowingSeconds);

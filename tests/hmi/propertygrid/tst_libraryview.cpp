@@ -93,8 +93,8 @@ private:
             reason = why;
             came = true;
         };
-        if (_cl_pictureCache::cl_fPictureLater(path, _cl_picitem::cl_fPreviewDrawn(), 0, &context, take, &preview,
-                                               &reason))
+        if (_cl_pictureCache::cl_fPictureLater(path, _cl_picitem::cl_fPreviewDrawn(), 0, &context, take,
+                                               &preview, &reason))
             came = true;
         if (!QTest::qWaitFor([&came] { return came; }, 60000))
             qWarning("preview did not come");
@@ -687,8 +687,8 @@ private slots:
         QCOMPARE(QString::fromUtf8(child.cl_fResult().cl_vOutput),
                  QStringList({QStringLiteral("#\n") + shownName(QStringLiteral("kesisen.svg")),
                               QStringLiteral("kesisen.svg"), QStringLiteral("1"),
-                              QStringLiteral("kalin.svg\nokunamadı"), fatRefused,
-                              QStringLiteral("0"), QStringLiteral("h.svg\nokunamadı"),
+                              QStringLiteral("kalin.svg\nokunamadı"), fatRefused, QStringLiteral("0"),
+                              QStringLiteral("h.svg\nokunamadı"),
                               QStringLiteral("%1h.svg (%2)").arg(native, entities), QStringLiteral("0"),
                               folder + QStringLiteral("logo.png"), QString(),
                               folder + QStringLiteral("kalin.svg"), test::cl_fTooLongToDraw(), fatRefused,
@@ -908,7 +908,8 @@ private slots:
         QVERIFY(allCame(dialog));
         QVERIFY2(ping.cl_fLongestMs() < 500, qPrintable(QString::number(ping.cl_fLongestMs())));
         // They came one after another, not all at the end.
-        QVERIFY2(std::any_of(cameAtOnce.cbegin(), cameAtOnce.cend(), [](int came) { return came > 0 && came < 21; }),
+        QVERIFY2(std::any_of(cameAtOnce.cbegin(), cameAtOnce.cend(),
+                             [](int came) { return came > 0 && came < 21; }),
                  qPrintable(QString::number(cameAtOnce.size())));
         for (auto it = colours.cbegin(); it != colours.cend(); ++it) {
             QLabel *entry = previewOf(dialog, it.key());
