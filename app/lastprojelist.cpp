@@ -3,6 +3,7 @@
 #include "app/recoverycopies.h"
 #include "core/boundedfile.h"
 #include "core/readcount.h"
+#include "core/shownastext.h"
 #include "platform/safesavefile.h"
 
 #include <QDataStream>
@@ -208,21 +209,21 @@ QString _cl_lastprojelist::cl_fListeMetni() const
                 QStringLiteral("'><span style=' font-size:13px; font-weight:600; text-decoration: underline; "
                                "color:%1;'>")
                     .arg(exists ? cl_fAdRengi() : cl_fKayipRengi()) +
-                entry.cl_vProjeAdi.toHtmlEscaped() +
+                cl_fAsMarkup(entry.cl_vProjeAdi) +
                 (exists ? tr("</span></a><br /></p>") : tr(" !Dosya bulunamadı!</span></a><br /></p>"));
         // The folder the project's file lies in: two projects of one name
         // (a copy uploaded from a controller beside its original) are told
         // apart by it.
         html += detailOpening + tr("Klasör :</span><span style=' color:%1;'> ").arg(ink) +
-                QDir::toNativeSeparators(QFileInfo(entry.cl_vDosyaYolu).absolutePath()).toHtmlEscaped() +
+                cl_fAsMarkup(QDir::toNativeSeparators(QFileInfo(entry.cl_vDosyaYolu).absolutePath())) +
                 tr("<br /></span><span style=' font-weight:600; color:%1;'>Oluşturma tarihi "
                    ":</span><span style=' color:%1;'> ")
                     .arg(ink) +
-                entry.cl_vOlusturmaTarihi.toHtmlEscaped() + tr("</span></p>");
+                cl_fAsMarkup(entry.cl_vOlusturmaTarihi) + tr("</span></p>");
         html += detailOpening + tr("Revizyon tarihi : </span><span style=' color:%1;'>").arg(ink) +
-                entry.cl_vRevizyonTarihi.toHtmlEscaped() + tr("</span></p>");
+                cl_fAsMarkup(entry.cl_vRevizyonTarihi) + tr("</span></p>");
         html += detailOpening + tr("Yazan :</span><span style=' color:%1;'> ").arg(ink) +
-                entry.cl_vYazan.toHtmlEscaped() + tr("</span></p>");
+                cl_fAsMarkup(entry.cl_vYazan) + tr("</span></p>");
         html += tr("<br/>");
     }
     html += tr("</body></html>");

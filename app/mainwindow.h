@@ -88,6 +88,7 @@ public:
     bool cl_fIsProjectOpen(const QString &path) const override;
     void cl_fCloseProject(const QString &path, std::function<void(bool closed)> done) override;
     void cl_fUploadFailed(const QString &path) override;
+    QString cl_fProjectsFolder() const override { return cl_vWorkPath; }
     // A project file's state that a save or an upload replaces without
     // building on it, kept as a recovery copy offered with the project's others.
     bool cl_fKeepReplaced(const QString &path, const QByteArray &bytes, QString *keptAt,

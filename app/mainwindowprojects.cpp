@@ -20,6 +20,7 @@
 #include "link/deviceobject.h"
 #include "link/views/devicelist.h"
 #include "link/views/plc_item.h"
+#include "platform/landingplace.h"
 #include "platform/singleinstancesegment.h"
 #include "platform/systemreason.h"
 #include "platform/writefailure.h"
@@ -208,7 +209,7 @@ void MainWindow::cl_fOpen(const QString &path, int mode, bool offerCopies)
     const int tab = anatabFrame->addTab(
         item, QIcon(QStringLiteral(":/new/prefix2/images/1361224054_x-office-document-template.png")),
         QString());
-    cl_fNameTab(tab, QFileInfo(ownFile).baseName(), ownFile);
+    cl_fNameTab(tab, _cl_projectFileName::cl_fProjectName(ownFile), ownFile);
     item->cl_fTabKur(mode != 0, cl_cProjectFormat);
     // The tab takes its style texts while it is still hidden: its windows
     // are then polished once, as they are first shown, with their own
@@ -263,10 +264,19 @@ void MainWindow::cl_fOpen(const QString &path, int mode, bool offerCopies)
     item->cl_fCpuCheckForMenuLock(konfig->cl_fCPUTipKodu());
     anatabFrame->setCurrentWidget(item);
 
-    editor->cl_oProjeKunyesi.cl_vProjeAdi = QFileInfo(ownFile).baseName();
+    editor->cl_oProjeKunyesi.cl_vProjeAdi = _cl_projectFileName::cl_fProjectName(ownFile);
     if (mode == 0) {
-        if (!editor->cl_fYeniProje(file))
-            cl_fUyar(editor->cl_fSaveFailedText(), 1);
+        if (!editor->cl_fYeniProje(file)) {
+            // A new project whose file could not be written leaves nothing
+            // behind: no tab stands for a file that is not there, and "Yeni"
+            // takes back the folder it made for it.
+            const QString failed = editor->cl_fSaveFailedText();
+            cl_fTabKapat(cl_oTabItems.indexOf(item));
+            if (previousTab)
+                anatabFrame->setCurrentWidget(previousTab);
+            cl_fUyar(failed, 1);
+            return;
+        }
     } else if (!editor->cl_fProjeOku(file, project)) {
         const QString refusal = editor->cl_fReadRefusal();
         // A project that cannot be read whole opens no tab: an empty project
@@ -295,7 +305,7 @@ void MainWindow::cl_fOpen(const QString &path, int mode, bool offerCopies)
     item->cl_fMenuButonlariGuncelle();
     if (cl_vRenameOnOpen) {
         cl_vRenameOnOpen = false;
-        editor->cl_oProjeKunyesi.cl_vProjeAdi = QFileInfo(file).baseName();
+        editor->cl_oProjeKunyesi.cl_vProjeAdi = _cl_projectFileName::cl_fProjectName(file);
         cl_fNameTab(anatabFrame->currentIndex(), editor->cl_oProjeKunyesi.cl_vProjeAdi,
                     editor->cl_oProjeKunyesi.cl_vDosyaYolu);
         // The recent projects name the copy as its tab does: the reading
@@ -341,7 +351,9 @@ void MainWindow::cl_fSlotYeniProjeClicked()
         return;
     const QFileInfo info(chosen);
     const QString folder = info.absolutePath();
-    const QString projectFolder = folder + QLatin1Char('/') + info.baseName();
+    // The project's folder is named as the project: "Hat.2.zpr" in "Hat.2",
+    // ".gizli.zpr" in ".gizli".
+    const QString projectFolder = folder + QLatin1Char('/') + _cl_projectFileName::cl_fProjectName(chosen);
     const QString projectFile = projectFolder + QLatin1Char('/') + info.fileName();
     // The next dialog starts in the folder chosen, whatever becomes of it.
     cl_vWorkPath = folder;
@@ -358,7 +370,8 @@ void MainWindow::cl_fSlotYeniProjeClicked()
         cl_fUyar(WriteFailure::cl_fText(tr("Proje oluşturulamadı."), projectFile, tooLong), 1);
         return;
     }
-    if (!QDir(projectFolder).exists()) {
+    const bool madeFolder = !QDir(projectFolder).exists();
+    if (madeFolder) {
         errno = 0;
         if (!QDir().mkdir(projectFolder)) {
             const int why = errno;
@@ -369,6 +382,10 @@ void MainWindow::cl_fSlotYeniProjeClicked()
         }
     }
     cl_fProjeAc(projectFile, 0);
+    // A project whose file could not be written has no tab: the folder made
+    // for it goes again (only while empty: nothing of anybody's is taken).
+    if (madeFolder && cl_fTabOfProject(projectFile) < 0)
+        QDir().rmdir(projectFolder);
 }
 
 void MainWindow::sonlistedendosyaclick(QString dosyapath)
@@ -388,6 +405,14 @@ void MainWindow::cl_fUploadOK(_plc_item *card)
     cl_fOpenInUploadPlace(path, true, !device || device->cl_vReplacedKeptAt.isEmpty());
     // The panel pictures come from the files the controller gave with it.
     const int p = cl_fTabOfProject(path);
+    // Where the controller's copy landed, wherever the path was typed.
+    if (p >= 0) {
+        QString landed = tr("Yüklenen proje kaydedildi: %1").arg(LandingPlace::cl_fShown(path));
+        if (device && !device->cl_vReplacedKeptAt.isEmpty())
+            landed += QStringLiteral("; ") + tr("dosyanın önceki hali saklandı: %1")
+                                                 .arg(QDir::toNativeSeparators(device->cl_vReplacedKeptAt));
+        cl_fUyar(landed, cl_cBannerSuccess);
+    }
     if (p < 0 || !device)
         return;
     _cl_editor *editor = cl_oTabItems.at(p)->cl_fEditor();

@@ -4,9 +4,12 @@
 #include "core/projectsettings.h"
 #include "core/refusedmark.h"
 #include "core/shownastext.h"
+#include "core/typedpath.h"
 #include "ladder/editor/editor.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -135,7 +138,11 @@ void _cl_projekunyesi::cl_fFormDoldur(bool keepRefused)
         return;
     const _clLastProjectsitem &r = cl_oEditor->cl_oProjeKunyesi;
     lineEdit_ad->setText(r.cl_vProjeAdi);
-    lineEdit_yol->setText(r.cl_vDosyaYolu);
+    // A refused path keeps what was typed, as a refused portal field does.
+    if (!keepRefused || !_cl_refusedMark::cl_fIsMarked(lineEdit_yol)) {
+        _cl_refusedMark::cl_fClear(lineEdit_yol);
+        lineEdit_yol->setText(r.cl_vDosyaYolu);
+    }
     lineEdit_notlar->setText(r.cl_vNotlar);
     lineEdit_olusturma->setText(r.cl_vOlusturmaTarihi);
     lineEdit_revno->setText(QString::number(r.cl_vRevizyonNo));
@@ -184,9 +191,35 @@ void _cl_projekunyesi::on_buton_tamam_clicked()
             changed = true;
         }
     };
-    // Name, path, notes, author and the portal switch are kept in any case.
+    // Name, notes, author and the portal switch are kept in any case.
     take(r.cl_vProjeAdi, lineEdit_ad->text());
-    take(r.cl_vDosyaYolu, lineEdit_yol->text());
+    // The path is where the next save writes: a path typed here is taken
+    // as "Farklı kaydet" takes a name, in the folder of the file the project
+    // has now (the field shows it) and with the projects' extension; one no
+    // save could write is refused where it was typed, the record keeping its
+    // path.
+    QLineEdit *pathRefused = nullptr;
+    const QString typedPath = lineEdit_yol->text();
+    if (typedPath == r.cl_vDosyaYolu) {
+        _cl_refusedMark::cl_fClear(lineEdit_yol);
+    } else {
+        QString refusal;
+        const QString folder =
+            r.cl_vDosyaYolu.isEmpty() ? QDir::homePath() : QFileInfo(r.cl_vDosyaYolu).absolutePath();
+        const QString path = _cl_typedPath::cl_fResolve(typedPath, folder, tr("KYB PLC dosyaları (*.zpr)"),
+                                                        _cl_typedPath::Use::Write, &refusal);
+        if (!path.isEmpty())
+            refusal = cl_oEditor->cl_fSaveAsRefusal(path);
+        if (refusal.isEmpty()) {
+            take(r.cl_vDosyaYolu, path);
+            lineEdit_yol->setText(path);
+            _cl_refusedMark::cl_fClear(lineEdit_yol);
+        } else {
+            pathRefused = lineEdit_yol;
+            _cl_refusedMark::cl_fMark(lineEdit_yol, refusal,
+                                      tr("Proje özellikleri, \"Dosya yolu\" alanı: %1").arg(refusal));
+        }
+    }
     take(r.cl_vNotlar, lineEdit_notlar->text());
     take(r.cl_vYazan, lineEdit_yazan->text());
     take(r.cl_vPortalAktif, check_server->isChecked());
@@ -224,6 +257,8 @@ void _cl_projekunyesi::on_buton_tamam_clicked()
     label_portaluyari->setText(reason);
     label_portaluyari->setVisible(firstRefused);
 
+    if (!firstRefused)
+        firstRefused = pathRefused;
     bool complete = !firstRefused;
     if (checkBox->isChecked()) {
         if (lineEdit_sifre->text().isEmpty()) {

@@ -11,6 +11,7 @@
 #include "core/boundedfile.h"
 #include "core/packagemarker.h"
 #include "core/panelimage.h"
+#include "platform/landingplace.h"
 #include "platform/safesavefile.h"
 
 #include <QDataStream>
@@ -219,7 +220,7 @@ void _cl_buildPipeline::cl_fBinaryPackageSave()
     }
     // A project saved for the package's copy is told with the package: the
     // file it went into, and where a save it replaced was kept.
-    QString text = tr("Derlenmiş dosya kaydedildi: %1").arg(QDir::toNativeSeparators(target));
+    QString text = tr("Derlenmiş dosya kaydedildi: %1").arg(LandingPlace::cl_fShown(target));
     int level = 0;
     if (!saved.cl_vText.isEmpty()) {
         text += QLatin1Char('\n') + saved.cl_vText;

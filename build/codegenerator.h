@@ -307,6 +307,13 @@ private:
     // Constants of the object's slots that C could not read where the
     // templates put them, each named with its slot.
     void cl_fCheckSlotConstants(int page, const _cl_object *object);
+    // The type rule of the commands' slots (build/slottypecheck.cpp): each
+    // slot of the object holding an operand of a type the slot does not
+    // read, and each parameter of a call bound to an operand of another
+    // type, is a build error at the object; after the walk, the same for
+    // every object of every page it did not generate.
+    void cl_fCheckSlotTypes(int page, const _cl_object *object);
+    void cl_fCheckSlotTypesOfTheRest();
     // Variable block: the members of one typed part; true when a member
     // line was added.
     struct ArrayElement

@@ -112,6 +112,7 @@ void _cl_codeGenerator::cl_fPreBuildPass(int mode)
     }
     cl_vCurrentPage = -1;
     cl_vRungShape = nullptr;
+    cl_fCheckSlotTypesOfTheRest();
 }
 
 // A rung: its starts walked from the top down, each path nested to its right
@@ -238,6 +239,7 @@ void _cl_codeGenerator::cl_fGenerateObjectCode(_cl_layer *page, _cl_object *obje
     const int n = object->cl_vItemNo;
     ++cl_vFnCounter;
     cl_fCheckSlotConstants(cl_vCurrentPage, object);
+    cl_fCheckSlotTypes(cl_vCurrentPage, object);
 
     cl_fAppendFrom(cl_vMainLoopHeaderLines, object->cl_fMainLoopHeader(n, mode), object);
 

@@ -6,6 +6,7 @@
 #include "core/projectfilestate.h"
 #include "platform/filemode.h"
 #include "platform/heldtemporary.h"
+#include "platform/landingplace.h"
 #include "platform/safesavefile.h"
 #include "platform/systemreason.h"
 
@@ -284,12 +285,22 @@ bool _cl_checkedDataFile::cl_fCreateTemporary(const QString &folder, const QStri
     return true;
 }
 
-bool _cl_checkedDataFile::cl_fOpen(const QString &projectFile)
+QString _cl_checkedDataFile::cl_fLanding(const QString &projectFile, Placing placing)
+{
+    // A project's save lands where every writer's does: through a link, in
+    // the file it leads to, the link staying. A copy of its own takes its
+    // own name only.
+    return placing == Placing::Replace ? LandingPlace::cl_fOf(projectFile)
+                                       : QFileInfo(projectFile).absoluteFilePath();
+}
+
+bool _cl_checkedDataFile::cl_fOpen(const QString &named, Placing placing)
 {
     cl_fDropTemporary();
     cl_vError.clear();
     cl_vNameTaken = false;
     cl_vReplacedBackupOf.clear();
+    const QString projectFile = cl_fLanding(named, placing);
     const QString folder = QFileInfo(projectFile).absolutePath();
     // What killed saves left in the folder goes first: a whole project's size
     // each, of no use to anybody, and in the way on a disk that is nearly full.
@@ -465,9 +476,10 @@ bool _cl_checkedDataFile::cl_fClearStagedBackup(const QString &staged)
     return true;
 }
 
-bool _cl_checkedDataFile::cl_fCommit(const QString &projectFile, Backup backup, Placing placing,
+bool _cl_checkedDataFile::cl_fCommit(const QString &named, Backup backup, Placing placing,
                                      const QByteArray &ownDigest)
 {
+    const QString projectFile = cl_fLanding(named, placing);
     const bool written = cl_fWriteTrailer();
     cl_vStream.setDevice(nullptr);
     cl_vFile.close();

@@ -61,15 +61,18 @@ public:
     _cl_checkedDataFile(const _cl_checkedDataFile &) = delete;
     _cl_checkedDataFile &operator=(const _cl_checkedDataFile &) = delete;
 
-    bool cl_fOpen(const QString &projectFile);
+    // `placing`: a copy of its own (OnlyWhereFree) takes the name only where
+    // nothing has it at that moment, and otherwise fails with
+    // cl_fNameTaken() set; a project's save replaces its file, and a link
+    // in its place is written through to the file it leads to (the link
+    // stays, and the backup lies beside that file), as every writer does
+    // (LandingPlace). Open and commit are given the same placing.
+    using Placing = HeldTemporary::Placing;
+    bool cl_fOpen(const QString &projectFile, Placing placing = Placing::Replace);
     // Whether the file replaced is kept as the backup first: a project's
     // saves keep it; a copy beside a project (its recovery copy) keeps none,
     // so the project's own backup is never replaced by a copy.
     enum class Backup { Keep, None };
-    // `placing`: a copy of its own (OnlyWhereFree) takes the name only where
-    // nothing has it at that moment, and otherwise fails with
-    // cl_fNameTaken() set; a project's save replaces its file.
-    using Placing = HeldTemporary::Placing;
     // With Placing::OverOwn the name is replaced only while it holds the
     // content digest `ownDigest` (the writer's own earlier copy), checked on
     // the very file the rename takes away; else it is taken only where free.
@@ -130,6 +133,8 @@ public:
 
 private:
     bool cl_fStepAllowed(Step step) const { return !cl_vStepHook || cl_vStepHook(step); }
+    // The file the save writes: the name, or where a link there leads.
+    static QString cl_fLanding(const QString &projectFile, Placing placing);
     // Makes the temporary file under a fresh name in the folder, with the
     // mode the project file is to have, and locks it.
     bool cl_fCreateTemporary(const QString &folder, const QString &projectFile);

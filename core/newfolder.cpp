@@ -1,6 +1,7 @@
 #include "core/newfolder.h"
 
 #include "core/shownastext.h"
+#include "core/visiblecharacters.h"
 #include "platform/filenamelength.h"
 #include "platform/systemreason.h"
 
@@ -33,6 +34,10 @@ QString _cl_newFolder::cl_fRefusal(const QString &folder, const QString &name)
     for (const QChar c : name)
         if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
             return tr("Klasörün adı görünmeyen bir işaret içeremez.");
+    // A name drawn as nothing is a blank row in every list.
+    if (!_cl_visibleCharacters::cl_fAnyVisible(name))
+        return tr(
+            "Klasörün adında görünen bir harf ya da işaret yok: listede boş bir satır olarak görünürdü.");
     const int longest = FileNameLength::cl_fLongest(folder);
     const int bytes = FileNameLength::cl_fBytes(name);
     if (bytes > longest)

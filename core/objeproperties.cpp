@@ -2,6 +2,7 @@
 
 #include "core/logcategories.h"
 #include "core/operandmanager.h"
+#include "core/operandslottypes.h"
 #include "core/operanduses.h"
 #include "core/sceneposition.h"
 
@@ -203,6 +204,23 @@ void _cl_ObjeProperties::cl_fTallyOperands(_cl_operandUses &uses) const
     for (const _cl_objeProperty *property : qAsConst(cl_vPropertyMap))
         if (property && property->cl_vKind == _cl_objeProperty::KindOperand)
             uses.cl_fAddName(property->cl_fValue());
+}
+
+void _cl_ObjeProperties::cl_fPlacesRefusingType(const QString &owner, const QString &operandName,
+                                                const QString &typeName, QStringList *places) const
+{
+    if (operandName.isEmpty())
+        return;
+    for (const _cl_objeProperty *property : qAsConst(cl_vPropertyMap)) {
+        if (!property || property->cl_vKind != _cl_objeProperty::KindOperand ||
+            property->cl_fValue() != operandName || property->cl_vOperandTypes.isEmpty() ||
+            property->cl_vOperandTypes.contains(typeName))
+            continue;
+        const QString cell =
+            property->cl_fLangTextC().isEmpty() ? property->cl_vPropName : property->cl_fLangTextC();
+        *places << _cl_operandSlotTypes::cl_fTakesOnly(QStringLiteral("%1, \"%2\"").arg(owner, cell),
+                                                       property->cl_vOperandTypes);
+    }
 }
 
 int _cl_ObjeProperties::cl_fEmptyOperand(const _cl_operandDataDeger *operand)

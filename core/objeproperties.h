@@ -62,6 +62,11 @@ public:
     int cl_fRenameOperand(const QString &oldName, const QString &newName);
     // Adds every operand property's operand to the tally: a use of it.
     void cl_fTallyOperands(_cl_operandUses &uses) const;
+    // Adds the operand cells of the bag that name the operand and would not
+    // read it as that type (a panel variable, a message item's value), each
+    // as "<owner>, \"<cell>\" yalnızca … tipinde bir operand alır".
+    void cl_fPlacesRefusingType(const QString &owner, const QString &operandName, const QString &typeName,
+                                QStringList *places) const;
     // Empties every operand property that names the deleted operand and
     // remembers its name and type; the count emptied.
     int cl_fEmptyOperand(const _cl_operandDataDeger *operand);

@@ -393,6 +393,35 @@ void _cl_operandManager::cl_fChangeOperandDataType(_cl_operandDataDeger *operand
     operand->cl_vDataType = typeName;
 }
 
+QString _cl_operandManager::cl_fRetypeRefusal(_cl_operandDataDeger *operand, const QString &typeName)
+{
+    if (!operand || operand->cl_vDataType == typeName)
+        return QString();
+    QStringList places;
+    emit cl_sPlacesRefusingType(operand, typeName, &places);
+    if (places.isEmpty())
+        return QString();
+    // A long list is told by its first places and how many more there are.
+    constexpr int named = 3;
+    QString text = places.mid(0, named).join(QStringLiteral("; "));
+    if (places.size() > named)
+        text += tr(" ve %n yer daha", nullptr, int(places.size()) - named);
+    return tr("%1 %2 tipine çevrilmedi: %3.").arg(operand->cl_vName, typeName, text);
+}
+
+bool _cl_operandManager::cl_fTryChangeOperandDataType(_cl_operandDataDeger *operand, const QString &typeName,
+                                                      QString *refusal)
+{
+    const QString reason = cl_fRetypeRefusal(operand, typeName);
+    if (refusal)
+        *refusal = reason;
+    if (!reason.isEmpty() || !operand)
+        return false;
+    if (operand->cl_vDataType != typeName)
+        cl_fChangeOperandDataType(operand, typeName);
+    return true;
+}
+
 _cl_operandUses _cl_operandManager::cl_fTallyUses()
 {
     _cl_operandUses uses(this);

@@ -73,6 +73,15 @@ public:
     void cl_fRenameOperand(_cl_operandDataDeger *operand, const QString &newName);
     void cl_fRenameInNameList(const QString &oldName, const QString &newName);
     void cl_fChangeOperandDataType(_cl_operandDataDeger *operand, const QString &typeName);
+    // Why the operand may not become that type: the places that hold it and
+    // would not read it so (a command's slot, a call's parameter, a group),
+    // each view asked by signal and naming its own; empty when none would.
+    QString cl_fRetypeRefusal(_cl_operandDataDeger *operand, const QString &typeName);
+    // Changes the type as cl_fChangeOperandDataType does, unless a place
+    // refuses the new one: false then, with the refusal, and the operand
+    // keeps its type.
+    bool cl_fTryChangeOperandDataType(_cl_operandDataDeger *operand, const QString &typeName,
+                                      QString *refusal = nullptr);
     // Every place of the project that holds an operand, counted: asked of
     // every view by signal, each adding its own (see _cl_operandUses).
     _cl_operandUses cl_fTallyUses();
@@ -192,6 +201,10 @@ signals:
     void cl_sOperandDataTipiDegisecek(lumera::_cl_operandDataDeger *operand, QString yenitip);
     // Asks every view to add the places it has that hold an operand.
     void cl_sTallyOperandUses(lumera::_cl_operandUses *uses);
+    // Asks every view for the places it has that hold the operand and
+    // would not read it as that type, each in the user's words ("Ana /
+    // satır 1 / HSCREAD, \"Değer\" yalnızca Integer tipinde bir operand alır").
+    void cl_sPlacesRefusingType(lumera::_cl_operandDataDeger *operand, QString typeName, QStringList *places);
     // The configuration declared the operands of a CPU or module it took
     // in: places a deletion emptied take an operand of the name and type
     // they lost again.

@@ -1,5 +1,6 @@
 #include "core/operandslottypes.h"
 
+#include "core/commandoperanddef.h"
 #include "core/operanddatadeger.h"
 
 namespace lumera {
@@ -42,6 +43,59 @@ QString _cl_operandSlotTypes::cl_fRefusal(const _cl_operandDataDeger *operand, c
         return QString();
     return tr("%1 %2 tipinde; burası yalnızca %3 tipinde bir operand alır.")
         .arg(operand->cl_vName, operand->cl_vDataType, types.join(QStringLiteral(", ")));
+}
+
+namespace {
+
+const QString kConstant = QStringLiteral("Sbt");
+
+// The types a slot names to the user: a constant is no type one declares.
+QStringList declarable(QStringList types)
+{
+    types.removeAll(kConstant);
+    return types;
+}
+
+} // namespace
+
+QStringList _cl_operandSlotTypes::cl_fCommandSlot(const _cl_commandOperandDef &slot)
+{
+    // The slot kinds whose operand the command's code reads from memory: a
+    // value (or its address), and a pointer.
+    enum { Operand = 2, Pointer = 5 };
+    if (slot.cl_vKind != Operand && slot.cl_vKind != Pointer)
+        return {};
+    QStringList types;
+    const QStringList known = cl_fNumbers() << kConstant;
+    for (const QString &item : slot.cl_vItemNames)
+        if (known.contains(item) && !types.contains(item))
+            types << item;
+    return types;
+}
+
+QString _cl_operandSlotTypes::cl_fSlotRefusal(const _cl_operandDataDeger *operand, const QStringList &types)
+{
+    if (!operand || types.isEmpty() || types.contains(operand->cl_vDataType))
+        return QString();
+    const QStringList named = declarable(types);
+    if (operand->cl_vDataType == kConstant)
+        return tr("%1 bir sabit; burası sabit almaz, yalnızca %2 tipinde bir operand alır.")
+            .arg(operand->cl_vName, named.join(QStringLiteral(", ")));
+    if (named.isEmpty())
+        return tr("%1 %2 tipinde; burası yalnızca bir sabit alır.")
+            .arg(operand->cl_vName, operand->cl_vDataType);
+    if (operand->cl_vDataType.isEmpty())
+        return tr("%1 operandının veri tipi yok; burası yalnızca %2 tipinde bir operand alır.")
+            .arg(operand->cl_vName, named.join(QStringLiteral(", ")));
+    return cl_fRefusal(operand, named);
+}
+
+QString _cl_operandSlotTypes::cl_fTakesOnly(const QString &place, const QStringList &types)
+{
+    const QStringList named = declarable(types);
+    if (named.isEmpty())
+        return tr("%1 yalnızca bir sabit alır").arg(place);
+    return tr("%1 yalnızca %2 tipinde bir operand alır").arg(place, named.join(QStringLiteral(", ")));
 }
 
 } // namespace lumera

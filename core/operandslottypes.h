@@ -6,6 +6,7 @@
 
 namespace lumera {
 
+class _cl_commandOperandDef;
 class _cl_operandDataDeger;
 
 // The operand types a slot of a block, page or object takes. The controller
@@ -35,6 +36,20 @@ public:
     static bool cl_fTakes(const _cl_operandDataDeger *operand, const QStringList &types);
     // Why the slot refuses the operand; empty when it takes it.
     static QString cl_fRefusal(const _cl_operandDataDeger *operand, const QStringList &types);
+
+    // The types an operand slot of a command of the library reads its
+    // operand as: the data types among the slot's items ("Sbt" for a
+    // constant). Empty for a slot that holds none of the project's operands
+    // (a choice, a check box, a variable of the generator's own, an element
+    // count, a call's parameters), which no type rule binds.
+    static QStringList cl_fCommandSlot(const _cl_commandOperandDef &slot);
+    // Why a command's slot of those types refuses the operand, a constant
+    // where none is taken (or a variable where only a constant is) included;
+    // empty when it takes it, or when the slot has no type rule.
+    static QString cl_fSlotRefusal(const _cl_operandDataDeger *operand, const QStringList &types);
+    // The place's part of a retype's refusal: what the place takes ("...
+    // yalnızca Integer tipinde bir operand alır").
+    static QString cl_fTakesOnly(const QString &place, const QStringList &types);
 };
 
 } // namespace lumera

@@ -10,6 +10,11 @@
 
 namespace lumera {
 
+QString _cl_projectFileName::cl_fProjectName(const QString &projectFile)
+{
+    return QFileInfo(projectFile).completeBaseName();
+}
+
 QString _cl_projectFileName::cl_fTagList(const QString &projectFile)
 {
     return projectFile + QStringLiteral(".csv");

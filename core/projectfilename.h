@@ -27,6 +27,10 @@ class _cl_projectFileName
     Q_DECLARE_TR_FUNCTIONS(lumera::_cl_projectFileName)
 
 public:
+    // The name a project takes from its file: the file's name without its
+    // extension, dots and all ("Hat.2.zpr" is "Hat.2", ".gizli.zpr" is
+    // ".gizli"), as the tab and the folder of a new project show it.
+    static QString cl_fProjectName(const QString &projectFile);
     // The address list written beside the project at each save.
     static QString cl_fTagList(const QString &projectFile);
     // The key of the project's exported web pages, kept beside the project.

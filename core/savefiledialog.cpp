@@ -2,6 +2,10 @@
 
 #include "core/savefilename.h"
 #include "core/shownastext.h"
+#include "core/visiblecharacters.h"
+#include "platform/filenamelength.h"
+#include "platform/landingplace.h"
+#include "platform/safesavefile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -74,14 +78,40 @@ QString _cl_saveFileDialog::cl_fAsk(QWidget *parent, const QString &caption, con
 QStringList _cl_saveFileDialog::cl_fExisting(const QString &file, const QStringList &companions)
 {
     // Whole paths: a name alone does not tell the user which folder's file
-    // is about to go.
+    // is about to go. A link is named with the file it leads to, which the
+    // write replaces (or makes, where the link leads nowhere yet).
     QStringList names;
-    if (QFileInfo::exists(file))
-        names << QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath());
-    for (const QString &ending : companions)
-        if (QFileInfo::exists(file + ending))
-            names << QDir::toNativeSeparators(QFileInfo(file + ending).absoluteFilePath());
+    for (const QString &ending : QStringList{QString()} + companions) {
+        const QString path = QFileInfo(file + ending).absoluteFilePath();
+        if (QFileInfo::exists(path) || LandingPlace::cl_fIsLink(path))
+            names << LandingPlace::cl_fShown(path);
+    }
     return names;
+}
+
+QString _cl_saveFileDialog::cl_fLengthRefusal(const QString &file, const QStringList &companions)
+{
+    // Each file is written through a temporary of a longer name beside it;
+    // the longest of them grows with the chosen name byte for byte. A
+    // project's file is judged by its command, by the stricter rule of all
+    // the files a project writes beside it (_cl_projectFileName).
+    const QFileInfo info(file);
+    if (info.suffix().compare(QLatin1String("zpr"), Qt::CaseInsensitive) == 0)
+        return QString();
+    int added = 0;
+    for (const QString &ending : companions)
+        added = qMax(added, FileNameLength::cl_fBytes(ending));
+    const int longest = SafeSaveFile::cl_fLongestName(info.absolutePath()) - added;
+    const int own = FileNameLength::cl_fBytes(info.fileName());
+    if (own <= longest)
+        return QString();
+    return tr("%1: ad bu klasör için çok uzun; dosya%2 yazılırken yanında adından uzun geçici bir ad alır. "
+              "Dosyanın adı burada en çok %3 bayt olabilir, bu ad %4 bayt (Türkçe harfler ikişer bayt "
+              "sayılır).")
+        .arg(info.fileName(),
+             companions.isEmpty() ? QString() : tr(" ve yanına yazılan %1 dosyası").arg(companions.first()))
+        .arg(longest)
+        .arg(own);
 }
 
 QString _cl_saveFileDialog::cl_fTypedNameRefusal(const QString &typed)
@@ -89,8 +119,15 @@ QString _cl_saveFileDialog::cl_fTypedNameRefusal(const QString &typed)
     // Qt's dialog reads what stands between double quotes as names of their
     // own: "Pompa "/x/y" yeni" would name /x/y, a file the user never read
     // in the field. Such a name is refused rather than taken as another.
-    if (!typed.contains(QLatin1Char('"')))
+    if (!typed.contains(QLatin1Char('"'))) {
+        // A name drawn as nothing (Hangul fillers, a blank Braille pattern)
+        // is a file no list shows apart from its extension.
+        const QString name = typed.section(QLatin1Char('/'), -1);
+        if (!name.isEmpty() && !_cl_visibleCharacters::cl_fAnyVisible(name))
+            return tr("Dosyanın adında görünen bir harf ya da işaret yok; listede adsız görünürdü. Görünen "
+                      "bir ad yazınız.");
         return QString();
+    }
     return tr("Dosya adı çift tırnak (\") içeremez: %1\nTırnak içindeki bölüm ayrı bir dosya yolu olarak "
               "okunur ve dosya başka bir yere yazılırdı. Tırnaksız bir ad yazınız.")
         .arg(typed);
@@ -122,10 +159,10 @@ void _cl_saveFileDialog::accept()
     // Qt's own dialog only: its name field is where the name is typed.
     auto *nameField = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
     if (nameField) {
-        const QString quoted = cl_fTypedNameRefusal(nameField->text());
-        if (!quoted.isEmpty()) {
-            cl_fMessageBox(this, QMessageBox::Warning, windowTitle(), quoted);
-            emit cl_sRefused(quoted);
+        const QString refusal = cl_fTypedNameRefusal(nameField->text());
+        if (!refusal.isEmpty()) {
+            cl_fMessageBox(this, QMessageBox::Warning, windowTitle(), refusal);
+            emit cl_sRefused(refusal);
             return;
         }
     }
@@ -145,6 +182,16 @@ void _cl_saveFileDialog::accept()
     const QStringList chosen = selectedFiles();
     if (cl_vRefusal && chosen.size() == 1) {
         const QString reason = cl_vRefusal(chosen.constFirst());
+        if (!reason.isEmpty()) {
+            cl_fMessageBox(this, QMessageBox::Warning, windowTitle(), reason);
+            emit cl_sRefused(reason);
+            return;
+        }
+    }
+    // A name too long for what is written for it is refused here too,
+    // naming the limit, before anything is asked or written.
+    if (chosen.size() == 1 && !QFileInfo(chosen.constFirst()).isDir()) {
+        const QString reason = cl_fLengthRefusal(chosen.constFirst(), cl_vCompanions);
         if (!reason.isEmpty()) {
             cl_fMessageBox(this, QMessageBox::Warning, windowTitle(), reason);
             emit cl_sRefused(reason);

@@ -49,6 +49,10 @@ public:
                            const QString &filter, const ReplaceNote &note, const Refusal &refusal = Refusal(),
                            const Refused &refused = Refused());
 
+    // Why the file (and the companions written beside it) cannot be named
+    // so in its folder, naming the longest name it may have there; empty
+    // when it can. Every save dialog refuses such a name before it closes.
+    static QString cl_fLengthRefusal(const QString &file, const QStringList &companions = QStringList());
     // Why a name typed into the name field is not taken (empty: it is).
     static QString cl_fTypedNameRefusal(const QString &typed);
 

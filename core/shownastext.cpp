@@ -93,7 +93,27 @@ QMessageBox::StandardButton cl_fMessageBox(QWidget *parent, QMessageBox::Icon ic
 
 QString cl_fAsMarkup(const QString &text)
 {
-    return text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    // Markup shows a run of spaces as one and none at a line's start: each
+    // space after the first of a run (and one that begins a line) is a
+    // space that stays, so a name reads with the spaces it has; the first
+    // of a run is still where a long line may break. A tab counts as a run.
+    const QString escaped = text.toHtmlEscaped();
+    QString shown;
+    shown.reserve(escaped.size());
+    QChar before = QLatin1Char('\n');
+    for (const QChar c : escaped) {
+        if (c == QLatin1Char('\n'))
+            shown += QStringLiteral("<br>");
+        else if (c == QLatin1Char('\t'))
+            shown += QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;");
+        else if (c == QLatin1Char(' ') &&
+                 (before == QLatin1Char(' ') || before == QLatin1Char('\n') || before == QLatin1Char('\t')))
+            shown += QStringLiteral("&nbsp;");
+        else
+            shown += c;
+        before = c;
+    }
+    return shown;
 }
 
 QString cl_fShownAsText(const QString &text)

@@ -48,7 +48,8 @@ QMessageBox::StandardButton cl_fMessageBox(QWidget *parent, QMessageBox::Icon ic
                                            QMessageBox::StandardButtons buttons = QMessageBox::Ok,
                                            QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 
-// Outside text for markup the program builds: escaped, its line breaks kept.
+// Outside text for markup the program builds: escaped, its line breaks and
+// its spaces kept (two spaces show as two).
 QString cl_fAsMarkup(const QString &text);
 // Outside text for a place that guesses the format and cannot be told it:
 // the text itself where Qt would show it as text anyway, else markup that

@@ -10,11 +10,13 @@
 #include "platform/drawingcheck.h"
 #include "platform/safesavefile.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPolygonF>
 #include <QPrinter>
 #include <QXmlStreamReader>
@@ -22,17 +24,6 @@
 namespace lumera {
 
 namespace {
-
-// The printer tells only that it could not begin; the file it could not
-// open says why, asked the same way (an append leaves a file that exists
-// as it is, and one that could not be made is not made).
-QString openFailure(const QString &fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return SafeSaveFile::cl_fReasonOf(file);
-    return QCoreApplication::translate("lumera::_cl_elektrikbaski", "PDF yazıcısı dosyayı açamadı");
-}
 
 const QString noPrint = QStringLiteral("noprint");
 const QString ownText = QStringLiteral("nop");
@@ -190,13 +181,77 @@ QString _cl_elektrikbaski::cl_fTemplatePath(int index) const
     return cl_vTemplateFolder + file.fileName();
 }
 
+void _cl_elektrikbaski::cl_fSheetCiz(QPainter *painter)
+{
+    cl_fSayfaCiz(painter, 25, 25, -1);
+    const int count = cl_vDrawings.size();
+    // A bus holds 17 modules; the sheet has no place for more.
+    for (int i = 0; i < count && i <= 16; ++i) {
+        const QPointF place = cl_fDrawingPosition(i, count);
+        cl_fSayfaCiz(painter, place.x(), place.y(), i);
+    }
+}
+
+bool _cl_elektrikbaski::cl_fPdfBytes(QByteArray *pdf, QString *error)
+{
+    // The sheet is made whole in memory and looked at before any file is
+    // touched: the PDF writer tells no failure of its own device, so what
+    // it gave is checked for its head and its end mark.
+    pdf->clear();
+    QBuffer buffer(pdf);
+    buffer.open(QIODevice::WriteOnly);
+    bool painted = false;
+    {
+        QPdfWriter writer(&buffer);
+        writer.setCreator(QCoreApplication::applicationName());
+        writer.setResolution(306);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                         QMarginsF(0, 0, 0, 0), QPageLayout::Point));
+        QPainter painter;
+        if (painter.begin(&writer)) {
+            cl_fSheetCiz(&painter);
+            painted = painter.end();
+        }
+    }
+    buffer.close();
+    if (!painted || !cl_fIsWholePdf(*pdf)) {
+        if (error)
+            *error =
+                QCoreApplication::translate("lumera::_cl_elektrikbaski", "PDF yazıcısı belgeyi bitiremedi");
+        pdf->clear();
+        return false;
+    }
+    return true;
+}
+
+bool _cl_elektrikbaski::cl_fIsWholePdf(const QByteArray &pdf)
+{
+    // A PDF begins with its version and ends with its end mark, after which
+    // only a line end may follow.
+    int end = pdf.size();
+    while (end > 0 && (pdf.at(end - 1) == '\n' || pdf.at(end - 1) == '\r'))
+        --end;
+    return pdf.startsWith("%PDF-") && end >= 5 && pdf.mid(end - 5, 5) == "%%EOF";
+}
+
 bool _cl_elektrikbaski::cl_fBas(const QString &fileName, QString *error)
 {
-    QPrinter printer(QPrinter::ScreenResolution);
     if (!fileName.isEmpty()) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(fileName);
+        // Written as every file of the program is: whole beside the target,
+        // then put in its place, the old file left as it was on any
+        // failure; a link is written through to its file (LandingPlace).
+        QByteArray pdf;
+        if (!cl_fPdfBytes(&pdf, error)) {
+            qCDebug(cl_vHardwareLog) << "Dosya yaratılamadı!!" << fileName.toLatin1();
+            return false;
+        }
+        if (!SafeSaveFile::cl_fWriteWhole(fileName, pdf, error)) {
+            qCDebug(cl_vHardwareLog) << "Dosya yaratılamadı!!" << fileName.toLatin1();
+            return false;
+        }
+        return true;
     }
+    QPrinter printer(QPrinter::ScreenResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
     printer.setFullPage(true);
@@ -206,19 +261,12 @@ bool _cl_elektrikbaski::cl_fBas(const QString &fileName, QString *error)
     QPainter painter;
     if (!painter.begin(&printer)) {
         qCDebug(cl_vHardwareLog) << "Dosya yaratılamadı!!" << fileName.toLatin1();
-        if (error)
-            *error = fileName.isEmpty() ? QString() : openFailure(fileName);
         return false;
     }
-    cl_fSayfaCiz(&painter, 25, 25, -1);
-    const int count = cl_vDrawings.size();
-    // A bus holds 17 modules; the sheet has no place for more.
-    for (int i = 0; i < count && i <= 16; ++i) {
-        const QPointF place = cl_fDrawingPosition(i, count);
-        cl_fSayfaCiz(&painter, place.x(), place.y(), i);
-    }
-    painter.end();
-    return true;
+    cl_fSheetCiz(&painter);
+    // The print system's answer: a job it did not take is no print.
+    return painter.end() && printer.printerState() != QPrinter::Error &&
+           printer.printerState() != QPrinter::Aborted;
 }
 
 QString _cl_elektrikbaski::cl_fMetinBul(const QString &id, int index) const

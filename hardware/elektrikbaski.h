@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QBrush>
+#include <QByteArray>
 #include <QFont>
 #include <QList>
 #include <QPen>
@@ -39,16 +40,24 @@ public:
     // The cover template; the shipped "kapak.svg" until one is given.
     void cl_fMetinAta(const QString &path);
 
-    // False when the file could not be written; the system's reason then
-    // goes to `error` when given.
+    // False when the file could not be written whole; the reason (the
+    // system's where it gave one) then goes to `error` when given, and a
+    // file of that name stays as it was.
     bool cl_fPDFYaz(const QString &fileName, QString *error = nullptr);
     bool cl_fYaziciyaYaz();
     // Renders the sheet into the PDF file, or to the default printer for an
-    // empty name; false when painting could not start.
+    // empty name; false when painting could not start, the PDF came out
+    // cut or could not be put in place, or the print system refused it.
     bool cl_fBas(const QString &fileName, QString *error = nullptr);
+    // The sheet as a PDF document, checked whole; false with the reason.
+    bool cl_fPdfBytes(QByteArray *pdf, QString *error = nullptr);
+    // Whether the bytes are a PDF from its head to its end mark ("%%EOF").
+    static bool cl_fIsWholePdf(const QByteArray &pdf);
     // Renders one template at the offset: index -1 is the cover, otherwise
     // the drawing at that place of the list.
     void cl_fSayfaCiz(QPainter *painter, double x, double y, int index);
+    // The whole sheet: the cover, then every drawing at its place.
+    void cl_fSheetCiz(QPainter *painter);
 
     // The text an element of that id gets: "noprint" hides it, "nop" keeps
     // the template's own text.

@@ -67,6 +67,18 @@ _cl_mesajWidget::_cl_mesajWidget(_cl_operandManager *owner, QWidget *parent)
                 if (item && item->cl_oProperties)
                     item->cl_oProperties->cl_fTallyOperands(*uses);
         });
+        // An item prints its operand as its kind reads it.
+        connect(cl_oOwner, &_cl_operandManager::cl_sPlacesRefusingType, this,
+                [this](_cl_operandDataDeger *operand, const QString &typeName, QStringList *places) {
+                    const QList<_commItem *> items = cl_fItemsInOrder();
+                    for (int index = 0; index < items.size(); ++index)
+                        if (const _cl_ObjeProperties *bag = items.at(index)->cl_oProperties)
+                            bag->cl_fPlacesRefusingType(
+                                tr("%1. mesaj nesnesi (%2)")
+                                    .arg(index + 1)
+                                    .arg(bag->cl_fGetValue(QStringLiteral("Obje_tipad"))),
+                                operand->cl_vName, typeName, places);
+                });
         // A deleted operand leaves the items that show it empty, as it leaves
         // the rungs; they show it again once it is declared again (a module
         // of the same model added back).

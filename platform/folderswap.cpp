@@ -1,5 +1,6 @@
 #include "platform/folderswap.h"
 
+#include "platform/landingplace.h"
 #include "platform/systemreason.h"
 
 #include <QDir>
@@ -66,8 +67,11 @@ bool replaceInTwoSteps(const QString &staging, const QString &target)
 
 } // namespace
 
-QString FolderSwap::cl_fPrepare(const QString &target, QString *error)
+QString FolderSwap::cl_fPrepare(const QString &named, QString *error)
 {
+    // Where the pages land: a link is followed to the folder it leads to,
+    // as every writer follows one, and stays.
+    const QString target = LandingPlace::cl_fOf(named);
     const QString staging = cl_fStagingOf(target);
     const QString aside = asideOf(target);
     if (!entryExists(target) && entryExists(aside))
@@ -86,8 +90,9 @@ QString FolderSwap::cl_fPrepare(const QString &target, QString *error)
     return staging;
 }
 
-bool FolderSwap::cl_fReplace(const QString &target, QString *error)
+bool FolderSwap::cl_fReplace(const QString &named, QString *error)
 {
+    const QString target = LandingPlace::cl_fOf(named);
     const QString staging = cl_fStagingOf(target);
     const QByteArray from = QFile::encodeName(staging);
     const QByteArray to = QFile::encodeName(target);
@@ -107,9 +112,9 @@ bool FolderSwap::cl_fReplace(const QString &target, QString *error)
     return false;
 }
 
-void FolderSwap::cl_fDiscard(const QString &target)
+void FolderSwap::cl_fDiscard(const QString &named)
 {
-    removeEntry(cl_fStagingOf(target));
+    removeEntry(cl_fStagingOf(LandingPlace::cl_fOf(named)));
 }
 
 } // namespace lumera

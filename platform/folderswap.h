@@ -12,7 +12,9 @@ namespace lumera {
 // two names. A reader, a full disk or a kill at any moment therefore leaves
 // either the whole old folder or the whole new one under the target's name,
 // never a mix and never none. A target that is a link to a folder elsewhere
-// is replaced as a link: what it points to is never touched.
+// is followed there, as every writer follows a link (LandingPlace): the new
+// folder is made beside the folder it leads to and takes its place, and the
+// link stays.
 class FolderSwap
 {
     Q_DECLARE_TR_FUNCTIONS(lumera::FolderSwap)
@@ -28,6 +30,7 @@ public:
     // Drops the prepared folder: the target stays as it was.
     static void cl_fDiscard(const QString &target);
 
+    // The folder the new files go into for a target (once links are followed).
     static QString cl_fStagingOf(const QString &target) { return target + QStringLiteral(".new"); }
 };
 

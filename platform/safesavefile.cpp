@@ -1,6 +1,8 @@
 #include "platform/safesavefile.h"
 
 #include "platform/filemode.h"
+#include "platform/filenamelength.h"
+#include "platform/landingplace.h"
 #include "platform/regularfile.h"
 #include "platform/systemreason.h"
 
@@ -63,18 +65,18 @@ bool SafeSaveFile::cl_fFinish(QFileDevice &file, QString *error)
 
 SafeSaveFile::SafeSaveFile(const QString &path, Placing placing) : cl_vPath(path), cl_vPlacing(placing) {}
 
-QString SafeSaveFile::cl_fFinalName(QString *error) const
+QString SafeSaveFile::cl_fFinalName(const QString &path, Placing placing, QString *error)
 {
     // QSaveFile's rules: a folder or a file that may not be written is
     // refused (with the system's reason), and a link is followed to the
     // file it leads to (even one that does not exist yet), so the link
-    // itself stays.
-    QFileInfo existing(cl_vPath);
+    // itself stays: the rule of every writer (LandingPlace).
+    QFileInfo existing(path);
     // A file of its own is never written through a link, nor over anything
     // but the writer's own earlier file (which the rename checks).
-    if (cl_vPlacing == Placing::OverOwn)
+    if (placing == Placing::OverOwn)
         return existing.absoluteFilePath();
-    if (cl_vPlacing == Placing::OnlyWhereFree) {
+    if (placing == Placing::OnlyWhereFree) {
         if (existing.exists() || existing.isSymLink()) {
             *error = qt_error_string(EEXIST);
             return QString();
@@ -85,14 +87,32 @@ QString SafeSaveFile::cl_fFinalName(QString *error) const
         *error = SystemReason::cl_fText(EISDIR);
         return QString();
     }
-    if (existing.exists() && ::access(QFile::encodeName(cl_vPath).constData(), W_OK) != 0) {
+    if (existing.exists() && ::access(QFile::encodeName(path).constData(), W_OK) != 0) {
         *error = SystemReason::cl_fText(errno);
         return QString();
     }
-    int depth = 128;
-    while (--depth > 0 && existing.isSymLink())
-        existing.setFile(existing.symLinkTarget());
-    return depth > 0 ? existing.absoluteFilePath() : QFileInfo(cl_vPath).absoluteFilePath();
+    return LandingPlace::cl_fOf(path);
+}
+
+int SafeSaveFile::cl_fLongestName(const QString &folder)
+{
+    const QString sample = folder + QStringLiteral("/x");
+    const int added = FileNameLength::cl_fBytes(QFileInfo(HeldTemporary::cl_fNameBeside(sample)).fileName()) -
+                      FileNameLength::cl_fBytes(QStringLiteral("x"));
+    return FileNameLength::cl_fLongest(folder) - added;
+}
+
+QString SafeSaveFile::cl_fNameRefusal(const QString &path)
+{
+    const QFileInfo file(path);
+    const int longest = cl_fLongestName(file.absolutePath());
+    const int own = FileNameLength::cl_fBytes(file.fileName());
+    if (own <= longest)
+        return QString();
+    return tr("ad bu klasör için çok uzun: dosya yanında adından uzun geçici bir adla yazılır; dosyanın adı "
+              "burada en çok %1 bayt olabilir, bu ad %2 bayt (Türkçe harfler ikişer bayt sayılır)")
+        .arg(longest)
+        .arg(own);
 }
 
 bool SafeSaveFile::cl_fBegin(QIODevice::OpenMode mode, mode_t creationMode)
@@ -103,10 +123,17 @@ bool SafeSaveFile::cl_fBegin(QIODevice::OpenMode mode, mode_t creationMode)
     cl_vChecked.close();
     cl_vFile.close();
     cl_vHeld.cl_fRemove();
-    cl_vFinal = cl_fFinalName(&cl_vError);
+    cl_vFinal = cl_fFinalName(cl_vPath, cl_vPlacing, &cl_vError);
     if (cl_vFinal.isEmpty()) {
         cl_vNameTaken = cl_vPlacing == Placing::OnlyWhereFree;
         return false;
+    }
+    // A replaced file takes its place from a temporary of a longer name:
+    // one the folder cannot name is refused with the longest it can.
+    if (cl_vPlacing == Placing::Replace) {
+        cl_vError = cl_fNameRefusal(cl_vFinal);
+        if (!cl_vError.isEmpty())
+            return false;
     }
     if (!cl_vHeld.cl_fCreateBeside(cl_vFinal, creationMode, &cl_vError, HeldTemporary::Naming::UnnamedWherePossible))
         return false;

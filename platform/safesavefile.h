@@ -26,12 +26,13 @@ namespace lumera {
 // (HeldTemporary): made without a name where the file system can, so that a
 // killed writer leaves nothing, and else under the held temporaries' form,
 // which the next write of the same file clears. As with QSaveFile, a link is
-// written through to the file it points to, and a replaced file keeps its
-// mode. A file of its own (a copy kept under a free name) is written with
-// Placing::OnlyWhereFree: it takes the name only where nothing has it at
-// that moment, and else fails with cl_fNameTaken() set; with Placing::OverOwn
-// it replaces only the writer's own earlier file (cl_fSetOwn), checked on the
-// very file the rename takes away.
+// written through to the file it points to (LandingPlace, the rule of every
+// writer), and a replaced file keeps its mode. A file of its own (a copy
+// kept under a free name) is written with Placing::OnlyWhereFree: it takes
+// the name only where nothing has it at that moment, and else fails with
+// cl_fNameTaken() set; with Placing::OverOwn it replaces only the writer's
+// own earlier file (cl_fSetOwn), checked on the very file the rename takes
+// away.
 class SafeSaveFile
 {
     Q_DECLARE_TR_FUNCTIONS(lumera::SafeSaveFile)
@@ -89,6 +90,21 @@ public:
     static bool cl_fFinish(QFileDevice &file, QString *error);
     // The reason of a file's failed write in the system's own words.
     static QString cl_fReasonOf(QFileDevice &file);
+    // The file a write of `path` placed so puts its bytes in: the path, or
+    // with Placing::Replace what a link there leads to (LandingPlace); empty
+    // with the reason in `error` where the write is refused before it
+    // begins (a folder, a file that may not be written, a taken name for
+    // OnlyWhereFree). Every writer that replaces a file by its name asks here.
+    static QString cl_fFinalName(const QString &path, Placing placing, QString *error);
+    // Why a file of that name cannot be replaced where it lies (empty when
+    // it can): the temporary it is written through first takes a name
+    // beside it that is longer than its own, and the folder's file system
+    // names nothing beyond its longest name. The reason names the longest
+    // name the file may have there.
+    static QString cl_fNameRefusal(const QString &path);
+    // The longest name (in bytes) a file replaced through a temporary may
+    // have in `folder`.
+    static int cl_fLongestName(const QString &folder);
 
 private:
     // Passes every write on to the file and fails one that is not taken whole.
@@ -110,8 +126,6 @@ private:
     // Makes the held temporary file with the mode bits `creationMode` and
     // opens it; cl_fOpen() and cl_fCopy() then give it its mode.
     bool cl_fBegin(QIODevice::OpenMode mode, mode_t creationMode);
-    // The file the bytes are for: the target, or what a link there leads to.
-    QString cl_fFinalName(QString *error) const;
 
     QString cl_vPath;
     Placing cl_vPlacing;

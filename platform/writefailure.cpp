@@ -1,12 +1,12 @@
 #include "platform/writefailure.h"
 
-#include <QDir>
+#include "platform/landingplace.h"
 
 namespace lumera {
 
 QString WriteFailure::cl_fText(const QString &headline, const QString &path, const QString &reason)
 {
-    QString text = headline + QLatin1Char(' ') + QDir::toNativeSeparators(path);
+    QString text = headline + QLatin1Char(' ') + LandingPlace::cl_fShown(path);
     if (!reason.isEmpty())
         text += QStringLiteral(" (") + reason + QLatin1Char(')');
     return text;

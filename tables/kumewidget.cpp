@@ -2,6 +2,7 @@
 
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
+#include "core/operandslottypes.h"
 #include "tables/kumepage.h"
 #include "ui_kumewidget.h"
 
@@ -23,8 +24,8 @@ _cl_kume_widget::_cl_kume_widget(_cl_operandManager *manager, QWidget *parent)
             &_cl_kume_widget::cl_fOperandSilinecek);
     connect(manager, &_cl_operandManager::cl_sOperandAdDegisecek, this,
             &_cl_kume_widget::cl_fOperandAdDegisecek);
-    connect(manager, &_cl_operandManager::cl_sOperandDataTipiDegisecek, this,
-            &_cl_kume_widget::cl_fOperandDatatipiDegisecek);
+    connect(manager, &_cl_operandManager::cl_sPlacesRefusingType, this,
+            &_cl_kume_widget::cl_fPlacesRefusingType);
     connect(manager, &_cl_operandManager::cl_sOperandsDeclared, this, &_cl_kume_widget::cl_fTakeLostMembers);
     // A deletion takes the operand out of every group that has it.
     connect(manager, &_cl_operandManager::cl_sTallyOperandUses, this, [this](_cl_operandUses *uses) {
@@ -242,16 +243,19 @@ void _cl_kume_widget::cl_fTakeLostMembers()
 
 // A member must have the group's type: an operand leaves the groups whose
 // type it no longer has. Choosing the type it already has keeps it.
-void _cl_kume_widget::cl_fOperandDatatipiDegisecek(_cl_operandDataDeger *operand, QString yenitip)
+void _cl_kume_widget::cl_fPlacesRefusingType(_cl_operandDataDeger *operand, const QString &typeName,
+                                             QStringList *places)
 {
     if (!operand)
         return;
-    for (_cl_kume_page *page : qAsConst(cl_vPages)) {
-        if (page->cl_fElementType() == yenitip)
+    for (const _cl_kume_page *page : qAsConst(cl_vPages)) {
+        const QString type = page->cl_fElementType();
+        if (type == typeName)
             continue;
-        for (int position = page->cl_vMembers.size() - 1; position >= 0; --position)
+        for (int position = 0; position < page->cl_vMembers.size(); ++position)
             if (page->cl_vMembers.at(position) == operand->cl_vName)
-                page->cl_fRemoveMemberAt(position);
+                *places << _cl_operandSlotTypes::cl_fTakesOnly(
+                    tr("Küme \"%1\", %2 numaralı eleman").arg(page->cl_fGroupName()).arg(position), {type});
     }
 }
 

@@ -77,7 +77,12 @@ public slots:
     // manager has them (a CPU or module added back).
     void cl_fTakeLostMembers();
     void cl_fOperandAdDegisecek(QString eskiad, QString yeniad);
-    void cl_fOperandDatatipiDegisecek(lumera::_cl_operandDataDeger *operand, QString yenitip);
+    // The groups that hold the operand as a member of another type than
+    // that one: a retype would have the group's pointers read it as bytes it
+    // does not hold, so the retype is refused naming them (a member is
+    // never dropped for it).
+    void cl_fPlacesRefusingType(lumera::_cl_operandDataDeger *operand, const QString &typeName,
+                                QStringList *places);
     void cl_fUyarMEsaj(QString mesaj);
 
 private:

@@ -92,6 +92,17 @@ _cl_logtab::_cl_logtab(_cl_operandManager *manager, QWidget *parent)
             for (const _cl_logEntry *entry : qAsConst(cl_oEntries))
                 uses->cl_fAddName(entry->cl_vOperand);
         });
+        // The controller records an entry's operand in its type's format: a
+        // retype to a type it has none for is refused, naming the entry.
+        connect(cl_oManager, &_cl_operandManager::cl_sPlacesRefusingType, this,
+                [this](_cl_operandDataDeger *operand, const QString &typeName, QStringList *places) {
+                    if (cl_fLoggedTypes().contains(typeName))
+                        return;
+                    for (int row = 0; row < cl_oEntries.size(); ++row)
+                        if (cl_oEntries.at(row)->cl_vOperand == operand->cl_vName)
+                            *places << _cl_operandSlotTypes::cl_fTakesOnly(
+                                tr("Log ayarları, \"%1\" satırı").arg(row + 1), cl_fLoggedTypes());
+                });
     }
 }
 

@@ -270,6 +270,21 @@ bool _cl_operandDegerForm::validateEntry()
 void _cl_operandDegerForm::applyToOperand()
 {
     const QString entry = cl_oEntryLine->text();
+    // A declared operand another type is chosen for is retyped only where
+    // every place that holds it (a command's slot, a call, a group) reads
+    // the new type; otherwise the form stays open with those places named
+    // under the type, and nothing is written.
+    if (cl_vMatchKind == 1 && !cl_oDetailBox->isHidden() && cl_oOperandManager) {
+        _cl_operandDataDeger *declared = cl_oOperandManager->cl_fFindOperand(entry);
+        const QString refusal =
+            declared ? cl_oOperandManager->cl_fRetypeRefusal(declared, cl_oTypeCombo->currentText())
+                     : QString();
+        if (!refusal.isEmpty()) {
+            _cl_refusalNote::cl_fShow(cl_oTypeCombo, refusal);
+            emit variableNameError(refusal);
+            return;
+        }
+    }
     // Typing another name over a managed operand means another operand, not a rename.
     if (cl_oOperand && cl_oOperand->cl_vName != entry && cl_fIsManaged(cl_oOperand))
         cl_oOperand = cl_oOperandManager->cl_fGetOrCreateOperand(entry);

@@ -178,6 +178,16 @@ bool _cl_operandWorkbookReader::cl_fCheckRow(const _cl_workbook &book, int row, 
         error = _cl_operandExchange::tr("Sistem operandı dosyadan değiştirilemez! :");
         return false;
     }
+    // A row that retypes an operand a command's slot, a call or a group
+    // would not read as the new type is refused with the places named; the
+    // operand keeps its declaration.
+    if (existing) {
+        const QString refusal = cl_oManager->cl_fRetypeRefusal(existing, plan.cl_vType);
+        if (!refusal.isEmpty()) {
+            error = refusal + QStringLiteral(" :");
+            return false;
+        }
+    }
     error = _cl_operandChecks::cl_fDescriptionError(plan.cl_vDescription);
     if (!error.isEmpty()) {
         error += QStringLiteral(" :");

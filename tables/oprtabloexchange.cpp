@@ -5,6 +5,7 @@
 #include "core/operandmanager.h"
 #include "core/readcount.h"
 #include "core/savefiledialog.h"
+#include "platform/landingplace.h"
 #include "platform/writefailure.h"
 #include "tables/grid/lmd_grid.h"
 #include "tables/grid/lmd_tableview.h"
@@ -34,7 +35,7 @@ void _cl_OprTabloWidget::on_pushButton_5_clicked()
         emit cl_sUyarMesaj(WriteFailure::cl_fText(tr("Dosya oluşturulamadı!"), path, reason), 1);
         return;
     }
-    const QString written = tr("Operandlar dosyaya yazıldı: %1").arg(QDir::toNativeSeparators(path));
+    const QString written = tr("Operandlar dosyaya yazıldı: %1").arg(LandingPlace::cl_fShown(path));
     QString error;
     if (exchange.cl_fWriteWorkbook(bookPath, &error))
         emit cl_sUyarMesaj(written, 0);

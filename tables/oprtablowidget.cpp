@@ -1,5 +1,6 @@
 #include "tables/oprtablowidget.h"
 
+#include "core/bannerkind.h"
 #include "core/filedialog.h"
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
@@ -171,7 +172,9 @@ void _cl_OprTabloWidget::cl_fCreateColumns()
     // is said under the cell, and what was typed stays.
     cl_oGrid->cl_fColumns().at(ColName)->cl_oEditor->cl_vMaxLength = _cl_operandChecks::cl_vMaxNameLength;
     cl_oTypeEditor = cl_oGrid->cl_fColumns().at(ColType)->cl_oEditor;
-    const QStringList types = {QStringLiteral("Bit"), QStringLiteral("Word"), QStringLiteral("Double word"),
+    // Every type an operand may be declared as, as the operand pop-up offers them.
+    const QStringList types = {QStringLiteral("Bit"),     QStringLiteral("Byte"),
+                               QStringLiteral("Word"),    QStringLiteral("Double word"),
                                QStringLiteral("Integer"), QStringLiteral("Real")};
     for (int i = 0; i < types.size(); ++i)
         cl_oTypeEditor->cl_fAddComboItem(types.at(i), QString::number(i));
@@ -365,6 +368,15 @@ bool _cl_OprTabloWidget::cl_fValidateDescription(_cl_operandDataDeger *operand, 
 bool _cl_OprTabloWidget::cl_fValidateType(_cl_operandDataDeger *operand, int row, const QString &deger)
 {
     cl_fStopLinkIfOn();
+    // A command's slot, a call's parameter or a group that holds the operand
+    // and would not read it as the new type keeps the retype from being made:
+    // they are named under the cell, and the operand keeps its type.
+    const QString refusal = cl_oManager->cl_fRetypeRefusal(operand, deger);
+    if (!refusal.isEmpty()) {
+        emit cl_sUyarMesaj(refusal, cl_cBannerError);
+        cl_oGrid->cl_fTellRefusal(ColType, row, refusal);
+        return false;
+    }
     if (deger != operand->cl_vDataType) {
         // The address lies in the pool of the old type: freed before the change.
         cl_oManager->cl_fFreeModbusAddressesOf(operand);
@@ -372,12 +384,15 @@ bool _cl_OprTabloWidget::cl_fValidateType(_cl_operandDataDeger *operand, int row
         cl_oGrid->cl_fSetCellText(ColModbus, row, QStringLiteral("0"), true);
         cl_oGrid->cl_fSetCellText(ColAddress, row, QString(), true);
     }
+    // The places that read it take the new type; what the program does with
+    // it elsewhere (a C program's code, a watch row) is for the user to see
+    // to: a warning, not a success.
     cl_oManager->cl_vProjedeVar = 0;
     emit cl_oManager->cl_fisOperandUsedinProject(operand->cl_vName);
     if (cl_oManager->cl_vProjedeVar)
         emit cl_sUyarMesaj(tr("Operand proje içinde kullanılmış. Yeni değişken tipinin uyumsuzluk "
                               "çıkarabileceğini kontrol ediniz!"),
-                           0);
+                           cl_cBannerWarning);
     cl_oManager->cl_fChangeOperandDataType(operand, deger);
     if (!operand->cl_vRetentive && !cl_fCheckPowerOnValue(operand, operand->cl_vPowerOnValue)) {
         operand->cl_vPowerOnValue = QString();

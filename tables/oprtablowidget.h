@@ -98,7 +98,6 @@ public slots:
 signals:
     void cl_fOperandWatchEkle(lumera::_cl_operandDataDeger *opr);
     void cl_fOperandSilinecek(QString operandad);
-    void cl_fOperandTipDegisti();
     void cl_sUyarMesaj(QString Mesaj, int tip);
     void cl_fStartLink();
     void cl_fStopLink();

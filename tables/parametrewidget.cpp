@@ -1,5 +1,6 @@
 #include "tables/parametrewidget.h"
 
+#include "core/bannerkind.h"
 #include "core/bindinggroup.h"
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
@@ -57,7 +58,9 @@ _cl_parametrewidget::_cl_parametrewidget(_cl_operandManager *manager, QWidget *p
     // A parameter is an operand: its name takes no more characters than an
     // operand's may have.
     cl_oGrid->cl_fColumns().at(ColName)->cl_oEditor->cl_vMaxLength = _cl_operandChecks::cl_vMaxNameLength;
-    const QStringList types = {QStringLiteral("Bit"), QStringLiteral("Word"), QStringLiteral("Double word"),
+    // Every type a parameter may be declared as, as the operand pop-up offers them.
+    const QStringList types = {QStringLiteral("Bit"),     QStringLiteral("Byte"),
+                               QStringLiteral("Word"),    QStringLiteral("Double word"),
                                QStringLiteral("Integer"), QStringLiteral("Real")};
     for (int i = 0; i < types.size(); ++i)
         cl_oGrid->cl_fColumns().at(ColType)->cl_oEditor->cl_fAddComboItem(types.at(i), QString::number(i));
@@ -184,7 +187,7 @@ void _cl_parametrewidget::cl_sCellValidate(int col, int row, QString deger, QStr
         break;
     }
     case ColType:
-        cl_fValidateType(operand, deger);
+        accepted = cl_fValidateType(operand, row, deger);
         break;
     case ColDirection:
         if (deger == cl_fDirectionText(0))
@@ -226,8 +229,17 @@ bool _cl_parametrewidget::cl_fValidateName(_cl_operandDataDeger *operand, int ro
     return true;
 }
 
-void _cl_parametrewidget::cl_fValidateType(_cl_operandDataDeger *operand, const QString &deger)
+bool _cl_parametrewidget::cl_fValidateType(_cl_operandDataDeger *operand, int row, const QString &deger)
 {
+    // The sub-program's slots that hold the parameter, and the calls that
+    // bind an operand to it, read it as its type: one that would not read
+    // the new type keeps the parameter's, and is named under the cell.
+    const QString refusal = cl_oManager->cl_fRetypeRefusal(operand, deger);
+    if (!refusal.isEmpty()) {
+        emit cl_sUyarMesaj(refusal, cl_cBannerError);
+        cl_oGrid->cl_fTellRefusal(ColType, row, refusal);
+        return false;
+    }
     if (deger != operand->cl_vDataType) {
         cl_oManager->cl_fFreeModbusAddressesOf(operand);
         operand->cl_vModbusAddress = -1;
@@ -238,9 +250,10 @@ void _cl_parametrewidget::cl_fValidateType(_cl_operandDataDeger *operand, const 
     if (cl_oManager->cl_vProjedeVar)
         emit cl_sUyarMesaj(tr("Operand proje içinde kullanılmış. Yeni değişken tipinin uyumsuzluk "
                               "çıkarabileceğini kontrol ediniz!"),
-                           0);
+                           cl_cBannerWarning);
     cl_oManager->cl_fChangeOperandDataType(operand, deger);
     cl_fUpdateBindings(operand);
+    return true;
 }
 
 void _cl_parametrewidget::cl_fUpdateBindings(const _cl_operandDataDeger *operand)

@@ -54,7 +54,9 @@ signals:
 private:
     int cl_fAddParameterRow(const _cl_operandDataDeger *operand);
     bool cl_fValidateName(_cl_operandDataDeger *operand, int row, const QString &deger);
-    void cl_fValidateType(_cl_operandDataDeger *operand, const QString &deger);
+    // A retype of the parameter in that row: false (refused under the cell)
+    // when a place that holds it would not read the new type.
+    bool cl_fValidateType(_cl_operandDataDeger *operand, int row, const QString &deger);
     // The bindings of the calls of the operand's sub-program.
     void cl_fUpdateBindings(const _cl_operandDataDeger *operand);
     void cl_fRemoveBindings(const QString &owner, const QString &name);

@@ -924,6 +924,21 @@ timer!</translation>
     </message>
 </context>
 <context>
+    <name>_cl_commandSlotCheck</name>
+    <message>
+        <source>%1 / satır %2 / %3, &quot;%4&quot;</source>
+        <translation>%1 / rung %2 / %3, &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>%1 / satır %2 / %3, parametre &quot;%4&quot;</source>
+        <translation>%1 / rung %2 / %3, parameter &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>%1 %2 tipinde bir operanda (%3) bağlı</source>
+        <translation>%1 is bound to an operand of type %2 (%3)</translation>
+    </message>
+</context>
+<context>
     <name>_cl_contactDirectionQuestion</name>
     <message>
         <source>Sol Tarafa</source>
@@ -1853,6 +1868,26 @@ message</translation>
     <message>
         <source>%1 %2 tipinde; burası yalnızca %3 tipinde bir operand alır.</source>
         <translation>%1 is of type %2; this place takes only an operand of type %3.</translation>
+    </message>
+    <message>
+        <source>%1 bir sabit; burası sabit almaz, yalnızca %2 tipinde bir operand alır.</source>
+        <translation>%1 is a constant; this place takes no constant, only an operand of type %2.</translation>
+    </message>
+    <message>
+        <source>%1 %2 tipinde; burası yalnızca bir sabit alır.</source>
+        <translation>%1 is of type %2; this place takes a constant only.</translation>
+    </message>
+    <message>
+        <source>%1 operandının veri tipi yok; burası yalnızca %2 tipinde bir operand alır.</source>
+        <translation>the operand %1 has no data type; this place takes only an operand of type %2.</translation>
+    </message>
+    <message>
+        <source>%1 yalnızca bir sabit alır</source>
+        <translation>%1 takes a constant only</translation>
+    </message>
+    <message>
+        <source>%1 yalnızca %2 tipinde bir operand alır</source>
+        <translation>%1 takes only an operand of type %2</translation>
     </message>
 </context>
 <context>
@@ -2987,6 +3022,13 @@ settings</translation>
     </message>
 </context>
 <context>
+    <name>lumera::LandingPlace</name>
+    <message>
+        <source>%1 (bağlantının gösterdiği dosya: %2)</source>
+        <translation>%1 (the file the link points to: %2)</translation>
+    </message>
+</context>
+<context>
     <name>lumera::LanguageLibraryForm</name>
     <message>
         <source>Dil Kütüphanesi</source>
@@ -3335,6 +3377,14 @@ settings</translation>
         <source>Proje klasörü oluşturulamadı:</source>
         <translation>The project folder could not be created:</translation>
     </message>
+    <message>
+        <source>Yüklenen proje kaydedildi: %1</source>
+        <translation>Uploaded project saved: %1</translation>
+    </message>
+    <message>
+        <source>dosyanın önceki hali saklandı: %1</source>
+        <translation>the file as it was before is kept: %1</translation>
+    </message>
 </context>
 <context>
     <name>lumera::NumberProperty</name>
@@ -3444,6 +3494,10 @@ settings</translation>
     <message>
         <source>dosya yazmak için açılamadı</source>
         <translation>the file could not be opened for writing</translation>
+    </message>
+    <message>
+        <source>ad bu klasör için çok uzun: dosya yanında adından uzun geçici bir adla yazılır; dosyanın adı burada en çok %1 bayt olabilir, bu ad %2 bayt (Türkçe harfler ikişer bayt sayılır)</source>
+        <translation>name too long for this folder: the file is written beside it under a temporary name longer than its own; here the file&apos;s name may have at most %1 bytes, this name has %2 bytes (Turkish letters count two bytes each)</translation>
     </message>
 </context>
 <context>
@@ -4215,10 +4269,6 @@ used</translation>
         <translation>Power-on value</translation>
     </message>
     <message>
-        <source>%1 tipinde bir operand burada kullanılamaz</source>
-        <translation>an operand of type %1 cannot be used here</translation>
-    </message>
-    <message>
         <source>adres aralık dışında</source>
         <translation>the address is out of range</translation>
     </message>
@@ -4229,6 +4279,10 @@ used</translation>
     <message>
         <source>sabit süre en fazla %1 olabilir</source>
         <translation>a constant time can be at most %1</translation>
+    </message>
+    <message>
+        <source>Var olan bir operandın tipi, kalıcılığı ve enerjilenme değeri &quot;Operandlar&quot; sayfasında değiştirilir.</source>
+        <translation>The type, the retentive flag and the power-on value of an existing operand are changed on the &quot;Operands&quot; page.</translation>
     </message>
 </context>
 <context>
@@ -5866,6 +5920,14 @@ The PLC is in Stop!</translation>
         <source>başka bir sekmede açık</source>
         <translation>open in another tab</translation>
     </message>
+    <message>
+        <source>projenin %1 operandı %2 tipinde, dosyadaki %3 tipinde: %4</source>
+        <translation>the project&apos;s operand %1 is of type %2, the file&apos;s of type %3: %4</translation>
+    </message>
+    <message>
+        <source>Alt program içeri aktarılmadı: %1 (%2).</source>
+        <translation>The sub-program was not imported: %1 (%2).</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_elektrikbaski</name>
@@ -5918,8 +5980,8 @@ The PLC is in Stop!</translation>
         <translation>TC type J</translation>
     </message>
     <message>
-        <source>PDF yazıcısı dosyayı açamadı</source>
-        <translation>the PDF writer could not open the file</translation>
+        <source>PDF yazıcısı belgeyi bitiremedi</source>
+        <translation>the PDF writer could not finish the document</translation>
     </message>
 </context>
 <context>
@@ -6355,6 +6417,10 @@ address</translation>
         <source>Aynı isimli kümeden kullanılmış!</source>
         <translation>Already used in a group of the same name!</translation>
     </message>
+    <message>
+        <source>Küme &quot;%1&quot;, %2 numaralı eleman</source>
+        <translation>Group &quot;%1&quot;, member %2</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_lastprojeler</name>
@@ -6531,6 +6597,10 @@ address</translation>
             <numerusform>%n records of the clipboard could not be pasted</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 / &quot;%2&quot; nesnesi</source>
+        <translation>%1 / object &quot;%2&quot;</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_layingProgress</name>
@@ -6679,12 +6749,20 @@ address</translation>
         <source>Etiket en fazla %1 bayt olabilir (%2 bayt).</source>
         <translation>A label may be at most %1 bytes (%2 bytes).</translation>
     </message>
+    <message>
+        <source>Log ayarları, &quot;%1&quot; satırı</source>
+        <translation>Log settings, row &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_mesajWidget</name>
     <message>
         <source>Mesaj kapasitesi: </source>
         <translation>Message capacity: </translation>
+    </message>
+    <message>
+        <source>%1. mesaj nesnesi (%2)</source>
+        <translation>message object %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -6841,6 +6919,10 @@ address</translation>
     <message>
         <source>İptal</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Klasörün adında görünen bir harf ya da işaret yok: listede boş bir satır olarak görünürdü.</source>
+        <translation>The folder&apos;s name has no letter or sign that shows: it would look like an empty row in the list.</translation>
     </message>
 </context>
 <context>
@@ -7012,6 +7094,20 @@ The square brackets are missing.
     <message>
         <source>PID bloğu seçildi</source>
         <translation>PID block chosen</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::_cl_operandManager</name>
+    <message numerus="yes">
+        <source> ve %n yer daha</source>
+        <translation>
+            <numerusform> and %n more place</numerusform>
+            <numerusform> and %n more places</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2 tipine çevrilmedi: %3.</source>
+        <translation>%1 was not changed to type %2: %3.</translation>
     </message>
 </context>
 <context>
@@ -7401,6 +7497,14 @@ input/output</translation>
         <source>Proje özellikleri, KYBPort &quot;%1&quot; alanı: %2</source>
         <translation>Project properties, KYBPort field &quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>KYB PLC dosyaları (*.zpr)</source>
+        <translation>KYB PLC files (*.zpr)</translation>
+    </message>
+    <message>
+        <source>Proje özellikleri, &quot;Dosya yolu&quot; alanı: %1</source>
+        <translation>Project properties, &quot;File path&quot; field: %1</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_recoveryWindow</name>
@@ -7587,6 +7691,18 @@ The program may have ended unexpectedly when it was last used.</numerusform>
 Tırnak içindeki bölüm ayrı bir dosya yolu olarak okunur ve dosya başka bir yere yazılırdı. Tırnaksız bir ad yazınız.</source>
         <translation>A file name cannot contain a double quote (&quot;): %1
 The part between quotes would be read as a path of its own and the file written somewhere else. Type a name without quotes.</translation>
+    </message>
+    <message>
+        <source>%1: ad bu klasör için çok uzun; dosya%2 yazılırken yanında adından uzun geçici bir ad alır. Dosyanın adı burada en çok %3 bayt olabilir, bu ad %4 bayt (Türkçe harfler ikişer bayt sayılır).</source>
+        <translation>%1: name too long for this folder; while the file%2 is written, a temporary name longer than its own is taken beside it. Here the file&apos;s name may have at most %3 bytes, this name has %4 bytes (Turkish letters count two bytes each).</translation>
+    </message>
+    <message>
+        <source> ve yanına yazılan %1 dosyası</source>
+        <translation> and the %1 file written beside it</translation>
+    </message>
+    <message>
+        <source>Dosyanın adında görünen bir harf ya da işaret yok; listede adsız görünürdü. Görünen bir ad yazınız.</source>
+        <translation>The file&apos;s name has no letter or sign that shows; it would look nameless in the list. Type a name that shows.</translation>
     </message>
 </context>
 <context>
@@ -8027,6 +8143,21 @@ detection (0+n%)</translation>
     </message>
 </context>
 <context>
+    <name>lumera::_cl_typedPath</name>
+    <message>
+        <source>Dosya yolu ve adını giriniz</source>
+        <translation>Enter the file&apos;s path and name</translation>
+    </message>
+    <message>
+        <source>%1 bir klasör; dosyanın adını da yazınız.</source>
+        <translation>%1 is a folder; type the file&apos;s name too.</translation>
+    </message>
+    <message>
+        <source>%1 klasörü yok.</source>
+        <translation>The folder %1 does not exist.</translation>
+    </message>
+</context>
+<context>
     <name>lumera::_cl_wPIDTab</name>
     <message>
         <source>%1, &quot;%2&quot; satırı, &quot;%3&quot; sütunu: %4 &quot;%5&quot;</source>
@@ -8067,6 +8198,10 @@ detection (0+n%)</translation>
     <message>
         <source>%1, &quot;%2&quot; satırı, &quot;%3&quot; sütunu: %4</source>
         <translation>%1, row &quot;%2&quot;, column &quot;%3&quot;: %4</translation>
+    </message>
+    <message>
+        <source>%1, &quot;%2&quot; satırı</source>
+        <translation>%1, row &quot;%2&quot;</translation>
     </message>
 </context>
 <context>
@@ -8835,6 +8970,10 @@ program</translation>
     <message>
         <source>KYB PLC dosyaları (*.zpr)</source>
         <translation>KYB PLC files (*.zpr)</translation>
+    </message>
+    <message>
+        <source>Yalnız bir ad ya da göreli bir yol yazılırsa dosya bu klasörde olur: %1</source>
+        <translation>A name or a relative path typed here is taken in this folder: %1</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "hmi/propertygrid/picitem.h"
 
+#include "core/shownastext.h"
+
 #include <QBuffer>
 #include <QFileInfo>
 
@@ -61,7 +63,7 @@ QString _cl_picitem::cl_fPreviewHtml(const QString &shownName) const
 {
     // File names are outside text: escaped, a name holding markup stays text.
     QString html =
-        cl_vPictureHtml + QStringLiteral("<p align=\"center\">%1</p>").arg(shownName.toHtmlEscaped());
+        cl_vPictureHtml + QStringLiteral("<p align=\"center\">%1</p>").arg(cl_fAsMarkup(shownName));
     if (!cl_vReason.isEmpty())
         html += QStringLiteral("<p align=\"center\"><small>%1</small></p>").arg(tr("okunamadı"));
     return html;

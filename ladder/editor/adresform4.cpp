@@ -7,6 +7,7 @@
 #include "core/operanddatadeger.h"
 #include "core/operandgrammar.h"
 #include "core/operandmanager.h"
+#include "core/operandslottypes.h"
 #include "core/refusalnote.h"
 #include "ladder/editor/buton.h"
 #include "ladder/editor/widgetcheckbox.h"
@@ -80,6 +81,9 @@ _cl_adresform4::_cl_adresform4(_cl_operandDataDeger *record, const QStringList &
 
     cl_oNameField->cl_vKind = _cl_widgetLineEdit::NameField;
     cl_oNameField->cl_vClosesForm = true;
+    // An operand the slot does not read is refused as its name comes into
+    // the field, by whatever road: red, with the reason under the field.
+    cl_oNameField->cl_vJudge = [this](const QString &text) { return cl_fTypeRefusal(text); };
     cl_oNameField->setPlaceholderText(tr("Değişken adı"));
     cl_oTypeCombo->setObjectName(QStringLiteral("tipcombosu"));
     cl_oTypeCombo->addItems(cl_vTypeChoices);
@@ -102,6 +106,13 @@ _cl_adresform4::_cl_adresform4(_cl_operandDataDeger *record, const QStringList &
             &_cl_adresform4::cl_fLineEntPressed);
     connect(cl_oNameField, &_cl_widgetLineEdit::cl_fFormKapatEsc, this, &_cl_adresform4::cl_fLineEscPressed);
     connect(cl_oNameField, &_cl_widgetLineEdit::cl_fSigEdited, this, &_cl_adresform4::cl_fAdresEdited);
+    // A name that comes in without a key of the field's own (a paste by
+    // the middle button or a drop, a paste the key catcher hands on) is
+    // looked up and judged as a typed one is.
+    connect(cl_oNameField, &QLineEdit::textEdited, this, [this] {
+        cl_oNameField->cl_fRestyle();
+        cl_fAdresEdited();
+    });
     connect(cl_oCompleter, QOverload<const QString &>::of(&QCompleter::activated), this,
             &_cl_adresform4::cl_fAdresEdited);
     for (_cl_widgetLineEdit *field : {cl_oNameField, cl_oPowerOnField, cl_oModbusField, cl_oDescriptionField})
@@ -215,6 +226,22 @@ void _cl_adresform4::changeEvent(QEvent *event)
         cl_fSetWidthScaled(cl_vWidthFactor);
 }
 
+void _cl_adresform4::showEvent(QShowEvent *event)
+{
+    QFrame::showEvent(event);
+    if (cl_vComboForm || cl_vReasonSaidAtOpen)
+        return;
+    cl_vReasonSaidAtOpen = true;
+    // The page moves the form beside its command as it shows it.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!cl_vClosed && !cl_oNameField->cl_fReason().isEmpty())
+                cl_oNameField->cl_fRestyle(true);
+        },
+        Qt::QueuedConnection);
+}
+
 // ---- Building and filling ----------------------------------------------------------
 
 void _cl_adresform4::cl_fBuildForm(int mode)
@@ -325,7 +352,7 @@ void _cl_adresform4::cl_fFillFromRecord(bool withName)
         return;
     }
     cl_fBuildForm(3);
-    cl_oTypeCombo->setCurrentIndex(cl_oTypeCombo->findText(cl_vRecord->cl_vDataType));
+    cl_fShowType(cl_vRecord->cl_vDataType);
     cl_oRetentiveBox->setChecked(cl_vRecord->cl_vRetentive);
     if (cl_vRecord->cl_vRetentive) {
         cl_oPowerOnField->setEnabled(false);
@@ -345,17 +372,29 @@ void _cl_adresform4::cl_fFillFromRecord(bool withName)
     }
     cl_oDescriptionField->setText(cl_vRecord->cl_vDescription);
     const bool locked = cl_vRecord->cl_vFixed || !cl_vRecord->cl_vOwner.isEmpty();
+    // An operand the project has keeps its type, its retention and its
+    // power-on value here: every other place that holds it reads it so, and
+    // "Operandlar" is where they change, with those places asked. The form
+    // shows them.
+    const bool declared = cl_fExisting() != nullptr;
+    const QString kept = tr("Var olan bir operandın tipi, kalıcılığı ve enerjilenme değeri "
+                            "\"Operandlar\" sayfasında değiştirilir.");
+    for (QWidget *field : {static_cast<QWidget *>(cl_oTypeCombo), static_cast<QWidget *>(cl_oRetentiveBox),
+                           static_cast<QWidget *>(cl_oPowerOnField)})
+        field->setToolTip(declared ? kept : QString());
     if (locked) {
         for (QWidget *field :
              {static_cast<QWidget *>(cl_oTypeCombo), static_cast<QWidget *>(cl_oRetentiveBox),
               static_cast<QWidget *>(cl_oPowerOnField), static_cast<QWidget *>(cl_oDescriptionField)})
             field->setEnabled(false);
-        if (cl_vRecord->cl_vRetainSelectable && cl_vRecord->cl_vOwner.isEmpty())
+        if (cl_vRecord->cl_vRetainSelectable && cl_vRecord->cl_vOwner.isEmpty() && !declared)
             cl_oRetentiveBox->setEnabled(true);
     } else {
-        cl_oTypeCombo->setEnabled(true);
-        cl_oRetentiveBox->setEnabled(true);
+        cl_oTypeCombo->setEnabled(!declared);
+        cl_oRetentiveBox->setEnabled(!declared);
         cl_oDescriptionField->setEnabled(true);
+        if (declared)
+            cl_oPowerOnField->setEnabled(false);
     }
     cl_oPowerOnField->cl_fRestyle();
     cl_fLinkNavigation();
@@ -399,6 +438,8 @@ void _cl_adresform4::cl_fResetRecord()
 {
     *cl_vRecord = _cl_operandDataDeger();
     cl_vRecord->cl_vDataType = cl_vTypeChoices.isEmpty() ? kSbt : cl_vTypeChoices.first();
+    // A new operand is of one of the slot's types.
+    cl_fShowType(cl_vTypeChoices.value(0));
 }
 
 void _cl_adresform4::cl_fAdresEdited()
@@ -474,6 +515,13 @@ bool _cl_adresform4::cl_fValidate()
                           numberRefusal.isEmpty() ? tr("geçerli bir değişken adı ya da sabit değil")
                                                   : numberRefusal);
     }
+    // The operand the field names now, however its name came in: one the
+    // slot does not read is refused with its name and the types taken.
+    if (!number) {
+        const QString wrongType = cl_fTypeRefusal(cl_oNameField->text());
+        if (!wrongType.isEmpty())
+            return cl_fRefuse(cl_oNameField, nameLabel, wrongType);
+    }
     if (!cl_vAllowedTypes.contains(kSbt) && number)
         return cl_fRefuse(cl_oNameField, nameLabel, tr("bu operand sabit alamaz"));
     if (cl_vAllowedTypes == QStringList{kSbt} && !number)
@@ -505,9 +553,6 @@ bool _cl_adresform4::cl_fValidate()
     QString powerOnRefusal;
     if (!cl_fPowerOnValueValid(&powerOnRefusal))
         return cl_fRefuse(cl_oPowerOnField, tr("Enerjilenme değeri"), powerOnRefusal);
-    if (!number && !cl_vTypeChoices.contains(cl_vRecord->cl_vDataType))
-        return cl_fRefuse(cl_oNameField, nameLabel,
-                          tr("%1 tipinde bir operand burada kullanılamaz").arg(cl_vRecord->cl_vDataType));
     if (!number && cl_oModbusBox->isChecked()) {
         cl_vRecord->cl_vName = cl_oNameField->text();
         cl_vRecord->cl_vDataType = cl_oTypeCombo->currentText();
@@ -528,7 +573,8 @@ bool _cl_adresform4::cl_fValidate()
 
 bool _cl_adresform4::cl_fPowerOnValueValid(QString *reason)
 {
-    if (cl_oRetentiveBox->isChecked() || cl_vRecord->cl_vFixed)
+    // A declared operand keeps the value it has; the field only shows it.
+    if (cl_oRetentiveBox->isChecked() || cl_vRecord->cl_vFixed || cl_fExisting())
         return true;
     if (cl_oPowerOnField->text().isEmpty())
         cl_oPowerOnField->setText(QStringLiteral("0"));
@@ -602,11 +648,20 @@ _cl_operandDataDeger *_cl_adresform4::cl_fCommit(bool accept)
     }
     const QString name = cl_oNameField->text();
     const bool number = cl_oNameField->cl_vHoldsNumber;
-    // A type changed here is announced, as every type change of an operand is.
-    if (!number && !cl_vRecord->cl_vFixed) {
-        _cl_operandDataDeger *existing = cl_oOperands->cl_fFindOperand(name);
-        if (existing && existing->cl_vDataType != cl_oTypeCombo->currentText())
-            cl_oOperands->cl_fChangeOperandDataType(existing, cl_oTypeCombo->currentText());
+    // An operand the project has is taken as it is declared: its type,
+    // retention and power-on value stay, whatever the form's scratch record
+    // holds (a name that came in without being looked up left it another
+    // operand's, or a blank one's). Its description and Modbus address are
+    // the form's to change.
+    if (!number) {
+        if (_cl_operandDataDeger *existing = cl_oOperands->cl_fFindOperand(name)) {
+            if (!existing->cl_vOwner.isEmpty() && existing->cl_vOwner != cl_vPageName)
+                return nullptr;
+            if (!existing->cl_vFixed && existing->cl_vOwner.isEmpty() && cl_oDescriptionField->isEnabled())
+                existing->cl_vDescription = cl_oDescriptionField->text();
+            cl_fCommitModbus(existing);
+            return existing;
+        }
     }
     cl_vRecord->cl_vName = name;
     _cl_operandDataDeger *result = cl_oOperands->cl_fAddOrUpdateOperand(cl_vRecord);
@@ -627,6 +682,12 @@ _cl_operandDataDeger *_cl_adresform4::cl_fCommit(bool accept)
         result->cl_vRetentive = cl_oRetentiveBox->isChecked();
         result->cl_vPowerOnValue = result->cl_vRetentive ? QString() : QStringLiteral("0");
     }
+    cl_fCommitModbus(result);
+    return result;
+}
+
+void _cl_adresform4::cl_fCommitModbus(_cl_operandDataDeger *result)
+{
     if (cl_oModbusBox->isChecked()) {
         result->cl_vModbusAddress = cl_oModbusField->text().toInt();
         if (result->cl_vModbusAddress != cl_vStartModbusAddress) {
@@ -639,7 +700,49 @@ _cl_operandDataDeger *_cl_adresform4::cl_fCommit(bool accept)
         if (cl_vStartModbusAddress != -1)
             cl_oOperands->cl_fFreeModbusAddressesOf(result);
     }
-    return result;
+}
+
+_cl_operandDataDeger *_cl_adresform4::cl_fExisting() const
+{
+    if (!cl_oOperands || cl_vComboForm || cl_oNameField->cl_vHoldsNumber)
+        return nullptr;
+    return cl_oOperands->cl_fFindOperand(cl_oNameField->text());
+}
+
+QString _cl_adresform4::cl_fTypeRefusal(const QString &text) const
+{
+    if (!cl_oOperands || cl_vComboForm || _cl_widgetLineEdit::cl_fClassifyText(text) != QLatin1String("text"))
+        return QString();
+    if (const _cl_operandDataDeger *found = cl_oOperands->cl_fFindOperand(text))
+        return _cl_operandSlotTypes::cl_fSlotRefusal(found, cl_vAllowedTypes);
+    // An element of an array not made yet is of the array's type.
+    const QRegularExpressionMatch match = cl_fOperandPattern().match(text);
+    const _cl_operandDataDeger *array =
+        text.contains(QLatin1Char('[')) && match.hasMatch()
+            ? cl_oOperands->cl_fFindOperand(match.captured(QStringLiteral("var_name")))
+            : nullptr;
+    if (!array || !array->cl_vIsArray)
+        return QString();
+    _cl_operandDataDeger element;
+    element.cl_vName = text;
+    element.cl_vDataType = array->cl_vDataType;
+    return _cl_operandSlotTypes::cl_fSlotRefusal(&element, cl_vAllowedTypes);
+}
+
+void _cl_adresform4::cl_fShowType(const QString &type)
+{
+    // The slot's types are the choices; an operand of another type (one a
+    // stored project or a retype left in the slot) shows its own all the
+    // same, for as long as the form shows it.
+    if (!cl_vShownExtraType.isEmpty() && cl_vShownExtraType != type) {
+        cl_oTypeCombo->removeItem(cl_oTypeCombo->findText(cl_vShownExtraType));
+        cl_vShownExtraType.clear();
+    }
+    if (!type.isEmpty() && cl_oTypeCombo->findText(type) < 0) {
+        cl_oTypeCombo->addItem(type);
+        cl_vShownExtraType = type;
+    }
+    cl_oTypeCombo->setCurrentIndex(cl_oTypeCombo->findText(type));
 }
 
 // ---- Closing -------------------------------------------------------------------------

@@ -136,6 +136,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     // A style sheet or font change: the fields take the room their texts need.
     void changeEvent(QEvent *event) override;
+    // Shown on a name the slot refuses (an operand of another type than it
+    // reads): the reason is said under the field once the form stands in
+    // its place.
+    void showEvent(QShowEvent *event) override;
 
 private:
     void cl_fOkClose(bool validate);
@@ -164,6 +168,17 @@ private:
     QString cl_fNameRuleError() const;
     // The power-on field's value as the operand keeps it.
     QString cl_fPowerOnStored() const;
+    // The operand the project has of the name in the name field; null for
+    // a new name, a constant or in the combo form.
+    _cl_operandDataDeger *cl_fExisting() const;
+    // Why the slot refuses the operand of that name (an element of an
+    // array not made yet by the array's type): its name and type, and the
+    // types the slot takes; empty when it takes it or the text names none.
+    QString cl_fTypeRefusal(const QString &text) const;
+    // The type combo on that type, one the slot does not take shown too.
+    void cl_fShowType(const QString &type);
+    // The form's Modbus choice written into the operand it commits.
+    void cl_fCommitModbus(_cl_operandDataDeger *result);
     void cl_fResetRecord();
     void cl_fSetWidthScaled(double width);
     // Gives the fields whose placeholder is their only label room for it.
@@ -180,6 +195,10 @@ private:
     bool cl_vClosed = false;
     bool cl_vWide = false;
     double cl_vWidthFactor = 0;
+    // A type the combo shows beside the slot's choices: the type of an
+    // operand of another type than they (empty when none is).
+    QString cl_vShownExtraType;
+    bool cl_vReasonSaidAtOpen = false;
 };
 
 } // namespace lumera

@@ -107,6 +107,8 @@ _cl_editor::_cl_editor(int formatVersion, _cl_operandManager *operands, QWidget 
             &_cl_editor::cl_fOperandAdDegisecek);
     connect(cl_vOperandManager, &_cl_operandManager::cl_sTallyOperandUses, this,
             &_cl_editor::cl_fTallyOperandUses);
+    connect(cl_vOperandManager, &_cl_operandManager::cl_sPlacesRefusingType, this,
+            &_cl_editor::cl_fPlacesRefusingType);
     connect(cl_vOperandManager, &_cl_operandManager::cl_sOperandsDeclared, this,
             &_cl_editor::cl_fTakeLostOperands);
 
@@ -227,11 +229,7 @@ _cl_editor::_cl_editor(int formatVersion, _cl_operandManager *operands, QWidget 
     cl_oLmdGrid = new _cl_lmdgrid(cl_vOperandManager, cl_oGlobalEnv->cl_fDataTypeNames());
     // What the operand pages ask of the project and report into its lists.
     connect(cl_oLmdGrid, &_cl_lmdgrid::cl_fOperandSilinecek, this, &_cl_editor::cl_fOperandSilinecek);
-    connect(cl_oLmdGrid, &_cl_lmdgrid::cl_fOperandTipDegisti, &cl_oEditorSignals,
-            &_cl_editorSignals::cl_fOperandTipDegisti);
     connect(cl_oOprTablo, &_cl_OprTabloWidget::cl_fOperandSilinecek, this, &_cl_editor::cl_fOperandSilinecek);
-    connect(cl_oOprTablo, &_cl_OprTabloWidget::cl_fOperandTipDegisti, &cl_oEditorSignals,
-            &_cl_editorSignals::cl_fOperandTipDegisti);
     connect(cl_oOprTablo, &_cl_OprTabloWidget::cl_fStartLink, this, &_cl_editor::cl_fOperandListStartLink);
     connect(cl_oOprTablo, &_cl_OprTabloWidget::cl_fStopLink, this, &_cl_editor::cl_fOperandListStopLink);
     connect(cl_oOprTablo, &_cl_OprTabloWidget::cl_fOperandWatchEkle, this, &_cl_editor::cl_fOperandTransfer);

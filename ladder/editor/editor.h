@@ -1232,6 +1232,10 @@ public slots:
     // The places of the pages and of the sub-program calls' bindings that
     // hold an operand, added to the project's tally of uses.
     void cl_fTallyOperandUses(lumera::_cl_operandUses *uses);
+    // The places of the pages (command slots, call parameters) that hold
+    // the operand and would not read it as that type, for a retype's refusal.
+    void cl_fPlacesRefusingType(lumera::_cl_operandDataDeger *operand, const QString &typeName,
+                                QStringList *places);
     // The configuration declared operands again: slots a deletion emptied
     // take those of the name and type they lost.
     void cl_fTakeLostOperands();

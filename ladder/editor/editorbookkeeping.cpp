@@ -148,6 +148,13 @@ void _cl_editor::cl_fTallyOperandUses(_cl_operandUses *uses)
                 uses->cl_fAddName(binding.cl_vOperand);
 }
 
+void _cl_editor::cl_fPlacesRefusingType(_cl_operandDataDeger *operand, const QString &typeName,
+                                        QStringList *places)
+{
+    for (_cl_layer *page : qAsConst(cl_oLayerList))
+        page->cl_fPlacesRefusingType(operand, typeName, places);
+}
+
 void _cl_editor::cl_fTakeLostOperands()
 {
     for (_cl_layer *page : qAsConst(cl_oLayerList))

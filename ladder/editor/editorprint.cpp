@@ -8,6 +8,7 @@
 #include "core/savefiledialog.h"
 #include "hardware/elektrikbaski.h"
 #include "hardware/otumkonfig.h"
+#include "platform/landingplace.h"
 #include "platform/writefailure.h"
 
 #include <QCoreApplication>
@@ -76,7 +77,7 @@ void _cl_editor::cl_fPrintConnections(const QString &mode)
     if (pdf) {
         QString reason;
         if (printer.cl_fPDFYaz(fileName, &reason))
-            emit cl_fUyar(tr("PDF dosyası oluşturuldu: %1").arg(QDir::toNativeSeparators(fileName)), 0);
+            emit cl_fUyar(tr("PDF dosyası oluşturuldu: %1").arg(LandingPlace::cl_fShown(fileName)), 0);
         else
             emit cl_fUyar(WriteFailure::cl_fText(tr("PDF Dosya oluşturulamadı!"), fileName, reason), 1);
     } else if (printer.cl_fYaziciyaYaz()) {

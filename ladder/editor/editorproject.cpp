@@ -23,6 +23,7 @@
 #include "ladder/scene/layer.h"
 #include "link/pid/pid_main_widget.h"
 #include "messages/mesaj_ana_widget.h"
+#include "platform/landingplace.h"
 #include "platform/writefailure.h"
 #include "tables/kumewidget.h"
 #include "tables/logtab.h"
@@ -264,7 +265,7 @@ bool _cl_editor::cl_fProjeKaydetDosya(const QString &fileName)
     // The tag list describes the project file beside it: it is written only
     // once that file is in place, so a failed save leaves both as they were.
     QString tagListError;
-    const QString tagList = _cl_projectFileName::cl_fTagList(fileName);
+    const QString tagList = _cl_projectFileName::cl_fTagList(LandingPlace::cl_fOf(fileName));
     if (!cl_vOperandManager->cl_fExportAddrTagLib(tagList, cl_oKonfig->cl_fCPUAyarDegeri2(),
                                                   cl_oKonfig->cl_fCPUAyarDegeri(), &tagListError))
         // The reason first, then the file: it lies beside the project, whose
@@ -300,7 +301,7 @@ bool _cl_editor::cl_fKopyaKaydet(const QString &fileName, _cl_checkedDataFile::P
     cl_vSaveErrorPath = fileName;
     _cl_checkedDataFile file;
     file.cl_fSetStepHook(cl_vCopyStepHook);
-    if (!file.cl_fOpen(fileName)) {
+    if (!file.cl_fOpen(fileName, placing)) {
         cl_vSaveError = file.cl_fErrorString();
         return false;
     }
@@ -341,7 +342,7 @@ void _cl_editor::cl_fCProgramKaydet()
 bool _cl_editor::cl_fYeniProje(const QString &fileName)
 {
     cl_oProjeKunyesi.cl_vDosyaYolu = fileName;
-    cl_oProjeKunyesi.cl_vProjeAdi = QFileInfo(fileName).baseName();
+    cl_oProjeKunyesi.cl_vProjeAdi = _cl_projectFileName::cl_fProjectName(fileName);
     // The project tab may have made the first page already; a project has
     // one main program.
     if (cl_oLayerList.isEmpty())

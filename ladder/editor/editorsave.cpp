@@ -15,6 +15,7 @@
 #include "link/pid/pid_main_widget.h"
 #include "link/watch/oprwatchtablo.h"
 #include "messages/mesaj_ana_widget.h"
+#include "platform/landingplace.h"
 #include "platform/writefailure.h"
 #include "tables/declgrid/lmdgrid.h"
 #include "tables/kumewidget.h"
@@ -129,7 +130,7 @@ _cl_editor::SaveResult _cl_editor::cl_fWriteOver(const QString &target, bool own
     // The save dialog asked about this very state, with the same note.
     const bool answered = !answeredDigest.isEmpty() && answeredDigest == replacing.cl_vNow.cl_vDigest;
     if (replacing.cl_vAsk) {
-        if (!answered && !_cl_saveFileDialog::cl_fAskReplace(this, {QDir::toNativeSeparators(target)},
+        if (!answered && !_cl_saveFileDialog::cl_fAskReplace(this, {LandingPlace::cl_fShown(target)},
                                                              replacing.cl_vNote)) {
             cl_vNotSavedReason =
                 tr("%1 dosyasının yerine yazılması istenmedi").arg(QDir::toNativeSeparators(target));
@@ -283,7 +284,7 @@ _cl_editor::SaveResult _cl_editor::cl_fSaveAs()
     // work builds on, as "Kaydet" checks it; any other file holds no state
     // the work builds on.
     const bool ownFile = cl_fIsOwnFile(chosen);
-    cl_oProjeKunyesi.cl_vProjeAdi = QFileInfo(chosen).baseName();
+    cl_oProjeKunyesi.cl_vProjeAdi = _cl_projectFileName::cl_fProjectName(chosen);
     cl_oProjeKunyesi.cl_vDosyaYolu = chosen;
     const SaveResult result =
         cl_fWriteOver(chosen, ownFile, answeredFile == cl_fFileKey(chosen) ? answeredDigest : QByteArray());
@@ -327,7 +328,7 @@ QStringList _cl_editor::cl_fStandingRefusals() const
 
 QString _cl_editor::cl_fSavedText(const QString &where) const
 {
-    const QString file = QDir::toNativeSeparators(where);
+    const QString file = LandingPlace::cl_fShown(where);
     QString text;
     if (cl_vTagListError.isEmpty())
         text = where.isEmpty() ? tr("Kaydedildi") : tr("Kaydedildi: %1").arg(file);
@@ -343,8 +344,8 @@ QString _cl_editor::cl_fSavedText(const QString &where) const
     if (!cl_vBackupReplacedOf.isEmpty())
         text += QStringLiteral("; ") +
                 tr("%1 başka bir proje dosyasının (%2) yedeğiydi; yerini bu projenin yedeği aldı")
-                    .arg(QFileInfo(_cl_checkedDataFile::cl_fBackupName(
-                                       where.isEmpty() ? cl_oProjeKunyesi.cl_vDosyaYolu : where))
+                    .arg(QFileInfo(_cl_checkedDataFile::cl_fBackupName(LandingPlace::cl_fOf(
+                                       where.isEmpty() ? cl_oProjeKunyesi.cl_vDosyaYolu : where)))
                              .fileName(),
                          QDir::toNativeSeparators(cl_vBackupReplacedOf));
     // What stands refused in a form is not in the file: each on a line of

@@ -171,6 +171,25 @@ bool _cl_editor::cl_fLadImportKontrol(const QString &fileName, _cl_ladFile *lad)
     }
     if (needed > freeSlots(cl_vOperandManager))
         return refuse(tr("Projede alt programın operandlarına yer yok, içeri aktarılmadı!"));
+    // The project's operand of a name serves the page in the file's stead:
+    // one of another type than a slot of the page reads keeps the
+    // sub-program out, its places named.
+    QStringList clashes;
+    for (const auto &operand : lad->cl_vOperands) {
+        if (isObjectState(*operand) || operand->cl_vDataType == QLatin1String("Sbt"))
+            continue;
+        const _cl_operandDataDeger *known = cl_vOperandManager->cl_fFindOperand(operand->cl_vName);
+        if (!known || known->cl_vDataType == operand->cl_vDataType)
+            continue;
+        const QStringList places = lad->cl_fPlacesRefusingType(operand->cl_vName, known->cl_vDataType);
+        if (!places.isEmpty())
+            clashes << tr("projenin %1 operandı %2 tipinde, dosyadaki %3 tipinde: %4")
+                           .arg(operand->cl_vName, known->cl_vDataType, operand->cl_vDataType,
+                                places.join(QStringLiteral("; ")));
+    }
+    if (!clashes.isEmpty())
+        return refuse(
+            tr("Alt program içeri aktarılmadı: %1 (%2).").arg(clashes.join(QStringLiteral("; ")), file));
     return false;
 }
 

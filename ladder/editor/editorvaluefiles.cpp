@@ -17,6 +17,7 @@
 #include "link/deviceobject.h"
 #include "link/linksettings.h"
 #include "link/pid/wpidtab.h"
+#include "platform/landingplace.h"
 #include "platform/writefailure.h"
 #include "tables/oprtablowidget.h"
 #include "tables/workbook/workbook.h"
@@ -349,12 +350,12 @@ void _cl_editor::cl_fWriteValueFile(const QHash<const _cl_operandDataDeger *, QS
     else if (!checksum.cl_fIsKnown())
         // The values are in the file; the program they belong to is not, so
         // reading it back will ask before it writes them.
-        emit cl_fUyar(tr("Dosya oluşturuldu: %1; dosyada programın sağlaması yok.")
-                              .arg(QDir::toNativeSeparators(path)) +
-                          QLatin1Char('\n') + checksum.cl_fUnreadableText(),
-                      cl_cBannerWarning);
+        emit cl_fUyar(
+            tr("Dosya oluşturuldu: %1; dosyada programın sağlaması yok.").arg(LandingPlace::cl_fShown(path)) +
+                QLatin1Char('\n') + checksum.cl_fUnreadableText(),
+            cl_cBannerWarning);
     else
-        emit cl_fUyar(tr("Dosya başarıyla oluşturuldu: %1").arg(QDir::toNativeSeparators(path)), 0);
+        emit cl_fUyar(tr("Dosya başarıyla oluşturuldu: %1").arg(LandingPlace::cl_fShown(path)), 0);
 }
 
 // ---- Workbook to controller --------------------------------------------------------------

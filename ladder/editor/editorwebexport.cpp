@@ -22,6 +22,7 @@
 #include "link/deviceobject.h"
 #include "platform/filemode.h"
 #include "platform/folderswap.h"
+#include "platform/landingplace.h"
 #include "platform/pageopener.h"
 #include "platform/safesavefile.h"
 #include "platform/systemreason.h"
@@ -560,8 +561,7 @@ void _cl_editor::cl_fHtmlCompile(bool server)
     if (!server) {
         // The user is told where the pages went, and when the desktop could
         // not open the first one, that the pages are there all the same.
-        const QString written =
-            tr("Web sayfaları oluşturuldu: %1").arg(QDir::toNativeSeparators(folder));
+        const QString written = tr("Web sayfaları oluşturuldu: %1").arg(LandingPlace::cl_fShown(folder));
         if (PageOpener::cl_fInstance()->cl_fOpen(firstPage))
             emit cl_fUyar(written, 0);
         else

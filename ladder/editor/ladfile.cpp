@@ -2,11 +2,15 @@
 
 #include "core/boundedfile.h"
 
+#include "core/commanddef.h"
 #include "core/globalenv.h"
 #include "core/logcategories.h"
 #include "core/operandmanager.h"
+#include "core/operandslottypes.h"
 #include "ladder/scene/clipboardtext.h"
+#include "ladder/scene/commandslotcheck.h"
 #include "ladder/scene/layer.h"
+#include "ladder/scene/object.h"
 #include "ladder/scene/offlinelayerhost.h"
 
 #include <QBuffer>
@@ -84,6 +88,7 @@ _cl_ladFile::Result _cl_ladFile::cl_fRead(const QString &fileName, const _cl_com
 {
     cl_vOperands.clear();
     cl_vPageRecord.clear();
+    cl_vSlotUses.clear();
     cl_vRefusal.clear();
     const Result header = cl_fReadHeader(fileName);
     if (header != Read)
@@ -152,7 +157,28 @@ bool _cl_ladFile::cl_fPageRecordReads(const _cl_commandLibrary *library)
         cl_fFail(Damaged, QStringLiteral("page record of another page"));
         return false;
     }
+    for (int item = 0; item < page.cl_fTableExtent(); ++item) {
+        const _cl_object *object = page.cl_fObject(item);
+        if (!object || !object->cl_vCommandDef || object->cl_fIsPageObject())
+            continue;
+        const auto &defs = object->cl_vCommandDef->cl_vOperandDefs;
+        for (int slot = 0; slot < object->cl_fSlotCount() && slot < defs.size(); ++slot) {
+            const QStringList types = _cl_operandSlotTypes::cl_fCommandSlot(defs.at(slot));
+            if (object->cl_fOperand(slot) && !types.isEmpty())
+                cl_vSlotUses.append({object->cl_fOperand(slot)->cl_vName,
+                                     _cl_commandSlotCheck::cl_fSlotPlace(&page, object, slot), types});
+        }
+    }
     return true;
+}
+
+QStringList _cl_ladFile::cl_fPlacesRefusingType(const QString &operand, const QString &typeName) const
+{
+    QStringList places;
+    for (const SlotUse &use : cl_vSlotUses)
+        if (use.cl_vOperand == operand && !use.cl_vTypes.contains(typeName))
+            places << _cl_operandSlotTypes::cl_fTakesOnly(use.cl_vPlace, use.cl_vTypes);
+    return places;
 }
 
 } // namespace lumera

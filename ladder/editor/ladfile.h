@@ -3,7 +3,9 @@
 #include "core/operanddatadeger.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -46,6 +48,20 @@ public:
     std::vector<std::unique_ptr<_cl_operandDataDeger>> cl_vOperands;
     // The page record, from its first byte to the end of the file.
     QByteArray cl_vPageRecord;
+    // Every slot of the page's commands that holds an operand of the file,
+    // with the types the slot reads: where an operand the project already
+    // has (and whose record serves the page) must be of a type the slot
+    // reads.
+    struct SlotUse
+    {
+        QString cl_vOperand;
+        QString cl_vPlace; // "Alt1 / satır 2 / Zaman rölesi, \"PT\""
+        QStringList cl_vTypes;
+    };
+    QList<SlotUse> cl_vSlotUses;
+    // The places of the page whose slot holds that operand and would not
+    // read it as that type, each with what it takes.
+    QStringList cl_fPlacesRefusingType(const QString &operand, const QString &typeName) const;
     // What made the file fail, for the debug output.
     QString cl_vWhy;
     // Why the file could not be opened, for the user (a folder, a device, a

@@ -89,8 +89,12 @@ void _cl_widgetLineEdit::cl_fRestyle(bool leaving)
     if (cl_vKind == NameField) {
         ok = kind != QLatin1String("error");
         cl_vHoldsNumber = kind == QLatin1String("number");
-        if (!ok)
+        if (!ok) {
             reason = cl_fNumberRefusal(text());
+        } else if (cl_vJudge) {
+            reason = cl_vJudge(text());
+            ok = reason.isEmpty();
+        }
     } else {
         if (cl_vJudge) {
             reason = cl_vJudge(text());

@@ -51,7 +51,8 @@ public:
     bool cl_vClosesForm = false;
     int cl_vKind = Plain;
     bool cl_vHoldsNumber = false;
-    // Judges a power-on field's text by the rule of the operand's type; the
+    // Judges a power-on field's text by the rule of the operand's type, or
+    // a name field's name (once it reads as one) by what the slot takes; the
     // reason it is refused, empty when it is taken.
     std::function<QString(const QString &)> cl_vJudge;
     // A hidden field whose typed keys this one takes (the pop-up's key

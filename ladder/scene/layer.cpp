@@ -8,6 +8,7 @@
 #include "core/logcategories.h"
 #include "core/objeproperties.h"
 #include "core/operandmanager.h"
+#include "ladder/scene/commandslotcheck.h"
 #include "ladder/scene/connector.h"
 #include "ladder/scene/cursor.h"
 #include "ladder/scene/etiketedit.h"
@@ -86,8 +87,6 @@ _cl_layer::_cl_layer(_cl_operandManager *operands, _cl_layerHost *host, const QR
     if (_cl_editorSignals *editor = cl_vHost ? cl_vHost->cl_fEditorSignals() : nullptr) {
         connect(editor, &_cl_editorSignals::cl_sLAyerSilinecek, this, &_cl_layer::cl_fEditorLayerSilinecek);
         connect(editor, &_cl_editorSignals::cl_fPIDUpdated, this, &_cl_layer::cl_fEditorPIDUpdated);
-        connect(editor, &_cl_editorSignals::cl_fOperandTipDegisti, this,
-                &_cl_layer::cl_fEditorOperandTipDegisti);
     }
 }
 
@@ -297,16 +296,6 @@ void _cl_layer::cl_fEditorPIDUpdated()
     for (_cl_object *object : qAsConst(cl_vObjects)) {
         if (object)
             object->cl_fPIDadlarGuncelle();
-    }
-}
-
-void _cl_layer::cl_fEditorOperandTipDegisti()
-{
-    // Any operand of a kept page may no longer fit its slot.
-    cl_fNeedItems();
-    for (_cl_object *object : qAsConst(cl_vObjects)) {
-        if (object)
-            object->cl_fDatapointertipdegistiCheckEt();
     }
 }
 
@@ -767,6 +756,33 @@ void _cl_layer::cl_fTallyUses(_cl_operandUses &uses)
     }
     if (cl_vPageProperties)
         cl_vPageProperties->cl_fTallyOperands(uses);
+}
+
+void _cl_layer::cl_fPlacesRefusingType(const _cl_operandDataDeger *operand, const QString &typeName,
+                                       QStringList *places)
+{
+    if (!operand)
+        return;
+    // A kept page names its operands by slot; a call's bindings are the
+    // manager's, by the call's item number. (A page kept as its record is a
+    // ladder page: page objects' pages are read in full.)
+    if (cl_vPending && !cl_vPending->cl_fUsesSlot(operand->cl_vSlot) &&
+        !cl_vPending->cl_fHoldsCommand(cl_cCallWithParametersCommand))
+        return;
+    cl_fEnsureBuilt();
+    for (const _cl_object *object : qAsConst(cl_vObjects)) {
+        if (!object)
+            continue;
+        _cl_commandSlotCheck::cl_fPlacesRefusingType(this, object, operand, typeName, places);
+        // A panel object reads its variable as its kind reads it.
+        if (object->cl_vProperties)
+            object->cl_vProperties->cl_fPlacesRefusingType(
+                tr("%1 / \"%2\" nesnesi")
+                    .arg(cl_vName, object->cl_vProperties->cl_fGetValue(QStringLiteral("Obje_tipad"))),
+                operand->cl_vName, typeName, places);
+    }
+    if (cl_vPageProperties)
+        cl_vPageProperties->cl_fPlacesRefusingType(cl_vName, operand->cl_vName, typeName, places);
 }
 
 int _cl_layer::cl_fTakeLostOperands()

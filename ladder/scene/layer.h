@@ -325,6 +325,12 @@ public:
     // The slots emptied by a deletion take an operand of the name and type
     // they lost, where the manager has one again; the number filled.
     int cl_fTakeLostOperands();
+    // Adds the places of the page's commands that hold the operand and would
+    // not read it as that type (_cl_commandSlotCheck), and the operand cells
+    // of its page objects that would not (a panel variable). A page kept as
+    // its record is built first when it may hold the operand.
+    void cl_fPlacesRefusingType(const _cl_operandDataDeger *operand, const QString &typeName,
+                                QStringList *places);
     // The scene's own item queries, gated like the tables' accessors: a page
     // kept as its record is built before anyone looks at its items. Nothing
     // is selected on a page not built yet, so asking for the selection
@@ -523,7 +529,6 @@ private slots:
     void cl_fOperandAdDegisecek(QString eskiad, QString yeniad);
     void cl_fEditorLayerSilinecek(QString layerad);
     void cl_fEditorPIDUpdated();
-    void cl_fEditorOperandTipDegisti();
 
 private:
     friend class _cl_layerRecordReader;

@@ -28,8 +28,6 @@ signals:
     void cl_sLAyerSilinecek(QString layerad);
     // The set of PID blocks or their names changed.
     void cl_fPIDUpdated();
-    // The operand grid changed an operand's data type.
-    void cl_fOperandTipDegisti();
 };
 
 // What the operand-group page tells the C generation about one group.

@@ -589,24 +589,6 @@ void _cl_object::cl_sDataPointerSilindi(_cl_operandDataDeger *Silinenpointer)
     update();
 }
 
-void _cl_object::cl_fDatapointertipdegistiCheckEt()
-{
-    bool emptied = false;
-    const auto &defs = cl_vCommandDef->cl_vOperandDefs;
-    for (int i = 0; i < cl_vOperands.size() && i < defs.size(); ++i) {
-        const _cl_commandOperandDef &def = defs.at(i);
-        const _cl_operandDataDeger *operand = cl_vOperands.at(i);
-        if (!operand || !def.cl_vVisible || def.cl_vKind != 2)
-            continue;
-        if (!def.cl_vItemNames.contains(operand->cl_vDataType)) {
-            cl_vOperands[i] = nullptr;
-            emptied = true;
-        }
-    }
-    if (emptied)
-        update();
-}
-
 void _cl_object::cl_fEditorLayerSilinecek(QString layerad)
 {
     if (cl_vCommandIndex != cl_cCallCommand && cl_vCommandIndex != cl_cScreenCommand &&

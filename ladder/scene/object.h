@@ -29,7 +29,7 @@ class _cl_streamBuffer;
 // page object, which carries a property bag). Built from the command-library
 // entry of its command index, it holds one operand pointer per operand slot of
 // that entry, keeps its position on the ladder grid, writes and reads its
-// record, answers operand deletions and type changes, and gives the build the
+// record, answers operand deletions, and gives the build the
 // C text of the entry's twelve templates with its operands filled in.
 class _cl_object : public QGraphicsObject
 {
@@ -257,7 +257,6 @@ public slots:
     void cl_sDataPointerSilindi(lumera::_cl_operandDataDeger *Silinenpointer);
     void cl_fSetEskiPoz();
     void cl_fSuAnkiPozMusaitmiCheckEt();
-    void cl_fDatapointertipdegistiCheckEt();
     void cl_fEditorLayerSilinecek(QString layerad);
     void cl_fPIDadlarGuncelle();
     void cl_fSureDoldu();

@@ -266,6 +266,16 @@ _cl_wPIDTab::_cl_wPIDTab(_cl_operandManager *operandManager, int pidNo, QWidget 
                     for (const _cl_operandDataDeger *bound : qAsConst(cl_oRowOperand))
                         uses->cl_fAdd(bound);
                 });
+        // The block reads each row's operand as the row's type.
+        connect(cl_oOperandManager, &_cl_operandManager::cl_sPlacesRefusingType, this,
+                [this](_cl_operandDataDeger *operand, const QString &typeName, QStringList *places) {
+                    for (auto it = cl_oRowOperand.cbegin(); it != cl_oRowOperand.cend(); ++it) {
+                        const QStringList types = cl_fRowTypes(it.key());
+                        if (it.value() == operand && !types.isEmpty() && !types.contains(typeName))
+                            *places << _cl_operandSlotTypes::cl_fTakesOnly(
+                                tr("%1, \"%2\" satırı").arg(cl_vName, cl_fRowLabel(it.key())), types);
+                    }
+                });
     }
 
     // 5.

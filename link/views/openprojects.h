@@ -29,6 +29,10 @@ public:
     // reason in `error`.
     virtual bool cl_fKeepReplaced(const QString &path, const QByteArray &bytes, QString *keptAt,
                                   QString *error) = 0;
+    // The folder the window's file choosers start in ("Aç", "Yeni"): a
+    // card's choosers open there, and a name typed into a card's path field
+    // is taken in it. Empty when the window keeps none.
+    virtual QString cl_fProjectsFolder() const { return QString(); }
 };
 
 } // namespace lumera

@@ -524,11 +524,11 @@ void _plc_item::cl_sEditorCihazStatusChanged(DeviceStatus status)
     // answer) is not that command's outcome: its own reply tells it.
     const bool commandOut = device && device->cl_fRunCommandOut();
     // Why the command failed, as the notice's second line.
-    const auto reason = [device] { return device ? device->cl_vFailureReason.toHtmlEscaped() : QString(); };
+    const auto reason = [device] { return device ? cl_fAsMarkup(device->cl_vFailureReason) : QString(); };
     const auto reasonAndStateReadAgain = [device, &reason] {
         if (!device || device->cl_vStateReadAgain.isEmpty())
             return reason();
-        return reason() + QStringLiteral("<br/>") + device->cl_vStateReadAgain.toHtmlEscaped();
+        return reason() + QStringLiteral("<br/>") + cl_fAsMarkup(device->cl_vStateReadAgain);
     };
     // What a run or stop whose answer was lost did, as the state read again
     // shows it; a refusal, or a link lost under it, is a command not done.
@@ -635,7 +635,7 @@ void _plc_item::cl_sEditorCihazStatusChanged(DeviceStatus status)
         if (cl_vPending == 3 || mine) {
             // A download that stopped on this computer says why; a firmware
             // update of this card whose data connection did not open ends here too.
-            const QString reason = device ? device->cl_vFailureReason.toHtmlEscaped() : QString();
+            const QString reason = device ? cl_fAsMarkup(device->cl_vFailureReason) : QString();
             const bool package = cl_vPending == 3;
             if (package)
                 cl_vPending = 0;
@@ -647,7 +647,7 @@ void _plc_item::cl_sEditorCihazStatusChanged(DeviceStatus status)
             cl_vPending = 0;
             // The memory reset the download asked for and did not get is
             // told, with the program that went in.
-            const QString notReset = device ? device->cl_vMemoryNotReset.toHtmlEscaped() : QString();
+            const QString notReset = device ? cl_fAsMarkup(device->cl_vMemoryNotReset) : QString();
             if (notReset.isEmpty())
                 back(3, green(tr("Program yüklendi.")));
             else
@@ -662,7 +662,7 @@ void _plc_item::cl_sEditorCihazStatusChanged(DeviceStatus status)
         // card says so, why, and what the controller holds.
         if (cl_vPending == 3) {
             cl_vPending = 0;
-            QString second = device ? device->cl_vFailureReason.toHtmlEscaped() : QString();
+            QString second = device ? cl_fAsMarkup(device->cl_vFailureReason) : QString();
             if (!second.isEmpty())
                 second += QStringLiteral("<br/>");
             second += tr("Program yüklendi; PLC'de bu projenin kopyası yok.");
@@ -677,7 +677,7 @@ void _plc_item::cl_sEditorCihazStatusChanged(DeviceStatus status)
         // Every way an upload ends without a project says why.
         if (myUpload) {
             cl_vUploadRunning = false;
-            const QString reason = device ? device->cl_vFailureReason.toHtmlEscaped() : QString();
+            const QString reason = device ? cl_fAsMarkup(device->cl_vFailureReason) : QString();
             // A cancel only when the user stopped it; a link that dropped or
             // a controller that fell silent is a restore that failed.
             const QString headline = device && device->cl_vStopRequested ? tr("Geri yükleme iptal edilmiş!")
@@ -695,7 +695,7 @@ void _plc_item::cl_sEditorCihazStatusChanged(DeviceStatus status)
                 cl_fShowOutcome([this] { cl_oPager->cl_fGoToRoot(); });
             } else {
                 const QString second =
-                    tr("dosyanın önceki hali saklandı: %1").arg(QDir::toNativeSeparators(kept)).toHtmlEscaped();
+                    cl_fAsMarkup(tr("dosyanın önceki hali saklandı: %1").arg(QDir::toNativeSeparators(kept)));
                 cl_fShowOutcome([this, second] {
                     cl_oPager->cl_vBackSteps = -1;
                     cl_oPager->cl_fShowNotice(tr("Geri yükleme OK"), 0, second);
@@ -765,7 +765,7 @@ void _plc_item::cl_sEditorCihazStatusChanged(DeviceStatus status)
     case cl_eFirmwareNotLoaded:
         if (mine)
             cl_fFailed(tr("Firmware yüklenemedi!"),
-                       device ? device->cl_vFailureReason.toHtmlEscaped() : QString());
+                       device ? cl_fAsMarkup(device->cl_vFailureReason) : QString());
         break;
     case cl_eBootloaderLoaded:
         if (mine)
@@ -782,7 +782,7 @@ void _plc_item::cl_sEditorCihazStatusChanged(DeviceStatus status)
     case cl_eBootloaderNotLoaded:
         if (mine)
             cl_fFailed(tr("Bootloader yüklenemedi!"),
-                       device ? device->cl_vFailureReason.toHtmlEscaped() : QString());
+                       device ? cl_fAsMarkup(device->cl_vFailureReason) : QString());
         break;
     case cl_eLogicLoading:
         f.label_41->setText(tr("Program yükleniyor.."));
@@ -858,7 +858,7 @@ void _plc_item::cl_sEditorCihazStatusChanged(DeviceStatus status)
         if (cl_vPending == 3) {
             cl_vPending = 0;
             // Missing or damaged: the second line says which.
-            const QString reason = device ? device->cl_vFailureReason.toHtmlEscaped() : QString();
+            const QString reason = device ? cl_fAsMarkup(device->cl_vFailureReason) : QString();
             back(3, [this, reason] {
                 cl_oPager->cl_fShowNotice(tr("Bu dosya bulunamıyor?! Lütfen tekrar deneyiniz."), 1, reason);
             });
@@ -877,7 +877,7 @@ void _plc_item::cl_fTellUploadedCopy(const QString &headline, const QString &sec
         if (!cl_oDevice || cl_oDevice->cl_fProgramMark() != programMark)
             return;
         cl_oPager->cl_vBackSteps = -1;
-        cl_oPager->cl_fShowNotice(headline, 1, second.toHtmlEscaped());
+        cl_oPager->cl_fShowNotice(headline, 1, cl_fAsMarkup(second));
         cl_vCopyNotice = cl_oPager->cl_fNoticeLabel()->text();
         cl_vCopyNoticeMark = programMark;
     });
@@ -1143,7 +1143,7 @@ void _plc_item::cl_fSendRunCommand(bool run, quint8 &request)
     // A console that is not logged in takes no command: nothing goes, and no
     // request is left for a later run state to answer.
     if (!device || !device->cl_vConnected) {
-        cl_fRed(notDone, _cl_DeviceObject::cl_fNoConsoleText().toHtmlEscaped());
+        cl_fRed(notDone, cl_fAsMarkup(_cl_DeviceObject::cl_fNoConsoleText()));
         return;
     }
     request = 1;
@@ -1159,7 +1159,7 @@ void _plc_item::cl_fSendRunCommand(bool run, quint8 &request)
         const _cl_DeviceObject *still = cl_oDevice;
         const QString reason = still && !still->cl_vFailureReason.isEmpty() ? still->cl_vFailureReason
                                                                               : _cl_DeviceObject::cl_fNoConsoleText();
-        cl_fRed(notDone, reason.toHtmlEscaped());
+        cl_fRed(notDone, cl_fAsMarkup(reason));
     }
 }
 
@@ -1201,6 +1201,7 @@ void _plc_item::on_toolButton_9_clicked()
 
 void _plc_item::on_toolButton_3_clicked()
 {
+    cl_fShowFilesFolder();
     cl_oPager->cl_fShowPage(tr("Upload ayarlar"));
 }
 
@@ -1211,8 +1212,10 @@ void _plc_item::on_toolButton_clicked()
         cl_oPager->cl_fShowPage(tr("Statik IP"));
     else if (text == tr("WQD Ayar"))
         cl_oPager->cl_fShowPage(tr("WQD Ayar"));
-    else if (text == tr("Program\nYükle"))
+    else if (text == tr("Program\nYükle")) {
+        cl_fShowFilesFolder();
         cl_oPager->cl_fShowPage(tr("Program yükle"));
+    }
 }
 
 void _plc_item::on_pushButton_13_clicked()

@@ -243,6 +243,11 @@ private:
     // known whether its run or stop was done: the notice says it now.
     void cl_fStateKnownAfterAll(bool running);
     QString cl_fChoose(const QString &folder, const QString &filter, bool save);
+    // The folder the card's path fields take a name in and its choosers open
+    // in: the window's projects' folder, else the user's home.
+    QString cl_fFilesFolder() const;
+    // Shows that folder in the path fields while they are empty.
+    void cl_fShowFilesFolder();
 
     Ui::_plc_item *cl_oForm = nullptr;
     _cl_pager *cl_oPager = nullptr;

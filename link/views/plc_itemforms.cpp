@@ -13,15 +13,21 @@
 #include "core/refusedmark.h"
 #include "core/savefiledialog.h"
 #include "core/serveraddresstext.h"
+#include "core/shownastext.h"
+#include "core/typedpath.h"
 #include "link/deviceobject.h"
 #include "link/firmwareimagecheck.h"
 #include "link/views/openprojects.h"
 #include "link/views/pager.h"
 #include "link/views/plc_item.h"
+#include "platform/landingplace.h"
 #include "ui_plc_item.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPalette>
 #include <QPointer>
 #include <QRegularExpression>
 
@@ -267,7 +273,7 @@ void _plc_item::cl_fReadNetSettings()
             failed = asked->cl_vFailureReason;
     });
     if (alive && ran && !failed.isEmpty())
-        cl_fRed(tr("IP ayarları okunamadı!"), failed.toHtmlEscaped());
+        cl_fRed(tr("IP ayarları okunamadı!"), cl_fAsMarkup(failed));
 }
 
 // Fixed address and remote access.
@@ -387,9 +393,10 @@ void _plc_item::cl_fRedForFields(const QList<Refused> &refused, bool refresh)
         }
         _cl_refusedMark::cl_fMark(field, each.cl_vReason);
         if (&each != &refused.first())
-            others << each.cl_vReason;
+            others << cl_fAsMarkup(each.cl_vReason);
     }
-    cl_fRed(refused.first().cl_vReason, others.join(QStringLiteral("<br/>")));
+    // A reason may quote what was typed (a path): shown as it stands.
+    cl_fRed(cl_fAsMarkup(refused.first().cl_vReason), others.join(QStringLiteral("<br/>")));
 }
 
 // Clock.
@@ -557,7 +564,7 @@ _plc_item::UpdateFile _plc_item::cl_fCheckUpdateFile(const QString &path, bool f
         QByteArray image;
         QString reason;
         if (!BoundedFile::cl_fRead(path, BoundedFile::Kind::ProgramImage, &image, &reason)) {
-            cl_fRed(tr("Dosya okunamadı!"), (fileName + QStringLiteral(": ") + reason).toHtmlEscaped());
+            cl_fRed(tr("Dosya okunamadı!"), cl_fAsMarkup(fileName + QStringLiteral(": ") + reason));
             return true;
         }
         const QString problem = FirmwareImageCheck::cl_fImageProblem(image, firmware, version);
@@ -565,7 +572,7 @@ _plc_item::UpdateFile _plc_item::cl_fCheckUpdateFile(const QString &path, bool f
             return false;
         cl_fRed(firmware ? tr("Dosya bu cihazın firmware imajı değil!")
                          : tr("Dosya bu cihazın bootloader imajı değil!"),
-                (fileName + QStringLiteral(": ") + problem).toHtmlEscaped());
+                cl_fAsMarkup(fileName + QStringLiteral(": ") + problem));
         return true;
     };
     if (imageRefused())
@@ -609,18 +616,56 @@ _plc_item::UpdateFile _plc_item::cl_fCheckUpdateFile(const QString &path, bool f
 
 // Package download and project upload.
 
+QString _plc_item::cl_fFilesFolder() const
+{
+    const QString folder = cl_oOpenProjects ? cl_oOpenProjects->cl_fProjectsFolder() : QString();
+    return QDir::cleanPath(!folder.isEmpty() && QFileInfo(folder).isDir()
+                               ? QFileInfo(folder).absoluteFilePath()
+                               : QDir::homePath());
+}
+
+void _plc_item::cl_fShowFilesFolder()
+{
+    // The folder a name typed here lands in, in sight before it is typed.
+    const QString shown = QDir::toNativeSeparators(cl_fFilesFolder() + QLatin1Char('/'));
+    for (QLineEdit *field : {cl_oForm->lineEdit_17, cl_oForm->lineEdit_19}) {
+        // A hint, not a value: drawn at half the strength of what is typed
+        // (a theme's sheet gives the hint the text's own colour).
+        field->ensurePolished();
+        QPalette palette = field->palette();
+        QColor hint = palette.color(QPalette::Text);
+        hint.setAlpha(hint.alpha() / 2);
+        palette.setColor(QPalette::PlaceholderText, hint);
+        field->setPalette(palette);
+        field->setPlaceholderText(shown);
+        field->setToolTip(
+            tr("Yalnız bir ad ya da göreli bir yol yazılırsa dosya bu klasörde olur: %1").arg(shown));
+    }
+}
+
 void _plc_item::cl_fChoosePackage()
 {
     cl_oForm->progressBar_3->setValue(0);
-    const QString path = cl_fChoose(QString(), tr("KYB PLC derlenmiş dosyaları (*.lin)"), false);
+    const QString path = cl_fChoose(cl_fFilesFolder(), tr("KYB PLC derlenmiş dosyaları (*.lin)"), false);
     if (!path.isEmpty())
         cl_oForm->lineEdit_19->setText(path);
 }
 
 void _plc_item::cl_fPackageContinue()
 {
-    if (cl_oForm->lineEdit_19->text().isEmpty())
+    QLineEdit *field = cl_oForm->lineEdit_19;
+    if (field->text().isEmpty())
         return cl_fRed(tr("Dosya yolu ve adını giriniz"));
+    // A path typed here names the file as the chooser beside it would, and
+    // the field shows which file that is.
+    QString refusal;
+    const QString path = _cl_typedPath::cl_fResolve(field->text(), cl_fFilesFolder(),
+                                                    tr("KYB PLC derlenmiş dosyaları (*.lin)"),
+                                                    _cl_typedPath::Use::Read, &refusal);
+    if (path.isEmpty())
+        return cl_fRedForFields({{field, refusal}}, false);
+    _cl_refusedMark::cl_fClear(field);
+    field->setText(QDir::toNativeSeparators(path));
     if (cl_fRefusedAsBusy())
         return;
     cl_vPending = 2;
@@ -679,7 +724,7 @@ void _plc_item::cl_fChooseUploadTarget()
 {
     cl_vNotedFile.clear();
     cl_vNotedDigest.clear();
-    const QString path = cl_fChoose(QString(), tr("KYB PLC dosyaları (*.zpr)"), true);
+    const QString path = cl_fChoose(cl_fFilesFolder(), tr("KYB PLC dosyaları (*.zpr)"), true);
     // What the dialog's question named holds for the file chosen, in the
     // state it was asked about.
     const QString noted = std::exchange(cl_vNotedFile, QString());
@@ -713,14 +758,26 @@ QString _plc_item::cl_fUploadReplaceNote(const _cl_projectFileState &now) const
 
 void _plc_item::cl_fUploadContinue()
 {
-    const QString path = cl_oForm->lineEdit_17->text();
-    if (path.isEmpty())
+    QLineEdit *field = cl_oForm->lineEdit_17;
+    if (field->text().isEmpty())
         return cl_fRed(tr("Dosya yolu ve adını giriniz"));
+    // A path typed here is the file the chooser beside it would have named:
+    // in the folder the field shows, with the projects' extension. The
+    // field then shows the whole path the upload writes.
+    QString refusal;
+    const QString path =
+        _cl_typedPath::cl_fResolve(field->text(), cl_fFilesFolder(), tr("KYB PLC dosyaları (*.zpr)"),
+                                   _cl_typedPath::Use::Write, &refusal);
+    if (path.isEmpty())
+        return cl_fRedForFields({{field, refusal}}, false);
+    _cl_refusedMark::cl_fClear(field);
+    if (QDir::toNativeSeparators(path) != field->text())
+        field->setText(QDir::toNativeSeparators(path));
     // A path typed (or a system dialog's answer) may name a project the
     // files saved beside it cannot be named after.
     const QString tooLong = _cl_projectFileName::cl_fRefusal(path);
     if (!tooLong.isEmpty())
-        return cl_fRed(tr("Geri yükleme yapılamadı!"), tooLong.toHtmlEscaped());
+        return cl_fRed(tr("Geri yükleme yapılamadı!"), cl_fAsMarkup(tooLong));
     if (cl_fRefusedAsBusy())
         return;
     // The dialog's answer holds for this upload only: another one onto the
@@ -729,7 +786,7 @@ void _plc_item::cl_fUploadContinue()
     const QByteArray confirmedState = std::exchange(cl_vConfirmedDigest, QByteArray());
     cl_vConfirmedTarget.clear();
     const QFileInfo target(path);
-    if (target.exists() && !target.isDir()) {
+    if ((target.exists() || LandingPlace::cl_fIsLink(path)) && !target.isDir()) {
         // The controller's copy replaces the file whole: a path typed here
         // gets the question the save dialog asks, and a project open in the
         // program is named, since its tab must give way to the upload. A
@@ -746,9 +803,8 @@ void _plc_item::cl_fUploadContinue()
                 note << cl_fUploadReplaceNote(now);
             if (open)
                 note << tr("Bu proje açık: sekmesi kapatılacak, yüklenen proje onun yerine açılacak.");
-            if (!_cl_saveFileDialog::cl_fAskReplace(this,
-                                                    {QDir::toNativeSeparators(target.absoluteFilePath())},
-                                                    note.join(QLatin1Char('\n'))))
+            if (!_cl_saveFileDialog::cl_fAskReplace(
+                    this, {LandingPlace::cl_fShown(target.absoluteFilePath())}, note.join(QLatin1Char('\n'))))
                 return;
         }
         if (open) {

@@ -248,7 +248,7 @@ void _cl_plcinfo::cl_fSetScanFrequency(const QString &text)
 void _cl_plcinfo::cl_fLogMessage(const QString &text)
 {
     const QString entry = cl_vClock().toString(QStringLiteral("hh:mm:ss")).toHtmlEscaped() +
-                          QStringLiteral("> ") + text.toHtmlEscaped() + QStringLiteral("<br>");
+                          QStringLiteral("> ") + cl_fAsMarkup(text) + QStringLiteral("<br>");
     cl_vLogHtml = entry + cl_vLogHtml;
     cl_oForm->textBrowser->setHtml(cl_vLogHtml);
 }
@@ -261,7 +261,7 @@ void _cl_plcinfo::cl_fLogOutcome(const QString &text)
     // The newest entries, each "hh:mm:ss> text".
     const QStringList recent = cl_vLogHtml.split(QStringLiteral("<br>"), Qt::SkipEmptyParts).mid(0, 8);
     const auto said = [&recent](const QString &line) {
-        const QString entry = QStringLiteral("> ") + line.trimmed().toHtmlEscaped();
+        const QString entry = QStringLiteral("> ") + cl_fAsMarkup(line.trimmed());
         return std::any_of(recent.cbegin(), recent.cend(),
                            [&entry](const QString &logged) { return logged.endsWith(entry); });
     };

@@ -202,6 +202,15 @@ void _cl_rowtabloWidgetitem::cl_fCombodegisti()
     if (!operand)
         return;
     const QString picked = cl_wType->cl_fText();
+    // A place that holds the operand and would not read it as the new type
+    // keeps its type: the combo shows it again, and says why.
+    const QString refusal = cl_oManager->cl_fRetypeRefusal(operand, picked);
+    if (!refusal.isEmpty()) {
+        cl_wType->cl_fSetText(operand->cl_vDataType);
+        _cl_refusedMark::cl_fMark(cl_wType, refusal);
+        return;
+    }
+    _cl_refusedMark::cl_fClear(cl_wType);
     // A value that fitted the old type may not fit the new one.
     _cl_refusedMark::cl_fClear(cl_wPowerOn);
     cl_wPowerOn->setText(QStringLiteral("0"));

@@ -8,6 +8,7 @@
 
 #include "platform/filemode.h"
 #include "platform/heldtemporary.h"
+#include "platform/safesavefile.h"
 #include "platform/systemreason.h"
 #include "platform/writefailure.h"
 
@@ -56,14 +57,20 @@ bool _cl_workbook::cl_fSaveAs(const QString &path)
                                                                   : SystemReason::cl_fText(ENOENT));
         return false;
     }
-    // Beside the target, so that the rename below stays on one file system,
+    // Where the bytes land, as for every writer: a link is written through
+    // to its file, a file that may not be written is refused.
+    QString createError;
+    const QString landing = SafeSaveFile::cl_fFinalName(path, SafeSaveFile::Placing::Replace, &createError);
+    if (landing.isEmpty() || !(createError = SafeSaveFile::cl_fNameRefusal(landing)).isEmpty()) {
+        cl_fFail(path, createError);
+        return false;
+    }
+    // Beside that file, so that the rename below stays on one file system,
     // under the held temporaries' form; what killed saves of this workbook
     // left there goes first.
     HeldTemporary held;
-    QString createError;
-    if (!held.cl_fCreateBeside(
-            target.absoluteFilePath(),
-            FileMode::cl_fCreationMode(target.absoluteFilePath(), FileMode::Kind::Ordinary), &createError)) {
+    if (!held.cl_fCreateBeside(landing, FileMode::cl_fCreationMode(landing, FileMode::Kind::Ordinary),
+                               &createError)) {
         cl_fFail(path, createError);
         return false;
     }
@@ -119,13 +126,12 @@ bool _cl_workbook::cl_fSaveAs(const QString &path)
     // The workbook is the user's document: it keeps the mode of the file it
     // replaces, and a new one has what the library gave it under the umask.
     QString modeError;
-    if (!FileMode::cl_fApply(held.cl_fHandle(), target.absoluteFilePath(), FileMode::Kind::Ordinary,
-                             &modeError)) {
+    if (!FileMode::cl_fApply(held.cl_fHandle(), landing, FileMode::Kind::Ordinary, &modeError)) {
         cl_fFail(path, modeError);
         return false;
     }
     QString placeError;
-    if (!held.cl_fPutInPlace(target.absoluteFilePath(), &placeError)) {
+    if (!held.cl_fPutInPlace(landing, &placeError)) {
         cl_fFail(path, placeError);
         return false;
     }

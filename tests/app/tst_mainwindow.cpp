@@ -19,6 +19,7 @@
 #include "link/views/plc_item.h"
 #include "link/views/plcinfo.h"
 #include "platform/filenamelength.h"
+#include "platform/safesavefile.h"
 #include "platform/singleinstancesegment.h"
 #include "platform/systemreason.h"
 #include "tables/oprtablowidget.h"
@@ -206,6 +207,7 @@ private slots:
     void operandFileAsksAboutItsWorkbookToo();
     void projectSaveKeepsTheFilesMode_data();
     void projectSaveKeepsTheFilesMode();
+    void aBannerShowsANameWithItsSpaces();
     void aSaveOnAFullDiskGivesTheReason_data();
     void aSaveOnAFullDiskGivesTheReason();
     void quitting_data();
@@ -955,7 +957,9 @@ void TestMainWindow::aLongNamedProjectsSaveShowsWhyItsListWasNotWritten()
         QVERIFY(_cl_checkedDataFile::cl_fVerify(path));
         QVERIFY(!QFileInfo::exists(path + QStringLiteral(".csv")));
         f.finishBanner();
-        const QString reason = SystemReason::cl_fText(ENAMETOOLONG);
+        // The list's name and the longest one the folder takes for it.
+        const QString reason = SafeSaveFile::cl_fNameRefusal(path + QStringLiteral(".csv"));
+        QVERIFY(reason.contains(QString::number(FileNameLength::cl_fLongest(folder) - 18)));
         const QString told = bannerPlainText(f.window.get());
         QVERIFY2(told.contains(QStringLiteral("adres listesi yazılamadı: ") + reason + QStringLiteral(" (") +
                                QFileInfo(path).fileName() + QStringLiteral(".csv)")),
@@ -1495,6 +1499,27 @@ void TestMainWindow::aSaveOnAFullDiskGivesTheReason_data()
     QTest::newRow("one byte") << 1;
     QTest::newRow("4096 bytes") << 4096;
     QTest::newRow("more than a write buffer") << 20000;
+}
+
+// A project whose name holds two spaces one after another, and one at its
+// start: Ctrl+S, and the banner shows its name with every space it has, as
+// the file's name is, not the one space markup makes of a run.
+void TestMainWindow::aBannerShowsANameWithItsSpaces()
+{
+    MainWindowFixture f(QSize(1024, 700));
+    f.window->cl_vBannerTimeMs = 3600000;
+    _cl_LadderProjeTabItem *pump = f.newQuietProject(QStringLiteral(" Pompa  iki"));
+    QVERIFY(pump);
+    const QString path = f.projectPath(QStringLiteral(" Pompa  iki"));
+    _cl_editor *editor = pump->cl_fEditor();
+    editProject(pump);
+    f.finishBanner();
+    pressCtrlS(editor);
+    f.finishBanner();
+    // What the banner lays out, a space that may not break shown as a space.
+    const QString shown = bannerPlainText(f.window.get()).replace(QChar::Nbsp, QLatin1Char(' '));
+    QCOMPARE(shown, QStringLiteral("Kaydedildi: ") + QDir::toNativeSeparators(path));
+    QVERIFY(shown.contains(QStringLiteral("/ Pompa  iki/ Pompa  iki.zpr")));
 }
 
 // A save on a disk with a little room fails whole; the red banner gives the

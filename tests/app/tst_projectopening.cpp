@@ -20,6 +20,7 @@
 #include "core/operandmanager.h"
 #include "core/projectfilestate.h"
 #include "core/projectsettings.h"
+#include "core/refusedmark.h"
 #include "hardware/cpu/cpusiniflari.h"
 #include "hardware/otumkonfig.h"
 #include "hmi/panel/hmicompiler.h"
@@ -47,12 +48,14 @@
 #include "messages/mesajwidget.h"
 #include "messages/satr.h"
 #include "platform/singleinstancesegment.h"
+#include "platform/systemreason.h"
 #include "tables/kumepage.h"
 #include "tables/kumewidget.h"
 #include "tests/app/applinks.h"
 #include "tests/app/mainwindowfixture.h"
 #include "tests/app/projectopeninghelpers.h"
 #include "tests/app/recoverywindowuser.h"
+#include "tests/app/savedialoguser.h"
 #include "tests/link/linkpeers.h"
 #include "tests/support/boundedchild.h"
 #include "tests/support/editorpages.h"
@@ -95,7 +98,9 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <memory>
 
 using namespace lumera;
 using namespace lumera::test;
@@ -326,6 +331,8 @@ private slots:
     void aRecoveredProjectSavedAfterTheSessionAskedKeepsItsSave();
     void newProject_data();
     void newProject();
+    void aNewProjectIsNamedAsItsFileAndLeavesNothingWhenRefused_data();
+    void aNewProjectIsNamedAsItsFileAndLeavesNothingWhenRefused();
     void aPageShownLaterHasItsRungsAndKeepsItsEdits();
     void theFirstPageIsThereAtOnceWhenAProjectOpens();
     void theOtherPagesAreBuiltWhileTheUserWorks();
@@ -346,6 +353,8 @@ private slots:
     void deletingAPageWithRungsAsksFirst();
     void anUploadAsksBeforeReplacingAProject_data();
     void anUploadAsksBeforeReplacingAProject();
+    void aTypedUploadPathLandsInTheFolderTheFormShows_data();
+    void aTypedUploadPathLandsInTheFolderTheFormShows();
     void aFailedUploadGivesTheProjectItsTabBack();
     void anUploadedProjectTakesThePicturesTheControllerGave();
     void aPictureThatCannotBeDrawnLeavesTheProjectOpen_data();
@@ -586,7 +595,7 @@ void TestProjectOpening::everyOpeningKeepsItsWork_data()
         {QStringLiteral("its file"), QStringLiteral("beside")},
         {QStringLiteral("its recovery copy"), QStringLiteral("itself")},
         {QStringLiteral("an upload"), QStringLiteral("beside")},
-        {QStringLiteral("a new project whose file could not be written"), QStringLiteral("folder")},
+        {QStringLiteral("a new project whose file was removed since"), QStringLiteral("folder")},
         {QStringLiteral("an older version's backup"), QStringLiteral("beside")},
         {QStringLiteral("a tab behind another"), QStringLiteral("beside")},
         {QStringLiteral("its file, a copy kept beside it for later"), QStringLiteral("folder")},
@@ -680,17 +689,15 @@ void TestProjectOpening::everyOpeningKeepsItsWork()
         card->cl_vUploadPath = path;
         emit card->cl_fUploadOK(card);
         tab = f->window->cl_fTabItems().value(0);
-    } else if (opening == QStringLiteral("a new project whose file could not be written")) {
-        // Chosen as "Yeni.zpr" in the projects' folder: made in a folder of its own.
+    } else if (opening == QStringLiteral("a new project whose file was removed since")) {
+        // Chosen as "Yeni.zpr" in the projects' folder: made in a folder of
+        // its own, whose file then goes (a new project whose file could not
+        // be written keeps no tab: nothing of it is left).
         path = f->projectPath(QStringLiteral("Yeni"));
         const QString chosen = f->projects.path() + QStringLiteral("/Yeni.zpr");
         f->window->cl_vNewDialog = [chosen](const QString &, const QString &) { return chosen; };
-        {
-            // The disk is full as the new project is made.
-            FileSizeLimit full{rlim_t(16)};
-            QVERIFY(full.cl_fActive());
-            click(f->window->cl_fStartPage()->cl_fItems().at(0)->cl_oButon); // "Yeni"
-        }
+        click(f->window->cl_fStartPage()->cl_fItems().at(0)->cl_oButon); // "Yeni"
+        QVERIFY(QFile::remove(path));
         QVERIFY(!QFileInfo::exists(path));
         tab = f->window->cl_fTabItems().value(0);
         if (tab)
@@ -904,6 +911,86 @@ void TestProjectOpening::newProject()
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(0).center());
     click(start->cl_fItems().at(0)->cl_oButon);
     QCOMPARE(offered.value(0), expectedFolder);
+}
+
+void TestProjectOpening::aNewProjectIsNamedAsItsFileAndLeavesNothingWhenRefused_data()
+{
+    QTest::addColumn<QString>("typed");  // into the real chooser, in the folder "Work"
+    QTest::addColumn<QString>("disk");   // "", "full" or "read-only"
+    QTest::addColumn<QString>("folder"); // the project's folder in "Work"; empty: none made
+    QTest::newRow("a name with a dot") << "Hat.2"
+                                       << ""
+                                       << "Hat.2";
+    QTest::newRow("a name with a dot and the extension") << "Hat.2.zpr"
+                                                         << ""
+                                                         << "Hat.2";
+    QTest::newRow("a hidden name") << ".gizli"
+                                   << ""
+                                   << ".gizli";
+    QTest::newRow("a full disk") << "Tank"
+                                 << "full"
+                                 << "";
+    QTest::newRow("a read-only folder") << "Tank"
+                                        << "read-only"
+                                        << "";
+}
+
+// "Yeni" with the name typed into its chooser: the project's folder and its
+// tab are named as the file, dots and all ("Hat.2", not "Hat"; ".gizli" a
+// folder of its own). On a full disk or in a folder that takes nothing, the
+// red banner names the whole path and the system's reason, and nothing of
+// the project is left: no tab, no folder, no file.
+void TestProjectOpening::aNewProjectIsNamedAsItsFileAndLeavesNothingWhenRefused()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, disk);
+    QFETCH(QString, folder);
+    MainWindowFixture f(QSize(1024, 700));
+    f.window->cl_vBannerTimeMs = 3600000;
+    const QString work = f.projects.path() + QStringLiteral("/Work");
+    QVERIFY(QDir().mkpath(work));
+    const QStringList before = entriesOf(work);
+    const int tabs = f.window->cl_fTabs()->count();
+    std::unique_ptr<MountedFolder> mounted;
+    if (!disk.isEmpty()) {
+        mounted = std::make_unique<MountedFolder>(
+            work, disk == QLatin1String("full") ? MountedFolder::Kind::Full : MountedFolder::Kind::ReadOnly);
+        if (!mounted->cl_fActive())
+            QSKIP(qPrintable(QStringLiteral("no file system of its own: ") + mounted->cl_fError()));
+    }
+    SaveDialogUser user(work + QLatin1Char('/') + typed, QMessageBox::Ok);
+    f.window->cl_fTabs()->setCurrentIndex(0);
+    click(f.window->cl_fStartPage()->cl_fItems().at(0)->cl_oButon); // "Yeni"
+    QVERIFY(user.cl_vSeen);
+    QCOMPARE(user.cl_vQuestions, QStringList());
+    f.finishBanner();
+    if (folder.isEmpty()) {
+        QCOMPARE(f.window->cl_fTabs()->count(), tabs);
+        QVERIFY(bannerIsRed(f.window.get()));
+        const QString told = bannerPlainText(f.window.get());
+        const QString tank = work + QStringLiteral("/Tank");
+        const QString expected =
+            disk == QLatin1String("full")
+                ? QStringLiteral("Proje kaydedilemedi! %1/Tank.zpr (dosya yazılamadı: %2)")
+                      .arg(tank, SystemReason::cl_fText(ENOSPC))
+                : QStringLiteral("Proje klasörü oluşturulamadı: %1 (%2)")
+                      .arg(tank, SystemReason::cl_fText(EROFS));
+        QCOMPARE(told, expected);
+        QStringList left = entriesOf(work);
+        left.removeOne(QStringLiteral(".filler")); // the full disk's
+        QCOMPARE(left, before);
+        return;
+    }
+    QCOMPARE(f.window->cl_fTabs()->count(), tabs + 1);
+    const QString file =
+        work + QLatin1Char('/') + folder + QLatin1Char('/') + folder + QStringLiteral(".zpr");
+    _cl_LadderProjeTabItem *tab = f.window->cl_fTabItems().last();
+    tab->cl_fKonfigTimer()->stop();
+    QCOMPARE(tab->cl_fEditor()->cl_oProjeKunyesi.cl_vDosyaYolu, file);
+    QCOMPARE(tab->cl_fEditor()->cl_oProjeKunyesi.cl_vProjeAdi, folder);
+    QCOMPARE(f.window->cl_fTabs()->tabText(tabs), folder);
+    QVERIFY(_cl_checkedDataFile::cl_fVerify(file));
+    QCOMPARE(entriesOf(work), QStringList(before) << folder);
 }
 
 namespace {
@@ -1861,6 +1948,112 @@ void TestProjectOpening::anUploadAsksBeforeReplacingAProject()
     // The tab saved its changes before the upload replaced them.
     if (tabAnswer != 1)
         QVERIFY(copy.startsWith(_cl_projectFileState::cl_fEndsWithTrailer(saved) ? saved.chopped(20) : saved));
+}
+
+void TestProjectOpening::aTypedUploadPathLandsInTheFolderTheFormShows_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written"); // below the folder the form shows; empty: refused
+    QTest::addColumn<QString>("refusal"); // the card's notice, %1 the folder the form shows
+    QTest::newRow("a name") << "rel"
+                            << "rel.zpr"
+                            << "";
+    QTest::newRow("a relative path") << "Hat/rel"
+                                     << "Hat/rel.zpr"
+                                     << "";
+    QTest::newRow("a name with a dot") << "rel.v2"
+                                       << "rel.v2.zpr"
+                                       << "";
+    QTest::newRow("a folder that is not there") << "yok/rel"
+                                                << ""
+                                                << "%1/yok klasörü yok.";
+    QTest::newRow("a folder") << "Hat"
+                              << ""
+                              << "";
+}
+
+// The start page's card, "Ayarlar", "Upload": "Dosya konumu" shows the
+// folder a name typed there lands in (the window's projects' folder, where
+// its choosers open), and a name or a relative path typed there is taken in
+// that folder with the projects' extension, never in the program's working
+// folder: the field then shows the whole path, the upload writes there, the
+// tab is named as the file, and the banner names where it landed. A folder
+// that is not there, or a folder, is refused on the card with the field
+// marked, and nothing is asked of the controller.
+void TestProjectOpening::aTypedUploadPathLandsInTheFolderTheFormShows()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QFETCH(QString, refusal);
+    LinkSettings::cl_fSetTimeScale(0.25);
+    MainWindowFixture f(QSize(1024, 700));
+    f.window->cl_vBannerTimeMs = 3600000;
+    // The folder "Aç" and "Yeni" last went to.
+    f.window->cl_vWorkPath = f.projects.path() + QStringLiteral("/Projeler");
+    QVERIFY(QDir().mkpath(f.window->cl_vWorkPath));
+    const QString folder = QDir::cleanPath(f.window->cl_vWorkPath);
+    QVERIFY(QDir(folder).mkpath(QStringLiteral("Hat")));
+    QVERIFY(QDir::currentPath() != folder);
+    const QStringList inWorkingFolder = entriesOf(QDir::currentPath());
+
+    _cl_LadderProjeTabItem *source = f.newQuietProject(QStringLiteral("Kaynak"));
+    QVERIFY(source);
+    const QByteArray project = fileBytes(f.projectPath(QStringLiteral("Kaynak")));
+    f.window->on_anatabFrame_tabCloseRequested(1);
+    flushDeletes();
+    LinkedController controller(0, kUploadAddress);
+    QVERIFY(controller.cl_fStart());
+    _cl_DeviceObject &device = controller.device();
+    const QString password = QStringLiteral("geri1234");
+    storeCopy(device, project, password);
+    QVERIFY(!QTest::currentTestFailed());
+    cl_oDeviceMap.insert(device.cl_vMac, &device);
+    const auto leaveMap = qScopeGuard([&device] { cl_oDeviceMap.remove(device.cl_vMac); });
+
+    _plc_item *card = nullptr;
+    openUploadForm(f, &card);
+    QVERIFY(card && !QTest::currentTestFailed());
+    // Every message the banner shows from here on: what follows the upload
+    // (the copy compared with the controller's program) may come after it.
+    QStringList banners;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        const QString shown = bannerPlainText(f.window.get());
+        if (banners.isEmpty() || banners.last() != shown)
+            banners << shown;
+    });
+    watch.start();
+    auto *field = cardControl<QLineEdit>(card, "lineEdit_17");
+    QCOMPARE(field->placeholderText(), QDir::toNativeSeparators(folder + QLatin1Char('/')));
+    typeUpload(card, password, typed);
+    QVERIFY(!QTest::currentTestFailed());
+    click(cardControl<QAbstractButton>(card, "pushButton_6"));
+    settleCard(card);
+    if (written.isEmpty()) {
+        QTextDocument notice;
+        notice.setHtml(card->cl_fPager()->cl_fNoticeLabel()->text());
+        const QString expected = refusal.isEmpty()
+                                     ? QStringLiteral("%1 bir klasör; dosyanın adını da yazınız.")
+                                           .arg(QDir::toNativeSeparators(folder + QLatin1Char('/') + typed))
+                                     : refusal.arg(QDir::toNativeSeparators(folder));
+        QCOMPARE(notice.toPlainText().remove(QChar(0x200B)).trimmed(), expected);
+        QCOMPARE(field->text(), typed);
+        QVERIFY(_cl_refusedMark::cl_fIsMarked(field));
+        QCOMPARE(controller.peer().cl_fCount(QStringLiteral("rx tcp upload")), 0);
+        QCOMPARE(f.window->cl_fTabItems().size(), 0);
+        QCOMPARE(entriesOf(QDir::currentPath()), inWorkingFolder);
+        return;
+    }
+    const QString path = folder + QLatin1Char('/') + written;
+    QCOMPARE(field->text(), QDir::toNativeSeparators(path));
+    QVERIFY(cl_fWaitUntil([&] { return !tabsOn(f, path).isEmpty(); }, 60000));
+    flushDeletes();
+    QCOMPARE(fileBytes(path), project);
+    QCOMPARE(f.tabTexts().last(), QFileInfo(written).completeBaseName());
+    QVERIFY2(banners.contains(QStringLiteral("Yüklenen proje kaydedildi: ") + QDir::toNativeSeparators(path)),
+             qPrintable(banners.join(QLatin1String(" | "))));
+    QCOMPARE(entriesOf(QDir::currentPath()), inWorkingFolder);
 }
 
 // An upload onto a project open in a tab and linked to that controller, with

@@ -4,6 +4,7 @@
 #include "app/projekunyesi.h"
 #include "app/widgets/botonformitem.h"
 #include "app/widgets/frmtaban.h"
+#include "core/checkeddatafile.h"
 #include "core/projectsettings.h"
 #include "core/refusalnote.h"
 #include "core/refusedmark.h"
@@ -13,6 +14,8 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -66,6 +69,8 @@ private slots:
     void portalAccountOutsideLatin1IsRefused();
     void aPastedLineBreakIsRefusedInAFieldOfOneLine_data();
     void aPastedLineBreakIsRefusedInAFieldOfOneLine();
+    void aTypedPathIsTakenInTheProjectsFolder_data();
+    void aTypedPathIsTakenInTheProjectsFolder();
 
 private:
     struct Open
@@ -390,6 +395,81 @@ void TestProjectProperties::aPastedLineBreakIsRefusedInAFieldOfOneLine()
     finishSide(o.menu);
     QCOMPARE(record.cl_vProjeAdi, QStringLiteral("Pump"));
     QCOMPARE(record.cl_vGeriYuklemeSifresi, QStringLiteral("1234"));
+}
+
+void TestProjectProperties::aTypedPathIsTakenInTheProjectsFolder_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("taken");   // below the project's folder; empty: refused
+    QTest::addColumn<QString>("refusal"); // %1: the project's folder
+    QTest::newRow("a name") << "Yeni"
+                            << "Yeni.zpr"
+                            << "";
+    QTest::newRow("a relative path") << "alt/Yeni"
+                                     << "alt/Yeni.zpr"
+                                     << "";
+    QTest::newRow("a name with a dot") << "Yeni.v2"
+                                       << "Yeni.v2.zpr"
+                                       << "";
+    QTest::newRow("a folder that is not there") << "yok/Yeni"
+                                                << ""
+                                                << "%1/yok klasörü yok.";
+    QTest::newRow("a folder") << "alt"
+                              << ""
+                              << "%1/alt bir klasör; dosyanın adını da yazınız.";
+    QTest::newRow("another tab's project")
+        << "../Fan/Fan"
+        << ""
+        << "Fan.zpr başka bir sekmede açık; proje onun yerine kaydedilemez.";
+}
+
+// "Dosya yolu" names the file the next save writes. A name or a relative
+// path typed there is taken in the folder of the file the project has (which
+// the field shows), with the projects' extension, never in the program's
+// working folder; the field then shows the whole path, and Ctrl+S writes
+// there and says so. A path no save could write is refused at the field with
+// the reason, the project keeping its path, and the window stays open.
+void TestProjectProperties::aTypedPathIsTakenInTheProjectsFolder()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, taken);
+    QFETCH(QString, refusal);
+    Open o = openProperties(false, QString(), false);
+    const QString own = o.f->projectPath(QStringLiteral("Pump"));
+    const QString folder = QFileInfo(own).absolutePath();
+    QVERIFY(QDir(folder).mkpath(QStringLiteral("alt")));
+    // A second project open in a tab of its own, then the first in front again.
+    QVERIFY(o.f->newQuietProject(QStringLiteral("Fan")));
+    o.f->window->cl_fTabs()->setCurrentWidget(o.tab);
+    o.f->window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(o.f->window.get()));
+    _cl_projekunyesi *d = o.dialog;
+    QLineEdit *path = d->cl_fField("lineEdit_yol");
+    QCOMPARE(path->text(), own);
+    const QStringList inWorkingFolder = entriesOf(QDir::currentPath());
+    type(path, typed);
+    click(d->findChild<QPushButton *>(QStringLiteral("buton_tamam")));
+    _cl_editor *editor = o.tab->cl_fEditor();
+    if (taken.isEmpty()) {
+        const QString reason = refusal.arg(folder);
+        QCOMPARE(_cl_refusedMark::cl_fReason(path), reason);
+        QCOMPARE(path->text(), typed);
+        QCOMPARE(editor->cl_oProjeKunyesi.cl_vDosyaYolu, own);
+        QVERIFY(o.menu->cl_fIsOpen());
+        QVERIFY(path->hasFocus());
+        return;
+    }
+    const QString file = folder + QLatin1Char('/') + taken;
+    QCOMPARE(editor->cl_oProjeKunyesi.cl_vDosyaYolu, file);
+    QCOMPARE(path->text(), file);
+    QVERIFY(!_cl_refusedMark::cl_fIsMarked(path));
+    o.f->finishBanner();
+    QTest::keyClick(editor->viewport(), Qt::Key_S, Qt::ControlModifier);
+    o.f->finishBanner();
+    QCOMPARE(bannerPlainText(o.f->window.get()),
+             QStringLiteral("Kaydedildi: ") + QDir::toNativeSeparators(file));
+    QVERIFY(_cl_checkedDataFile::cl_fVerify(file));
+    QCOMPARE(entriesOf(QDir::currentPath()), inWorkingFolder);
 }
 
 LUMERA_TEST_MAIN(TestProjectProperties)

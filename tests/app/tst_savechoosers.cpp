@@ -16,6 +16,7 @@
 #include "tests/app/savedialoguser.h"
 #include "tests/support/messageboxuser.h"
 #include "tests/support/testenvironment.h"
+#include "tests/support/typedtextcases.h"
 
 #include <QAction>
 #include <QDir>
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -147,6 +149,21 @@ void whenShown(const std::function<QWidget *()> &find, const std::function<void(
     });
 }
 
+// The file chooser in front; whatever fails on the way, it does not stay
+// open once the test is done with it.
+struct ChooserInFront
+{
+    ChooserInFront() : cl_oDialog(qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {}
+    ~ChooserInFront()
+    {
+        if (cl_oDialog && cl_oDialog->isVisible())
+            cl_oDialog->reject();
+    }
+    ChooserInFront(const ChooserInFront &) = delete;
+    ChooserInFront &operator=(const ChooserInFront &) = delete;
+    QPointer<QFileDialog> cl_oDialog;
+};
+
 // The visible entries of the menu that is open, each "text" or "text (off)".
 QStringList menuEntries(QMenu *menu)
 {
@@ -171,6 +188,8 @@ private slots:
     void aReplacedProjectIsNamedWhole();
     void theListMenuShowsWhatWorksAndMakesAFolderSafely();
     void aCopyOfAProjectOpensUnderItsOwnName();
+    void aNameThatShowsNothingIsRefused_data();
+    void aNameThatShowsNothingIsRefused();
 };
 
 void TestSaveChoosers::aQuotedNameWritesNothingElsewhere_data()
@@ -297,13 +316,9 @@ void TestSaveChoosers::theListMenuShowsWhatWorksAndMakesAFolderSafely()
     QString chooserFolder;                              // where the chooser is once the folder is made
     bool newFolderButton = false;
     QTimer::singleShot(0, [&] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        const ChooserInFront chooser;
+        QFileDialog *dialog = chooser.cl_oDialog;
         QVERIFY(dialog);
-        // Whatever fails on the way, the chooser does not stay open.
-        const auto close = qScopeGuard([dialog] {
-            if (dialog->isVisible())
-                dialog->reject();
-        });
         auto *view = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
         QVERIFY(view);
         QModelIndex row;
@@ -439,6 +454,84 @@ void TestSaveChoosers::aCopyOfAProjectOpensUnderItsOwnName()
     QTRY_COMPARE(f.tabTexts(), (QStringList{QStringLiteral("Projeler"), QStringLiteral("R244")}));
     QVERIFY(fileBytes(copy) != copyBytes);
     QCOMPARE(fileBytes(original), originalBytes);
+}
+
+void TestSaveChoosers::aNameThatShowsNothingIsRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("refusal"); // empty: taken
+    const QString nothing = QStringLiteral(
+        "Klasörün adında görünen bir harf ya da işaret yok: listede boş bir satır olarak görünürdü.");
+    QTest::newRow("Hangul filler") << QStringLiteral("\u3164") << nothing;
+    QTest::newRow("two Hangul fillers") << QStringLiteral("\u3164\u3164") << nothing;
+    QTest::newRow("halfwidth Hangul filler") << QStringLiteral("\uffa0") << nothing;
+    QTest::newRow("blank Braille pattern") << QStringLiteral("\u2800") << nothing;
+    QTest::newRow("a mark alone") << QStringLiteral("\u0301") << nothing;
+    QTest::newRow("ideographic space")
+        << QStringLiteral("\u3000") << QStringLiteral("Klasörün adı boş olamaz.");
+    QTest::newRow("a letter among fillers") << QStringLiteral("\u3164Ş\u3164") << QString();
+    QTest::newRow("a Braille dot") << QStringLiteral("\u2801") << QString();
+}
+
+// A save chooser's "Yeni klasör" button, and a name typed into its field
+// that fonts draw as nothing: refused with the reason in a box, and no
+// folder is made (a blank row in every list, not told apart from another).
+// A name with anything that shows is made. The same name typed as the
+// file's name is refused in the chooser.
+void TestSaveChoosers::aNameThatShowsNothingIsRefused()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, refusal);
+    MainWindowFixture f(QSize(1024, 700));
+    _cl_LadderProjeTabItem *pump = f.newQuietProject(QStringLiteral("Pump"));
+    QVERIFY(pump);
+    const QString folder = QFileInfo(f.projectPath(QStringLiteral("Pump"))).absolutePath();
+    const QStringList before = entriesOf(folder);
+    std::unique_ptr<MessageBoxUser> box;
+    QString typedRefusal;
+    QTimer::singleShot(0, [&] {
+        const ChooserInFront chooser;
+        QFileDialog *dialog = chooser.cl_oDialog;
+        QVERIFY(dialog);
+        auto *button = dialog->findChild<QToolButton *>(QStringLiteral("makeFolderButton"));
+        QVERIFY(button && button->isVisible());
+        whenShown(
+            [] {
+                QWidget *modal = QApplication::activeModalWidget();
+                return modal && modal->objectName() == QStringLiteral("newFolderDialog") ? modal : nullptr;
+            },
+            [&](QWidget *ask) {
+                auto *field = ask->findChild<QLineEdit *>(QStringLiteral("folderNameEdit"));
+                QVERIFY(field);
+                box = std::make_unique<MessageBoxUser>(QMessageBox::Ok);
+                typeText(field, name);
+                QCOMPARE(field->text(), name);
+                QTest::keyClick(field, Qt::Key_Return);
+            });
+        QTest::mouseClick(button, Qt::LeftButton);
+        // Back in the folder the chooser showed: the name as the file's name.
+        dialog->setDirectory(folder);
+        auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(field);
+        field->clear();
+        MessageBoxUser typed(QMessageBox::Ok);
+        typeText(field, name);
+        QTest::keyClick(field, Qt::Key_Return);
+        typedRefusal = typed.cl_vText;
+    });
+    const QString chosen = pump->cl_fEditor()->cl_vPackageFileQuestion(folder);
+    QVERIFY(box);
+    QCOMPARE(box->cl_vText, refusal);
+    if (refusal.isEmpty()) {
+        QVERIFY(QFileInfo(folder + QLatin1Char('/') + name).isDir());
+        QCOMPARE(entriesOf(folder), QStringList(before) << name);
+        return;
+    }
+    QCOMPARE(entriesOf(folder), before);
+    // Typed as the package's name, it is refused too, and nothing is chosen.
+    QCOMPARE(typedRefusal, QStringLiteral("Dosyanın adında görünen bir harf ya da işaret yok; listede adsız "
+                                          "görünürdü. Görünen bir ad yazınız."));
+    QCOMPARE(chosen, QString());
 }
 
 LUMERA_TEST_MAIN(TestSaveChoosers)

@@ -100,6 +100,7 @@ private slots:
     void names();
     void firstSaveEndsWithTheTrailer();
     void laterSavesKeepTheBackup();
+    void aSaveOntoALinkWritesTheFileItLeadsTo();
     void aUsersFilesAreLeftAlone_data();
     void aUsersFilesAreLeftAlone();
     void whatEndedSavesLeftGoesAtTheNextSave_data();
@@ -177,6 +178,26 @@ void TestCheckedDataFile::laterSavesKeepTheBackup()
     // The backup is a file of its own: changing the project leaves it alone.
     QVERIFY(save(project, "fourth"));
     QCOMPARE(readAll(cl_fPath("a_bck.zvb")), withTrailer("third"));
+}
+
+// A project's name that is a link (to a project kept in another folder) is
+// saved as every writer saves through a link: into the file it leads to,
+// whose backup lies beside it; the link stays a link, and nothing is left
+// beside it.
+void TestCheckedDataFile::aSaveOntoALinkWritesTheFileItLeadsTo()
+{
+    QTemporaryDir elsewhere;
+    const QString real = elsewhere.filePath(QStringLiteral("Kazan.zpr"));
+    QVERIFY(save(real, "first"));
+    const QString link = cl_fPath("Kazan.zpr");
+    QVERIFY(QFile::link(real, link));
+    QVERIFY(save(link, "second"));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(QFileInfo(link).symLinkTarget(), real);
+    QCOMPARE(readAll(real), withTrailer("second"));
+    QCOMPARE(readAll(elsewhere.filePath(QStringLiteral("Kazan_bck.zvb"))), withTrailer("first"));
+    QCOMPARE(QDir(cl_vDir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("Kazan.zpr")});
 }
 
 void TestCheckedDataFile::aUsersFilesAreLeftAlone_data()

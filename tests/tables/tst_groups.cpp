@@ -300,21 +300,35 @@ private slots:
         cl_oManager->cl_fRenameOperand(cl_oManager->cl_fFindOperand(QStringLiteral("Speed")),
                                        QStringLiteral("Rpm"));
         QCOMPARE(words->cl_vMembers, QStringList({"Rpm", "Flow", "Rpm"}));
-        // The same type chosen again keeps the member; another type takes it out.
-        cl_oManager->cl_fChangeOperandDataType(cl_oManager->cl_fFindOperand(QStringLiteral("Rpm")),
-                                               QStringLiteral("Word"));
+        // The same type chosen again keeps the member. Another type is
+        // refused while a group holds the operand, each member named, and
+        // the operand keeps its type.
+        _cl_operandDataDeger *rpm = cl_oManager->cl_fFindOperand(QStringLiteral("Rpm"));
+        QVERIFY(cl_oManager->cl_fTryChangeOperandDataType(rpm, QStringLiteral("Word")));
         QCOMPARE(words->cl_vMembers, QStringList({"Rpm", "Flow", "Rpm"}));
-        cl_oManager->cl_fChangeOperandDataType(cl_oManager->cl_fFindOperand(QStringLiteral("Rpm")),
-                                               QStringLiteral("Integer"));
-        QCOMPARE(words->cl_vMembers, QStringList({"Flow"}));
+        QString refusal;
+        QVERIFY(!cl_oManager->cl_fTryChangeOperandDataType(rpm, QStringLiteral("Integer"), &refusal));
+        QCOMPARE(refusal,
+                 QStringLiteral("Rpm Integer tipine çevrilmedi: Küme \"%1\", 0 numaralı eleman yalnızca "
+                                "Word tipinde bir operand alır; Küme \"%1\", 2 numaralı eleman yalnızca "
+                                "Word tipinde bir operand alır.")
+                     .arg(words->cl_fGroupName()));
+        QCOMPARE(rpm->cl_vDataType, QStringLiteral("Word"));
+        // A type changed past the question (a stored project, another
+        // road) leaves the members where they are: never dropped untold,
+        // the build names them.
+        cl_oManager->cl_fChangeOperandDataType(rpm, QStringLiteral("Integer"));
+        QCOMPARE(words->cl_vMembers, QStringList({"Rpm", "Flow", "Rpm"}));
         // A deleted operand leaves its member's place empty.
         cl_oManager->cl_fDeleteOperand(QStringLiteral("Lamp"));
         QCOMPARE(cl_oGroups->cl_vPages.at(1)->cl_vMembers, QStringList({QString()}));
 
-        // The tables catch up when the window is about to open.
+        // The tables catch up when the window is about to open: the kept
+        // members stay in them, and only the operands of the group's type
+        // are offered.
         QCOMPARE(words->cl_oGrid->cl_fRowCount(), 3);
         cl_oGroups->cl_fKumeOperandlarUpdate();
-        QCOMPARE(words->cl_oGrid->cl_fRowCount(), 1);
+        QCOMPARE(words->cl_oGrid->cl_fRowCount(), 3);
         QCOMPARE(words->cl_vCandidates, QStringList({"Flow"}));
     }
 

@@ -467,6 +467,37 @@ private slots:
         QCOMPARE(level->cl_vDataType, QStringLiteral("Integer"));
     }
 
+    // Another type chosen for a declared operand that a place holding it
+    // would not read (a command's slot, as the pages answer the manager's
+    // question): Ok leaves the form open with the places named under the
+    // type, and the operand keeps its type.
+    void aRetypeAPlaceWouldNotReadIsRefused()
+    {
+        _cl_operandDataDeger *level = declare(QStringLiteral("Level"), QStringLiteral("Word"));
+        const QString place =
+            QStringLiteral("Ana / satır 1 / Taşı, \"Hedef\" yalnızca Word tipinde bir operand alır");
+        connect(cl_oManager, &_cl_operandManager::cl_sPlacesRefusingType, this,
+                [&place](_cl_operandDataDeger *operand, const QString &type, QStringList *places) {
+                    if (operand->cl_vName == QLatin1String("Level") && type != QLatin1String("Word"))
+                        *places << place;
+                });
+        Outcome outcome;
+        QScopedPointer<_cl_operandDegerForm> form(makeForm(level, &outcome));
+        form->cl_oDetailButton->click();
+        form->cl_oTypeCombo->selectText(QStringLiteral("Integer"));
+        form->cl_oOkButton->click();
+        const QString refusal = QStringLiteral("Level Integer tipine çevrilmedi: %1.").arg(place);
+        QVERIFY(!outcome.closed);
+        QCOMPARE(outcome.errors, QStringList{refusal});
+        QTRY_COMPARE(_cl_refusalNote::cl_fShown(form->cl_oTypeCombo), refusal);
+        QCOMPARE(QString(level->cl_vDataType), QStringLiteral("Word"));
+        // A type the place reads is taken.
+        form->cl_oTypeCombo->selectText(QStringLiteral("Word"));
+        form->cl_oOkButton->click();
+        QVERIFY(outcome.closed);
+        QCOMPARE(outcome.result, level);
+    }
+
     void cancelling_data()
     {
         QTest::addColumn<int>("how");

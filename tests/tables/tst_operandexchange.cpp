@@ -5,11 +5,15 @@
 #include "core/boundedfile.h"
 #include "core/operandmanager.h"
 #include "core/refusalnote.h"
+#include "core/savefiledialog.h"
+#include "platform/filenamelength.h"
+#include "platform/safesavefile.h"
 #include "tables/grid/lmd_grid.h"
 #include "tables/grid/lmd_tableview.h"
 #include "tables/operandexchange.h"
 #include "tables/oprtablowidget.h"
 #include "tables/workbook/workbook.h"
+#include "tests/app/savedialoguser.h"
 #include "tests/support/boundedchild.h"
 #include "tests/support/hostilefiles.h"
 #include "tests/support/testenvironment.h"
@@ -184,6 +188,56 @@ private slots:
                                           QDir::toNativeSeparators(source.path + QStringLiteral(".xlsx"))),
                  qPrintable(told.join('|')));
         QVERIFY(QFileInfo(source.path).isFile());
+    }
+
+    // A name too long for the temporary a file and its workbook are written
+    // through: typed into the real chooser it is refused there, naming the
+    // longest name the file may have in its folder (its workbook's
+    // temporary is the longest of what is written), and the chooser stays
+    // open; named by a chooser that asks nothing, the write refuses it the
+    // same way. Nothing is written either way.
+    void aNameTooLongIsRefusedNamingTheLimit()
+    {
+        const QString folder = cl_vDir.path();
+        const int longest = FileNameLength::cl_fLongest(folder);
+        const QString name = QString(240 - 4, QLatin1Char('o')) + QStringLiteral(".zdq");
+        const QString path = file(name);
+        const QStringList before =
+            QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+        // The real chooser of "Dosyaya Yaz".
+        {
+            _cl_operandDataDeger *operandSlots[cl_vOperandSlotCount];
+            _cl_operandManager manager(operandSlots);
+            _cl_OprTabloWidget page(&manager);
+            QStringList told;
+            QObject::connect(&page, &_cl_OprTabloWidget::cl_sUyarMesaj,
+                             [&told](const QString &text, int) { told << text; });
+            test::SaveDialogUser user(path, QMessageBox::Ok);
+            QTest::mouseClick(page.findChild<QPushButton *>(QStringLiteral("pushButton_5")), Qt::LeftButton);
+            QVERIFY(user.cl_vSeen);
+            const QString refusal = _cl_saveFileDialog::cl_fLengthRefusal(path, {QStringLiteral(".xlsx")});
+            QCOMPARE(user.cl_vQuestions, QStringList{refusal});
+            QVERIFY2(
+                refusal.contains(QStringLiteral("en çok %1 bayt olabilir, bu ad 240 bayt").arg(longest - 23)),
+                qPrintable(refusal));
+            QVERIFY(user.cl_vStayedOpen);
+            QCOMPARE(told, QStringList());
+        }
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+
+        // A chooser that asks nothing names it.
+        Project source;
+        fillProject(source);
+        source.path = path;
+        source.press("pushButton_5");
+        QCOMPARE(source.messages.size(), 1);
+        QCOMPARE(source.messages.first(), qMakePair(QStringLiteral("Dosya oluşturulamadı! %1 (%2)")
+                                                        .arg(path, SafeSaveFile::cl_fNameRefusal(path)),
+                                                    1));
+        QVERIFY(source.messages.first().first.contains(
+            QStringLiteral("en çok %1 bayt olabilir, bu ad 240 bayt").arg(longest - 18)));
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
     }
 
     void dataFileIntoAnEmptyProject()

@@ -2,6 +2,7 @@
 // records, the link being stopped before structural changes, the value column,
 // live values, and a user who types into the table and presses its buttons.
 
+#include "core/bannerkind.h"
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
 #include "core/operandvalue.h"
@@ -476,7 +477,8 @@ private slots:
         QVERIFY(cl_vMessages.isEmpty());
         QVERIFY(edit(QStringLiteral("Feeder"), 3, QStringLiteral("Bit")));
         QCOMPARE(cl_vMessages.size(), 1);
-        QCOMPARE(cl_vMessages.first().kind, 0);
+        // A warning, never the green of a success.
+        QCOMPARE(cl_vMessages.first().kind, int(cl_cBannerWarning));
         QVERIFY(cl_vMessages.first().text.startsWith(QStringLiteral("Operand proje içinde kullanılmış.")));
         QCOMPARE(cl_oManager->cl_fFindOperand(QStringLiteral("Feeder"))->cl_vDataType, QStringLiteral("Bit"));
     }

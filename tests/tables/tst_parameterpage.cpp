@@ -1,6 +1,7 @@
 // The sub-program parameter table: which operands it lists, its checks, the
 // add and delete buttons, and the call bindings that follow every change.
 
+#include "core/bannerkind.h"
 #include "core/callparameters.h"
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
@@ -223,7 +224,8 @@ private slots:
         QCOMPARE(in1->cl_vModbusAddress, 40005); // the same type leaves the address
         QCOMPARE(asked, QStringList{QStringLiteral("In1")});
         QCOMPARE(cl_vMessages.size(), 1);
-        QCOMPARE(cl_vMessages.last().second, 0);
+        // A warning, never the green of a success.
+        QCOMPARE(cl_vMessages.last().second, int(cl_cBannerWarning));
         QVERIFY(edit(QStringLiteral("In1"), 3, QStringLiteral("Real")));
         QCOMPARE(in1->cl_vDataType, QStringLiteral("Real"));
         QCOMPARE(in1->cl_vModbusAddress, -1);

@@ -2,6 +2,8 @@
 // meant it; what openpyxl (or a hand-made container) holds, we read as it is;
 // damaged or foreign files fail with a message and leave nothing behind.
 
+#include "platform/filenamelength.h"
+#include "platform/safesavefile.h"
 #include "platform/systemreason.h"
 #include "tables/workbook/workbook.h"
 #include "tests/support/fullfilesystem.h"
@@ -492,6 +494,41 @@ private slots:
         const QStringList leftovers =
             QDir(cl_vDir.path()).entryList({QStringLiteral("*.tmp")}, QDir::Files | QDir::Hidden);
         QVERIFY2(leftovers.isEmpty(), qPrintable(leftovers.join(QLatin1Char(' '))));
+    }
+
+    // A workbook's name that is a link (to a workbook kept elsewhere): the
+    // workbook is written into the file the link leads to, as every writer
+    // writes through a link, and the link stays. A name too long for the
+    // temporary it is written through is refused naming the longest it may
+    // be, before anything is written.
+    void aWorkbookOntoALinkWritesTheFileItLeadsTo()
+    {
+        QTemporaryDir elsewhere;
+        const QString real = elsewhere.filePath(QStringLiteral("degerler.xlsx"));
+        _cl_workbook first;
+        first.cl_fWrite(1, 1, QStringLiteral("first"));
+        QVERIFY(first.cl_fSaveAs(real));
+        const QString link = path(QStringLiteral("baglanti.xlsx"));
+        QVERIFY(QFile::link(real, link));
+        _cl_workbook second;
+        second.cl_fWrite(1, 1, QStringLiteral("second"));
+        QVERIFY2(second.cl_fSaveAs(link), qPrintable(second.cl_fErrorText()));
+        QVERIFY(QFileInfo(link).isSymLink());
+        _cl_workbook read;
+        QVERIFY(read.cl_fLoad(real));
+        QCOMPARE(read.cl_fReadText(1, 1), QStringLiteral("second"));
+        QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"degerler.xlsx"});
+
+        const QString tooLong =
+            path(QString(FileNameLength::cl_fLongest(cl_vDir.path()) - 10, QLatin1Char('d')) +
+                 QStringLiteral(".xlsx"));
+        QVERIFY(!second.cl_fSaveAs(tooLong));
+        QCOMPARE(
+            second.cl_fErrorText(),
+            QStringLiteral("Dosya yazılamadı: %1 (%2)").arg(tooLong, SafeSaveFile::cl_fNameRefusal(tooLong)));
+        QVERIFY(second.cl_fErrorText().contains(
+            QStringLiteral("en çok %1 bayt").arg(FileNameLength::cl_fLongest(cl_vDir.path()) - 18)));
+        QVERIFY(!QFileInfo::exists(tooLong));
     }
 
     // A disk that fills up while the workbook is written: the message names

@@ -21,6 +21,7 @@
 #include "link/deviceobject.h"
 #include "link/views/plc_item.h"
 #include "platform/pageopener.h"
+#include "platform/safesavefile.h"
 #include "platform/systemreason.h"
 #include "tables/grid/lmd_grid.h"
 #include "tables/grid/lmd_tableview.h"
@@ -662,10 +663,12 @@ void TestExport::pageThatCannotBeWrittenIsReported()
     const QString longName = QString(300, QLatin1Char('u'));
     t.trend->cl_vName = longName;
     QVERIFY(t.click(QStringLiteral("HTML")));
-    // Named by the whole path it was to have in the export's folder.
-    QCOMPARE(t.entries(), QStringList{"Sayfa dosyası yazılamadı! " +
-                                      QDir::toNativeSeparators(t.project.folder() + "/html/" + longName) +
-                                      ".html (" + SystemReason::cl_fText(ENAMETOOLONG) + ")"});
+    // Named by the whole path it was to have in the export's folder, with
+    // the longest name a file may have there.
+    const QString page = t.project.folder() + "/html/" + longName + ".html";
+    QVERIFY(SafeSaveFile::cl_fNameRefusal(page).contains(QStringLiteral("en çok")));
+    QCOMPARE(t.entries(), QStringList{"Sayfa dosyası yazılamadı! " + QDir::toNativeSeparators(page) + " (" +
+                                      SafeSaveFile::cl_fNameRefusal(page) + ")"});
     QVERIFY(t.project.cl_vProject.warned(refusedFor(t.entries()), 1));
     QCOMPARE(t.opener.opened, QStringList());
     QCOMPARE(t.project.cl_oEditor->cl_oFindList->cl_fEntries().at(0)->cl_vFirst, t.trend->cl_vPageNumber);

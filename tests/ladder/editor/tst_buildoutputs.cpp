@@ -48,6 +48,7 @@
 #include "tables/grid/lmd_grid.h"
 #include "tables/logtab.h"
 #include "tests/build/pipelinefixture.h"
+#include "tests/ladder/editor/buildwindow.h"
 #include "tests/ladder/editor/editorfixture.h"
 #include "tests/support/fullfilesystem.h"
 #include "tests/support/testenvironment.h"
@@ -81,80 +82,6 @@ using namespace lumera;
 using namespace lumera::test;
 
 namespace {
-
-// A project of an RLQ-164R shown as its tab shows it, whose waits pass as
-// soon as the event loop turns (the clock moves on by itself).
-struct BuildWindow
-{
-    // Over the installed fixture's command library, or the library file
-    // given; the project in the test's project folder, or in the file given;
-    // its CPU that model.
-    explicit BuildWindow(const QString &library = QString(), const QString &file = QString(),
-                         const QString &model = QStringLiteral("RLQ-164R"))
-        : project(true, library)
-    {
-        cpusiniflari::kaydet();
-        editor = project.cl_vEditor;
-        QVERIFY(editor->cl_fYeniProje(file.isEmpty() ? project.path(QStringLiteral("Hat.zpr")) : file));
-        QCOMPARE(editor->cl_oKonfig->cl_fModulEkle(model, 25), 0);
-        editor->cl_oKonfig->cl_fOperandDatalarUpdtae();
-        editor->cl_fUpdateToolbarForLayer();
-        area = editor->cl_fContentArea();
-        area->resize(1100, 700);
-        area->show();
-        QVERIFY(QTest::qWaitForWindowExposed(area));
-        QObject::connect(&ticker, &QTimer::timeout, [this] { project.cl_vClock.advance(1000); });
-        ticker.start(0);
-    }
-
-    EditorProject project;
-    _cl_editor *editor = nullptr;
-    QWidget *area = nullptr;
-    QTimer ticker;
-};
-
-// A variable of the project with its type and power-on value.
-_cl_operandDataDeger *variable(_cl_operandManager *operands, const char *name, const char *type,
-                               const char *value = "")
-{
-    _cl_operandDataDeger *record = operands->cl_fGetOrCreateOperand(QString::fromUtf8(name));
-    record->cl_vDataType = QString::fromUtf8(type);
-    record->cl_vPowerOnValue = QString::fromUtf8(value);
-    return record;
-}
-
-// Rungs of a page, one per row from the top: commands in series from the
-// rail, their slots holding the operands given (null leaves a slot empty).
-struct Rungs
-{
-    explicit Rungs(_cl_layer *layer) : page(layer) {}
-
-    bool add(const QList<QPair<int, QList<_cl_operandDataDeger *>>> &commands)
-    {
-        QList<_cl_object *> objects;
-        for (const auto &command : commands) {
-            _cl_object *object = page->cl_fCreateObject(
-                command.first, QPointF(_cl_layer::cl_cFirstColumnX + 90 * objects.size(), 50 + 110 * row));
-            if (!object)
-                return false;
-            for (int slot = 0; slot < command.second.size(); ++slot)
-                if (command.second.at(slot))
-                    object->cl_fSetOperand(slot, command.second.at(slot));
-            if (objects.isEmpty())
-                page->cl_fConnectToRail(object->cl_vItemNo, true);
-            else
-                page->cl_fConnectCommands(objects.last()->cl_vItemNo, object->cl_vItemNo);
-            objects << object;
-        }
-        last = objects.value(objects.size() - 1);
-        ++row;
-        return true;
-    }
-
-    _cl_layer *page;
-    _cl_object *last = nullptr;
-    int row = 0;
-};
 
 // A page of the editor drawn on as a user draws: cells clicked, commands
 // typed by their quick-search keys, operands typed into the pop-up, wires
@@ -404,30 +331,6 @@ bool writeStandInImages(const QByteArray &bytes)
             return false;
     }
     return true;
-}
-
-// The user asks for the package "Hat.lin" with the button, and the build
-// refuses it before any compiler runs: the banner says that no package was
-// written, none is, nor the compiler's object file, and nothing stays busy.
-// The lines of the find list, shown as the user sees them, go to `shown`.
-void askPackageRefused(BuildWindow &window, QStringList *shown)
-{
-    _cl_editor *editor = window.editor;
-    editor->cl_vPackageFileQuestion = [&window](const QString &) { return window.project.path("Hat.lin"); };
-    QTest::mouseClick(toolButton(editor, QStringLiteral("Derlenmiş dosya üret")), Qt::LeftButton);
-    QTRY_VERIFY2(window.project.warned(QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1),
-                 qPrintable(window.project.cl_vWarnings.value(0).first));
-    QVERIFY(!QFileInfo::exists(window.project.path("Hat.lin")));
-    QVERIFY(!QFileInfo::exists(cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("compiler/ladder.o")));
-    QVERIFY(!editor->cl_vBusy);
-    _cl_findlist *findList = editor->cl_oFindList;
-    findList->resize(600, 400);
-    findList->show();
-    QVERIFY(QTest::qWaitForWindowExposed(findList));
-    for (int i = 0; i < findList->listWidget->count(); ++i)
-        *shown << findList->listWidget->item(i)->text();
-    for (const QString &text : qAsConst(*shown))
-        QVERIFY2(!text.startsWith(QLatin1String("Derleyici")), qPrintable(text));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // never meet.
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
+#include "core/refusalnote.h"
 #include "core/shippeddata.h"
 #include "ladder/editor/adresform4.h"
 #include "ladder/editor/editor.h"
@@ -23,9 +24,11 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QScrollBar>
 #include <QSettings>
 #include <QUndoStack>
@@ -53,6 +56,7 @@ private slots:
     void theSlotBeingFilledIsInSight();
     void theTypeListClosedWithEscapeLeavesTheKeysOnTheType();
     void aNewOperandIsDeclaredFromTheKeyboard();
+    void aNamePastedByTheMiddleButtonMeetsTheSlotsTypes();
 
 private:
     static bool click(const QPoint &global)
@@ -864,6 +868,98 @@ void TestOnScreen::aNewOperandIsDeclaredFromTheKeyboard()
     QCOMPARE(QString(made->cl_vDataType), type);
     QCOMPARE(QString(made->cl_vPowerOnValue), QStringLiteral("5"));
     QVERIFY(!made->cl_vRetentive);
+}
+
+// The X server's own paste, the middle button, into the pop-up's name field:
+// a timer's preset holding a Byte, its name taken away and a Bit selected
+// elsewhere pasted in: red, the reason under it, Return refused, and the Bit
+// keeps its type and power-on value. The same into a channel, which takes a
+// constant only: a Byte with power-on value 7 stays a Byte with 7.
+void TestOnScreen::aNamePastedByTheMiddleButtonMeetsTheSlotsTypes()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server of its own (Xvfb and xdotool, scripts/install-deps.sh installs them)");
+    const QString library = shippedLibrary();
+    QVERIFY(!library.isEmpty());
+    EditorProject project(true, library);
+    _cl_editor *editor = project.cl_vEditor;
+    QWidget window;
+    QVERIFY(showNewProject(project, window, QStringLiteral("Orta.zpr")));
+    _cl_layer *page = editor->cl_oAktifLayer;
+    _cl_operandManager *operands = project.cl_vOperands;
+    const auto declare = [operands](const char *name, const char *type, const char *value) {
+        _cl_operandDataDeger *operand = operands->cl_fGetOrCreateOperand(QString::fromLatin1(name));
+        operand->cl_vDataType = QString::fromLatin1(type);
+        operand->cl_vPowerOnValue = QString::fromLatin1(value);
+        return operand;
+    };
+    _cl_operandDataDeger *preset = declare("Preset", "Byte", "7");
+    _cl_operandDataDeger *bit = declare("WbN", "Bit", "1");
+    _cl_operandDataDeger *lamp = declare("BLamp", "Byte", "7");
+    _cl_object *timer = page->cl_fCreateObject(22, QPointF(_cl_layer::cl_cFirstColumnX, 50));
+    _cl_object *counter = page->cl_fCreateObject(56, QPointF(_cl_layer::cl_cFirstColumnX, 50 + 2 * 110));
+    QVERIFY(timer && counter);
+    timer->cl_fSetOperand(1, preset);
+    QTRY_COMPARE(placed(&window), window.geometry());
+    const QPointF cell(_cl_layer::cl_cFirstColumnX + 90 * 3, 50 + _cl_layer::cl_cRowPitch);
+    QVERIFY(click(editor->viewport()->mapToGlobal(editor->mapFromScene(cell + QPointF(45, 55)))));
+    QTRY_COMPARE(page->cl_vCursor->pos(), cell);
+    QTRY_VERIFY(window.isActiveWindow());
+
+    struct Case
+    {
+        _cl_object *object;
+        int slot;
+        const char *pasted;
+        const char *reason;
+    };
+    const Case cases[] = {
+        {timer, 1, "WbN",
+         "WbN Bit tipinde; burası yalnızca Integer, Word, Double word, Byte tipinde bir operand alır."},
+        {counter, 1, "BLamp", "BLamp Byte tipinde; burası yalnızca bir sabit alır."},
+    };
+    for (const Case &c : cases) {
+        // The slot's box double-clicked opens its pop-up.
+        const QPoint box = editor->viewport()->mapToGlobal(
+            editor->mapFromScene(c.object->mapToScene(c.object->cl_fLabelBox(c.slot).center())));
+        QVERIFY(!sharedScreen()
+                     ->xdotool({QStringLiteral("mousemove"), QString::number(box.x()),
+                                QString::number(box.y()), QStringLiteral("click"), QStringLiteral("--repeat"),
+                                QStringLiteral("2"), QStringLiteral("1")})
+                     .isNull());
+        QTRY_VERIFY(page->cl_vAdresForm && page->cl_vEditSlot == c.slot);
+        QPointer<_cl_adresform4> form = qobject_cast<_cl_adresform4 *>(page->cl_vAdresForm.data());
+        QVERIFY(form);
+        _cl_widgetLineEdit *field = form->cl_oNameField;
+        QTRY_VERIFY(form->isVisible());
+        // The name goes, as the user takes it away.
+        QVERIFY(keys(QString(), {QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")}));
+        QTRY_COMPARE(field->text(), QString());
+        QTRY_VERIFY(field->hasFocus());
+        // Selected elsewhere, pasted with the middle button.
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(c.pasted), QClipboard::Selection);
+        const QPoint at = field->mapToGlobal(field->rect().center());
+        QVERIFY(!sharedScreen()
+                     ->xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                                QStringLiteral("click"), QStringLiteral("2")})
+                     .isNull());
+        QTRY_COMPARE(field->text(), QString::fromLatin1(c.pasted));
+        const QString reason = QString::fromUtf8(c.reason);
+        QCOMPARE(field->property("textOK").toBool(), false);
+        QTRY_COMPARE(_cl_refusalNote::cl_fShown(field), reason);
+        QVERIFY(keys(QString(), {QStringLiteral("Return")}));
+        QTRY_VERIFY(project.warned(QStringLiteral("Değişken adı: ") + reason));
+        QVERIFY(form && form->isVisible());
+        QVERIFY(keys(QString(), {QStringLiteral("Escape")}));
+        QTRY_VERIFY(!page->cl_vAdresForm);
+    }
+    QCOMPARE(timer->cl_fOperand(1), preset);
+    QCOMPARE(counter->cl_fOperand(1), nullptr);
+    QCOMPARE(QString(bit->cl_vDataType), QStringLiteral("Bit"));
+    QCOMPARE(QString(bit->cl_vPowerOnValue), QStringLiteral("1"));
+    QCOMPARE(QString(lamp->cl_vDataType), QStringLiteral("Byte"));
+    QCOMPARE(QString(lamp->cl_vPowerOnValue), QStringLiteral("7"));
+    QCOMPARE(QString(preset->cl_vDataType), QStringLiteral("Byte"));
 }
 
 LUMERA_TEST_MAIN_ON_SCREEN(TestOnScreen)

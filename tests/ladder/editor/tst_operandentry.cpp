@@ -31,12 +31,14 @@
 #include "tests/support/testenvironment.h"
 
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCompleter>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPainter>
 #include <QPointer>
 #include <QPropertyAnimation>
@@ -124,6 +126,12 @@ struct FormHost
         warnings = std::make_unique<QSignalSpy>(form, &_cl_adresform4::cl_sUyar);
     }
     bool active() { return QTest::qWaitForWindowActive(&window); }
+    // The one refusal an entry met, as the banner says it ("Değişken adı:
+    // …"); empty when it was taken or met other than one.
+    QString refusal() const
+    {
+        return ok->isEmpty() && warnings->count() == 1 ? warnings->first().at(0).toString() : QString();
+    }
     _cl_operandDataDeger *accepted() const
     {
         return ok->isEmpty() ? nullptr : ok->last().at(0).value<_cl_operandDataDeger *>();
@@ -1031,6 +1039,156 @@ private slots:
     // The same name gives the same answer however it was typed over the
     // name the slot had: over a selection made with Ctrl+A, after clearing
     // with Backspace, from the end of the old name backwards, or at once.
+    // Every road a name comes into the pop-up's field by meets the slot's
+    // types: a Bit brought into a slot of whole numbers (a timer's preset
+    // holding a Byte) turns the field red with the reason under it, Return
+    // refuses it, and the Bit keeps its type and power-on value. The road
+    // of the middle button, which only an X server has, is driven on the
+    // virtual screen (test_editor_onscreen).
+    void everyRoadIntoTheNameFieldMeetsTheSlotsTypes_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::newRow("typed") << "keys";
+        QTest::newRow("Ctrl+V") << "ctrl+v";
+        QTest::newRow("Shift+Insert") << "shift+insert";
+        QTest::newRow("dropped") << "drop";
+    }
+
+    void everyRoadIntoTheNameFieldMeetsTheSlotsTypes()
+    {
+        QFETCH(QString, road);
+        EditorProject project;
+        _cl_operandManager *operands = project.cl_vOperands;
+        _cl_operandDataDeger *preset = declare(operands, "Preset", "Byte");
+        preset->cl_vPowerOnValue = QStringLiteral("7");
+        _cl_operandDataDeger *lamp = declare(operands, "WbN", "Bit");
+        lamp->cl_vPowerOnValue = QStringLiteral("1");
+        const QStringList types{"Integer", "Word", "Double word", "Byte", "Sbt"};
+        FormHost host(operands, types, false, true, preset);
+        QVERIFY(host.active());
+        QCOMPARE(host.form->cl_oNameField->text(), QStringLiteral("Preset"));
+        _cl_widgetLineEdit *field = host.form->cl_oNameField;
+
+        // The name the slot holds goes: Ctrl+A, then Backspace.
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence(Qt::CTRL + Qt::Key_A));
+        QCOMPARE(QApplication::focusWidget(), field);
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QCOMPARE(field->text(), QString());
+        QGuiApplication::clipboard()->setText(QStringLiteral("WbN"));
+        if (road == QLatin1String("keys")) {
+            QTest::keyClicks(field, QStringLiteral("WbN"));
+        } else if (road == QLatin1String("ctrl+v")) {
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        } else if (road == QLatin1String("shift+insert")) {
+            QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+        } else {
+            QMimeData data;
+            data.setText(QStringLiteral("WbN"));
+            const QPoint at = field->rect().center();
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(field, &enter);
+            QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(field, &move);
+            QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(field, &drop);
+        }
+        QCOMPARE(field->text(), QStringLiteral("WbN"));
+        const QString reason =
+            QStringLiteral("WbN Bit tipinde; burası yalnızca Integer, Word, Double word, Byte tipinde bir "
+                           "operand alır.");
+        // Red at once, the reason under it; the declaration shows the Bit
+        // as it is and takes no change.
+        QCOMPARE(field->property("textOK").toBool(), false);
+        QTRY_COMPARE(_cl_refusalNote::cl_fShown(field), reason);
+        QCOMPARE(host.form->cl_oTypeCombo->currentText(), QStringLiteral("Bit"));
+        QVERIFY(!host.form->cl_oTypeCombo->isEnabled());
+        QVERIFY(!host.form->cl_oPowerOnField->isEnabled());
+        QCOMPARE(host.form->cl_oPowerOnField->text(), QStringLiteral("1"));
+
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(host.refusal(), QStringLiteral("Değişken adı: ") + reason);
+        QCOMPARE(QString(lamp->cl_vDataType), QStringLiteral("Bit"));
+        QCOMPARE(QString(lamp->cl_vPowerOnValue), QStringLiteral("1"));
+        QCOMPARE(QString(preset->cl_vDataType), QStringLiteral("Byte"));
+        QCOMPARE(QString(preset->cl_vPowerOnValue), QStringLiteral("7"));
+    }
+
+    // A declared operand the slot takes is taken as it is declared: the
+    // pop-up shows its type, retention and power-on value and changes none
+    // of them, whatever was chosen for the name typed before it; a name of
+    // an operand a slot of constants only does not take is refused. A new
+    // name gets the declaration the form gives it.
+    void aDeclaredOperandIsTakenAsItIsDeclared()
+    {
+        EditorProject project;
+        _cl_operandManager *operands = project.cl_vOperands;
+        _cl_operandDataDeger *lamp = declare(operands, "BLamp", "Byte");
+        lamp->cl_vPowerOnValue = QStringLiteral("7");
+        lamp->cl_vDescription = QStringLiteral("Lamba");
+        FormHost host(operands, {"Integer", "Word", "Double word", "Byte", "Sbt"});
+        QVERIFY(host.active());
+        // A new name first, given another type and value.
+        host.typeName(QStringLiteral("BLam"));
+        QVERIFY(host.form->cl_oTypeCombo->isEnabled());
+        host.form->cl_oTypeCombo->setCurrentIndex(host.form->cl_oTypeCombo->findText(QStringLiteral("Word")));
+        host.form->cl_oPowerOnField->setText(QStringLiteral("300"));
+        // Then the declared one.
+        QTest::keyClick(host.form->cl_oNameField, Qt::Key_P);
+        QCOMPARE(host.form->cl_oNameField->text(), QStringLiteral("BLamp"));
+        QCOMPARE(host.form->cl_oTypeCombo->currentText(), QStringLiteral("Byte"));
+        QVERIFY(!host.form->cl_oTypeCombo->isEnabled());
+        QVERIFY(!host.form->cl_oRetentiveBox->isEnabled());
+        QVERIFY(!host.form->cl_oPowerOnField->isEnabled());
+        QCOMPARE(host.form->cl_oPowerOnField->text(), QStringLiteral("7"));
+        QTest::keyClick(host.form->cl_oNameField, Qt::Key_Return);
+        QCOMPARE(host.accepted(), lamp);
+        QCOMPARE(QString(lamp->cl_vDataType), QStringLiteral("Byte"));
+        QCOMPARE(QString(lamp->cl_vPowerOnValue), QStringLiteral("7"));
+        QCOMPARE(QString(lamp->cl_vDescription), QStringLiteral("Lamba"));
+        QVERIFY(!operands->cl_fFindOperand(QStringLiteral("BLam")));
+
+        // A slot of constants only (a channel) refuses it, and it stays as it is.
+        FormHost channel(operands, {"Sbt"});
+        QVERIFY(channel.active());
+        channel.typeName(QStringLiteral("BLamp"));
+        QTest::keyClick(channel.form->cl_oNameField, Qt::Key_Return);
+        QCOMPARE(channel.refusal(),
+                 QStringLiteral("Değişken adı: BLamp Byte tipinde; burası yalnızca bir sabit alır."));
+        QCOMPARE(QString(lamp->cl_vDataType), QStringLiteral("Byte"));
+        QCOMPARE(QString(lamp->cl_vPowerOnValue), QStringLiteral("7"));
+    }
+
+    // A slot that holds an operand of a type it does not take (a stored
+    // project, an operand retyped another way) opens its pop-up on that
+    // operand's own type, the field red and the reason said at once; Ok
+    // refuses it until another name is given.
+    void aPopUpOnAWrongTypedOperandSaysSoAsItOpens()
+    {
+        EditorProject project;
+        _cl_operandManager *operands = project.cl_vOperands;
+        _cl_operandDataDeger *count = declare(operands, "NInt", "Bit");
+        declare(operands, "NInt2", "Integer");
+        FormHost host(operands, {"Integer"}, false, true, count);
+        QVERIFY(host.active());
+        const QString reason =
+            QStringLiteral("NInt Bit tipinde; burası yalnızca Integer tipinde bir operand alır.");
+        QCOMPARE(host.form->cl_oTypeCombo->currentText(), QStringLiteral("Bit"));
+        QCOMPARE(host.form->cl_oNameField->property("textOK").toBool(), false);
+        QTRY_COMPARE(_cl_refusalNote::cl_fShown(host.form->cl_oNameField), reason);
+        host.form->cl_oOkButton->click();
+        QCOMPARE(host.refusal(), QStringLiteral("Değişken adı: ") + reason);
+        // Another name the slot takes: its type, the slot's only one, and no
+        // trace of the Bit left in the list.
+        QTest::keyClick(host.form->cl_oNameField, Qt::Key_2);
+        QCOMPARE(host.form->cl_oNameField->text(), QStringLiteral("NInt2"));
+        QCOMPARE(host.form->cl_oNameField->property("textOK").toBool(), true);
+        QCOMPARE(host.form->cl_oTypeCombo->count(), 1);
+        QCOMPARE(host.form->cl_oTypeCombo->currentText(), QStringLiteral("Integer"));
+        QTest::keyClick(host.form->cl_oNameField, Qt::Key_Return);
+        QCOMPARE(host.accepted(), operands->cl_fFindOperand(QStringLiteral("NInt2")));
+        QCOMPARE(QString(count->cl_vDataType), QStringLiteral("Bit"));
+    }
+
     void aNameGetsOneAnswerHoweverTyped_data()
     {
         QTest::addColumn<QList<QKeySequence>>("keys"); // pressed before the name is typed

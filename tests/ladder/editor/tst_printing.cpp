@@ -9,11 +9,16 @@
 #include "hardware/io/iosiniflari.h"
 #include "hardware/otumkonfig.h"
 #include "hardware/temperature/sicakliksiniflari.h"
+#include "platform/systemreason.h"
+#include "platform/writefailure.h"
+#include "tests/app/savedialoguser.h"
 #include "tests/ladder/editor/editorfixture.h"
 #include "tests/support/catalogue.h"
+#include "tests/support/fullfilesystem.h"
 #include "tests/support/testenvironment.h"
 
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -22,7 +27,10 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <cerrno>
 #include <memory>
+
+#include <sys/stat.h>
 
 using namespace lumera;
 using namespace lumera::test;
@@ -81,6 +89,51 @@ QString pdfText(const QString &file)
         return QString();
     return QString::fromUtf8(reader.readAllStandardOutput());
 }
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+// What a reader nobody here wrote says of the PDF: its pages and their size
+// (pdfinfo), and whether the whole page can be drawn (pdftoppm); empty when
+// either refuses the file.
+QString pdfPages(const QString &file)
+{
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {file});
+    if (!info.waitForFinished(60000) || info.exitCode() != 0)
+        return QString();
+    const QString said = QString::fromUtf8(info.readAllStandardOutput());
+    const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)$"), QRegularExpression::MultilineOption);
+    const QRegularExpression size(QStringLiteral("^Page size:\\s+([\\d.]+) x ([\\d.]+) pts(.*)$"),
+                                  QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch page = size.match(said);
+    QTemporaryDir drawn;
+    QProcess draw;
+    draw.start(QStringLiteral("pdftoppm"),
+               {QStringLiteral("-r"), QStringLiteral("20"), QStringLiteral("-singlefile"), file,
+                drawn.filePath(QStringLiteral("page"))});
+    if (!draw.waitForFinished(60000) || draw.exitCode() != 0 || !draw.readAllStandardError().isEmpty() ||
+        QFileInfo(drawn.filePath(QStringLiteral("page.ppm"))).size() < 1000)
+        return QString();
+    return QStringLiteral("%1 page(s), %2 x %3%4")
+        .arg(pages.match(said).captured(1))
+        .arg(qRound(page.captured(1).toDouble()))
+        .arg(qRound(page.captured(2).toDouble()))
+        .arg(page.captured(3).trimmed().isEmpty() ? QString()
+                                                  : QLatin1Char(' ') + page.captured(3).trimmed());
+}
+
+// One A4 sheet, landscape, as the printer lays it out.
+const QString kWholeSheet = QStringLiteral("1 page(s), 842 x 595 (A4)");
 
 } // namespace
 
@@ -331,6 +384,122 @@ private slots:
         QVERIFY2(window.project.warned(QStringLiteral("Rapor yazdırılamadı!"), 1),
                  qPrintable(window.project.cl_vWarnings.value(0).first));
         QVERIFY(window.editor->cl_oUstPanel->cl_fIsClosed());
+    }
+
+    void aPdfThatCannotBeWrittenLeavesTheOldOne_data()
+    {
+        QTest::addColumn<bool>("full"); // a full disk; else a read-only folder
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("error");
+        QTest::newRow("full disk, over the old PDF") << true << "eski.pdf" << ENOSPC;
+        QTest::newRow("full disk, a new name") << true << "yeni.pdf" << ENOSPC;
+        QTest::newRow("read-only folder, over the old PDF") << false << "eski.pdf" << EROFS;
+        QTest::newRow("read-only folder, a new name") << false << "yeni.pdf" << EROFS;
+    }
+
+    // The PDF button over a folder that takes no PDF: the disk has room for
+    // less than the sheet (some 8 kB), or the folder is read-only. The red
+    // banner names the whole path and the system's reason, the PDF there
+    // before is the same to the byte, and nothing else is left in the folder
+    // (no PDF cut short, none of 0 bytes, no temporary).
+    void aPdfThatCannotBeWrittenLeavesTheOldOne()
+    {
+        QFETCH(bool, full);
+        QFETCH(QString, name);
+        QFETCH(int, error);
+        PrintWindow window;
+        _cl_editor *editor = window.editor;
+        const QString old = window.project.path(QStringLiteral("eski.pdf"));
+        const QString target = window.project.path(name);
+        editor->cl_vConnectionsFileQuestion = [&](const QString &) { return old; };
+        window.clickPrintButton(kPdfButton);
+        QCOMPARE(pdfPages(old), kWholeSheet);
+        const QByteArray before = fileBytes(old);
+        QVERIFY2(before.size() > 8192 + 4096, qPrintable(QString::number(before.size())));
+        window.project.cl_vWarnings.clear();
+        const QString folder = window.project.cl_vFolder.path();
+        const QStringList entries = entriesOf(folder);
+
+        const MountedFolder disk(folder, full ? MountedFolder::Kind::Full : MountedFolder::Kind::ReadOnly,
+                                 8192);
+        if (!disk.cl_fActive())
+            QSKIP(qPrintable(QStringLiteral("no file system of its own: ") + disk.cl_fError()));
+        editor->cl_vConnectionsFileQuestion = [&](const QString &) { return target; };
+        window.clickPrintButton(kPdfButton);
+        const QString told = WriteFailure::cl_fText(QStringLiteral("PDF Dosya oluşturulamadı!"), target,
+                                                    SystemReason::cl_fText(error));
+        QVERIFY2(window.project.warned(told, 1), qPrintable(window.project.cl_vWarnings.value(0).first));
+        QCOMPARE(window.project.cl_vWarnings.size(), 1);
+        QVERIFY(!window.project.cl_vWarnings.constFirst().first.contains(QStringLiteral("oluşturuldu")));
+        QCOMPARE(fileBytes(old), before);
+        // The full disk's filler beside what was there.
+        QStringList left = entriesOf(folder);
+        left.removeOne(QStringLiteral(".filler"));
+        QCOMPARE(left, entries);
+    }
+
+    void aPdfThroughALinkLandsInTheFileItLeadsTo_data()
+    {
+        QTest::addColumn<bool>("there");   // the file the link leads to exists
+        QTest::addColumn<bool>("replace"); // the question's answer
+        QTest::newRow("a link to a file, replaced") << true << true;
+        QTest::newRow("a link to a file, not replaced") << true << false;
+        QTest::newRow("a link to no file yet") << false << true;
+    }
+
+    // "plink.pdf" in the project's folder is a link to a file elsewhere. The
+    // name typed into the real chooser: the question names the link and the
+    // file it leads to; "Evet" writes a whole PDF into that file, which keeps
+    // its mode, the link staying a link, and the banner names both; "Hayır"
+    // keeps the chooser open and writes nothing.
+    void aPdfThroughALinkLandsInTheFileItLeadsTo()
+    {
+        QFETCH(bool, there);
+        QFETCH(bool, replace);
+        PrintWindow window;
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath(QStringLiteral("hedef.pdf"));
+        const QString link = window.project.path(QStringLiteral("plink.pdf"));
+        if (there) {
+            QFile old(target);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("the old drawing\n");
+            old.close();
+            QVERIFY(old.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                       QFileDevice::ReadGroup));
+        }
+        QVERIFY(QFile::link(target, link));
+        const QByteArray before = fileBytes(target);
+
+        const QString shown = QStringLiteral("%1 (bağlantının gösterdiği dosya: %2)").arg(link, target);
+        SaveDialogUser user(QStringLiteral("plink"), replace ? QMessageBox::Yes : QMessageBox::No);
+        window.clickPrintButton(kPdfButton);
+        QVERIFY(user.cl_vSeen);
+        QCOMPARE(user.cl_vQuestions,
+                 QStringList{QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(shown)});
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(QFileInfo(link).symLinkTarget(), target);
+        QCOMPARE(entriesOf(window.project.cl_vFolder.path()),
+                 (QStringList{QStringLiteral("Pompa.zpr"), QStringLiteral("Pompa.zpr.csv"),
+                              QStringLiteral("plink.pdf")}));
+        if (!replace) {
+            QVERIFY(user.cl_vStayedOpen);
+            QVERIFY(window.project.cl_vWarnings.isEmpty());
+            QCOMPARE(fileBytes(target), before);
+            QCOMPARE(QFileInfo::exists(target), there);
+            return;
+        }
+        QVERIFY2(window.project.warned(QStringLiteral("PDF dosyası oluşturuldu: ") + shown, 0),
+                 qPrintable(window.project.cl_vWarnings.value(0).first));
+        QCOMPARE(pdfPages(target), kWholeSheet);
+        QCOMPARE(entriesOf(elsewhere.path()), QStringList{QStringLiteral("hedef.pdf")});
+        // The mode the user gave the file it replaced.
+        struct stat status
+        {
+        };
+        QCOMPARE(::stat(QFile::encodeName(target).constData(), &status), 0);
+        if (there)
+            QCOMPARE(int(status.st_mode & 0777), 0640);
     }
 
     // Each print draws what the configuration holds then.

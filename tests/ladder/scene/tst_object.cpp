@@ -2,6 +2,7 @@
 // moves and their animation, the object record, the clipboard record and the
 // reactions to operand deletions, type changes, page deletions and PID blocks.
 #include "core/objeproperties.h"
+#include "ladder/scene/commandslotcheck.h"
 #include "ladder/scene/connector.h"
 #include "ladder/scene/ladderetiket.h"
 #include "ladder/scene/object.h"
@@ -64,7 +65,7 @@ private slots:
     void recordSkipsSlotsOutsideTheEntry();
     void clipboardRecord();
     void operandDeletedEverywhere();
-    void typeChangeEmptiesDisallowedSlots();
+    void aTypeChangeKeepsTheSlotsOperandAndTheRuleNamesIt();
     void replaceOperand();
     void usesOperand_data();
     void usesOperand();
@@ -389,22 +390,40 @@ void TestObject::operandDeletedEverywhere()
     QCOMPARE(b->cl_fOperand(0), nullptr);
 }
 
-void TestObject::typeChangeEmptiesDisallowedSlots()
+void TestObject::aTypeChangeKeepsTheSlotsOperandAndTheRuleNamesIt()
 {
     _cl_operandDataDeger *start = cl_vProject->operand("Start");
     _cl_operandDataDeger *level = cl_vProject->operand("Level", "Word");
     _cl_object *contact = cl_vLayer->cl_fCreateObject(0, QPointF(31.2, 50)); // kind 2, "Bit" only
-    _cl_object *free = cl_vLayer->cl_fCreateObject(20, QPointF(121.2, 50));  // kind 0
+    _cl_object *free = cl_vLayer->cl_fCreateObject(20, QPointF(121.2, 160)); // kind 0, no rule
     contact->cl_fSetOperand(0, start);
     free->cl_fSetOperand(0, level);
+
+    // Asked before a retype: the contact's slot reads a Bit only; the other
+    // slot has no rule.
+    QStringList places;
+    cl_vLayer->cl_fPlacesRefusingType(start, QStringLiteral("Word"), &places);
+    QCOMPARE(places,
+             QStringList{QStringLiteral("%1 / satır 1 / %2, \"%3\" yalnızca Bit tipinde bir operand alır")
+                             .arg(cl_vLayer->cl_vName, contact->cl_vCommandDef->cl_fNameText(),
+                                  contact->cl_fSlotCaption(0))});
+    places.clear();
+    cl_vLayer->cl_fPlacesRefusingType(level, QStringLiteral("Real"), &places);
+    QCOMPARE(places, QStringList());
+    QCOMPARE(_cl_commandSlotCheck::cl_fRefusals(cl_vLayer.get(), contact), QStringList());
+
+    // A type changed past the question (a stored project) leaves the
+    // operand in its slot: the rule names it, nothing drops it.
+    start->cl_vDataType = QStringLiteral("Word");
     level->cl_vDataType = QStringLiteral("Real");
-    emit cl_vProject->cl_vHost->cl_fEditorSignals()->cl_fOperandTipDegisti();
     QCOMPARE(contact->cl_fOperand(0), start);
     QCOMPARE(free->cl_fOperand(0), level);
-
-    start->cl_vDataType = QStringLiteral("Word");
-    emit cl_vProject->cl_vHost->cl_fEditorSignals()->cl_fOperandTipDegisti();
-    QCOMPARE(contact->cl_fOperand(0), nullptr);
+    QCOMPARE(_cl_commandSlotCheck::cl_fRefusals(cl_vLayer.get(), contact),
+             QStringList{QStringLiteral("%1 / satır 1 / %2, \"%3\": Start Word tipinde; burası yalnızca Bit "
+                                        "tipinde bir operand alır.")
+                             .arg(cl_vLayer->cl_vName, contact->cl_vCommandDef->cl_fNameText(),
+                                  contact->cl_fSlotCaption(0))});
+    QCOMPARE(_cl_commandSlotCheck::cl_fRefusals(cl_vLayer.get(), free), QStringList());
 }
 
 void TestObject::replaceOperand()

@@ -4,6 +4,7 @@
 // the two encodings of version-2 page-object bags are told apart, and a page
 // kept as its record at open writes what the page built from it writes.
 #include "core/objeproperties.h"
+#include "ladder/scene/commandslotcheck.h"
 #include "ladder/scene/connector.h"
 #include "ladder/scene/cursor.h"
 #include "ladder/scene/ladderetiket.h"
@@ -1009,10 +1010,13 @@ void TestRecord::aReadPageAnswersTheUser()
     QCOMPARE(a->pos(), QPointF(31.2, 160));
     QCOMPARE(b->pos(), QPointF(121.2, 160));
 
+    // An operand retyped past the slot's rule stays in its slot, and the
+    // rule names the slot it no longer fits.
     cl_vProject->operand("Start")->cl_vDataType = QStringLiteral("Word");
-    emit cl_vProject->cl_vHost->cl_fEditorSignals()->cl_fOperandTipDegisti();
-    QCOMPARE(a->cl_fOperand(0), nullptr);
+    QCOMPARE(a->cl_fOperand(0), cl_vProject->operand("Start", "Word"));
     QCOMPARE(b->cl_fOperand(0), cl_vProject->operand("Stop"));
+    QCOMPARE(_cl_commandSlotCheck::cl_fRefusals(copy.get(), a).size(), 1);
+    QCOMPARE(_cl_commandSlotCheck::cl_fRefusals(copy.get(), b), QStringList());
 }
 
 LUMERA_TEST_MAIN(TestRecord)
