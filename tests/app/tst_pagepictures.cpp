@@ -267,8 +267,17 @@ void TestPagePictures::aScreenOfCostlyPicturesNeverHoldsTheWindow()
     const int sent = DrawingChild::cl_fSent();
     _cl_editor *shown = nullptr;
     QSet<int> cameAtOnce;
+    // The window's answering from the moment the project's tab is there (its
+    // reading of the project is another matter) through the pictures' coming.
+    bool opened = false;
     WindowPing ping;
-    ping.cl_vEachTurn = [&] { cameAtOnce.insert(picturesCame(shown)); };
+    ping.cl_vEachTurn = [&] {
+        if (!opened && f.window->cl_fTabs()->count() == 2) {
+            opened = true;
+            ping.cl_fRestart();
+        }
+        cameAtOnce.insert(picturesCame(shown));
+    };
     shown = openAndShow(f, path, Page::Web);
     QVERIFY(shown);
     QVERIFY(waitForThePictures(shown));
@@ -286,7 +295,7 @@ void TestPagePictures::aScreenOfCostlyPicturesNeverHoldsTheWindow()
     flushDeletes();
     f.finishBanner();
     shown = nullptr;
-    ping.cl_fRestart();
+    opened = false;
     shown = openAndShow(f, path, Page::Web);
     QVERIFY(shown);
     QVERIFY(waitForThePictures(shown));
