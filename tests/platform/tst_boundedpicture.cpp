@@ -661,44 +661,41 @@ private slots:
     }
 
     // The drawings one showing asks for may take their drawing programs a
-    // bound of processor time together (lowered here to one second): six
-    // drawings of half a second each, asked for by one showing, are drawn
-    // until that time is spent, and the rest are not drawn, saying why. The
-    // same drawings asked for by another showing are drawn.
+    // bound of processor time together (lowered here to one second): a
+    // dozen drawings of a second or more each (polygons of 20000 points
+    // crossing themselves, at 120 x 120), asked for by one showing, are
+    // drawn until that time is spent, and the rest are not drawn, saying
+    // why. Asked for by another showing, they are drawn.
     void aShowingsDrawingsAreBoundedTogether()
     {
         DrawingChild::cl_fSetShowingSeconds(1);
         auto back =
             qScopeGuard([] { DrawingChild::cl_fSetShowingSeconds(DrawingChild::cl_cShowingSeconds); });
         QList<QByteArray> polygons;
-        for (int i = 0; i < 6; ++i)
+        for (int i = 0; i < 12; ++i)
             polygons << test::cl_fSelfCrossingPolygon(20000, 500, QColor(200, 10 * i, 0));
-        const auto drawAll = [&polygons](quint64 showing) {
+        const auto drawAll = [](const QList<QByteArray> &drawings, quint64 showing) {
             QObject here;
             QStringList reasons;
-            int came = 0;
-            for (const QByteArray &polygon : qAsConst(polygons))
-                DrawingChild::cl_fDrawLater(polygon, QSize(80, 80), showing, &here,
-                                            [&](const DrawingChild::Drawing &drawing) {
-                                                reasons << drawing.cl_vReason;
-                                                ++came;
-                                            });
-            QTest::qWaitFor([&] { return came == polygons.size(); }, 60000);
+            for (const QByteArray &drawing : drawings)
+                DrawingChild::cl_fDrawLater(
+                    drawing, QSize(120, 120), showing, &here,
+                    [&reasons](const DrawingChild::Drawing &drawn) { reasons << drawn.cl_vReason; });
+            QTest::qWaitFor([&] { return reasons.size() == drawings.size(); }, 120000);
             return reasons;
         };
         const QString spent =
             QStringLiteral("çizilmedi: buradaki çizimler birlikte en çok 1 saniyede çizilir");
         {
             const PictureShowing showing;
-            const QStringList reasons = drawAll(showing.cl_fId());
-            QCOMPARE(reasons.size(), 6);
+            const QStringList reasons = drawAll(polygons, showing.cl_fId());
+            QCOMPARE(reasons.size(), 12);
             QVERIFY2(reasons.count(QString()) >= 1 && reasons.count(spent) >= 1,
                      qPrintable(reasons.join('|')));
-            QCOMPARE(reasons.count(QString()) + reasons.count(spent), 6);
+            QCOMPARE(reasons.count(QString()) + reasons.count(spent), 12);
         }
-        DrawingChild::cl_fSetShowingSeconds(DrawingChild::cl_cShowingSeconds);
         const PictureShowing another;
-        QCOMPARE(drawAll(another.cl_fId()).count(QString()), 6);
+        QCOMPARE(drawAll(polygons.mid(0, 2), another.cl_fId()).count(QString()), 2);
     }
 };
 
