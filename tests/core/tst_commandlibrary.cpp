@@ -854,12 +854,14 @@ void TestCommandLibrary::aDrawingTheProgramDoesNotShipIsDrawnApart()
             QPixmap picture;
             bool pending = true;
             // Read beside the window: asked again until it has come.
-            QTest::qWaitFor(
+            const bool came = QTest::qWaitFor(
                 [&] {
                     picture = _cl_pictureCache::cl_fPixmap(path, &why, &pending);
                     return !pending;
                 },
                 60000);
+            if (!came)
+                return QByteArrayLiteral("still being read");
             return QStringLiteral("%1|%2").arg(why).arg(!picture.isNull()).toUtf8();
         },
         512, 60);

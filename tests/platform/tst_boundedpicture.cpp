@@ -681,7 +681,8 @@ private slots:
                 DrawingChild::cl_fDrawLater(
                     drawing, QSize(120, 120), showing, &here,
                     [&reasons](const DrawingChild::Drawing &drawn) { reasons << drawn.cl_vReason; });
-            QTest::qWaitFor([&] { return reasons.size() == drawings.size(); }, 120000);
+            // The caller compares the count, which names a wait that ran out.
+            (void)QTest::qWaitFor([&] { return reasons.size() == drawings.size(); }, 120000);
             return reasons;
         };
         const QString spent =
