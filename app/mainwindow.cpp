@@ -32,6 +32,7 @@
 #include "core/layoutmarks.h"
 #include "core/logcategories.h"
 #include "core/messageboxguard.h"
+#include "core/picturecache.h"
 #include "core/savefiledialog.h"
 #include "core/shippeddata.h"
 #include "core/shownastext.h"
@@ -120,6 +121,14 @@ MainWindow::MainWindow(const QString &fileArgument, QWidget *parent,
     cl_oStartupTimer->setInterval(500);
     connect(cl_oStartupTimer, &QTimer::timeout, this, &MainWindow::cl_fStartupDosyaAc);
     cl_oStartupTimer->start();
+    // A command's picture or icon from outside comes after its first
+    // painting (it is read beside the window): the windows draw again then.
+    connect(_cl_pictureCache::cl_fArrivals(), &_cl_pictureArrivals::cl_sArrived, this, [] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (QWidget *window : windows)
+            if (window->isVisible())
+                window->update();
+    });
 
     // The device-list version until the device list file says otherwise.
     cl_oGlobalEnv->cl_vDeviceListVersion = 100;

@@ -1441,14 +1441,6 @@ address</translation>
         <translation>The file of image object 1 has been deleted or is not defined!</translation>
     </message>
     <message>
-        <source>dosya boş</source>
-        <translation>the file is empty</translation>
-    </message>
-    <message>
-        <source>bir çizim olarak okunamadı</source>
-        <translation>could not be read as a drawing</translation>
-    </message>
-    <message>
         <source>İmaj objesinin resmi okunamadı: %1 (%2)</source>
         <translation>The picture of the image object could not be read: %1 (%2)</translation>
     </message>
@@ -1459,6 +1451,10 @@ address</translation>
     <message>
         <source>İmaj objesinin bitmap dosyası kaydedilemedi: %1 (%2)</source>
         <translation>The bitmap file of the image object could not be saved: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Panel ekranları derleniyor</source>
+        <translation>Building the panel screens</translation>
     </message>
 </context>
 <context>
@@ -2185,6 +2181,13 @@ message</translation>
     </message>
 </context>
 <context>
+    <name>_cl_uploadedPictures</name>
+    <message>
+        <source>Panel resimleri</source>
+        <translation>Panel pictures</translation>
+    </message>
+</context>
+<context>
     <name>_cl_wPIDTab</name>
     <message>
         <source>Form</source>
@@ -2899,12 +2902,54 @@ settings</translation>
         <translation>takes too much room while drawn, a drawing takes at most %1 MB while drawn</translation>
     </message>
     <message>
-        <source>çizilemedi: çizen program başlatılamadı: %1</source>
-        <translation>could not be drawn: the drawing program could not be started: %1</translation>
+        <source>çizilemedi: çizen program başlatılamadı: %1 (%2)</source>
+        <translation>could not be drawn: the drawing program could not be started: %1 (%2)</translation>
     </message>
     <message>
-        <source>çizilemedi: çizen program yarıda durdu</source>
-        <translation>could not be drawn: the drawing program stopped halfway</translation>
+        <source>çizilemedi: çizen program çizerken %1 sinyaliyle sona erdi</source>
+        <translation>could not be drawn: the drawing program ended with signal %1 while drawing</translation>
+    </message>
+    <message>
+        <source>çizilemedi: çizen program çizerken sona erdi (çıkış kodu %1)</source>
+        <translation>could not be drawn: the drawing program ended while drawing (exit code %1)</translation>
+    </message>
+    <message>
+        <source>çizilemedi: çizen program durduruldu</source>
+        <translation>could not be drawn: the drawing program was stopped</translation>
+    </message>
+    <message>
+        <source>çizilemedi: çizen program %1 saniyede bitiremedi, bilgisayar başka işlerle çok meşgul</source>
+        <translation>could not be drawn: the drawing program did not finish in %1 seconds, the computer is very busy with other work</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::DrawingPool</name>
+    <message>
+        <source>çizilmedi: buradaki çizimler birlikte en çok %1 saniyede çizilir</source>
+        <translation>not drawn: the drawings here are drawn in at most %1 seconds together</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::DrawingProcess</name>
+    <message>
+        <source>%1 saniyede hazır olmadı</source>
+        <translation>not ready in %1 seconds</translation>
+    </message>
+    <message>
+        <source>çizen program gibi yanıt vermedi</source>
+        <translation>did not answer as the drawing program does</translation>
+    </message>
+    <message>
+        <source>çizilemedi: çizen programın yanıtı bozuk</source>
+        <translation>could not be drawn: the drawing program&apos;s answer is damaged</translation>
+    </message>
+    <message>
+        <source>hazır olmadan %1 sinyaliyle sona erdi</source>
+        <translation>ended with signal %1 before it was ready</translation>
+    </message>
+    <message>
+        <source>hazır olmadan sona erdi (çıkış kodu %1)</source>
+        <translation>ended before it was ready (exit code %1)</translation>
     </message>
 </context>
 <context>
@@ -5993,6 +6038,10 @@ The PLC is in Stop!</translation>
         <translation>The sub-program was not imported: %1 (%2).</translation>
     </message>
     <message>
+        <source>Web sayfaları oluşturuluyor</source>
+        <translation>Writing the web pages</translation>
+    </message>
+    <message>
         <source>Reddedilen girişler projeye alınmadı; alanların önceki değerleri kullanıldı:</source>
         <translation>Refused entries were not taken into the project; their fields&apos; earlier values were used:</translation>
     </message>
@@ -6313,6 +6362,10 @@ The PLC is in Stop!</translation>
     <message>
         <source>Resim okunamadı!</source>
         <translation>The picture could not be read!</translation>
+    </message>
+    <message>
+        <source>Web sayfaları</source>
+        <translation>Web pages</translation>
     </message>
 </context>
 <context>
@@ -7338,6 +7391,21 @@ input/output</translation>
     </message>
 </context>
 <context>
+    <name>lumera::_cl_pictureBatch</name>
+    <message>
+        <source>Durdur</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Resimler okunuyor ve çiziliyor: %1 / %2</source>
+        <translation>Reading and drawing the pictures: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Resimler beklenirken durduruldu.</source>
+        <translation>Stopped while waiting for the pictures.</translation>
+    </message>
+</context>
+<context>
     <name>lumera::_cl_pictureCache</name>
     <message>
         <source>dosya boş</source>
@@ -7346,6 +7414,10 @@ input/output</translation>
     <message>
         <source>bir resim olarak okunamadı</source>
         <translation>could not be read as a picture</translation>
+    </message>
+    <message>
+        <source>bir çizim olarak okunamadı</source>
+        <translation>could not be read as a drawing</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
 #include "core/operandvalue.h"
+#include "core/picturebatch.h"
 #include "core/shippeddata.h"
 #include "hmi/propertygrid/lmdproperty.h"
 #include "ladder/editor/findlist.h"
@@ -371,6 +372,22 @@ void _cl_editor::cl_fHtmlCompile(bool server)
     }
     cl_fScadaSayfaListesiGuncelle();
 
+    // The drawings the pages show are drawn beside the window, all at once,
+    // before anything is written: the export waits for them with its
+    // progress shown, and the user may stop it there.
+    _cl_pictureBatch pictures;
+    QList<_cl_layer *> webPages;
+    for (_cl_layer *page : qAsConst(cl_oLayerList))
+        if (isWebPage(page))
+            webPages.append(page);
+    for (const auto &drawing :
+         _cl_html_composer::cl_fDrawingsOf(webPages, projectFile, cl_oGlobalEnv->cl_vAppDataPath))
+        pictures.cl_fAdd(drawing.first, drawing.second);
+    if (!pictures.cl_fWait(window(), tr("Web sayfaları oluşturuluyor"))) {
+        projectError(_cl_pictureBatch::cl_fStoppedText());
+        return;
+    }
+
     // The local pages bring the project's key to the value server; without
     // it they would be refused, so no page is written without one.
     QString pageKey;
@@ -416,6 +433,7 @@ void _cl_editor::cl_fHtmlCompile(bool server)
     }
 
     _cl_html_composer composer(cl_vOperandManager);
+    composer.cl_oPictures = &pictures;
     composer.cl_vProjectFile = projectFile;
     composer.cl_vDataFolder = cl_oGlobalEnv->cl_vAppDataPath;
     composer.cl_vLibraryServer = WebSettings::cl_fLibraryServer();
