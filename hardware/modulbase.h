@@ -116,6 +116,13 @@ public:
     void cl_fModbusKolonlariSigdir();
     void cl_fEthernetSlaveListeSil();
     void cl_fEthernetSlaveListeSil2();
+    // Shows the section whose page is the tag table (its place among
+    // cl_vTagTablolari), choosing the sections in turn as the user would,
+    // with the row's cell of the column of the table's headers (1 the tag,
+    // 2 the value; other: the row) current and the keyboard in the table.
+    // False when no section shows the table or the page does not show the
+    // row; the module's first section is shown then.
+    bool cl_fShowTagCell(int table, int row, int column);
     // The style sheet of every table page: the module's prefix and the
     // page's font rules.
     QString cl_fPageStyle() const;

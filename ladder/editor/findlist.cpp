@@ -516,6 +516,9 @@ void _cl_findlist::on_listWidget_clicked(const QModelIndex &index)
     case KindGroupCell:
         emit cl_sKumeHucresiAc(entry->cl_vFirst, entry->cl_vSecond);
         break;
+    case KindKonfigCell:
+        emit cl_sKonfigHucresiAc(entry->cl_vFirst, entry->cl_vSecond, entry->cl_vColumn);
+        break;
     default:
         break;
     }
