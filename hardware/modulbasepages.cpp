@@ -224,19 +224,34 @@ bool _clmodulbase::cl_fShowTagCell(int table, int row, int column)
             if (wanted->cl_oSatirlar[i] && wanted->cl_oSatirlar[i]->cl_vGorunur)
                 ++modelRow;
     }
-    if (modelRow < 0 || modelRow >= cl_vTagModel->rowCount()) {
+    if (!shown()) {
         if (cl_vBolumCombo && cl_vBolumCombo->count() > 0) {
             cl_vBolumCombo->setCurrentIndex(0);
             cl_fComboSecildi(cl_vBolumCombo->itemText(0));
         }
         return false;
     }
+    // A row the page does not show (its table switched off): the page's
+    // first row, the switch.
+    const bool found = modelRow >= 0 && modelRow < cl_vTagModel->rowCount();
     // The page leaves out the headers' first column.
     const int modelColumn = column == 1 || column == 2 ? column - 1 : 0;
-    const QModelIndex cell = cl_vTagModel->index(modelRow, modelColumn);
+    const QModelIndex cell = cl_vTagModel->index(found ? modelRow : 0, found ? modelColumn : 1);
     cl_vTagTabloView->setCurrentIndex(cell);
     cl_vTagTabloView->scrollTo(cell);
     cl_vTagTabloView->setFocus(Qt::OtherFocusReason);
+    return found;
+}
+
+bool _clmodulbase::cl_fShowListRow(int row, bool ethernet)
+{
+    QTableView *view = ethernet ? cl_vEthernetTabloView : cl_vModbusTabloView;
+    if (!view || !view->model() || row < 0 || row >= view->model()->rowCount())
+        return false;
+    const QModelIndex cell = view->model()->index(row, 0);
+    view->setCurrentIndex(cell);
+    view->scrollTo(cell);
+    view->setFocus(Qt::OtherFocusReason);
     return true;
 }
 

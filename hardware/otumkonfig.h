@@ -94,6 +94,9 @@ public:
     // The tag cell of the shown row that declares the operand of that name
     // (where its name is typed); false when no module's row declares it.
     bool cl_fTagPlace(const QString &name, _cl_konfigPlace *place) const;
+    // Where a module's code found the setting a message of the last code
+    // generation is about; false when it told no place.
+    bool cl_fRefusalPlace(const QString &message, _cl_konfigPlace *place) const;
     void cl_fModulBaglantilariYenile();
     // The power-on values typed into the value cells of the retentive tag
     // rows (a load cell's calibration loads), by the rows' operand names.

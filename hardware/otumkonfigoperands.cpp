@@ -275,6 +275,16 @@ void _cl_oTumKonfig::cl_fProjedenModeulOperandDatalarUpdtae()
     cl_fPencereUpdate();
 }
 
+bool _cl_oTumKonfig::cl_fRefusalPlace(const QString &message, _cl_konfigPlace *place) const
+{
+    for (auto slot = cl_oSlotlar.cbegin(); slot != cl_oSlotlar.cend(); ++slot)
+        if (slot.value().cl_oModul && slot.value().cl_oModul->cl_fDerlemeHatasiYeriVer(message, place)) {
+            place->cl_vSlot = slot.key();
+            return true;
+        }
+    return false;
+}
+
 bool _cl_oTumKonfig::cl_fTagPlace(const QString &name, _cl_konfigPlace *place) const
 {
     for (auto slot = cl_oSlotlar.cbegin(); slot != cl_oSlotlar.cend(); ++slot) {

@@ -24,8 +24,11 @@
 #include "core/refusedmark.h"
 #include "hardware/cpu/cpusiniflari.h"
 #include "hardware/ethernetslavetaglist.h"
+#include "hardware/ethernettagsatir.h"
 #include "hardware/io/iosiniflari.h"
 #include "hardware/konfigcanvas.h"
+#include "hardware/modbusmasterliste.h"
+#include "hardware/modbusmastersatir.h"
 #include "hardware/modulbase.h"
 #include "hardware/otumkonfig.h"
 #include "hardware/tablo.h"
@@ -301,6 +304,8 @@ private slots:
     void aCellFindingOpensItsPageAtTheCell();
     void aConfigurationFindingOpensItsRow_data();
     void aConfigurationFindingOpensItsRow();
+    void aModbusRowFindingOpensItsList_data();
+    void aModbusRowFindingOpensItsList();
     void messageChannelsFollowTheCpu_data();
     void messageChannelsFollowTheCpu();
     void aSaveTellsTheMessageFieldItDidNotTake_data();
@@ -1479,6 +1484,120 @@ void TestProjectTab::aConfigurationFindingOpensItsRow()
     QCOMPARE(current.data().toString(), value);
     QWidget *focus = view->window()->focusWidget();
     QVERIFY2(focus && (focus == view || view->isAncestorOf(focus)),
+             focus ? focus->metaObject()->className() : "none");
+    QVERIFY(!QFileInfo::exists(package));
+}
+
+void TestProjectTab::aModbusRowFindingOpensItsList_data()
+{
+    QTest::addColumn<int>("port");      // 1 COM1, 3 Ethernet
+    QTest::addColumn<QString>("named"); // how the finding names the row
+    QTest::addColumn<int>("row");       // the row of the port's settings
+    // The serial lists count their rows from 1, the device's lists from 0.
+    QTest::newRow("a COM1 master row") << 1 << "COM1 Modbus master tablosu satır 2: " << 0;
+    QTest::newRow("an Ethernet device's row") << 3 << "Ethernet cihaz 0 tablosu satır 1: " << 2;
+}
+
+// A Modbus master list whose second row holds a data address its cell would
+// refuse. "Derlenmiş dosya üret": the build names the list and the row; a
+// double click on the line slides the "Konfigürasyon" window out on the CPU
+// with the port's settings shown (for a device, its IP row current) and the
+// list's row current beside them, the keyboard in the list.
+void TestProjectTab::aModbusRowFindingOpensItsList()
+{
+    QFETCH(int, port);
+    QFETCH(QString, named);
+    QFETCH(int, row);
+    MainWindowFixture f(QSize(1024, 700));
+    _cl_LadderProjeTabItem *tab =
+        withCpu(f.newQuietProject(QStringLiteral("Hat")), QStringLiteral("RZV-496R"));
+    QVERIFY(tab);
+    _cl_editor *editor = tab->cl_fEditor();
+    _cl_oTumKonfig *konfig = editor->cl_oKonfig;
+    _clmodulbase *cpu = konfig->cl_oSlotlar.value(0).cl_oModul;
+    QVERIFY(cpu);
+    for (const QString &name : {QStringLiteral("Tek"), QStringLiteral("Tek_d"), QStringLiteral("Tek_a")}) {
+        _cl_operandDataDeger *operand = editor->cl_vOperandManager->cl_fGetOrCreateOperand(name);
+        operand->cl_vDataType = QStringLiteral("Word");
+    }
+    const auto setValue = [cpu](int table, int r, const QString &value) {
+        cpu->cl_vTagTablolari[table]->cl_oSatirlar[r]->cl_vDeger = value;
+    };
+    const int table = port == 1 ? cpu->cl_vCom1Tablo : cpu->cl_vEthernetTablo;
+    QVERIFY(table >= 0);
+    for (const QString &address : {QStringLiteral("0"), QStringLiteral("70000")}) {
+        if (port == 3) {
+            auto *line = new _cl_ethernettagsatir;
+            line->cl_vAgAdresi = QStringLiteral("1");
+            line->cl_vVeriAdresi = address;
+            line->cl_vVeriTipi = QStringLiteral("Word");
+            line->cl_vPlcTag = QStringLiteral("Tek");
+            line->cl_vDurumTag = QStringLiteral("Tek_d");
+            line->cl_vIslem = QStringLiteral("Oku");
+            line->cl_vVeriBoyu = 1;
+            line->cl_vAktifTag = QStringLiteral("Tek_a");
+            cpu->cl_vEthernetListeleri[0]->cl_vEthernetSatirlari << line;
+        } else {
+            auto *line = new _cl_modbusmastersatir;
+            line->cl_vCihazAdresi = 1;
+            line->cl_vVeriAdresi = address;
+            line->cl_vVeriTipi = QStringLiteral("Word");
+            line->cl_vPlcTag = QStringLiteral("Tek");
+            line->cl_vDurumTag = QStringLiteral("Tek_d");
+            line->cl_vIslem = QStringLiteral("Oku");
+            line->cl_vVeriBoyu = 1;
+            line->cl_vAktifTag = QStringLiteral("Tek_a");
+            cpu->cl_vModbusListeleri[0]->cl_vModbusSatirlari << line;
+        }
+    }
+    if (port == 3) {
+        // Switched on, as the page's first row offers it.
+        const _cl_tagitem *onOff = cpu->cl_vTagTablolari[table]->cl_oSatirlar[0];
+        for (const QString &option : onOff->cl_vSecenekler)
+            if (option != QLatin1String("Pasif"))
+                setValue(table, 0, option);
+        QVERIFY(!cpu->cl_vTagTablolari[table]->cl_fSwitchedOff());
+        setValue(table, 2, QStringLiteral("192.168.1.10"));
+        setValue(table, 3, QStringLiteral("502"));
+        setValue(table, 4, QStringLiteral("1500"));
+    } else {
+        cpu->cl_vSecimler[5 + port] = 1;
+        setValue(table, 0, QStringLiteral("ModBusRTU Master"));
+    }
+
+    const QString package = f.projects.filePath(QStringLiteral("Hat.lin"));
+    editor->cl_vPackageFileQuestion = [&package](const QString &) { return package; };
+    click(toolbarButton(editor, QStringLiteral("Derlenmiş dosya üret")));
+    auto *list = tab->cl_fFindList()->findChild<QListWidget *>(QStringLiteral("listWidget"));
+    QVERIFY(list);
+    QTRY_VERIFY2_WITH_TIMEOUT(list->findItems(named, Qt::MatchStartsWith).size() == 1,
+                              qPrintable(findListRows(tab).join(QLatin1Char('\n'))), 60000);
+    QTRY_COMPARE(tab->cl_fRightTabs()->currentWidget(), tab->cl_fFindList());
+    QListWidgetItem *line = list->findItems(named, Qt::MatchStartsWith).first();
+    list->scrollToItem(line);
+    const QPoint at = list->visualItemRect(line).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+    _cl_frmTaban *menu = tab->cl_fSideMenu();
+    finishSide(menu);
+    finishSide(menu);
+    QTRY_COMPARE(menu->cl_fCurrentItem(), tab->cl_oKonfigButton);
+    QVERIFY(menu->cl_fIsOpen());
+    QCOMPARE(konfig->cl_vSeciliSlot, 0);
+    // The port's settings, at the row that shows the list.
+    QTableView *settings = cpu->cl_vTagTabloView;
+    QVERIFY(settings);
+    QTRY_VERIFY(settings->isVisible());
+    QCOMPARE(settings->model()->headerData(settings->currentIndex().row(), Qt::Vertical).toString(),
+             cpu->cl_vTagTablolari[table]->cl_oSatirlar[row]->cl_vAciklama);
+    // The list beside them, at the row the finding names.
+    QTableView *rows = port == 3 ? cpu->cl_vEthernetTabloView : cpu->cl_vModbusTabloView;
+    QVERIFY(rows);
+    QTRY_VERIFY(rows->isVisible());
+    QCOMPARE(rows->currentIndex().row(), 1);
+    QWidget *focus = rows->window()->focusWidget();
+    QVERIFY2(focus && (focus == rows || rows->isAncestorOf(focus)),
              focus ? focus->metaObject()->className() : "none");
     QVERIFY(!QFileInfo::exists(package));
 }
