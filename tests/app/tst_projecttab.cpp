@@ -1525,10 +1525,10 @@ void TestProjectTab::aModbusRowFindingOpensItsList()
     };
     const int table = port == 1 ? cpu->cl_vCom1Tablo : cpu->cl_vEthernetTablo;
     QVERIFY(table >= 0);
+    // Two rows reading a word each; the second's data address is past the
+    // cell's range.
     for (const QString &address : {QStringLiteral("0"), QStringLiteral("70000")}) {
-        if (port == 3) {
-            auto *line = new _cl_ethernettagsatir;
-            line->cl_vAgAdresi = QStringLiteral("1");
+        const auto fill = [&address](auto *line) {
             line->cl_vVeriAdresi = address;
             line->cl_vVeriTipi = QStringLiteral("Word");
             line->cl_vPlcTag = QStringLiteral("Tek");
@@ -1536,17 +1536,15 @@ void TestProjectTab::aModbusRowFindingOpensItsList()
             line->cl_vIslem = QStringLiteral("Oku");
             line->cl_vVeriBoyu = 1;
             line->cl_vAktifTag = QStringLiteral("Tek_a");
+            return line;
+        };
+        if (port == 3) {
+            _cl_ethernettagsatir *line = fill(new _cl_ethernettagsatir);
+            line->cl_vAgAdresi = QStringLiteral("1");
             cpu->cl_vEthernetListeleri[0]->cl_vEthernetSatirlari << line;
         } else {
-            auto *line = new _cl_modbusmastersatir;
+            _cl_modbusmastersatir *line = fill(new _cl_modbusmastersatir);
             line->cl_vCihazAdresi = 1;
-            line->cl_vVeriAdresi = address;
-            line->cl_vVeriTipi = QStringLiteral("Word");
-            line->cl_vPlcTag = QStringLiteral("Tek");
-            line->cl_vDurumTag = QStringLiteral("Tek_d");
-            line->cl_vIslem = QStringLiteral("Oku");
-            line->cl_vVeriBoyu = 1;
-            line->cl_vAktifTag = QStringLiteral("Tek_a");
             cpu->cl_vModbusListeleri[0]->cl_vModbusSatirlari << line;
         }
     }
