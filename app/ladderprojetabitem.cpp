@@ -355,12 +355,14 @@ void _cl_LadderProjeTabItem::cl_fTabKur(bool existing, int formatVersion)
             &_cl_editor::cl_fsetEnableSaveButonlar);
     // A find-list line of a message page slides the message window out.
     connect(editor, &_cl_editor::cl_sMesajPenceresiAc, this, &_cl_LadderProjeTabItem::cl_fMesajPenceresiAc);
-    // So do those of a data-log, PID, operand table or group cell their windows.
+    // So do those of a data-log, PID, operand table, group or configuration
+    // cell their windows.
     connect(editor, &_cl_editor::cl_sLogPenceresiAc, this, [this] { cl_fYanPencereAc(cl_oLogButton); });
     connect(editor, &_cl_editor::cl_sPidPenceresiAc, this, [this] { cl_fYanPencereAc(cl_oPidButton); });
     connect(editor, &_cl_editor::cl_sOperandPenceresiAc, this,
             [this] { cl_fYanPencereAc(cl_oOperandButton); });
     connect(editor, &_cl_editor::cl_sKumePenceresiAc, this, [this] { cl_fYanPencereAc(cl_oGroupButton); });
+    connect(editor, &_cl_editor::cl_sKonfigPenceresiAc, this, [this] { cl_fYanPencereAc(cl_oKonfigButton); });
     // The device window goes out of sight: its cards keep what is typed on
     // them and not yet sent, which the banner says in amber.
     connect(cl_oDeviceButton, &_botonformitem::pencereclosed, this, [this] {

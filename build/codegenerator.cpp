@@ -115,6 +115,14 @@ void _cl_codeGenerator::cl_fNameFinding(int slot, const QString &name)
             for (int at = 0; at < cl_vOperandSlotCount && slot < 0; ++at)
                 if (manager->cl_vSlots[at] == operand)
                     slot = at;
+    // A module's row declares its operand: the name is typed there.
+    _cl_konfigPlace place;
+    const _cl_oTumKonfig *konfig = cl_vHost->cl_fBuildKonfig();
+    if (konfig && konfig->cl_fTagPlace(name, &place)) {
+        cl_fCellBuildError(_cl_errorList::KindKonfigCell, place.cl_fFirst(), place.cl_vRow, place.cl_vColumn,
+                           text);
+        return;
+    }
     if (slot < 0) {
         cl_fBuildError(-1, -1, text);
         return;

@@ -23,9 +23,11 @@ namespace lumera {
 
 void _cl_codeGenerator::cl_fRecheckStoredCells()
 {
+    // A module's finding leads to its row's cell.
     if (const _cl_oTumKonfig *konfig = cl_vHost->cl_fBuildKonfig())
-        for (const QString &refusal : konfig->cl_fStoredCellRefusals())
-            cl_fGeneralFinding(refusal);
+        for (const _cl_oTumKonfig::StoredCell &cell : konfig->cl_fStoredCells())
+            cl_fPlaceFinding(_cl_errorList::KindKonfigCell, cell.cl_vPlace.cl_fFirst(),
+                             cell.cl_vPlace.cl_vRow, cell.cl_vPlace.cl_vColumn, cell.cl_vText);
     // A PID page's finding leads to its cell.
     if (_cl_pidPageSource *pages = cl_vHost->cl_fPidPages())
         for (const _cl_pidPageSource::StoredCell &cell : pages->cl_fStoredCells())

@@ -287,9 +287,19 @@ bool _cl_codeGenerator::cl_fValidateProgram()
     const QString moduleError = _clmodulbase::cl_fDerlemeHatasiOneki();
     const _cl_operandManager *manager = cl_vHost->cl_fBuildOperandManager();
     const QStringList names = manager ? manager->cl_vCodeNames : QStringList();
-    for (const QString &marker : names)
-        if (marker.startsWith(moduleError))
-            cl_fGeneralFinding(marker.mid(moduleError.size()));
+    const _cl_oTumKonfig *konfig = cl_vHost->cl_fBuildKonfig();
+    for (const QString &marker : names) {
+        if (!marker.startsWith(moduleError))
+            continue;
+        // Each leads to the row of the setting, where the module told it.
+        const QString message = marker.mid(moduleError.size());
+        _cl_konfigPlace place;
+        if (konfig && konfig->cl_fRefusalPlace(message, &place))
+            cl_fPlaceFinding(_cl_errorList::KindKonfigCell, place.cl_fFirst(), place.cl_vRow,
+                             place.cl_fEntryColumn(), message);
+        else
+            cl_fGeneralFinding(message);
+    }
 
     // Clock commands.
     const auto command = [&](int code) { return cl_fHasKey(QStringLiteral("Kom%1_?").arg(code)); };

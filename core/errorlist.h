@@ -24,6 +24,7 @@ public:
         KindPidCell = 6,     // (place of the block in the PID panel, row key, column)
         KindOperandCell = 7, // (-1, slot of the operand, column of the operand table)
         KindGroupCell = 8,   // (place of the group among the groups, member's position or -1, column)
+        KindKonfigCell = 9,  // (slot and tag table of a module, row of the table, column: _cl_konfigPlace)
     };
     // What a line tells: a plain line, a warning the work went on past, or
     // an error that stopped it.

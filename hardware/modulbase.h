@@ -1,6 +1,9 @@
 #pragma once
 
+#include "hardware/konfigplace.h"
+
 #include <QFont>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -24,6 +27,7 @@ class _cl_operandDataDeger;
 class _cl_operandManager;
 class _cl_pidBlockInfo;
 class _cl_tablo;
+class _cl_tagitem;
 class _cl_tagtablo;
 
 // The abstract base of every hardware module class (CPUs, I/O and
@@ -116,6 +120,14 @@ public:
     void cl_fModbusKolonlariSigdir();
     void cl_fEthernetSlaveListeSil();
     void cl_fEthernetSlaveListeSil2();
+    // Shows the section whose page is the tag table (its place among
+    // cl_vTagTablolari), choosing the sections in turn as the user would,
+    // with the row's cell of the column of the table's headers (1 the tag,
+    // 2 the value; other: the row) current and the keyboard in the table.
+    // False when no section shows the table (the module's first section is
+    // shown then) or the page does not show the row (its first row, the
+    // switch of a table switched off, is current then).
+    bool cl_fShowTagCell(int table, int row, int column);
     // The style sheet of every table page: the module's prefix and the
     // page's font rules.
     QString cl_fPageStyle() const;
@@ -203,10 +215,23 @@ public:
     QFont cl_vKalinFont;
     QFont cl_vNormalFont;
     QList<int> cl_vPIDListesi; // command indexes handed over by cl_fPIDListesiAta
+    QHash<QString, _cl_konfigPlace> cl_vDerlemeHatasiYerleri;
     // A build marker with this prefix is a build error a module found in its
     // settings (an unknown sensor or signal type); the text after the prefix
     // is the message, which the program validation lists.
     static QString cl_fDerlemeHatasiOneki() { return QStringLiteral("ModulHata!"); }
+    // Where such a message's setting is: its tag table's row and column, and
+    // the row of the list shown beside it (-1: none); the build's finding
+    // leads there. The row is found among the tables.
+    void cl_fDerlemeHatasiYeri(const QString &message, int table, int row, int column, int listRow = -1);
+    void cl_fDerlemeHatasiSatiri(const QString &message, const _cl_tagitem *row);
+    // The place of a message of the last code generation (the slot is the
+    // module's own); false when none was told.
+    bool cl_fDerlemeHatasiYeriVer(const QString &message, _cl_konfigPlace *place) const;
+    // Makes the row of the Modbus list (or the Ethernet device's list) the
+    // page shows current, the keyboard in the list; false when no list with
+    // that row is shown.
+    bool cl_fShowListRow(int row, bool ethernet);
     // The instruction groups an expansion module added to the project's list;
     // the configuration puts them back when the CPU writes the list anew.
     QStringList cl_vSunulanKomutGruplari;

@@ -100,6 +100,15 @@ class Checks
 {
 public:
     explicit Checks(_clmodulbase &module) : cl_vModule(module) {}
+    // The setting the next refusals are about: a row of a tag table (its
+    // value column), and the row of the list the page shows beside it.
+    Checks &at(int table, int row, int listRow = -1)
+    {
+        cl_vTable = table;
+        cl_vRow = row;
+        cl_vListRow = listRow;
+        return *this;
+    }
 
     // A setting of a tag-table row that must be an integer.
     QString settingInteger(int table, int row)
@@ -108,6 +117,7 @@ public:
         const QString value = valueOf(cl_vModule, table, row);
         if (ctext::integer(value, out))
             return out;
+        at(table, row);
         refuse(_clmodulbase::tr("Haberleşme ayarı sayı olmalıdır: %1 = \"%2\"")
                    .arg(nameOf(cl_vModule, table, row), value));
         return QStringLiteral("0");
@@ -176,6 +186,8 @@ private:
     {
         if (cl_vFirst.isEmpty())
             cl_vFirst = message;
+        if (cl_vTable >= 0)
+            cl_vModule.cl_fDerlemeHatasiYeri(message, cl_vTable, cl_vRow, 2, cl_vListRow);
         if (_cl_operandManager *manager = cl_vModule.cl_vOperandManager)
             manager->cl_fAddUniqueName(_clmodulbase::cl_fDerlemeHatasiOneki() + message);
         emit cl_vModule.cl_vHataMesaj(message, 1);
@@ -183,6 +195,9 @@ private:
 
     _clmodulbase &cl_vModule;
     QString cl_vFirst;
+    int cl_vTable = -1;
+    int cl_vRow = -1;
+    int cl_vListRow = -1;
 };
 
 // The fields of one master row that make its tag entry.
@@ -300,6 +315,8 @@ QString serialTagEntries(_clmodulbase &module, int medium, Family family)
         // Rows counted from 1, as the table numbers them.
         const QString where = _clmodulbase::tr("%1 Modbus master tablosu satır %2").arg(table).arg(i + 1);
         Checks checks(module);
+        // The COM port's page shows its list beside its settings.
+        checks.at(comTableOf(module, medium), 0, i);
         MasterRow row{checks.ruled(QString::number(source->cl_vCihazAdresi), where, serialByte),
                       source->cl_vIslem == QLatin1String("Yaz") ||
                           source->cl_vIslem == QLatin1String("Yaz-IB") ||
@@ -335,6 +352,8 @@ QString ethernetTagEntries(_clmodulbase &module)
         const _cl_modbusmasterliste *list = module.cl_vEthernetListeleri[k];
         if (!list || list->cl_vEthernetSatirlari.isEmpty()) {
             Checks checks(module);
+            // The device's IP row shows its list beside the settings.
+            checks.at(module.cl_vEthernetTablo, 2 + 3 * k);
             checks.refuseRow(_clmodulbase::tr("Ethernet cihaz %1").arg(k),
                              _clmodulbase::tr("IP adresi girilmiş ama tabloya tag eklenmemiş!"));
             return checks.first();
@@ -345,6 +364,7 @@ QString ethernetTagEntries(_clmodulbase &module)
             // Rows counted from 0, as the device's table numbers them.
             const QString where = _clmodulbase::tr("Ethernet cihaz %1 tablosu satır %2").arg(k).arg(i);
             Checks checks(module);
+            checks.at(module.cl_vEthernetTablo, 2 + 3 * k, i);
             MasterRow row{checks.ruled(source->cl_vAgAdresi, where, listcells::networkAddressError),
                           source->cl_vIslem.contains(QLatin1String("Yaz")),
                           checks.ruled(source->cl_vVeriAdresi, where, listcells::dataAddressError),
@@ -413,6 +433,7 @@ QString deviceEntries(_clmodulbase &module, int medium, Family family)
             continue;
         const QString ip = valueOf(module, table, 2 + 3 * k);
         Checks checks(module);
+        checks.at(table, 2 + 3 * k);
         const QString where = _clmodulbase::tr("Ethernet cihaz %1").arg(k);
         QString entry = QStringLiteral("{COM_MED_TCPMASTER,{0,0,8,1,115200,},{ IPADDR(");
         entry += checks.ipv4(ip, where) + QStringLiteral("), ");
@@ -525,6 +546,31 @@ void _clmodulbase::cl_fKodListeleriTemizle()
     cl_vCihazSatirlari.clear();
     cl_vTagSatirlari.clear();
     cl_vCihazSayaci = -1;
+    cl_vDerlemeHatasiYerleri.clear();
+}
+
+void _clmodulbase::cl_fDerlemeHatasiYeri(const QString &message, int table, int row, int column, int listRow)
+{
+    cl_vDerlemeHatasiYerleri.insert(message, _cl_konfigPlace{cl_vSlotNo, table, row, column, listRow});
+}
+
+void _clmodulbase::cl_fDerlemeHatasiSatiri(const QString &message, const _cl_tagitem *row)
+{
+    for (int k = 0; row && k < cl_vTagTabloSayisi && k < cl_vTagTabloKapasitesi; ++k)
+        for (int j = 0; cl_vTagTablolari[k] && j < _cl_tagtablo::cl_vSatirKapasitesi; ++j)
+            if (cl_vTagTablolari[k]->cl_oSatirlar[j] == row) {
+                cl_fDerlemeHatasiYeri(message, k, j, 2);
+                return;
+            }
+}
+
+bool _clmodulbase::cl_fDerlemeHatasiYeriVer(const QString &message, _cl_konfigPlace *place) const
+{
+    const auto found = cl_vDerlemeHatasiYerleri.constFind(message);
+    if (found == cl_vDerlemeHatasiYerleri.constEnd())
+        return false;
+    *place = found.value();
+    return true;
 }
 
 QString _clmodulbase::cl_fModbusMasterKodu(QStringList &body, QStringList &declarations, int table,

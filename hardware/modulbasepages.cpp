@@ -200,6 +200,61 @@ void _clmodulbase::cl_fTagTabloSayfasi(_cl_tagtablo *table, int gridRow, int tab
     view->setMinimumWidth(pageScaledX(220));
 }
 
+bool _clmodulbase::cl_fShowTagCell(int table, int row, int column)
+{
+    if (table < 0 || table >= cl_vTagTabloSayisi || table >= cl_vTagTabloKapasitesi ||
+        !cl_vTagTablolari[table])
+        return false;
+    const _cl_tagtablo *wanted = cl_vTagTablolari[table];
+    const auto shown = [&] {
+        return cl_vTagTabloView && cl_vTagDelegate && cl_vTagTabloView->itemDelegate() == cl_vTagDelegate &&
+               cl_vTagDelegate->cl_oTablo == wanted;
+    };
+    for (int i = 0; !shown() && cl_vBolumCombo && i < cl_vBolumCombo->count(); ++i) {
+        cl_vBolumCombo->setCurrentIndex(i);
+        cl_fComboSecildi(cl_vBolumCombo->itemText(i));
+    }
+    // The page's rows are the table's rows it shows, in their order.
+    int modelRow = -1;
+    if (shown() && cl_vTagModel && row >= 0 && row < wanted->cl_vSatirSayisi &&
+        row < _cl_tagtablo::cl_vSatirKapasitesi && wanted->cl_oSatirlar[row] &&
+        wanted->cl_oSatirlar[row]->cl_vGorunur && (!wanted->cl_fSwitchedOff() || row == 0)) {
+        modelRow = 0;
+        for (int i = 0; i < row; ++i)
+            if (wanted->cl_oSatirlar[i] && wanted->cl_oSatirlar[i]->cl_vGorunur)
+                ++modelRow;
+    }
+    if (!shown()) {
+        if (cl_vBolumCombo && cl_vBolumCombo->count() > 0) {
+            cl_vBolumCombo->setCurrentIndex(0);
+            cl_fComboSecildi(cl_vBolumCombo->itemText(0));
+        }
+        return false;
+    }
+    // A row the page does not show (its table switched off): the page's
+    // first row, the switch.
+    const bool found = modelRow >= 0 && modelRow < cl_vTagModel->rowCount();
+    // The page leaves out the headers' first column.
+    const int modelColumn = column == 1 || column == 2 ? column - 1 : 0;
+    const QModelIndex cell = cl_vTagModel->index(found ? modelRow : 0, found ? modelColumn : 1);
+    cl_vTagTabloView->setCurrentIndex(cell);
+    cl_vTagTabloView->scrollTo(cell);
+    cl_vTagTabloView->setFocus(Qt::OtherFocusReason);
+    return found;
+}
+
+bool _clmodulbase::cl_fShowListRow(int row, bool ethernet)
+{
+    QTableView *view = ethernet ? cl_vEthernetTabloView : cl_vModbusTabloView;
+    if (!view || !view->model() || row < 0 || row >= view->model()->rowCount())
+        return false;
+    const QModelIndex cell = view->model()->index(row, 0);
+    view->setCurrentIndex(cell);
+    view->scrollTo(cell);
+    view->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
 void _clmodulbase::cl_fModbusTabloSayfasi(_cl_modbusmasterliste *list, const QString &title)
 {
     if (cl_vSlaveListe) {

@@ -242,6 +242,7 @@ void _cl_oTumKonfig::cl_fPencereUpdate()
     const int cpu = cl_oSlotlar.contains(0) ? cl_vModelListesi.indexOf(cl_oSlotlar.value(0).cl_vModel) : -1;
     if (cl_oModelCombo && cpu >= 0)
         cl_oModelCombo->setCurrentIndex(cl_oModelCombo->findText(cl_vEtiketListesi.at(cpu)));
+    cl_fShowPendingCell();
 }
 
 } // namespace lumera

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/operanddatadeger.h"
+#include "hardware/konfigplace.h"
 #include "hardware/konfigslot.h"
 #include "hardware/removedmodulenames.h"
 
@@ -90,6 +91,12 @@ public:
 
     // Operands of the modules' tags
     bool cl_fOperandKonfigdeVarmi(const QString &name) const;
+    // The tag cell of the shown row that declares the operand of that name
+    // (where its name is typed); false when no module's row declares it.
+    bool cl_fTagPlace(const QString &name, _cl_konfigPlace *place) const;
+    // Where a module's code found the setting a message of the last code
+    // generation is about; false when it told no place.
+    bool cl_fRefusalPlace(const QString &message, _cl_konfigPlace *place) const;
     void cl_fModulBaglantilariYenile();
     // The power-on values typed into the value cells of the retentive tag
     // rows (a load cell's calibration loads), by the rows' operand names.
@@ -102,10 +109,22 @@ public:
     // the program): a tag name that is no name or that another row of the
     // configuration bears, a number that is none or lies out of its row's
     // range (the other cells are held where their values go: see the
-    // source). One text per cell, naming
-    // the module and its slot, the row and its tag, the column and the
-    // reason; the build refuses to go on with any.
+    // source). One per cell, with the text naming the module and its slot,
+    // the row and its tag, the column and the reason; the build refuses to
+    // go on with any, and its finding leads to the cell.
+    struct StoredCell
+    {
+        _cl_konfigPlace cl_vPlace;
+        QString cl_vText;
+    };
+    QList<StoredCell> cl_fStoredCells() const;
+    // Their texts.
     QStringList cl_fStoredCellRefusals() const;
+    // Shows the module of the place's slot with the cell current and the
+    // keyboard in its table: the module's section that shows the table is
+    // chosen, as the user would choose it. A place the configuration no
+    // longer has shows what is left of it (the module, or nothing).
+    void cl_fShowCell(const _cl_konfigPlace &place);
 
     int cl_vSiradakiSlot = 1;
     QString cl_vResimKlasoru;
@@ -165,6 +184,10 @@ private:
     // The CPU writes the project's instruction groups anew when it is made or
     // shown; the groups the expansion modules added go back behind them.
     void cl_fRestoreModuleGroups();
+    // A cell a finding asked for while the window was not out.
+    void cl_fShowPendingCell();
+    _cl_konfigPlace cl_vPendingPlace;
+    bool cl_vPlacePending = false;
     // The catalogue name under a module's picture and the picture's file name.
     QString cl_fPictureLabel(const QString &model) const;
     QString cl_fPictureFile(const _cl_konfigslot &record) const;

@@ -275,6 +275,34 @@ void _cl_oTumKonfig::cl_fProjedenModeulOperandDatalarUpdtae()
     cl_fPencereUpdate();
 }
 
+bool _cl_oTumKonfig::cl_fRefusalPlace(const QString &message, _cl_konfigPlace *place) const
+{
+    for (auto slot = cl_oSlotlar.cbegin(); slot != cl_oSlotlar.cend(); ++slot)
+        if (slot.value().cl_oModul && slot.value().cl_oModul->cl_fDerlemeHatasiYeriVer(message, place)) {
+            place->cl_vSlot = slot.key();
+            return true;
+        }
+    return false;
+}
+
+bool _cl_oTumKonfig::cl_fTagPlace(const QString &name, _cl_konfigPlace *place) const
+{
+    for (auto slot = cl_oSlotlar.cbegin(); slot != cl_oSlotlar.cend(); ++slot) {
+        if (!slot.value().cl_oModul)
+            continue;
+        bool found = false;
+        forEachTagRow(slot.value().cl_oModul, [&](int table, int index, const _cl_tagitem *row) {
+            found = row->cl_vOperand && row->cl_vGorunur && row->cl_vAd == name;
+            if (found && place)
+                *place = _cl_konfigPlace{slot.key(), table, index, 1};
+            return found;
+        });
+        if (found)
+            return true;
+    }
+    return false;
+}
+
 bool _cl_oTumKonfig::cl_fOperandKonfigdeVarmi(const QString &name) const
 {
     for (const _cl_konfigslot &record : cl_oSlotlar) {

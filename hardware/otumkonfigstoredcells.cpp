@@ -14,9 +14,18 @@ namespace lumera {
 
 QStringList _cl_oTumKonfig::cl_fStoredCellRefusals() const
 {
-    QStringList refusals;
+    QStringList texts;
+    for (const StoredCell &cell : cl_fStoredCells())
+        texts << cell.cl_vText;
+    return texts;
+}
+
+QList<_cl_oTumKonfig::StoredCell> _cl_oTumKonfig::cl_fStoredCells() const
+{
+    QList<StoredCell> refusals;
     QSet<QString> names;
-    for (const _cl_konfigslot &record : cl_oSlotlar) {
+    for (auto slot = cl_oSlotlar.cbegin(); slot != cl_oSlotlar.cend(); ++slot) {
+        const _cl_konfigslot &record = slot.value();
         const _clmodulbase *module = record.cl_oModul;
         if (!module)
             continue;
@@ -30,11 +39,12 @@ QStringList _cl_oTumKonfig::cl_fStoredCellRefusals() const
                 if (!row || !row->cl_vGorunur)
                     continue;
                 const auto refuse = [&](int column, const QString &reason) {
-                    refusals << tr("%1 (slot %2), \"%3\" satırı (%4), \"%5\" sütunu: %6")
-                                    .arg(record.cl_vModel)
-                                    .arg(module->cl_vSlotNo)
-                                    .arg(row->cl_vAciklama.simplified(), row->cl_vAd,
-                                         table->cl_vBasliklar.value(column), reason);
+                    const _cl_konfigPlace place{slot.key(), k, j, column};
+                    refusals << StoredCell{place, tr("%1 (slot %2), \"%3\" satırı (%4), \"%5\" sütunu: %6")
+                                                      .arg(record.cl_vModel)
+                                                      .arg(module->cl_vSlotNo)
+                                                      .arg(row->cl_vAciklama.simplified(), row->cl_vAd,
+                                                           table->cl_vBasliklar.value(column), reason)};
                 };
                 if (row->cl_vOperand && row->cl_vAdDuzenlenir) {
                     if (!_cl_tablo::cl_fAdKontrol(row->cl_vAd))

@@ -14,6 +14,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QTimer>
 
 // Resources of a static library are registered by name, outside any namespace.
 static void initHardwareResources()
@@ -144,6 +145,37 @@ QString _cl_oTumKonfig::cl_fPictureFile(const _cl_konfigslot &record) const
             return moduleClass.cl_fCpuPicture(record.cl_oModul);
     }
     return record.cl_oModul->cl_vResim;
+}
+
+void _cl_oTumKonfig::cl_fShowCell(const _cl_konfigPlace &place)
+{
+    // A module removed since the build leaves nothing to show.
+    _clmodulbase *module = cl_oSlotlar.value(place.cl_vSlot).cl_oModul;
+    if (!module)
+        return;
+    cl_fModulSecildi(place.cl_vSlot);
+    if (place.cl_vTable >= 0 && module->cl_fShowTagCell(place.cl_vTable, place.cl_vRow, place.cl_vColumn) &&
+        place.cl_vListRow >= 0)
+        module->cl_fShowListRow(place.cl_vListRow, place.cl_vTable == module->cl_vEthernetTablo);
+    // The window opens on the CPU: asked while it is not out, the cell is
+    // shown again once it is.
+    if (!cl_oAyarKutusu || !cl_oAyarKutusu->isVisible()) {
+        cl_vPendingPlace = place;
+        cl_vPlacePending = true;
+    }
+}
+
+void _cl_oTumKonfig::cl_fShowPendingCell()
+{
+    if (!cl_vPlacePending)
+        return;
+    // After everything the opening window does to its pages.
+    QTimer::singleShot(0, this, [this] {
+        if (!cl_vPlacePending)
+            return;
+        cl_vPlacePending = false;
+        cl_fShowCell(cl_vPendingPlace);
+    });
 }
 
 } // namespace lumera

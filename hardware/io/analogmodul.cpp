@@ -159,7 +159,8 @@ QString _cl_analogModul::cl_fTipKodu(int table, bool input, int channel)
                              : tr("%1: analog çıkış %2. kanalın tipi \"%3\" tanınmıyor."))
                           .arg(cl_fModulAdi())
                           .arg(channel)
-                          .arg(value));
+                          .arg(value),
+                      type);
     return QStringLiteral("0");
 }
 

@@ -161,8 +161,9 @@ void _cl_genislemeModulu::cl_fKomutGrubuEkle(const QString &group)
     cl_vOperandManager->cl_vCpuConfigured = 1;
 }
 
-void _cl_genislemeModulu::cl_fDerlemeHatasi(const QString &message)
+void _cl_genislemeModulu::cl_fDerlemeHatasi(const QString &message, const _cl_tagitem *row)
 {
+    cl_fDerlemeHatasiSatiri(message, row);
     if (cl_vOperandManager)
         cl_vOperandManager->cl_fAddUniqueName(cl_fDerlemeHatasiOneki() + message);
     emit cl_vHataMesaj(message, 1);

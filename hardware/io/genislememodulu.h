@@ -119,7 +119,8 @@ protected:
     // signal type): the build must not go on. The message is a build marker
     // with the build-error prefix, which the program validation lists and
     // which stops the build, and it is shown by the configuration as well.
-    void cl_fDerlemeHatasi(const QString &message);
+    // The row is the setting's, where the build's finding leads.
+    void cl_fDerlemeHatasi(const QString &message, const _cl_tagitem *row = nullptr);
     // Model text and slot, as messages name the module.
     QString cl_fModulAdi() const;
 

@@ -341,7 +341,8 @@ QString _cl_tartimModulu::cl_fSecimKodu(int c, int s, int r)
     cl_fDerlemeHatasi(tr("%1: %2. kanalın \"%3\" seçimi \"%4\" tanınmıyor.")
                           .arg(cl_fModulAdi())
                           .arg(c)
-                          .arg(row->cl_vAciklama.simplified(), row->cl_vDeger));
+                          .arg(row->cl_vAciklama.simplified(), row->cl_vDeger),
+                      row);
     const int fallback = row->cl_vSecenekler.indexOf(row->cl_vVarsayilan);
     return row->cl_vSecenekKodlari.value(qMax(0, fallback), QStringLiteral("0"));
 }

@@ -234,7 +234,7 @@ QString _cl_sicaklikModulu::cl_fSensorKodu(int k)
     if (!code.isEmpty())
         return code;
     cl_fDerlemeHatasi(
-        tr("%1: %2. kanalın sensör tipi \"%3\" tanınmıyor.").arg(cl_fModulAdi()).arg(k).arg(sensor));
+        tr("%1: %2. kanalın sensör tipi \"%3\" tanınmıyor.").arg(cl_fModulAdi()).arg(k).arg(sensor), type);
     return QStringLiteral("SEN_INVALID");
 }
 

@@ -175,6 +175,7 @@ _cl_editor::_cl_editor(int formatVersion, _cl_operandManager *operands, QWidget 
     connect(cl_oFindList, &_cl_findlist::cl_sPidHucresiAc, this, &_cl_editor::cl_fPidHucresiAc);
     connect(cl_oFindList, &_cl_findlist::cl_sOperandHucresiAc, this, &_cl_editor::cl_fOperandHucresiAc);
     connect(cl_oFindList, &_cl_findlist::cl_sKumeHucresiAc, this, &_cl_editor::cl_fKumeHucresiAc);
+    connect(cl_oFindList, &_cl_findlist::cl_sKonfigHucresiAc, this, &_cl_editor::cl_fKonfigHucresiAc);
     connect(cl_oFindList, &_cl_findlist::cl_fKomutListesiDegistir, this, &_cl_editor::cl_fKomutDegistir);
     connect(cl_oFindList, &_cl_findlist::cl_fSigCompile, this, &_cl_editor::cl_fSlotCompileProject);
     connect(cl_oFindList, &_cl_findlist::cl_fSigListeTemizle, this,

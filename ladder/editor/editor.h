@@ -1115,6 +1115,7 @@ signals:
     void cl_sPidPenceresiAc();
     void cl_sOperandPenceresiAc();
     void cl_sKumePenceresiAc();
+    void cl_sKonfigPenceresiAc();
     // A line for the status panel's log (the portal upload's progress).
     void cl_sStatusLog(const QString &text);
 
@@ -1267,6 +1268,8 @@ public slots:
     // The same for a member of an operand group (the group's place among the
     // groups, the member's position or -1).
     void cl_fKumeHucresiAc(int group, int position);
+    // The same for a cell of the hardware configuration (_cl_konfigPlace).
+    void cl_fKonfigHucresiAc(int first, int row, int column);
     void cl_fUpdateDisabledOperansd();
     int cl_fUstBolumindexnoVerClassidden(int layerclassid);
 

@@ -6,6 +6,7 @@
 
 #include "core/bindinggroup.h"
 #include "core/operandmanager.h"
+#include "hardware/konfigplace.h"
 #include "hardware/otumkonfig.h"
 #include "ladder/editor/projectsection.h"
 #include "ladder/editor/projeogesi.h"
@@ -303,6 +304,17 @@ void _cl_editor::cl_fKumeHucresiAc(int group, int position)
         return;
     groups->cl_fShowMember(group, position);
     emit cl_sKumePenceresiAc();
+}
+
+void _cl_editor::cl_fKonfigHucresiAc(int first, int row, int column)
+{
+    // A module removed since the build leaves nothing to show.
+    const _cl_konfigPlace place = _cl_konfigPlace::cl_fFromEntry(first, row, column);
+    if (!cl_oKonfig || !cl_oKonfig->cl_oSlotlar.value(place.cl_vSlot).cl_oModul)
+        return;
+    // The window opens on the CPU: the cell is shown once it is out.
+    emit cl_sKonfigPenceresiAc();
+    cl_oKonfig->cl_fShowCell(place);
 }
 
 } // namespace lumera

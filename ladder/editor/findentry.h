@@ -16,7 +16,8 @@ struct _cl_findEntry
     QString cl_vText;      // the message; the row shows it after its severity word, if any
     QListWidgetItem *cl_vItem = nullptr;
     // 0 ladder object, 1 C program, 2 panel object, 3 SCADA server, 4 message page, 5 data log cell,
-    // 6 PID cell, 7 operand table cell, 8 operand group member, other: no target
+    // 6 PID cell, 7 operand table cell, 8 operand group member, 9 hardware configuration cell,
+    // other: no target
     qint32 cl_vKind = -1;
     // The cell's column, for the kinds that name a cell.
     qint32 cl_vColumn = -1;

@@ -226,6 +226,9 @@ void _cl_findlist::cl_fBuildForm()
     connect(pushButton_4, &QPushButton::clicked, this, &_cl_findlist::on_pushButton_4_clicked);
     connect(tabWidget, &QTabWidget::currentChanged, this, &_cl_findlist::on_tabWidget_currentChanged);
     connect(listWidget, &QListWidget::clicked, this, &_cl_findlist::on_listWidget_clicked);
+    // A double click's second press (or Enter) takes the keyboard back to
+    // the list: the place is shown again, the keyboard left there.
+    connect(listWidget, &QListWidget::activated, this, &_cl_findlist::on_listWidget_clicked);
 }
 
 void _cl_findlist::cl_fAddEntry(int first, int second, const QString &text, int kind)
@@ -515,6 +518,9 @@ void _cl_findlist::on_listWidget_clicked(const QModelIndex &index)
         break;
     case KindGroupCell:
         emit cl_sKumeHucresiAc(entry->cl_vFirst, entry->cl_vSecond);
+        break;
+    case KindKonfigCell:
+        emit cl_sKonfigHucresiAc(entry->cl_vFirst, entry->cl_vSecond, entry->cl_vColumn);
         break;
     default:
         break;

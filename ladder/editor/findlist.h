@@ -101,6 +101,9 @@ signals:
     // A line of an operand group (its place among the groups, the member's
     // position or -1) was clicked.
     void cl_sKumeHucresiAc(int group, int position);
+    // A line of a cell of the hardware configuration (_cl_konfigPlace: the
+    // module's slot and table, the row, the column) was clicked.
+    void cl_sKonfigHucresiAc(int first, int row, int column);
     // "Listele" of the errors tab: the pre-build pass fills the list.
     void cl_fSigCompile();
     // The list was emptied.

@@ -24,9 +24,14 @@
 #include "core/refusedmark.h"
 #include "hardware/cpu/cpusiniflari.h"
 #include "hardware/ethernetslavetaglist.h"
+#include "hardware/ethernettagsatir.h"
+#include "hardware/io/iosiniflari.h"
 #include "hardware/konfigcanvas.h"
+#include "hardware/modbusmasterliste.h"
+#include "hardware/modbusmastersatir.h"
 #include "hardware/modulbase.h"
 #include "hardware/otumkonfig.h"
+#include "hardware/tablo.h"
 #include "hardware/tagitem.h"
 #include "hardware/tagtablo.h"
 #include "hmi/propertygrid/lmdproperty.h"
@@ -297,6 +302,10 @@ private slots:
     void aMessageFindingOpensItsPage();
     void aCellFindingOpensItsPageAtTheCell_data();
     void aCellFindingOpensItsPageAtTheCell();
+    void aConfigurationFindingOpensItsRow_data();
+    void aConfigurationFindingOpensItsRow();
+    void aModbusRowFindingOpensItsList_data();
+    void aModbusRowFindingOpensItsList();
     void messageChannelsFollowTheCpu_data();
     void messageChannelsFollowTheCpu();
     void aSaveTellsTheMessageFieldItDidNotTake_data();
@@ -1340,6 +1349,237 @@ QStringList findListRows(_cl_LadderProjeTabItem *tab)
 }
 
 } // namespace
+
+void TestProjectTab::aConfigurationFindingOpensItsRow_data()
+{
+    // A row of a module's tag table (slot, table, row) and what it holds
+    // that its cell would refuse: in the tag column (1) a name that is none,
+    // in the value column (2) the value.
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<int>("table");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("a module's power-on value, first section") << 1 << 0 << 0 << 2 << "100";
+    QTest::newRow("a module's power-on value, a later section") << 1 << 2 << 5 << 2 << "abc";
+    // The generator stops first at the name C cannot take.
+    QTest::newRow("a module's tag as C reads it") << 1 << 1 << 6 << 1 << "1Net";
+    QTest::newRow("a CPU's tag, first section") << 0 << 0 << 1 << 1 << "2Giris";
+    QTest::newRow("a CPU's tag, a later section") << 0 << 1 << 1 << 1 << "3Cikis";
+    QTest::newRow("a CPU's tag another row bears") << 0 << 1 << 2 << 1 << "@";
+}
+
+// A stored project whose hardware configuration holds a row its cell would
+// refuse. "Derlenmiş dosya üret" on the toolbar: the build names the module,
+// its slot, the row, its tag and the column; a double click on that line of
+// the find list slides the "Konfigürasyon" window out on that module, with
+// the section that shows the row chosen, the row's cell current and the
+// keyboard in its table, however the side menu stood.
+void TestProjectTab::aConfigurationFindingOpensItsRow()
+{
+    QFETCH(int, slot);
+    QFETCH(int, table);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, value);
+    // The module classes the program makes.
+    iosiniflari::kaydet();
+    MainWindowFixture f(QSize(1024, 700));
+    _cl_LadderProjeTabItem *tab =
+        withCpu(f.newQuietProject(QStringLiteral("Tarti")), QStringLiteral("RZV-196R"));
+    QVERIFY(tab);
+    _cl_editor *editor = tab->cl_fEditor();
+    _cl_oTumKonfig *konfig = editor->cl_oKonfig;
+    _cl_frmTaban *menu = tab->cl_fSideMenu();
+    // The weighing module placed as the user places it.
+    click(tab->cl_oKonfigButton->cl_oButon);
+    finishSide(menu);
+    QVERIFY(tab->cl_fKonfigForm()->isVisible());
+    QCOMPARE(konfig->cl_fModulEkle(QStringLiteral("VRC-20LX"), 25), 1);
+    click(tab->cl_oKonfigButton->cl_oButon);
+    finishSide(menu);
+    QVERIFY(menu->cl_fIsClosed());
+    // What the stored project brings.
+    _clmodulbase *module = konfig->cl_oSlotlar.value(slot).cl_oModul;
+    QVERIFY(module);
+    QVERIFY2(table < module->cl_vTagTabloSayisi, qPrintable(QString::number(module->cl_vTagTabloSayisi)));
+    _cl_tagitem *stored = module->cl_vTagTablolari[table]->cl_oSatirlar[row];
+    QVERIFY(stored && stored->cl_vGorunur);
+    QVERIFY(column == 1 ? stored->cl_vOperand && stored->cl_vAdDuzenlenir : stored->cl_vDegerDuzenlenir);
+    // "@": the tag of the row before.
+    if (value == QLatin1String("@"))
+        value = module->cl_vTagTablolari[table]->cl_oSatirlar[row - 1]->cl_vAd;
+    (column == 1 ? stored->cl_vAd : stored->cl_vDeger) = value;
+    const QString reason = column != 1 ? QString()
+                           : QString::fromLatin1(QTest::currentDataTag()).contains(QLatin1String("bears"))
+                               ? _cl_tablo::tr("Aynı isim projede tanımlanmış!")
+                               : _cl_tablo::tr("Girilmiş değişken adı hatalı!");
+    const QString refusal =
+        column == 1 ? reason
+                    : QStringLiteral("%1 \"%2\"").arg(_cl_tablo::cl_fValueRefusal(*stored, value), value);
+    const QString finding =
+        QString::fromLatin1(QTest::currentDataTag()).endsWith(QLatin1String("as C reads it"))
+            ? QStringLiteral("Operand adı C'de kullanılamaz: %1").arg(value)
+            : QStringLiteral("%1 (slot %2), \"%3\" satırı (%4), \"%5\" sütunu: %6")
+                  .arg(konfig->cl_oSlotlar.value(slot).cl_vModel)
+                  .arg(slot)
+                  .arg(stored->cl_vAciklama.simplified(), stored->cl_vAd,
+                       module->cl_vTagTablolari[table]->cl_vBasliklar.value(column), refusal);
+
+    // Another window is out when the build is asked for.
+    click(tab->cl_oGroupButton->cl_oButon);
+    finishSide(menu);
+    QVERIFY(menu->cl_fIsOpen());
+    const QString package = f.projects.filePath(QStringLiteral("Tarti.lin"));
+    editor->cl_vPackageFileQuestion = [&package](const QString &) { return package; };
+    click(toolbarButton(editor, QStringLiteral("Derlenmiş dosya üret")));
+    auto *list = tab->cl_fFindList()->findChild<QListWidget *>(QStringLiteral("listWidget"));
+    QVERIFY(list);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        !list->findItems(finding, Qt::MatchExactly).isEmpty(),
+        qPrintable(finding + QLatin1Char('\n') + findListRows(tab).join(QLatin1Char('\n'))), 60000);
+    QTRY_COMPARE(tab->cl_fRightTabs()->currentWidget(), tab->cl_fFindList());
+    const QList<QListWidgetItem *> lines = list->findItems(finding, Qt::MatchExactly);
+    QCOMPARE(lines.size(), 1);
+    list->scrollToItem(lines.first());
+    // A double click as the mouse makes it: a click, then the second press
+    // the system reports as a double click, and its release.
+    const QPoint at = list->visualItemRect(lines.first()).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+    finishSide(menu);
+    finishSide(menu);
+    QTRY_COMPARE(menu->cl_fCurrentItem(), tab->cl_oKonfigButton);
+    QVERIFY(menu->cl_fIsOpen());
+    QVERIFY(tab->cl_fKonfigForm()->isVisible());
+    QCOMPARE(konfig->cl_vSeciliSlot, slot);
+    QTableView *view = module->cl_vTagTabloView;
+    QVERIFY(view);
+    QTRY_VERIFY(view->isVisible());
+    // The row the finding names, its cell, as the page shows them.
+    const QModelIndex current = view->currentIndex();
+    QVERIFY(current.isValid());
+    QCOMPARE(current.column(), column - 1);
+    QCOMPARE(view->model()->headerData(current.row(), Qt::Vertical).toString(), stored->cl_vAciklama);
+    QCOMPARE(current.data().toString(), value);
+    QWidget *focus = view->window()->focusWidget();
+    QVERIFY2(focus && (focus == view || view->isAncestorOf(focus)),
+             focus ? focus->metaObject()->className() : "none");
+    QVERIFY(!QFileInfo::exists(package));
+}
+
+void TestProjectTab::aModbusRowFindingOpensItsList_data()
+{
+    QTest::addColumn<int>("port");      // 1 COM1, 3 Ethernet
+    QTest::addColumn<QString>("named"); // how the finding names the row
+    QTest::addColumn<int>("row");       // the row of the port's settings
+    // The serial lists count their rows from 1, the device's lists from 0.
+    QTest::newRow("a COM1 master row") << 1 << "COM1 Modbus master tablosu satır 2: " << 0;
+    QTest::newRow("an Ethernet device's row") << 3 << "Ethernet cihaz 0 tablosu satır 1: " << 2;
+}
+
+// A Modbus master list whose second row holds a data address its cell would
+// refuse. "Derlenmiş dosya üret": the build names the list and the row; a
+// double click on the line slides the "Konfigürasyon" window out on the CPU
+// with the port's settings shown (for a device, its IP row current) and the
+// list's row current beside them, the keyboard in the list.
+void TestProjectTab::aModbusRowFindingOpensItsList()
+{
+    QFETCH(int, port);
+    QFETCH(QString, named);
+    QFETCH(int, row);
+    MainWindowFixture f(QSize(1024, 700));
+    _cl_LadderProjeTabItem *tab =
+        withCpu(f.newQuietProject(QStringLiteral("Hat")), QStringLiteral("RZV-496R"));
+    QVERIFY(tab);
+    _cl_editor *editor = tab->cl_fEditor();
+    _cl_oTumKonfig *konfig = editor->cl_oKonfig;
+    _clmodulbase *cpu = konfig->cl_oSlotlar.value(0).cl_oModul;
+    QVERIFY(cpu);
+    for (const QString &name : {QStringLiteral("Tek"), QStringLiteral("Tek_d"), QStringLiteral("Tek_a")}) {
+        _cl_operandDataDeger *operand = editor->cl_vOperandManager->cl_fGetOrCreateOperand(name);
+        operand->cl_vDataType = QStringLiteral("Word");
+    }
+    const auto setValue = [cpu](int table, int r, const QString &value) {
+        cpu->cl_vTagTablolari[table]->cl_oSatirlar[r]->cl_vDeger = value;
+    };
+    const int table = port == 1 ? cpu->cl_vCom1Tablo : cpu->cl_vEthernetTablo;
+    QVERIFY(table >= 0);
+    // Two rows reading a word each; the second's data address is past the
+    // cell's range.
+    for (const QString &address : {QStringLiteral("0"), QStringLiteral("70000")}) {
+        const auto fill = [&address](auto *line) {
+            line->cl_vVeriAdresi = address;
+            line->cl_vVeriTipi = QStringLiteral("Word");
+            line->cl_vPlcTag = QStringLiteral("Tek");
+            line->cl_vDurumTag = QStringLiteral("Tek_d");
+            line->cl_vIslem = QStringLiteral("Oku");
+            line->cl_vVeriBoyu = 1;
+            line->cl_vAktifTag = QStringLiteral("Tek_a");
+            return line;
+        };
+        if (port == 3) {
+            _cl_ethernettagsatir *line = fill(new _cl_ethernettagsatir);
+            line->cl_vAgAdresi = QStringLiteral("1");
+            cpu->cl_vEthernetListeleri[0]->cl_vEthernetSatirlari << line;
+        } else {
+            _cl_modbusmastersatir *line = fill(new _cl_modbusmastersatir);
+            line->cl_vCihazAdresi = 1;
+            cpu->cl_vModbusListeleri[0]->cl_vModbusSatirlari << line;
+        }
+    }
+    if (port == 3) {
+        // Switched on, as the page's first row offers it.
+        const _cl_tagitem *onOff = cpu->cl_vTagTablolari[table]->cl_oSatirlar[0];
+        for (const QString &option : onOff->cl_vSecenekler)
+            if (option != QLatin1String("Pasif"))
+                setValue(table, 0, option);
+        QVERIFY(!cpu->cl_vTagTablolari[table]->cl_fSwitchedOff());
+        setValue(table, 2, QStringLiteral("192.168.1.10"));
+        setValue(table, 3, QStringLiteral("502"));
+        setValue(table, 4, QStringLiteral("1500"));
+    } else {
+        cpu->cl_vSecimler[5 + port] = 1;
+        setValue(table, 0, QStringLiteral("ModBusRTU Master"));
+    }
+
+    const QString package = f.projects.filePath(QStringLiteral("Hat.lin"));
+    editor->cl_vPackageFileQuestion = [&package](const QString &) { return package; };
+    click(toolbarButton(editor, QStringLiteral("Derlenmiş dosya üret")));
+    auto *list = tab->cl_fFindList()->findChild<QListWidget *>(QStringLiteral("listWidget"));
+    QVERIFY(list);
+    QTRY_VERIFY2_WITH_TIMEOUT(list->findItems(named, Qt::MatchStartsWith).size() == 1,
+                              qPrintable(findListRows(tab).join(QLatin1Char('\n'))), 60000);
+    QTRY_COMPARE(tab->cl_fRightTabs()->currentWidget(), tab->cl_fFindList());
+    QListWidgetItem *line = list->findItems(named, Qt::MatchStartsWith).first();
+    list->scrollToItem(line);
+    const QPoint at = list->visualItemRect(line).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+    _cl_frmTaban *menu = tab->cl_fSideMenu();
+    finishSide(menu);
+    finishSide(menu);
+    QTRY_COMPARE(menu->cl_fCurrentItem(), tab->cl_oKonfigButton);
+    QVERIFY(menu->cl_fIsOpen());
+    QCOMPARE(konfig->cl_vSeciliSlot, 0);
+    // The port's settings, at the row that shows the list.
+    QTableView *settings = cpu->cl_vTagTabloView;
+    QVERIFY(settings);
+    QTRY_VERIFY(settings->isVisible());
+    QCOMPARE(settings->model()->headerData(settings->currentIndex().row(), Qt::Vertical).toString(),
+             cpu->cl_vTagTablolari[table]->cl_oSatirlar[row]->cl_vAciklama);
+    // The list beside them, at the row the finding names.
+    QTableView *rows = port == 3 ? cpu->cl_vEthernetTabloView : cpu->cl_vModbusTabloView;
+    QVERIFY(rows);
+    QTRY_VERIFY(rows->isVisible());
+    QCOMPARE(rows->currentIndex().row(), 1);
+    QWidget *focus = rows->window()->focusWidget();
+    QVERIFY2(focus && (focus == rows || rows->isAncestorOf(focus)),
+             focus ? focus->metaObject()->className() : "none");
+    QVERIFY(!QFileInfo::exists(package));
+}
 
 // A panel screen's picture ("h.png" beside the project) is a PNG's head
 // followed by 300 MB, far beyond a picture's bound. "Derlenmiş dosya üret" on the toolbar: the build stops, the
