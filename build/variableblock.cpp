@@ -6,6 +6,7 @@
 #include "build/buildhost.h"
 #include "build/codegenerator.h"
 #include "build/codetemplates.h"
+#include "core/arrayelement.h"
 #include "core/datatype.h"
 #include "core/globalenv.h"
 #include "core/logcategories.h"
@@ -102,6 +103,18 @@ void _cl_codeGenerator::cl_fUpdateMainPLCDegiskenler()
 
     for (const ArrayElement &element : qAsConst(elements)) {
         const QString &name = element.operand->cl_vName;
+        // An element is addressed in the C as a member of its own type's
+        // part at the index it names: one that does not agree with its array
+        // would be read, written or watched elsewhere than the array holds it.
+        if (!cl_fIsCName(name)) {
+            cl_fBuildError(-1, -1, tr("Operand adı C'de kullanılamaz: %1").arg(name));
+            continue;
+        }
+        const QString refusal = cl_fElementRefusal(element.operand);
+        if (!refusal.isEmpty()) {
+            cl_fBuildError(-1, -1, refusal);
+            continue;
+        }
         element.operand->cl_vBlockOffset =
             cl_fOperandByteOffset(cl_fArrayBaseName(name)) + cl_fArrayElementIndex(name) * element.size;
     }
@@ -145,6 +158,22 @@ bool _cl_codeGenerator::cl_fDeclarePart(const _cl_dataType *type, int &offset, Q
         }
     }
     return added;
+}
+
+QString _cl_codeGenerator::cl_fElementRefusal(const _cl_operandDataDeger *element) const
+{
+    const _cl_operandManager *manager = cl_vHost->cl_fBuildOperandManager();
+    const QString refusal = _cl_arrayElement::cl_fRefusal(manager, element);
+    if (refusal.isEmpty())
+        return QString();
+    // The type alone is mended in its row's type cell; the rest in its name.
+    _cl_operandDataDeger retyped(*element);
+    const _cl_operandDataDeger *array = _cl_arrayElement::cl_fArrayOf(manager, element);
+    if (array)
+        retyped.cl_vDataType = array->cl_vDataType;
+    const bool typeAlone = array && _cl_arrayElement::cl_fRefusal(manager, &retyped).isEmpty();
+    return cl_fCellText(tr("Operandlar"), element->cl_vName, typeAlone ? tr("Veri tipi") : tr("Operand"),
+                        refusal);
 }
 
 QString _cl_codeGenerator::cl_fDeclareGeneratedVariable(const QString &name, const QString &typeName)

@@ -1,5 +1,6 @@
 #include "core/operandslottypes.h"
 
+#include "core/arrayelement.h"
 #include "core/commandoperanddef.h"
 #include "core/operanddatadeger.h"
 
@@ -96,6 +97,35 @@ QString _cl_operandSlotTypes::cl_fTakesOnly(const QString &place, const QStringL
     if (named.isEmpty())
         return tr("%1 yalnızca bir sabit alır").arg(place);
     return tr("%1 yalnızca %2 tipinde bir operand alır").arg(place, named.join(QStringLiteral(", ")));
+}
+
+bool _cl_operandSlotTypes::cl_fTakesWholeArray(const QVector<_cl_commandOperandDef> &definitions, int slot)
+{
+    // The slot kind that gives the element count of the array in the slot
+    // its IO kind names.
+    constexpr int ElementCount = 6;
+    for (const _cl_commandOperandDef &other : definitions)
+        if (other.cl_vKind == ElementCount && qint8(other.cl_vIOKind) == slot)
+            return true;
+    return false;
+}
+
+QString _cl_operandSlotTypes::cl_fArrayRefusal(const _cl_operandManager *manager,
+                                               const _cl_operandDataDeger *operand, bool wholeArray)
+{
+    if (!operand || operand->cl_vDataType == kConstant)
+        return QString();
+    const bool array = operand->cl_vIsArray && operand->cl_vArraySize > 0;
+    if (wholeArray) {
+        if (array)
+            return QString();
+        if (_cl_arrayElement::cl_fIsElement(operand))
+            return tr("%1 bir dizi elemanı; burası bir dizinin tamamını alır.").arg(operand->cl_vName);
+        return tr("%1 bir dizi değil; burası bir dizinin tamamını alır.").arg(operand->cl_vName);
+    }
+    if (operand->cl_vIsArray)
+        return tr("%1 bir dizi; burası tek bir değer alır (bir elemanı, %1[0] gibi).").arg(operand->cl_vName);
+    return _cl_arrayElement::cl_fRefusal(manager, operand);
 }
 
 } // namespace lumera

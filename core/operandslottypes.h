@@ -3,11 +3,13 @@
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 namespace lumera {
 
 class _cl_commandOperandDef;
 class _cl_operandDataDeger;
+class _cl_operandManager;
 
 // The operand types a slot of a block, page or object takes. The controller
 // reads a slot's operand through a pointer of the slot's C type: a Bit given
@@ -50,6 +52,18 @@ public:
     // The place's part of a retype's refusal: what the place takes ("...
     // yalnızca Integer tipinde bir operand alır").
     static QString cl_fTakesOnly(const QString &place, const QStringList &types);
+
+    // Whether the command's slot reads a whole array: a slot whose element
+    // count another slot of the command gives (the array commands' "Dizi").
+    // Every other slot reads one value.
+    static bool cl_fTakesWholeArray(const QVector<_cl_commandOperandDef> &definitions, int slot);
+    // Why a slot refuses the operand as an array or an element: a slot of a
+    // whole array takes a declared array alone; any other slot no whole
+    // array (its C name is the array's address), and an element only where
+    // it agrees with its array (see _cl_arrayElement). Empty when it takes
+    // it, and for a constant.
+    static QString cl_fArrayRefusal(const _cl_operandManager *manager, const _cl_operandDataDeger *operand,
+                                    bool wholeArray);
 };
 
 } // namespace lumera

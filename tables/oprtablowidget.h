@@ -119,6 +119,9 @@ private:
     bool cl_fValidateName(_cl_operandDataDeger *operand, int row, const QString &deger);
     bool cl_fValidateDescription(_cl_operandDataDeger *operand, int row, const QString &deger);
     bool cl_fValidateType(_cl_operandDataDeger *operand, int row, const QString &deger);
+    // The rows of these operands show their records again (an array's
+    // elements, retyped with it).
+    void cl_fShowRowsOf(const QStringList &names);
     bool cl_fValidatePowerOn(_cl_operandDataDeger *operand, int row, const QString &deger);
     bool cl_fValidateRetentive(_cl_operandDataDeger *operand, int row, const QString &deger);
     bool cl_fMayBecomeRetentive(_cl_operandDataDeger *operand, int col, int row);

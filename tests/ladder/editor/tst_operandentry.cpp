@@ -422,10 +422,20 @@ private slots:
                                                   << ""
                                                   << ""
                                                   << "";
+        // No C reads an element at an index an operand holds: the array
+        // commands do, and hold it to the array.
         QTest::newRow("element by index operand") << word << "Tank[Level]"
                                                   << ""
-                                                  << ""
-                                                  << "";
+                                                  << "name"
+                                                  << "indisi bir operand (Level)";
+        QTest::newRow("whole array where one value is read") << word << "Tank"
+                                                             << ""
+                                                             << "name"
+                                                             << "Tank bir dizi; burası tek bir değer alır";
+        QTest::newRow("element index with a leading zero") << word << "Tank[03]"
+                                                           << ""
+                                                           << "name"
+                                                           << "baştaki sıfırlar olmadan";
         QTest::newRow("new variable") << word << "Flow"
                                       << "65535"
                                       << ""
