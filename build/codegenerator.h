@@ -361,6 +361,9 @@ private:
                          const QString &reason);
     static QString cl_fCellText(const QString &page, const QString &row, const QString &column,
                                 const QString &reason);
+    // The finding of an operand's power-on value its type does not hold, at
+    // its row of the operands.
+    static QString cl_fPowerOnFinding(const QString &operand, const QString &reason, const QString &value);
     // The finding of the data-log entry in that row whose operand is of a
     // type the controller has no record format for; empty when it logs it.
     // The log's set-up and the stored-cell check both name it so.

@@ -53,6 +53,21 @@ public:
     // yalnızca Integer tipinde bir operand alır").
     static QString cl_fTakesOnly(const QString &place, const QStringList &types);
 
+    // Why a command's slot of those types refuses the constant (the reason
+    // alone, the caller names the constant): a slot that
+    // reads whole types only takes a whole number within the range of one
+    // of them (a Bit 0 or 1, a Byte up to 255, no negative number where no
+    // Integer is read, nothing past 32 bits). Empty when it takes it, when
+    // the slot takes no constant, reads a Real, or reads a constant alone
+    // (a channel or a number of its own, held to its own rule).
+    static QString cl_fConstantRefusal(const QString &constant, const QStringList &types);
+
+    // Why a command's slot that names a channel of the CPU's high-speed
+    // counters or pulse outputs refuses the constant (the reason alone): no
+    // such channel (the CPUs have three at most, 0 to 2; a CPU of fewer is
+    // held to its own by the build's validation). Empty for any other slot.
+    static QString cl_fChannelRefusal(int command, int slot, const QString &constant);
+
     // Whether the command's slot reads a whole array: a slot whose element
     // count another slot of the command gives (the array commands' "Dizi").
     // Every other slot reads one value.

@@ -549,6 +549,14 @@ bool _cl_adresform4::cl_fValidate()
         if (cl_vLongestConstant >= 0 && cl_fConstantAbove(cl_oNameField->text(), cl_vLongestConstant))
             return cl_fRefuse(cl_oNameField, nameLabel,
                               tr("sabit süre en fazla %1 olabilir").arg(cl_vLongestConstant));
+        // A number the slot's types cannot hold, or a channel the CPU has
+        // not, as the build refuses it.
+        QString outside = _cl_operandSlotTypes::cl_fConstantRefusal(cl_oNameField->text(), cl_vAllowedTypes);
+        if (outside.isEmpty())
+            outside = _cl_operandSlotTypes::cl_fChannelRefusal(cl_vCommandIndex, cl_vSlotIndex,
+                                                               cl_oNameField->text());
+        if (!outside.isEmpty())
+            return cl_fRefuse(cl_oNameField, nameLabel, outside);
     }
     if (!number) {
         const QString error = cl_fNameRuleError();

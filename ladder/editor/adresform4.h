@@ -85,6 +85,10 @@ public:
     qint64 cl_vLongestConstant = -1;
     // The slot reads a whole array (an array command's "Dizi"), not one value.
     bool cl_vWholeArraySlot = false;
+    // The command and the slot the form fills (-1: none), for the rules of
+    // a slot's own constants (a channel).
+    int cl_vCommandIndex = -1;
+    int cl_vSlotIndex = -1;
     QCompleter *cl_oCompleter;
     _cl_Buton *cl_oOkButton;
     _cl_widgetCombo *cl_oTypeCombo;

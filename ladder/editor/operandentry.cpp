@@ -164,6 +164,8 @@ void _cl_operandEntry::cl_fKomutDblClick(_cl_layer *layer, int objeindex, int pr
                                     comboSlot, modbusAllowed, layer->cl_vCIdentifier, nullptr);
     form->cl_fKeepRecord(std::move(scratch));
     form->cl_vLongestConstant = cl_fLongestCountedTime(object->cl_vCommandIndex, propindex);
+    form->cl_vCommandIndex = object->cl_vCommandIndex;
+    form->cl_vSlotIndex = propindex;
     form->cl_vWholeArraySlot =
         _cl_operandSlotTypes::cl_fTakesWholeArray(object->cl_vCommandDef->cl_vOperandDefs, propindex);
     layer->cl_vAdresForm = form;
