@@ -440,6 +440,16 @@ QString _cl_operandManager::cl_fRetypeRefusal(_cl_operandDataDeger *operand, con
         if (array->cl_vIsArray && array->cl_vDataType != typeName)
             return tr("%1 %2 tipine çevrilmedi: bir dizi elemanı dizisinin tipindedir (%3 %4 tipinde).")
                 .arg(operand->cl_vName, typeName, array->cl_vName, array->cl_vDataType);
+    const QString places = cl_fPlacesRefusing(operand, typeName);
+    if (places.isEmpty())
+        return QString();
+    return tr("%1 %2 tipine çevrilmedi: %3.").arg(operand->cl_vName, typeName, places);
+}
+
+QString _cl_operandManager::cl_fPlacesRefusing(_cl_operandDataDeger *operand, const QString &typeName)
+{
+    if (!operand || operand->cl_vDataType == typeName)
+        return QString();
     QStringList places;
     emit cl_sPlacesRefusingType(operand, typeName, &places);
     // The elements go with the array: the places that hold one are asked
@@ -459,7 +469,7 @@ QString _cl_operandManager::cl_fRetypeRefusal(_cl_operandDataDeger *operand, con
     QString text = places.mid(0, named).join(QStringLiteral("; "));
     if (places.size() > named)
         text += tr(" ve %n yer daha", nullptr, int(places.size()) - named);
-    return tr("%1 %2 tipine çevrilmedi: %3.").arg(operand->cl_vName, typeName, text);
+    return text;
 }
 
 bool _cl_operandManager::cl_fTryChangeOperandDataType(_cl_operandDataDeger *operand, const QString &typeName,

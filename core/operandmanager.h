@@ -81,6 +81,11 @@ public:
     // that hold one of its elements too; an element apart from its array's
     // type. Empty when none would refuse.
     QString cl_fRetypeRefusal(_cl_operandDataDeger *operand, const QString &typeName);
+    // The places of that refusal alone, in the user's words ("Ana / satır 1
+    // / ..., \"Değer\" yalnızca Integer tipinde bir operand alır; ..."), for
+    // a retype that is made all the same (the hardware's row decides the
+    // type) and told; empty when none would refuse.
+    QString cl_fPlacesRefusing(_cl_operandDataDeger *operand, const QString &typeName);
     // Changes the type as cl_fChangeOperandDataType does, unless a place
     // refuses the new one: false then, with the refusal, and the operand
     // keeps its type.

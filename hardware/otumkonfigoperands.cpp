@@ -2,6 +2,7 @@
 // operand manager, and the project-wide tag-name checks.
 #include "hardware/otumkonfig.h"
 
+#include "core/bannerkind.h"
 #include "core/operandmanager.h"
 #include "hardware/modbusmasterliste.h"
 #include "hardware/modulbase.h"
@@ -99,14 +100,32 @@ void clearNumbers(_cl_operandDataDeger *operand)
     operand->cl_vArraySize = 0;
 }
 
+// The type a row gives its operand. The hardware reads its tag as the row
+// says, so the retype is made whatever holds the operand, but announced as
+// every retype is, and the places that would not read the new type are
+// told: the build names them again and writes nothing.
+void retype(_cl_operandManager *manager, _cl_operandDataDeger *operand, const QString &type,
+            QStringList *told)
+{
+    if (operand->cl_vDataType == type)
+        return;
+    const QString places = manager->cl_fPlacesRefusing(operand, type);
+    if (!places.isEmpty())
+        *told << _cl_oTumKonfig::tr(
+                     "%1 donanım yapılandırmasının satırına göre %2 tipine çevrildi; şu yerler "
+                     "onu bu tipte okumaz, derleme durur: %3.")
+                     .arg(operand->cl_vName, type, places);
+    manager->cl_fChangeOperandDataType(operand, type);
+}
+
 void refreshPlcTag(_cl_operandManager *manager, _cl_operandDataDeger *&own, const QString &tag,
-                   const QString &dataType, int length)
+                   const QString &dataType, int length, QStringList *told)
 {
     _cl_operandDataDeger *operand = tagOperand(manager, own, tag);
     if (!operand)
         return;
     operand->cl_vPowerOnValue = QStringLiteral("");
-    operand->cl_vDataType = dataType;
+    retype(manager, operand, dataType, told);
     operand->cl_vDescription = QStringLiteral("");
     operand->cl_vFixed = true;
     operand->cl_vRetainSelectable = true;
@@ -122,13 +141,13 @@ void refreshPlcTag(_cl_operandManager *manager, _cl_operandDataDeger *&own, cons
 }
 
 void refreshIntegerTag(_cl_operandManager *manager, _cl_operandDataDeger *&own, const QString &tag,
-                       const QString &powerOnValue)
+                       const QString &powerOnValue, QStringList *told)
 {
     _cl_operandDataDeger *operand = tagOperand(manager, own, tag);
     if (!operand)
         return;
     operand->cl_vPowerOnValue = powerOnValue;
-    operand->cl_vDataType = QStringLiteral("Integer");
+    retype(manager, operand, QStringLiteral("Integer"), told);
     operand->cl_vDescription = QStringLiteral("");
     operand->cl_vFixed = true;
     clearNumbers(operand);
@@ -162,9 +181,10 @@ QHash<QString, QString> _cl_oTumKonfig::cl_fRetentiveRowValues() const
 void _cl_oTumKonfig::cl_fOperandDatalarUpdtae()
 {
     _cl_operandManager *manager = cl_vOperandManager;
+    QStringList told;
     for (const _cl_konfigslot &record : qAsConst(cl_oSlotlar)) {
         const _clmodulbase *module = record.cl_oModul;
-        forEachTagRow(module, [manager](int, int, _cl_tagitem *row) {
+        forEachTagRow(module, [manager, &told](int, int, _cl_tagitem *row) {
             if (!row->cl_vOperand)
                 return false;
             const QString old = row->cl_oOperandKaydi ? row->cl_oOperandKaydi->cl_vName : QString();
@@ -175,7 +195,7 @@ void _cl_oTumKonfig::cl_fOperandDatalarUpdtae()
                 return false; // no free operand slot; the next refresh tries again
             if (!row->cl_vAd.isEmpty() && operand->cl_vName != row->cl_vAd)
                 manager->cl_fRenameOperand(operand, row->cl_vAd);
-            operand->cl_vDataType = row->cl_vTip;
+            retype(manager, operand, row->cl_vTip, &told);
             operand->cl_vDescription = row->cl_vAciklama;
             operand->cl_vFixed = row->cl_vOperandBayrak;
             clearNumbers(operand);
@@ -197,22 +217,31 @@ void _cl_oTumKonfig::cl_fOperandDatalarUpdtae()
             }
             return false;
         });
-        forEachEthernetRow(module, refreshedEthernetPlaces, [manager](int, int, _cl_ethernettagsatir *row) {
-            refreshPlcTag(manager, row->cl_oPlcOperand, row->cl_vPlcTag, row->cl_vVeriTipi,
-                          row->cl_vVeriBoyu);
-            refreshIntegerTag(manager, row->cl_oAktifOperand, row->cl_vAktifTag, QStringLiteral("1"));
-            refreshIntegerTag(manager, row->cl_oDurumOperand, row->cl_vDurumTag, QStringLiteral("0"));
-            return false;
-        });
-        forEachModbusRow(
-            module, _clmodulbase::cl_vListeKapasitesi, [manager](int, int, _cl_modbusmastersatir *row) {
-                refreshPlcTag(manager, row->cl_oPlcOperand, row->cl_vPlcTag, row->cl_vVeriTipi,
-                              row->cl_vVeriBoyu);
-                refreshIntegerTag(manager, row->cl_oDurumOperand, row->cl_vDurumTag, QStringLiteral(""));
-                refreshIntegerTag(manager, row->cl_oAktifOperand, row->cl_vAktifTag, QStringLiteral("1"));
-                return false;
-            });
+        forEachEthernetRow(module, refreshedEthernetPlaces,
+                           [manager, &told](int, int, _cl_ethernettagsatir *row) {
+                               refreshPlcTag(manager, row->cl_oPlcOperand, row->cl_vPlcTag, row->cl_vVeriTipi,
+                                             row->cl_vVeriBoyu, &told);
+                               refreshIntegerTag(manager, row->cl_oAktifOperand, row->cl_vAktifTag,
+                                                 QStringLiteral("1"), &told);
+                               refreshIntegerTag(manager, row->cl_oDurumOperand, row->cl_vDurumTag,
+                                                 QStringLiteral("0"), &told);
+                               return false;
+                           });
+        forEachModbusRow(module, _clmodulbase::cl_vListeKapasitesi,
+                         [manager, &told](int, int, _cl_modbusmastersatir *row) {
+                             refreshPlcTag(manager, row->cl_oPlcOperand, row->cl_vPlcTag, row->cl_vVeriTipi,
+                                           row->cl_vVeriBoyu, &told);
+                             refreshIntegerTag(manager, row->cl_oDurumOperand, row->cl_vDurumTag,
+                                               QStringLiteral(""), &told);
+                             refreshIntegerTag(manager, row->cl_oAktifOperand, row->cl_vAktifTag,
+                                               QStringLiteral("1"), &told);
+                             return false;
+                         });
     }
+    // Never a success: a retype the places holding the operand would not
+    // read is told in amber.
+    if (!told.isEmpty())
+        emit cl_sUyarMesaj(told.join(QLatin1Char('\n')), cl_cBannerWarning);
     // The operands of a CPU or module taken in exist now: places emptied
     // when another one left may take theirs back.
     if (cl_vModulEklendi) {
