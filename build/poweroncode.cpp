@@ -7,6 +7,7 @@
 #include "core/commanddef.h"
 #include "core/datatype.h"
 #include "core/globalenv.h"
+#include "core/numbertext.h"
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
 #include "core/operandvalue.h"
@@ -196,10 +197,15 @@ void _cl_codeGenerator::cl_fGenerateSetFromPowerOn()
         // An array as a whole takes no value; its elements have their own.
         if (operand->cl_vIsArray)
             continue;
+        // A text that is no number gives no assignment: a module's row holds
+        // its setting there ("Encoder A,B"), and the operand pages name one
+        // typed on a row of their own.
+        if (!_cl_numberText::cl_fIsNumber(stored) && !isPowerOnNumber(stored))
+            continue;
         // The number the operand table shows: a stored "010" is 10, not the
-        // octal 8 C would make of it, and "0x10" is 16. A value that is no
-        // number or that the type cannot hold (a Byte's 300, a Bit's 2) is
-        // nothing the controller may start with, whatever road it came by.
+        // octal 8 C would make of it, and "0x10" is 16. A number the type
+        // cannot hold (a Byte's 300, a Bit's 2, a fraction of a whole type)
+        // is nothing the controller may start with, whatever road it came by.
         const QString decimal = isPowerOnNumber(stored) ? cl_fDecimalText(stored) : stored;
         QString read;
         QString refusal;

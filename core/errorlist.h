@@ -17,7 +17,7 @@ public:
         KindLadderObject = 0, // (page number, item number)
         KindCProgram = 1,     // (item number of the C program, 0)
         KindPanelObject = 2,  // (page number, object number)
-        KindMessagePage = 4,  // (place of the page in the message panel, 0)
+        KindMessagePage = 4,  // (place of the page in the message panel, place of its item from 1 or 0)
     };
     // What a line tells: a plain line, a warning the work went on past, or
     // an error that stopped it.

@@ -422,7 +422,10 @@ bool _cl_OprTabloWidget::cl_fValidateType(_cl_operandDataDeger *operand, int row
     }
     if (!warnings.isEmpty())
         emit cl_sUyarMesaj(warnings.join(QLatin1Char('\n')), cl_cBannerWarning);
-    if (!operand->cl_vRetentive && !cl_fCheckPowerOnValue(operand, operand->cl_vPowerOnValue)) {
+    // A value that fitted the old type and not the new one is dropped, and
+    // said; no value at all stays none.
+    if (!operand->cl_vRetentive && !operand->cl_vPowerOnValue.trimmed().isEmpty() &&
+        !cl_fCheckPowerOnValue(operand, operand->cl_vPowerOnValue)) {
         operand->cl_vPowerOnValue = QString();
         cl_oGrid->cl_fSetCellText(ColPowerOn, row, QString(), true);
     }

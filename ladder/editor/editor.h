@@ -1215,7 +1215,7 @@ public slots:
     void cl_fScadaServerAlaniAc(const QString &property);
     // The find list's line of a message page: the message panel shows that
     // page (its place in the panel), and its window is asked for.
-    void cl_fMesajSayfasiAc(int page);
+    void cl_fMesajSayfasiAc(int page, int item = -1);
     void cl_fUpdateDisabledOperansd();
     int cl_fUstBolumindexnoVerClassidden(int layerclassid);
 

@@ -89,7 +89,8 @@ signals:
     // A line about one of the SCADA server's properties was clicked.
     void cl_sScadaServerAlaniAc(QString property);
     // A message page's line (the page's place in the message panel) was clicked.
-    void cl_sMesajSayfasiAc(int page);
+    // A message page to show, and its item to choose (-1 for none).
+    void cl_sMesajSayfasiAc(int page, int item);
     // "Listele" of the errors tab: the pre-build pass fills the list.
     void cl_fSigCompile();
     // The list was emptied.

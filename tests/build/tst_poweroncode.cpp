@@ -164,11 +164,7 @@ void TestPowerOnCode::setFromPowerOn()
     gen.cl_fGenerateSetFromPowerOn();
 
     QCOMPARE(gen.cl_vGeneratedCode, golden("setfrompoweron.txt"));
-    // The text is no value the controller could start with: named, not left out untold.
-    QCOMPARE(
-        p().findingTexts(),
-        QStringList{"Operandlar, \"metin\" satırı, \"Açılış değeri\" sütunu: Girilen değer numerik değil! "
-                    "\"abc\""});
+    QVERIFY(p().cl_vFindings.isEmpty());
     QCOMPARE(p().cl_vOperands->cl_fFindOperand("t")->cl_vNoPowerOnReset, quint8(1));
 }
 
@@ -178,7 +174,6 @@ void TestPowerOnCode::powerOnExclusions_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("line");    // empty: no line
     QTest::addColumn<QString>("refusal"); // empty: no finding
-    const QString noNumber = QStringLiteral("Girilen değer numerik değil!");
     const QString outside = _cl_operandValue::cl_fPowerOnOutOfRangeMessage();
     QTest::newRow("integer") << "Integer"
                              << "5"
@@ -209,17 +204,22 @@ void TestPowerOnCode::powerOnExclusions_data()
                                                 << "0x10"
                                                 << "mem->var_Word.v = 16;"
                                                 << "";
-    // A value the controller could not start with stops the build, named
-    // at the operand's row, whatever road brought it.
+    // A text is no value: a module's row keeps its setting there, and the
+    // operand pages name one typed on their rows.
     QTest::newRow("a text") << "Integer"
                             << "abc"
-                            << "" << noNumber;
+                            << ""
+                            << "";
     QTest::newRow("infinity is no C number") << "Real"
                                              << "inf"
-                                             << "" << noNumber;
+                                             << ""
+                                             << "";
     QTest::newRow("on and off of a Bit") << "Bit"
                                          << "On"
-                                         << "" << noNumber;
+                                         << ""
+                                         << "";
+    // A number the controller could not start with stops the build, named
+    // at the operand's row, whatever road brought it.
     QTest::newRow("a Bit of 2") << "Bit"
                                 << "2"
                                 << "" << outside;
