@@ -85,10 +85,14 @@ bool operandNamed(const _cl_operandDataDeger *operand, const QString &name)
 
 // The operand of a Modbus or Ethernet tag: the row's own, else the project's
 // operand of that name, else a new one. An empty tag declares nothing.
-_cl_operandDataDeger *tagOperand(_cl_operandManager *manager, _cl_operandDataDeger *&own, const QString &tag)
+_cl_operandDataDeger *tagOperand(_cl_operandManager *manager, _cl_operandDataDeger *&own, const QString &tag,
+                                 bool *made = nullptr)
 {
-    if (!own && !tag.isEmpty())
+    if (!own && !tag.isEmpty()) {
+        if (made)
+            *made = !manager->cl_fFindOperand(tag);
         own = manager->cl_fGetOrCreateOperand(tag);
+    }
     if (own && !tag.isEmpty() && own->cl_vName != tag)
         manager->cl_fRenameOperand(own, tag);
     return own;
@@ -105,8 +109,13 @@ void clearNumbers(_cl_operandDataDeger *operand)
 // every retype is, and the places that would not read the new type are
 // told: the build names them again and writes nothing.
 void retype(_cl_operandManager *manager, _cl_operandDataDeger *operand, const QString &type,
-            QStringList *told)
+            QStringList *told, bool made)
 {
+    // A record made for the row just now is of nobody's type yet.
+    if (made) {
+        operand->cl_vDataType = type;
+        return;
+    }
     if (operand->cl_vDataType == type)
         return;
     const QString places = manager->cl_fPlacesRefusing(operand, type);
@@ -121,11 +130,12 @@ void retype(_cl_operandManager *manager, _cl_operandDataDeger *operand, const QS
 void refreshPlcTag(_cl_operandManager *manager, _cl_operandDataDeger *&own, const QString &tag,
                    const QString &dataType, int length, QStringList *told)
 {
-    _cl_operandDataDeger *operand = tagOperand(manager, own, tag);
+    bool made = false;
+    _cl_operandDataDeger *operand = tagOperand(manager, own, tag, &made);
     if (!operand)
         return;
     operand->cl_vPowerOnValue = QStringLiteral("");
-    retype(manager, operand, dataType, told);
+    retype(manager, operand, dataType, told, made);
     operand->cl_vDescription = QStringLiteral("");
     operand->cl_vFixed = true;
     operand->cl_vRetainSelectable = true;
@@ -143,11 +153,12 @@ void refreshPlcTag(_cl_operandManager *manager, _cl_operandDataDeger *&own, cons
 void refreshIntegerTag(_cl_operandManager *manager, _cl_operandDataDeger *&own, const QString &tag,
                        const QString &powerOnValue, QStringList *told)
 {
-    _cl_operandDataDeger *operand = tagOperand(manager, own, tag);
+    bool made = false;
+    _cl_operandDataDeger *operand = tagOperand(manager, own, tag, &made);
     if (!operand)
         return;
     operand->cl_vPowerOnValue = powerOnValue;
-    retype(manager, operand, QStringLiteral("Integer"), told);
+    retype(manager, operand, QStringLiteral("Integer"), told, made);
     operand->cl_vDescription = QStringLiteral("");
     operand->cl_vFixed = true;
     clearNumbers(operand);
@@ -188,14 +199,17 @@ void _cl_oTumKonfig::cl_fOperandDatalarUpdtae()
             if (!row->cl_vOperand)
                 return false;
             const QString old = row->cl_oOperandKaydi ? row->cl_oOperandKaydi->cl_vName : QString();
-            if (!row->cl_oOperandKaydi)
+            bool made = false;
+            if (!row->cl_oOperandKaydi) {
+                made = !manager->cl_fFindOperand(row->cl_vAd);
                 row->cl_oOperandKaydi = manager->cl_fGetOrCreateOperand(row->cl_vAd);
+            }
             _cl_operandDataDeger *operand = row->cl_oOperandKaydi;
             if (!operand)
                 return false; // no free operand slot; the next refresh tries again
             if (!row->cl_vAd.isEmpty() && operand->cl_vName != row->cl_vAd)
                 manager->cl_fRenameOperand(operand, row->cl_vAd);
-            retype(manager, operand, row->cl_vTip, &told);
+            retype(manager, operand, row->cl_vTip, &told, made);
             operand->cl_vDescription = row->cl_vAciklama;
             operand->cl_vFixed = row->cl_vOperandBayrak;
             clearNumbers(operand);

@@ -92,6 +92,8 @@ private slots:
     void renameAnnouncesBeforeItChanges();
     void renameInNameList();
     void retypeAnnouncesBeforeItChanges();
+    void anArraysElementsFollowItsRetypeAndRename();
+    void anArraysRetypeAsksTheElementsPlaces();
     void deleteAnnouncesAndFrees();
     void deleteOfUnknownNameDoesNothing();
     void receiverDeletingTheRecordItselfIsHarmless();
@@ -305,6 +307,89 @@ void TestOperandManager::retypeAnnouncesBeforeItChanges()
     QCOMPARE(spy.at(0).at(1).toString(), QStringLiteral("Real"));
     QCOMPARE(editor.cl_vSeenTypeAtRetype, QStringLiteral("Word"));
     QCOMPARE(level->cl_vDataType, QStringLiteral("Real"));
+}
+
+// An array's element records are of its type and named after it: a retype
+// of the array takes them along, each announced; a Modbus address in the old
+// type's pool is freed and a power-on value the new type cannot hold
+// dropped; a rename of the array renames them, in the retentive names too.
+// An element is not retyped apart from its array, and a record that only
+// looks like an element of another array stays as it is.
+void TestOperandManager::anArraysElementsFollowItsRetypeAndRename()
+{
+    Project p;
+    _cl_operandDataDeger *tank = p.make(QStringLiteral("Tank"), QStringLiteral("Word"));
+    tank->cl_vIsArray = true;
+    tank->cl_vArraySize = 8;
+    _cl_operandDataDeger *low = p.make(QStringLiteral("Tank[1]"), QStringLiteral("Word"));
+    low->cl_vPowerOnValue = QStringLiteral("40000");
+    QVERIFY(p.manager.cl_fReserveModbusAddress(low, 40010));
+    low->cl_vModbusAddress = 40010;
+    _cl_operandDataDeger *high = p.make(QStringLiteral("Tank[7]"), QStringLiteral("Word"));
+    high->cl_vPowerOnValue = QStringLiteral("7");
+    high->cl_vRetentive = true;
+    p.manager.cl_fSyncModbusNameList();
+    _cl_operandDataDeger *other = p.make(QStringLiteral("Tanker[1]"), QStringLiteral("Word"));
+    QSignalSpy retyped(&p.manager, &_cl_operandManager::cl_sOperandDataTipiDegisecek);
+
+    p.manager.cl_fChangeOperandDataType(tank, QStringLiteral("Byte"));
+    QCOMPARE(retyped.count(), 3);
+    for (const _cl_operandDataDeger *element : {low, high})
+        QCOMPARE(element->cl_vDataType, QStringLiteral("Byte"));
+    QCOMPARE(other->cl_vDataType, QStringLiteral("Word"));
+    QCOMPARE(low->cl_vModbusAddress, -1);
+    QVERIFY(!p.manager.cl_fIsModbusAddressTaken(other, 40010)); // freed in the Words' pool
+    QCOMPARE(low->cl_vPowerOnValue, QString());                 // 40000 is no Byte
+    QCOMPARE(high->cl_vPowerOnValue, QStringLiteral("7"));
+
+    QString refusal;
+    QVERIFY(!p.manager.cl_fTryChangeOperandDataType(high, QStringLiteral("Word"), &refusal));
+    QCOMPARE(refusal, QStringLiteral("Tank[7] Word tipine çevrilmedi: bir dizi elemanı dizisinin tipindedir "
+                                     "(Tank Byte tipinde)."));
+    QCOMPARE(high->cl_vDataType, QStringLiteral("Byte"));
+
+    p.manager.cl_fRenameOperand(tank, QStringLiteral("Depo"));
+    QCOMPARE(QString(low->cl_vName), QStringLiteral("Depo[1]"));
+    QCOMPARE(QString(high->cl_vName), QStringLiteral("Depo[7]"));
+    QCOMPARE(p.manager.cl_fFindOperand(QStringLiteral("Depo[7]")), high);
+    QVERIFY(!p.manager.cl_fFindOperand(QStringLiteral("Tank[7]")));
+    QVERIFY(p.manager.cl_vRetentiveNames.contains(QStringLiteral("Depo[7]")));
+    QCOMPARE(QString(other->cl_vName), QStringLiteral("Tanker[1]"));
+}
+
+// The places that hold an array's element are asked with the array: one
+// that would not read the new type keeps the array, and it is named with
+// the element. A type they read is taken.
+void TestOperandManager::anArraysRetypeAsksTheElementsPlaces()
+{
+    Project p;
+    _cl_operandDataDeger *tank = p.make(QStringLiteral("Tank"), QStringLiteral("Integer"));
+    tank->cl_vIsArray = true;
+    tank->cl_vArraySize = 4;
+    _cl_operandDataDeger *element = p.make(QStringLiteral("Tank[2]"), QStringLiteral("Integer"));
+    // A counter's value slot holding the element: it reads Integers alone.
+    connect(&p.manager, &_cl_operandManager::cl_sPlacesRefusingType, this,
+            [element](_cl_operandDataDeger *operand, const QString &type, QStringList *places) {
+                if (operand == element && type != QLatin1String("Integer"))
+                    *places << QStringLiteral("Ana / satır 1 / Hızlı sayıcı oku, \"Değer\" yalnızca Integer "
+                                              "tipinde bir operand alır");
+            });
+    QString refusal;
+    QVERIFY(!p.manager.cl_fTryChangeOperandDataType(tank, QStringLiteral("Real"), &refusal));
+    QCOMPARE(refusal,
+             QStringLiteral("Tank Real tipine çevrilmedi: Tank[2] için Ana / satır 1 / Hızlı sayıcı oku, "
+                            "\"Değer\" yalnızca Integer tipinde bir operand alır."));
+    QCOMPARE(tank->cl_vDataType, QStringLiteral("Integer"));
+    QCOMPARE(element->cl_vDataType, QStringLiteral("Integer"));
+    // The places alone, for a retype that is made and told.
+    QCOMPARE(p.manager.cl_fPlacesRefusing(tank, QStringLiteral("Real")),
+             QStringLiteral(
+                 "Tank[2] için Ana / satır 1 / Hızlı sayıcı oku, \"Değer\" yalnızca Integer tipinde bir "
+                 "operand alır"));
+    // Not an array: its records of an element's name are none of its.
+    tank->cl_vIsArray = false;
+    QVERIFY(p.manager.cl_fTryChangeOperandDataType(tank, QStringLiteral("Real")));
+    QCOMPARE(element->cl_vDataType, QStringLiteral("Integer"));
 }
 
 void TestOperandManager::deleteAnnouncesAndFrees()
