@@ -67,6 +67,13 @@ struct Project
         r->cl_vDataType = type;
         return r;
     }
+    _cl_operandDataDeger *makeArray(const QString &name, const QString &type, int size)
+    {
+        _cl_operandDataDeger *r = make(name, type);
+        r->cl_vIsArray = true;
+        r->cl_vArraySize = quint16(size);
+        return r;
+    }
 };
 
 QStringList completerNames(const _cl_operandManager &manager, int which)
@@ -318,9 +325,7 @@ void TestOperandManager::retypeAnnouncesBeforeItChanges()
 void TestOperandManager::anArraysElementsFollowItsRetypeAndRename()
 {
     Project p;
-    _cl_operandDataDeger *tank = p.make(QStringLiteral("Tank"), QStringLiteral("Word"));
-    tank->cl_vIsArray = true;
-    tank->cl_vArraySize = 8;
+    _cl_operandDataDeger *tank = p.makeArray(QStringLiteral("Tank"), QStringLiteral("Word"), 8);
     _cl_operandDataDeger *low = p.make(QStringLiteral("Tank[1]"), QStringLiteral("Word"));
     low->cl_vPowerOnValue = QStringLiteral("40000");
     QVERIFY(p.manager.cl_fReserveModbusAddress(low, 40010));
@@ -363,9 +368,7 @@ void TestOperandManager::anArraysElementsFollowItsRetypeAndRename()
 void TestOperandManager::anArraysRetypeAsksTheElementsPlaces()
 {
     Project p;
-    _cl_operandDataDeger *tank = p.make(QStringLiteral("Tank"), QStringLiteral("Integer"));
-    tank->cl_vIsArray = true;
-    tank->cl_vArraySize = 4;
+    _cl_operandDataDeger *tank = p.makeArray(QStringLiteral("Tank"), QStringLiteral("Integer"), 4);
     _cl_operandDataDeger *element = p.make(QStringLiteral("Tank[2]"), QStringLiteral("Integer"));
     // A counter's value slot holding the element: it reads Integers alone.
     connect(&p.manager, &_cl_operandManager::cl_sPlacesRefusingType, this,

@@ -792,14 +792,9 @@ private slots:
         QFETCH(bool, imported);
         BuildWindow window;
         _cl_editor *editor = window.editor;
-        _cl_mesaj_ana_widget *panel = editor->cl_fMesajWidget();
-        panel->resize(1024, 700);
-        panel->show();
-        QVERIFY(QTest::qWaitForWindowExposed(panel));
-        // "Mesaj ekle"
-        QTest::mouseClick(panel->findChild<QPushButton *>(QStringLiteral("pushButton")), Qt::LeftButton);
-        QCOMPARE(panel->cl_vPages.size(), 1);
-        _cl_mesaj_page *page = panel->cl_vPages.last();
+        _cl_mesaj_page *page = addMessageByButton(editor);
+        QVERIFY(page);
+        QCOMPARE(editor->cl_fMesajWidget()->cl_vPages.size(), 1);
         page->cl_vChannel = channel;
         page->cl_vRecipients[0] = channel == 0   ? QStringLiteral("(532)123 45 67")
                                   : channel == 4 ? QStringLiteral("11")

@@ -55,6 +55,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <functional>
+
 using namespace lumera;
 using namespace lumera::test;
 
@@ -255,6 +257,20 @@ _cl_OprTabloWidget *shownOperandTable(_cl_editor *editor)
     table->resize(1000, 500);
     table->show();
     return QTest::qWaitForWindowExposed(table) ? table : nullptr;
+}
+
+// The simulation button pressed: the simulation runs, `whileRunning`
+// checks what it shows, and the button ends it.
+void simulate(BuildWindow &window, const std::function<void()> &whileRunning)
+{
+    _cl_editor *editor = window.editor;
+    QToolButton *simulation = toolButton(editor, QStringLiteral("Çevrimdışı simülasyon"));
+    QVERIFY(simulation);
+    QTest::mouseClick(simulation, Qt::LeftButton);
+    QVERIFY2(editor->cl_vLinkModu == 1, qPrintable(window.project.cl_vWarnings.value(0).first));
+    whileRunning();
+    QTest::mouseClick(simulation, Qt::LeftButton);
+    QTRY_COMPARE(editor->cl_vLinkModu, quint8(0));
 }
 
 } // namespace
@@ -748,14 +764,13 @@ private slots:
         // Mended in "Operandlar": the counter's slot takes an Integer.
         QVERIFY(operands->cl_fTryChangeOperandDataType(count, QStringLiteral("Integer")));
         window.project.cl_vWarnings.clear();
-        QTest::mouseClick(simulation, Qt::LeftButton);
-        QVERIFY2(editor->cl_vLinkModu == 1, qPrintable(window.project.cl_vWarnings.value(0).first));
-        QTRY_COMPARE(same->cl_vLiveValue, QStringLiteral("1"));
-        QTRY_COMPARE(lamp->cl_vLiveValue, QStringLiteral("7"));
-        QTRY_COMPARE(count->cl_vLiveValue, QStringLiteral("0"));
-        QTest::mouseClick(simulation, Qt::LeftButton);
-        QTRY_COMPARE(editor->cl_vLinkModu, quint8(0));
+        simulate(window, [&] {
+            QTRY_COMPARE(same->cl_vLiveValue, QStringLiteral("1"));
+            QTRY_COMPARE(lamp->cl_vLiveValue, QStringLiteral("7"));
+            QTRY_COMPARE(count->cl_vLiveValue, QStringLiteral("0"));
+        });
     }
+
     // An array's element stands in a slot that reads Integers alone. The
     // array retyped in "Operandlar" would take its element along into a
     // type the slot does not read: refused, naming the element and the
@@ -827,15 +842,11 @@ private slots:
                      QStringLiteral("Tank dizisinin elemanları da Integer tipine çevrildi: Tank[2].")),
                  qPrintable(said.last().first));
 
-        QToolButton *simulation = toolButton(editor, QStringLiteral("Çevrimdışı simülasyon"));
-        QVERIFY(simulation);
-        QTest::mouseClick(simulation, Qt::LeftButton);
-        QVERIFY2(editor->cl_vLinkModu == 1, qPrintable(window.project.cl_vWarnings.value(0).first));
-        QTRY_COMPARE(element->cl_vLiveValue, QStringLiteral("7"));
-        QTRY_COMPARE(same->cl_vLiveValue, QStringLiteral("1"));
-        QTRY_COMPARE(after->cl_vLiveValue, QStringLiteral("9"));
-        QTest::mouseClick(simulation, Qt::LeftButton);
-        QTRY_COMPARE(editor->cl_vLinkModu, quint8(0));
+        simulate(window, [&] {
+            QTRY_COMPARE(element->cl_vLiveValue, QStringLiteral("7"));
+            QTRY_COMPARE(same->cl_vLiveValue, QStringLiteral("1"));
+            QTRY_COMPARE(after->cl_vLiveValue, QStringLiteral("9"));
+        });
     }
 
     // A stored project whose element records do not agree with their array
@@ -927,14 +938,8 @@ private slots:
             _cl_editor *editor = made.editor;
             _cl_operandManager *operands = editor->cl_vOperandManager;
             _cl_operandDataDeger *level = variable(operands, "Seviye", "Word", "0");
-            _cl_mesaj_ana_widget *panel = editor->cl_fMesajWidget();
-            panel->resize(1024, 700);
-            panel->show();
-            QVERIFY(QTest::qWaitForWindowExposed(panel));
-            // "Mesaj ekle"
-            QTest::mouseClick(panel->findChild<QPushButton *>(QStringLiteral("pushButton")), Qt::LeftButton);
-            QCOMPARE(panel->cl_vPages.size(), 1);
-            _cl_mesaj_page *page = panel->cl_vPages.last();
+            _cl_mesaj_page *page = addMessageByButton(editor);
+            QVERIFY(page);
             messageName = page->cl_vName;
             page->cl_vRecipients[0] = QStringLiteral("bakim@example.com");
             page->cl_vSubject = QStringLiteral("Seviye");
