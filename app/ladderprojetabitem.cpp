@@ -11,6 +11,7 @@
 #include "app/widgets/fittedtabwidget.h"
 #include "app/widgets/frmtaban.h"
 #include "app/widgets/frmtoppanel.h"
+#include "core/fieldleaving.h"
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
 #include "core/picturecache.h"
@@ -19,6 +20,7 @@
 #include "hardware/konfigform.h"
 #include "hardware/otumkonfig.h"
 #include "hmi/propertygrid/lmdproperty.h"
+#include "hmi/scenewidget.h"
 #include "ladder/editor/editor.h"
 #include "ladder/editor/findlist.h"
 #include "link/pid/pid_main_widget.h"
@@ -150,6 +152,29 @@ void _cl_LadderProjeTabItem::cl_fMakeStandIns()
                 windows << item->cl_oPencere.data();
         return windows;
     };
+    // What is typed in the tab and not yet taken is the project's too: a
+    // save and a close take it first, the field the keyboard is in left as
+    // a click elsewhere leaves it, the properties as closing their window
+    // takes them, a screen element's property dialog as its "Tamam".
+    cl_oEditor->cl_vTakeOtherForms = [tab = QPointer<_cl_LadderProjeTabItem>(this)] {
+        if (!tab)
+            return;
+        // A side window out marks the project changed as it closes (the
+        // operand table's, the data log's): until then what would be saved
+        // tells whether it changed anything.
+        if (tab->cl_oSideMenu && !tab->cl_oSideMenu->cl_fIsClosed() && tab->cl_oEditor)
+            tab->cl_oEditor->cl_vDegisiklikVar = true;
+        _cl_fieldLeaving::cl_fLeave(tab);
+        if (tab->cl_oPropertiesDialog)
+            tab->cl_oPropertiesDialog->cl_fTakeTyped();
+        // An element's property dialog of the screen designer, as its
+        // "Tamam" applies it.
+        if (tab->cl_oDesigner && tab->cl_oDesigner->applyPendingEdits() && tab->cl_oEditor)
+            tab->cl_oEditor->cl_vDegisiklikVar = true;
+    };
+    // A save changes the record the window shows (its revision, and its
+    // name and path after "Farklı kaydet").
+    connect(cl_oEditor, &_cl_editor::cl_sProjectSaved, properties, &_cl_projekunyesi::cl_fRefresh);
     auto *devices = new _cl_devicelist(true);
     cl_oDeviceList = devices;
     // A card of the list links the editor to its controller.
@@ -330,6 +355,12 @@ void _cl_LadderProjeTabItem::cl_fTabKur(bool existing, int formatVersion)
             &_cl_editor::cl_fsetEnableSaveButonlar);
     // A find-list line of a message page slides the message window out.
     connect(editor, &_cl_editor::cl_sMesajPenceresiAc, this, &_cl_LadderProjeTabItem::cl_fMesajPenceresiAc);
+    // So do those of a data-log, PID, operand table or group cell their windows.
+    connect(editor, &_cl_editor::cl_sLogPenceresiAc, this, [this] { cl_fYanPencereAc(cl_oLogButton); });
+    connect(editor, &_cl_editor::cl_sPidPenceresiAc, this, [this] { cl_fYanPencereAc(cl_oPidButton); });
+    connect(editor, &_cl_editor::cl_sOperandPenceresiAc, this,
+            [this] { cl_fYanPencereAc(cl_oOperandButton); });
+    connect(editor, &_cl_editor::cl_sKumePenceresiAc, this, [this] { cl_fYanPencereAc(cl_oGroupButton); });
     connect(cl_oKonfigButton, &_botonformitem::pencereclosed, editor, &_cl_editor::cl_fKonfigKomutlarYukle);
     connect(cl_oKonfigButton, &_botonformitem::pencereclosed, this,
             &_cl_LadderProjeTabItem::cl_fKonfigPencereKapandi);
@@ -358,6 +389,10 @@ void _cl_LadderProjeTabItem::cl_fTabKur(bool existing, int formatVersion)
             &_cl_editor::cl_fDTagDataListePencereAcilacak);
     connect(cl_oGroupButton, &_botonformitem::pencereacilacak, editor->cl_fKumeWidget(),
             &_cl_kume_widget::cl_fKumeOperandlarUpdate);
+    // A name typed and not yet "Set" is taken as the window closes, as the
+    // other side windows take what is typed in them.
+    connect(cl_oGroupButton, &_botonformitem::pencereclosed, editor->cl_fKumeWidget(),
+            &_cl_kume_widget::cl_fTakeTyped);
     connect(cl_oGroupButton, &_botonformitem::pencereclosed, editor, &_cl_editor::cl_fUpdateKumeComboNames);
     connect(cl_oGroupButton, &_botonformitem::pencereacilacak, editor,
             &_cl_editor::cl_fsetDisableSaveButonlar);
@@ -506,12 +541,17 @@ void _cl_LadderProjeTabItem::cl_fHatalarTabAc()
 
 void _cl_LadderProjeTabItem::cl_fMesajPenceresiAc()
 {
-    if (!cl_oMessageButton || !cl_oMessageButton->cl_oButon)
+    cl_fYanPencereAc(cl_oMessageButton);
+}
+
+void _cl_LadderProjeTabItem::cl_fYanPencereAc(_botonformitem *item)
+{
+    if (!item || !item->cl_oButon)
         return;
-    if (cl_oSideMenu->cl_fCurrentItem() == cl_oMessageButton && cl_oSideMenu->cl_fIsOpen())
+    if (cl_oSideMenu->cl_fCurrentItem() == item && cl_oSideMenu->cl_fIsOpen())
         return;
     // As the user opens it; another window out slides back first.
-    cl_oMessageButton->cl_oButon->click();
+    item->cl_oButon->click();
 }
 
 void _cl_LadderProjeTabItem::cl_fPropertyTapGoster()

@@ -123,6 +123,8 @@ public slots:
     void cl_fPropertyTapGoster();
     // Slides the message window out, unless it is out already.
     void cl_fMesajPenceresiAc();
+    // The same for another side window.
+    void cl_fYanPencereAc(_botonformitem *item);
     void cl_fTabDuzenle(int secilenlayertipid);
     void cl_fSagAnaTabDegisti(int tabindex);
     void cl_fParametreTabGoster(bool goster);

@@ -54,7 +54,7 @@ const ScreenTool kScreenTools[] = {
      ":/laddericons/editorladder/Delete_32x32.png"},
     {QT_TRANSLATE_NOOP("lumera::_cl_LadderProjeTabItem", "Geri Al"),
      ":/laddericons/editorladder/Undo_32x32.png"},
-    {QT_TRANSLATE_NOOP("lumera::_cl_LadderProjeTabItem", "ileri Al"),
+    {QT_TRANSLATE_NOOP("lumera::_cl_LadderProjeTabItem", "İleri Al"),
      ":/laddericons/editorladder/Redo_32x32.png"},
     {QT_TRANSLATE_NOOP("lumera::_cl_LadderProjeTabItem", "Öne getir"),
      ":/hmieditortools/images/1448904005_f-bring-front_128.png"},
@@ -325,9 +325,15 @@ void _cl_LadderProjeTabItem::cl_fFitScreenList()
 
 void _cl_LadderProjeTabItem::cl_fFollowDesignerHistory()
 {
-    // "Geri Al" and "ileri Al" are usable only while the history has a step
+    // "Geri Al" and "İleri Al" are usable only while the history has a step
     // for them.
     QUndoStack *history = cl_oDesigner->undoStack();
+    // A step taken, undone or redone changes the screens the project saves:
+    // closing the project asks for it.
+    connect(history, &QUndoStack::indexChanged, this, [this] {
+        if (cl_oEditor)
+            cl_oEditor->cl_vDegisiklikVar = true;
+    });
     const QList<_butonformitem *> items = cl_oScreenToolPanel->cl_fItems();
     for (_butonformitem *item : items) {
         QToolButton *button = item ? item->cl_oButon.data() : nullptr;
@@ -336,7 +342,7 @@ void _cl_LadderProjeTabItem::cl_fFollowDesignerHistory()
         if (button->toolTip() == tr("Geri Al")) {
             button->setEnabled(history->canUndo());
             connect(history, &QUndoStack::canUndoChanged, button, &QWidget::setEnabled);
-        } else if (button->toolTip() == tr("ileri Al")) {
+        } else if (button->toolTip() == tr("İleri Al")) {
             button->setEnabled(history->canRedo());
             connect(history, &QUndoStack::canRedoChanged, button, &QWidget::setEnabled);
         }

@@ -326,7 +326,7 @@ void MainWindow::cl_fLoadTranslation()
     // Qt's own dialogs and buttons speak the program's language too (Qt's
     // texts are English without a catalogue, so English needs none).
     const QString code = language.cl_vLangCode.toLower();
-    static const QRegularExpression plainCode(QStringLiteral("^[a-z]{2,3}(_[a-z]{2})?$"));
+    static const QRegularExpression plainCode(QStringLiteral("\\A[a-z]{2,3}(_[a-z]{2})?\\z"));
     if (plainCode.match(code).hasMatch() && code != QLatin1String("en") &&
         cl_oQtTranslator.load(QStringLiteral("qt_") + code,
                               QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
@@ -789,7 +789,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
             continue;
         editor->cl_fLinkStop();
         editor->cl_fLinkModeOff();
-        if (editor->cl_fHasUnsavedChanges()) {
+        if (editor->cl_fHoldsUnsavedWork()) {
             cl_fSoruGoster(tr("Kaydedilmemiş projeler var, kaydedilsin mi?"), p, 1, tr("Evet"), tr("Hayır"),
                            tr("İptal"), QString());
             event->ignore();

@@ -293,7 +293,9 @@ private:
     // Slides the question banner to its place (in, or out below the window).
     void cl_fSlideQuestion(bool in);
     // `where`: the banner's place once it has slid in, in its parent's coordinates.
-    void cl_fPalettesClearOf(QWidget *banner, const QRect &where);
+    void cl_fPalettesClearOf(QWidget *banner, const QRect &where, bool holdsTheWindow = false);
+    // Where the question's words and buttons stand on its veil at rest.
+    QRect cl_fQuestionWords(const QString &question) const;
     // The banner's place at rest, in its parent's coordinates: centred at the
     // bottom, beside the corner frames of the project in front.
     QRect cl_fBannerRest() const;

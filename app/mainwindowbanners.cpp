@@ -5,6 +5,7 @@
 #include "app/mainwindow.h"
 #include "core/bannerkind.h"
 #include "core/logcategories.h"
+#include "core/refusalnote.h"
 #include "core/shownastext.h"
 #include "ladder/editor/editor.h"
 #include "link/views/plcinfo.h"
@@ -288,31 +289,63 @@ QRect MainWindow::cl_fBannerRest() const
     int w = cl_fBannerWidth(width());
     QRect rest((width() - w) / 2, height() - cl_fBannerHeight(w), w, cl_fBannerHeight(w));
     // The run question and the link frame rest in the editor's bottom-right
-    // corner, under the banner's right part on a small window: the banner
-    // moves left of them (narrower where it must), so that their buttons
-    // stay in sight and can be clicked while it is read.
+    // corner, under the banner's right part on a small window, and the
+    // favourites palette may stand there too: the banner rests beside them
+    // on the window's bottom edge (narrower where it must), so that their
+    // buttons stay in sight and can be clicked while it is read, and the
+    // palette stays where the user has it.
     const auto *item = qobject_cast<_cl_LadderProjeTabItem *>(anatabFrame->currentWidget());
     _cl_editor *editor = item ? item->cl_fEditor() : nullptr;
+    if (!editor)
+        return rest;
     const QWidget *inside = frame_uyar->parentWidget() ? frame_uyar->parentWidget() : this;
-    const QRect onScreen = editor ? editor->cl_fCornerFramesOnScreen() : QRect();
-    if (onScreen.isEmpty())
-        return rest;
-    const QRect frames(inside->mapFromGlobal(onScreen.topLeft()), onScreen.size());
-    if (!rest.intersects(frames))
-        return rest;
-    constexpr int margin = 8;
-    const int right = frames.left() - margin;
-    int left = right - w;
-    if (left < margin) {
-        // Too little room beside them for the usual width: as wide as there is,
-        // unless that leaves too little for a line of text.
-        left = margin;
-        if (right - left < 200)
-            return rest;
-        w = right - left;
+    QList<QRect> standing;
+    for (const QRect &onScreen : {editor->cl_fCornerFramesOnScreen(), editor->cl_fPalettePlace()}) {
+        if (!onScreen.isEmpty())
+            standing << QRect(inside->mapFromGlobal(onScreen.topLeft()), onScreen.size());
     }
-    const int h = cl_fBannerHeight(w);
-    return QRect(left, height() - h, w, h);
+    constexpr int margin = 8;
+    constexpr int leastWidth = 200; // a line of text
+    // The stretches of the bottom edge that nothing standing there takes,
+    // for a banner of the given height; the widest, or the one that holds
+    // the usual place whole.
+    const auto placeOfHeight = [&](int h) {
+        QList<QPair<int, int>> free{{margin, width() - margin}};
+        for (const QRect &taken : qAsConst(standing)) {
+            if (taken.bottom() < height() - h || taken.top() >= height())
+                continue;
+            QList<QPair<int, int>> left;
+            for (const auto &stretch : qAsConst(free)) {
+                if (taken.right() + margin < stretch.first || taken.left() - margin > stretch.second) {
+                    left << stretch;
+                    continue;
+                }
+                if (taken.left() - margin - stretch.first >= leastWidth)
+                    left << qMakePair(stretch.first, taken.left() - margin);
+                if (stretch.second - (taken.right() + margin) >= leastWidth)
+                    left << qMakePair(taken.right() + margin, stretch.second);
+            }
+            free = left;
+        }
+        QRect best;
+        for (const auto &stretch : qAsConst(free)) {
+            const int room = stretch.second - stretch.first;
+            if (room < leastWidth)
+                continue;
+            if (rest.left() >= stretch.first && rest.right() <= stretch.second)
+                return QRect(rest.left(), height() - h, w, h);
+            const int wide = qMin(w, room);
+            if (wide > best.width())
+                best = QRect(stretch.first + (room - wide) / 2, height() - h, wide, h);
+        }
+        return best;
+    };
+    QRect place = placeOfHeight(rest.height());
+    // Narrower, it may be taller: it must still find its room at that height.
+    for (int tries = 0; tries < 3 && place.isValid() && cl_fBannerHeight(place.width()) != place.height();
+         ++tries)
+        place = placeOfHeight(cl_fBannerHeight(place.width()));
+    return place.isValid() && cl_fBannerHeight(place.width()) == place.height() ? place : rest;
 }
 
 void MainWindow::cl_fBannerMakeRoom()
@@ -329,7 +362,29 @@ void MainWindow::cl_fBannerMakeRoom()
     cl_fPalettesClearOf(frame_uyar, rest);
 }
 
-void MainWindow::cl_fPalettesClearOf(QWidget *banner, const QRect &where)
+QRect MainWindow::cl_fQuestionWords(const QString &question) const
+{
+    // Where the question's words and buttons stand once it has slid in
+    // (its veil over the window at the window's top left): the words as
+    // wide as their longest line, in the middle of their row.
+    frame_uyar_2->layout()->activate();
+    label_mesajdialog->ensurePolished();
+    QFont bold = label_mesajdialog->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    int longest = 0;
+    for (const QString &line : question.split(QLatin1Char('\n')))
+        longest = qMax(longest, metrics.horizontalAdvance(line));
+    const QRect row = label_mesajdialog->geometry();
+    const int wide = qMin(row.width(), longest + 2 * metrics.averageCharWidth());
+    QRect shown(row.left() + (row.width() - wide) / 2, row.top(), wide, row.height());
+    for (const QPushButton *button : {buton_1, buton_2, buton_3, buton_4})
+        if (button->isVisibleTo(frame_uyar_2))
+            shown |= button->geometry();
+    return shown;
+}
+
+void MainWindow::cl_fPalettesClearOf(QWidget *banner, const QRect &where, bool holdsTheWindow)
 {
     // The palette of the project in front steps out of the banner's way
     // while the banner stands (and only where it would lie over it); the
@@ -341,7 +396,7 @@ void MainWindow::cl_fPalettesClearOf(QWidget *banner, const QRect &where)
         if (!editor)
             continue;
         if (anatabFrame->currentWidget() == item)
-            editor->cl_fPaletteClearOf(banner, onScreen);
+            editor->cl_fPaletteClearOf(banner, onScreen, holdsTheWindow);
         else
             editor->cl_fShowCommandPalette(false);
     }
@@ -353,6 +408,9 @@ void MainWindow::cl_fSoruGoster(const QString &text, int index, int kind, const 
     // A new question takes the place of one still waiting: the tab it asked
     // about stays open.
     cl_fTabQuestionAnswered(false);
+    // The question covers the window: a refusal's note laid over it would
+    // hide the question's words, and the place it spoke of is out of sight.
+    _cl_refusalNote::cl_fHide(this);
     cl_vQuestionTab = index;
     cl_vQuestionKind = kind;
     cl_oQuestionTabItem = kind == 2 ? cl_oTabItems.value(index - 1, nullptr) : nullptr;
@@ -378,7 +436,7 @@ void MainWindow::cl_fSoruGoster(const QString &text, int index, int kind, const 
     frame_uyar_2->setGeometry(0, height(), width(), height());
     frame_uyar_2->show();
     frame_uyar_2->raise();
-    cl_fPalettesClearOf(frame_uyar_2, QRect(QPoint(0, 0), frame_uyar_2->size()));
+    cl_fPalettesClearOf(frame_uyar_2, cl_fQuestionWords(text), true);
     cl_fSlideQuestion(true);
 }
 

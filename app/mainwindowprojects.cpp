@@ -14,6 +14,7 @@
 #include "core/logcategories.h"
 #include "core/operandmanager.h"
 #include "core/projectfilename.h"
+#include "core/whennomodal.h"
 #include "hardware/otumkonfig.h"
 #include "ladder/editor/editor.h"
 #include "ladder/editor/projectfilecheck.h"
@@ -537,7 +538,7 @@ void MainWindow::cl_fCloseProject(const QString &path, std::function<void(bool c
         return;
     }
     _cl_editor *editor = cl_oTabItems.at(p)->cl_fEditor();
-    if (!editor || !editor->cl_fHasUnsavedChanges()) {
+    if (!editor || !editor->cl_fHoldsUnsavedWork()) {
         cl_vUploadPlaceFile = projectKey(path);
         cl_vUploadPlace = p + 1;
         cl_fTabKapat(p);
@@ -609,8 +610,13 @@ void MainWindow::cl_fSharedReadVars()
     if (cl_oMailbox->cl_oStream.status() != QDataStream::Ok || !SingleInstanceSegment::isHandOver(path))
         return;
     qCDebug(cl_vAppLog).noquote() << "sharedopen:" + path;
-    cl_fProjeAc(path, 1);
-    showMaximized();
+    // A second start's file waits while the user is in a chooser or a
+    // question: its tab, and the questions opening may ask, come once that
+    // has closed, not over it.
+    _cl_whenNoModal::cl_fRun(this, [this, path] {
+        cl_fProjeAc(path, 1);
+        showMaximized();
+    });
 }
 
 void MainWindow::on_anatabFrame_tabCloseRequested(int index)
@@ -622,7 +628,7 @@ void MainWindow::on_anatabFrame_tabCloseRequested(int index)
                            frame_uyar_2->y() < height() && cl_fQuestionTabPosition() == index - 1;
         if (asked) {
             // The question about this tab is up already: it is asked once.
-        } else if (editor && editor->cl_fHasUnsavedChanges()) {
+        } else if (editor && editor->cl_fHoldsUnsavedWork()) {
             cl_fSoruGoster(tr("Proje kaydedilsin mi?"), index, 2, tr("Evet"), tr("Hayır"), tr("İptal"),
                            QString());
         } else {
@@ -749,7 +755,7 @@ void MainWindow::on_buton_1_clicked()
         bool allSaved = true;
         for (_cl_LadderProjeTabItem *item : qAsConst(cl_oTabItems)) {
             _cl_editor *editor = item->cl_fEditor();
-            if (editor && editor->cl_fHasUnsavedChanges() && !cl_fProjeyiKaydet(item, true))
+            if (editor && editor->cl_fHoldsUnsavedWork() && !cl_fProjeyiKaydet(item, true))
                 allSaved = false;
         }
         cl_fSoruKapat();

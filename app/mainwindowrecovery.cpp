@@ -32,7 +32,12 @@ QList<_cl_recoveryCopies::Unwritten> MainWindow::cl_fWriteRecoveryCopies(bool pr
     QList<_cl_editor *> changed;
     for (_cl_LadderProjeTabItem *item : qAsConst(cl_oTabItems)) {
         _cl_editor *editor = item->cl_fEditor();
-        if (editor && editor->cl_fHasUnsavedChanges())
+        if (!editor)
+            continue;
+        // The program ends: what is typed in a form and not yet taken goes
+        // into the copy with the rest of the work.
+        editor->cl_fTakeTypedEntries();
+        if (editor->cl_fHasUnsavedChanges())
             changed << editor;
     }
     return cl_oRecoveryCopies->cl_fWrite(changed, cl_fOpenFiles(), programGoesOn);

@@ -104,6 +104,9 @@ _cl_projekunyesi::_cl_projekunyesi(QWidget *parent) : QDialog(parent)
     connect(buton_iptal, &QPushButton::clicked, this, &_cl_projekunyesi::on_buton_iptal_clicked);
     connect(checkBox, &QCheckBox::toggled, this, &_cl_projekunyesi::on_checkBox_toggled);
     connect(check_server, &QCheckBox::toggled, this, &_cl_projekunyesi::on_check_server_toggled);
+    // A switch the user set is the user's until taken, as a typed field is.
+    connect(checkBox, &QCheckBox::clicked, this, [this] { cl_vRestoreTouched = true; });
+    connect(check_server, &QCheckBox::clicked, this, [this] { cl_vPortalTouched = true; });
     connect(pushButton, &QPushButton::pressed, this, &_cl_projekunyesi::on_pushButton_pressed);
     connect(pushButton, &QPushButton::released, this, &_cl_projekunyesi::on_pushButton_released);
 }
@@ -132,57 +135,55 @@ void _cl_projekunyesi::showEvent(QShowEvent *event)
     cl_fFormDoldur(true);
 }
 
-void _cl_projekunyesi::cl_fFormDoldur(bool keepRefused)
+void _cl_projekunyesi::cl_fFormDoldur(bool keepTyped)
 {
     if (!cl_oEditor)
         return;
     const _clLastProjectsitem &r = cl_oEditor->cl_oProjeKunyesi;
-    lineEdit_ad->setText(r.cl_vProjeAdi);
-    // A refused path keeps what was typed, as a refused portal field does.
-    if (!keepRefused || !_cl_refusedMark::cl_fIsMarked(lineEdit_yol)) {
-        _cl_refusedMark::cl_fClear(lineEdit_yol);
-        lineEdit_yol->setText(r.cl_vDosyaYolu);
-    }
-    lineEdit_notlar->setText(r.cl_vNotlar);
-    lineEdit_olusturma->setText(r.cl_vOlusturmaTarihi);
-    lineEdit_revno->setText(QString::number(r.cl_vRevizyonNo));
-    lineEdit_revtarih->setText(r.cl_vRevizyonTarihi);
-    lineEdit_yazan->setText(r.cl_vYazan);
-    {
-        const QSignalBlocker quiet(checkBox);
-        checkBox->setChecked(r.cl_vGeriYuklemeAktif);
-    }
-    lineEdit_sifre->setEnabled(r.cl_vGeriYuklemeAktif);
-    lineEdit_sifre->setText(r.cl_vGeriYuklemeAktif ? r.cl_vGeriYuklemeSifresi : QString());
-    lineEdit_sifre->setEchoMode(QLineEdit::PasswordEchoOnEdit);
-    {
-        const QSignalBlocker quiet(check_server);
-        check_server->setChecked(r.cl_vPortalAktif);
-    }
-    on_check_server_toggled(r.cl_vPortalAktif);
-    // A portal field whose entry was refused keeps what was typed, marked,
-    // until it is mended or the edits are dropped ("İptal").
-    const QPair<QLineEdit *, QString> portal[] = {{lineEdit_kullanici, r.cl_vPortalKullanici},
-                                                  {lineEdit_portalsifre, r.cl_vPortalSifre},
-                                                  {lineEdit_anahtar, r.cl_vProjeAnahtari}};
-    bool refused = false;
-    for (const auto &[line, value] : portal) {
-        if (keepRefused && _cl_refusedMark::cl_fIsMarked(line)) {
-            refused = true;
-            continue;
-        }
+    // A field typed in and not yet taken, or refused, keeps what was typed
+    // (a save or the window's closing takes it); "İptal" drops it.
+    const auto fill = [keepTyped](QLineEdit *line, const QString &value) {
+        if (keepTyped && (line->isModified() || _cl_refusedMark::cl_fIsMarked(line)))
+            return false;
         _cl_refusedMark::cl_fClear(line);
         line->setText(value);
+        return true;
+    };
+    fill(lineEdit_ad, r.cl_vProjeAdi);
+    fill(lineEdit_yol, r.cl_vDosyaYolu);
+    fill(lineEdit_notlar, r.cl_vNotlar);
+    fill(lineEdit_olusturma, r.cl_vOlusturmaTarihi);
+    fill(lineEdit_revno, QString::number(r.cl_vRevizyonNo));
+    fill(lineEdit_revtarih, r.cl_vRevizyonTarihi);
+    fill(lineEdit_yazan, r.cl_vYazan);
+    if (!keepTyped || !cl_vRestoreTouched) {
+        cl_vRestoreTouched = false;
+        const QSignalBlocker quiet(checkBox);
+        checkBox->setChecked(r.cl_vGeriYuklemeAktif);
+        lineEdit_sifre->setEnabled(r.cl_vGeriYuklemeAktif);
+    }
+    if (fill(lineEdit_sifre, r.cl_vGeriYuklemeAktif ? r.cl_vGeriYuklemeSifresi : QString()))
+        lineEdit_sifre->setEchoMode(QLineEdit::PasswordEchoOnEdit);
+    if (!keepTyped || !cl_vPortalTouched) {
+        cl_vPortalTouched = false;
+        const QSignalBlocker quiet(check_server);
+        check_server->setChecked(r.cl_vPortalAktif);
+        on_check_server_toggled(r.cl_vPortalAktif);
+    }
+    // A portal field whose entry was refused keeps what was typed, marked,
+    // until it is mended or the edits are dropped ("İptal").
+    bool refused = false;
+    for (const auto &[line, value] : {qMakePair(lineEdit_kullanici, r.cl_vPortalKullanici),
+                                      qMakePair(lineEdit_portalsifre, r.cl_vPortalSifre),
+                                      qMakePair(lineEdit_anahtar, r.cl_vProjeAnahtari)}) {
+        fill(line, value);
+        refused = refused || _cl_refusedMark::cl_fIsMarked(line);
     }
     label_portaluyari->setVisible(refused);
 }
 
-void _cl_projekunyesi::on_buton_tamam_clicked()
+QLineEdit *_cl_projekunyesi::cl_fTakeForm(bool everyField)
 {
-    if (!cl_oEditor) {
-        emit cl_sPencereKapat();
-        return;
-    }
     _clLastProjectsitem &r = cl_oEditor->cl_oProjeKunyesi;
     bool changed = false;
     auto take = [&changed](auto &field, const auto &value) {
@@ -191,8 +192,20 @@ void _cl_projekunyesi::on_buton_tamam_clicked()
             changed = true;
         }
     };
+    // What a field gives: every field on "Tamam", a save only the fields
+    // typed in (the others show the record as it was when the window was
+    // filled, which a save since may have changed: "Farklı kaydet" gives the
+    // project another name and path).
+    const auto typed = [everyField](const QLineEdit *line) { return everyField || line->isModified(); };
     // Name, notes, author and the portal switch are kept in any case.
-    take(r.cl_vProjeAdi, lineEdit_ad->text());
+    const QPair<QLineEdit *, QString *> plain[] = {
+        {lineEdit_ad, &r.cl_vProjeAdi}, {lineEdit_notlar, &r.cl_vNotlar}, {lineEdit_yazan, &r.cl_vYazan}};
+    for (const auto &[line, value] : plain) {
+        if (typed(line)) {
+            take(*value, line->text());
+            line->setModified(false);
+        }
+    }
     // The path is where the next save writes: a path typed here is taken
     // as "Farklı kaydet" takes a name, in the folder of the file the project
     // has now (the field shows it) and with the projects' extension; one no
@@ -200,8 +213,11 @@ void _cl_projekunyesi::on_buton_tamam_clicked()
     // path.
     QLineEdit *pathRefused = nullptr;
     const QString typedPath = lineEdit_yol->text();
-    if (typedPath == r.cl_vDosyaYolu) {
+    if (!typed(lineEdit_yol) && !_cl_refusedMark::cl_fIsMarked(lineEdit_yol)) {
+        // Nothing typed: the field shows the record.
+    } else if (typedPath == r.cl_vDosyaYolu) {
         _cl_refusedMark::cl_fClear(lineEdit_yol);
+        lineEdit_yol->setModified(false);
     } else {
         QString refusal;
         const QString folder =
@@ -220,9 +236,10 @@ void _cl_projekunyesi::on_buton_tamam_clicked()
                                       tr("Proje özellikleri, \"Dosya yolu\" alanı: %1").arg(refusal));
         }
     }
-    take(r.cl_vNotlar, lineEdit_notlar->text());
-    take(r.cl_vYazan, lineEdit_yazan->text());
-    take(r.cl_vPortalAktif, check_server->isChecked());
+    if (everyField || cl_vPortalTouched) {
+        take(r.cl_vPortalAktif, check_server->isChecked());
+        cl_vPortalTouched = false;
+    }
 
     // The portal takes its account as Latin-1 text: another letter would
     // reach it as "?" and the login would fail. Each field is judged on its
@@ -240,10 +257,13 @@ void _cl_projekunyesi::on_buton_tamam_clicked()
                   {lineEdit_anahtar, &r.cl_vProjeAnahtari, tr("Proje anahtarı")}};
     QLineEdit *firstRefused = nullptr;
     for (const auto &field : portal) {
+        if (!typed(field.line) && !_cl_refusedMark::cl_fIsMarked(field.line))
+            continue;
         const QString text = field.line->text();
         if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() > 0xff; })) {
             take(*field.value, text);
             _cl_refusedMark::cl_fClear(field.line);
+            field.line->setModified(false);
             continue;
         }
         if (!firstRefused)
@@ -259,24 +279,58 @@ void _cl_projekunyesi::on_buton_tamam_clicked()
 
     if (!firstRefused)
         firstRefused = pathRefused;
-    bool complete = !firstRefused;
-    if (checkBox->isChecked()) {
-        if (lineEdit_sifre->text().isEmpty()) {
-            // Restore needs a password: the default is offered, and the
-            // restore settings wait for the next "Tamam".
-            lineEdit_sifre->setFocus();
-            lineEdit_sifre->setText(ProjectSettings::cl_fDefaultRestorePassword());
-            complete = false;
-        } else {
+    if (everyField || cl_vRestoreTouched || lineEdit_sifre->isModified() ||
+        _cl_refusedMark::cl_fIsMarked(lineEdit_sifre)) {
+        if (!checkBox->isChecked()) {
+            // The stored password stays for when restore is switched on again.
+            take(r.cl_vGeriYuklemeAktif, false);
+            _cl_refusedMark::cl_fClear(lineEdit_sifre);
+            cl_vRestoreTouched = false;
+        } else if (!lineEdit_sifre->text().isEmpty()) {
             take(r.cl_vGeriYuklemeSifresi, lineEdit_sifre->text());
             take(r.cl_vGeriYuklemeAktif, true);
+            _cl_refusedMark::cl_fClear(lineEdit_sifre);
+            lineEdit_sifre->setModified(false);
+            cl_vRestoreTouched = false;
+        } else if (!everyField) {
+            // Restore needs a password: a save keeps the restore settings
+            // as they were and names the field; "Tamam" offers the default.
+            const QString empty = tr("Geri yükleme açıkken şifre boş olamaz!");
+            if (_cl_refusedMark::cl_fReason(lineEdit_sifre) != empty)
+                _cl_refusedMark::cl_fMark(
+                    lineEdit_sifre, empty,
+                    tr("Proje özellikleri, \"%1\" alanı: %2").arg(tr("Geri yükleme şifresi"), empty));
+            if (!firstRefused)
+                firstRefused = lineEdit_sifre;
         }
-    } else {
-        // The stored password stays for when restore is switched on again.
-        take(r.cl_vGeriYuklemeAktif, false);
     }
     if (changed)
         cl_oEditor->cl_vDegisiklikVar = true;
+    return firstRefused;
+}
+
+void _cl_projekunyesi::cl_fTakeTyped()
+{
+    if (cl_oEditor)
+        cl_fTakeForm(false);
+}
+
+void _cl_projekunyesi::on_buton_tamam_clicked()
+{
+    if (!cl_oEditor) {
+        emit cl_sPencereKapat();
+        return;
+    }
+    QLineEdit *firstRefused = cl_fTakeForm(true);
+    bool complete = !firstRefused;
+    if (checkBox->isChecked() && lineEdit_sifre->text().isEmpty()) {
+        // Restore needs a password: the default is offered, and the
+        // restore settings wait for the next "Tamam".
+        lineEdit_sifre->setFocus();
+        lineEdit_sifre->setText(ProjectSettings::cl_fDefaultRestorePassword());
+        lineEdit_sifre->setModified(true);
+        complete = false;
+    }
     // A refused field keeps the window open on it, to be mended.
     if (firstRefused)
         firstRefused->setFocus();

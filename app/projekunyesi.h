@@ -38,6 +38,15 @@ public:
     void cl_fSetEditor(_cl_editor *editor);
 
     QLineEdit *cl_fField(const char *objectName) const;
+    // Takes what was typed into the form and not yet taken, as "Tamam"
+    // takes it, without closing the window: a save and a close of the
+    // project begin here. Only the fields typed in (and the switches set)
+    // give their text; a refused one stays in its field, marked, and a save
+    // names it.
+    void cl_fTakeTyped();
+    // Shows the record again (a save changed its revision, its name or
+    // path); a field typed in and not yet taken keeps what was typed.
+    void cl_fRefresh() { cl_fFormDoldur(true); }
 
 signals:
     void cl_sPencereKapat();
@@ -54,9 +63,13 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    // Fills the form from the record; `keepRefused`: a field that stands
-    // refused keeps what was typed.
-    void cl_fFormDoldur(bool keepRefused);
+    // Fills the form from the record; `keepTyped`: a field typed in and not
+    // yet taken, or standing refused, keeps what was typed, a switch set by
+    // the user its state.
+    void cl_fFormDoldur(bool keepTyped);
+    // Takes the form into the record: every field ("Tamam"), or only those
+    // typed in (a save). The first field refused, or null.
+    QLineEdit *cl_fTakeForm(bool everyField);
     QLineEdit *cl_fLine(const QString &objectName, bool readOnly = false);
 
     QPointer<_cl_editor> cl_oEditor;
@@ -77,6 +90,9 @@ private:
     QLabel *label_portaluyari = nullptr; // why the portal account was refused
     QPushButton *buton_iptal = nullptr;
     QPushButton *buton_tamam = nullptr;
+    // The restore and portal switches set by the user and not yet taken.
+    bool cl_vRestoreTouched = false;
+    bool cl_vPortalTouched = false;
 };
 
 } // namespace lumera

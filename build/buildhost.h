@@ -56,6 +56,13 @@ public:
     // a ladder page, -1 a general message).
     virtual void cl_fClearFindList() = 0;
     virtual void cl_fAddFindEntry(int page, int item, const QString &text, int kind) = 0;
+    // A finding that leads to a cell of a side page: `first`, `row` and
+    // `column` as the kind (a cell kind of _cl_errorList) names them.
+    virtual void cl_fAddCellFindEntry(int first, int row, int column, const QString &text, int kind)
+    {
+        Q_UNUSED(column)
+        cl_fAddFindEntry(first, row, text, kind);
+    }
     // Brings the find list in front of the user (a build that goes on with
     // findings); nothing by default.
     virtual void cl_fShowFindList() {}

@@ -250,8 +250,9 @@ private:
     // Reads compiler/ladder.bin into cl_vBuiltImage; false when it cannot.
     bool cl_fKeepBuiltImage();
     // The package is not written: `text` (when given) with the reason of the
-    // stop, which the find list holds too.
-    void cl_fPackageStops(const QString &text);
+    // stop, which the find list holds too, and what the save made for the
+    // package told (`saveTold`, when one was made).
+    void cl_fPackageStops(const QString &text, const QString &saveTold = QString());
     // The bodies of the controller build and the quiet rebuild, for the
     // entries that already hold the driver.
     bool cl_fBuildImage();

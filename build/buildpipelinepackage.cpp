@@ -134,6 +134,12 @@ void _cl_buildPipeline::cl_fBinaryPackageSave()
     QString notSaved;
     _cl_pipelineHost::SaveTold saved;
     const CopySave copy = cl_vHost->cl_fSaveForCopy(&notSaved, &saved);
+    // A save made for the package is told wherever the package stops, as
+    // where it is written: the file was rewritten all the same, and what it
+    // does not hold (an entry refused in a form) is named.
+    const auto stopped = [&saved](const QString &text) {
+        return saved.cl_vText.isEmpty() ? text : text + QLatin1Char('\n') + saved.cl_vText;
+    };
     if (copy == CopySave::Failed) {
         cl_vStopReason = tr("Derlenmiş dosya yazılmadı:") + QLatin1Char(' ') + notSaved;
         cl_vStopListed = false;
@@ -150,13 +156,13 @@ void _cl_buildPipeline::cl_fBinaryPackageSave()
     cl_vBuild->cl_fClearFindList();
     quint32 checksum = 0;
     if (!cl_fRebuildImage(&checksum, true)) {
-        cl_fPackageStops(tr("Program derlenemedi: derlenmiş dosya yazılmadı!"));
+        cl_fPackageStops(tr("Program derlenemedi: derlenmiş dosya yazılmadı!"), saved.cl_vText);
         return;
     }
     cl_vHost->cl_fWaitMs(500);
     const QByteArray image = cl_vBuiltImage;
     if (image.isEmpty()) {
-        cl_fMessage(tr("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1);
+        cl_fMessage(stopped(tr("Program derlenemedi: derlenmiş dosya yazılmadı!")), 1);
         return;
     }
     QString identity;
@@ -170,8 +176,8 @@ void _cl_buildPipeline::cl_fBinaryPackageSave()
         QString unread;
         if (!cl_fCompressProjectFile(cl_vHost->cl_fProjectFile(), &cl_vCompressedProject, &unread)) {
             cl_fDeleteBuildFiles();
-            cl_fMessage(tr("Derlenmiş dosya yazılmadı:") + QLatin1Char(' ') +
-                            tr("proje dosyası okunamadı: %1").arg(unread),
+            cl_fMessage(stopped(tr("Derlenmiş dosya yazılmadı:") + QLatin1Char(' ') +
+                                tr("proje dosyası okunamadı: %1").arg(unread)),
                         1);
             return;
         }
@@ -187,8 +193,8 @@ void _cl_buildPipeline::cl_fBinaryPackageSave()
     if (!cl_fReadPanelBitmaps(cl_vGen->cl_fCPUTipKodu(), cl_vGen->cl_vPanelResources, &bitmaps,
                               &unreadBitmap)) {
         cl_fDeleteBuildFiles();
-        cl_fMessage(tr("Derlenmiş dosya yazılmadı:") + QLatin1Char(' ') +
-                        tr("panel resmi okunamadı: %1").arg(unreadBitmap),
+        cl_fMessage(stopped(tr("Derlenmiş dosya yazılmadı:") + QLatin1Char(' ') +
+                            tr("panel resmi okunamadı: %1").arg(unreadBitmap)),
                     1);
         return;
     }
@@ -215,7 +221,7 @@ void _cl_buildPipeline::cl_fBinaryPackageSave()
                              .arg(QDir::toNativeSeparators(target), file.cl_fErrorString());
         cl_vStopListed = false;
         cl_vWriteFailed = true;
-        cl_fPackageStops(QString());
+        cl_fPackageStops(QString(), saved.cl_vText);
         return;
     }
     // A project saved for the package's copy is told with the package: the
@@ -233,17 +239,22 @@ void _cl_buildPipeline::cl_fBinaryPackageSave()
     cl_fMessage(text, level);
 }
 
-void _cl_buildPipeline::cl_fPackageStops(const QString &text)
+void _cl_buildPipeline::cl_fPackageStops(const QString &text, const QString &saveTold)
 {
     // The stop's own reason (a file that could not be written, a tool that
     // did not run) goes to the list and after the text; findings the list
-    // holds already are pointed to by the text alone.
-    if (cl_vStopReason.isEmpty() || cl_vStopListed) {
-        cl_fMessage(text, 1);
-        return;
+    // holds already are pointed to by the text alone. What the save made
+    // for the package told comes last.
+    QStringList lines;
+    if (!text.isEmpty())
+        lines << text;
+    if (!cl_vStopReason.isEmpty() && !cl_vStopListed) {
+        cl_fStop(cl_vStopReason, false, true);
+        lines << cl_vStopReason;
     }
-    cl_fStop(cl_vStopReason, false, true);
-    cl_fMessage(text.isEmpty() ? cl_vStopReason : text + QLatin1Char('\n') + cl_vStopReason, 1);
+    if (!saveTold.isEmpty())
+        lines << saveTold;
+    cl_fMessage(lines.join(QLatin1Char('\n')), 1);
 }
 
 } // namespace lumera

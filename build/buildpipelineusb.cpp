@@ -287,7 +287,11 @@ void _cl_buildPipeline::cl_fUSBDriveYap()
         cl_fUSBStops(cl_fUSBFailure(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(folder), reason)));
         return stop(QString());
     }
-    cl_fMessage(tr("Dosyalar başarıyla kopyalandı"), 0);
+    // Where the update went: the banner goes after a while, the find list
+    // keeps the place (the stick may be one of several, or a folder).
+    const QString done = tr("Dosyalar başarıyla kopyalandı: %1").arg(QDir::toNativeSeparators(folder));
+    cl_vBuild->cl_fAddFindEntry(-1, 0, done, -1);
+    cl_fMessage(done, 0);
     cl_vHost->cl_fCloseToolWindow();
 }
 

@@ -37,11 +37,30 @@ public:
     // pages. Making it gives the page's non-retentive operands their
     // power-on texts as initial values.
     virtual std::unique_ptr<_cl_pidBlockInfo> cl_fPIDBlockInfo(int i) = 0;
-    // What the pages' cells hold that they would refuse if it were typed now
-    // (a project saved by an earlier version), one text per cell naming the
-    // page, the row and the column with the cell's reason; none when every
-    // cell holds what it takes.
-    virtual QStringList cl_fStoredCellRefusals() const { return {}; }
+    // The column of a page's table that names each row's operand.
+    static constexpr int cl_cOperandColumn = 1;
+    // A cell of a page that holds what it would refuse if it were typed now
+    // (a project saved by an earlier version): the page's place, the row
+    // (its key) and the column, and the text naming them with the cell's
+    // reason.
+    struct StoredCell
+    {
+        int cl_vPage = -1;
+        int cl_vRow = -1;
+        int cl_vColumn = -1;
+        QString cl_vText;
+    };
+    // Every such cell of the pages, in page and row order; none when every
+    // cell holds what it takes. A finding of each leads to its cell.
+    virtual QList<StoredCell> cl_fStoredCells() const { return {}; }
+    // Their texts.
+    QStringList cl_fStoredCellRefusals() const
+    {
+        QStringList texts;
+        for (const StoredCell &cell : cl_fStoredCells())
+            texts << cell.cl_vText;
+        return texts;
+    }
 };
 
 // What code generation asks of the notification messages of a project.

@@ -1,13 +1,16 @@
 #include "build/codegenerator.h"
 
 #include "build/buildhost.h"
+#include "core/errorlist.h"
 #include "core/globalenv.h"
 #include "core/operanddatadeger.h"
 #include "core/operandgrammar.h"
+#include "core/operandmanager.h"
 #include "core/pidblockinfo.h"
 #include "hardware/konfigslot.h"
 #include "hardware/modulbase.h"
 #include "hardware/otumkonfig.h"
+#include "tables/oprtablowidget.h"
 
 #include <QRegularExpression>
 
@@ -91,6 +94,32 @@ void _cl_codeGenerator::cl_fBuildFinding(int page, int item, const QString &text
     cl_vBuildErrors.append(text);
     cl_vBuildFindings.append({page, item, text, kind});
     cl_vHost->cl_fAddFindEntry(page, item, text, kind);
+}
+
+void _cl_codeGenerator::cl_fCellBuildError(int kind, int first, int row, int column, const QString &text)
+{
+    if (cl_vReported.contains(text))
+        return;
+    cl_vReported.insert(text);
+    cl_vBuildErrors.append(text);
+    cl_vBuildFindings.append({first, row, text, kind, column});
+    cl_vHost->cl_fAddCellFindEntry(first, row, column, text, kind);
+}
+
+void _cl_codeGenerator::cl_fNameFinding(int slot, const QString &name)
+{
+    const QString text = tr("Operand adı C'de kullanılamaz: %1").arg(name);
+    const _cl_operandManager *manager = cl_vHost->cl_fBuildOperandManager();
+    if (slot < 0 && manager)
+        if (const _cl_operandDataDeger *operand = manager->cl_fFindOperand(name))
+            for (int at = 0; at < cl_vOperandSlotCount && slot < 0; ++at)
+                if (manager->cl_vSlots[at] == operand)
+                    slot = at;
+    if (slot < 0) {
+        cl_fBuildError(-1, -1, text);
+        return;
+    }
+    cl_fCellBuildError(_cl_errorList::KindOperandCell, -1, slot, _cl_OprTabloWidget::cl_ePlaceName, text);
 }
 
 void _cl_codeGenerator::cl_fBuildNote(int page, int item, const QString &key, const QString &text)

@@ -85,6 +85,13 @@ public:
     // entry kind (the panel compiler's, at a screen's number and an object's
     // slot): entered as it is, every time, and kept as build errors are.
     void cl_fBuildFinding(int page, int item, const QString &text, int kind);
+    // A build error that leads to a cell of a side page: a cell kind of
+    // _cl_errorList, with its first number, row and column. Entered once per
+    // build and text, and kept as build errors are.
+    void cl_fCellBuildError(int kind, int first, int row, int column, const QString &text);
+    // The build error of an operand whose name C cannot take, leading to its
+    // name in the operand table (the operand's slot; -1: found by the name).
+    void cl_fNameFinding(int slot, const QString &name);
     bool cl_fHasBuildErrors() const { return !cl_vBuildErrors.isEmpty(); }
     // A line of the find list about something the build went on past (kind
     // 0 at an object, else -1), entered once per build for one key however
@@ -357,16 +364,23 @@ private:
     void cl_fRecheckOperandCells();
     void cl_fRecheckLogCells();
     void cl_fRecheckGroupCells();
-    void cl_fCellFinding(const QString &page, const QString &row, const QString &column,
-                         const QString &reason);
     static QString cl_fCellText(const QString &page, const QString &row, const QString &column,
                                 const QString &reason);
+    // A finding that leads to a cell or field of a side page (a cell kind of
+    // _cl_errorList with its first number, row and column): one that stops
+    // the build, and one that stops nothing (the list comes forward).
+    void cl_fPlaceFinding(int kind, int first, int row, int column, const QString &text);
+    void cl_fPlaceWarning(int kind, int first, int row, int column, const QString &text);
+    // The same on the data-logging page: an entry's row (counted from 0) or
+    // -1, and _cl_logtab::Place.
+    void cl_fLogFinding(int row, int place, const QString &text);
     // The finding of an operand's power-on value its type does not hold, at
     // its row of the operands.
     static QString cl_fPowerOnFinding(const QString &operand, const QString &reason, const QString &value);
-    // The finding of the data-log entry in that row whose operand is of a
-    // type the controller has no record format for; empty when it logs it.
-    // The log's set-up and the stored-cell check both name it so.
+    // The finding of the data-log entry in that row (counted from 0; named
+    // by the number the page shows) whose operand is of a type the
+    // controller has no record format for; empty when it logs it. The log's
+    // set-up and the stored-cell check both name it so.
     static QString cl_fLogTypeFinding(int row, const _cl_operandDataDeger *operand);
     void cl_fObjectFinding(int pageIndex, _cl_object *object, const QString &text, bool markSlots,
                            bool blocking);
@@ -394,6 +408,7 @@ private:
         int page, item;
         QString text;
         int kind;
+        int column = -1; // the cell's, for a cell kind
     };
     QList<BuildFinding> cl_vBuildFindings; // the build errors, where they were found
     QList<BuildFinding> cl_vBuildNotes;    // the notes, where they were made

@@ -8,6 +8,7 @@
 #include "build/codegenerator.h"
 #include "build/codetemplates.h"
 #include "core/commanddef.h"
+#include "core/errorlist.h"
 #include "core/operanddatadeger.h"
 #include "core/pidblockinfo.h"
 #include "hardware/modulbase.h"
@@ -68,10 +69,11 @@ QString _cl_codeGenerator::cl_fPidExpression(int page, int key)
     _cl_pidPageSource *pages = cl_vHost->cl_fPidPages();
     const _cl_operandDataDeger *operand = pages->cl_fPIDParamObject(page, key);
     if (!operand) {
-        cl_fBuildError(-1, -1,
-                       tr("PID%1: \"%2\" satırına operand bağlı değil.")
-                           .arg(pages->cl_fPIDNumber(page))
-                           .arg(pageText(kKeyNames[key])));
+        // Leads to the row's operand cell of the block's page.
+        cl_fCellBuildError(_cl_errorList::KindPidCell, page, key, _cl_pidPageSource::cl_cOperandColumn,
+                           tr("PID%1: \"%2\" satırına operand bağlı değil.")
+                               .arg(pages->cl_fPIDNumber(page))
+                               .arg(pageText(kKeyNames[key])));
         return QString();
     }
     return cl_fCheckedExpression(operand);
@@ -190,7 +192,7 @@ void _cl_codeGenerator::cl_fLadderPIDCompile()
                 setups.append({p, object});
         }
     }
-    static const QRegularExpression blockName(QStringLiteral("^[A-Za-z0-9_]+$"));
+    static const QRegularExpression blockName(QStringLiteral("\\A[A-Za-z0-9_]+\\z"));
     int ladderChannel = 0;
     opened = false;
     for (const auto &setup : qAsConst(setups)) {

@@ -6,6 +6,7 @@
 #include "build/codetemplates.h"
 #include "core/commanddef.h"
 #include "core/datatype.h"
+#include "core/errorlist.h"
 #include "core/globalenv.h"
 #include "core/numbertext.h"
 #include "core/operanddatadeger.h"
@@ -16,6 +17,7 @@
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
 #include "tables/logtab.h"
+#include "tables/oprtablowidget.h"
 
 namespace lumera {
 
@@ -62,7 +64,7 @@ QStringList _cl_codeGenerator::cl_fFlashTableLines()
             continue;
         }
         if (!cl_fIsCName(name)) {
-            cl_fBuildError(-1, -1, tr("Operand adı C'de kullanılamaz: %1").arg(name));
+            cl_fNameFinding(-1, name);
             continue;
         }
         // A name without an operand is a variable of the generator, a member
@@ -107,14 +109,14 @@ void _cl_codeGenerator::cl_fDataLogInitCode()
         lines += codetemplates::lines(kPowerOnTemplates, QStringLiteral("log_period"),
                                       {{QStringLiteral("PERIOD"), period}});
     else
-        cl_fBuildError(-1, -1,
-                       tr("Veri kaydı: kayıt periyodu bir tam sayı olmalı: \"%1\"").arg(log->cl_vPeriod));
+        cl_fCellBuildError(_cl_errorList::KindDataLogCell, -1, -1, _cl_logtab::cl_ePlacePeriod,
+                           tr("Veri kaydı: kayıt periyodu bir tam sayı olmalı: \"%1\"").arg(log->cl_vPeriod));
     if (ctext::integer(log->cl_vRecordCount, count))
         lines += codetemplates::lines(kPowerOnTemplates, QStringLiteral("log_count"),
                                       {{QStringLiteral("COUNT"), count}});
     else
-        cl_fBuildError(
-            -1, -1,
+        cl_fCellBuildError(
+            _cl_errorList::KindDataLogCell, -1, -1, _cl_logtab::cl_ePlaceRecordCount,
             tr("Veri kaydı: dosyadaki kayıt sayısı bir tam sayı olmalı: \"%1\"").arg(log->cl_vRecordCount));
     lines += codetemplates::lines(kPowerOnTemplates, QStringLiteral("log_init"));
 
@@ -126,12 +128,13 @@ void _cl_codeGenerator::cl_fDataLogInitCode()
             continue;
         const QString format = logFormat(operand->cl_vDataType);
         if (format.isEmpty()) {
-            // Named with its row, as its cell would have refused it.
+            // Named with its row, as its cell would have refused it, and
+            // leading to it.
             const QString finding = cl_fLogTypeFinding(row, operand);
-            cl_fBuildError(-1, -1,
-                           finding.isEmpty() ? tr("Veri kaydı: %1 operandının tipi kaydedilemez (%2).")
-                                                   .arg(operand->cl_vName, operand->cl_vDataType)
-                                             : finding);
+            cl_fCellBuildError(_cl_errorList::KindDataLogCell, -1, row, _cl_logtab::cl_ePlaceOperand,
+                               finding.isEmpty() ? tr("Veri kaydı: %1 operandının tipi kaydedilemez (%2).")
+                                                       .arg(operand->cl_vName, operand->cl_vDataType)
+                                                 : finding);
             continue;
         }
         const QString value = cl_fCheckedExpression(operand);
@@ -210,7 +213,8 @@ void _cl_codeGenerator::cl_fGenerateSetFromPowerOn()
         QString read;
         QString refusal;
         if (!_cl_operandValue::cl_fReadPowerOnValue(operand->cl_vDataType, decimal, &read, &refusal)) {
-            cl_fBuildError(-1, -1, cl_fPowerOnFinding(operand->cl_vName, refusal, given));
+            cl_fCellBuildError(_cl_errorList::KindOperandCell, -1, slot, _cl_OprTabloWidget::cl_ePlacePowerOn,
+                               cl_fPowerOnFinding(operand->cl_vName, refusal, given));
             continue;
         }
         if (cl_fCheckedExpression(operand).isEmpty())

@@ -93,7 +93,7 @@ void _cl_codeGenerator::cl_fCheckSlotConstants(int page, const _cl_object *objec
         // A slot written into names ("[ParN]", the names a PID set-up
         // defines) takes a constant of digits only: a sign, a point or a
         // hexadecimal form would break the name.
-        static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+        static const QRegularExpression digits(QStringLiteral("\\A[0-9]+\\z"));
         if (!digits.match(operand->cl_vName).hasMatch() && writtenIntoNames(slot))
             cl_fBuildError(page, object->cl_vItemNo, cl_fNamePartError(caption, operand->cl_vName));
     }

@@ -5,6 +5,7 @@
 #include "build/buildhost.h"
 #include "build/buildsources.h"
 #include "build/codegenerator.h"
+#include "core/errorlist.h"
 #include "core/operanddatadeger.h"
 #include "core/operandgrammar.h"
 #include "core/operandmanager.h"
@@ -16,6 +17,7 @@
 #include "tables/logentry.h"
 #include "tables/logtab.h"
 #include "tables/operandchecks.h"
+#include "tables/oprtablowidget.h"
 
 namespace lumera {
 
@@ -24,18 +26,14 @@ void _cl_codeGenerator::cl_fRecheckStoredCells()
     if (const _cl_oTumKonfig *konfig = cl_vHost->cl_fBuildKonfig())
         for (const QString &refusal : konfig->cl_fStoredCellRefusals())
             cl_fGeneralFinding(refusal);
+    // A PID page's finding leads to its cell.
     if (_cl_pidPageSource *pages = cl_vHost->cl_fPidPages())
-        for (const QString &refusal : pages->cl_fStoredCellRefusals())
-            cl_fGeneralFinding(refusal);
+        for (const _cl_pidPageSource::StoredCell &cell : pages->cl_fStoredCells())
+            cl_fPlaceFinding(_cl_errorList::KindPidCell, cell.cl_vPage, cell.cl_vRow, cell.cl_vColumn,
+                             cell.cl_vText);
     cl_fRecheckOperandCells();
     cl_fRecheckLogCells();
     cl_fRecheckGroupCells();
-}
-
-void _cl_codeGenerator::cl_fCellFinding(const QString &page, const QString &row, const QString &column,
-                                        const QString &reason)
-{
-    cl_fGeneralFinding(cl_fCellText(page, row, column, reason));
 }
 
 QString _cl_codeGenerator::cl_fCellText(const QString &page, const QString &row, const QString &column,
@@ -47,8 +45,10 @@ QString _cl_codeGenerator::cl_fCellText(const QString &page, const QString &row,
 QString _cl_codeGenerator::cl_fLogTypeFinding(int row, const _cl_operandDataDeger *operand)
 {
     const QString reason = _cl_operandSlotTypes::cl_fRefusal(operand, _cl_logtab::cl_fLoggedTypes());
-    return reason.isEmpty() ? QString()
-                            : cl_fCellText(tr("Log ayarları"), QString::number(row), tr("Operand"), reason);
+    return reason.isEmpty()
+               ? QString()
+               : cl_fCellText(tr("Log ayarları"), QString::number(_cl_logtab::cl_fRowNumber(row)),
+                              tr("Operand"), reason);
 }
 
 void _cl_codeGenerator::cl_fRecheckOperandCells()
@@ -65,13 +65,19 @@ void _cl_codeGenerator::cl_fRecheckOperandCells()
         // What the user declared on an operand page; the modules' rows
         // have their own rules, checked with their pages.
         const bool declared = !operand->cl_vFixed && !operand->cl_vHidden;
+        // Each leads to its cell of the operand table.
+        const auto refuse = [&](int column, const QString &header, const QString &reason) {
+            cl_fPlaceFinding(_cl_errorList::KindOperandCell, -1, slot, column,
+                             cl_fCellText(page, name, header, reason));
+        };
         if (declared) {
             const QString described = _cl_operandChecks::cl_fDescriptionError(operand->cl_vDescription);
             if (!described.isEmpty())
-                cl_fCellFinding(page, name, tr("Açıklama"), described);
+                refuse(_cl_OprTabloWidget::cl_ePlaceDescription, tr("Açıklama"), described);
         }
         if (operand->cl_vRetentive && _cl_operandChecks::cl_fIsDigitalInput(operand))
-            cl_fCellFinding(page, name, tr("Kalıcı hafıza"), _cl_operandChecks::cl_fInputRetentiveMessage());
+            refuse(_cl_OprTabloWidget::cl_ePlaceRetentive, tr("Kalıcı hafıza"),
+                   _cl_operandChecks::cl_fInputRetentiveMessage());
         // A power-on value the user typed on an operand page that its type
         // cannot hold (a PID page holds its own to its cells' ranges); a
         // kept operand's is never written. A whole number an earlier
@@ -88,7 +94,8 @@ void _cl_codeGenerator::cl_fRecheckOperandCells()
         // The power-on code names the values it does not write with the same text.
         const QString finding = cl_fPowerOnFinding(name, message, operand->cl_vPowerOnValue);
         if (!cl_vBuildErrors.contains(finding))
-            cl_fGeneralFinding(finding);
+            cl_fPlaceFinding(_cl_errorList::KindOperandCell, -1, slot, _cl_OprTabloWidget::cl_ePlacePowerOn,
+                             finding);
     }
 }
 
@@ -116,28 +123,31 @@ void _cl_codeGenerator::cl_fRecheckLogCells()
         const QString &label = log->cl_oEntries.at(k)->cl_vLabel;
         const QString refusal = _cl_logtab::cl_fLabelRefusal(label);
         if (!refusal.isEmpty())
-            cl_fCellFinding(page, QString::number(k), tr("Etiket"),
-                            QStringLiteral("%1 \"%2\"").arg(refusal, label));
+            cl_fLogFinding(k, _cl_logtab::cl_ePlaceLabel,
+                           cl_fCellText(page, QString::number(_cl_logtab::cl_fRowNumber(k)), tr("Etiket"),
+                                        QStringLiteral("%1 \"%2\"").arg(refusal, label)));
         // An operand the controller has no record format for; the log's
         // set-up, when generated, has named it already. An entry without
         // its operand is the validation's.
         const QString wrongType = cl_fLogTypeFinding(
             k, manager ? manager->cl_fFindOperand(log->cl_oEntries.at(k)->cl_vOperand) : nullptr);
         if (!wrongType.isEmpty() && !cl_vBuildErrors.contains(wrongType))
-            cl_fGeneralFinding(wrongType);
+            cl_fLogFinding(k, _cl_logtab::cl_ePlaceOperand, wrongType);
     }
     // With the log command the validation names a file name the field
     // would refuse.
     const QString fileName = _cl_logtab::cl_fFileNameRefusal(log->cl_vFileName);
     if (!fileName.isEmpty() && !cl_fHasKey(QStringLiteral("Kom72_?")))
-        cl_fGeneralFinding(tr("%1, \"%2\": %3").arg(page, tr("Dosya adı"), fileName));
+        cl_fLogFinding(-1, _cl_logtab::cl_ePlaceFileName,
+                       tr("%1, \"%2\": %3").arg(page, tr("Dosya adı"), fileName));
     // A text that is no whole number is told where the set-up is written.
     QString number;
     if (ctext::integer(log->cl_vPeriod, number) && !_cl_logtab::cl_fPeriodRefusal(number).isEmpty())
-        cl_fGeneralFinding(
-            tr("%1, \"%2\": %3").arg(page, tr("Periyot"), _cl_logtab::cl_fPeriodRefusal(number)));
+        cl_fLogFinding(-1, _cl_logtab::cl_ePlacePeriod,
+                       tr("%1, \"%2\": %3").arg(page, tr("Periyot"), _cl_logtab::cl_fPeriodRefusal(number)));
     if (ctext::integer(log->cl_vRecordCount, number) && !_cl_logtab::cl_fRecordCountRefusal(number).isEmpty())
-        cl_fGeneralFinding(
+        cl_fLogFinding(
+            -1, _cl_logtab::cl_ePlaceRecordCount,
             tr("%1, \"%2\": %3").arg(page, tr("Kayıt adedi"), _cl_logtab::cl_fRecordCountRefusal(number)));
 }
 
@@ -149,16 +159,20 @@ void _cl_codeGenerator::cl_fRecheckGroupCells()
         return;
     // A member of another type would be reached through a pointer of the
     // group's type; a member without its operand is told by the validation.
-    for (const _cl_kume_page *group : groups->cl_vPages) {
+    for (int index = 0; index < groups->cl_vPages.size(); ++index) {
+        const _cl_kume_page *group = groups->cl_vPages.at(index);
         const QString type = group->cl_fElementType();
         for (int position = 0; position < group->cl_vMembers.size(); ++position) {
             const QString &member = group->cl_vMembers.at(position);
             const _cl_operandDataDeger *operand = manager->cl_fFindOperand(member);
+            // Leads to the member's row of the group's page.
             if (operand && operand->cl_vDataType != type)
-                cl_fCellFinding(tr("Küme \"%1\"").arg(group->cl_fGroupName()), QString::number(position),
-                                tr("Operand"),
-                                _cl_kume_page::tr("%1 %2 tipinde; bu kümenin elemanları %3 tipinde.")
-                                    .arg(member, operand->cl_vDataType, type));
+                cl_fPlaceFinding(
+                    _cl_errorList::KindGroupCell, index, position, 1,
+                    cl_fCellText(tr("Küme \"%1\"").arg(group->cl_fGroupName()), QString::number(position),
+                                 tr("Operand"),
+                                 _cl_kume_page::tr("%1 %2 tipinde; bu kümenin elemanları %3 tipinde.")
+                                     .arg(member, operand->cl_vDataType, type)));
         }
     }
 }

@@ -145,6 +145,23 @@ void _cl_codeGenerator::cl_fGeneralWarning(const QString &text)
     cl_vHost->cl_fShowFindList();
 }
 
+void _cl_codeGenerator::cl_fPlaceFinding(int kind, int first, int row, int column, const QString &text)
+{
+    cl_vHost->cl_fAddCellFindEntry(first, row, column, text, kind);
+    cl_vBlocking = true;
+}
+
+void _cl_codeGenerator::cl_fPlaceWarning(int kind, int first, int row, int column, const QString &text)
+{
+    cl_vHost->cl_fAddCellFindEntry(first, row, column, text, kind);
+    cl_vHost->cl_fShowFindList();
+}
+
+void _cl_codeGenerator::cl_fLogFinding(int row, int place, const QString &text)
+{
+    cl_fPlaceFinding(_cl_errorList::KindDataLogCell, -1, row, place, text);
+}
+
 void _cl_codeGenerator::cl_fCheckLoggedOperands()
 {
     const _cl_oTumKonfig *konfig = cl_vHost->cl_fBuildKonfig();
@@ -159,9 +176,10 @@ void _cl_codeGenerator::cl_fCheckLoggedOperands()
             continue;
         // An entry emptied by a deletion names the operand it lost.
         const QString name = entry->cl_vOperand.isEmpty() ? entry->cl_vLost.cl_vName : entry->cl_vOperand;
-        cl_fGeneralWarning(tr("Log liste %1 (%2): \"%3\" operandı bulunamadı, bu değer kaydedilmeyecek!")
-                               .arg(k)
-                               .arg(entry->cl_vLabel, name));
+        cl_fPlaceWarning(_cl_errorList::KindDataLogCell, -1, k, _cl_logtab::cl_ePlaceOperand,
+                         tr("Log liste %1 (%2): \"%3\" operandı bulunamadı, bu değer kaydedilmeyecek!")
+                             .arg(_cl_logtab::cl_fRowNumber(k))
+                             .arg(entry->cl_vLabel, name));
     }
 }
 
@@ -184,7 +202,11 @@ bool _cl_codeGenerator::cl_fValidateProgram()
     // What generating the text found stays in the list and keeps the program
     // from being compiled: a line of it was left out.
     for (const BuildFinding &finding : qAsConst(cl_vBuildFindings)) {
-        cl_vHost->cl_fAddFindEntry(finding.page, finding.item, finding.text, finding.kind);
+        if (finding.column >= 0)
+            cl_vHost->cl_fAddCellFindEntry(finding.page, finding.item, finding.column, finding.text,
+                                           finding.kind);
+        else
+            cl_vHost->cl_fAddFindEntry(finding.page, finding.item, finding.text, finding.kind);
         cl_vBlocking = true;
     }
     // Its notes stay too, without stopping anything.
@@ -328,24 +350,27 @@ bool _cl_codeGenerator::cl_fValidateProgram()
     if (command(72)) {
         const _cl_logtab *log = cl_vHost->cl_fLogTab();
         const QString file = log ? log->cl_vFileName : QString();
+        // Each leads to its field or cell of the data-logging page, whose
+        // rows are numbered from 1.
         if (file.isEmpty())
-            cl_fGeneralFinding(tr("Log Dosya ismi girilmemiş!"));
+            cl_fLogFinding(-1, _cl_logtab::cl_ePlaceFileName, tr("Log Dosya ismi girilmemiş!"));
         else if (!_cl_logtab::cl_fFileNameRefusal(file).isEmpty())
-            cl_fGeneralFinding(tr("Log Dosya ismi uygun değil!"));
+            cl_fLogFinding(-1, _cl_logtab::cl_ePlaceFileName, tr("Log Dosya ismi uygun değil!"));
         if (!log || log->cl_oEntries.isEmpty()) {
-            cl_fGeneralFinding(tr("En az bir tane log edilecek operand tanımlanmalıdır!"));
+            cl_fLogFinding(-1, _cl_logtab::cl_ePlacePage,
+                           tr("En az bir tane log edilecek operand tanımlanmalıdır!"));
         } else {
             const _cl_operandManager *manager = cl_vHost->cl_fBuildOperandManager();
             for (int k = 0; k < log->cl_oEntries.size(); ++k) {
                 const _cl_logEntry *entry = log->cl_oEntries.at(k);
-                const QString line = tr("Log liste ") + QString::number(k);
+                const QString line = tr("Log liste ") + QString::number(_cl_logtab::cl_fRowNumber(k));
                 const _cl_operandDataDeger *operand = manager->cl_fFindOperand(entry->cl_vOperand);
                 if (entry->cl_vLabel.isEmpty())
-                    cl_fGeneralFinding(line + tr(". tag başlık girilmemiş!"));
+                    cl_fLogFinding(k, _cl_logtab::cl_ePlaceLabel, line + tr(". tag başlık girilmemiş!"));
                 if (entry->cl_vOperand.isEmpty())
-                    cl_fGeneralFinding(line + tr(". tag operand girilmemiş!"));
+                    cl_fLogFinding(k, _cl_logtab::cl_ePlaceOperand, line + tr(". tag operand girilmemiş!"));
                 else if (!operand)
-                    cl_fGeneralFinding(line + tr(". tag operand bulunamadı!"));
+                    cl_fLogFinding(k, _cl_logtab::cl_ePlaceOperand, line + tr(". tag operand bulunamadı!"));
                 // An operand of a type the logger has no format for is named
                 // with its row and column among the stored cells.
             }
@@ -357,17 +382,21 @@ bool _cl_codeGenerator::cl_fValidateProgram()
     // Operand groups.
     if (const _cl_kume_widget *groups = cl_vHost->cl_fKumeWidget()) {
         const _cl_operandManager *manager = cl_vHost->cl_fBuildOperandManager();
-        for (const _cl_kume_page *group : groups->cl_vPages) {
+        // Each leads to the group's page, at the member it names.
+        for (int index = 0; index < groups->cl_vPages.size(); ++index) {
+            const _cl_kume_page *group = groups->cl_vPages.at(index);
             if (group->cl_vMembers.isEmpty())
-                cl_fGeneralFinding(tr("Küme içinde en az 2 eleman tanımlayınız! \n Küme :") +
-                                   QLatin1Char('"') + group->cl_fGroupName() + QLatin1Char('"'));
+                cl_fPlaceFinding(_cl_errorList::KindGroupCell, index, -1, -1,
+                                 tr("Küme içinde en az 2 eleman tanımlayınız! \n Küme :") + QLatin1Char('"') +
+                                     group->cl_fGroupName() + QLatin1Char('"'));
             // A member without its operand (emptied when the operand was
             // deleted) would be a null pointer in the group's array.
             for (int position = 0; position < group->cl_vMembers.size(); ++position)
                 if (!manager || !manager->cl_fFindOperand(group->cl_vMembers.at(position)))
-                    cl_fGeneralFinding(tr("Küme \"%1\": %2 numaralı elemanın operandı yok!")
-                                           .arg(group->cl_fGroupName())
-                                           .arg(position));
+                    cl_fPlaceFinding(_cl_errorList::KindGroupCell, index, position, 1,
+                                     tr("Küme \"%1\": %2 numaralı elemanın operandı yok!")
+                                         .arg(group->cl_fGroupName())
+                                         .arg(position));
         }
     }
 

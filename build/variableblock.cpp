@@ -134,7 +134,7 @@ bool _cl_codeGenerator::cl_fDeclarePart(const _cl_dataType *type, int &offset, Q
         const QString &name = operand->cl_vName;
         if (operand->cl_vIsArray) {
             if (!cl_fIsCName(name) || name.contains(QLatin1Char('['))) {
-                cl_fBuildError(-1, -1, tr("Operand adı C'de kullanılamaz: %1").arg(name));
+                cl_fNameFinding(slot, name);
                 continue;
             }
             operand->cl_vBlockOffset = offset;
@@ -147,7 +147,7 @@ bool _cl_codeGenerator::cl_fDeclarePart(const _cl_dataType *type, int &offset, Q
             elements.append({operand, type->cl_vSize});
         } else {
             if (!cl_fIsCName(name)) {
-                cl_fBuildError(-1, -1, tr("Operand adı C'de kullanılamaz: %1").arg(name));
+                cl_fNameFinding(slot, name);
                 continue;
             }
             operand->cl_vBlockOffset = offset;

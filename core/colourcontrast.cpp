@@ -64,6 +64,13 @@ QColor _cl_colourContrast::cl_fStandingOut(const QColor &colour, const QColor &g
     return QColor(darker ? Qt::black : Qt::white);
 }
 
+QColor _cl_colourContrast::cl_fInkOn(const QColor &ground)
+{
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    return cl_fOf(black, ground) >= cl_fOf(white, ground) ? black : white;
+}
+
 QColor _cl_colourContrast::cl_fStandingOutFromBoth(const QColor &colour, const QColor &ground, double least,
                                                    const QColor &second, double leastFromSecond)
 {

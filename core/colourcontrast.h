@@ -17,6 +17,9 @@ public:
     // one) shade of its hue that stands out from the ground at least this
     // much; black or white where no shade does.
     static QColor cl_fStandingOut(const QColor &colour, const QColor &ground, double least);
+    // Black or white, whichever stands out more from the ground: the ink of
+    // a text written on a colour the user chose (at least 4.58:1 on any).
+    static QColor cl_fInkOn(const QColor &ground);
     // The shade of the colour's hue nearest to it in lightness that stands
     // out from the first ground at least `least` and from the second at
     // least `leastFromSecond` (a mark between a field's face and the panel

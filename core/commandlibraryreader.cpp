@@ -228,6 +228,7 @@ void CommandPass::cl_fStartOperand(const QXmlStreamAttributes &a)
     slot.cl_vFlashWrite = number(a, "flashwrite") == 1;
     slot.cl_vReadOnly = number(a, "readonly") == 1;
     slot.cl_vNoPowerOnReset = number(a, "poweronresetyok") == 1;
+    slot.cl_vShortCaption = text(a, "kisaad");
     slot.cl_vNames = cl_fSeries(a, "lng");
 }
 
@@ -248,6 +249,7 @@ void CommandPass::cl_fStartProperty(const QXmlStreamAttributes &a)
     cl_vProperty->cl_vGroupHeading = heading;
     cl_vProperty->cl_vHiddenText = text(a, "gorunmez");
     cl_vProperty->cl_vMinVersion = number(a, "minver");
+    cl_vProperty->cl_vHoldsLines = number(a, "cokSatir") == 1;
     cl_vProperty->cl_vLangDefaults += cl_fSeries(a, "lngd");
     cl_vProperty->cl_vLangNames += cl_fSeries(a, "lngi");
     cl_vProperty->cl_vLangCaptions += cl_fSeries(a, "lngCpt");

@@ -43,6 +43,9 @@ public:
     bool cl_vNoPowerOnReset = false;
     QStringList cl_vNames;                // per language
     QMap<int, QStringList> cl_vItemTexts; // item index -> per language
+    // The short name a box command's slot shows at the left of its box
+    // ("PT", "ET"; "kisaad"); empty for a slot that shows none.
+    QString cl_vShortCaption;
 };
 
 } // namespace lumera

@@ -18,6 +18,12 @@ public:
         KindCProgram = 1,     // (item number of the C program, 0)
         KindPanelObject = 2,  // (page number, object number)
         KindMessagePage = 4,  // (place of the page in the message panel, place of its item from 1 or 0)
+        // A cell of a side page's table or a field of its form, by the
+        // page's own numbers (cl_fAddCellEntry):
+        KindDataLogCell = 5, // (-1, row of the data log's table or -1, _cl_logtab::Place)
+        KindPidCell = 6,     // (place of the block in the PID panel, row key, column)
+        KindOperandCell = 7, // (-1, slot of the operand, column of the operand table)
+        KindGroupCell = 8,   // (place of the group among the groups, member's position or -1, column)
     };
     // What a line tells: a plain line, a warning the work went on past, or
     // an error that stopped it.
@@ -32,6 +38,13 @@ public:
     // whole): a click selects the object and opens that property.
     virtual void cl_fAddFinding(int first, int second, const QString &text, int kind, Severity severity,
                                 const QString &property) = 0;
+    // Appends a line that leads to a cell: `first` and `second` name its
+    // page and row, `column` its column, as the kind says.
+    virtual void cl_fAddCellEntry(int first, int second, int column, const QString &text, int kind)
+    {
+        Q_UNUSED(column)
+        cl_fAddEntry(first, second, text, kind);
+    }
     // Appends a message line without a target.
     virtual void cl_fErrorTextEkle(QString text) = 0;
     // Empties the list.

@@ -1,6 +1,7 @@
 #pragma once
 
 class QComboBox;
+class QString;
 
 namespace lumera {
 
@@ -13,11 +14,15 @@ namespace lumera {
 // unsaid. Here the names that begin with what was typed are offered in a
 // list under the field instead: Return takes an item of it once the user has
 // walked to it, and otherwise ends the entry with the name as typed, which
-// the page takes or refuses with its note.
+// the page takes or refuses with its note. The combo box itself matches by
+// case: "tag18" typed is the item tag18, never Tag18.
 class _cl_exactChoice
 {
 public:
     static void cl_fInstall(QComboBox *combo);
+    // Takes the name walked to in the offered list: the item of exactly that
+    // name becomes current and the field shows it, changed by the user.
+    static void cl_fTake(QComboBox *combo, const QString &name);
 };
 
 } // namespace lumera

@@ -11,9 +11,12 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPointer>
 #include <QSpinBox>
 #include <QTimer>
@@ -25,6 +28,26 @@ namespace {
 
 // Marks a menu whose "Yapıştır" goes through the judge.
 const char *const kPasteJudged = "lumeraPasteJudged";
+// A field's bound in characters as the user sees them (cl_fBoundInCharacters).
+const char *const kCharacterBound = "lumeraCharacterBound";
+// The UTF-16 units a character of a bounded field may take at most, on
+// average: a family of four with skin tones takes 19.
+constexpr int kUnitsPerCharacter = 16;
+
+// The field's bound in characters as the user sees them; 0 when it counts
+// UTF-16 units (its length).
+int characterBound(const QLineEdit *edit)
+{
+    return edit->property(kCharacterBound).toInt();
+}
+
+// The most a field takes, as its note says it: characters as the user sees
+// them where it counts them so, its length otherwise.
+int mostTaken(const QLineEdit *edit)
+{
+    const int bound = characterBound(edit);
+    return bound > 0 ? bound : edit->maxLength();
+}
 
 // The widget that has the keyboard for the line edit: an editable combo box
 // or a spin box hands the keys to its line edit itself.
@@ -36,6 +59,15 @@ QWidget *ownerOf(const QLineEdit *edit)
     if (auto *combo = qobject_cast<QComboBox *>(parent); combo && combo->lineEdit() == edit)
         return combo;
     return const_cast<QLineEdit *>(edit);
+}
+
+// Whether the field is a table cell's editor (its owner stands in an item
+// view's viewport), which the view closes as the entry ends.
+bool isCellEditor(const QLineEdit *edit)
+{
+    const QWidget *viewport = ownerOf(edit)->parentWidget();
+    const auto *view = viewport ? qobject_cast<const QAbstractItemView *>(viewport->parentWidget()) : nullptr;
+    return view && view->viewport() == viewport;
 }
 
 QLineEdit *lineEditOf(QObject *watched)
@@ -160,7 +192,7 @@ QString refusalOf(QLineEdit *edit, const QString &typed)
     if (!edit->inputMask().isEmpty())
         return maskRefusal(edit, typed.at(0));
     if (edit->text().size() - edit->selectedText().size() + typed.size() > edit->maxLength())
-        return _cl_inputRefusal::tr("Bu alana en fazla %1 karakter girilebilir.").arg(edit->maxLength());
+        return _cl_inputRefusal::tr("Bu alana en fazla %1 karakter girilebilir.").arg(mostTaken(edit));
     // A validator judges the whole text: the text the key would have made is
     // what it refused ("11" in a field of 0 to 10, not the second "1").
     const QString wouldBe = afterPut(edit, typed);
@@ -230,19 +262,12 @@ protected:
     {
         if (event->type() != QEvent::Polish || !watched->isWidgetType())
             return false;
-        if (auto *spin = qobject_cast<QAbstractSpinBox *>(watched)) {
+        if (auto *spin = qobject_cast<QAbstractSpinBox *>(watched))
             _cl_inputRefusal::cl_fInstallSingleLine(spin);
-        } else if (auto *combo = qobject_cast<QComboBox *>(watched); combo && combo->lineEdit()) {
-            if (inACell(combo))
-                _cl_inputRefusal::cl_fInstall(combo);
-            else
-                _cl_inputRefusal::cl_fInstallSingleLine(combo);
-        } else if (auto *edit = qobject_cast<QLineEdit *>(watched); edit && ownerOf(edit) == edit) {
-            if (inACell(edit))
-                _cl_inputRefusal::cl_fInstall(edit);
-            else
-                _cl_inputRefusal::cl_fInstallSingleLine(edit);
-        }
+        else if (auto *combo = qobject_cast<QComboBox *>(watched); combo && combo->lineEdit())
+            _cl_inputRefusal::cl_fInstall(combo);
+        else if (auto *edit = qobject_cast<QLineEdit *>(watched); edit && ownerOf(edit) == edit)
+            _cl_inputRefusal::cl_fInstall(edit);
         return false;
     }
 };
@@ -260,55 +285,104 @@ _cl_inputRefusal *_cl_inputRefusal::watcherOf(QObject *watched)
     return watched ? watched->findChild<_cl_inputRefusal *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
-void _cl_inputRefusal::watch(QObject *watched, bool lineBreaksJudged)
+void _cl_inputRefusal::watch(QObject *watched, Lines lines)
 {
     _cl_inputRefusal *watcher = watcherOf(watched);
     if (!watcher) {
         watcher = new _cl_inputRefusal(watched);
-        watcher->cl_vLineBreaksJudged = lineBreaksJudged;
+        watcher->cl_vLines = lines;
         watched->installEventFilter(watcher);
-    } else if (lineBreaksJudged) {
-        // A page that judges line breaks itself says so, whenever it comes.
-        watcher->cl_vLineBreaksJudged = true;
+    } else if (lines > watcher->cl_vLines) {
+        // A field that holds lines says so, whenever it comes: the watch of
+        // the whole application may have seen it first.
+        watcher->cl_vLines = lines;
     }
 }
 
-void _cl_inputRefusal::watchField(QWidget *owner, bool lineBreaksJudged)
+void _cl_inputRefusal::watchField(QWidget *owner, Lines lines)
 {
     QLineEdit *edit = owner ? lineEditOf(owner) : nullptr;
     if (!edit)
         return;
-    watch(owner, lineBreaksJudged);
+    watch(owner, lines);
     // An editable combo box or a spin box has the keyboard and hands the keys
-    // to its line edit; the line edit itself gets the mouse and makes the
-    // context menu: both are watched.
+    // to its line edit; the line edit itself gets the mouse, the drops and
+    // makes the context menu: both are watched.
     if (edit != owner)
-        watch(edit, lineBreaksJudged);
+        watch(edit, lines);
 }
 
 void _cl_inputRefusal::cl_fInstall(QLineEdit *edit)
 {
-    watchField(edit, true);
+    watchField(edit, Lines::ByPlace);
 }
 
 void _cl_inputRefusal::cl_fInstall(QComboBox *combo)
 {
-    watchField(combo, true);
+    watchField(combo, Lines::ByPlace);
 }
 
 void _cl_inputRefusal::cl_fInstallSingleLine(QLineEdit *edit)
 {
-    watchField(edit, false);
+    watchField(edit, Lines::One);
 }
 
 void _cl_inputRefusal::cl_fInstallSingleLine(QComboBox *combo)
 {
-    watchField(combo, false);
+    watchField(combo, Lines::One);
 }
 
 void _cl_inputRefusal::cl_fInstallSingleLine(QAbstractSpinBox *spin)
 {
-    watchField(spin, false);
+    watchField(spin, Lines::One);
+}
+
+void _cl_inputRefusal::cl_fInstallKeepingLines(QLineEdit *edit)
+{
+    watchField(edit, Lines::Kept);
+}
+
+void _cl_inputRefusal::cl_fBoundInCharacters(QLineEdit *edit, int characters)
+{
+    if (!edit)
+        return;
+    edit->setProperty(kCharacterBound, characters);
+    edit->setMaxLength(qMax(edit->text().size(), characters * kUnitsPerCharacter));
+    cl_fInstall(edit);
+}
+
+bool _cl_inputRefusal::lineBreaksPass(const QLineEdit *edit) const
+{
+    switch (cl_vLines) {
+    case Lines::Kept:
+        return true;
+    case Lines::ByPlace:
+        // Asked as the text comes: a cell's editor is where the view put it.
+        return inACell(ownerOf(edit));
+    default:
+        return false;
+    }
+}
+
+bool _cl_inputRefusal::cl_fShowsItsCut(const QWidget *field)
+{
+    const auto *edit = qobject_cast<const QLineEdit *>(field);
+    if (!edit)
+        if (const auto *combo = qobject_cast<const QComboBox *>(field))
+            edit = combo->lineEdit();
+    const _cl_inputRefusal *watcher = edit ? watcherOf(const_cast<QLineEdit *>(edit)) : nullptr;
+    if (!watcher || watcher->cl_vCutTold.isEmpty())
+        return false;
+    // Asked for a moment ago and not on screen yet, or on screen.
+    const QString shown = _cl_refusalNote::cl_fShown(edit);
+    return shown.isEmpty() || shown == watcher->cl_vCutTold;
+}
+
+void _cl_inputRefusal::tell(QLineEdit *edit, const QString &reason)
+{
+    cl_vCutTold.clear();
+    cl_vShown = reason;
+    _cl_refusalNote::cl_fShow(edit, reason);
 }
 
 void _cl_inputRefusal::cl_fWatchApplication()
@@ -397,9 +471,16 @@ _cl_inputRefusal::Paste _cl_inputRefusal::cl_fJudgePaste(const QLineEdit *edit, 
     // into the saved file.
     const int kept = edit->text().size() - edit->selectedText().size();
     const int room = edit->maxLength() - kept;
-    judged.taken = _cl_wholeCharacters::cl_fLeft(pasted, room);
+    if (const int bound = characterBound(edit)) {
+        // Counted as the user sees them.
+        const int keptCharacters = _cl_wholeCharacters::cl_fCount(afterPut(edit, QString()));
+        judged.taken = _cl_wholeCharacters::cl_fFirstCharacters(pasted, qMax(0, bound - keptCharacters));
+        judged.taken = _cl_wholeCharacters::cl_fLeft(judged.taken, room);
+    } else {
+        judged.taken = _cl_wholeCharacters::cl_fLeft(pasted, room);
+    }
     if (judged.taken.isEmpty()) {
-        judged.refusal = tr("Bu alana en fazla %1 karakter girilebilir.").arg(edit->maxLength());
+        judged.refusal = tr("Bu alana en fazla %1 karakter girilebilir.").arg(mostTaken(edit));
         return judged;
     }
     if (const QValidator *validator = edit->validator()) {
@@ -417,11 +498,22 @@ _cl_inputRefusal::Paste _cl_inputRefusal::cl_fJudgePaste(const QLineEdit *edit, 
             return judged;
         }
     }
+    // A field of a form keeps what it holds, as a mask or a spin box keeps it
+    // for a text longer than its places: cut there, the entry would be taken
+    // (or set) without the user seeing that its end was gone. A table cell
+    // takes what fits and says what was left out before its entry ends.
+    if (judged.taken.size() < pasted.size() && !isCellEditor(edit)) {
+        judged.refusal = hidden ? tr("Yapıştırılan metin bu alana sığmaz.")
+                                : tr("Yapıştırılan metin bu alana sığmaz: sonundaki \"%1\" için yer kalmadı.")
+                                      .arg(pasted.mid(judged.taken.size()));
+        judged.taken = pasted;
+        return judged;
+    }
     if (judged.taken.size() < pasted.size())
         judged.cut =
             tr("Bu alana en fazla %1 karakter girilebilir; yapıştırılan metnin son %n karakteri alınmadı.",
                nullptr, _cl_wholeCharacters::cl_fCount(pasted.mid(judged.taken.size())))
-                .arg(edit->maxLength());
+                .arg(mostTaken(edit));
     return judged;
 }
 
@@ -429,10 +521,9 @@ bool _cl_inputRefusal::putPaste(QLineEdit *edit, QClipboard::Mode mode)
 {
     if (edit->isReadOnly())
         return false;
-    const Paste judged = cl_fJudgePaste(edit, QGuiApplication::clipboard()->text(mode), cl_vLineBreaksJudged);
+    const Paste judged = cl_fJudgePaste(edit, QGuiApplication::clipboard()->text(mode), lineBreaksPass(edit));
     if (!judged.refusal.isEmpty()) {
-        cl_vShown = judged.refusal;
-        _cl_refusalNote::cl_fShow(edit, judged.refusal);
+        tell(edit, judged.refusal);
         return true;
     }
     if (judged.cut.isEmpty())
@@ -440,8 +531,77 @@ bool _cl_inputRefusal::putPaste(QLineEdit *edit, QClipboard::Mode mode)
     // Cut between whole characters here, where the field would cut through
     // one; the note says what was left out.
     edit->insert(judged.taken);
-    cl_vShown = judged.cut;
-    _cl_refusalNote::cl_fShow(edit, judged.cut);
+    tell(edit, judged.cut);
+    cl_vCutTold = judged.cut;
+    return true;
+}
+
+bool _cl_inputRefusal::putDrop(QLineEdit *edit, QDropEvent *drop)
+{
+    // A text moved inside the field brings nothing new.
+    if (edit->isReadOnly() || !drop->mimeData() || !drop->mimeData()->hasText() || drop->source() == edit)
+        return false;
+    const QString dropped = drop->mimeData()->text();
+    if (dropped.isEmpty())
+        return false;
+    // Judged where it lands, as the field would put it: at the caret the
+    // drop puts down, nothing selected.
+    edit->deselect();
+    edit->setCursorPosition(edit->cursorPositionAt(drop->pos()));
+    const Paste judged = cl_fJudgePaste(edit, dropped, lineBreaksPass(edit));
+    if (!judged.refusal.isEmpty()) {
+        // The source keeps what was dragged.
+        drop->setDropAction(Qt::IgnoreAction);
+        drop->ignore();
+        tell(edit, judged.refusal);
+        return true;
+    }
+    if (judged.cut.isEmpty())
+        return false;
+    edit->insert(judged.taken);
+    drop->setDropAction(Qt::CopyAction);
+    drop->accept();
+    tell(edit, judged.cut);
+    cl_vCutTold = judged.cut;
+    return true;
+}
+
+bool _cl_inputRefusal::putCommit(QWidget *owner, QLineEdit *edit, QInputMethodEvent *commit)
+{
+    if (edit->isReadOnly())
+        return false;
+    if (commit->commitString().isEmpty()) {
+        // A composition that begins over a selection takes the selection's
+        // place: the field as it was is kept for a commit refused.
+        if (!cl_vComposing && !commit->preeditString().isEmpty()) {
+            cl_vComposing = true;
+            cl_vBeforeComposing = stateOf(edit);
+        } else if (commit->preeditString().isEmpty()) {
+            cl_vComposing = false;
+        }
+        return false;
+    }
+    const bool composed = cl_vComposing;
+    cl_vComposing = false;
+    const Paste judged = cl_fJudgePaste(edit, commit->commitString(), lineBreaksPass(edit));
+    if (judged.refusal.isEmpty() && judged.cut.isEmpty())
+        return false;
+    // The text composed goes, refused or cut: the field shows what it
+    // takes, and nothing half-composed stays under the caret.
+    QInputMethodEvent taken;
+    if (judged.refusal.isEmpty())
+        taken.setCommitString(judged.taken, commit->replacementStart(), commit->replacementLength());
+    QCoreApplication::sendEvent(owner, &taken);
+    if (!judged.refusal.isEmpty() && composed && edit->text() != cl_vBeforeComposing.text) {
+        // What the composition took the place of comes back.
+        edit->setText(cl_vBeforeComposing.text);
+        if (cl_vBeforeComposing.selectionLength > 0)
+            edit->setSelection(cl_vBeforeComposing.selectionStart, cl_vBeforeComposing.selectionLength);
+        else
+            edit->setCursorPosition(cl_vBeforeComposing.cursor);
+    }
+    tell(edit, judged.refusal.isEmpty() ? judged.cut : judged.refusal);
+    cl_vCutTold = judged.refusal.isEmpty() ? judged.cut : QString();
     return true;
 }
 
@@ -488,8 +648,12 @@ void _cl_inputRefusal::judgePending(QLineEdit *edit)
     }
     if (cl_vTyped.isEmpty())
         return;
-    cl_vShown = refusalOf(edit, cl_vTyped);
-    _cl_refusalNote::cl_fShow(edit, cl_vShown);
+    // A field that handed the key on, and the keyboard with it (a pop-up
+    // catches the first letter and puts it into its name field), did not
+    // refuse it: the letter was taken where the keyboard went.
+    if (QApplication::focusWidget() != cl_vFocusBefore)
+        return;
+    tell(edit, refusalOf(edit, cl_vTyped));
 }
 
 bool _cl_inputRefusal::eventFilter(QObject *watched, QEvent *event)
@@ -522,26 +686,54 @@ bool _cl_inputRefusal::eventFilter(QObject *watched, QEvent *event)
         const bool character =
             !edit->isReadOnly() && !text.isEmpty() && QChar::isPrint(text.toUcs4().value(0)) &&
             !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        // A key that brings more than one character (a compose sequence, a
+        // keyboard that sends a whole text) goes in as all of it: a line
+        // break in it is judged as a pasted one would be.
+        if (character && text.size() > 1 && !lineBreaksPass(edit) && firstUnseen(text) >= 0) {
+            tell(edit, cl_fJudgePaste(edit, text, false).refusal);
+            return true;
+        }
         // Over a selection a mask would blank the selection before it finds
         // that it does not take the character: the key is not let in.
         if (character && edit->hasSelectedText() && !edit->inputMask().isEmpty() &&
             !_cl_maskedInput(edit->inputMask()).cl_fTakenFrom(edit->selectionStart(), text.at(0))) {
-            cl_vShown = refusalOf(edit, text);
-            _cl_refusalNote::cl_fShow(edit, cl_vShown);
+            tell(edit, refusalOf(edit, text));
             return true;
+        }
+        // A field bounded in characters as the user sees them: one more is
+        // refused; a code point that joins the one before is taken.
+        const bool joining =
+            !edit->isReadOnly() && !text.isEmpty() && text.at(0).category() == QChar::Other_Format &&
+            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        // A joiner typed right after a character refused belongs to that
+        // character (the next member of a family comes after it): it would
+        // otherwise hang on the last character the field holds.
+        const bool afterRefused = cl_vCharacterRefused;
+        if (character || joining)
+            cl_vCharacterRefused = false;
+        if ((character || joining) && characterBound(edit) > 0 && edit->inputMask().isEmpty()) {
+            const int wouldBe = _cl_wholeCharacters::cl_fCount(afterPut(edit, text));
+            if ((joining && afterRefused) ||
+                (wouldBe > characterBound(edit) && wouldBe > _cl_wholeCharacters::cl_fCount(edit->text()))) {
+                cl_vCharacterRefused = true;
+                tell(edit, edit->echoMode() != QLineEdit::Normal
+                               ? tr("Bu karakter bu alana girilemez.")
+                               : tr("Bu alana en fazla %1 karakter girilebilir.").arg(characterBound(edit)));
+                return true;
+            }
         }
         // A character of two halves (an emoji) with room for one: the field
         // would keep the first half alone.
         if (character && edit->inputMask().isEmpty() &&
             edit->text().size() - edit->selectedText().size() + text.size() > edit->maxLength() &&
             edit->text().size() - edit->selectedText().size() < edit->maxLength()) {
-            cl_vShown = refusalOf(edit, text);
-            _cl_refusalNote::cl_fShow(edit, cl_vShown);
+            tell(edit, refusalOf(edit, text));
             return true;
         }
         cl_vPending = true;
         cl_vTyped = character ? text : QString();
         cl_vBefore = stateOf(edit);
+        cl_vFocusBefore = QApplication::focusWidget();
         return false;
     }
     case QEvent::KeyRelease:
@@ -568,6 +760,14 @@ bool _cl_inputRefusal::eventFilter(QObject *watched, QEvent *event)
         event->accept();
         return true;
     }
+    case QEvent::Drop:
+        // The line edit takes the drops; a combo box's or a spin box's too.
+        return watched == edit && putDrop(edit, static_cast<QDropEvent *>(event));
+    case QEvent::InputMethod:
+        // The widget that has the keyboard gets the commit and hands it to
+        // its line edit past the line edit's filters.
+        return watched == ownerOf(edit) &&
+               putCommit(ownerOf(edit), edit, static_cast<QInputMethodEvent *>(event));
     case QEvent::MouseButtonRelease: {
         // The middle button pastes the selection on X11.
         const auto *mouse = static_cast<const QMouseEvent *>(event);

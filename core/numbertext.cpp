@@ -166,6 +166,33 @@ QString _cl_numberText::cl_fRealText(float value)
     return text;
 }
 
+float _cl_numberText::cl_fNearestFloat(double value)
+{
+    if (!std::isfinite(value))
+        return float(value);
+    // Halfway between the largest float and the next power of two, where
+    // rounding to the nearest goes to infinity: 2^128 - 2^103.
+    static const double overflow = std::ldexp(double((1 << 25) - 1), 103);
+    const double magnitude = std::fabs(value);
+    if (magnitude >= overflow)
+        return value < 0 ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
+    if (magnitude > double(std::numeric_limits<float>::max()))
+        return value < 0 ? -std::numeric_limits<float>::max() : std::numeric_limits<float>::max();
+    return float(value);
+}
+
+float _cl_numberText::cl_fNearestFloat(const QString &text)
+{
+    double value = 0;
+    return cl_fValue(text, &value) ? cl_fNearestFloat(value) : 0.0f;
+}
+
+bool _cl_numberText::cl_fIsRealValue(double value)
+{
+    const float nearest = cl_fNearestFloat(value);
+    return std::isfinite(nearest) && (nearest != 0.0f || value == 0.0);
+}
+
 QString _cl_numberText::cl_fLeadingZerosReason(const QString &text)
 {
     const QString t = text.trimmed();

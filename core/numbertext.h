@@ -84,6 +84,20 @@ public:
     // "nan", "inf" and "-inf" for a value without digits.
     static QString cl_fRealText(float value);
 
+    // The float C reads a number as, rounding to the nearest one: beyond
+    // the largest float by more than half its last step, an infinity; a
+    // number nearer zero than half the smallest, zero. (QString::toFloat
+    // takes no number above FLT_MAX, though the largest float prints as
+    // 3.4028235e+38, which lies above it.)
+    static float cl_fNearestFloat(double value);
+    // The same for a text as the program reads it (cl_fValue); 0 for a
+    // text that is no number.
+    static float cl_fNearestFloat(const QString &text);
+    // Whether a number is a value a Real holds: it reads as a finite float,
+    // and as zero only when it is zero. Every text cl_fRealText gives is
+    // one, so a value shown anywhere is taken back where it is typed.
+    static bool cl_fIsRealValue(double value);
+
     // The reasons, each with the text it is about.
     static QString cl_fLeadingZerosReason(const QString &text);
     static QString cl_fBadHexadecimalReason(const QString &text);

@@ -75,7 +75,7 @@ int _cl_ObjeProperties::cl_fGetInt(const QString &name) const
 float _cl_ObjeProperties::cl_fGetReal(const QString &name) const
 {
     const _cl_objeProperty *property = cl_fFind(name);
-    return property ? property->cl_vValue.toFloat() : 0.0f;
+    return property ? float(property->cl_fValueReal()) : 0.0f;
 }
 
 bool _cl_ObjeProperties::cl_fGetBool(const QString &name) const

@@ -2,6 +2,7 @@
 // file and the text form of the clipboard and object text records.
 #include "core/objeproperties.h"
 
+#include "core/numbertext.h"
 #include "core/storedtext.h"
 
 #include <QDataStream>
@@ -50,7 +51,7 @@ void writeBinaryValue(QDataStream &stream, const _cl_objeProperty &property)
         stream << qint32(property.cl_vValue.toInt());
         break;
     case Kind::KindReal:
-        stream << double(property.cl_vValue.toFloat());
+        stream << property.cl_fValueReal();
         break;
     case Kind::KindFont: {
         const QFont font = property.cl_fFont();
@@ -190,7 +191,7 @@ bool _cl_ObjeProperties::cl_fSaveToText(_cl_textFieldWriter &writer, const QStri
             writer.cl_fAddInt(value.toInt());
             break;
         case Kind::KindReal:
-            writer.cl_fAddReal(double(value.toFloat()));
+            writer.cl_fAddReal(double(_cl_numberText::cl_fNearestFloat(value.toDouble())));
             break;
         case Kind::KindText:
             writer.cl_fAddText(value.isEmpty() ? kNullText : value);

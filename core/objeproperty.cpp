@@ -2,6 +2,7 @@
 
 #include "core/globalenv.h"
 #include "core/languagetext.h"
+#include "core/numbertext.h"
 #include "core/picturecache.h"
 #include "core/shippeddata.h"
 
@@ -80,7 +81,8 @@ int _cl_objeProperty::cl_fValueInt() const
 
 double _cl_objeProperty::cl_fValueReal() const
 {
-    return double(cl_vValue.toFloat());
+    // As C reads it: the nearest float (3.4028235e+38 is the largest).
+    return double(_cl_numberText::cl_fNearestFloat(cl_vValue.toDouble()));
 }
 
 QColor _cl_objeProperty::cl_fColor() const
@@ -244,6 +246,7 @@ void _cl_objeProperty::cl_fCopyDefinitionFrom(const _cl_objeProperty &other)
     cl_vLangCaptions = other.cl_vLangCaptions;
     cl_vLangHints = other.cl_vLangHints;
     cl_vOperandTypes = other.cl_vOperandTypes;
+    cl_vHoldsLines = other.cl_vHoldsLines;
 }
 
 } // namespace lumera

@@ -120,6 +120,10 @@ public:
     // The operand types an operand property takes (what its object reads
     // the operand as); empty where it takes any.
     QStringList cl_vOperandTypes;
+    // Whether a text of this property may hold several lines: a text an
+    // object shows as its content (the library's "cokSatir"). Any other text
+    // (a name, an address, a port, a password, a title) holds one line.
+    bool cl_vHoldsLines = false;
 };
 
 // The image of a file, or null when the file is missing, is no image, or no

@@ -215,7 +215,7 @@ QString cl_fValueToHexBytes(const _cl_operandDataDeger *operand)
         return hexPairs(bytes, 4);
     }
     if (type == QLatin1String("Real")) {
-        const float value = operand->cl_vWriteValue.toFloat();
+        const float value = _cl_numberText::cl_fNearestFloat(operand->cl_vWriteValue);
         quint32 bits = 0;
         std::memcpy(&bits, &value, sizeof bits);
         qToLittleEndian(bits, bytes);

@@ -1,5 +1,7 @@
 #include "core/operandgrammar.h"
 
+#include "core/numbertext.h"
+
 #include <QtMath>
 
 #include <limits>
@@ -130,9 +132,8 @@ ConstantFit cl_fConstantFit(const QString &text, bool realTaken)
         return ConstantFit::Fits; // hexadecimal and binary forms have their own digit limits
     bool number = false;
     const double value = text.toDouble(&number);
-    const double magnitude = qAbs(value);
-    if (!number || !qIsFinite(value) || magnitude > double(std::numeric_limits<float>::max()) ||
-        (magnitude > 0.0 && magnitude < double(std::numeric_limits<float>::denorm_min())))
+    // What a float holds, as the compiler reads the constant into one.
+    if (!number || !_cl_numberText::cl_fIsRealValue(value))
         return ConstantFit::OutsideReal;
     return ConstantFit::Fits;
 }

@@ -70,7 +70,7 @@ bool _cl_operandValue::cl_fReadWhole(const QString &text, qlonglong *value)
         return true;
     // Digits with a fraction of zeros, as a slider gives a whole number; C
     // reads digits before a point as decimal, leading zeros or not.
-    static const QRegularExpression zeros(QStringLiteral("^([+-]?\\d+)\\.0*$"));
+    static const QRegularExpression zeros(QStringLiteral("\\A([+-]?\\d+)\\.0*\\z"));
     const QRegularExpressionMatch match = zeros.match(text.trimmed());
     return match.hasMatch() && _cl_numberText::cl_fWhole(cl_fDecimalText(match.captured(1)), value);
 }
@@ -110,7 +110,9 @@ bool _cl_operandValue::cl_fConvert(const QString &typeName, const QString &text,
     bool withFraction = false;
     _cl_numberText::cl_fValue(text, &number, &withFraction);
     if (typeName == QLatin1String("Real")) {
-        if (!std::isfinite(number) || std::fabs(number) > FLT_MAX)
+        // What a float holds, as the link and the simulation write it: the
+        // largest float, which prints as 3.4028235e+38, is taken back.
+        if (!_cl_numberText::cl_fIsRealValue(number))
             return refuse(reason, cl_fOutOfTypeMessage(typeName));
         // Written back with the float's own precision: three decimals would
         // turn small values into 0.
@@ -142,8 +144,13 @@ bool _cl_operandValue::cl_fConvertWithin(const QString &typeName, const QString 
                                          double high, QString *stored, QString *reason)
 {
     double value = 0;
-    if (_cl_numberText::cl_fValue(text, &value) && (value < low || value > high))
-        return refuse(reason, cl_fOutOfFieldMessage(low, high));
+    if (_cl_numberText::cl_fValue(text, &value)) {
+        // A Real's limits hold the float the number is written as.
+        if (typeName == QLatin1String("Real") && _cl_numberText::cl_fIsRealValue(value))
+            value = double(_cl_numberText::cl_fNearestFloat(value));
+        if (value < low || value > high)
+            return refuse(reason, cl_fOutOfFieldMessage(low, high));
+    }
     return cl_fConvert(typeName, text, stored, reason);
 }
 
@@ -178,10 +185,14 @@ bool _cl_operandValue::cl_fReadPowerOnValue(const QString &typeName, const QStri
         low = -2147483648.0;
         high = 2147483647.0;
     } else if (typeName == QLatin1String("Real")) {
-        // What a float holds: beyond it the controller would start with
-        // an infinity nobody typed.
-        low = -double(FLT_MAX);
-        high = double(FLT_MAX);
+        // What a float holds, as the compiler reads the value into one:
+        // beyond it the controller would start with an infinity nobody
+        // typed, and a number nearer zero than any float with 0. The largest
+        // float, which prints as 3.4028235e+38, is one.
+        if (!_cl_numberText::cl_fIsRealValue(value))
+            return refuse(cl_fPowerOnOutOfRangeMessage());
+        low = -std::numeric_limits<double>::max();
+        high = std::numeric_limits<double>::max();
     } else {
         *stored = _cl_numberText::cl_fStoredText(text);
         return true;

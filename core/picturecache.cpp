@@ -52,7 +52,7 @@ void clearAtExit()
 // SVG renderer truncates it; -1 for a length in other units or none.
 int svgLength(const QStringRef &text)
 {
-    static const QRegularExpression plain(QStringLiteral("^\\s*([0-9]*\\.?[0-9]+)\\s*(px)?\\s*$"));
+    static const QRegularExpression plain(QStringLiteral("\\A\\s*([0-9]*\\.?[0-9]+)\\s*(px)?\\s*\\z"));
     const QRegularExpressionMatch match = plain.match(text.toString());
     if (!match.hasMatch())
         return -1;

@@ -5,6 +5,8 @@
 #include "core/numbertext.h"
 #include "core/shownastext.h"
 
+#include <QAbstractItemView>
+#include <QEvent>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -58,7 +60,54 @@ QLabel *noteOf(const QWidget *host)
     return host ? host->findChild<QLabel *>(QLatin1String(kNoteName), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
-void showNote(QWidget *host, const QRect &place, const QString &reason)
+// What the note speaks of: the field, or for a cell's editor (which closes
+// as its entry ends, the note still to be read) the table it edits.
+QWidget *placeOf(QWidget *anchor)
+{
+    QWidget *viewport = anchor->parentWidget();
+    auto *view = viewport ? qobject_cast<QAbstractItemView *>(viewport->parentWidget()) : nullptr;
+    return view && view->viewport() == viewport ? view : anchor;
+}
+
+// The note goes with the place it speaks of: hidden with its page (a side
+// window that slid back, another tab, another page of a form) or gone, it
+// would float over whatever the window shows there next.
+class NoteWatch : public QObject
+{
+public:
+    explicit NoteWatch(QLabel *note) : QObject(note), cl_oNote(note)
+    {
+        setObjectName(QStringLiteral("lumeraRefusalNoteWatch"));
+    }
+
+    void cl_fWatch(QWidget *place)
+    {
+        if (cl_oPlace)
+            cl_oPlace->removeEventFilter(this);
+        disconnect(cl_vGone);
+        cl_oPlace = place;
+        if (!place)
+            return;
+        place->installEventFilter(this);
+        cl_vGone = connect(place, &QObject::destroyed, cl_oNote, &QWidget::hide);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == cl_oPlace && event->type() == QEvent::Hide) {
+            cl_oNote->hide();
+            cl_fWatch(nullptr);
+        }
+        return false;
+    }
+
+private:
+    QLabel *cl_oNote;
+    QPointer<QWidget> cl_oPlace;
+    QMetaObject::Connection cl_vGone;
+};
+
+void showNote(QWidget *host, const QRect &place, const QString &reason, QWidget *watched)
 {
     QLabel *note = noteOf(host);
     if (!note) {
@@ -86,7 +135,11 @@ void showNote(QWidget *host, const QRect &place, const QString &reason)
         timer->setObjectName(QStringLiteral("lumeraRefusalNoteTimer"));
         timer->setSingleShot(true);
         QObject::connect(timer, &QTimer::timeout, note, &QWidget::hide);
+        new NoteWatch(note);
     }
+    if (auto *watch = note->findChild<NoteWatch *>(QStringLiteral("lumeraRefusalNoteWatch"),
+                                                   Qt::FindDirectChildrenOnly))
+        watch->cl_fWatch(watched);
     const int width = qMin(qMax(200, place.width()), qMax(120, host->width() - 8));
     // A word wider than the note (what was typed, a path) breaks where the
     // note ends instead of being cut there; the reason as given is kept.
@@ -129,12 +182,19 @@ void _cl_refusalNote::cl_fShow(QWidget *anchor, const QString &reason, const QRe
     }
     QPointer<QWidget> host = hostOf(anchor, &place);
     const int turn = nextTurn(host);
+    // The place the note speaks of, followed while it is in sight: a note
+    // asked for a place out of sight has nothing to be read beside.
+    QPointer<QWidget> watched = anchor->isVisible() ? placeOf(anchor) : nullptr;
+    const bool watching = watched;
     // Shown once the entry that was refused has ended: a widget appearing in
     // the window while a cell editor commits would keep the view from
     // closing that editor. The anchor (a cell editor) may be gone by then.
-    QTimer::singleShot(0, host.data(), [host, place, reason, turn] {
-        if (host && host->property(kNoteTurn).toInt() == turn)
-            showNote(host, place, reason);
+    QTimer::singleShot(0, host.data(), [host, place, reason, turn, watched, watching] {
+        if (!host || host->property(kNoteTurn).toInt() != turn)
+            return;
+        if (watching && (!watched || !watched->isVisible()))
+            return;
+        showNote(host, place, reason, watched);
     });
 }
 

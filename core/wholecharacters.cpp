@@ -30,6 +30,28 @@ QString _cl_wholeCharacters::cl_fElided(const QString &text, int units)
     return cl_fLeft(text, units - 1) + QChar(0x2026);
 }
 
+QString _cl_wholeCharacters::cl_fFirstCharacters(const QString &text, int characters)
+{
+    if (characters <= 0)
+        return QString();
+    QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, text);
+    int end = 0;
+    for (int n = 0; n < characters; ++n) {
+        const int next = boundaries.toNextBoundary();
+        if (next < 0)
+            return text;
+        end = next;
+    }
+    return text.left(end);
+}
+
+QString _cl_wholeCharacters::cl_fElidedToCharacters(const QString &text, int characters)
+{
+    if (cl_fCount(text) <= characters)
+        return text;
+    return cl_fFirstCharacters(text, characters - 1) + QChar(0x2026);
+}
+
 int _cl_wholeCharacters::cl_fCount(const QString &text)
 {
     if (text.isEmpty())

@@ -25,6 +25,11 @@ public:
     // Where the text may be cut at or before `units`: the end of the last
     // whole character within them.
     static int cl_fCutAt(const QString &text, int units);
+    // The first `characters` characters the user sees, whole.
+    static QString cl_fFirstCharacters(const QString &text, int characters);
+    // The text as at most `characters` characters the user sees: whole, or
+    // its first ones with "…" as the last, which says that more was there.
+    static QString cl_fElidedToCharacters(const QString &text, int characters);
 };
 
 } // namespace lumera

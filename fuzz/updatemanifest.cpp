@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     }
     fuzz::cl_fRequire(!manifest.cl_fVersion().isNull());
-    static const QRegularExpression versionForm(QStringLiteral("^[0-9]+(\\.[0-9]+)*$"));
+    static const QRegularExpression versionForm(QStringLiteral("\\A[0-9]+(\\.[0-9]+)*\\z"));
     fuzz::cl_fRequire(versionForm.match(manifest.cl_fVersionText()).hasMatch());
     fuzz::cl_fRequire(manifest.cl_fSha256().size() == 32);
     fuzz::cl_fRequire(manifest.cl_fPackage().isValid());

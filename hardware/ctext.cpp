@@ -7,7 +7,7 @@ namespace lumera::ctext {
 
 bool integer(const QString &text, QString &out)
 {
-    static const QRegularExpression pattern(QStringLiteral("^[+-]?[0-9]{1,18}$"));
+    static const QRegularExpression pattern(QStringLiteral("\\A[+-]?[0-9]{1,18}\\z"));
     if (!pattern.match(text).hasMatch())
         return false;
     bool ok = false;
@@ -43,7 +43,7 @@ bool ipv4Arguments(const QString &text, QString &out)
 
 bool identifier(const QString &name)
 {
-    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    static const QRegularExpression pattern(QStringLiteral("\\A[A-Za-z_][A-Za-z0-9_]*\\z"));
     return pattern.match(name).hasMatch();
 }
 

@@ -99,7 +99,10 @@ void _cl_elektrikbaski::cl_fKapakAlanlariAta(const QString &projectName, const Q
                                              const QString &revision)
 {
     cl_vProjectName = projectName;
-    cl_vNotes = _cl_wholeCharacters::cl_fLeft(notes, 40);
+    // The cover has room for a line of notes: a longer one ends in "…", cut
+    // between characters as the user sees them, and the print says so.
+    cl_vNotes = _cl_wholeCharacters::cl_fElidedToCharacters(notes, cl_cCoverNotesCharacters);
+    cl_vNotesCut = cl_vNotes != notes;
     cl_vPerson = person;
     cl_vDate = date;
     cl_vRevision = revision;

@@ -34,9 +34,15 @@ public:
     _cl_elektrikbaski(const _cl_elektrikbaski &) = delete;
     _cl_elektrikbaski &operator=(const _cl_elektrikbaski &) = delete;
 
-    // Cover fields; the notes are cut to their first 40 characters.
+    // The most characters (as the user sees them) of the cover's notes.
+    static constexpr int cl_cCoverNotesCharacters = 40;
+
+    // Cover fields; notes longer than the cover holds end in "…"
+    // (cl_fNotesCut()).
     void cl_fKapakAlanlariAta(const QString &projectName, const QString &notes, const QString &person,
                               const QString &date, const QString &revision);
+    // Whether the notes given were longer than the cover shows.
+    bool cl_fNotesCut() const { return cl_vNotesCut; }
     // The cover template; the shipped "kapak.svg" until one is given.
     void cl_fMetinAta(const QString &path);
 
@@ -86,6 +92,7 @@ public:
     bool cl_vGroupVisible = true;
     QString cl_vProjectName;
     QString cl_vNotes;
+    bool cl_vNotesCut = false;
     QString cl_vPerson;
     QString cl_vDate;
     QString cl_vRevision;

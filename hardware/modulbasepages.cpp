@@ -9,6 +9,7 @@
 #include "hardware/modulbase.h"
 
 #include "core/anylanguage.h"
+#include "core/cutcelltips.h"
 #include "core/globalenv.h"
 #include "hardware/ethernetslavetaglist.h"
 #include "hardware/ethernettags.h"
@@ -96,6 +97,8 @@ QTableView *newListView()
 {
     auto *view = new QTableView;
     view->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    // A value cut in its column shows whole under the mouse.
+    _cl_cutCellTips::cl_fInstall(view);
     view->setMinimumWidth(pageScaledX(kListMinimumWidth));
     view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     return view;
@@ -139,6 +142,7 @@ void _clmodulbase::cl_fTagTabloSayfasi(_cl_tagtablo *table, int gridRow, int tab
         return;
 
     auto *view = new QTableView;
+    _cl_cutCellTips::cl_fInstall(view);
     cl_fTabloTemizle(cl_vLayout, gridRow);
     track(this, cl_vTagTabloView, view);
     cl_vLayout->addWidget(view, gridRow, 0, 1, 2);

@@ -58,7 +58,14 @@ void ComboDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
     const QVariant background = index.data(Qt::BackgroundRole);
     if (background.canConvert<QBrush>())
         item.backgroundBrush = background.value<QBrush>();
-    QApplication::style()->drawControl(QStyle::CE_ItemViewItem, &item, painter);
+    // A cell that names its own ink (the colour column on its colour) is
+    // written in it; the rest in the table's, as its style and sheet draw.
+    const QVariant foreground = index.data(Qt::ForegroundRole);
+    if (foreground.canConvert<QBrush>())
+        item.palette.setBrush(QPalette::Text, foreground.value<QBrush>());
+    const QWidget *view = option.widget;
+    (view ? view->style() : QApplication::style())
+        ->drawControl(QStyle::CE_ItemViewItem, &item, painter, view);
 }
 
 } // namespace lumera

@@ -214,10 +214,23 @@ QList<ToolItem *> Element::handles() const
 
 void Element::placeHandles()
 {
+    // Each handle stands on its outline point and lies outside the element
+    // at that corner: its picture reaches away from the element's middle as
+    // seen on the page (turned or not), so the handles stand as far past
+    // the left and top edges as past the right and bottom ones, and none
+    // covers what the element shows.
     const QList<ToolItem *> items = handles();
-    for (ToolItem *handle : items)
-        if (handle->outlinePoint() < outline.size())
-            handle->setPos(outline.at(handle->outlinePoint()));
+    const QPointF middle = mapToScene(outline.boundingRect().center());
+    for (ToolItem *handle : items) {
+        if (handle->outlinePoint() >= outline.size())
+            continue;
+        const QPointF point = outline.at(handle->outlinePoint());
+        handle->setPos(point);
+        const QPointF onPage = mapToScene(point);
+        const QSizeF picture = handle->pixmap().size() / handle->pixmap().devicePixelRatio();
+        handle->setOffset(onPage.x() < middle.x() ? -picture.width() : 0.0,
+                          onPage.y() < middle.y() ? -picture.height() : 0.0);
+    }
 }
 
 void Element::initialize()
@@ -395,6 +408,8 @@ QVariant Element::itemChange(GraphicsItemChange change, const QVariant &value)
     switch (change) {
     case ItemSelectedHasChanged: {
         const bool selected = value.toBool();
+        if (selected)
+            placeHandles();
         const QList<ToolItem *> items = handles();
         for (ToolItem *handle : items)
             handle->setVisible(selected);
@@ -402,6 +417,13 @@ QVariant Element::itemChange(GraphicsItemChange change, const QVariant &value)
             closePanel();
         return value;
     }
+    // Turned (by its handle, an undo step or the page it was read from):
+    // the handles keep outside the corners as they now stand.
+    case ItemRotationHasChanged:
+    case ItemTransformHasChanged:
+    case ItemScaleHasChanged:
+        placeHandles();
+        break;
     case ItemParentHasChanged: {
         const QList<ToolItem *> items = handles();
         for (ToolItem *handle : items)

@@ -174,6 +174,20 @@ void SceneWidget::clearPages()
     pages.clear();
 }
 
+bool SceneWidget::applyPendingEdits()
+{
+    bool applied = false;
+    for (Scene *page : qAsConst(pages)) {
+        for (Element *element : page->elementsBottomUp()) {
+            if (element->hasPendingEdits()) {
+                element->applyEdits();
+                applied = true;
+            }
+        }
+    }
+    return applied;
+}
+
 void SceneWidget::save(QDataStream &stream) const
 {
     cl_oServices.fonts.write(stream);

@@ -45,6 +45,11 @@ public:
     void setPanelContainer(QWidget *host);
     QUndoStack *undoStack() const { return cl_oUndoStack; }
     QStringList toSvg() const;
+    // What an element's property dialog holds and its "Tamam" would apply,
+    // applied without closing the dialog: a save and a close of the project
+    // take it as they take what is typed in the project's other forms.
+    // Whether anything was applied.
+    bool applyPendingEdits();
     // The designer record of the project stream: libraries, pages, elements.
     void save(QDataStream &stream) const;
     // Replaces every page with those read. A record of an element kind this

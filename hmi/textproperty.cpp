@@ -1,5 +1,6 @@
 #include "hmi/textproperty.h"
 
+#include "core/colourcontrast.h"
 #include "core/storedtext.h"
 #include "hmi/combodelegate.h"
 #include "hmi/designerservices.h"
@@ -31,6 +32,15 @@ QFont fontOf(const HmiFontRecord &record)
     if (record.size > 0)
         font.setPointSize(record.size);
     return font;
+}
+
+// A cell of the colour column shows the colour's name on the colour itself,
+// written in the ink that reads on it.
+void showColour(QTableWidgetItem *item, const QString &colourName)
+{
+    const QColor colour = HmiColorTable::colorOf(colourName);
+    item->setBackground(colour);
+    item->setForeground(_cl_colourContrast::cl_fInkOn(colour));
 }
 
 QRectF ownerRect(const Element *owner)
@@ -233,7 +243,7 @@ void TextProperty::insertTableRow(const QString &text, const QString &language, 
     rowsTable->setItem(0, 1, new QTableWidgetItem(language));
     rowsTable->setItem(0, 2, new QTableWidgetItem(font));
     auto *colourItem = new QTableWidgetItem(HmiColorTable::instance().labelOf(colorName));
-    colourItem->setBackground(HmiColorTable::colorOf(colorName));
+    showColour(colourItem, colorName);
     rowsTable->setItem(0, 3, colourItem);
     rowsTable->setItem(0, 4, new QTableWidgetItem(alignmentText));
 }
@@ -321,7 +331,7 @@ void TextProperty::colorChanged(const QModelIndex &index, const QString &colorNa
         pendingColors[row] = colorName;
     if (QTableWidget *rowsTable = table())
         if (QTableWidgetItem *item = rowsTable->item(row, 3))
-            item->setBackground(HmiColorTable::colorOf(colorName));
+            showColour(item, colorName);
 }
 
 void TextProperty::alignmentChanged(const QModelIndex &index, const QString &key)

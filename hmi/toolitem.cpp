@@ -66,10 +66,16 @@ void ToolItem::drag(QGraphicsSceneMouseEvent *) {}
 
 MoveItem::MoveItem(Element *parent) : ToolItem(MoveHandle, 0, QStringLiteral(":/move"), parent) {}
 
+void MoveItem::press(QGraphicsSceneMouseEvent *event)
+{
+    ToolItem::press(event);
+    cl_vGrip = event->scenePos() - scenePos();
+}
+
 void MoveItem::drag(QGraphicsSceneMouseEvent *event)
 {
     Element *e = element();
-    const QPointF d = event->scenePos() - scenePos();
+    const QPointF d = event->scenePos() - cl_vGrip - scenePos();
     e->setPos(e->scenePos() + d);
     if (QGraphicsScene *page = e->scene()) {
         const QRectF r = e->mapRectToScene(e->boundingRect());

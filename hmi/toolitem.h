@@ -41,7 +41,8 @@ private:
     int cl_vOutlinePoint;
 };
 
-// Moves its element; the element stays inside the page.
+// Moves its element; the element stays inside the page. The element
+// follows the pointer from where the handle was pressed, without a jump.
 class MoveItem : public ToolItem
 {
     Q_OBJECT
@@ -50,7 +51,11 @@ public:
     explicit MoveItem(Element *parent);
 
 protected:
+    void press(QGraphicsSceneMouseEvent *event) override;
     void drag(QGraphicsSceneMouseEvent *event) override;
+
+private:
+    QPointF cl_vGrip; // the pressed point less the handle's place, on the page
 };
 
 // Turns its element about the element's centre as seen when pressed.

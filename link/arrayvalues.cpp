@@ -32,7 +32,7 @@ bool _cl_arrayValues::cl_fIsArray(const _cl_operandDataDeger *operand)
 
 bool _cl_arrayValues::cl_fSplitElementName(const QString &name, QString *base, int *index)
 {
-    static const QRegularExpression element(QStringLiteral("^(.+)\\[([0-9]{1,5})\\]$"));
+    static const QRegularExpression element(QStringLiteral("\\A(.+)\\[([0-9]{1,5})\\]\\z"));
     const QRegularExpressionMatch match = element.match(name.trimmed());
     if (!match.hasMatch())
         return false;

@@ -6,6 +6,9 @@
 namespace lumera {
 
 namespace {
+// How far past its limit a text is read to find where a character ends.
+constexpr int kPastTheLimit = 64;
+
 bool isControl(ushort u)
 {
     return u < 0x20 || (u >= 0x7f && u <= 0x9f) || u == 0x2028 || u == 0x2029;
@@ -31,6 +34,11 @@ QString ConsoleText::cl_fReadable(const QString &text, int limit)
     QString shown;
     bool blank = false;
     bool cut = false;
+    // The text is read a little past the limit: the cut falls before the
+    // character the limit runs into, which is known whole only with what
+    // follows it (the rest of a family joined by zero-width joiners, the
+    // second half of a flag, an accent).
+    const int readTo = limit + kPastTheLimit;
     for (const QChar c : text) {
         const ushort u = c.unicode();
         if (isBlank(u)) {
@@ -39,7 +47,7 @@ QString ConsoleText::cl_fReadable(const QString &text, int limit)
         }
         // More follows what the limit holds: the text ends in "…", so that
         // nobody reads a cut reply as the controller's whole answer.
-        if (shown.size() >= limit) {
+        if (shown.size() >= readTo) {
             cut = true;
             break;
         }
@@ -57,9 +65,8 @@ QString ConsoleText::cl_fReadable(const QString &text, int limit)
     if (shown.size() > limit)
         cut = true;
     if (cut) {
-        // Cut between whole characters: half of an emoji would show as a box.
-        if (!shown.isEmpty() && shown.at(shown.size() - 1).isHighSurrogate())
-            shown.chop(1);
+        // Cut between whole characters as the user sees them: half of an
+        // emoji would show as a box, a family as one of its members.
         shown.truncate(_cl_wholeCharacters::cl_fCutAt(shown, limit));
     }
     if (cut)

@@ -101,6 +101,8 @@ void _cl_DeviceObject::cl_fReleaseTransport()
 
 void _cl_DeviceObject::cl_fConnect()
 {
+    // A login that does not come about says its own reason (status 8).
+    cl_vFailureReason.clear();
     if (cl_vLinkType == 1)
         cl_vConnected = true;
     cl_fReleaseTransport();
@@ -233,6 +235,10 @@ void _cl_DeviceObject::cl_fTelnetStatusChanged(char status)
         cl_fEmit(cl_eLoggingIn);
         break;
     case 8:
+        // The login did not come about: whoever asked for it is told why.
+        cl_vFailureReason = cl_oTCPTelnet && !cl_oTCPTelnet->cl_vLoginFailure.isEmpty()
+                                ? tr("Bağlantı kurulamadı: %1").arg(cl_oTCPTelnet->cl_vLoginFailure)
+                                : tr("PLC cevap vermedi.");
         cl_vSerialReady = false;
         cl_fTelNetKoptu();
         break;
@@ -317,6 +323,10 @@ void _cl_DeviceObject::cl_fCPUParse(const QString &info)
 // clock, for one) is skipped. Each key is tried on every line on its own.
 void _cl_DeviceObject::cl_fParseInfoLines(const QStringList &lines, bool withDiscoveryKeys)
 {
+    // The run state is told once every other value of the text is in: the
+    // views that show it show the rest with it (the scan rate comes after it).
+    QString runState;
+    bool runStateSaid = false;
     for (const QString &line : lines) {
         const QStringList parts = line.split(QLatin1Char(':'));
         if (parts.size() != 2)
@@ -333,8 +343,10 @@ void _cl_DeviceObject::cl_fParseInfoLines(const QStringList &lines, bool withDis
             cl_vFirmware = value;
         if (key.contains(QLatin1String("User App")))
             cl_vUserApp = value;
-        if (key.contains(QLatin1String("Run Stat")))
-            cl_fSetRunState(value);
+        if (key.contains(QLatin1String("Run Stat"))) {
+            runState = value;
+            runStateSaid = true;
+        }
         if (key.contains(QLatin1String("Name")))
             cl_vName = value;
         if (key.contains(QLatin1String("WQD Stat")))
@@ -346,6 +358,8 @@ void _cl_DeviceObject::cl_fParseInfoLines(const QStringList &lines, bool withDis
         if (withDiscoveryKeys && key.contains(QLatin1String("CPU Freq")))
             cl_vCpuFreq = value;
     }
+    if (runStateSaid)
+        cl_fSetRunState(runState);
 }
 
 // A discovery answer's text: the same keys as the info reply, Host and CPU

@@ -322,9 +322,13 @@ public:
     // The longest one console exchange keeps its caller waiting, in the
     // link's own milliseconds (before any time scale).
     int cl_fExchangeWaitMs() const;
+    // How long the run state asked again after a run or stop without an
+    // answer is waited for: a controller that let a whole exchange pass in
+    // silence gets a short last word, not a second exchange's length.
+    static constexpr int cl_cStateReadAgainMs = 5000;
     // The longest a run or stop keeps its caller: its own exchange and, when
     // its answer was lost over a link that holds, the run state asked again.
-    int cl_fRunCommandWaitMs() const { return 2 * cl_fExchangeWaitMs(); }
+    int cl_fRunCommandWaitMs() const { return cl_fExchangeWaitMs() + cl_cStateReadAgainMs; }
     void cl_fReboot();
     // The controller is told to reboot and is let go: its console is closed
     // here rather than left to a controller that no longer answers, the

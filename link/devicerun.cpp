@@ -85,7 +85,7 @@ bool _cl_DeviceObject::cl_fReadRunStateAgain()
             lines = link->cl_fSerialLines();
         reply = lines.join(QStringLiteral("\r\n"));
     } else {
-        reply = cl_fConsoleCommand(QStringLiteral("info\r\n"));
+        reply = cl_fConsoleCommand(QStringLiteral("info\r\n"), cl_cStateReadAgainMs);
         lines = reply.split(QStringLiteral("\r\n"));
     }
     if (!alive)

@@ -75,7 +75,7 @@ void LinkSettings::cl_fSetDiscoveryAddresses(const QStringList &addresses)
 
 QString LinkSettings::cl_fMacVendorPrefix()
 {
-    static const QRegularExpression form(QStringLiteral("^([0-9a-f]{2}:){3}$"));
+    static const QRegularExpression form(QStringLiteral("\\A([0-9a-f]{2}:){3}\\z"));
     const QString stored = linkSettingsStore().value(QLatin1String(macVendorPrefixKey)).toString();
     return form.match(stored).hasMatch() ? stored : QString::fromLatin1(macVendorPrefixDefault);
 }

@@ -187,15 +187,15 @@ void _plc_upd_liste::cl_fForgetSilentDevices()
         if (silentMs < cl_cForgetAfterMs || device->cl_vConnected || !cl_fMayGiveWay(device))
             continue;
         qCDebug(cl_vLinkInputLog) << "discovered device forgotten after" << silentMs / 1000
-                             << "s without an answer:" << it.key();
+                                  << "s without an answer:" << it.key();
         cl_fLetGo(it.key());
     }
 }
 
 bool _plc_upd_liste::cl_fMayGiveWay(const _cl_DeviceObject *device)
 {
-    return cl_fIsDiscovered(device) && !device->cl_vBusy && !device->cl_vLinkActive && !device->cl_vSerialReady &&
-           !device->cl_oTCPTelnet && !_cl_deviceHolds::cl_fIsHeld(device);
+    return cl_fIsDiscovered(device) && !device->cl_vBusy && !device->cl_vLinkActive &&
+           !device->cl_vSerialReady && !device->cl_oTCPTelnet && !_cl_deviceHolds::cl_fIsHeld(device);
 }
 
 void _plc_upd_liste::cl_fNoteAnswer(const QString &mac, qint64 ms)
@@ -252,12 +252,15 @@ bool _plc_upd_liste::cl_fIsAnswer(const QByteArray &answer)
     const auto first = quint8(answer.at(0));
     if ((first & 1) != 0 || answer.left(6) == QByteArray(6, '\0'))
         return false;
-    // Printable lines up to the first zero byte.
+    // Lines of text up to the first zero byte: no control byte but the line
+    // ends and the tab. Bytes beyond ASCII are text in UTF-8 (a controller
+    // named in the user's language); one that does not decode is shown as
+    // '?', not a reason to leave the controller out of the list.
     for (int i = 6; i < answer.size(); ++i) {
-        const char c = answer.at(i);
-        if (c == '\0')
+        const auto c = quint8(answer.at(i));
+        if (c == 0)
             break;
-        if (c != '\r' && c != '\n' && c != '\t' && (c < 0x20 || c > 0x7e))
+        if (c != '\r' && c != '\n' && c != '\t' && (c < 0x20 || c == 0x7f))
             return false;
     }
     return true;
@@ -266,8 +269,8 @@ bool _plc_upd_liste::cl_fIsAnswer(const QByteArray &answer)
 void _plc_upd_liste::udpObjecevapgeldi(const QString &sender, const QByteArray &answer)
 {
     if (!cl_fIsAnswer(answer)) {
-        qCDebug(cl_vLinkInputLog) << "discovery datagram of another form dropped:" << answer.size() << "bytes from"
-                             << sender;
+        qCDebug(cl_vLinkInputLog) << "discovery datagram of another form dropped:" << answer.size()
+                                  << "bytes from" << sender;
         return;
     }
     QStringList macBytes;
@@ -278,7 +281,9 @@ void _plc_upd_liste::udpObjecevapgeldi(const QString &sender, const QByteArray &
     const int zero = textBytes.indexOf('\0');
     if (zero >= 0)
         textBytes.truncate(zero);
-    const QString text = QString::fromLatin1(textBytes);
+    // Decoded as the console's replies are; each value goes through the
+    // identity parser, which shows it as text within its bound.
+    const QString text = QString::fromUtf8(textBytes);
     // Nothing is taken from an answer that is not well-formed.
     if (!text.contains(QLatin1String("Sysclock")))
         return;
@@ -288,8 +293,8 @@ void _plc_upd_liste::udpObjecevapgeldi(const QString &sender, const QByteArray &
         return;
     if (!device) {
         if (cl_fDiscoveredCount() >= cl_cMostDiscovered && !cl_fMakeRoom()) {
-            qCDebug(cl_vLinkInputLog) << "discovery answer of a new device dropped: already" << cl_cMostDiscovered
-                                 << "discovered devices, each of them needed";
+            qCDebug(cl_vLinkInputLog) << "discovery answer of a new device dropped: already"
+                                      << cl_cMostDiscovered << "discovered devices, each of them needed";
             return;
         }
         device = new _cl_DeviceObject;

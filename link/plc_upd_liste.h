@@ -29,8 +29,8 @@ class _udp_objects;
 // replace to see each destination.
 //
 // Only a well-formed answer (a unicast MAC address and an identity text of
-// printable lines holding "Sysclock", in one datagram of an Ethernet frame's
-// size) changes anything. Discovery keeps at most cl_cMostDiscovered
+// UTF-8 lines without control bytes holding "Sysclock", in one datagram of an
+// Ethernet frame's size) changes anything. Discovery keeps at most cl_cMostDiscovered
 // controllers of its own finding (those not in the user's saved list); when
 // they are that many, a new one takes the place of the one that answered
 // longest ago. One of them that has not answered for cl_cForgetAfterMs is

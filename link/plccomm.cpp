@@ -94,6 +94,7 @@ void PLCComm::cl_fSetStatus(char status, bool emitIt)
 
 void PLCComm::cl_fConnectSocket()
 {
+    cl_vLoginFailure.clear();
     cl_oConnectTimer->start(LinkSettings::cl_fMs(cl_vWaitMs));
     cl_oSocket->connectToHost(cl_vAddress, cl_vPort, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
     cl_vStatus = 0;

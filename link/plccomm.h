@@ -70,6 +70,10 @@ public:
     // Why the connection was lost since it was opened, in the system's words
     // where it gives them; empty while it holds.
     QString cl_vLossReason;
+    // Why the connection of a login could not be made (the system's words:
+    // nothing listens, no route); empty when it was made, or the login only
+    // went unanswered.
+    QString cl_vLoginFailure;
 
     void cl_fOpen();
     int cl_fConnectWait();

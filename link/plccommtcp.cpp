@@ -4,6 +4,7 @@
 #include "link/consoletext.h"
 #include "link/linksettings.h"
 #include "link/plccomm.h"
+#include "platform/systemreason.h"
 
 #include <QPointer>
 #include <QTcpSocket>
@@ -124,6 +125,8 @@ void PLCComm::cl_fTCPError()
         cl_vStatus = 0;
         emit PLCBaglantiKoptu();
     } else if (cl_oConnectTimer->isActive()) {
+        // The login ends here, and says why.
+        cl_vLoginFailure = SystemReason::cl_fOf(cl_oSocket->errorString());
         cl_oConnectTimer->stop();
         cl_fSetStatus(8, true);
     }

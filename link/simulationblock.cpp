@@ -126,10 +126,9 @@ bool _cl_simulationBlock::cl_fSimWriteValue(int offset, const QString &typeName,
         break;
     }
     case Kind::Real: {
-        bool ok = false;
-        float value = text.trimmed().toFloat(&ok);
-        if (!ok)
-            value = 0;
+        // As C reads it (the largest float prints as 3.4028235e+38, which
+        // QString::toFloat refuses); a text that is no number writes 0.
+        const float value = _cl_numberText::cl_fNearestFloat(text);
         quint32 bits = 0;
         std::memcpy(&bits, &value, sizeof bits);
         qToLittleEndian<quint32>(bits, at);

@@ -141,13 +141,16 @@ void _commItem::cl_fBuildProperties(_cl_ObjeProperties &bag, int kind)
     switch (kind) {
     case statikText:
         add(bag, kStatic, QStringLiteral("text"), QStringLiteral("Text"), QString(),
-            {QStringLiteral("Text"), QStringLiteral("Text")}, none);
+            {QStringLiteral("Text"), QStringLiteral("Text")}, none)
+            ->cl_vHoldsLines = true;
         break;
     case onoff:
         add(bag, kFalse, QStringLiteral("text"), tr("0 değeri"), QStringLiteral("0 değeri için text."),
-            {QStringLiteral("0 değeri"), QStringLiteral("0 Value")}, textValues);
+            {QStringLiteral("0 değeri"), QStringLiteral("0 Value")}, textValues)
+            ->cl_vHoldsLines = true;
         add(bag, kTrue, QStringLiteral("text"), tr("1 değeri"), QStringLiteral("1 değeri için text."),
-            {QStringLiteral("1 değeri"), QStringLiteral("1 value")}, textValues);
+            {QStringLiteral("1 değeri"), QStringLiteral("1 value")}, textValues)
+            ->cl_vHoldsLines = true;
         addTextListProperties(bag);
         addOperandProperty(bag, kind);
         break;
@@ -157,7 +160,8 @@ void _commItem::cl_fBuildProperties(_cl_ObjeProperties &bag, int kind)
                 n == 0 ? QStringLiteral("Text") : QString(), QString(),
                 {QString::number(n) + QStringLiteral(" değeri"),
                  QString::number(n) + QStringLiteral(" Value")},
-                textValues);
+                textValues)
+                ->cl_vHoldsLines = true;
         addTextListProperties(bag);
         addOperandProperty(bag, kind);
         break;

@@ -2,6 +2,7 @@
 
 #include "core/globalenv.h"
 #include "core/maskedcaret.h"
+#include "core/maskedinput.h"
 #include "core/objeproperties.h"
 #include "core/objeproperty.h"
 #include "core/operandmanager.h"
@@ -23,7 +24,10 @@
 #include "ui_mesaj_page.h"
 
 #include <QDataStream>
+#include <QFocusEvent>
+#include <QPointer>
 #include <QRegularExpression>
+#include <QTimer>
 
 namespace lumera {
 
@@ -59,6 +63,9 @@ _cl_mesaj_page::_cl_mesaj_page(_cl_operandManager *manager, int number, QWidget 
     cl_oMessageComposer->cl_fMessageName = [this] { return cl_vName; };
     // Until the form takes it in, the composer only holds the message.
     cl_oMessageComposer->hide();
+    // Its capacity counts what the build counts on this page's route, with
+    // the relay setting in effect when it counts.
+    cl_oMessageComposer->cl_fSetRouteBounds([this] { return cl_fRouteBounds(_cl_relaySetting::cl_fRead()); });
     cl_fUpdateUi();
 }
 
@@ -76,6 +83,21 @@ Ui::_cl_mesaj_page *_cl_mesaj_page::cl_fUi()
 {
     cl_fBuildForm();
     return ui;
+}
+
+bool _cl_mesaj_page::eventFilter(QObject *watched, QEvent *event)
+{
+    // A phone number cut short is no input its mask accepts, and the line
+    // leaves without editingFinished: it is judged as it is left all the
+    // same, where the user typed it.
+    auto *line = qobject_cast<QLineEdit *>(watched);
+    if (line && event->type() == QEvent::FocusOut && !line->inputMask().isEmpty() &&
+        !line->hasAcceptableInput() && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
+        QTimer::singleShot(0, this, [page = QPointer<_cl_mesaj_page>(this)] {
+            if (page)
+                page->cl_fuiEdited();
+        });
+    return QWidget::eventFilter(watched, event);
 }
 
 void _cl_mesaj_page::showEvent(QShowEvent *event)
@@ -121,7 +143,30 @@ QList<QLineEdit *> _cl_mesaj_page::cl_fRecipientLines() const
 
 QString _cl_mesaj_page::cl_fShownRecipient(int slot) const
 {
-    return ui ? cl_fRecipientLines().at(slot)->text() : cl_vRecipients.value(slot);
+    if (!ui)
+        return cl_vRecipients.value(slot);
+    const QLineEdit *line = cl_fRecipientLines().at(slot);
+    if (!line->inputMask().isEmpty()) {
+        // A line that shows the stored recipient as its mask lets it show
+        // holds nothing typed over it: the recipient stays as stored, also
+        // one the mask cannot show (an older project's), never blanked.
+        QLineEdit stored;
+        stored.setInputMask(line->inputMask());
+        stored.setText(cl_vRecipients.value(slot));
+        if (stored.text() == line->text())
+            return cl_vRecipients.value(slot);
+        // A masked line without a digit typed shows only the mask's fixed
+        // characters ("(5)  "): it holds no number, and an SMS must not go
+        // to it.
+        const _cl_maskedInput mask(line->inputMask());
+        const QString shown = line->displayText();
+        bool typed = false;
+        for (int i = 0; i < mask.cl_fPlaces().size() && i < shown.size() && !typed; ++i)
+            typed = mask.cl_fPlaces().at(i).input && shown.at(i) != mask.cl_fBlank();
+        if (!typed)
+            return QString();
+    }
+    return line->text();
 }
 
 QString _cl_mesaj_page::cl_fShownSubject() const
@@ -146,6 +191,8 @@ void _cl_mesaj_page::cl_fSetMasks()
     for (QLineEdit *line : cl_fRecipientLines()) {
         line->setInputMask(cl_vChannel == 0 ? kSmsMask : QString());
         _cl_maskedCaret::cl_fInstall(line);
+        line->removeEventFilter(this);
+        line->installEventFilter(this);
     }
 }
 
@@ -312,8 +359,6 @@ void _cl_mesaj_page::cl_fuiEdited()
 {
     // Without a form nothing was typed: the page's own values are taken over
     // (and checked) as a form showing them would be.
-    bool email = cl_vChannel == 1;
-    bool telegram = cl_vChannel == 4;
     if (ui) {
         for (QLineEdit *line : cl_fRecipientLines())
             line->setEnabled(true);
@@ -337,43 +382,61 @@ void _cl_mesaj_page::cl_fuiEdited()
             cl_vChannel = 3;
         }
         cl_fSetMasks();
-        email = ui->radio_email->isChecked();
-        telegram = ui->radio_telegram->isChecked();
     }
 
-    if (telegram || email) {
-        const int channel = telegram ? 4 : 1;
-        // Each field is judged on its own: one refused keeps the message's
-        // value and stays in its line, marked with the reason, for the user
-        // to mend; the fields beside it are taken all the same.
-        for (int slot = 0; slot < 5; ++slot) {
-            const QString refusal = cl_fTakeRecipient(channel, cl_fShownRecipient(slot), slot);
-            cl_fJudged(ui ? cl_fRecipientLines().at(slot) : nullptr, refusal);
-        }
-        // The bot token goes to the relay as Latin-1 bytes; another character
-        // would arrive as "?".
+    // Every field the channel shows is taken, whichever channel it is: an
+    // SMS page (read from a stored project; the form offers no SMS choice)
+    // shows all five recipients and the subject as e-mail and Telegram do,
+    // a database message its tag and PLC id. Each field is judged on its
+    // own: one refused keeps the message's value and stays in its line,
+    // marked with the reason, for the user to mend; the fields beside it are
+    // taken all the same.
+    const int channel = cl_vChannel;
+    const int recipients = cl_fShownRecipientCount(channel);
+    for (int slot = 0; slot < recipients; ++slot) {
+        const QString refusal = cl_fTakeRecipient(channel, cl_fShownRecipient(slot), slot);
+        cl_fJudged(ui ? cl_fRecipientLines().at(slot) : nullptr, refusal);
+    }
+    if (cl_fShowsSubject(channel)) {
         const QString subject = cl_fShownSubject();
         const QString refusal = cl_fSubjectRefusal(channel, subject);
         if (refusal.isEmpty())
             cl_vSubject = subject;
         cl_fJudged(ui ? ui->line_konu : nullptr, refusal);
-        const QString name = cl_fShownName();
-        if (name.isEmpty()) {
-            cl_fJudged(ui ? ui->line_mesajad : nullptr, tr("Mesaj ismi boş olamaz!"));
-        } else if (name != cl_vName &&
-                   !(ui && name == cl_vRefusedName && _cl_refusedMark::cl_fIsMarked(ui->line_mesajad))) {
-            // A changed name goes through the rename, which the panel checks
-            // and announces; a name refused already stays refused until it
-            // is typed again.
-            const QString before = cl_vName;
-            on_line_mesajad_editingFinished();
-            if (cl_vName != before)
-                return; // the rename took the form over again
-        }
+    }
+    const QString name = cl_fShownName();
+    if (name.isEmpty()) {
+        cl_fJudged(ui ? ui->line_mesajad : nullptr, tr("Mesaj ismi boş olamaz!"));
+    } else if (name != cl_vName &&
+               !(ui && name == cl_vRefusedName && _cl_refusedMark::cl_fIsMarked(ui->line_mesajad))) {
+        // A changed name goes through the rename, which the panel checks
+        // and announces; a name refused already stays refused until it
+        // is typed again.
+        const QString before = cl_vName;
+        on_line_mesajad_editingFinished();
+        if (cl_vName != before)
+            return; // the rename took the form over again
     }
 
     cl_fUpdateEnvelopeLength();
     emit cl_sDegisiklikVar();
+}
+
+int _cl_mesaj_page::cl_fShownRecipientCount(int channel)
+{
+    switch (channel) {
+    case 2:
+        return 2; // "DB Tag" and "PLC ID"
+    case 3:
+        return 0; // the printer has no recipient
+    default:
+        return 5;
+    }
+}
+
+bool _cl_mesaj_page::cl_fShowsSubject(int channel)
+{
+    return channel != 2 && channel != 3;
 }
 
 QString _cl_mesaj_page::cl_fTakeRecipient(int channel, const QString &text, int slot)
@@ -560,6 +623,9 @@ void _cl_mesaj_page::on_settingsmail_clicked()
 {
     auto *dialog = new smtpsetting(cl_oMailObject, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // The account goes into the relay's D1 field, and the choice of server
+    // picks the route: the capacity counts again once they are set.
+    connect(dialog, &QDialog::finished, cl_fComposer(), &_cl_mesajWidget::cl_fMakeBufferCalculation);
     dialog->setModal(true);
     dialog->show();
 }
@@ -653,12 +719,31 @@ int _cl_mesaj_page::cl_fRequestBodyBound(const _cl_relayReading &relay)
     return _cl_messageCode::cl_fFormText(input).toLatin1().size() + cl_fTextBound(3);
 }
 
+QList<_cl_mesajWidget::Bound> _cl_mesaj_page::cl_fRouteBounds(const _cl_relayReading &relay)
+{
+    QList<_cl_mesajWidget::Bound> bounds;
+    if (_cl_messageCode::cl_fIsSerialRoute(cl_vChannel, cl_oMailObject->cl_vUseKybServer))
+        bounds.append(
+            {tr("İstek gövdesi"), cl_fRequestBodyBound(relay), _cl_messageCode::cl_cMaxRequestBody});
+    // The part of the buffer that grows with the text: the floor a channel
+    // is always given lies below the buffer's size and refuses nothing.
+    bounds.append({tr("Denetleyicinin mesaj alanı"), cl_fBufferFill(relay), cl_cControllerBuffer});
+    return bounds;
+}
+
 int _cl_mesaj_page::cl_fBufferNeed()
 {
     return cl_fBufferNeed(_cl_relaySetting::cl_fRead());
 }
 
 int _cl_mesaj_page::cl_fBufferNeed(const _cl_relayReading &relay)
+{
+    // At least what the controller has always been given for the channel.
+    const int least = cl_vChannel == 0 || cl_vChannel == 4 ? 1024 : 0;
+    return qMax(cl_fBufferFill(relay), least);
+}
+
+int _cl_mesaj_page::cl_fBufferFill(const _cl_relayReading &relay)
 {
     // The items count as they are written for this message's channel.
     cl_fComposer()->cl_vChannel = cl_vChannel;
@@ -675,11 +760,11 @@ int _cl_mesaj_page::cl_fBufferNeed(const _cl_relayReading &relay)
         const int header = _cl_messageCode::cl_fServiceHeaderBytes(input);
         need = header + cl_fTextBound(1) + (header > 0 ? 1 : 0) + 1;
     }
-    // At least what the controller has always been given for the channel.
-    int least = cl_fComposer()->cl_fUsedCapacity() + (cl_vChannel == 1 ? cl_fComposer()->cl_vExtraLength : 0);
-    if (cl_vChannel == 0 || cl_vChannel == 4)
-        least = 1024;
-    return qMax(need, least);
+    // An e-mail's text with its envelope, as the controller has always
+    // been given it.
+    if (cl_vChannel == 1)
+        need = qMax(need, cl_fComposer()->cl_fUsedCapacity() + cl_fComposer()->cl_vExtraLength);
+    return need;
 }
 
 QStringList _cl_mesaj_page::cl_fPageChecks()
@@ -693,15 +778,16 @@ QString _cl_mesaj_page::cl_fRecipientRefusal(int channel, const QString &text)
         return QString();
     if (channel == 1 && (!smtpsetting::cl_fIsEmailAddress(text) || !cl_mailObject::cl_fIsLatin1(text)))
         return tr("Yanlış email formatı :") + text;
-    static const QRegularExpression userId(QStringLiteral("^-?\\d+$"));
+    static const QRegularExpression userId(QStringLiteral("\\A-?[0-9]+\\z"));
     if (channel == 4 && !userId.match(text).hasMatch())
         return tr("Yanlış User ID'si :") + text;
     // The SMS line's mask takes the ten digits of a mobile number between
-    // its brackets and blanks, nothing else.
-    static const QRegularExpression phone(QStringLiteral("^[0-9() ]*$"));
+    // its brackets and blanks, nothing else; a number cut short reaches no
+    // telephone.
+    static const QRegularExpression phone(QStringLiteral("\\A[0-9() ]*\\z"));
     if (channel == 0 && (!phone.match(text).hasMatch() ||
-                         QString(text).remove(QRegularExpression(QStringLiteral("[() ]"))).size() > 10))
-        return tr("Yanlış telefon numarası :") + text;
+                         QString(text).remove(QRegularExpression(QStringLiteral("[() ]"))).size() != 10))
+        return tr("Yanlış telefon numarası :") + text.trimmed();
     return QString();
 }
 

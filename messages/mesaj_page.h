@@ -92,6 +92,10 @@ public:
     // Why the subject cell refuses a text on a channel (a Telegram bot
     // token in Latin-1), the text named; empty when it takes it.
     static QString cl_fSubjectRefusal(int channel, const QString &text);
+    // The recipient lines a channel's form shows (the first ones) and
+    // whether it shows the subject line: what its fields give the message.
+    static int cl_fShownRecipientCount(int channel);
+    static bool cl_fShowsSubject(int channel);
     // What a stored page holds that its cells and forms would refuse if it
     // were typed now, each naming the message, its cell and the reason: the
     // recipients, the subject, the items' property cells and the user's own
@@ -104,10 +108,17 @@ public:
     // route's fixed parts and a terminating zero included.
     int cl_fBufferNeed(const _cl_relayReading &relay);
     int cl_fBufferNeed();
+    // The same without the floor a channel is always given (1024 bytes for
+    // an SMS and a Telegram message): the part that grows with the text.
+    int cl_fBufferFill(const _cl_relayReading &relay);
     // The most bytes the request body of a serial route may take (the form
     // fields and the text); 0 on the service route.
     int cl_fRequestBodyBound(const _cl_relayReading &relay);
     int cl_fRequestBodyBound();
+    // The bounds beside the text's own that the build holds the message to
+    // on its route: the request body of a serial route, and the controller's
+    // buffer. The composer's capacity counts against them too.
+    QList<_cl_mesajWidget::Bound> cl_fRouteBounds(const _cl_relayReading &relay);
     _cl_mesajWidget *cl_fComposer() const;
     // The page's form, built now if it was not yet.
     Ui::_cl_mesaj_page *cl_fUi();
@@ -150,6 +161,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void cl_fBuildForm();

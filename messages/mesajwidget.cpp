@@ -216,6 +216,20 @@ int _cl_mesajWidget::cl_fUsedCapacity()
     return used;
 }
 
+void _cl_mesajWidget::cl_fSetRouteBounds(std::function<QList<Bound>()> bounds)
+{
+    cl_vRouteBounds = std::move(bounds);
+    cl_fMakeBufferCalculation();
+}
+
+QList<_cl_mesajWidget::Bound> _cl_mesajWidget::cl_fBounds()
+{
+    QList<Bound> bounds{{tr("Mesaj metni"), cl_fUsedCapacity(), cl_cTextBytes}};
+    if (cl_vRouteBounds)
+        bounds += cl_vRouteBounds();
+    return bounds;
+}
+
 void _cl_mesajWidget::cl_fMakeBufferCalculation()
 {
     // The count is only shown; a composer no panel shows (a page read with
@@ -223,16 +237,26 @@ void _cl_mesajWidget::cl_fMakeBufferCalculation()
     static const QMetaMethod shown = QMetaMethod::fromSignal(&_cl_mesajWidget::cl_sPrintCalculatedCapasity);
     if (!isSignalConnected(shown))
         return;
-    // The count and the bound the build holds the text to, on every
-    // channel: red exactly when the build refuses it. (The e-mail's
-    // envelope goes into the header, which the build holds to the
-    // controller's buffer on its own.)
+    // The count against the room every bound of the build leaves the text:
+    // each figure grows with the text byte for byte, so the text may take
+    // its bound less what the figure holds beside it. The least of these
+    // rooms is shown; the count is red exactly when a figure passes its
+    // bound, which is when the build refuses the message. (An e-mail's
+    // envelope goes into the header: the controller's buffer holds it.)
     const int used = cl_fUsedCapacity();
-    const int limit = cl_cTextBytes;
-    const QString text = (used > limit ? kRedPrefix : kWhitePrefix) + tr("Mesaj kapasitesi: ") +
-                         QString::number(used) + QStringLiteral(" / ") + QString::number(limit) +
+    int room = cl_cTextBytes;
+    bool over = false;
+    QStringList lines;
+    for (const Bound &bound : cl_fBounds()) {
+        room = qMin(room, bound.cl_vLimit - (bound.cl_vFigure - used));
+        over = over || bound.cl_vFigure > bound.cl_vLimit;
+        lines << tr("%1: %2 / %3 bayt").arg(bound.cl_vWhat).arg(bound.cl_vFigure).arg(bound.cl_vLimit);
+    }
+    const QString text = (over ? kRedPrefix : kWhitePrefix) + tr("Mesaj kapasitesi: ") +
+                         QString::number(used) + QStringLiteral(" / ") + QString::number(qMax(0, room)) +
                          QStringLiteral("</span></p></body></html>");
     emit cl_sPrintCalculatedCapasity(text);
+    emit cl_sCapacityExplained(lines.join(QLatin1Char('\n')));
 }
 
 void _cl_mesajWidget::cl_fSetExtraLength(int length)

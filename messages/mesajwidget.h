@@ -25,9 +25,10 @@ class _eklebutonu;
 // is line k of the message), each a strip of message items. It owns the rows
 // and the one map of items they share, counts how much of the controller's
 // message buffer the message uses and reports it as a coloured capacity
-// text, produces the check, extra and body C code of the message, lists the
-// items' validation texts, and writes and reads its block inside the message
-// page record:
+// text (red exactly when the build would refuse the message: by the text's
+// own bound or one of the route its page sends it by), produces the check,
+// extra and body C code of the message, lists the items' validation texts,
+// and writes and reads its block inside the message page record:
 //   int32 row count, int32 item count,
 //   row count x QString row id (in row order),
 //   item count x item record (in item id order; see _cl_commItemRecord).
@@ -41,6 +42,17 @@ public:
     // controller holds (rows and items as cl_fUsedCapacity counts them).
     static constexpr int cl_cTextBytes = 1024;
     static constexpr int cl_cRowPitch = 58; // row height 36 + row gap 4 + scroll bar 18
+
+    // A bound the build holds the message to: what it counts, in the words
+    // the capacity's tooltip names it by, the figure the message comes to
+    // and the most it may be. Every figure grows byte for byte with the
+    // text the composer counts.
+    struct Bound
+    {
+        QString cl_vWhat;
+        int cl_vFigure = 0;
+        int cl_vLimit = 0;
+    };
 
     _cl_mesajWidget(_cl_operandManager *owner, QWidget *parent = nullptr);
     ~_cl_mesajWidget() override;
@@ -59,6 +71,12 @@ public:
     // what was read so far stays in the composer.
     bool cl_fLoad(QDataStream &stream);
     void cl_fSetExtraLength(int length);
+    // The bounds beside the text's own that the route of the message adds
+    // (a relay request's body, the controller's buffer), asked at every
+    // count; the page the composer belongs to gives them.
+    void cl_fSetRouteBounds(std::function<QList<Bound>()> bounds);
+    // Every bound the message is held to now, the text's own first.
+    QList<Bound> cl_fBounds();
     // The bin items and rows are dropped on; rows made before it are tied
     // to it too.
     void cl_fSetRecycleBin(_cl_recyclebin *bin);
@@ -97,6 +115,9 @@ public:
 
 signals:
     void cl_sPrintCalculatedCapasity(QString text);
+    // Each bound of the count on a line of its own, for the capacity's
+    // tooltip: which one leaves the text the room it shows.
+    void cl_sCapacityExplained(QString text);
 
 public slots:
     _cl_satr *cl_fAddSatr(QString forceID = QString());
@@ -112,6 +133,7 @@ protected:
 private:
     QMap<QString, _cl_satr *> cl_vRowMap;
     QMap<QString, _commItem *> cl_vItemMap;
+    std::function<QList<Bound>()> cl_vRouteBounds;
 };
 
 } // namespace lumera

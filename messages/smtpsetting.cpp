@@ -95,15 +95,25 @@ smtpsetting::AccountRefusal smtpsetting::cl_fAccountRefusal(const cl_mailObject 
     // The first said is the sender's address, then a missing password or
     // server, then a field's letters.
     const QStringList refusals = cl_fFieldRefusals(account);
-    for (const auto &[field, missing] : {std::pair<int, QString>{1, tr("Yanlış email formatı :")},
-                                         {2, tr("Şifre girilmelidir.")},
-                                         {0, tr("Server adı girilmelidir.")}})
+    if (!refusals.at(1).isEmpty() && !cl_fIsEmailAddress(account.cl_vSender))
+        return {1, refusals.at(1)};
+    for (const auto &[field, missing] :
+         {std::pair<int, QString>{2, tr("Şifre girilmelidir.")}, {0, tr("Server adı girilmelidir.")}})
         if (refusals.at(field) == missing)
             return {field, missing};
     for (int field = 0; field < 4; ++field)
         if (!refusals.at(field).isEmpty())
             return {field, refusals.at(field)};
     return {};
+}
+
+QString smtpsetting::cl_fAddressRefusal(const QString &address)
+{
+    // The address as typed, as the message's recipients name theirs; an
+    // empty one is asked for.
+    if (address.isEmpty())
+        return tr("Email adresi girilmelidir.");
+    return tr("Yanlış email formatı :") + address;
 }
 
 QStringList smtpsetting::cl_fFieldRefusals(const cl_mailObject &account)
@@ -123,7 +133,7 @@ QStringList smtpsetting::cl_fFieldRefusals(const cl_mailObject &account)
     if (account.cl_vServer.isEmpty())
         refusals[0] = tr("Server adı girilmelidir.");
     if (!cl_fIsEmailAddress(account.cl_vSender))
-        refusals[1] = tr("Yanlış email formatı :");
+        refusals[1] = cl_fAddressRefusal(account.cl_vSender);
     if (account.cl_vPassword.isEmpty())
         refusals[2] = tr("Şifre girilmelidir.");
     return refusals;
@@ -178,7 +188,7 @@ void smtpsetting::on_pushButton_clicked()
         return;
     const QString address = ui->lineEdit_testmailaddress->text();
     if (!cl_fIsEmailAddress(address) || !cl_mailObject::cl_fIsLatin1(address)) {
-        cl_fWarn(tr("Yanlış email formatı :"));
+        cl_fWarn(cl_fAddressRefusal(address));
         ui->lineEdit_testmailaddress->setFocus();
         return;
     }

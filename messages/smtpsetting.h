@@ -47,6 +47,8 @@ public:
     // own (server, sender, password, user name; empty where it is taken);
     // all empty while the maker's service sends.
     static QStringList cl_fFieldRefusals(const cl_mailObject &account);
+    // Why an address is not taken as an e-mail address, naming it.
+    static QString cl_fAddressRefusal(const QString &address);
 
     cl_mailObject *cl_oMailObject;
     QPointer<cl_CallApi> cl_oCallApi;

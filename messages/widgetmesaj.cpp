@@ -27,7 +27,6 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QRegularExpression>
-#include <QTextBoundaryFinder>
 
 namespace lumera {
 
@@ -47,15 +46,9 @@ void appendFixedText(_cl_satr *row, const QString &text)
 {
     const int bound = _cl_lmdproperty::cl_cValueMaxLength;
     for (int at = 0; at < text.size();) {
-        const QString rest = text.mid(at);
-        int length = _cl_wholeCharacters::cl_fCutAt(rest, bound);
-        if (length == 0) {
-            // One character longer than a cell: an item of its own.
-            QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, rest);
-            length = qMax(1, characters.toNextBoundary());
-        }
-        row->cl_fAppendStaticText(rest.left(length));
-        at += length;
+        const QString piece = _cl_wholeCharacters::cl_fFirstCharacters(text.mid(at), bound);
+        row->cl_fAppendStaticText(piece);
+        at += qMax(1, int(piece.size()));
     }
 }
 
@@ -111,6 +104,8 @@ _cl_WidgetMesaj::_cl_WidgetMesaj(_cl_operandManager *owner, _cl_mesajWidget *com
 
     connect(cl_oMesajWidget, &_cl_mesajWidget::cl_sPrintCalculatedCapasity, this,
             &_cl_WidgetMesaj::cl_fPrintBufferCapasity);
+    connect(cl_oMesajWidget, &_cl_mesajWidget::cl_sCapacityExplained, cl_oUi->label_mesajKapasite,
+            &QLabel::setToolTip);
 
     // The frames get their sizes from the layout, after this panel's own
     // resize has passed; their contents follow them.

@@ -228,8 +228,8 @@ int HeldTemporary::cl_fRemoveEndedBeside(const QString &target, const QString &k
     const QFileInfo info(target);
     // The name is matched by the pattern alone: letters of it that a
     // wildcard would take as its own ("[", "*") must not hide a file.
-    const QRegularExpression form(QStringLiteral("^\\.") + QRegularExpression::escape(info.fileName()) +
-                                  QStringLiteral("\\.[0-9a-f]{12}\\.tmp$"));
+    const QRegularExpression form(QStringLiteral("\\A\\.") + QRegularExpression::escape(info.fileName()) +
+                                  QStringLiteral("\\.[0-9a-f]{12}\\.tmp\\z"));
     return cl_fRemoveEnded(info.absolutePath(), QStringLiteral(".*.tmp"), form, keep);
 }
 

@@ -291,15 +291,15 @@ void removeKilledSaveFiles(const QFileDevice &saveFile)
 {
     const QFileInfo store(saveFile.fileName());
     const QString own = QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(saveFile.handle())).symLinkTarget();
-    const QRegularExpression form(QStringLiteral("^") + QRegularExpression::escape(store.fileName()) +
-                                  QStringLiteral("\\.[A-Za-z0-9]{6}$"));
+    const QRegularExpression form(QStringLiteral("\\A") + QRegularExpression::escape(store.fileName()) +
+                                  QStringLiteral("\\.[A-Za-z0-9]{6}\\z"));
     HeldTemporary::cl_fRemoveEnded(store.absolutePath(), store.fileName() + QStringLiteral(".*"), form, own);
     // Qt clears a lock whose holder died under a second lock named after it
     // ("Suite.conf.lock.rmlock", and so on for that one's own); a writer
     // killed while clearing leaves it for good. While the store's lock is
     // held, as here, nobody is clearing it: what is there was left.
-    const QRegularExpression clearing(QStringLiteral("^") + QRegularExpression::escape(store.fileName()) +
-                                      QStringLiteral("\\.lock(\\.rmlock)+$"));
+    const QRegularExpression clearing(QStringLiteral("\\A") + QRegularExpression::escape(store.fileName()) +
+                                      QStringLiteral("\\.lock(\\.rmlock)+\\z"));
     const QDir folder(store.absolutePath());
     for (const QString &name : folder.entryList({store.fileName() + QStringLiteral(".lock.rmlock*")},
                                                 QDir::Files | QDir::Hidden | QDir::System))

@@ -112,6 +112,27 @@ void _cl_kume_page::cl_fShowName()
     ui->lineEdit->setText(cl_vName);
 }
 
+bool _cl_kume_page::cl_fHoldsTypedName() const
+{
+    return ui->lineEdit->text() != cl_vName &&
+           (ui->lineEdit->isModified() || _cl_refusedMark::cl_fIsMarked(ui->lineEdit));
+}
+
+void _cl_kume_page::cl_fRefreshName()
+{
+    if (!cl_fHoldsTypedName())
+        cl_fShowName();
+}
+
+void _cl_kume_page::cl_fTakeTypedName()
+{
+    if (!cl_fHoldsTypedName())
+        return;
+    if (_cl_refusedMark::cl_fIsMarked(ui->lineEdit) && ui->lineEdit->text() == cl_vRefusedName)
+        return;
+    on_pushButton_3_clicked();
+}
+
 QString _cl_kume_page::cl_fElementType() const
 {
     return ui->comboBox->currentText();
@@ -241,7 +262,7 @@ void _cl_kume_page::cl_fRebuildTable()
     cl_oRowEditors.clear();
     for (int i = 0; i < cl_vMembers.size(); ++i)
         cl_fAddMemberRow(cl_vMembers.at(i), i);
-    cl_fShowName();
+    cl_fRefreshName();
     ui->comboBox->setEnabled(cl_vMembers.isEmpty());
 }
 
@@ -315,12 +336,15 @@ void _cl_kume_page::on_pushButton_3_clicked()
     emit cl_sKumeAdMusitmiBak(text);
     if (cl_vNameAccepted) {
         _cl_refusedMark::cl_fClear(ui->lineEdit);
+        ui->lineEdit->setModified(false);
+        cl_vRefusedName.clear();
         cl_vName = text;
         emit cl_sKumeAdDegisti(cl_vName);
         emit cl_sDegisiklikOldu();
     } else if (!cl_vNameRefusal.isEmpty()) {
         // What was typed stays, marked with the reason, to be mended; the
         // group keeps its name, and a save while the mark stands names it.
+        cl_vRefusedName = text;
         _cl_refusedMark::cl_fMark(
             ui->lineEdit, cl_vNameRefusal,
             tr("\"%1\" kümesi, \"%2\" alanı: %3").arg(cl_vName, ui->label_2->text(), cl_vNameRefusal));

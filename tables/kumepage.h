@@ -41,7 +41,16 @@ public:
     ~_cl_kume_page() override;
 
     QString cl_fGroupName() const { return cl_vName; }
+    // Puts the group's name into the name field, over what it holds.
     void cl_fShowName();
+    // Takes a name typed into the field and not yet "Set" as "Set" takes it
+    // (refused, it stays in the field, marked with the reason); a name
+    // refused already stays as it stands until it is typed again.
+    void cl_fTakeTypedName();
+    // Shows the group's name unless the field holds one typed and not yet
+    // taken (not yet "Set", or refused), which stays for the user to set or
+    // mend.
+    void cl_fRefreshName();
     QString cl_fCTypeName() const;
     QString cl_fSortFunctionName() const;
     int cl_fTypeCode() const;
@@ -94,6 +103,11 @@ public slots:
 
 private:
     void cl_fShowMember(int position);
+    // Whether the name field holds a name typed and not taken (not yet
+    // "Set", or refused): the field keeps it when the page is drawn again.
+    bool cl_fHoldsTypedName() const;
+    // The name "Set" refused last, which stays in the field until mended.
+    QString cl_vRefusedName;
 
     QList<_cl_CellEditor *> cl_oRowEditors; // the member combos' settings; owned
     // What each emptied member held, by its position.

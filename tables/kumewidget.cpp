@@ -3,6 +3,8 @@
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
 #include "core/operandslottypes.h"
+#include "tables/grid/lmd_grid.h"
+#include "tables/grid/lmd_tableview.h"
 #include "tables/kumepage.h"
 #include "ui_kumewidget.h"
 
@@ -151,7 +153,13 @@ void _cl_kume_widget::on_pushButton_2_clicked()
 void _cl_kume_widget::on_tabWidget_currentChanged(int index)
 {
     if (index >= 0 && index < cl_vPages.size())
-        cl_vPages.at(index)->cl_fShowName();
+        cl_vPages.at(index)->cl_fRefreshName();
+}
+
+void _cl_kume_widget::cl_fTakeTyped()
+{
+    for (_cl_kume_page *page : qAsConst(cl_vPages))
+        page->cl_fTakeTypedName();
 }
 
 void _cl_kume_widget::cl_fKumeizleEkle()
@@ -166,7 +174,12 @@ void _cl_kume_widget::cl_fKumeizleEkle()
 
 void _cl_kume_widget::cl_fTabNameChanged(QString name)
 {
-    const int index = ui->tabWidget->currentIndex();
+    // The page that took the name, which need not be the one in front (a
+    // save takes the names typed on every page).
+    auto *page = qobject_cast<_cl_kume_page *>(sender());
+    const int index = page ? ui->tabWidget->indexOf(page) : ui->tabWidget->currentIndex();
+    if (index < 0)
+        return;
     emit cl_sKumeAdDegisti(ui->tabWidget->tabText(index), name);
     ui->tabWidget->setTabText(index, name);
 }
@@ -201,6 +214,37 @@ void _cl_kume_widget::cl_fKumeOperandlarUpdate()
         page->cl_fUpdateCandidates();
         page->cl_fRebuildTable();
     }
+    // A member a finding asked for while the groups were not shown.
+    if (cl_vPendingGroup >= 0) {
+        const int group = cl_vPendingGroup;
+        cl_vPendingGroup = -1;
+        cl_fApplyMember(group, cl_vPendingPosition);
+    }
+}
+
+void _cl_kume_widget::cl_fShowMember(int group, int position)
+{
+    if (!isVisible()) {
+        cl_vPendingGroup = group;
+        cl_vPendingPosition = position;
+    }
+    cl_fApplyMember(group, position);
+}
+
+void _cl_kume_widget::cl_fApplyMember(int group, int position)
+{
+    _cl_kume_page *page = cl_vPages.value(group, nullptr);
+    if (!page)
+        return;
+    ui->tabWidget->setCurrentWidget(page);
+    // The rows are the members, in their order.
+    if (position < 0 || position >= page->cl_oGrid->cl_fRowCount())
+        return;
+    QTableView *view = page->cl_oGrid->cl_oView;
+    const QModelIndex cell = view->model()->index(position, 1);
+    view->setCurrentIndex(cell);
+    view->scrollTo(cell);
+    view->setFocus(Qt::OtherFocusReason);
 }
 
 void _cl_kume_widget::cl_fDegisiklikoldu()

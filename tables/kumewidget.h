@@ -49,6 +49,15 @@ public:
     _cl_kume_page *cl_fAddGroup();
     // No groups and the counter at 0 (a project that could not be opened).
     void cl_fClear();
+    // Every group takes a name typed and not yet "Set" as "Set" takes it
+    // (a save, the window closing, the project closing).
+    void cl_fTakeTyped();
+    // Shows the group's page (its place among the groups) with the member of
+    // that position current (-1: the page), the keyboard in its table; a
+    // finding of the build leads there. The members the window shows afresh
+    // when it opens keep it: asked while the groups are not shown, the
+    // member is made current once they are.
+    void cl_fShowMember(int group, int position);
 
     QList<_cl_kume_page *> cl_vPages;
     int cl_vGroupCounter = 0;
@@ -87,6 +96,10 @@ public slots:
 
 private:
     void cl_fRemoveGroupAt(int index);
+    void cl_fApplyMember(int group, int position);
+    // A member asked for while the groups were not shown (group -1: none).
+    int cl_vPendingGroup = -1;
+    int cl_vPendingPosition = -1;
 };
 
 } // namespace lumera

@@ -215,7 +215,8 @@ void _cl_logtab::cl_fUpdateRows()
     qDeleteAll(cl_oRowEditors);
     cl_oRowEditors.clear();
     for (int i = 0; i < cl_oEntries.size(); ++i)
-        cl_fAddEntryRow(cl_oEntries.at(i)->cl_vLabel.toUpper(), cl_oEntries.at(i)->cl_vOperand, i);
+        cl_fAddEntryRow(cl_oEntries.at(i)->cl_vLabel.toUpper(), cl_oEntries.at(i)->cl_vOperand,
+                        cl_fRowNumber(i));
     ui->lineEdit->setText(cl_vFileName);
     const int type = cl_fRecordKind(cl_vRecordType);
     if (type >= 0)
@@ -223,18 +224,74 @@ void _cl_logtab::cl_fUpdateRows()
     // Outside a load, a spin box that changes here copies the form back.
     ui->spinBox->setValue(cl_vPeriod.toInt());
     ui->spinBox_2->setValue(cl_vRecordCount.toInt());
+    // A place a finding asked for while the page was not shown.
+    if (cl_vPendingPlace != -2) {
+        const int row = cl_vPendingRow;
+        const int place = cl_vPendingPlace;
+        cl_vPendingPlace = -2;
+        cl_fApplyPlace(row, place);
+    }
+}
+
+void _cl_logtab::cl_fShowPlace(int row, int place)
+{
+    // The window opening rebuilds the rows first.
+    if (!isVisible()) {
+        cl_vPendingRow = row;
+        cl_vPendingPlace = place;
+    }
+    cl_fApplyPlace(row, place);
+}
+
+void _cl_logtab::cl_fApplyPlace(int row, int place)
+{
+    switch (place) {
+    case cl_ePlaceFileName:
+        ui->lineEdit->setFocus(Qt::OtherFocusReason);
+        return;
+    case cl_ePlacePeriod:
+        ui->spinBox->setFocus(Qt::OtherFocusReason);
+        return;
+    case cl_ePlaceRecordCount:
+        ui->spinBox_2->setFocus(Qt::OtherFocusReason);
+        return;
+    case cl_ePlaceLabel:
+    case cl_ePlaceOperand:
+        if (row >= 0 && row < cl_oGrid->cl_fRowCount()) {
+            QTableView *view = cl_oGrid->cl_oView;
+            cl_oGrid->cl_fSelectRow(row);
+            const QModelIndex cell =
+                view->model()->index(row, place == cl_ePlaceLabel ? ColLabel : ColOperand);
+            view->setCurrentIndex(cell);
+            view->scrollTo(cell);
+            view->setFocus(Qt::OtherFocusReason);
+        }
+        return;
+    default:
+        return;
+    }
+}
+
+void _cl_logtab::cl_fRenumber()
+{
+    for (int row = 0; row < cl_oGrid->cl_fRowCount(); ++row)
+        cl_oGrid->cl_fSetCellText(ColNumber, row, QString::number(cl_fRowNumber(row)), false);
+    cl_oGrid->cl_fRepaint();
 }
 
 void _cl_logtab::cl_fFormToVars()
 {
     if (cl_vLoading)
         return;
+    const QStringList before{cl_vFileName, cl_vRecordType, cl_vPeriod, cl_vRecordCount};
     cl_vFileName = ui->lineEdit->text();
     // The record type by its key, whatever language the list shows.
     const int kind = ui->comboBox->currentIndex();
     cl_vRecordType = kind >= 0 && kind < 2 ? QString::fromUtf8(kRecordKinds[kind]) : QString();
     cl_vPeriod = QString::number(ui->spinBox->value());
     cl_vRecordCount = QString::number(ui->spinBox_2->value());
+    if (before != QStringList{cl_vFileName, cl_vRecordType, cl_vPeriod, cl_vRecordCount})
+        emit cl_sDegisiklikVar();
 }
 
 void _cl_logtab::cl_fSave(QDataStream &stream) const
@@ -315,6 +372,7 @@ void _cl_logtab::cl_sCellValidate(int col, int row, QString value, QString indva
         cl_oEntries.at(row)->cl_vLabel = value.toUpper();
         if (value.toUpper() != value)
             cl_oGrid->cl_fSetEditStoredAs(value.toUpper());
+        emit cl_sDegisiklikVar();
     } else if (col == ColOperand) {
         // The controller logs a value by its type's format; it has none for
         // the other types.
@@ -326,6 +384,7 @@ void _cl_logtab::cl_sCellValidate(int col, int row, QString value, QString indva
         } else if (cl_oManager->cl_fFindOperand(value)) {
             cl_oEntries.at(row)->cl_vOperand = value;
             cl_oEntries.at(row)->cl_vLost = {}; // named anew by the user
+            emit cl_sDegisiklikVar();
         } else {
             const QString refusal = tr("Operand önceden tanımlanmış olmalıdır!");
             emit cl_fuyar(refusal, 1);
@@ -367,14 +426,20 @@ void _cl_logtab::on_pushButton_clicked()
 {
     cl_oEntries.append(new _cl_logEntry);
     cl_fAddEntryRow(QString(), QString(), cl_oEntries.size());
+    emit cl_sDegisiklikVar();
 }
 
 void _cl_logtab::on_pushButton_2_clicked()
 {
     const int row = cl_oGrid->cl_fCurrentRow();
-    if (row >= 0 && row < cl_oEntries.size())
+    if (row >= 0 && row < cl_oEntries.size()) {
         delete cl_oEntries.takeAt(row);
+        emit cl_sDegisiklikVar();
+    }
     cl_oGrid->cl_fRemoveCurrentRow();
+    // The rows after it move up a place, and so do their numbers: a
+    // finding names a row by the number it shows.
+    cl_fRenumber();
 }
 
 void _cl_logtab::cl_fOperandGone(_cl_operandDataDeger *operand)
@@ -457,6 +522,7 @@ void _cl_logtab::on_pushButton_3_clicked()
         return;
     cl_fExchangeRows(a - 1, a);
     cl_fMakeCurrent(a - 1);
+    emit cl_sDegisiklikVar();
 }
 
 void _cl_logtab::on_pushButton_4_clicked()
@@ -466,6 +532,7 @@ void _cl_logtab::on_pushButton_4_clicked()
         return;
     cl_fExchangeRows(a, a + 1);
     cl_fMakeCurrent(a + 1);
+    emit cl_sDegisiklikVar();
 }
 
 } // namespace lumera

@@ -22,7 +22,9 @@ class _cl_operandManager;
 // The data-logging page: how the controller records operand values into log
 // files (by time or by trigger, the period, the file name, the records per
 // file) and which operands it logs, each under a label. The members are the
-// data; the form and the table show them and write changes back. The project
+// data; the form and the table show them and write changes back. The table
+// numbers its rows from 1 in their order, as the build's findings name them,
+// and a finding leads to the cell or field it is about (cl_fShowPlace). The project
 // file keeps them as one block (cl_fSave / cl_fLoad); the build reads the
 // members to generate the controller's logging set-up.
 class _cl_logtab : public QWidget
@@ -45,6 +47,23 @@ public:
     void cl_fClear();
     void cl_fAddEntryRow(const QString &label, const QString &operand, int number);
 
+    // The places of the page a finding of the build leads to: a cell of the
+    // table (by its column), a field of the form, or the page as a whole.
+    enum Place {
+        cl_ePlacePage = -1,
+        cl_ePlaceLabel = 1,
+        cl_ePlaceOperand = 2,
+        cl_ePlaceFileName = 10,
+        cl_ePlacePeriod = 11,
+        cl_ePlaceRecordCount = 12,
+    };
+    // The number the table shows for an entry (its row counted from 1).
+    static int cl_fRowNumber(int row) { return row + 1; }
+    // Makes a place current, the cell of an entry's row (row -1 for a field
+    // or the page) or the field, with the keyboard there. The rows the page
+    // builds when its window opens keep it: asked while the page is not
+    // shown, the place is made current once they are built.
+    void cl_fShowPlace(int row, int place);
     // The record kinds in the order the page offers them.
     enum RecordKind { cl_eTriggered = 0, cl_ePeriodic = 1 };
     // The kind a record-type text names, -1 for none. The page keeps the
@@ -110,10 +129,19 @@ public slots:
 
 signals:
     void cl_fuyar(QString mesaj, int tip);
+    // The page's settings or entries changed by the user: the project holds
+    // more than its file.
+    void cl_sDegisiklikVar();
 
 private:
     void cl_fExchangeRows(int a, int b);
     void cl_fMakeCurrent(int row);
+    // The number column shows each row's place, from 1.
+    void cl_fRenumber();
+    void cl_fApplyPlace(int row, int place);
+    // A place asked for while the page was not shown (row, place); none: place -2.
+    int cl_vPendingRow = -1;
+    int cl_vPendingPlace = -2;
 
     QList<_cl_CellEditor *> cl_oRowEditors; // the operand combos' settings, one per row; owned
 };

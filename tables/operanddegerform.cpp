@@ -56,7 +56,7 @@ _cl_operandDegerForm::_cl_operandDegerForm(_cl_operandDataDeger *operand,
     cl_oDescriptionLine = new QLineEdit(cl_oDetailBox);
     cl_oDescriptionLine->setPlaceholderText(tr("Değişken hakkında detay bilgisi girin."));
     // A description keeps a pasted line break, as the operand table's does.
-    _cl_inputRefusal::cl_fInstall(cl_oDescriptionLine);
+    _cl_inputRefusal::cl_fInstallKeepingLines(cl_oDescriptionLine);
     cl_oRetentiveCheck = new QCheckBox(tr("Kalıcı"), cl_oDetailBox);
 
     for (QWidget *widget :
@@ -248,7 +248,7 @@ bool _cl_operandDegerForm::validateEntry()
             return cl_fRefuseEntry(tr("Tanımlanmamış değişken: %1 \n").arg(body));
         if (indexVariable->cl_vDataType != found->cl_vDataType)
             return cl_fRefuseEntry(
-                tr("Indis olarak kullanılan değişkenin veri tipi: %1 dizinin veri tipi: %2 aynı değil.")
+                tr("İndis olarak kullanılan değişkenin veri tipi: %1 dizinin veri tipi: %2 aynı değil.")
                     .arg(indexVariable->cl_vDataType, found->cl_vDataType));
     } else {
         bool ok = body.isEmpty();
@@ -256,7 +256,7 @@ bool _cl_operandDegerForm::validateEntry()
         // Digits beyond any number are as far out as an index can be.
         if (!ok || index >= found->cl_vArraySize)
             return cl_fRefuseEntry(
-                tr("Indis sınırın dışında.\n Indis: %1 Dizi boyutu: %2").arg(body).arg(found->cl_vArraySize));
+                tr("İndis sınırın dışında.\n İndis: %1 Dizi boyutu: %2").arg(body).arg(found->cl_vArraySize));
     }
     // An index the C would not read as it is written here (an operand, a
     // number with leading zeros) is none the panel's address can hold: the

@@ -39,6 +39,12 @@ enum Column {
     ColUseCount
 };
 
+static_assert(int(ColName) == _cl_OprTabloWidget::cl_ePlaceName &&
+                  int(ColDescription) == _cl_OprTabloWidget::cl_ePlaceDescription &&
+                  int(ColPowerOn) == _cl_OprTabloWidget::cl_ePlacePowerOn &&
+                  int(ColRetentive) == _cl_OprTabloWidget::cl_ePlaceRetentive,
+              "the places a finding leads to are the table's columns");
+
 constexpr int alignLeft = Qt::AlignLeft | Qt::AlignVCenter;      // 129
 constexpr int alignCentre = Qt::AlignHCenter | Qt::AlignVCenter; // 132
 
@@ -237,6 +243,37 @@ void _cl_OprTabloWidget::cl_fUpdateCells()
     for (int slot = 0; slot < cl_vOperandSlotCount; ++slot)
         if (cl_fIsListed(cl_oManager->cl_vSlots[slot]))
             cl_fAddOperandRow(slot, uses.cl_fOf(cl_oManager->cl_vSlots[slot]));
+    // A cell a finding asked for while the page was not shown.
+    if (cl_vPendingColumn >= 0) {
+        const QString name = cl_vPendingName;
+        const int column = cl_vPendingColumn;
+        cl_vPendingColumn = -1;
+        cl_fApplyCell(name, column);
+    }
+}
+
+void _cl_OprTabloWidget::cl_fShowCell(const QString &name, int column)
+{
+    // The window opening builds the rows afresh first.
+    if (!isVisible()) {
+        cl_vPendingName = name;
+        cl_vPendingColumn = column;
+    }
+    cl_fApplyCell(name, column);
+}
+
+void _cl_OprTabloWidget::cl_fApplyCell(const QString &name, int column)
+{
+    for (int row = 0; row < cl_oGrid->cl_fRowCount(); ++row) {
+        if (cl_oGrid->cl_fCellText(ColName, row) != name)
+            continue;
+        QTableView *view = cl_oGrid->cl_oView;
+        const QModelIndex cell = view->model()->index(row, column);
+        view->setCurrentIndex(cell);
+        view->scrollTo(cell);
+        view->setFocus(Qt::OtherFocusReason);
+        return;
+    }
 }
 
 _cl_operandDataDeger *_cl_OprTabloWidget::cl_fOperandOfRow(int row) const

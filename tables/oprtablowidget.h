@@ -55,6 +55,14 @@ public:
     // Whether the page lists the operand.
     static bool cl_fIsListed(const _cl_operandDataDeger *operand);
 
+    // The columns a finding of the build leads to.
+    enum Place { cl_ePlaceName = 1, cl_ePlaceDescription = 2, cl_ePlacePowerOn = 4, cl_ePlaceRetentive = 5 };
+    // Makes the cell of the operand's row in that column current, the
+    // keyboard in the table. The rows the page builds when its window opens
+    // keep it: asked while the page is not shown, it is made current once
+    // they are built.
+    void cl_fShowCell(const QString &name, int column);
+
     _cl_operandManager *cl_oManager;
     // The editor's link state as it last gave it: 0 off, otherwise on.
     int cl_vLinkState = 0;
@@ -131,6 +139,11 @@ private:
     void cl_fReadWorkbook(const QString &path);
     // Lists the read's entries and ends with the message that sums it up.
     void cl_fReportRead(const QStringList &errors, const QString &message, int tip);
+    void cl_fApplyCell(const QString &name, int column);
+    // A cell asked for while the page was not shown: the operand's name and
+    // the column (-1: none).
+    QString cl_vPendingName;
+    int cl_vPendingColumn = -1;
 };
 
 } // namespace lumera

@@ -1,11 +1,13 @@
 #include "tables/propertychecks.h"
 
 #include "core/numbertext.h"
+#include "core/objeproperties.h"
 #include "core/objeproperty.h"
 #include "core/operandmanager.h"
 #include "core/operandslottypes.h"
 #include "core/operandvalue.h"
 #include "core/textfieldreader.h"
+#include "core/wholecharacters.h"
 #include "tables/grid/numericeditor.h"
 
 #include <QTextCodec>
@@ -45,16 +47,10 @@ QString _cl_propertyChecks::cl_fTextRefusal(const QString &text, bool onAPanel)
     return QString();
 }
 
-QString _cl_propertyChecks::cl_fOneLineRefusal(const QString &propertyName, const QString &text)
+QString _cl_propertyChecks::cl_fOneLineRefusal(const _cl_objeProperty &property, const QString &text)
 {
-    // A name is a property's group and its own name ("Sayfa_Ad",
-    // "Server_port", "Cihaz_şifre"); the texts shown on a page or sent in a
-    // message keep their line breaks.
-    const QString own = propertyName.section(QLatin1Char('_'), 1);
-    const bool oneLine = propertyName == QLatin1String("Sayfa_Ad") || own == QLatin1String("şifre") ||
-                         own.endsWith(QLatin1String("port")) || own.endsWith(QLatin1String("adres")) ||
-                         own.endsWith(QLatin1String("adresi"));
-    if (!oneLine)
+    // The texts shown on a page or sent in a message keep their line breaks.
+    if (property.cl_vKind == _cl_objeProperty::KindText && property.cl_vHoldsLines)
         return QString();
     for (const QChar c : text)
         if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
@@ -89,6 +85,49 @@ QString _cl_propertyChecks::cl_fRealRefusal(const QString &text, double *number)
     if (reason.isEmpty() && number)
         *number = read;
     return reason;
+}
+
+const QString &_cl_propertyChecks::cl_fIntegerDigitsKey()
+{
+    static const QString key = QStringLiteral("Format_tamsayı adedi");
+    return key;
+}
+
+const QString &_cl_propertyChecks::cl_fDecimalsKey()
+{
+    static const QString key = QStringLiteral("Format_ondalık adedi");
+    return key;
+}
+
+QString _cl_propertyChecks::cl_fDigitCountRefusal(const _cl_ObjeProperties &bag, const QString &propertyName,
+                                                  qlonglong count)
+{
+    const bool integers = propertyName == cl_fIntegerDigitsKey();
+    if (!integers && propertyName != cl_fDecimalsKey())
+        return QString();
+    if (count < 0)
+        return tr("Basamak sayısı 0 ya da daha büyük bir tam sayı olmalı.");
+    // The other count as the bag holds it; one that is no number is the
+    // cell's own to refuse, and counts as none here.
+    const _cl_objeProperty *other = bag.cl_fProperty(integers ? cl_fDecimalsKey() : cl_fIntegerDigitsKey());
+    qlonglong otherCount = 0;
+    if (other && !_cl_operandValue::cl_fReadWhole(other->cl_vValue, &otherCount))
+        otherCount = 0;
+    otherCount = qMax<qlonglong>(0, otherCount);
+    const qlonglong digits = integers ? count : otherCount;
+    const qlonglong decimals = integers ? otherCount : count;
+    // Counts a stored text may bring beyond 64 bits are held below where
+    // their sum would overflow.
+    const qlonglong bound = 1000000000000LL;
+    const qlonglong length = qMin(digits, bound) + (decimals > 0 ? 1 + qMin(decimals, bound) : 0);
+    if (length <= cl_cPanelNumberLength)
+        return QString();
+    return tr("Panel bir sayıyı en çok %1 karakterle gösterir: %2 tamsayı ve %3 ondalık basamak %4 karakter "
+              "eder (ondalık nokta dahil).")
+        .arg(cl_cPanelNumberLength)
+        .arg(digits)
+        .arg(decimals)
+        .arg(length);
 }
 
 QString _cl_propertyChecks::cl_fOperandRefusal(const QString &name, const _cl_operandManager *manager,
@@ -127,12 +166,42 @@ QString _cl_propertyChecks::cl_fStoredRefusal(const _cl_objeProperty &property, 
         // The cell's editor takes no more than this; a panel's objects are
         // laid out for it. A message's texts are held to the bytes of its
         // buffer instead, by the message's own check.
-        if (onAPanel && value.size() > cl_cValueMaxLength)
+        if (onAPanel && _cl_wholeCharacters::cl_fCount(value) > cl_cValueMaxLength)
             return tr("Bu hücre en çok %1 karakter alır.").arg(cl_cValueMaxLength);
         return cl_fTextRefusal(value, onAPanel);
     default:
         return QString();
     }
+}
+
+QString _cl_propertyChecks::cl_fStoredRefusal(const _cl_ObjeProperties &bag, const _cl_objeProperty &property,
+                                              bool onAPanel, const _cl_operandManager *manager)
+{
+    const QString own = cl_fStoredRefusal(property, onAPanel, manager);
+    if (!own.isEmpty() || property.cl_vKind != _cl_objeProperty::KindInt)
+        return own;
+    qlonglong count = 0;
+    const QString value = property.cl_vValue.trimmed();
+    if (value.isEmpty() ||
+        !_cl_operandValue::cl_fReadWhole(_cl_numberText::cl_fForm(value) == _cl_numberText::Form::LeadingZeros
+                                             ? QString::number(value.toLongLong())
+                                             : value,
+                                         &count))
+        return QString();
+    // One finding for a number too long: at its decimals, unless its
+    // integer digits alone pass the length (or are no count), which are
+    // told at their own cell.
+    const auto withinAlone = [](qlonglong digits) { return digits >= 0 && digits <= cl_cPanelNumberLength; };
+    if (property.cl_vPropName == cl_fIntegerDigitsKey() && withinAlone(count))
+        return QString();
+    if (property.cl_vPropName == cl_fDecimalsKey()) {
+        const _cl_objeProperty *integers = bag.cl_fProperty(cl_fIntegerDigitsKey());
+        qlonglong digits = 0;
+        if (integers && !integers->cl_vValue.trimmed().isEmpty() &&
+            (!_cl_operandValue::cl_fReadWhole(integers->cl_vValue, &digits) || !withinAlone(digits)))
+            return count < 0 ? cl_fDigitCountRefusal(bag, property.cl_vPropName, count) : QString();
+    }
+    return cl_fDigitCountRefusal(bag, property.cl_vPropName, count);
 }
 
 } // namespace lumera

@@ -5,6 +5,7 @@
 // stop the whole page script.
 #include "web/htmlcomposer.h"
 
+#include "core/numbertext.h"
 #include "core/objeproperties.h"
 #include "core/operandvalue.h"
 #include "ladder/scene/object.h"
@@ -48,8 +49,11 @@ void _cl_html_composer::cl_fWriteNumericEdit(QStringList *errors)
     const QString cls = QStringLiteral("cssedit_") + n;
     const QString v = QStringLiteral("val") + e;
     const QString step = webtext::number(bag->cl_fGetReal(QStringLiteral("Değişim_miktar")));
-    const QString min = webtext::number(bag->cl_fGetReal(QStringLiteral("Değişim_minimum")));
-    const QString max = webtext::number(bag->cl_fGetReal(QStringLiteral("Değişim_maximum")));
+    // The limits a typed value is held to, each as the float it is, in the
+    // digits the program shows a Real in: a limit of the largest float takes
+    // the 3.4028235e+38 a user types for it, where 3.40282e+38 would not.
+    const QString min = _cl_numberText::cl_fRealText(bag->cl_fGetReal(QStringLiteral("Değişim_minimum")));
+    const QString max = _cl_numberText::cl_fRealText(bag->cl_fGetReal(QStringLiteral("Değişim_maximum")));
     if (cl_fCheckedDevice(errors, QStringLiteral("Adres_cihaz")) < 0)
         return;
     const QString reference = cl_fReadReference(QStringLiteral("Adres_modbus adres"));

@@ -67,23 +67,80 @@ static int kyb_byte_at(const char *p, int *step)
     return (unsigned char)p[0];
 }
 
-/* How many bytes of the text at p make one character: a UTF-8 sequence
- * with its continuation bytes, each raw or percent-encoded alike; one byte
- * for anything else. A character is written whole or not at all, so that a
- * text cut at the buffer's end never ends in half a character, which a
- * printer prints as "?" and a mail shows as a box. */
-static int kyb_char_length(const char *p)
+/* The code point of the UTF-8 sequence at p, its bytes raw or
+ * percent-encoded alike, and in `length` the bytes of the text it takes; a
+ * byte that starts no sequence is taken as its own value, and a sequence
+ * broken off as U+FFFD. Nothing past the text's end zero is read. */
+static U32 kyb_code_point(const char *p, int *length)
 {
     int step = 1;
     const int lead = kyb_byte_at(p, &step);
     const int count = lead >= 0xF0 ? 4 : (lead >= 0xE0 ? 3 : (lead >= 0xC0 ? 2 : 1));
-    int length = step;
-    for (int i = 1; i < count; i++) {
+    U32 value = (U32)(count == 4 ? (lead & 0x07) : (count == 3 ? (lead & 0x0F) : (count == 2 ? (lead & 0x1F) : lead)));
+    int total = step;
+    int i;
+    for (i = 1; i < count; i++) {
         int next = 1;
-        const int byte = kyb_byte_at(p + length, &next);
+        const int byte = kyb_byte_at(p + total, &next);
         if (next != step || (byte & 0xC0) != 0x80)
             break;
+        value = (value << 6) | (U32)(byte & 0x3F);
+        total += next;
+    }
+    *length = total;
+    return i < count ? 0xFFFDu : value;
+}
+
+/* A code point that belongs to the character before it: a combining mark,
+ * a variation selector, a skin tone, an emoji tag, or the zero-width joiner,
+ * which joins the next character to it as well. */
+#define KYB_ZWJ 0x200Du
+static int kyb_extends(U32 c)
+{
+    return (c >= 0x0300u && c <= 0x036Fu) || (c >= 0x1AB0u && c <= 0x1AFFu) || (c >= 0x1DC0u && c <= 0x1DFFu) ||
+           (c >= 0x20D0u && c <= 0x20FFu) || (c >= 0xFE00u && c <= 0xFE0Fu) || (c >= 0xFE20u && c <= 0xFE2Fu) ||
+           (c >= 0x1F3FBu && c <= 0x1F3FFu) || (c >= 0xE0020u && c <= 0xE007Fu) ||
+           (c >= 0xE0100u && c <= 0xE01EFu) || c == KYB_ZWJ;
+}
+
+/* Half of a flag: two regional indicators make one. */
+static int kyb_regional(U32 c)
+{
+    return c >= 0x1F1E6u && c <= 0x1F1FFu;
+}
+
+/* How many bytes of the text at p make one character as a reader sees it,
+ * each byte raw or percent-encoded alike. A character is written whole or
+ * not at all, so that a text cut at the buffer's end never ends in half of
+ * one: half a UTF-8 sequence, which a printer prints as "?" and a mail shows
+ * as a box; a letter without the accent that follows it (e and U+0301); one
+ * member of a family joined by zero-width joiners, or a joiner left
+ * dangling; one regional indicator of a flag. The rule is the one a
+ * controller can keep without Unicode's tables: a character is a code point
+ * with the combining marks, variation selectors, skin tones, emoji tags and
+ * joined characters that follow it, a flag its two indicators. Scripts that
+ * join letters by other means (Hangul jamo, Indic conjuncts) are cut between
+ * their code points, never through one. */
+static int kyb_char_length(const char *p)
+{
+    int step = 1;
+    const U32 first = kyb_code_point(p, &step);
+    int length = step;
+    if (kyb_regional(first) && p[length]) {
+        int next = 1;
+        if (kyb_regional(kyb_code_point(p + length, &next)))
+            length += next;
+    }
+    while (p[length]) {
+        int next = 1;
+        const U32 following = kyb_code_point(p + length, &next);
+        if (!kyb_extends(following))
+            break;
         length += next;
+        if (following == KYB_ZWJ && p[length]) {
+            kyb_code_point(p + length, &next);
+            length += next;
+        }
     }
     return length;
 }

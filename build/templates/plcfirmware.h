@@ -399,14 +399,21 @@ int kyb_group_text_add(char *buffer, int size, void *group, int count, int index
 #define kybtextEkle(buffer, text, index) kyb_text_add((buffer), KYB_ARRAY_SIZE(buffer), (text), (index))
 #define kybbyteEkle(buffer, code, index) kyb_byte_add((buffer), KYB_ARRAY_SIZE(buffer), (code), (index))
 /* A double (a constant of a program built without single-precision
- * constants) as the float the number helpers take; beyond the float's range
- * an infinity, where the conversion itself would be undefined. */
+ * constants) as the float the number helpers take: the nearest float, as the
+ * compiler reads a constant into one. Beyond the largest float by less than
+ * half its last step (3.4028235e38, as the editor prints the largest float)
+ * the largest float; beyond that an infinity. The conversion itself would be
+ * undefined outside the float's range. */
 static inline __attribute__((unused)) float kyb_real_of_double(double value)
 {
-    if (value > 3.4028234663852886e38)
+    if (value >= 3.4028235677973366e38)
         return __builtin_inff();
-    if (value < -3.4028234663852886e38)
+    if (value <= -3.4028235677973366e38)
         return -__builtin_inff();
+    if (value > 3.4028234663852886e38)
+        return 3.4028234663852886e38f;
+    if (value < -3.4028234663852886e38)
+        return -3.4028234663852886e38f;
     return (float)value;
 }
 

@@ -1432,11 +1432,11 @@ address</translation>
         <translation>The number of a function key must be between 0 and 5: %1</translation>
     </message>
     <message>
-        <source>Imaj objesinin bitmap adı %1 başka bir resmin bitmap adıyla aynı; resmin adını değiştiriniz!</source>
+        <source>İmaj objesinin bitmap adı %1 başka bir resmin bitmap adıyla aynı; resmin adını değiştiriniz!</source>
         <translation>The bitmap name %1 of the image object is the same as another picture&apos;s bitmap name; rename the picture!</translation>
     </message>
     <message>
-        <source>Imaj objesinin bitmap dosyası kaydedilemedi: %1</source>
+        <source>İmaj objesinin bitmap dosyası kaydedilemedi: %1</source>
         <translation>The bitmap file of the image object could not be saved: %1</translation>
     </message>
     <message>
@@ -1464,15 +1464,15 @@ address</translation>
         <translation>A value of the panel object that must be a number is not a number: %1 &quot;%2&quot;</translation>
     </message>
     <message>
-        <source>Imaj objesi dosyası silinmiş veya tanımlı değil!</source>
+        <source>İmaj objesi dosyası silinmiş veya tanımlı değil!</source>
         <translation>The file of the image object has been deleted or is not defined!</translation>
     </message>
     <message>
-        <source>Imaj 0 objesi dosyası silinmiş veya tanımlı değil!</source>
+        <source>İmaj 0 objesi dosyası silinmiş veya tanımlı değil!</source>
         <translation>The file of image object 0 has been deleted or is not defined!</translation>
     </message>
     <message>
-        <source>Imaj 1 objesi dosyası silinmiş veya tanımlı değil!</source>
+        <source>İmaj 1 objesi dosyası silinmiş veya tanımlı değil!</source>
         <translation>The file of image object 1 has been deleted or is not defined!</translation>
     </message>
     <message>
@@ -1484,7 +1484,7 @@ address</translation>
         <translation>could not be read as a drawing</translation>
     </message>
     <message>
-        <source>Imaj objesinin resmi okunamadı: %1 (%2)</source>
+        <source>İmaj objesinin resmi okunamadı: %1 (%2)</source>
         <translation>The picture of the image object could not be read: %1 (%2)</translation>
     </message>
     <message>
@@ -1492,7 +1492,7 @@ address</translation>
         <translation>the bitmap could not be made</translation>
     </message>
     <message>
-        <source>Imaj objesinin bitmap dosyası kaydedilemedi: %1 (%2)</source>
+        <source>İmaj objesinin bitmap dosyası kaydedilemedi: %1 (%2)</source>
         <translation>The bitmap file of the image object could not be saved: %1 (%2)</translation>
     </message>
 </context>
@@ -2140,6 +2140,14 @@ message</translation>
     <message>
         <source>Bu özellik tek satırlık bir metin alır: satır sonu ya da kontrol karakteri girilemez.</source>
         <translation>This property takes a text of one line: a line break or a control character cannot be entered.</translation>
+    </message>
+    <message>
+        <source>Basamak sayısı 0 ya da daha büyük bir tam sayı olmalı.</source>
+        <translation>A digit count is a whole number of 0 or more.</translation>
+    </message>
+    <message>
+        <source>Panel bir sayıyı en çok %1 karakterle gösterir: %2 tamsayı ve %3 ondalık basamak %4 karakter eder (ondalık nokta dahil).</source>
+        <translation>The panel shows a number in at most %1 characters: %2 integer digits and %3 decimals take %4 characters (the decimal point included).</translation>
     </message>
 </context>
 <context>
@@ -3937,6 +3945,10 @@ settings</translation>
         <source>PLC&apos;nin şimdiki durumu okunamadı: %1</source>
         <translation>The PLC&apos;s state now could not be read: %1</translation>
     </message>
+    <message>
+        <source>Bağlantı kurulamadı: %1</source>
+        <translation>No connection could be made: %1</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_LadderProjeTabItem</name>
@@ -4025,7 +4037,7 @@ settings</translation>
         <translation>Undo</translation>
     </message>
     <message>
-        <source>ileri Al</source>
+        <source>İleri Al</source>
         <translation>Redo</translation>
     </message>
     <message>
@@ -4618,10 +4630,6 @@ used</translation>
         <translation>&quot;update&quot; is not a folder</translation>
     </message>
     <message>
-        <source>Dosyalar başarıyla kopyalandı</source>
-        <translation>The files were copied</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; projesinin derlemesi sürüyor; bitince tekrar deneyiniz.</source>
         <translation>The build of project &quot;%1&quot; is running; try again when it has finished.</translation>
     </message>
@@ -4692,6 +4700,10 @@ used</translation>
     <message>
         <source>Listede seçili USB disk artık takılı değil. &quot;USB Download&quot; düğmesine yeniden basıp listeyi yenileyiniz, sonra diski listeden seçiniz.</source>
         <translation>The USB drive chosen in the list is no longer plugged in. Press &quot;USB download&quot; again to refresh the list, then choose the drive in it.</translation>
+    </message>
+    <message>
+        <source>Dosyalar başarıyla kopyalandı: %1</source>
+        <translation>The files were copied: %1</translation>
     </message>
 </context>
 <context>
@@ -5218,7 +5230,7 @@ used</translation>
         <translation>Undo</translation>
     </message>
     <message>
-        <source>ileri Al</source>
+        <source>İleri Al</source>
         <translation>Redo</translation>
     </message>
     <message>
@@ -5988,12 +6000,32 @@ The PLC is in Stop!</translation>
         <translation>open in another tab</translation>
     </message>
     <message>
+        <source>Kapaktaki notlar %1 karakterden uzun: kısaltılarak basıldı.</source>
+        <translation>The notes on the cover are longer than %1 characters: they were printed shortened.</translation>
+    </message>
+    <message>
+        <source>İşlem kullanıcı tarafından durduruldu.</source>
+        <translation>The user stopped the operation.</translation>
+    </message>
+    <message>
+        <source>PLC&apos;ye bağlantı yok.</source>
+        <translation>There is no connection to the PLC.</translation>
+    </message>
+    <message>
+        <source>Değerler PLC&apos;ye yazılırken durdu: %1 %2 satırdan %3 satırı PLC aldı.</source>
+        <translation>Writing the values to the PLC stopped: %1 The PLC took %3 of %2 rows.</translation>
+    </message>
+    <message>
         <source>projenin %1 operandı %2 tipinde, dosyadaki %3 tipinde: %4</source>
         <translation>the project&apos;s operand %1 is of type %2, the file&apos;s of type %3: %4</translation>
     </message>
     <message>
         <source>Alt program içeri aktarılmadı: %1 (%2).</source>
         <translation>The sub-program was not imported: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Reddedilen girişler projeye alınmadı; alanların önceki değerleri kullanıldı:</source>
+        <translation>Refused entries were not taken into the project; their fields&apos; earlier values were used:</translation>
     </message>
 </context>
 <context>
@@ -6835,6 +6867,14 @@ address</translation>
         <source>&quot;%1&quot; mesajı, %2. nesne (%3)</source>
         <translation>Message &quot;%1&quot;, item %2 (%3)</translation>
     </message>
+    <message>
+        <source>Mesaj metni</source>
+        <translation>Message text</translation>
+    </message>
+    <message>
+        <source>%1: %2 / %3 bayt</source>
+        <translation>%1: %2 / %3 bytes</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_mesaj_ana_widget</name>
@@ -6932,6 +6972,14 @@ address</translation>
     <message>
         <source>Mesaj metni %1 baytı geçmemelidir! (%2 bayt)</source>
         <translation>The message text must not be longer than %1 bytes! (%2 bytes)</translation>
+    </message>
+    <message>
+        <source>İstek gövdesi</source>
+        <translation>Request body</translation>
+    </message>
+    <message>
+        <source>Denetleyicinin mesaj alanı</source>
+        <translation>Controller&apos;s message area</translation>
     </message>
 </context>
 <context>
@@ -7142,12 +7190,12 @@ The square brackets are missing.
 </translation>
     </message>
     <message>
-        <source>Indis olarak kullanılan değişkenin veri tipi: %1 dizinin veri tipi: %2 aynı değil.</source>
+        <source>İndis olarak kullanılan değişkenin veri tipi: %1 dizinin veri tipi: %2 aynı değil.</source>
         <translation>The data type of the variable used as index: %1 is not the data type of the array: %2.</translation>
     </message>
     <message>
-        <source>Indis sınırın dışında.
- Indis: %1 Dizi boyutu: %2</source>
+        <source>İndis sınırın dışında.
+ İndis: %1 Dizi boyutu: %2</source>
         <translation>The index lies outside the limits.
  Index: %1 Array size: %2</translation>
     </message>
@@ -7587,6 +7635,14 @@ input/output</translation>
     <message>
         <source>Proje özellikleri, &quot;Dosya yolu&quot; alanı: %1</source>
         <translation>Project properties, &quot;File path&quot; field: %1</translation>
+    </message>
+    <message>
+        <source>Geri yükleme açıkken şifre boş olamaz!</source>
+        <translation>The restore password cannot be empty while restore is enabled!</translation>
+    </message>
+    <message>
+        <source>Proje özellikleri, &quot;%1&quot; alanı: %2</source>
+        <translation>Project properties, field &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
@@ -9055,6 +9111,14 @@ program</translation>
         <translation>KYB PLC files (*.zpr)</translation>
     </message>
     <message>
+        <source>PLC&apos;nin cevabı bekleniyor (en çok %1 saniye)...</source>
+        <translation>Awaiting the PLC&apos;s answer (at most %1 seconds)...</translation>
+    </message>
+    <message>
+        <source>PLC&apos;ye bağlanılamadı!</source>
+        <translation>Could not connect to the PLC!</translation>
+    </message>
+    <message>
         <source>Yalnız bir ad ya da göreli bir yol yazılırsa dosya bu klasörde olur: %1</source>
         <translation>A name or a relative path typed here is taken in this folder: %1</translation>
     </message>
@@ -10011,6 +10075,10 @@ The installed version starts.</translation>
     <message>
         <source>Test maili gönderilemez: %1</source>
         <translation>No test mail can be sent: %1</translation>
+    </message>
+    <message>
+        <source>Email adresi girilmelidir.</source>
+        <translation>An e-mail address must be entered.</translation>
     </message>
 </context>
 <context>

@@ -244,7 +244,7 @@ void _rlq276tc::cl_fKodUret(int imageRevision, QStringList &moduleMapLines, QStr
         if (block.isEmpty())
             continue;
         // The name goes into the names the block's set-up command defines.
-        static const QRegularExpression blockName(QStringLiteral("^[A-Za-z0-9_]+$"));
+        static const QRegularExpression blockName(QStringLiteral("\\A[A-Za-z0-9_]+\\z"));
         if (!blockName.match(block).hasMatch())
             in.cl_fHata(tr("PID bloğu"), block);
         const QList<int> &instructions = cl_vKanalPIDListesi[channel];

@@ -199,7 +199,7 @@ QString _cl_genislemeModulu::cl_fCIsim(const QString &name, const QString &what)
 
 QString _cl_genislemeModulu::cl_fCIsimParcasi(const QString &part, const QString &what)
 {
-    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9_]+$"));
+    static const QRegularExpression pattern(QStringLiteral("\\A[A-Za-z0-9_]+\\z"));
     if (pattern.match(part).hasMatch())
         return part;
     cl_fKodUyarisi(tr("%1 (slot %2): %3 \"%4\" C'de kullanılamaz, üretilen koda yazılmadı.")
@@ -223,7 +223,7 @@ QString _cl_genislemeModulu::cl_fCSayi(const QString &value, const QString &what
 
 QString _cl_genislemeModulu::cl_fCOndalik(const QString &value, const QString &what, const QString &fallback)
 {
-    static const QRegularExpression pattern(QStringLiteral("^[+-]?[0-9]{1,18}(\\.[0-9]{1,18})?$"));
+    static const QRegularExpression pattern(QStringLiteral("\\A[+-]?[0-9]{1,18}(\\.[0-9]{1,18})?\\z"));
     if (!pattern.match(value).hasMatch())
         return cl_fCSayi(value, what, fallback);
     if (!value.contains(QLatin1Char('.')))

@@ -228,7 +228,7 @@ bool _cl_hmicompiler::cl_fStoredCellsTaken(const _cl_ObjeProperties *bag, const 
     const QString screen = cl_vLayer ? cl_vLayer->cl_vName : QString();
     bool taken = true;
     for (const _cl_objeProperty *property : qAsConst(bag->cl_vPropertyMap)) {
-        const QString reason = _cl_propertyChecks::cl_fStoredRefusal(*property, true, cl_vManager);
+        const QString reason = _cl_propertyChecks::cl_fStoredRefusal(*bag, *property, true, cl_vManager);
         if (reason.isEmpty())
             continue;
         taken = false;
@@ -348,7 +348,7 @@ bool _cl_hmicompiler::cl_fPictureThere(const QString &source, const QString &gon
 
 void _cl_hmicompiler::cl_fPictureUnread(const QString &source, const QString &reason)
 {
-    cl_fAddError(tr("Imaj objesinin resmi okunamadı: %1 (%2)").arg(QDir::toNativeSeparators(source), reason));
+    cl_fAddError(tr("İmaj objesinin resmi okunamadı: %1 (%2)").arg(QDir::toNativeSeparators(source), reason));
 }
 
 bool _cl_hmicompiler::cl_fMakeBitmap(const QString &source, QString *name, QString *path)
@@ -362,7 +362,7 @@ bool _cl_hmicompiler::cl_fMakeBitmap(const QString &source, QString *name, QStri
     const QString canonical = QFileInfo(source).canonicalFilePath();
     const auto known = cl_vBitmapSources.constFind(*name);
     if (known != cl_vBitmapSources.constEnd() && *known != canonical) {
-        cl_fAddError(tr("Imaj objesinin bitmap adı %1 başka bir resmin bitmap adıyla aynı; resmin adını "
+        cl_fAddError(tr("İmaj objesinin bitmap adı %1 başka bir resmin bitmap adıyla aynı; resmin adını "
                         "değiştiriniz!")
                          .arg(*name));
         return false;
@@ -387,8 +387,8 @@ bool _cl_hmicompiler::cl_fMakeBitmap(const QString &source, QString *name, QStri
     if (!saved) {
         const QString file = folder.isEmpty() ? *name : QDir::toNativeSeparators(*path);
         cl_fAddError(unwritten.isEmpty()
-                         ? tr("Imaj objesinin bitmap dosyası kaydedilemedi: %1").arg(file)
-                         : tr("Imaj objesinin bitmap dosyası kaydedilemedi: %1 (%2)").arg(file, unwritten));
+                         ? tr("İmaj objesinin bitmap dosyası kaydedilemedi: %1").arg(file)
+                         : tr("İmaj objesinin bitmap dosyası kaydedilemedi: %1 (%2)").arg(file, unwritten));
         return false;
     }
     cl_vBitmapSources.insert(*name, canonical);

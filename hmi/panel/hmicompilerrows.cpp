@@ -51,7 +51,7 @@ QString sizeText(double value)
 // texts must be a whole number of digits.
 bool digitCount(const QString &text, qint64 *count)
 {
-    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,9}$"));
+    static const QRegularExpression digits(QStringLiteral("\\A[0-9]{1,9}\\z"));
     if (text.isEmpty()) {
         *count = 0;
         return true;
@@ -119,7 +119,7 @@ _cl_operandDataDeger *_cl_hmicompiler::cl_fOperand(QString *address)
         cl_fAddError(tr("Operandın panelde gösterilecek adresi yok: %1").arg(operand->cl_vName));
         return nullptr;
     }
-    static const QRegularExpression shape(QStringLiteral("^MEM_GETADDR(HMI)?\\((.*)\\)$"));
+    static const QRegularExpression shape(QStringLiteral("\\AMEM_GETADDR(HMI)?\\((.*)\\)\\z"));
     const QRegularExpressionMatch match = shape.match(*address);
     bool usable = match.hasMatch();
     if (usable && !match.captured(1).isEmpty()) {
@@ -271,7 +271,7 @@ void _cl_hmicompiler::cl_fStaticImageRow()
 {
     const QString source =
         cl_fImagePath(cl_vBag->cl_fGetValue(QStringLiteral("Dosya_Pathimaj")), cl_vProjectFile);
-    if (!cl_fPictureThere(source, tr("Imaj objesi dosyası silinmiş veya tanımlı değil!")))
+    if (!cl_fPictureThere(source, tr("İmaj objesi dosyası silinmiş veya tanımlı değil!")))
         return;
     QString name, path;
     if (!cl_fMakeBitmap(source, &name, &path))
@@ -306,8 +306,8 @@ void _cl_hmicompiler::cl_fDynamicImageRow()
     const QString keys[2] = {QStringLiteral("Dosya_0 imajı"), QStringLiteral("Dosya_1 imajı")};
     for (int i = 0; i < 2; ++i) {
         sources[i] = cl_fImagePath(cl_vBag->cl_fGetValue(keys[i]), cl_vProjectFile);
-        if (!cl_fPictureThere(sources[i], i == 0 ? tr("Imaj 0 objesi dosyası silinmiş veya tanımlı değil!")
-                                                 : tr("Imaj 1 objesi dosyası silinmiş veya tanımlı değil!")))
+        if (!cl_fPictureThere(sources[i], i == 0 ? tr("İmaj 0 objesi dosyası silinmiş veya tanımlı değil!")
+                                                 : tr("İmaj 1 objesi dosyası silinmiş veya tanımlı değil!")))
             return;
     }
     QString address;

@@ -73,6 +73,8 @@ void _cl_lmdproperty::cl_fSetupColumns()
     // A parent narrower than the name column leaves the value column its least width.
     value->cl_fSetWidth(parentWidget() ? qMax(50, parentWidget()->width() - 180) : 50);
     value->cl_oEditor->cl_vMaxLength = valueMaxLength;
+    // Characters as the user sees them: a family or a flag is one.
+    value->cl_oEditor->cl_vLengthInCharacters = true;
 
     cl_oTable->cl_fSetHeaderVisible(true);
     cl_oTable->cl_fSetSortable(false);
@@ -320,6 +322,7 @@ _cl_CellEditor *_cl_lmdproperty::cl_fEditorFor(const _cl_objeProperty &property,
         }
         kind = CellKind::Text;
         editor->cl_vMaxLength = valueMaxLength;
+        editor->cl_vLengthInCharacters = true;
         editor->cl_vPasswordEcho = true;
         break;
     }
@@ -356,7 +359,10 @@ void _cl_lmdproperty::cl_fCellValidate(int col, int row, QString value, QString 
     switch (property->cl_vKind) {
     case _cl_objeProperty::KindInt: {
         int whole = 0;
-        const QString reason = _cl_propertyChecks::cl_fWholeRefusal(value, &whole);
+        QString reason = _cl_propertyChecks::cl_fWholeRefusal(value, &whole);
+        // A panel number's digits: what the panel shows of a number.
+        if (reason.isEmpty())
+            reason = _cl_propertyChecks::cl_fDigitCountRefusal(*cl_oBag, property->cl_vPropName, whole);
         if (!reason.isEmpty()) {
             refuse(reason);
             return;
@@ -406,7 +412,7 @@ void _cl_lmdproperty::cl_fCellValidate(int col, int row, QString value, QString 
     default: {
         // On a panel screen the texts go to a panel that shows only some
         // characters.
-        QString reason = _cl_propertyChecks::cl_fOneLineRefusal(property->cl_vPropName, value);
+        QString reason = _cl_propertyChecks::cl_fOneLineRefusal(*property, value);
         if (reason.isEmpty())
             reason = _cl_propertyChecks::cl_fTextRefusal(
                 value, cl_vPanelTexts && property->cl_vKind == _cl_objeProperty::KindText);

@@ -98,7 +98,7 @@ _cl_adresform4::_cl_adresform4(_cl_operandDataDeger *record, const QStringList &
     cl_oModbusField->setPlaceholderText(tr("Modbus adresi"));
     cl_oDescriptionField->setPlaceholderText(tr("Açıklama"));
     // A description keeps a pasted line break, as the operand table's does.
-    _cl_inputRefusal::cl_fInstall(cl_oDescriptionField);
+    _cl_inputRefusal::cl_fInstallKeepingLines(cl_oDescriptionField);
 
     connect(cl_oOkButton, &QPushButton::clicked, this, &_cl_adresform4::cl_fOkEscClicked);
     connect(cl_oNameField, &_cl_widgetLineEdit::cl_fSignalTusPressed, this, &_cl_adresform4::cl_fTusPressed);

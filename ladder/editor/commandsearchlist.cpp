@@ -1,5 +1,6 @@
 #include "ladder/editor/commandsearchlist.h"
 
+#include "core/languagetext.h"
 #include "core/shownastext.h"
 
 namespace lumera {
@@ -57,14 +58,14 @@ QString _cl_commandSearchList::cl_fRowHtml(const QString &name, const QString &h
     const int at = hotLetter.isEmpty() ? -1 : name.indexOf(hotLetter);
     if (at >= 0) {
         return start + QStringLiteral("  ") + cl_fAsMarkup(name.left(at)) + red +
-               cl_fAsMarkup(hotLetter.toUpper()) + plain + cl_fAsMarkup(name.mid(at + 1)) + end;
+               cl_fAsMarkup(cl_fInCapitals(hotLetter)) + plain + cl_fAsMarkup(name.mid(at + 1)) + end;
     }
     // A name without its key letter is shown once, with the letter to type
     // beside it in brackets (the spaces are kept apart from the name).
     if (hotLetter.isEmpty())
         return start + QStringLiteral("  ") + cl_fAsMarkup(name) + end;
     return start + QStringLiteral("  ") + cl_fAsMarkup(name) + QStringLiteral("&nbsp;&nbsp;[") + red +
-           cl_fAsMarkup(hotLetter.toUpper()) + plain + QStringLiteral("]") + end;
+           cl_fAsMarkup(cl_fInCapitals(hotLetter)) + plain + QStringLiteral("]") + end;
 }
 
 } // namespace lumera

@@ -40,7 +40,8 @@ public:
     void cl_fCommandSearch(const QString &typed, bool *exact, QString *result, int *count,
                            const QString &hot = kHotOnLight) const;
 
-    // One row of the pop-up: the name with its hot letter in red; a name
+    // One row of the pop-up: the name with its hot letter in red, in
+    // capitals by the rule of the language shown (Sinüs, key "si": Sİnüs); a name
     // that lacks the letter is followed by the letter in brackets
     // ("PID blok  [Q]"). The icon is not shown (the row's image source is
     // left empty).

@@ -171,6 +171,10 @@ _cl_editor::_cl_editor(int formatVersion, _cl_operandManager *operands, QWidget 
     connect(cl_oFindList, &_cl_findlist::cl_sScadaServerAc, this, &_cl_editor::cl_fScadaServerAc);
     connect(cl_oFindList, &_cl_findlist::cl_sScadaServerAlaniAc, this, &_cl_editor::cl_fScadaServerAlaniAc);
     connect(cl_oFindList, &_cl_findlist::cl_sMesajSayfasiAc, this, &_cl_editor::cl_fMesajSayfasiAc);
+    connect(cl_oFindList, &_cl_findlist::cl_sLogHucresiAc, this, &_cl_editor::cl_fLogHucresiAc);
+    connect(cl_oFindList, &_cl_findlist::cl_sPidHucresiAc, this, &_cl_editor::cl_fPidHucresiAc);
+    connect(cl_oFindList, &_cl_findlist::cl_sOperandHucresiAc, this, &_cl_editor::cl_fOperandHucresiAc);
+    connect(cl_oFindList, &_cl_findlist::cl_sKumeHucresiAc, this, &_cl_editor::cl_fKumeHucresiAc);
     connect(cl_oFindList, &_cl_findlist::cl_fKomutListesiDegistir, this, &_cl_editor::cl_fKomutDegistir);
     connect(cl_oFindList, &_cl_findlist::cl_fSigCompile, this, &_cl_editor::cl_fSlotCompileProject);
     connect(cl_oFindList, &_cl_findlist::cl_fSigListeTemizle, this,
@@ -212,6 +216,7 @@ _cl_editor::_cl_editor(int formatVersion, _cl_operandManager *operands, QWidget 
     // The PID commands offer the blocks there are, not those of the last save.
     connect(cl_oPidPanel, &_cl_pid_main_widget::cl_sBlocksChanged, this, &_cl_editor::cl_fUpdatePIDComboList);
     connect(cl_oKumeWidget, &_cl_kume_widget::cl_sDegisiklikvar, this, &_cl_editor::cl_fDegisikikOldu);
+    connect(cl_oLogTab, &_cl_logtab::cl_sDegisiklikVar, this, &_cl_editor::cl_fDegisikikOldu);
     connect(cl_oKumeWidget, &_cl_kume_widget::cl_sUyar, this, &_cl_editor::cl_fUyarSlot);
     // The notification messages keep their own block; a change of their
     // pages refreshes what the message command offers (and its code).

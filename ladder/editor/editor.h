@@ -144,6 +144,8 @@ class _cl_editor : public QGraphicsView, public _cl_layerHost, public _cl_favour
 public:
     static constexpr quint32 cl_cAliveMarker = 0xABCDEF;
     static constexpr int cl_cSimulatorMemorySize = 30720;
+    // The most characters of a rung label the project tree shows.
+    static constexpr int cl_cTreeLabelCharacters = 50;
     static const QString cl_cSimulatorMemoryName; // "Tgrzd\DTY_IFA_CAJVL"
 
     // formatVersion: the project format this editor writes (13); operands:
@@ -195,6 +197,17 @@ public:
     // change, not recovered from a copy, the file there): a copy of that
     // file is a copy of the project.
     bool cl_fFileHoldsProject();
+    // What the project's forms hold that their records do not yet: the
+    // field the keyboard is in is left as a click elsewhere would leave it,
+    // and each form takes what was typed as its "Set" or "Tamam" takes it
+    // (a message's fields, a group's name, the project's properties).
+    // Refused, an entry stays in its field, marked, and counts among the
+    // standing refusals. Every save and every close question begins here.
+    void cl_fTakeTypedEntries();
+    // Whether closing the project would lose work: a change its file does
+    // not hold, or an entry refused in a form that still stands (typed
+    // entries taken first).
+    bool cl_fHoldsUnsavedWork();
     // Remembers the project as it stands as the one on disk (after a save).
     void cl_fRememberSavedState();
     // The same at the end of an open, taken from the stream the open read
@@ -399,9 +412,14 @@ public:
     QWidget *cl_fContentArea() const;
     void cl_fShowCommandPalette(bool show);
     // Something of the main window comes over the page view (a banner
-    // sliding in to `where`, screen coordinates): the favourites palette
-    // steps out of its way while it stands there, and comes back after.
-    void cl_fPaletteClearOf(QWidget *shown, const QRect &where);
+    // sliding in to `where`, screen coordinates) where it could not rest
+    // clear of the favourites palette: the palette steps out of its way
+    // while it stands there, and comes back after. A question that holds
+    // the whole window gives the place of its words and buttons.
+    void cl_fPaletteClearOf(QWidget *shown, const QRect &where, bool holdsTheWindow = false);
+    // Where the favourites palette stands when nothing is in its way, on the
+    // screen; empty while it is not shown.
+    QRect cl_fPalettePlace() const;
     // Where the corner frames in view (or sliding in) rest, on screen; empty
     // when none is shown.
     QRect cl_fCornerFramesOnScreen() const;
@@ -862,6 +880,9 @@ public:
     // The project's forms the editor does not hold itself (the tab's
     // properties window), asked for the refusals that stand in them.
     std::function<QList<const QWidget *>()> cl_vOtherForms;
+    // Takes what is typed in the forms the editor does not hold itself (see
+    // cl_fTakeTypedEntries).
+    std::function<void()> cl_vTakeOtherForms;
     // 1 left, 0 right, -1 cancelled.
     std::function<int()> cl_vContactDirectionQuestion;
     // The password of a locked sub-program (false: cancelled).
@@ -1023,7 +1044,11 @@ public:
     // loss, refusal or login under way).
     bool cl_vLoginShown = false;
     int cl_vTransferRetries = 0;
+    // The box of a running value transfer; null once the transfer ended or
+    // its "İptal" was pressed (cl_fTransferStep).
     QPointer<QProgressDialog> cl_oTransferProgress;
+    // The running transfer reads the controller into a workbook.
+    bool cl_vTransferToFile = false;
     // The records of a running read into a workbook seen read at the end of
     // a link step: the PID page and the watch tables ask for theirs again
     // after every step, so "not asked for any more" does not mean "not read".
@@ -1041,6 +1066,15 @@ public:
     QHash<_cl_operandDataDeger *, QMap<int, QString>> cl_vTransferElementWrites;
     // The online link was on before the transfer, which then leaves it on.
     bool cl_vTransferKeepsLink = false;
+    // Shows `done` steps of the running transfer (none for -1) and whether
+    // it still runs: the user's "İptal" may come whenever the event loop turns.
+    bool cl_fTransferStep(int done);
+    // Ends the running transfer before its end, closing its box, and tells
+    // why (`why`, in a banner of `kind`) and, of a write into the
+    // controller, how many rows it took.
+    void cl_fEndTransferEarly(const QString &why, int kind);
+    // True, with the transfer ended and told, once the link it needs is off.
+    bool cl_fTransferLostItsLink();
 
 signals:
     // A warning for the user: level 0 information, 1 a refusal or an error.
@@ -1074,6 +1108,12 @@ signals:
     // The message panel shows the page a line of the find list named; its
     // window is to be opened.
     void cl_sMesajPenceresiAc();
+    // The data-logging page, the PID panel or the operand table shows the
+    // cell a line of the find list named; its window is to be opened.
+    void cl_sLogPenceresiAc();
+    void cl_sPidPenceresiAc();
+    void cl_sOperandPenceresiAc();
+    void cl_sKumePenceresiAc();
     // A line for the status panel's log (the portal upload's progress).
     void cl_sStatusLog(const QString &text);
 
@@ -1216,6 +1256,16 @@ public slots:
     // The find list's line of a message page: the message panel shows that
     // page (its place in the panel), and its window is asked for.
     void cl_fMesajSayfasiAc(int page, int item = -1);
+    // The find list's line of a data-log cell or field (the entry's row or
+    // -1, _cl_logtab::Place), of a PID page's cell (the block's place, the
+    // row key, the column) and of an operand table cell (the operand's slot,
+    // the column): the page shows it current, and its window is asked for.
+    void cl_fLogHucresiAc(int row, int place);
+    void cl_fPidHucresiAc(int block, int key, int column);
+    void cl_fOperandHucresiAc(int slot, int column);
+    // The same for a member of an operand group (the group's place among the
+    // groups, the member's position or -1).
+    void cl_fKumeHucresiAc(int group, int position);
     void cl_fUpdateDisabledOperansd();
     int cl_fUstBolumindexnoVerClassidden(int layerclassid);
 

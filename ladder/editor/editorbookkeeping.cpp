@@ -11,9 +11,12 @@
 #include "ladder/editor/projeogesi.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
+#include "link/pid/pid_main_widget.h"
 #include "messages/mesaj_ana_widget.h"
 #include "messages/mesaj_page.h"
 #include "messages/mesajwidget.h"
+#include "tables/kumewidget.h"
+#include "tables/logtab.h"
 #include "tables/oprtablowidget.h"
 
 #include <QRegularExpression>
@@ -266,6 +269,47 @@ void _cl_editor::cl_fMesajSayfasiAc(int page, int item)
     if (item >= 0)
         if (_cl_mesaj_page *shown = cl_oMesajWidget->cl_vPages.value(page, nullptr))
             shown->cl_fComposer()->cl_fSelectItem(item);
+}
+
+void _cl_editor::cl_fLogHucresiAc(int row, int place)
+{
+    // The page keeps the place until its window has built its rows.
+    if (!cl_oLogTab)
+        return;
+    cl_oLogTab->cl_fShowPlace(row, place);
+    emit cl_sLogPenceresiAc();
+}
+
+void _cl_editor::cl_fPidHucresiAc(int block, int key, int column)
+{
+    // A block deleted since the build leaves nothing to show.
+    _cl_pid_main_widget *panel = cl_fPidPanel();
+    if (!panel || !panel->cl_fTab(block))
+        return;
+    emit cl_sPidPenceresiAc();
+    panel->cl_fShowCell(block, key, column);
+}
+
+void _cl_editor::cl_fOperandHucresiAc(int slot, int column)
+{
+    // An operand deleted since the build leaves nothing to show.
+    const _cl_operandDataDeger *operand =
+        slot >= 0 && slot < cl_vOperandSlotCount ? cl_vOperandManager->cl_vSlots[slot] : nullptr;
+    _cl_OprTabloWidget *page = cl_fOperandTablePage();
+    if (!operand || !page)
+        return;
+    page->cl_fShowCell(operand->cl_vName, column);
+    emit cl_sOperandPenceresiAc();
+}
+
+void _cl_editor::cl_fKumeHucresiAc(int group, int position)
+{
+    // A group deleted since the build leaves nothing to show.
+    _cl_kume_widget *groups = cl_fKumeWidget();
+    if (!groups || group < 0 || group >= groups->cl_vPages.size())
+        return;
+    groups->cl_fShowMember(group, position);
+    emit cl_sKumePenceresiAc();
 }
 
 } // namespace lumera

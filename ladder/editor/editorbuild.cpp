@@ -6,6 +6,7 @@
 
 #include "app/widgets/frmtoppanel.h"
 #include "build/buildpipeline.h"
+#include "core/bannerkind.h"
 #include "core/savefiledialog.h"
 #include "ladder/editor/editorbuildhost.h"
 #include "ladder/editor/editorwidget.h"
@@ -167,8 +168,19 @@ bool _cl_editorBuildHost::cl_fRestorePassword(QString *password) const
 
 _cl_pipelineHost::CopySave _cl_editorBuildHost::cl_fSaveForCopy(QString *reason, SaveTold *saved)
 {
-    if (cl_oEditor->cl_fFileHoldsProject())
+    if (cl_oEditor->cl_fFileHoldsProject()) {
+        // No save was needed, but an entry refused in a form stands: the
+        // file, the package's copy and its program keep what the field had.
+        const QStringList standing = cl_oEditor->cl_fStandingRefusals();
+        if (!standing.isEmpty()) {
+            saved->cl_vText =
+                _cl_editor::tr("Reddedilen girişler projeye alınmadı; alanların önceki değerleri "
+                               "kullanıldı:") +
+                QLatin1Char('\n') + standing.join(QLatin1Char('\n'));
+            saved->cl_vLevel = cl_cBannerWarning;
+        }
         return CopySave::Ready;
+    }
     switch (cl_oEditor->cl_fSaveToOwnFile()) {
     case _cl_editor::SaveResult::Saved:
         // Told as "Kaydet" tells a save into a named file.

@@ -68,6 +68,13 @@ void _cl_editorBuildHost::cl_fAddFindEntry(int page, int item, const QString &te
         list->cl_fAddEntry(number, item, text, kind);
 }
 
+void _cl_editorBuildHost::cl_fAddCellFindEntry(int first, int row, int column, const QString &text, int kind)
+{
+    cl_vFindings.append({first, row, text, kind});
+    if (_cl_errorList *list = cl_oEditor->cl_fErrorList())
+        list->cl_fAddCellEntry(first, row, column, text, kind);
+}
+
 void _cl_editorBuildHost::cl_fShowFindList()
 {
     // The tab comes forward as it does for an error; the keyboard stays

@@ -41,6 +41,7 @@ public:
     void cl_fReadSettings() override;
     void cl_fClearFindList() override;
     void cl_fAddFindEntry(int page, int item, const QString &text, int kind) override;
+    void cl_fAddCellFindEntry(int first, int row, int column, const QString &text, int kind) override;
     void cl_fShowFindList() override;
     _cl_pidPageSource *cl_fPidPages() const override;
     _cl_messageSource *cl_fMessages() const override;

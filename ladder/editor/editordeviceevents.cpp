@@ -174,6 +174,12 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
     // says meanwhile of its run state is not that command's outcome: the
     // command's own reply tells it (or its failure does).
     const bool commandOut = device && device->cl_fRunCommandOut();
+    // A controller whose console is not held here (its link closed by a
+    // reboot, or lost) is in no state this window tells: what the discovery
+    // hears of it meanwhile paints no run state, scan rate or log line, as
+    // the panel shows nothing it told, until a login links it again.
+    const bool consoleHeld = device && device->cl_oTCPTelnet &&
+                             (device->cl_vCommStatus == 7 || device->cl_oTCPTelnet->cl_vLoggedIn);
 
     switch (DeviceDurum) {
     case cl_eLinkClosed:
@@ -254,7 +260,7 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
             cl_vStoppedForDownload = true;
             break;
         }
-        if (commandOut)
+        if (commandOut || !consoleHeld)
             break;
         runLabel(kDarkRed, tr("STOP"));
         sayState(cl_eStopped, tr("PLC duruyor.."));
@@ -265,7 +271,7 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
         announce(tr("PLC durdu.."));
         break;
     case cl_eRunning:
-        if (busy || commandOut)
+        if (busy || commandOut || !consoleHeld)
             break;
         runLabel(kDarkGreen, QStringLiteral("RUN"));
         sayState(cl_eRunning, tr("PLC çalışıyor.."));
@@ -480,7 +486,7 @@ void _cl_editor::cl_sEditorCihazStatusChanged(DeviceStatus DeviceDurum)
         status(tr("HMI yükleniyor.."));
         break;
     case cl_eHardwareMismatch:
-        if (busy || commandOut)
+        if (busy || commandOut || !consoleHeld)
             break;
         runLabel(kPurple, tr("STOP"));
         sayState(cl_eHardwareMismatch, tr("Donanım eşleşme hata!"));

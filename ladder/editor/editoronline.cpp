@@ -21,6 +21,7 @@
 #include "ladder/editor/plconlinebuttons.h"
 #include "ladder/editor/plcrunframe.h"
 #include "ladder/editor/statuslink.h"
+#include "ladder/scene/clearplace.h"
 #include "link/deviceobject.h"
 #include "link/linksettings.h"
 #include "link/views/plc_item.h"
@@ -96,9 +97,18 @@ QPoint _cl_editor::cl_fFrameRest(const QWidget *frame) const
     const QWidget *host = frame->parentWidget();
     if (!host)
         return QPoint(0, 0);
-    if (host == cl_oIcerik)
-        return cl_fCornerFramePos(frame, cl_oIcerik->cl_fFrameArea());
-    return cl_fCornerFramePos(frame, host->rect());
+    const QRect area = host == cl_oIcerik ? cl_oIcerik->cl_fFrameArea() : host->rect();
+    const QPoint corner = cl_fCornerFramePos(frame, area);
+    // The favourites palette standing in that corner stays where it is: the
+    // frame rests beside it (left of it, else above or below it) where the
+    // area has room, and only where it has none does the palette step aside.
+    const QRect palette = cl_fPalettePlace();
+    if (palette.isEmpty())
+        return corner;
+    constexpr int margin = 8;
+    const QRect covered(host->mapFromGlobal(palette.topLeft()) - QPoint(margin, margin),
+                        palette.size() + QSize(2 * margin, 2 * margin));
+    return cl_fPlaceClearOf(QRect(corner, frame->size()), covered, area);
 }
 
 QRect _cl_editor::cl_fCornerFramesOnScreen() const

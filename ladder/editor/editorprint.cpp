@@ -5,6 +5,7 @@
 #include "ladder/editor/editor.h"
 
 #include "app/widgets/frmtoppanel.h"
+#include "core/bannerkind.h"
 #include "core/savefiledialog.h"
 #include "hardware/elektrikbaski.h"
 #include "hardware/otumkonfig.h"
@@ -74,14 +75,23 @@ void _cl_editor::cl_fPrintConnections(const QString &mode)
     printer.cl_fMetinAta(QCoreApplication::applicationDirPath() +
                          QStringLiteral("/electricaldrawings/kapak.svg"));
 
+    // Notes longer than the cover holds are printed cut, with "…": said
+    // with the outcome, in amber.
+    const QString notesCut =
+        printer.cl_fNotesCut()
+            ? QLatin1Char(' ') + tr("Kapaktaki notlar %1 karakterden uzun: kısaltılarak basıldı.")
+                                     .arg(_cl_elektrikbaski::cl_cCoverNotesCharacters)
+            : QString();
+    const int done = notesCut.isEmpty() ? cl_cBannerSuccess : cl_cBannerWarning;
     if (pdf) {
         QString reason;
         if (printer.cl_fPDFYaz(fileName, &reason))
-            emit cl_fUyar(tr("PDF dosyası oluşturuldu: %1").arg(LandingPlace::cl_fShown(fileName)), 0);
+            emit cl_fUyar(tr("PDF dosyası oluşturuldu: %1").arg(LandingPlace::cl_fShown(fileName)) + notesCut,
+                          done);
         else
             emit cl_fUyar(WriteFailure::cl_fText(tr("PDF Dosya oluşturulamadı!"), fileName, reason), 1);
     } else if (printer.cl_fYaziciyaYaz()) {
-        emit cl_fUyar(tr("Rapor yazıcıya gönderildi."), 0);
+        emit cl_fUyar(tr("Rapor yazıcıya gönderildi.") + notesCut, done);
     } else {
         emit cl_fUyar(tr("Rapor yazdırılamadı!"), 1);
     }

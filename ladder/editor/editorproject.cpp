@@ -199,15 +199,18 @@ bool _cl_editor::cl_fHasUnsavedChanges()
 
 bool _cl_editor::cl_fFileHoldsProject()
 {
+    // What is typed and not yet taken is part of the project the file
+    // must hold.
+    cl_fTakeTypedEntries();
     return cl_vRecoveredFrom.isEmpty() && QFileInfo(cl_oProjeKunyesi.cl_vDosyaYolu).isFile() &&
            !cl_fHasUnsavedChanges();
 }
 
 bool _cl_editor::cl_fProjeKaydetDosya(const QString &fileName)
 {
-    // Bring the project up to date and leave link mode; a message field the
-    // keyboard is still in is taken as leaving it would take it.
-    cl_oMesajWidget->cl_fTakeTyped();
+    // Bring the project up to date and leave link mode; what is typed in a
+    // form and not yet taken is taken as leaving it or its "Set" would.
+    cl_fTakeTypedEntries();
     cl_fUpdateKumeComboNames();
     cl_fUpdateMesajComboNames();
     cl_oKonfig->cl_fOperandDatalarUpdtae();

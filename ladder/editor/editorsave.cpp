@@ -70,6 +70,9 @@ void _cl_editor::cl_fTellSaveResult(SaveResult result)
 
 _cl_editor::SaveResult _cl_editor::cl_fSaveToOwnFile()
 {
+    // What is typed is taken before the file is chosen: a path typed into
+    // the properties is where this save goes.
+    cl_fTakeTypedEntries();
     const QString target = cl_oProjeKunyesi.cl_vDosyaYolu;
     cl_vReplacedKeptAt.clear();
     cl_vNotSavedReason.clear();
@@ -212,9 +215,10 @@ QString _cl_editor::cl_fSaveAsDialogNote(const QString &file)
 QString _cl_editor::cl_fSaveAsRefusal(const QString &file) const
 {
     // The other tab would go on with its own work and write over this one.
+    // The whole path: a project of that name may be open from another folder.
     if (cl_vOpenElsewhere && cl_vOpenElsewhere(file))
         return tr("%1 başka bir sekmede açık; proje onun yerine kaydedilemez.")
-            .arg(QFileInfo(file).fileName());
+            .arg(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()));
     // A name the files saved beside the project cannot be named after.
     return _cl_projectFileName::cl_fRefusal(file);
 }
@@ -234,6 +238,8 @@ void _cl_editor::cl_fProjeFarkliKaydet()
 
 _cl_editor::SaveResult _cl_editor::cl_fSaveAs()
 {
+    // Taken before the project's name and path become the chosen file's.
+    cl_fTakeTypedEntries();
     cl_vReplacedKeptAt.clear();
     cl_vNotSavedReason.clear();
     cl_vDialogAnsweredFile.clear();
@@ -293,6 +299,22 @@ _cl_editor::SaveResult _cl_editor::cl_fSaveAs()
         cl_oProjeKunyesi.cl_vDosyaYolu = previousPath;
     }
     return result;
+}
+
+void _cl_editor::cl_fTakeTypedEntries()
+{
+    // The tab's forms first: leaving the field the keyboard is in takes it
+    // in any page that takes its fields on leaving them.
+    if (cl_vTakeOtherForms)
+        cl_vTakeOtherForms();
+    cl_oMesajWidget->cl_fTakeTyped();
+    cl_oKumeWidget->cl_fTakeTyped();
+}
+
+bool _cl_editor::cl_fHoldsUnsavedWork()
+{
+    cl_fTakeTypedEntries();
+    return cl_fHasUnsavedChanges() || !cl_fStandingRefusals().isEmpty();
 }
 
 void _cl_editor::cl_fTellInFindList(const QString &text, int kind)

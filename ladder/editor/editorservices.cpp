@@ -400,10 +400,15 @@ void _cl_editor::cl_fShowCommandPalette(bool show)
     cl_oKomutPaleti->cl_fLayerTipineGoreGoster(type);
 }
 
-void _cl_editor::cl_fPaletteClearOf(QWidget *shown, const QRect &where)
+void _cl_editor::cl_fPaletteClearOf(QWidget *shown, const QRect &where, bool holdsTheWindow)
 {
     if (cl_oKomutPaleti)
-        cl_oKomutPaleti->cl_fStepAsideFor(shown, where);
+        cl_oKomutPaleti->cl_fStepAsideFor(shown, where, holdsTheWindow);
+}
+
+QRect _cl_editor::cl_fPalettePlace() const
+{
+    return cl_oKomutPaleti ? cl_oKomutPaleti->cl_fOwnPlace() : QRect();
 }
 
 void _cl_editor::cl_fApplyButtonFonts()

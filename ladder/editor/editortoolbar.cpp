@@ -77,7 +77,7 @@ const ToolButtonRow kToolButtons[] = {
      nullptr, false},
     {QT_TRANSLATE_NOOP("lumera::_cl_editor", "Geri Al"), ":/laddericons/editorladder/Undo_32x32.png", 10,
      nullptr, false},
-    {QT_TRANSLATE_NOOP("lumera::_cl_editor", "ileri Al"), ":/laddericons/editorladder/Redo_32x32.png", 10,
+    {QT_TRANSLATE_NOOP("lumera::_cl_editor", "İleri Al"), ":/laddericons/editorladder/Redo_32x32.png", 10,
      nullptr, false},
     {QT_TRANSLATE_NOOP("lumera::_cl_editor", "Yazdır"), ":/laddericons/editorladder/Print_32x32.png", 10,
      &_cl_editor::cl_oYazdirPenceresi, true},
@@ -236,7 +236,7 @@ void _cl_editor::cl_fToolActionsYap()
     add(
         QT_TR_NOOP("Geri Al"), [this] { cl_fGeriAl(); }, true);
     add(
-        QT_TR_NOOP("ileri Al"), [this] { cl_filerial(); }, true);
+        QT_TR_NOOP("İleri Al"), [this] { cl_filerial(); }, true);
     add(
         QT_TR_NOOP("Etiket"), [this] { cl_fBaslikEkle(); }, true);
     add(QT_TR_NOOP("Kaydet"), [this] { cl_fProjeKaydet(); });

@@ -269,11 +269,14 @@ void _cl_editor::cl_fAddLabelRows(QStandardItem *row, const _cl_layer *page) con
     std::stable_sort(labels.begin(), labels.end(),
                      [](const _cl_labelRow &a, const _cl_labelRow &b) { return a.cl_vY < b.cl_vY; });
     for (const _cl_labelRow &label : qAsConst(labels)) {
-        QString text = _cl_wholeCharacters::cl_fLeft(label.cl_vText.trimmed(), 50);
+        // A long label ends in "…" in the tree, cut between characters as the
+        // user sees them; its tip holds it whole.
+        const QString whole = label.cl_vText.trimmed();
+        QString text = _cl_wholeCharacters::cl_fElidedToCharacters(whole, cl_cTreeLabelCharacters);
         if (text.isEmpty())
             text = tr("Etiket");
-        QStandardItem *child =
-            cl_fTreeRow(text, tr("Etiket"), QStringLiteral("etiket.png"), label.cl_vNumber, 9);
+        QStandardItem *child = cl_fTreeRow(text, text == whole ? tr("Etiket") : whole,
+                                           QStringLiteral("etiket.png"), label.cl_vNumber, 9);
         child->setEditable(false); // labels are not renamed from the tree
         row->appendRow(child);
     }

@@ -155,7 +155,13 @@ QProgressDialog *transferProgress(int maximum)
     return progress;
 }
 
-// Closes the dialog without its cancel: closing it emits the same signal.
+// Closes the dialog for good, without its cancel (closing it emits the same
+// signal). The dialog shows itself again once its minimum duration has
+// passed since a value at its minimum, whatever closed it, unless it is
+// cancelled: closed only, it came back over the chooser that follows the
+// read, held it and, its cancel cut off, answered nothing. The object goes
+// when the event loop that closed it turns again (it may be closing from
+// its own signal), which a chooser's loop does not do meanwhile.
 void closeProgress(QPointer<QProgressDialog> &progress)
 {
     if (!progress)
@@ -163,7 +169,8 @@ void closeProgress(QPointer<QProgressDialog> &progress)
     QProgressDialog *dialog = progress;
     progress = nullptr;
     QObject::disconnect(dialog, nullptr, nullptr, nullptr);
-    dialog->close();
+    dialog->cancel();
+    dialog->hide();
     dialog->deleteLater();
 }
 
@@ -210,6 +217,7 @@ void _cl_editor::cl_fMemToFile(bool)
         }
     }
     closeProgress(cl_oTransferProgress);
+    cl_vTransferToFile = true;
     cl_oTransferProgress = transferProgress(set.size());
     connect(cl_oTransferProgress, &QProgressDialog::canceled, this, &_cl_editor::cl_fMemReadCancel);
     cl_oTransferProgress->show();
@@ -220,6 +228,8 @@ void _cl_editor::cl_fMemToFile(bool)
 
 void _cl_editor::memToFileDelayOK()
 {
+    if (cl_fTransferLostItsLink())
+        return;
     const QList<_cl_operandDataDeger *> set = cl_fTransferSet();
     int answered = 0;
     bool pending = false;
@@ -236,8 +246,8 @@ void _cl_editor::memToFileDelayOK()
         pending = true;
         break;
     }
-    if (cl_oTransferProgress)
-        cl_oTransferProgress->setValue(answered);
+    if (!cl_fTransferStep(answered))
+        return;
     if (pending) {
         if (++cl_vTransferRetries <= kMaxChecks) {
             cl_oMemToFileTimer->start(LinkSettings::cl_fMs(300));
@@ -259,10 +269,8 @@ void _cl_editor::memToFileDelayOK()
             cl_vTransferArrays.insert(operand, values);
         else
             unread << operand->cl_vName;
-        if (!alive)
+        if (!alive || !cl_fTransferStep(++answered))
             return;
-        if (cl_oTransferProgress)
-            cl_oTransferProgress->setValue(++answered);
     }
     const QHash<const _cl_operandDataDeger *, QStringList> arrays = cl_vTransferArrays;
     cl_fEndValueTransfer();
@@ -397,7 +405,8 @@ void _cl_editor::cl_fFileToMem(bool)
     for (int row = 2; row <= book.cl_fLastRow() && !anyRow; ++row)
         anyRow = !blankRow(row);
     if (!anyRow) {
-        emit cl_fUyar(tr("Değerler PLC'ye yazılmadı: %1").arg(tr("dosyada değer satırı yok.")), cl_cBannerError);
+        emit cl_fUyar(tr("Değerler PLC'ye yazılmadı: %1").arg(tr("dosyada değer satırı yok.")),
+                      cl_cBannerError);
         return;
     }
 
@@ -423,9 +432,10 @@ void _cl_editor::cl_fFileToMem(bool)
                 question = tr("Dosyada değerlerin okunduğu programın sağlaması yok (PLC'deki %1).")
                                .arg(controller.cl_fText());
             else
-                question = tr("Dosyadaki değerler başka bir programdan okunmuş (program sağlaması %1, PLC'deki "
-                              "%2).")
-                               .arg(file.cl_fText(), controller.cl_fText());
+                question =
+                    tr("Dosyadaki değerler başka bir programdan okunmuş (program sağlaması %1, PLC'deki "
+                       "%2).")
+                        .arg(file.cl_fText(), controller.cl_fText());
             question += QLatin1Char(' ') + tr("Değerler yine de yazılsın mı?");
             const bool goOn =
                 cl_vChecksumMismatchQuestion
@@ -508,8 +518,8 @@ void _cl_editor::cl_fFileToMem(bool)
         QString value;
         if (cell.type() == QVariant::DateTime ||
             !_cl_operandValue::cl_fConvert(operand->cl_vDataType, text, &value)) {
-            cl_vTransferRefused << tr("%1: \"%2\" değeri %3 tipine uymuyor")
-                                       .arg(label, text, operand->cl_vDataType);
+            cl_vTransferRefused
+                << tr("%1: \"%2\" değeri %3 tipine uymuyor").arg(label, text, operand->cl_vDataType);
             continue;
         }
         if (element >= 0 && operand->cl_vIsArray) {
@@ -521,6 +531,7 @@ void _cl_editor::cl_fFileToMem(bool)
         cl_vTransferWrites << operand->cl_vName;
     }
     closeProgress(cl_oTransferProgress);
+    cl_vTransferToFile = false;
     cl_oTransferProgress = transferProgress(rows);
     connect(cl_oTransferProgress, &QProgressDialog::canceled, this, &_cl_editor::cl_fMemReadCancel);
     cl_oTransferProgress->show();
@@ -529,6 +540,8 @@ void _cl_editor::cl_fFileToMem(bool)
 
 void _cl_editor::FileToMemDelayOK()
 {
+    if (cl_fTransferLostItsLink())
+        return;
     // Every write asked for is waited for, not only those of the operands a
     // value workbook is made of, until the controller has answered it.
     int pending = 0;
@@ -540,8 +553,8 @@ void _cl_editor::FileToMemDelayOK()
             ++pending;
         }
     }
-    if (cl_oTransferProgress)
-        cl_oTransferProgress->setValue(qMax(0, cl_oTransferProgress->maximum() - pending));
+    if (!cl_fTransferStep(cl_oTransferProgress ? cl_oTransferProgress->maximum() - pending : 0))
+        return;
     if (pending > 0) {
         if (++cl_vTransferRetries <= kMaxChecks) {
             cl_oFileToMemTimer->start(LinkSettings::cl_fMs(100));
@@ -566,7 +579,7 @@ void _cl_editor::FileToMemDelayOK()
     const QHash<_cl_operandDataDeger *, QMap<int, QString>> elements = cl_vTransferElementWrites;
     for (auto it = elements.cbegin(); it != elements.cend(); ++it) {
         const QList<int> failed = _cl_arrayValues::cl_fWrite(cl_fDeviceObject(true), it.key(), it.value());
-        if (!alive)
+        if (!alive || !cl_fTransferStep(-1))
             return;
         written += it.value().size() - failed.size();
         for (int index : failed)
@@ -592,12 +605,71 @@ void _cl_editor::FileToMemDelayOK()
                   cl_fBannerKindOfCounts(written, left));
 }
 
+// The box that shows a transfer is the transfer's mark: once its "İptal"
+// (or Escape) ended the transfer, the box is gone. It may be pressed
+// whenever the event loop turns, in the box's own redraw as in a reply
+// awaited from the controller, and what came after that press is not done.
+bool _cl_editor::cl_fTransferStep(int done)
+{
+    if (!cl_oTransferProgress)
+        return false;
+    if (done >= 0)
+        cl_oTransferProgress->setValue(qBound(0, done, cl_oTransferProgress->maximum()));
+    return !cl_oTransferProgress.isNull();
+}
+
 void _cl_editor::cl_fMemReadCancel()
+{
+    cl_fEndTransferEarly(tr("İşlem kullanıcı tarafından durduruldu."), cl_cBannerWarning);
+}
+
+// The link a running transfer needs ended under it (the controller went,
+// or stopped and closed it): the transfer ends at once and says so, rather
+// than waiting its checks out and then saying only that values could not be
+// read or written.
+bool _cl_editor::cl_fTransferLostItsLink()
+{
+    if (cl_vLinkModu == 2)
+        return false;
+    cl_fEndTransferEarly(cl_fControllerStillLinked() ? tr("PLC Stop konumunda!") : tr("PLC'ye bağlantı yok."),
+                         cl_cBannerError);
+    return true;
+}
+
+void _cl_editor::cl_fEndTransferEarly(const QString &why, int kind)
 {
     cl_oMemToFileTimer->stop();
     cl_oFileToMemTimer->stop();
     closeProgress(cl_oTransferProgress);
+    if (cl_vTransferToFile) {
+        cl_fEndValueTransfer();
+        emit cl_fUyar(tr("Değerler dosyaya yazılmadı: %1").arg(why), kind);
+        return;
+    }
+    // Writes not sent yet are not sent (a link the transfer rode on goes on
+    // polling); those the controller took stay taken and are counted.
+    int taken = 0;
+    for (const QString &name : qAsConst(cl_vTransferWrites)) {
+        _cl_operandDataDeger *operand = cl_vOperandManager->cl_fFindOperand(name);
+        if (!operand)
+            continue;
+        if (cl_vTransferAnswers.value(operand)) {
+            ++taken;
+        } else if (operand->cl_vWriteRequest) {
+            operand->cl_vWriteRequest = false;
+            // A force asked for meanwhile still goes.
+            operand->cl_vWritePending = operand->cl_vForce0Clear || operand->cl_vForce0Set ||
+                                        operand->cl_vForce1Set || operand->cl_vForce1Clear;
+        }
+    }
+    const int asked = cl_vTransferWrites.size();
     cl_fEndValueTransfer();
+    emit cl_fUyar(taken == 0 ? tr("Değerler PLC'ye yazılmadı: %1").arg(why)
+                             : tr("Değerler PLC'ye yazılırken durdu: %1 %2 satırdan %3 satırı PLC aldı.")
+                                   .arg(why)
+                                   .arg(asked)
+                                   .arg(taken),
+                  kind);
 }
 
 } // namespace lumera

@@ -1,5 +1,6 @@
 #include "ladder/editor/elidinglabel.h"
 
+#include "core/layoutmarks.h"
 #include "core/shownastext.h"
 
 #include <QHelpEvent>
@@ -12,6 +13,8 @@ namespace lumera {
 _cl_elidingLabel::_cl_elidingLabel(const QString &text, QWidget *parent) : QLabel(parent)
 {
     cl_fShowAsText(this);
+    // What does not fit is cut with "…" and shows whole in its tooltip.
+    cl_fMarkElides(this);
     setText(text);
 }
 

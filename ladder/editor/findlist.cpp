@@ -260,6 +260,12 @@ void _cl_findlist::cl_fAddFinding(int first, int second, const QString &text, in
     row->setToolTip(row->text());
 }
 
+void _cl_findlist::cl_fAddCellEntry(int first, int second, int column, const QString &text, int kind)
+{
+    cl_fAddEntry(first, second, text, kind);
+    cl_vEntries.last()->cl_vColumn = column;
+}
+
 void _cl_findlist::cl_fErrorTextEkle(QString text)
 {
     cl_fAddEntry(0, 0, text, KindText);
@@ -497,6 +503,18 @@ void _cl_findlist::on_listWidget_clicked(const QModelIndex &index)
         break;
     case KindMessagePage:
         emit cl_sMesajSayfasiAc(entry->cl_vFirst, entry->cl_vSecond - 1);
+        break;
+    case KindDataLogCell:
+        emit cl_sLogHucresiAc(entry->cl_vSecond, entry->cl_vColumn);
+        break;
+    case KindPidCell:
+        emit cl_sPidHucresiAc(entry->cl_vFirst, entry->cl_vSecond, entry->cl_vColumn);
+        break;
+    case KindOperandCell:
+        emit cl_sOperandHucresiAc(entry->cl_vSecond, entry->cl_vColumn);
+        break;
+    case KindGroupCell:
+        emit cl_sKumeHucresiAc(entry->cl_vFirst, entry->cl_vSecond);
         break;
     default:
         break;

@@ -45,6 +45,7 @@ public:
     // sign in front, so the two are told apart at a glance.
     void cl_fAddFinding(int first, int second, const QString &text, int kind, Severity severity,
                         const QString &property) override;
+    void cl_fAddCellEntry(int first, int second, int column, const QString &text, int kind) override;
     // Makes the "Bul" tab current with the focus in its search field.
     void cl_fBulSekmesiAc();
     // Makes the "Hatalar" tab current and keeps the entries listed (a change
@@ -88,9 +89,19 @@ signals:
     void cl_sScadaServerAc();
     // A line about one of the SCADA server's properties was clicked.
     void cl_sScadaServerAlaniAc(QString property);
-    // A message page's line (the page's place in the message panel) was clicked.
-    // A message page to show, and its item to choose (-1 for none).
+    // A message page's line was clicked: the page to show (its place in the
+    // message panel) and its item to choose (-1 for none).
     void cl_sMesajSayfasiAc(int page, int item);
+    // A line of a data log cell (its row, or -1, and _cl_logtab::Place) was clicked.
+    void cl_sLogHucresiAc(int row, int place);
+    // A line of a PID page's cell (the block's place in the PID panel, the
+    // row key, the column) was clicked.
+    void cl_sPidHucresiAc(int block, int row, int column);
+    // A line of an operand table cell (the operand's slot, the column) was clicked.
+    void cl_sOperandHucresiAc(int slot, int column);
+    // A line of an operand group (its place among the groups, the member's
+    // position or -1) was clicked.
+    void cl_sKumeHucresiAc(int group, int position);
     // "Listele" of the errors tab: the pre-build pass fills the list.
     void cl_fSigCompile();
     // The list was emptied.

@@ -174,6 +174,13 @@ void _cl_komutpaleti::cl_fAc()
         cl_fYerAyarla();
         return;
     }
+    // Already in sight (a click on the page asks again): it stays where it
+    // stands, not where the settings last kept it.
+    if (isVisible()) {
+        raise();
+        cl_fYerAyarla();
+        return;
+    }
     cl_fKonumYukle();
     setFixedWidth(kWidth);
     show();

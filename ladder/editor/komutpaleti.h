@@ -75,8 +75,16 @@ public:
     // (the reason an entry was refused, said below its field) are kept
     // clear of the same way, unasked. `where` is the place on the screen
     // the widget is on its way to (a banner sliding in); empty: where it
-    // stands.
-    void cl_fStepAsideFor(QWidget *shown, const QRect &where = QRect());
+    // stands. A question that holds the whole window (`holdsTheWindow`,
+    // its veil over everything) is kept clear of only where its words and
+    // buttons stand (`where`), and the palette takes no click while it
+    // waits for its answer.
+    void cl_fStepAsideFor(QWidget *shown, const QRect &where = QRect(), bool holdsTheWindow = false);
+    // Where the palette stands when nothing is in its way (on the screen):
+    // what comes and goes over the page (a banner, the run question) rests
+    // clear of it rather than moving it; empty while it is closed or off
+    // for the page shown.
+    QRect cl_fOwnPlace() const;
 
 signals:
     void cl_sButonClicked(int commandNumber);
@@ -123,6 +131,7 @@ private:
     {
         QPointer<QWidget> cl_oWidget;
         QRect cl_vWhere;
+        bool cl_vHolds = false; // a question that holds the window
     };
     QList<_cl_engel> cl_vEngeller;
     QPointer<QWidget> cl_oNotPenceresi; // the window whose refusal notes are kept clear of

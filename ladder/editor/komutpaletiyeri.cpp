@@ -1,7 +1,7 @@
 // The favourites palette's place while something stands over the page view
-// (a list by the cursor, the operand pop-up, a banner, a question, a
-// refusal note): it keeps clear of all of them at once and comes back where
-// it was when nothing is in its way there.
+// (a list by the cursor, the operand pop-up, a banner or question that could
+// not rest clear of it, a refusal note): it keeps clear of all of them at
+// once and comes back where it was when nothing is in its way there.
 #include "ladder/editor/komutpaleti.h"
 
 #include "core/refusalnote.h"
@@ -11,7 +11,7 @@
 
 namespace lumera {
 
-void _cl_komutpaleti::cl_fStepAsideFor(QWidget *shown, const QRect &where)
+void _cl_komutpaleti::cl_fStepAsideFor(QWidget *shown, const QRect &where, bool holdsTheWindow)
 {
     if (!shown)
         return;
@@ -19,11 +19,12 @@ void _cl_komutpaleti::cl_fStepAsideFor(QWidget *shown, const QRect &where)
     for (_cl_engel &engel : cl_vEngeller) {
         if (engel.cl_oWidget == shown) {
             engel.cl_vWhere = where;
+            engel.cl_vHolds = holdsTheWindow;
             known = true;
         }
     }
     if (!known) {
-        cl_vEngeller.append({shown, where});
+        cl_vEngeller.append({shown, where, holdsTheWindow});
         shown->installEventFilter(this);
         connect(shown, &QObject::destroyed, this, &_cl_komutpaleti::cl_fYerAyarla, Qt::UniqueConnection);
     }
@@ -91,6 +92,13 @@ QList<QRect> _cl_komutpaleti::cl_fEngelYerleri()
         // stands out when the tab comes back, and its Show says so.
         if (!widget->isVisible())
             continue;
+        // A question over the whole window stands in the way only with
+        // its words and buttons.
+        if (cl_vEngeller.at(i).cl_vHolds) {
+            if (!cl_vEngeller.at(i).cl_vWhere.isEmpty())
+                places.append(cl_vEngeller.at(i).cl_vWhere);
+            continue;
+        }
         QRect place(widget->mapToGlobal(QPoint(0, 0)), widget->size());
         // Only what its parent shows of it stands in the way: a frame slid
         // out past the edge of the view is out of sight, not over the page.
@@ -112,10 +120,23 @@ QList<QRect> _cl_komutpaleti::cl_fEngelYerleri()
     return places;
 }
 
+QRect _cl_komutpaleti::cl_fOwnPlace() const
+{
+    if (!(isVisible() || (cl_vKenarda && cl_vGizlendi)))
+        return QRect();
+    return QRect(cl_vKenarda ? cl_vYerindeyken : pos(), frameGeometry().size());
+}
+
 void _cl_komutpaleti::cl_fYerAyarla()
 {
     cl_fNotlariIzle();
     const QList<QRect> places = cl_fEngelYerleri();
+    // While a question holds the window, the palette waits with it.
+    bool held = false;
+    for (const _cl_engel &engel : qAsConst(cl_vEngeller))
+        held = held || (engel.cl_vHolds && engel.cl_oWidget && engel.cl_oWidget->isVisible());
+    if (cl_oCerceve)
+        cl_oCerceve->setEnabled(!held);
     // Closed by the user or off for this page: nothing to do. Hidden for
     // what stands there, it may still be in the way of what comes.
     if (!(isVisible() || (cl_vKenarda && cl_vGizlendi)))

@@ -79,6 +79,35 @@ QFont valueFont(const QFont &slotFont, const QString &value, qreal width)
     return font;
 }
 
+// The short name of a box command's slot, in bold, a size below the box's
+// own text but never below 9 pixels at a zoom of one: it reads beside any
+// operand the box shows.
+QFont captionFont(const QFont &slotFont)
+{
+    QFont font = slotFont;
+    font.setBold(true);
+    font.setPixelSize(qMax(9, QFontInfo(slotFont).pixelSize() - 2));
+    return font;
+}
+
+// Writes a slot's short name at the left of its box, clear of the box's
+// edges, in the ink the box's text has; the room it leaves for that text.
+// A name too long for half the box is cut with "…" (the slot's tooltip
+// says whole which slot it is).
+QRectF writeCaption(QPainter *painter, const QRectF &box, const QString &caption)
+{
+    constexpr qreal inset = 2;
+    const QFont text = painter->font();
+    painter->setFont(captionFont(text));
+    const QFontMetricsF metrics(painter->font());
+    const QString shown = metrics.elidedText(caption, Qt::ElideRight, box.width() / 2 - inset);
+    const qreal wide = metrics.horizontalAdvance(shown);
+    painter->drawText(QRectF(box.left() + inset, box.top(), wide + 1, box.height()),
+                      Qt::AlignLeft | Qt::AlignVCenter, shown);
+    painter->setFont(text);
+    return box.adjusted(inset + wide + 2, 0, 0, 0);
+}
+
 bool hasValue(const _cl_operandDataDeger *operand)
 {
     const QString &type = operand->cl_vDataType;
@@ -206,7 +235,17 @@ void _cl_object::cl_fPaintCommand(QPainter *painter, const QStyleOptionGraphicsI
                            : operand->cl_vPowerOnValue;
             else
                 text = operand->cl_vName;
-            painter->drawText(box, Qt::AlignCenter, text);
+            if (def.cl_vShortCaption.isEmpty() || def.cl_vKind == _cl_object::KindCall) {
+                painter->drawText(box, Qt::AlignCenter, text);
+            } else {
+                // The slot's short name at the left, what it holds in the
+                // room beside it, as small as it must be to show whole.
+                const QRectF room = writeCaption(painter, box, def.cl_vShortCaption);
+                const QFont slotText = painter->font();
+                painter->setFont(valueFont(slotText, text, room.width() - 2));
+                painter->drawText(room, Qt::AlignCenter, text);
+                painter->setFont(slotText);
+            }
         }
 
         // Live values: in the simulation of plain operands, on the online
@@ -221,9 +260,13 @@ void _cl_object::cl_fPaintCommand(QPainter *painter, const QStyleOptionGraphicsI
         painter->setBrush(valueColour(operand->cl_vLiveValue));
         painter->setPen(QPen(Qt::black, 1, Qt::SolidLine));
         painter->drawRect(valueBox);
+        // A value box over the slot's own box keeps the slot's short name.
+        const QRectF valueRoom = def.cl_vShortCaption.isEmpty() || def.cl_vDirection != 0
+                                     ? valueBox
+                                     : writeCaption(painter, valueBox, def.cl_vShortCaption);
         const QFont slotText = painter->font();
-        painter->setFont(valueFont(slotText, operand->cl_vLiveValue, valueBox.width() - 2));
-        painter->drawText(valueBox, Qt::AlignCenter, operand->cl_vLiveValue);
+        painter->setFont(valueFont(slotText, operand->cl_vLiveValue, valueRoom.width() - 2));
+        painter->drawText(valueRoom, Qt::AlignCenter, operand->cl_vLiveValue);
         painter->setFont(slotText);
         if (linkModu == 2 && operand->cl_vLinkRequest != 2)
             operand->cl_vLinkRequest = 1;

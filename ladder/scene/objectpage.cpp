@@ -260,34 +260,44 @@ void _cl_object::cl_fSetSizeFromRect(const QRect &rect)
 
 QRectF _cl_object::cl_fHandleRect(int handle, double side) const
 {
+    // The handles lie just outside the object, touching it: as far past its
+    // right and bottom edges as past its left and top ones, the middle ones
+    // halfway along their edge. Measured in handle sides, they keep to the
+    // object at every zoom (a side is 10 pixels on the screen).
     const QSizeF size = cl_vProperties ? cl_vProperties->cl_fSize() : QSizeF();
     const double w = size.width();
     const double h = size.height();
+    const double left = -side;
+    const double middleX = (w - side) / 2;
+    const double right = w;
+    const double top = -side;
+    const double middleY = (h - side) / 2;
+    const double bottom = h;
     QPointF corner;
     switch (handle) {
     case 1:
-        corner = QPointF(-10, -10);
+        corner = QPointF(left, top);
         break;
     case 2:
-        corner = QPointF(w / 2, -10);
+        corner = QPointF(middleX, top);
         break;
     case 3:
-        corner = QPointF(w + 10, -10);
+        corner = QPointF(right, top);
         break;
     case 4:
-        corner = QPointF(-10, h / 2);
+        corner = QPointF(left, middleY);
         break;
     case 5:
-        corner = QPointF(w + 10, h / 2);
+        corner = QPointF(right, middleY);
         break;
     case 6:
-        corner = QPointF(-10, h + 10);
+        corner = QPointF(left, bottom);
         break;
     case 7:
-        corner = QPointF(w / 2, h + 10);
+        corner = QPointF(middleX, bottom);
         break;
     case 8:
-        corner = QPointF(w + 10, h + 10);
+        corner = QPointF(right, bottom);
         break;
     default:
         return QRectF();

@@ -22,9 +22,11 @@ namespace lumera {
 namespace {
 
 // Counts taken from a bag for drawing only; a page could hold any number, and
-// a sample or polygon beyond these would only cost memory and time.
+// a sample or polygon beyond these would only cost memory and time. A panel
+// number's cells take no more digits than the panel shows (a stored project
+// may bring more, which its build refuses).
 constexpr int kMaxCorners = 1000;
-constexpr int kMaxDigits = 64;
+constexpr int kMaxDigits = 20;
 constexpr double kFrameInset = 4;
 constexpr double kLineBand = 5;
 constexpr double kCornerRadius = 20;

@@ -10,6 +10,8 @@
 #include <QDebug>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShowEvent>
+#include <QTimer>
 
 namespace lumera {
 
@@ -131,13 +133,45 @@ std::unique_ptr<_cl_pidBlockInfo> _cl_pid_main_widget::cl_fPIDBlockInfo(int i)
     return record;
 }
 
-QStringList _cl_pid_main_widget::cl_fStoredCellRefusals() const
+QList<_cl_pidPageSource::StoredCell> _cl_pid_main_widget::cl_fStoredCells() const
 {
-    QStringList refusals;
+    QList<StoredCell> cells;
     for (int i = 0; i < cl_fPIDCount(); ++i)
         if (const _cl_wPIDTab *tab = cl_fTab(i))
-            refusals += tab->cl_fStoredCellRefusals();
-    return refusals;
+            for (StoredCell cell : tab->cl_fStoredCells()) {
+                cell.cl_vPage = i;
+                cells << cell;
+            }
+    return cells;
+}
+
+void _cl_pid_main_widget::cl_fShowCell(int i, int key, int column)
+{
+    _cl_wPIDTab *tab = cl_fTab(i);
+    if (!tab)
+        return;
+    ui->cl_wAnaTabWidget->setCurrentWidget(tab);
+    tab->cl_fShowCell(key, column);
+    if (!isVisible()) {
+        cl_vPendingBlock = i;
+        cl_vPendingKey = key;
+        cl_vPendingColumn = column;
+    }
+}
+
+void _cl_pid_main_widget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The cell a finding asked for while the panel was not shown; the
+    // window that slides it out gives the keyboard first.
+    if (cl_vPendingBlock < 0)
+        return;
+    const int block = cl_vPendingBlock;
+    cl_vPendingBlock = -1;
+    QTimer::singleShot(0, this, [this, block, key = cl_vPendingKey, column = cl_vPendingColumn] {
+        if (_cl_wPIDTab *tab = cl_fTab(block))
+            tab->cl_fShowCell(key, column);
+    });
 }
 
 bool _cl_pid_main_widget::cl_fNumberTaken(int pidNo) const

@@ -46,7 +46,11 @@ public:
     _cl_operandDataDeger *cl_fPIDParamObject(int i, int key) const override;
     QString cl_fPIDParamText(int i, int key) const override;
     std::unique_ptr<_cl_pidBlockInfo> cl_fPIDBlockInfo(int i) override;
-    QStringList cl_fStoredCellRefusals() const override;
+    QList<StoredCell> cl_fStoredCells() const override;
+    // Shows block i's tab with the cell of that row key and column current,
+    // the keyboard in its table (a finding of the build leads there). Asked
+    // while the panel is not shown, the keyboard goes there once it is.
+    void cl_fShowCell(int i, int key, int column);
     _cl_wPIDTab *cl_fAddPIDTab(bool create);
     _cl_wPIDTab *cl_fTab(int i) const;
 
@@ -92,6 +96,15 @@ private:
     // those last told.
     void cl_fAnnounceBlocks();
     QStringList cl_vAnnouncedBlocks;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    // A cell asked for while the panel was not shown (block -1: none).
+    int cl_vPendingBlock = -1;
+    int cl_vPendingKey = -1;
+    int cl_vPendingColumn = -1;
 };
 
 } // namespace lumera

@@ -582,18 +582,19 @@ QString _cl_wPIDTab::cl_fRowLabel(int key)
     return kRows[key].translateLabel ? pidText(kRows[key].label) : QString::fromUtf8(kRows[key].label);
 }
 
-QStringList _cl_wPIDTab::cl_fStoredCellRefusals() const
+QList<_cl_pidPageSource::StoredCell> _cl_wPIDTab::cl_fStoredCells() const
 {
-    QStringList refusals;
+    QList<_cl_pidPageSource::StoredCell> refusals;
     // Every row's operand is read by the controller's block through a
     // pointer of the row's type; a stored project may bind another.
     for (int key = 0; key < cl_eRowCount; ++key) {
         const QString reason =
             _cl_operandSlotTypes::cl_fRefusal(cl_oRowOperand.value(key, nullptr), cl_fRowTypes(key));
         if (!reason.isEmpty())
-            refusals << tr("%1, \"%2\" satırı, \"%3\" sütunu: %4")
-                            .arg(cl_vName, cl_fRowLabel(key),
-                                 pidText(QT_TRANSLATE_NOOP("_cl_wPIDTab", "Operand")), reason);
+            refusals.append({-1, key, cl_eColOperand,
+                             tr("%1, \"%2\" satırı, \"%3\" sütunu: %4")
+                                 .arg(cl_vName, cl_fRowLabel(key),
+                                      pidText(QT_TRANSLATE_NOOP("_cl_wPIDTab", "Operand")), reason)});
     }
     for (int key = 0; key < cl_eRowCount; ++key) {
         const NumberCells cells = numberCellsOf(key);
@@ -616,12 +617,36 @@ QStringList _cl_wPIDTab::cl_fStoredCellRefusals() const
             value = decimal;
         const QString reason = _cl_NumericEditor::cl_fRefusal(value, settings);
         if (!reason.isEmpty())
-            refusals << tr("%1, \"%2\" satırı, \"%3\" sütunu: %4 \"%5\"")
-                            .arg(cl_vName, cl_fRowLabel(key),
-                                 pidText(QT_TRANSLATE_NOOP("_cl_wPIDTab", "Enerjilenme")), reason,
-                                 operand->cl_vPowerOnValue);
+            refusals.append({-1, key, cl_eColPowerOn,
+                             tr("%1, \"%2\" satırı, \"%3\" sütunu: %4 \"%5\"")
+                                 .arg(cl_vName, cl_fRowLabel(key),
+                                      pidText(QT_TRANSLATE_NOOP("_cl_wPIDTab", "Enerjilenme")), reason,
+                                      operand->cl_vPowerOnValue)});
     }
     return refusals;
+}
+
+static_assert(_cl_wPIDTab::cl_eColOperand == _cl_pidPageSource::cl_cOperandColumn,
+              "the build names a row's operand by this column");
+
+QStringList _cl_wPIDTab::cl_fStoredCellRefusals() const
+{
+    QStringList texts;
+    for (const _cl_pidPageSource::StoredCell &cell : cl_fStoredCells())
+        texts << cell.cl_vText;
+    return texts;
+}
+
+void _cl_wPIDTab::cl_fShowCell(int key, int column)
+{
+    // The rows are the keys, in their order.
+    if (key < 0 || key >= cl_oTable->cl_fRowCount())
+        return;
+    QTableView *view = cl_oTable->cl_oView;
+    const QModelIndex cell = view->model()->index(key, qBound(0, column, view->model()->columnCount() - 1));
+    view->setCurrentIndex(cell);
+    view->scrollTo(cell);
+    view->setFocus(Qt::OtherFocusReason);
 }
 
 QString _cl_wPIDTab::cl_fPowerOnKey(int key) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "build/buildsources.h"
 #include "core/lostoperand.h"
 
 #include <QMap>
@@ -106,6 +107,12 @@ public:
     // Power-on values the user typed only: a kept parameter's and a value
     // the configuration gives are none of the page's.
     QStringList cl_fStoredCellRefusals() const;
+    // The same, each with its row key and column (the page's place left
+    // for the panel to give).
+    QList<_cl_pidPageSource::StoredCell> cl_fStoredCells() const;
+    // Makes the cell of that row key and column current, the keyboard in
+    // the table.
+    void cl_fShowCell(int key, int column);
     // The operand types a row's cell takes: the type the controller's block
     // reads the row's operand as. None for a heading row.
     static QStringList cl_fRowTypes(int key);

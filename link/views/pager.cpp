@@ -34,6 +34,7 @@ const char *const failureSheet =
     "11, 14, 255), stop:1 rgba(156, 14, 19, 255));";
 const char *const successText = "<html><head/><body><p align='center'><span style=' font-size:13px; "
                                 "font-weight:600; color:#000000;'>";
+const char *const waitSheet = "background-color: rgb(255, 190, 40); color: black; font-weight: 600;";
 const char *const failureText = "<html><head/><body><p align='center'><span style=' font-size:13px; "
                                 "font-weight:600; color:#ffffff;'>";
 } // namespace
@@ -85,6 +86,16 @@ _cl_pager::_cl_pager(QWidget *parent) : QWidget(parent)
     cl_oNoticeLabel->setWordWrap(true);
     noticeGrid->addWidget(cl_oNoticeLabel, 0, 0);
     cl_fAddPage(tr("Uyar"), cl_oNoticeFrame, tr("Sonuç"));
+
+    cl_oWaitLine = new QLabel(cl_oBody);
+    cl_oWaitLine->setObjectName(QStringLiteral("pagerWait"));
+    // Amber with black writing on either theme, as the message bar's warnings.
+    cl_oWaitLine->setStyleSheet(QLatin1String(waitSheet));
+    cl_oWaitLine->setTextFormat(Qt::PlainText);
+    cl_oWaitLine->setWordWrap(true);
+    cl_oWaitLine->setAlignment(Qt::AlignCenter);
+    cl_oWaitLine->setMargin(4);
+    cl_oWaitLine->hide();
 }
 
 _cl_pager::~_cl_pager()
@@ -193,6 +204,29 @@ void _cl_pager::cl_fSetNotice(const QString &firstLine, int kind, const QString 
     }
 }
 
+void _cl_pager::cl_fShowWait(const QString &text)
+{
+    cl_oWaitLine->setText(text);
+    cl_oWaitLine->show();
+    cl_fPlaceWaitLine();
+}
+
+void _cl_pager::cl_fEndWait()
+{
+    cl_oWaitLine->hide();
+    cl_oWaitLine->clear();
+}
+
+void _cl_pager::cl_fPlaceWaitLine()
+{
+    if (!cl_oWaitLine->isVisible())
+        return;
+    const QSize body = cl_fBodySize();
+    const int height = qMin(body.height(), cl_oWaitLine->heightForWidth(body.width()));
+    cl_oWaitLine->setGeometry(0, body.height() - height, body.width(), height);
+    cl_oWaitLine->raise();
+}
+
 QString _cl_pager::cl_fTitle() const
 {
     return cl_vTitle;
@@ -264,6 +298,7 @@ void _cl_pager::cl_fFitPages()
         const int x = page->x() > 0 ? body.width() : page->x();
         page->setGeometry(x, 0, body.width(), body.height());
     }
+    cl_fPlaceWaitLine();
 }
 
 QSize _cl_pager::cl_fBodySize()
@@ -282,6 +317,7 @@ void _cl_pager::cl_fSlideIn(QWidget *page)
     page->setGeometry(body.width(), 0, body.width(), body.height());
     page->show();
     page->raise();
+    cl_fPlaceWaitLine();
     cl_oAnimation = new QPropertyAnimation(page, "pos", this);
     cl_oAnimation->setDuration(LinkSettings::cl_fMs(slideMs));
     cl_oAnimation->setStartValue(page->pos());

@@ -52,6 +52,13 @@ public:
     // place: no new page, no slide. Nothing when no notice is in sight.
     void cl_fRewordNotice(const QString &firstLine, int kind, const QString &secondLine = QString());
 
+    // A line over the foot of the page on view, amber, that says what the
+    // card waits for (a controller's answer) while it waits; whatever page
+    // slides in meanwhile, it stays above it until cl_fEndWait().
+    void cl_fShowWait(const QString &text);
+    void cl_fEndWait();
+    QLabel *cl_fWaitLine() const { return cl_oWaitLine; }
+
     QStringList cl_fHistory() const { return cl_vHistory; }
     bool cl_fNoticeInSight() const;
     // The title of the page on view, as the header shows it.
@@ -60,6 +67,11 @@ public:
     // tells them.
     QString cl_fTrail() const { return cl_vTrail; }
     bool cl_fBusy() const { return cl_oAnimation != nullptr; }
+    // The page on view shows an operation's progress.
+    bool cl_fShowsProgress() const
+    {
+        return !cl_vHistory.isEmpty() && cl_vProgressPages.contains(cl_vHistory.last());
+    }
     QWidget *cl_fPage(const QString &name) const { return cl_oPages.value(name); }
     // The page on top of the history, or null.
     QWidget *cl_fCurrentPage() const;
@@ -86,6 +98,8 @@ private:
     void cl_fSetNotice(const QString &firstLine, int kind, const QString &secondLine);
     // Gives every page the body's size after the body changed size.
     void cl_fFitPages();
+    // The wait line at the foot of the body, as high as its words need.
+    void cl_fPlaceWaitLine();
     void cl_fSlideIn(QWidget *page);
     void cl_fSlideOut(QWidget *page);
     void cl_fUpdateTitle();
@@ -106,6 +120,7 @@ private:
     QString cl_vRootPage;
     QFrame *cl_oNoticeFrame = nullptr;
     QLabel *cl_oNoticeLabel = nullptr;
+    QLabel *cl_oWaitLine = nullptr;
     QPropertyAnimation *cl_oAnimation = nullptr;
 };
 

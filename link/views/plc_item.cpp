@@ -5,13 +5,16 @@
 #include "core/projectfilename.h"
 #include "core/savefiledialog.h"
 #include "core/shownastext.h"
+#include "core/whennomodal.h"
 #include "link/deviceobject.h"
 #include "link/linksettings.h"
+#include "link/plccomm.h"
 #include "link/views/linkviewresources.h"
 #include "link/views/openprojects.h"
 #include "link/views/pager.h"
 #include "ui_plc_item.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QMap>
@@ -160,6 +163,9 @@ void _plc_item::cl_fSetDevice(_cl_DeviceObject *device)
             Qt::UniqueConnection);
     connect(device, &_cl_DeviceObject::cl_sRunCommandWaits, this, &_plc_item::cl_fRunCommandWaits,
             Qt::UniqueConnection);
+    // After the handler above, which answers the card's login.
+    connect(device, &_cl_DeviceObject::cl_fDeviceStatus, this, &_plc_item::cl_fLoginWaitEnds,
+            Qt::UniqueConnection);
     if (device->cl_vCommStatus == 7)
         cl_fSetControlsEnabled(true);
     cl_oForm->toolButton_8->setVisible(cl_oGlobalEnv->cl_fPlcModel(device->cl_vPlcModel).cl_vCardFlag);
@@ -226,7 +232,7 @@ void _plc_item::cl_fRefreshDevice(_cl_DeviceObject *device)
         device->cl_vIp.clear();
 }
 
-bool _plc_item::cl_fRunOperation(const std::function<void()> &operation)
+bool _plc_item::cl_fRunOperation(const std::function<void()> &operation, int longestWaitMs)
 {
     // The work under way goes on: a command now would reach the controller
     // under it (a stop mid-transfer, a login over its console).
@@ -238,10 +244,74 @@ bool _plc_item::cl_fRunOperation(const std::function<void()> &operation)
     if (cl_vOperations == 0)
         cl_vStoppedHere = false;
     ++cl_vOperations;
+    // The press is taken: the button that made it takes no second one
+    // while the controller is asked (a page's "Devam" stayed pressable and
+    // said nothing for as long as a silent controller took).
+    QPointer<QAbstractButton> pressed = qobject_cast<QAbstractButton *>(sender());
+    if (pressed && pressed->isEnabled())
+        pressed->setEnabled(false);
+    else
+        pressed = nullptr;
+    const bool outermost = cl_vOperations == 1;
+    if (outermost)
+        cl_fWaitToldAfter(longestWaitMs);
     operation();
-    if (alive)
-        --cl_vOperations;
+    if (!alive)
+        return true;
+    --cl_vOperations;
+    // A login goes on after its call returned, until its outcome.
+    if (outermost && !cl_vConnectRequest) {
+        cl_oWaitTold->stop();
+        cl_oPager->cl_fEndWait();
+    }
+    if (pressed)
+        cl_fGiveBackButton(pressed);
     return true;
+}
+
+void _plc_item::cl_fLoginWaitEnds()
+{
+    // The login this card asked for has had its outcome (linked, refused,
+    // not come about): the wait it told is over.
+    if (cl_vConnectRequest || cl_vOperations > 0 || !cl_oWaitTold)
+        return;
+    cl_oWaitTold->stop();
+    cl_oPager->cl_fEndWait();
+}
+
+void _plc_item::cl_fGiveBackButton(QAbstractButton *button)
+{
+    // As the card's own rules have it now: the operation may have locked
+    // the settings (a restart, a lost link) or taken the console away.
+    Ui::_plc_item &f = *cl_oForm;
+    if (button == f.push_set)
+        button->setEnabled(f.push_ayarlar->isEnabled());
+    else if (button == f.toolButton_7 || button == f.toolButton_6)
+        button->setEnabled(cl_fHasConsole());
+    else
+        button->setEnabled(true);
+}
+
+void _plc_item::cl_fWaitToldAfter(int longestWaitMs)
+{
+    if (!cl_oWaitTold) {
+        cl_oWaitTold = new QTimer(this);
+        cl_oWaitTold->setSingleShot(true);
+    }
+    cl_oWaitTold->disconnect();
+    // The same few seconds after which a project's window tells its wait,
+    // and the bound the link keeps, so that the time told is the time waited.
+    const _cl_DeviceObject *device = cl_oDevice;
+    const int exchangeMs = device ? device->cl_fExchangeWaitMs() : PLCComm::cl_cDefaultWaitMs;
+    const int longestMs = LinkSettings::cl_fMs(longestWaitMs > 0 ? longestWaitMs : exchangeMs);
+    connect(cl_oWaitTold, &QTimer::timeout, this, [this, longestMs] {
+        // A transfer's page shows its own progress.
+        if ((cl_vOperations == 0 && !cl_vConnectRequest) || cl_oPager->cl_fShowsProgress())
+            return;
+        const int seconds = qMax(1, (longestMs + 999) / 1000);
+        cl_oPager->cl_fShowWait(tr("PLC'nin cevabı bekleniyor (en çok %1 saniye)...").arg(seconds));
+    });
+    cl_oWaitTold->start(LinkSettings::cl_fMs(cl_cWaitToldAfterMs));
 }
 
 bool _plc_item::cl_fAwaitingOutcome() const
@@ -325,10 +395,16 @@ void _plc_item::cl_fUpdateFromDevice(bool withName)
     f.label_33->setText(device->cl_vLoader);
     if (device->cl_vLoader == QLatin1String("0"))
         f.lineEdit->setText(tr("Bootloader yükleyiniz!"));
-    if (device->cl_vRunState == QLatin1String("0") || device->cl_vRunState == QLatin1String("2"))
-        f.label_10->setText(tr("Stop"));
-    else if (device->cl_vRunState == QLatin1String("1") || device->cl_vRunState == QLatin1String("3"))
-        f.label_10->setText(tr("Run"));
+    // While a run or stop waits for its own answer, a state the controller
+    // says meanwhile (a discovery pass refreshes the card) is no answer: the
+    // card says that it waits, as the project's window does, and the
+    // command's outcome tells the state.
+    if (!device->cl_fRunCommandOut()) {
+        if (device->cl_vRunState == QLatin1String("0") || device->cl_vRunState == QLatin1String("2"))
+            f.label_10->setText(tr("Stop"));
+        else if (device->cl_vRunState == QLatin1String("1") || device->cl_vRunState == QLatin1String("3"))
+            f.label_10->setText(tr("Run"));
+    }
     f.toolButton_8->setVisible(model.cl_vCardFlag);
 }
 
@@ -542,6 +618,15 @@ void _plc_item::cl_sEditorCihazStatusChanged(DeviceStatus status)
     switch (status) {
     case cl_eLinkClosed:
         cl_fSetControlsEnabled(false);
+        // This card's "Bağlan" that did not link the controller (nothing
+        // answered the login, or no connection could be made) says so.
+        if (cl_vConnectRequest) {
+            cl_vConnectRequest = 0;
+            cl_fRed(tr("PLC'ye bağlanılamadı!"),
+                    (device && !device->cl_vFailureReason.isEmpty() ? device->cl_vFailureReason
+                                                                    : _cl_DeviceObject::cl_fNoConsoleText())
+                        .toHtmlEscaped());
+        }
         break;
     case cl_eConnected:
         cl_fSetControlsEnabled(true);
@@ -961,36 +1046,40 @@ void _plc_item::cl_fPencereAcildi()
 
 void _plc_item::cl_fAskAddressChange()
 {
-    // Asked once the discovery pass that noticed the move has returned.
+    // Asked once the discovery pass that noticed the move has returned, and
+    // not over a chooser or another question the user is in: then once it
+    // has closed.
     QMetaObject::invokeMethod(
-        this,
-        [this] {
-            _cl_DeviceObject *device = cl_oDevice;
-            if (!device || device->cl_vPendingIp.isEmpty())
-                return;
-            QMap<const _cl_DeviceObject *, QString> &questions = addressQuestions();
-            const QString address = device->cl_vPendingIp;
-            // Being asked right now, or refused already.
-            if (questions.contains(device) &&
-                (questions.value(device).isEmpty() || questions.value(device) == address))
-                return;
-            questions.insert(device, QString());
-            // The question runs its own event loop, in which a list refresh
-            // may delete this card; device objects are never deleted.
-            const QPointer<_plc_item> self(this);
-            const bool yes = cl_vAsk(
-                this, tr("%1 (%2) bu kez %3 adresinden cevap veriyor. PLC bu adreste kabul edilsin mi?")
-                          .arg(device->cl_vName, device->cl_vIp, address));
-            if (yes && device->cl_vPendingIp == address) {
-                questions.remove(device);
-                device->cl_fConfirmAddress();
-                if (self)
-                    cl_fUpdateFromDevice(false);
-            } else {
-                questions.insert(device, address);
-            }
-        },
+        this, [this] { _cl_whenNoModal::cl_fRun(this, [this] { cl_fAskAddressChangeNow(); }); },
         Qt::QueuedConnection);
+}
+
+void _plc_item::cl_fAskAddressChangeNow()
+{
+    _cl_DeviceObject *device = cl_oDevice;
+    if (!device || device->cl_vPendingIp.isEmpty())
+        return;
+    QMap<const _cl_DeviceObject *, QString> &questions = addressQuestions();
+    const QString address = device->cl_vPendingIp;
+    // Being asked right now, or refused already.
+    if (questions.contains(device) &&
+        (questions.value(device).isEmpty() || questions.value(device) == address))
+        return;
+    questions.insert(device, QString());
+    // The question runs its own event loop, in which a list refresh may
+    // delete this card; device objects are never deleted.
+    const QPointer<_plc_item> self(this);
+    const bool yes =
+        cl_vAsk(this, tr("%1 (%2) bu kez %3 adresinden cevap veriyor. PLC bu adreste kabul edilsin mi?")
+                          .arg(device->cl_vName, device->cl_vIp, address));
+    if (yes && device->cl_vPendingIp == address) {
+        questions.remove(device);
+        device->cl_fConfirmAddress();
+        if (self)
+            cl_fUpdateFromDevice(false);
+    } else {
+        questions.insert(device, address);
+    }
 }
 
 // Front page and settings menu.
@@ -1148,7 +1237,8 @@ void _plc_item::cl_fSendRunCommand(bool run, quint8 &request)
     }
     request = 1;
     const QPointer<_plc_item> alive(this);
-    const bool ran = cl_fRunOperation([device, run] { run ? device->cl_fRun() : device->cl_fStop(); });
+    const bool ran = cl_fRunOperation([device, run] { run ? device->cl_fRun() : device->cl_fStop(); },
+                                      device->cl_fRunCommandWaitMs());
     if (!alive)
         return;
     // The command's own outcome answered the request. One that did not come
@@ -1190,8 +1280,9 @@ void _plc_item::on_pushButton_5_clicked()
 
 void _plc_item::on_toolButton_4_clicked()
 {
+    // The reset's answer, then the reboot's.
     if (_cl_DeviceObject *device = cl_oDevice)
-        cl_fRunOperation([device] { device->cl_fMemoryReset(true); });
+        cl_fRunOperation([device] { device->cl_fMemoryReset(true); }, 2 * device->cl_fExchangeWaitMs());
 }
 
 void _plc_item::on_toolButton_9_clicked()

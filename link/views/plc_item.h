@@ -15,6 +15,7 @@ namespace Ui {
 class _plc_item;
 }
 
+class QAbstractButton;
 class QLineEdit;
 
 class QTimer;
@@ -82,7 +83,14 @@ public:
     // did not start it from. While other work holds the controller (a
     // project's download from its press on, another card's procedure) the
     // operation is not run: the card says the controller is busy, and false.
-    bool cl_fRunOperation(const std::function<void()> &operation);
+    // While it runs the button that started it takes no second press, and
+    // once it has waited a few seconds a line over the page says that the
+    // card waits for the controller's answer, and for at most how long
+    // (`longestWaitMs`, unscaled; 0: one console exchange). The pages of a
+    // transfer show their own progress instead.
+    bool cl_fRunOperation(const std::function<void()> &operation, int longestWaitMs = 0);
+    // After how long a wait for the controller is told (unscaled).
+    static constexpr int cl_cWaitToldAfterMs = 3000;
     // Whether an operation this card started has yet to tell its outcome.
     bool cl_fAwaitingOutcome() const;
     // Whether the user is in the middle of something on this card: an
@@ -235,10 +243,18 @@ private:
     // fields); cl_fRunOperation asks again.
     bool cl_fRefusedAsBusy();
     void cl_fAskAddressChange();
+    void cl_fAskAddressChangeNow();
     // A run or stop of the controller (from this card, another, or a
     // project) waits for its answer: after a few seconds the front page's
     // run state says so, until the outcome is told.
     void cl_fRunCommandWaits(bool waiting);
+    // The wait line's timer, from the start of an operation.
+    void cl_fWaitToldAfter(int longestWaitMs);
+    // A button held through an operation takes presses again as the card's
+    // rules have it now.
+    void cl_fGiveBackButton(QAbstractButton *button);
+    // The wait line of this card's login goes once the login has its outcome.
+    void cl_fLoginWaitEnds();
     // The controller told its run state after this card said it was not
     // known whether its run or stop was done: the notice says it now.
     void cl_fStateKnownAfterAll(bool running);
@@ -256,6 +272,8 @@ private:
     QPointer<_cl_DeviceObject> cl_oDevice;
     // Shows the wait of a run or stop once it has lasted a few seconds.
     QTimer *cl_oRunWaitShown = nullptr;
+    // Shows the wait of this card's own operation over its page.
+    QTimer *cl_oWaitTold = nullptr;
     // The card's notice in sight says it is not known whether its run (1)
     // or stop (2) was done, and why (its second line's first part): a run
     // state the controller tells later words it anew.

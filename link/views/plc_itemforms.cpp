@@ -54,7 +54,7 @@ PortCheck checkPort(const QString &text, int &port)
 
 bool isMacText(const QString &text)
 {
-    static const QRegularExpression form(QStringLiteral("^[0-9a-fA-F]{2}(:[0-9a-fA-F]{2}){5}$"));
+    static const QRegularExpression form(QStringLiteral("\\A[0-9a-fA-F]{2}(:[0-9a-fA-F]{2}){5}\\z"));
     return form.match(text).hasMatch();
 }
 
@@ -62,7 +62,7 @@ bool isMacText(const QString &text)
 // dots, dashes and colons, nothing else.
 bool isHostText(const QString &text)
 {
-    static const QRegularExpression form(QStringLiteral("^[A-Za-z0-9.:\\-]{1,253}$"));
+    static const QRegularExpression form(QStringLiteral("\\A[A-Za-z0-9.:\\-]{1,253}\\z"));
     return form.match(text).hasMatch();
 }
 

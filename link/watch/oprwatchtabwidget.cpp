@@ -1,5 +1,6 @@
 #include "link/watch/oprwatchtabwidget.h"
 
+#include "core/cutcelltips.h"
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
 #include "core/refusalnote.h"
@@ -62,6 +63,9 @@ _cl_oprwatch_tabWidget::_cl_oprwatch_tabWidget(const QString &name, _cl_operandM
     cl_oDelegate = new _cl_tablowatch_delegate(cl_oModel, this);
     cl_oView->setModel(cl_oModel);
     cl_oView->setItemDelegate(cl_oDelegate);
+    // A value cut in the narrow value column ("-250000…") shows whole
+    // under the mouse.
+    _cl_cutCellTips::cl_fInstall(cl_oView);
     cl_oView->setEditTriggers(QAbstractItemView::AllEditTriggers);
     cl_oView->setSelectionMode(QAbstractItemView::SingleSelection);
     cl_oView->verticalHeader()->hide();

@@ -51,7 +51,7 @@ _cl_rowtabloWidgetitem::_cl_rowtabloWidgetitem(_cl_operandManager *manager, cons
     _cl_inputRefusal::cl_fInstall(cl_wName);
     cl_wDescription = sized(new _cl_lmdEditLine(area), 250);
     // A description keeps its line breaks, as the operand table's does.
-    _cl_inputRefusal::cl_fInstall(cl_wDescription);
+    _cl_inputRefusal::cl_fInstallKeepingLines(cl_wDescription);
     cl_wType = sized(new _cl_lmdcombobox(area, area), 120);
     for (const QString &type : typeNames)
         if (type != QLatin1String("Sbt"))

@@ -58,7 +58,7 @@ void _cl_ComboBox::showPopup()
     // Return in the list then takes what the field shows, not an item the
     // user never chose.
     if (isEditable()) {
-        const int shown = findText(currentText(), Qt::MatchFixedString);
+        const int shown = findText(currentText(), Qt::MatchFixedString | Qt::MatchCaseSensitive);
         view()->setCurrentIndex(shown >= 0 ? model()->index(shown, modelColumn(), rootModelIndex())
                                            : QModelIndex());
     }

@@ -31,6 +31,9 @@ public:
     double cl_vMax = 9.223372036854776e18;
     double cl_vMin = -9.223372036854776e18;
     int cl_vMaxLength = 255;
+    // The text editor counts cl_vMaxLength in characters as the user sees
+    // them (a cell laid out for a text shown), not in UTF-16 units.
+    bool cl_vLengthInCharacters = false;
     // The operand type a numeric cell's value is written into ("Integer"),
     // empty for a number of the page's own. A typed cell reads what is typed
     // by the one rule for typed values (_cl_operandValue), with its range

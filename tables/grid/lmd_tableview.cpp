@@ -1,12 +1,17 @@
 #include "tables/grid/lmd_tableview.h"
 
+#include "core/cutcelltips.h"
 #include "tables/grid/lmdmodel.h"
 
 #include <QMouseEvent>
 
 namespace lumera {
 
-_cl_lmd_tableview::_cl_lmd_tableview(QWidget *parent) : QTableView(parent) {}
+_cl_lmd_tableview::_cl_lmd_tableview(QWidget *parent) : QTableView(parent)
+{
+    // A value cut in a narrow column shows whole under the mouse.
+    _cl_cutCellTips::cl_fInstall(this);
+}
 
 void _cl_lmd_tableview::mousePressEvent(QMouseEvent *event)
 {

@@ -5,7 +5,8 @@
 namespace lumera {
 
 // The grid's view. A left press on an editable check cell toggles it, but
-// only after the page has heard the new value and not refused it.
+// only after the page has heard the new value and not refused it. A cell
+// whose text is cut shows it whole as its tooltip.
 class _cl_lmd_tableview : public QTableView
 {
     Q_OBJECT

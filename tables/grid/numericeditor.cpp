@@ -70,7 +70,18 @@ QString _cl_NumericEditor::cl_fFormat(const QString &text, const _cl_CellEditor 
     QString reason;
     if (!readNumber(text, settings, &value, &reason))
         return QString();
-    return QString::asprintf("%*.*f", settings.cl_vDigits, settings.cl_vDecimals, value);
+    const QString formatted = QString::asprintf("%*.*f", settings.cl_vDigits, settings.cl_vDecimals, value);
+    // A cell that writes a Real takes its value as typed: the cell's decimals
+    // lay it out only where they keep the float (a value shown with more
+    // digits, 1.4013e-45 or 0.123457, typed back is not rounded to 0 or to
+    // 0.1235, a value nobody typed).
+    if (settings.cl_vValueType == QLatin1String("Real") &&
+        _cl_numberText::cl_fNearestFloat(formatted.toDouble()) != _cl_numberText::cl_fNearestFloat(value)) {
+        QString stored;
+        _cl_operandValue::cl_fConvert(settings.cl_vValueType, text, &stored);
+        return stored;
+    }
+    return formatted;
 }
 
 QString _cl_NumericEditor::cl_fRefusal(const QString &text, const _cl_CellEditor &settings)

@@ -1,6 +1,7 @@
 #include "tables/grid/tablodelegate.h"
 
 #include "core/filedialog.h"
+#include "core/inputrefusal.h"
 #include "core/refusalnote.h"
 #include "core/refusedcellentry.h"
 
@@ -157,8 +158,10 @@ void _cl_tabloDelegate::setModelData(QWidget *editor, QAbstractItemModel *, cons
     // reformats, cuts or (out of range) empties what the page put there.
     // A new entry ends what was said of the one before: a refusal of this
     // one says its own reason again.
+    // The cut of a paste this entry took in part is this entry's own word,
+    // and stays once it is confirmed.
     const auto *line = qobject_cast<QLineEdit *>(editor);
-    if (!line || line->isModified())
+    if ((!line || line->isModified()) && !_cl_inputRefusal::cl_fShowsItsCut(editor))
         _cl_refusalNote::cl_fHide(editor);
     QString refused;
     if (auto *text = qobject_cast<_cl_TextEditor *>(editor)) {

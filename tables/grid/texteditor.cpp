@@ -9,7 +9,10 @@ _cl_TextEditor::_cl_TextEditor(_cl_CellEditor *settings, QWidget *parent)
     : QLineEdit(parent), cl_oSettings(settings)
 {
     setFrame(true);
-    setMaxLength(settings->cl_vMaxLength);
+    if (settings->cl_vLengthInCharacters)
+        _cl_inputRefusal::cl_fBoundInCharacters(this, settings->cl_vMaxLength);
+    else
+        setMaxLength(settings->cl_vMaxLength);
     _cl_inputRefusal::cl_fInstall(this);
     if (settings->cl_vPasswordEcho)
         setEchoMode(QLineEdit::Password);
@@ -21,7 +24,10 @@ void _cl_TextEditor::cl_fSetStoredText(const QString &text)
     // import's) is shown whole: the field would cut it unsaid, through a
     // character of two halves, and a Return would store what is left. It
     // can be shortened; nothing more goes in.
-    setMaxLength(qMax(cl_oSettings->cl_vMaxLength, int(text.size())));
+    if (!cl_oSettings->cl_vLengthInCharacters)
+        setMaxLength(qMax(cl_oSettings->cl_vMaxLength, int(text.size())));
+    else if (text.size() > maxLength())
+        setMaxLength(text.size());
     setText(text);
 }
 

@@ -126,7 +126,7 @@ bool isDateFormat(int id, const QString &code)
         } else if (c == QLatin1Char('[')) {
             const int end = code.indexOf(QLatin1Char(']'), i + 1);
             const QString inside = code.mid(i + 1, end < 0 ? -1 : end - i - 1).toLower();
-            static const QRegularExpression elapsed(QStringLiteral("^(h+|m+|s+)$"));
+            static const QRegularExpression elapsed(QStringLiteral("\\A(h+|m+|s+)\\z"));
             if (elapsed.match(inside).hasMatch())
                 plain += inside;
             i = end < 0 ? code.size() : end;

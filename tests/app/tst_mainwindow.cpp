@@ -13,6 +13,7 @@
 #include "app/widgets/frmtoppanel.h"
 #include "core/checkeddatafile.h"
 #include "core/operandmanager.h"
+#include "core/whennomodal.h"
 #include "ladder/scene/layer.h"
 #include "link/deviceobject.h"
 #include "link/views/devicelist.h"
@@ -781,8 +782,10 @@ void TestMainWindow::theSaveDialogRefusesAnotherTabsProjectBeforeItAsks()
     SaveDialogUser user(other, QMessageBox::Ok);
     click(editorToolButton(editor, QStringLiteral("Farklı kaydet")));
     QVERIFY(user.cl_vSeen);
-    QCOMPARE(user.cl_vQuestions,
-             QStringList{QStringLiteral("S1.zpr başka bir sekmede açık; proje onun yerine kaydedilemez.")});
+    // The whole path: a project of that name may be open from another folder.
+    QCOMPARE(user.cl_vQuestions, QStringList{QDir::toNativeSeparators(other) +
+                                             QStringLiteral(" başka bir sekmede açık; proje onun yerine "
+                                                            "kaydedilemez.")});
     QVERIFY(user.cl_vStayedOpen);
     QCOMPARE(fileBytes(other), otherBytes);
     QCOMPARE(editor->cl_oProjeKunyesi.cl_vDosyaYolu, f.projectPath(QStringLiteral("Pump")));
@@ -1687,6 +1690,24 @@ void TestMainWindow::handedOverPaths()
     QCOMPARE(f.window->cl_fTabs()->currentIndex(), 1);
     mailbox->cl_fTimerOK(); // taken once
     QCOMPARE(f.window->cl_fTabItems().size(), 1);
+
+    // Handed over while the user is in a chooser: the tab comes once the
+    // chooser has closed, not under it.
+    f.window->on_anatabFrame_tabCloseRequested(1);
+    flushDeletes();
+    QFileDialog chooser(f.window.get(), QStringLiteral("Aç"));
+    chooser.setOption(QFileDialog::DontUseNativeDialog);
+    chooser.setModal(true);
+    chooser.show();
+    QTRY_COMPARE(QApplication::activeModalWidget(), &chooser);
+    QCOMPARE(SingleInstanceSegment().handOver(f.projectPath(QStringLiteral("Pump"))),
+             SingleInstanceSegment::HandOverResult::Delivered);
+    mailbox->cl_fTimerOK();
+    QTest::qWait(2 * _cl_whenNoModal::cl_cLookAgainMs);
+    QCOMPARE(f.window->cl_fTabItems().size(), 0);
+    QCOMPARE(QApplication::activeModalWidget(), &chooser);
+    QTest::keyClick(&chooser, Qt::Key_Escape);
+    QTRY_COMPARE(f.tabTexts(), QStringList({"Projeler", "Pump"}));
 }
 
 void TestMainWindow::startupFileOpensAfterStart()

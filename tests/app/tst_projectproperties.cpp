@@ -10,6 +10,7 @@
 #include "core/refusedmark.h"
 #include "tests/app/mainwindowfixture.h"
 #include "tests/app/projectopeninghelpers.h"
+#include "tests/app/projecttabsteps.h"
 #include "tests/support/testenvironment.h"
 
 #include <QCheckBox>
@@ -24,12 +25,6 @@ using namespace lumera;
 using namespace lumera::test;
 
 namespace {
-
-void finishSide(_cl_frmTaban *menu)
-{
-    finishAnimation(menu->cl_fAnimation());
-    flushDeletes();
-}
 
 // Replaces a field's text by typing, as a user does.
 void type(QLineEdit *field, const QString &text)
@@ -401,7 +396,7 @@ void TestProjectProperties::aTypedPathIsTakenInTheProjectsFolder_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("taken");   // below the project's folder; empty: refused
-    QTest::addColumn<QString>("refusal"); // %1: the project's folder
+    QTest::addColumn<QString>("refusal"); // %1: the project's folder, %2: the folder it is in
     QTest::newRow("a name") << "Yeni"
                             << "Yeni.zpr"
                             << "";
@@ -420,7 +415,7 @@ void TestProjectProperties::aTypedPathIsTakenInTheProjectsFolder_data()
     QTest::newRow("another tab's project")
         << "../Fan/Fan"
         << ""
-        << "Fan.zpr başka bir sekmede açık; proje onun yerine kaydedilemez.";
+        << "%2/Fan/Fan.zpr başka bir sekmede açık; proje onun yerine kaydedilemez.";
 }
 
 // "Dosya yolu" names the file the next save writes. A name or a relative
@@ -451,7 +446,10 @@ void TestProjectProperties::aTypedPathIsTakenInTheProjectsFolder()
     click(d->findChild<QPushButton *>(QStringLiteral("buton_tamam")));
     _cl_editor *editor = o.tab->cl_fEditor();
     if (taken.isEmpty()) {
-        const QString reason = refusal.arg(folder);
+        const QString reason =
+            QString(refusal)
+                .replace(QStringLiteral("%1"), QDir::toNativeSeparators(folder))
+                .replace(QStringLiteral("%2"), QDir::toNativeSeparators(QFileInfo(folder).absolutePath()));
         QCOMPARE(_cl_refusedMark::cl_fReason(path), reason);
         QCOMPARE(path->text(), typed);
         QCOMPARE(editor->cl_oProjeKunyesi.cl_vDosyaYolu, own);

@@ -18,6 +18,7 @@
 #include "core/commanddef.h"
 #include "core/objeproperties.h"
 #include "core/operandmanager.h"
+#include "core/operandvalue.h"
 #include "core/picturecache.h"
 #include "core/refusalnote.h"
 #include "core/refusedmark.h"
@@ -73,6 +74,7 @@
 #include "tables/workbook/workbook.h"
 #include "tests/app/mainwindowfixture.h"
 #include "tests/app/projectopeninghelpers.h"
+#include "tests/app/projecttabsteps.h"
 #include "tests/support/boundedchild.h"
 #include "tests/support/editorpages.h"
 #include "tests/support/fullfilesystem.h"
@@ -134,61 +136,6 @@ QStringList tabTexts(QTabWidget *tabs)
     for (int i = 0; i < tabs->count(); ++i)
         texts << tabs->tabText(i);
     return texts;
-}
-
-void finishSide(_cl_frmTaban *menu)
-{
-    finishAnimation(menu->cl_fAnimation());
-    flushDeletes();
-}
-
-// What the user does in a new project: the configuration window opened by
-// itself, the CPU of that model placed in it, the window closed with the
-// "Konfigürasyon" button.
-void placeCpu(_cl_LadderProjeTabItem *tab, const QString &model)
-{
-    cpusiniflari::kaydet();
-    _cl_frmTaban *menu = tab->cl_fSideMenu();
-    tab->cl_fKonfigTimer()->stop();
-    tab->cl_fTimerKonfigAc(); // what the timer runs
-    finishSide(menu);
-    QVERIFY(tab->cl_fKonfigForm()->isVisible());
-    QVERIFY(tab->cl_fEditor()->cl_oKonfig->cl_fModulEkle(model, 25) >= 0);
-    click(tab->cl_oKonfigButton->cl_oButon);
-    finishSide(menu);
-    QVERIFY(menu->cl_fIsClosed());
-}
-
-// The new project with the CPU placed as above, or null once placing it
-// failed (the failure is already reported).
-_cl_LadderProjeTabItem *withCpu(_cl_LadderProjeTabItem *tab, const QString &model)
-{
-    placeCpu(tab, model);
-    return QTest::currentTestFailed() ? nullptr : tab;
-}
-
-// "Mesaj tanımları" slid out and "Mesaj ekle" clicked: the new message
-// page, or null when the window or the page did not come.
-_cl_mesaj_page *addMessageInItsWindow(_cl_LadderProjeTabItem *tab)
-{
-    click(tab->cl_oMessageButton->cl_oButon);
-    finishSide(tab->cl_fSideMenu());
-    _cl_mesaj_ana_widget *panel = tab->cl_fEditor()->cl_fMesajWidget();
-    if (!panel->isVisible())
-        return nullptr;
-    click(panel->findChild<QPushButton *>(QStringLiteral("pushButton")));
-    return panel->cl_vPages.size() == 1 ? panel->cl_vPages.first() : nullptr;
-}
-
-// A new project with the CPU placed, its window active so that the keys go
-// where the user clicks; null once that failed (the failure is reported).
-_cl_LadderProjeTabItem *activeProjectWith(MainWindowFixture &f, const QString &name, const QString &model)
-{
-    _cl_LadderProjeTabItem *tab = withCpu(f.newQuietProject(name), model);
-    if (!tab)
-        return nullptr;
-    f.window->activateWindow();
-    return QTest::qWaitForWindowActive(f.window.get()) ? tab : nullptr;
 }
 
 // "Konfigürasyon" in the project's side menu, its window's sliding played
@@ -348,6 +295,8 @@ private slots:
     void aPlacedObjectsSettingsReadWhole();
     void messageWindowHoldsTheMessagePages();
     void aMessageFindingOpensItsPage();
+    void aCellFindingOpensItsPageAtTheCell_data();
+    void aCellFindingOpensItsPageAtTheCell();
     void messageChannelsFollowTheCpu_data();
     void messageChannelsFollowTheCpu();
     void aSaveTellsTheMessageFieldItDidNotTake_data();
@@ -629,6 +578,177 @@ void TestProjectTab::aMessageFindingOpensItsPage()
     QVERIFY(refused->isVisible());
 }
 
+void TestProjectTab::aCellFindingOpensItsPageAtTheCell_data()
+{
+    // What the project holds that its cell would refuse, and the finding.
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("finding");
+    const QString logged = QStringLiteral("burası yalnızca Bit, Word, Double word, Integer, Real tipinde bir "
+                                          "operand alır.");
+    QTest::newRow("a data-log entry of another type")
+        << "log operand"
+        << "Log ayarları, \"2\" satırı, \"Operand\" sütunu: Kod Byte tipinde; " + logged;
+    QTest::newRow("a data-log label")
+        << "log label"
+        << "Log ayarları, \"2\" satırı, \"Etiket\" sütunu: " + _cl_logtab::cl_fLabelRefusal("A;B") +
+               " \"A;B\"";
+    QTest::newRow("a data-log period") << "log period"
+                                       << "Log ayarları, \"Periyot\": " + _cl_logtab::cl_fPeriodRefusal("0");
+    QTest::newRow("a PID process value of another type")
+        << "pid"
+        << "Kazan, \"Proses değeri\" satırı, \"Operand\" sütunu: CPU_IP1 Bit tipinde; burası yalnızca "
+           "Integer tipinde bir operand alır.";
+    QTest::newRow("a group member without its operand")
+        << "group"
+        << "Küme \"Kume1\": 1 numaralı elemanın operandı yok!";
+    QTest::newRow("an operand's power-on value")
+        << "power-on"
+        << "Operandlar, \"Oran\" satırı, \"Açılış değeri\" sütunu: " +
+               _cl_operandValue::cl_fPowerOnOutOfRangeMessage() + " \"1e39\"";
+}
+
+// A cell a stored project brings that its page would refuse if it were
+// typed now: the build names its page, row and column (a data-log row as
+// the page numbers it, from 1), and a click on the finding slides that
+// page's window out with the cell current, the keyboard in its table (or
+// the field of the form), however the side menu stood.
+void TestProjectTab::aCellFindingOpensItsPageAtTheCell()
+{
+    QFETCH(QString, place);
+    QFETCH(QString, finding);
+    MainWindowFixture f;
+    _cl_LadderProjeTabItem *tab =
+        withCpu(f.newQuietProject(QStringLiteral("Hat")), QStringLiteral("RZV-496R"));
+    if (!tab)
+        return;
+    _cl_editor *editor = tab->cl_fEditor();
+    _cl_operandManager *operands = editor->cl_vOperandManager;
+    const auto declare = [operands](const QString &name, const QString &type, const QString &powerOn) {
+        _cl_operandDataDeger *operand = operands->cl_fGetOrCreateOperand(name);
+        operand->cl_vDataType = type;
+        operand->cl_vPowerOnValue = powerOn;
+    };
+    declare(QStringLiteral("Sicaklik"), QStringLiteral("Integer"), QStringLiteral("0"));
+    declare(QStringLiteral("Kod"), QStringLiteral("Byte"), QStringLiteral("0"));
+    _botonformitem *button = nullptr;
+    QTableView *view = nullptr;
+    QWidget *field = nullptr;
+    int row = -1;
+    int column = -1;
+    if (place.startsWith(QLatin1String("log"))) {
+        // The page's block as the project file carries it: the second entry
+        // is the one the build names.
+        QByteArray block;
+        {
+            QDataStream out(&block, QIODevice::WriteOnly);
+            out << _cl_logtab::cl_vBlockVersion << QStringLiteral("KAYIT") << QStringLiteral("Zamana göre")
+                << QStringLiteral("10")
+                << (place == QLatin1String("log period") ? QStringLiteral("0") : QStringLiteral("100"))
+                << qint16(2) << QStringLiteral("ISI") << QStringLiteral("Sicaklik")
+                << (place == QLatin1String("log label") ? QStringLiteral("A;B") : QStringLiteral("KOD"))
+                << (place == QLatin1String("log operand") ? QStringLiteral("Kod")
+                                                          : QStringLiteral("Sicaklik"));
+        }
+        QDataStream in(block);
+        QVERIFY(editor->cl_fLogTab()->cl_fLoad(in));
+        button = tab->cl_oLogButton;
+        view = editor->cl_fLogTab()->cl_oGrid->cl_oView;
+        if (place == QLatin1String("log period")) {
+            field = editor->cl_fLogTab()->findChild<QWidget *>(QStringLiteral("spinBox"));
+        } else {
+            row = 1;
+            column = place == QLatin1String("log label") ? 1 : 2;
+        }
+    } else if (place == QLatin1String("pid")) {
+        _cl_operandDataDeger *input = operands->cl_fFindOperand(QStringLiteral("CPU_IP1"));
+        QVERIFY(input);
+        QByteArray section;
+        {
+            _cl_pid_main_widget made(operands);
+            _cl_wPIDTab *made0 = made.cl_fAddPIDTab(true);
+            QDataStream out(&section, QIODevice::WriteOnly);
+            out << _cl_pid_main_widget::cl_vSectionVersion << qint16(1) << QStringLiteral("Kazan")
+                << qint16(made0->cl_oRowOperand.size());
+            for (auto it = made0->cl_oRowOperand.cbegin(); it != made0->cl_oRowOperand.cend(); ++it)
+                out << qint16(it.key()) << (it.key() == 1 ? input->cl_vName : QString(it.value()->cl_vName));
+            out << qint16(0);
+        }
+        QDataStream in(section);
+        QVERIFY(editor->cl_fPidPanel()->cl_fLoad(in));
+        button = tab->cl_oPidButton;
+        view = editor->cl_fPidPanel()->cl_fTab(0)->cl_oTable->cl_oView;
+        row = _cl_wPIDTab::cl_eProcess;
+        column = _cl_wPIDTab::cl_eColOperand;
+    } else if (place == QLatin1String("group")) {
+        // A second group, whose second member's operand is gone.
+        _cl_kume_widget *groups = editor->cl_fKumeWidget();
+        groups->cl_fAddGroup();
+        _cl_kume_page *group = groups->cl_fAddGroup();
+        QCOMPARE(group->cl_fGroupName(), QStringLiteral("Kume1"));
+        group->cl_vMembers = QStringList{QStringLiteral("Sicaklik"), QStringLiteral("Yok")};
+        groups->cl_vPages.first()->cl_vMembers =
+            QStringList{QStringLiteral("Sicaklik"), QStringLiteral("Sicaklik")};
+        button = tab->cl_oGroupButton;
+        view = group->cl_oGrid->cl_oView;
+        row = 1;
+        column = 1;
+    } else {
+        declare(QStringLiteral("Oran"), QStringLiteral("Real"), QStringLiteral("1e39"));
+        operands->cl_fRefreshCompleter();
+        button = tab->cl_oOperandButton;
+        view = editor->cl_fOperandTablePage()->cl_oGrid->cl_oView;
+        column = _cl_OprTabloWidget::cl_ePlacePowerOn;
+    }
+    QVERIFY(!editor->cl_fCodeGenerator()->cl_fValidateProgram());
+
+    // Another window is out: the finding's window takes its place.
+    _cl_frmTaban *menu = tab->cl_fSideMenu();
+    click((place == QLatin1String("group") ? tab->cl_oLogButton : tab->cl_oGroupButton)->cl_oButon);
+    finishSide(menu);
+    QVERIFY(menu->cl_fIsOpen());
+    auto *list = tab->cl_fFindList()->findChild<QListWidget *>(QStringLiteral("listWidget"));
+    QVERIFY(list);
+    tab->cl_fRightTabs()->setCurrentWidget(tab->cl_fFindList());
+    const QList<QListWidgetItem *> lines = list->findItems(finding, Qt::MatchExactly);
+    QStringList shown;
+    for (int i = 0; i < list->count(); ++i)
+        shown << list->item(i)->text();
+    QVERIFY2(lines.size() == 1, qPrintable(shown.join('\n')));
+    list->scrollToItem(lines.first());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(lines.first()).center());
+    finishSide(menu);
+    finishSide(menu);
+    QTRY_COMPARE(menu->cl_fCurrentItem(), button);
+    QVERIFY(menu->cl_fIsOpen());
+    QTRY_VERIFY(view->isVisible());
+    // The keyboard is there (in the cell's editor, where one opens).
+    const auto keyboardIn = [](QWidget *widget) {
+        QWidget *focus = widget->window()->focusWidget();
+        return focus && (focus == widget || widget->isAncestorOf(focus));
+    };
+    if (field) {
+        QTRY_VERIFY2(keyboardIn(field),
+                     qPrintable(field->window()->focusWidget() ? field->window()->focusWidget()->objectName()
+                                                               : QStringLiteral("none")));
+        return;
+    }
+    QTRY_COMPARE(view->currentIndex().column(), column);
+    // The operand table's row is the operand's, wherever the table sorts it.
+    if (place == QLatin1String("power-on"))
+        row = view->currentIndex().row();
+    else
+        QCOMPARE(view->currentIndex().row(), row);
+    QVERIFY2(keyboardIn(view),
+             qPrintable(view->window()->focusWidget()
+                            ? QString::fromLatin1(view->window()->focusWidget()->metaObject()->className())
+                            : QStringLiteral("none")));
+    if (place.startsWith(QLatin1String("log")))
+        // The row as the page numbers it, the number the finding names.
+        QCOMPARE(view->model()->index(row, 0).data().toString(), QStringLiteral("2"));
+    if (place == QLatin1String("power-on"))
+        QCOMPARE(view->model()->index(row, 1).data().toString(), QStringLiteral("Oran"));
+}
+
 void TestProjectTab::messageChannelsFollowTheCpu_data()
 {
     QTest::addColumn<QString>("cpu");
@@ -679,24 +799,18 @@ void TestProjectTab::aSaveTellsTheMessageFieldItDidNotTake()
     const QString path = f.projectPath(QStringLiteral("Pompa"));
     _cl_mesaj_page *page = addMessageInItsWindow(tab);
     QVERIFY(page);
-    const auto typeAndLeave = [page](const char *field, const QString &text) {
-        auto *line = page->findChild<QLineEdit *>(QLatin1String(field));
-        QVERIFY(line && line->isVisible());
-        QTest::mouseClick(line, Qt::LeftButton);
-        QTRY_VERIFY(line->hasFocus());
-        QTest::keyClicks(line, text);
-        QTest::keyClick(line, Qt::Key_Tab);
-        QTRY_VERIFY(!line->hasFocus());
+    const auto typeAndLeaveField = [page](const char *field, const QString &text) {
+        typeAndLeave(page->findChild<QLineEdit *>(QLatin1String(field)), text);
     };
     const QString reason = QStringLiteral("Yanlış email formatı :abc");
-    typeAndLeave("line_alici1", QStringLiteral("abc"));
+    typeAndLeaveField("line_alici1", QStringLiteral("abc"));
     auto *first = page->findChild<QLineEdit *>(QStringLiteral("line_alici1"));
     QCOMPARE(first->text(), QStringLiteral("abc"));
     QCOMPARE(_cl_refusedMark::cl_fReason(first), reason);
     QTRY_COMPARE(_cl_refusalNote::cl_fShown(first), reason);
     QTRY_VERIFY(bannerPlainText(f.window.get()).contains(reason));
-    typeAndLeave("line_alici3", QStringLiteral("ops@example.com"));
-    typeAndLeave("line_konu", QStringLiteral("Pump alarm"));
+    typeAndLeaveField("line_alici3", QStringLiteral("ops@example.com"));
+    typeAndLeaveField("line_konu", QStringLiteral("Pump alarm"));
     QCOMPARE(first->text(), QStringLiteral("abc"));
     QVERIFY(_cl_refusedMark::cl_fIsMarked(first));
 
@@ -1279,10 +1393,11 @@ void TestProjectTab::aPanelPictureThatCannotBeReadStopsThePackage()
     auto *list = tab->cl_fFindList()->findChild<QListWidget *>(QStringLiteral("listWidget"));
     QVERIFY(list->isVisible());
     const QStringList rows = findListRows(tab);
-    QVERIFY2(rows.contains(QStringLiteral("Imaj objesinin resmi okunamadı: %1 (çok büyük: %2, bu tür bir dosya en "
-                                          "çok %3 olur)")
-                               .arg(file, BoundedFile::cl_fSizeText(large),
-                                    BoundedFile::cl_fSizeText(BoundedFile::cl_fBound(BoundedFile::Kind::Picture)))),
+    QVERIFY2(rows.contains(
+                 QStringLiteral("İmaj objesinin resmi okunamadı: %1 (çok büyük: %2, bu tür bir dosya en "
+                                "çok %3 olur)")
+                     .arg(file, BoundedFile::cl_fSizeText(large),
+                          BoundedFile::cl_fSizeText(BoundedFile::cl_fBound(BoundedFile::Kind::Picture)))),
              qPrintable(rows.join(QLatin1Char('\n'))));
     QTRY_VERIFY(!f.window->cl_fWarningLabel()->text().contains(QStringLiteral("kaydedildi")));
     QVERIFY(!QFileInfo::exists(package));
@@ -1392,7 +1507,7 @@ void TestProjectTab::aPanelBitmapThatCannotBeWrittenIsNamed()
     const QString bitmap = QDir::toNativeSeparators(folder + QStringLiteral("/h32_32.bmp"));
     QVERIFY2(
         findListLines(tab).contains(
-            QStringLiteral("Imaj objesinin bitmap dosyası kaydedilemedi: %1 (Disk salt okunur)").arg(bitmap)),
+            QStringLiteral("İmaj objesinin bitmap dosyası kaydedilemedi: %1 (Disk salt okunur)").arg(bitmap)),
         qPrintable(findListLines(tab).join(QLatin1Char('\n'))));
     QVERIFY(!QFileInfo::exists(package));
 }
@@ -1458,7 +1573,7 @@ void TestProjectTab::aPanelPictureIsMeasuredAndDrawnFromItsOwnBytes()
     QCOMPARE(seen.mid(0, 3), QStringList({QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0")}));
     QVERIFY2(seen.value(3)
                  .split(QLatin1Char('\n'))
-                 .contains(QStringLiteral("Imaj objesinin resmi okunamadı: %1 (%2)").arg(file, reason)),
+                 .contains(QStringLiteral("İmaj objesinin resmi okunamadı: %1 (%2)").arg(file, reason)),
              qPrintable(seen.value(3)));
     QVERIFY(!listener.waitForNewConnection(0));
 }
@@ -2291,7 +2406,7 @@ void TestProjectTab::theLogPageKeepsItsOperandsThroughTheBuild()
     for (int i = 0; i < findList->listWidget->count(); ++i)
         lines << findList->listWidget->item(i)->text();
     const QString lost =
-        QStringLiteral("Log liste 1 (MOT): \"Motor\" operandı bulunamadı, bu değer kaydedilmeyecek!");
+        QStringLiteral("Log liste 2 (MOT): \"Motor\" operandı bulunamadı, bu değer kaydedilmeyecek!");
     if (deleted) {
         QVERIFY2(lines.contains(lost), qPrintable(lines.join('\n')));
         QCOMPARE(right->currentWidget(), tab->cl_fFindList());
@@ -3700,8 +3815,8 @@ void TestProjectTab::theFavouritesStayThroughARefusal()
 
 // The user has put the favourites palette at the bottom of the page, where
 // a banner comes to rest. A favourite clicked where the counter's box takes
-// the room is refused: the banner comes and the palette steps out of its
-// way. The operand pop-up of the counter's preset opens, and a power-on value
+// the room is refused: the banner comes and rests beside the palette, which
+// stays where it is. The operand pop-up of the counter's preset opens, and a power-on value
 // typed there is refused, with its reason under the field and in the banner:
 // the palette lies over none of them, and the right-hand panel stays with
 // the commands the user works from (a refusal lists nothing to find). Once
@@ -3759,6 +3874,7 @@ void TestProjectTab::theFavouritesKeepClearOfTheBannerThePopupAndItsReason()
     f.finishBanner();
     QVERIFY(palette->isVisible());
     QVERIFY2(!palette->frameGeometry().intersects(onScreen(banner)), "the palette lies over the banner");
+    QCOMPARE(palette->pos(), home);
     QCOMPARE(right->currentWidget(), commands);
 
     // The counter's preset: its operand pop-up, by a double click on its box.

@@ -92,8 +92,7 @@ QPointF handleMiddle(SceneWidget *designer, const Element *element, int outlineP
         if (handle->outlinePoint() != outlinePoint)
             continue;
         const QPoint origin = designer->view->mapFromScene(handle->scenePos());
-        const QSizeF size = handle->boundingRect().size();
-        return designer->view->mapToScene(origin + QPoint(int(size.width() / 2), int(size.height() / 2)));
+        return designer->view->mapToScene(origin + handle->boundingRect().center().toPoint());
     }
     return QPointF();
 }
@@ -357,14 +356,13 @@ private slots:
         QCOMPARE(designer->currentScene()->countElements(), before + 2);
         click(toolButton(tools, QStringLiteral("Geri Al")));
         QCOMPARE(designer->currentScene()->countElements(), before + 1);
-        click(toolButton(tools, QStringLiteral("ileri Al")));
+        click(toolButton(tools, QStringLiteral("İleri Al")));
         QCOMPARE(designer->currentScene()->countElements(), before + 2);
         click(toolButton(tools, QStringLiteral("Geri Al")));
 
         // The property handle opens the element's page in the panel host.
         made->setSelected(true);
-        const ToolItem *propertyHandle = made->handles().at(2);
-        QPoint at = designer->view->mapFromScene(propertyHandle->scenePos()) + QPoint(6, 6);
+        QPoint at = designer->view->mapFromScene(handleMiddle(designer, made, 2));
         QTest::mouseClick(designer->view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
         QCOMPARE(made->dialogWidget()->parentWidget(), tab->cl_fScreenPropertyHost());
         QVERIFY(made->dialogWidget()->isVisible());
@@ -525,11 +523,11 @@ private slots:
         LUMERA_VERIFY_LAYOUT(tab->cl_fScreenContainer(), QStringLiteral("screen linked"));
     }
 
-    // One "ileri Al" gives back what one "Geri Al" took, through the
+    // One "İleri Al" gives back what one "Geri Al" took, through the
     // designer's own buttons, on the sample project with its two screens'
     // elements: a text placed ("Text"), perhaps moved with its move handle,
     // its outline made thicker in its property dialog ("Tamam", which is no
-    // step of its own), then "Geri Al" until it is greyed out and "ileri Al"
+    // step of its own), then "Geri Al" until it is greyed out and "İleri Al"
     // until it is greyed out. What the file held is no step: the buttons are
     // greyed out right after the load, and no "Geri Al" takes a loaded
     // element off either screen.
@@ -550,7 +548,7 @@ private slots:
         SceneWidget *designer = tab->cl_fScreenDesigner();
         _cl_frmtoppanel *tools = tab->cl_fScreenToolPanel();
         QToolButton *undo = toolButton(tools, QStringLiteral("Geri Al"));
-        QToolButton *redo = toolButton(tools, QStringLiteral("ileri Al"));
+        QToolButton *redo = toolButton(tools, QStringLiteral("İleri Al"));
         QVERIFY(undo && redo);
         Scene *page = designer->currentScene();
         QCOMPARE(designer->pages.size(), 2);
@@ -739,6 +737,78 @@ private slots:
         QApplication::processEvents();
         QCOMPARE(dialogs.asked, 3);
         QCOMPARE(value->border->width, 4.0f);
+        designer->services().setDialogs(nullptr);
+    }
+
+    void aSaveTakesWhatAnOpenPropertyDialogHolds_data()
+    {
+        QTest::addColumn<bool>("closing"); // the tab's close question's "Evet", else Ctrl+S
+        QTest::newRow("Ctrl+S") << false;
+        QTest::newRow("the close question") << true;
+    }
+
+    // "Ön Ek" of the value display typed in its open property dialog, never
+    // "Tamam": Ctrl+S from the field, or the tab's cross (which asks for
+    // it) and "Evet", applies it as "Tamam" would and the file holds it;
+    // nothing else is asked, and after Ctrl+S the dialog stays open.
+    void aSaveTakesWhatAnOpenPropertyDialogHolds()
+    {
+        QFETCH(bool, closing);
+        MainWindowFixture f(QSize(1280, 800));
+        _cl_LadderProjeTabItem *tab = f.openSampleProject();
+        QVERIFY(tab);
+        const QString path = f.projects.path() + QStringLiteral("/PanelOrnegi.zpr");
+        QVERIFY(tab->cl_fEditor()->cl_fProjeKaydetDosya(path));
+        QVERIFY(!tab->cl_fEditor()->cl_fHasUnsavedChanges());
+        f.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        AnsweringDialogs dialogs;
+        SceneWidget *designer = openAnsweringDesigner(tab, dialogs);
+        ValueDisplay *value = nullptr;
+        for (Element *element : designer->currentScene()->elementsBottomUp())
+            if (element->kind == Element::ValueDisplayKind)
+                value = static_cast<ValueDisplay *>(element);
+        QVERIFY(value);
+        designer->currentScene()->clearSelection();
+        clickScene(designer, value->mapToScene(value->innerRect().center()));
+        clickScene(designer, handleMiddle(designer, value, 2));
+        QWidget *dialog = value->dialogWidget();
+        QVERIFY(dialog->isVisible());
+        QTabBar *bar = value->tabs()->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(2).center());
+        auto *prefix = dialog->findChild<QLineEdit *>(QStringLiteral("prefixLine"));
+        qobject_cast<QScrollArea *>(value->tabs()->currentWidget())->ensureWidgetVisible(prefix);
+        QTest::mouseClick(prefix, Qt::LeftButton);
+        QTRY_VERIFY(prefix->hasFocus());
+        prefix->selectAll();
+        QTest::keyClicks(prefix, QStringLiteral("Sicaklik="));
+        QVERIFY(value->hasPendingEdits());
+        if (closing) {
+            QTabWidget *tabs = f.window->cl_fTabs();
+            f.finishBanner();
+            QWidget *cross = tabs->tabBar()->tabButton(tabs->indexOf(tab), QTabBar::RightSide);
+            QTest::mouseClick(cross, Qt::LeftButton, Qt::NoModifier, cross->rect().center());
+            QVERIFY(f.window->cl_fQuestionBanner()->isVisible());
+            QVERIFY(f.window->cl_fQuestionLabel()->text().contains(QStringLiteral("Proje kaydedilsin mi?")));
+            // Asked for what the dialog held: taken, as the save will write it.
+            QCOMPARE(value->numberProperty->prefix, QStringLiteral("Sicaklik="));
+            const QByteArray section = sectionOf(designer);
+            f.finishBanner();
+            click(f.window->cl_fQuestionButton(1));
+            f.finishBanner();
+            flushDeletes();
+            QVERIFY(f.window->cl_fTabItems().isEmpty());
+            QVERIFY(fileBytes(path).contains(section));
+            QCOMPARE(dialogs.asked, 0);
+            return;
+        }
+        QTest::keyClick(prefix, Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(f.window->cl_fWarningLabel()->text().contains(QStringLiteral("Kaydedildi")));
+        QCOMPARE(value->numberProperty->prefix, QStringLiteral("Sicaklik="));
+        QVERIFY(!value->hasPendingEdits());
+        QVERIFY(dialog->isVisible());
+        QVERIFY(fileBytes(path).contains(sectionOf(designer)));
+        QCOMPARE(dialogs.asked, 0);
         designer->services().setDialogs(nullptr);
     }
 

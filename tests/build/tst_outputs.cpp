@@ -459,7 +459,9 @@ private slots:
         p.cl_vChosenDisk = 0;
         const QString current = QDir::currentPath();
         p.cl_vPipeline.cl_fUSBDriveYap();
-        QVERIFY2(p.warned(QStringLiteral("Dosyalar başarıyla kopyalandı"), 0),
+        QVERIFY2(p.warned(QStringLiteral("Dosyalar başarıyla kopyalandı: ") +
+                                     QDir::toNativeSeparators(root + QStringLiteral("/update")),
+                                 0),
                  qPrintable(p.warningTexts().join('\n')));
         QCOMPARE(p.cl_vWindowsClosed, 1);
         QCOMPARE(QDir::currentPath(), current);
@@ -599,7 +601,8 @@ private slots:
         // The pipeline starts with its short wait that paints the build state.
         QCOMPARE(p.cl_vWaits.contains(1), built);
         QCOMPARE(p.cl_vWindowsClosed, windowClosed ? 1 : 0);
-        QVERIFY(!p.warned(QStringLiteral("Dosyalar başarıyla kopyalandı")));
+        for (const QString &text : p.warningTexts())
+            QVERIFY(!text.startsWith(QStringLiteral("Dosyalar başarıyla kopyalandı")));
         // Nothing refused touches what the stick held: the new update folder
         // takes the old one's place only whole, and a file in its way stays.
         QCOMPARE(readAll(root + (fault == "stuck" ? "/update" : "/update/keep.txt")),

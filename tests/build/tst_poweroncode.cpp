@@ -468,7 +468,7 @@ void TestPowerOnCode::dataLoggingRefusals_data()
         << "Byte"
         << "A"
         << "DRV_IOCTL(DRIVER_LOG, IOCTL_LOG_INIT, params);        "
-        << "Log ayarları, \"0\" satırı, \"Operand\" sütunu: x Byte "
+        << "Log ayarları, \"1\" satırı, \"Operand\" sütunu: x Byte "
            "tipinde; burası yalnızca Bit, Word, Double word, Integer, "
            "Real tipinde bir operand alır."
         << "IOCTL_LOG_ADDITEM";

@@ -383,6 +383,11 @@ void TestPreBuildPass::constantsMustBeCConstants_data()
     QTest::newRow("exponent with a point and a capital E") << "1.5E-3" << true << "";
     QTest::newRow("negative with a negative exponent") << "-2e-5" << true << "";
     QTest::newRow("the largest Real") << "3.4028234e38" << true << "";
+    // As the program shows the largest float: above FLT_MAX, nearer to it
+    // than to any number beyond.
+    QTest::newRow("the largest Real as shown") << "3.4028235e38" << true << "";
+    QTest::newRow("the smallest Real as shown") << "1.4013e-45" << true << "";
+    QTest::newRow("beyond the largest Real by more than half a step") << "3.4028236e38" << true << outsideReal;
     QTest::newRow("exponent where no Real is taken") << "1e5" << false << realOnly;
     QTest::newRow("beyond the Real range") << "1e39" << true << outsideReal;
     QTest::newRow("beyond the Real range, negative") << "-1e39" << true << outsideReal;

@@ -3,6 +3,7 @@
 // markers of the module classes, firmware, the object checks and where they
 // stop), the form of the findings, and what generating the text found.
 #include "build/buildsources.h"
+#include "core/errorlist.h"
 #include "core/globalenv.h"
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
@@ -300,11 +301,12 @@ void TestValidation::rules_data()
     QTest::newRow("log entries")
         << "vars=S:Integer,B:Byte;log=KAYIT,=S,S=,M=Missing,B=B,OK=S"
         << "72()"
-        << QStringList{"Log ayarları, \"3\" satırı, \"Operand\" sütunu: B Byte tipinde; "
+        // The rows as the page numbers them, from 1.
+        << QStringList{"Log ayarları, \"4\" satırı, \"Operand\" sütunu: B Byte tipinde; "
                        "burası yalnızca Bit, Word, Double word, Integer, Real "
                        "tipinde bir operand alır.",
-                       "Log liste 0. tag başlık girilmemiş!", "Log liste 1. tag operand girilmemiş!",
-                       "Log liste 2. tag operand bulunamadı!"}
+                       "Log liste 1. tag başlık girilmemiş!", "Log liste 2. tag operand girilmemiş!",
+                       "Log liste 3. tag operand bulunamadı!"}
         << false;
     QTest::newRow("log complete") << "vars=S:Integer;log=KAYIT,S=S"
                                   << "72()" << QStringList() << true;
@@ -312,7 +314,7 @@ void TestValidation::rules_data()
     // whose operand is gone is named, and the build goes on without it.
     QTest::newRow("log entry lost, set-up generated")
         << "logging;vars=S:Integer;log=KAYIT,SEV=S,MOT=Motor"
-        << "" << QStringList{"Log liste 1 (MOT): \"Motor\" operandı bulunamadı, bu değer kaydedilmeyecek!"}
+        << "" << QStringList{"Log liste 2 (MOT): \"Motor\" operandı bulunamadı, bu değer kaydedilmeyecek!"}
         << true;
     QTest::newRow("log entry lost, CPU that does not record") << "vars=S:Integer;log=KAYIT,MOT=Motor"
                                                               << "" << QStringList() << true;
@@ -517,7 +519,9 @@ void TestValidation::whatGeneratingFoundBlocks()
     p.cl_vOperands->cl_fAddUniqueName(QStringLiteral("CPUModulvar"));
     QVERIFY(!p.cl_vGen.cl_fValidateProgram());
     QCOMPARE(p.findingTexts(), QStringList({"Operand adı C'de kullanılamaz: iki kelime"}));
-    QCOMPARE(p.cl_vFindings.first().kind, -1);
+    // Entered again where it leads: the operand's name in the operand table.
+    QCOMPARE(p.cl_vFindings.first().kind, int(_cl_errorList::KindOperandCell));
+    QCOMPARE(p.cl_vOperands->cl_vSlots[p.cl_vFindings.first().item]->cl_vName, QStringLiteral("iki kelime"));
 }
 
 // What a stored project or an import brings is held to the rules its cells
@@ -528,7 +532,8 @@ void TestValidation::storedCellsAreHeldToTheirRules_data()
     QTest::addColumn<QString>("kind");    // what the project holds
     QTest::addColumn<QString>("value");   // the stored text
     QTest::addColumn<QString>("finding"); // empty: none
-    const QString label = QStringLiteral("Log ayarları, \"1\" satırı, \"Etiket\" sütunu: %1 \"%2\"");
+    // The second row, as the page numbers it (from 1).
+    const QString label = QStringLiteral("Log ayarları, \"2\" satırı, \"Etiket\" sütunu: %1 \"%2\"");
     for (const char *refused : {"SICAK;NEM", "SICAK\"NEM", "SICAK\nNEM", "SICAK\u2028NEM"})
         QTest::addRow("a log label %s", refused)
             << "label" << QString::fromUtf8(refused)
@@ -543,7 +548,7 @@ void TestValidation::storedCellsAreHeldToTheirRules_data()
                                                                << "A;B" << QString();
     // The controller has a record format for bits, words, double words,
     // integers and reals: an entry bound to another type is named in its row.
-    const QString logged = QStringLiteral("Log ayarları, \"1\" satırı, \"Operand\" sütunu: Kod %1 tipinde; "
+    const QString logged = QStringLiteral("Log ayarları, \"2\" satırı, \"Operand\" sütunu: Kod %1 tipinde; "
                                           "burası yalnızca Bit, Word, Double word, Integer, Real tipinde bir "
                                           "operand alır.");
     QTest::newRow("a logged Byte") << "logged operand"

@@ -1,6 +1,8 @@
 // The variable block: its lines, the byte offsets it writes into the
 // operands, its padding, the block length line and the retentive names.
+#include "core/errorlist.h"
 #include "core/operanddatadeger.h"
+#include "core/operandmanager.h"
 #include "tests/build/buildfixture.h"
 #include "tests/support/testenvironment.h"
 
@@ -238,7 +240,10 @@ void TestVariableBlock::namesThatAreNoCNames()
     for (const QString &line : p().cl_vGen.cl_vPlcVarLines)
         QVERIFY2(!line.contains(" " + name + ";") && !line.contains(" " + name + "["), qPrintable(line));
     QCOMPARE(p().findingTexts(), QStringList({"Operand adı C'de kullanılamaz: " + name}));
-    QCOMPARE(p().cl_vFindings.first().kind, -1);
+    // It leads to the operand's name in the operand table.
+    QCOMPARE(p().cl_vFindings.first().kind, int(_cl_errorList::KindOperandCell));
+    QVERIFY(p().cl_vFindings.first().item >= 0);
+    QCOMPARE(p().cl_vOperands->cl_vSlots[p().cl_vFindings.first().item], bad);
     QVERIFY(p().cl_vGen.cl_fHasBuildErrors());
     QCOMPARE(bad->cl_vBlockOffset, 0);
     QVERIFY(good->cl_vBlockOffset > 0);

@@ -13,6 +13,9 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QRegularExpression>
+
+#include <cmath>
 
 using namespace lumera;
 using namespace lumera::test;
@@ -82,6 +85,57 @@ QPointF cellCentre(int column, int row)
     return QPointF(31.2 + 90 * column + 45, 50 + 110 * row + 55);
 }
 
+// The short names of a box's slots as the page shows them, measured on a
+// picture of the view ("PT", "ET", "C" at the left of each slot's box): found
+// in the first third of the box, with a pixel of the box's face round them
+// (never on an edge), and a name of letters or digits (not a sign such as
+// "=") as tall as the zoom makes a bold 9 pixel capital. One line per slot
+// that is not so.
+QStringList slotNameProblems(const QImage &shot, const QGraphicsView *view, const _cl_object *box,
+                             double zoom)
+{
+    QStringList problems;
+    const auto dark = [](QRgb pixel) { return qGray(pixel) < 110; };
+    const _cl_commandDef *def = box->cl_vCommandDef;
+    for (int slot = 0; slot < def->cl_vOperandDefs.size(); ++slot) {
+        const _cl_commandOperandDef &operand = def->cl_vOperandDefs.at(slot);
+        if (!operand.cl_vVisible || operand.cl_vShortCaption.isEmpty())
+            continue;
+        const QRect shown = view->mapFromScene(box->mapToScene(box->cl_fLabelBox(slot))).boundingRect();
+        const QString where =
+            QStringLiteral("%1, slot %2 \"%3\"").arg(def->cl_vName).arg(slot).arg(operand.cl_vShortCaption);
+        if (!shot.rect().contains(shown)) {
+            problems << where + QStringLiteral(": out of the view");
+            continue;
+        }
+        QRect ink;
+        for (int x = shown.left(); x < shown.left() + shown.width() / 3; ++x)
+            for (int y = shown.top(); y <= shown.bottom(); ++y)
+                if (dark(shot.pixel(x, y)))
+                    ink |= QRect(x, y, 1, 1);
+        if (ink.isEmpty()) {
+            problems << where + QStringLiteral(": no short name at the left of its box");
+            continue;
+        }
+        const QString measured = QStringLiteral("%1: ink %2,%3 %4×%5 in the box %6,%7 %8×%9")
+                                     .arg(where)
+                                     .arg(ink.x())
+                                     .arg(ink.y())
+                                     .arg(ink.width())
+                                     .arg(ink.height())
+                                     .arg(shown.x())
+                                     .arg(shown.y())
+                                     .arg(shown.width())
+                                     .arg(shown.height());
+        const bool lettered =
+            operand.cl_vShortCaption.contains(QRegularExpression(QStringLiteral("[A-Za-z0-9]")));
+        if (ink.left() <= shown.left() || ink.top() <= shown.top() || ink.bottom() >= shown.bottom() ||
+            (lettered && ink.height() < std::floor(6 * zoom)))
+            problems << measured;
+    }
+    return problems;
+}
+
 } // namespace
 
 class TestCommandPictures : public QObject
@@ -98,6 +152,9 @@ private slots:
     void userPlacesCommandsByTheirKeys();
     void pageObjectsOnTheirPages_data();
     void pageObjectsOnTheirPages();
+    void boxSlotNamesRead_data();
+    void boxSlotNamesRead();
+    void rungsOfBoxesAreDrawnWhole();
 };
 
 void TestCommandPictures::initTestCase()
@@ -323,6 +380,139 @@ void TestCommandPictures::pageObjectsOnTheirPages()
                          qPrintable(def->cl_vName + ": " + p->cl_vPropName));
     }
     QVERIFY(placed > 0);
+}
+
+// The short names of a box's slots ("PT", "ET", "C"), drawn by the page at
+// the left of each slot's box: found in the first third of the box as the
+// page shows it, with at least a pixel of the box's face round them (never
+// on an edge), and as tall as the zoom makes a 9 pixel bold letter. Every box
+// command at 1:1, and the timers and counters at every zoom the toolbar
+// gives.
+void TestCommandPictures::boxSlotNamesRead_data()
+{
+    QTest::addColumn<QString>("command"); // empty: every box command
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("every box, 1:1") << QString() << 1.0;
+    const char *boxes[] = {"TON", "TOF", "TP", "TONR", "BLINK", "CTU", "CTD", "CTUD"};
+    for (const double zoom : {1.2, 1.2 * 1.2, 0.83, 0.83 * 0.83})
+        for (const char *box : boxes)
+            QTest::newRow(qPrintable(QStringLiteral("%1 at %2").arg(QLatin1String(box)).arg(zoom)))
+                << QString::fromLatin1(box) << zoom;
+}
+
+void TestCommandPictures::boxSlotNamesRead()
+{
+    QFETCH(QString, command);
+    QFETCH(double, zoom);
+    cl_oGlobalEnv->cl_vLngIndex = 0;
+    Library shipped("tr");
+    QVERIFY(shipped.read);
+    _cl_basicLayerHost host(&shipped.library, &shipped.manager);
+    host.cl_vViewTransform = QTransform::fromScale(zoom, zoom);
+    _cl_layer page(&shipped.manager, &host, _cl_layer::cl_fDefaultSceneRect(_cl_layer::PageMain));
+    page.cl_vPageType = _cl_layer::PageMain;
+    page.cl_vCursor->hide();
+    PageView view(page, QSize(400, 360));
+    view.view()->setTransform(QTransform::fromScale(zoom, zoom));
+    int boxes = 0;
+    for (const _cl_commandDef *def : qAsConst(shipped.library.cl_vKomutMap)) {
+        if (def->cl_vPropertyTemplate || isSymbol(def) || (!command.isEmpty() && def->cl_vName != command))
+            continue;
+        _cl_object *box =
+            page.cl_fCreateObject(def->cl_vKomutIndex, QPointF(31.2 + 90, 50 + def->cl_vPictureYOffset));
+        QVERIFY2(box, qPrintable(def->cl_vName));
+        view.view()->centerOn(box);
+        QCoreApplication::processEvents();
+        const QStringList problems =
+            slotNameProblems(view.viewport()->grab().toImage(), view.view(), box, zoom);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+        page.cl_fRemoveObject(box->cl_vItemNo);
+        ++boxes;
+    }
+    QVERIFY(command.isEmpty() ? boxes > 40 : boxes == 1);
+}
+
+// Rungs as a user draws them: the seal-in (Start and Stop into the coil
+// Motor, Motor's own contact beside Start), a counter and an off-delay timer
+// each with a coil after it. The page takes them without a collision, and
+// every box shows its slots' short names and its operands.
+void TestCommandPictures::rungsOfBoxesAreDrawnWhole()
+{
+    cl_oGlobalEnv->cl_vLngIndex = 0;
+    Library shipped("tr");
+    QVERIFY(shipped.read);
+    _cl_basicLayerHost host(&shipped.library, &shipped.manager);
+    _cl_layer page(&shipped.manager, &host, _cl_layer::cl_fDefaultSceneRect(_cl_layer::PageMain));
+    page.cl_vPageType = _cl_layer::PageMain;
+    page.cl_vCursor->hide();
+    const auto operand = [&](const QString &name, const QString &type) {
+        _cl_operandDataDeger *made = shipped.manager.cl_fGetOrCreateOperand(name);
+        made->cl_vDataType = type;
+        return made;
+    };
+    // A command on a cell of the page, its operands in slot order (null: empty).
+    const auto place = [&](int index, int column, int row, const QList<_cl_operandDataDeger *> &operands) {
+        const _cl_commandDef *def = shipped.library.cl_vKomutMap.value(index);
+        _cl_object *object = page.cl_fCreateObject(
+            index, QPointF(31.2 + 90 * column, 50 + 110 * row + (def ? def->cl_vPictureYOffset : 0)));
+        for (int slot = 0; object && slot < operands.size(); ++slot)
+            if (operands.at(slot))
+                object->cl_fSetOperand(slot, operands.at(slot));
+        return object;
+    };
+    // The seal-in on rows 0 and 1.
+    _cl_object *start = place(0, 0, 0, {operand("Start", "Bit")});
+    _cl_object *stop = place(1, 1, 0, {operand("Stop", "Bit")});
+    _cl_object *motor = place(6, 2, 0, {operand("Motor", "Bit")});
+    _cl_object *hold = place(0, 0, 1, {operand("Motor", "Bit")});
+    // A counter and an off-delay timer, each into a coil.
+    _cl_object *count = place(0, 0, 2, {operand("In", "Bit")});
+    _cl_object *counter =
+        place(27, 1, 2, {operand("Q", "Bit"), nullptr, operand("CV", "Integer"), operand("R", "Bit")});
+    _cl_object *counted = place(6, 2, 2, {operand("Y", "Bit")});
+    _cl_object *release = place(0, 0, 4, {operand("In2", "Bit")});
+    _cl_object *timer = place(23, 1, 4, {operand("Q2", "Bit"), nullptr, nullptr, operand("E", "Integer")});
+    _cl_object *delayed = place(6, 2, 4, {operand("Y2", "Bit")});
+    for (const _cl_object *object :
+         {start, stop, motor, hold, count, counter, counted, release, timer, delayed})
+        QVERIFY(object);
+    for (_cl_object *first : {start, hold, count, release})
+        page.cl_fConnectToRail(first->cl_vItemNo, true);
+    page.cl_fConnectCommands(start->cl_vItemNo, stop->cl_vItemNo);
+    page.cl_fConnectCommands(hold->cl_vItemNo, stop->cl_vItemNo);
+    page.cl_fConnectCommands(stop->cl_vItemNo, motor->cl_vItemNo);
+    page.cl_fConnectCommands(count->cl_vItemNo, counter->cl_vItemNo);
+    page.cl_fConnectCommands(counter->cl_vItemNo, counted->cl_vItemNo);
+    page.cl_fConnectCommands(release->cl_vItemNo, timer->cl_vItemNo);
+    page.cl_fConnectCommands(timer->cl_vItemNo, delayed->cl_vItemNo);
+    QVERIFY(page.cl_fCheckPlacementWhole());
+    QVERIFY(page.cl_vPlacementOk);
+
+    PageView view(page, QSize(420, 640));
+    QCoreApplication::processEvents();
+    const QImage shot = view.viewport()->grab().toImage();
+    for (const _cl_object *box : {counter, timer}) {
+        const QStringList problems = slotNameProblems(shot, view.view(), box, 1.0);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+    // Each operand's name shows in its slot's box, right of the short name.
+    for (const _cl_object *box : {counter, timer}) {
+        const _cl_commandDef *def = box->cl_vCommandDef;
+        for (int slot = 0; slot < box->cl_fSlotCount(); ++slot) {
+            if (!def->cl_vOperandDefs.at(slot).cl_vVisible || !box->cl_vOperands.value(slot))
+                continue;
+            const QRect shown =
+                view.view()->mapFromScene(box->mapToScene(box->cl_fLabelBox(slot))).boundingRect();
+            int ink = 0;
+            for (int x = shown.left() + shown.width() / 3; x < shown.right(); ++x)
+                for (int y = shown.top() + 1; y < shown.bottom(); ++y)
+                    ink += qGray(shot.pixel(x, y)) < 110 ? 1 : 0;
+            QVERIFY2(ink > 10, qPrintable(QStringLiteral("%1, slot %2: %3 not shown")
+                                              .arg(def->cl_vName)
+                                              .arg(slot)
+                                              .arg(box->cl_vOperands.value(slot)->cl_vName)));
+        }
+    }
 }
 
 LUMERA_TEST_MAIN(TestCommandPictures)

@@ -55,6 +55,7 @@
 #include "ladder/editor/plconlinebuttons.h"
 #include "ladder/editor/plcrunframe.h"
 #include "ladder/editor/projeogesi.h"
+#include "ladder/editor/toolbuton.h"
 #include "ladder/editor/widgetcheckbox.h"
 #include "ladder/editor/widgetcombo.h"
 #include "ladder/editor/widgetlineedit.h"
@@ -80,12 +81,15 @@
 #include "platform/settingsstore.h"
 #include "tables/grid/lmd_grid.h"
 #include "tables/grid/lmd_tableview.h"
+#include "tables/grid/lmdcelldata.h"
+#include "tables/grid/lmdmodel.h"
 #include "tables/kumewidget.h"
 #include "tables/logtab.h"
 #include "tables/oprtablowidget.h"
 #include "tests/e2e/windowsteps.h"
 #include "tests/support/catalogue.h"
 #include "tests/support/editorpages.h"
+#include "tests/support/entrycontrast.h"
 #include "tests/support/focusmarkcheck.h"
 #include "tests/support/indicatorcontrast.h"
 #include "tests/support/languagecheck.h"
@@ -166,6 +170,8 @@ private slots:
     void screenDesigner();
     void webPage_data() { sizes(); }
     void webPage();
+    void panelScreen_data() { sizes(); }
+    void panelScreen();
     void startPageWindows_data() { sizes(); }
     void startPageWindows();
     void quickSearchAndOperandPopup_data() { sizes(); }
@@ -1131,7 +1137,8 @@ void TestLayout::screenDesigner()
         for (ToolItem *handle : element->handles()) {
             if (handle->kind != ToolItem::PropertyHandle)
                 continue;
-            const QPoint at = designer->view->mapFromScene(handle->scenePos()) + QPoint(6, 6);
+            const QPoint at =
+                designer->view->mapFromScene(handle->scenePos()) + handle->boundingRect().center().toPoint();
             QTest::mouseClick(designer->view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
         }
         QTRY_VERIFY(element->dialogWidget() && element->dialogWidget()->isVisible());
@@ -1152,6 +1159,60 @@ void TestLayout::webPage()
     if (QTest::currentTestFailed())
         return;
     check(QStringLiteral("web-page"));
+}
+
+// The panel screen of an RLQ-164R project, chosen in the project tree, with
+// a panel text placed on it and clicked: its properties in the grid beside
+// the page; then the text's font clicked in the grid, and each entry of the
+// list it opens ("Font1" to "Font3") read as the list draws it.
+void TestLayout::panelScreen()
+{
+    openProject(cl_vControllerProject);
+    if (QTest::currentTestFailed())
+        return;
+    _cl_layer *screen = nullptr;
+    for (_cl_layer *page : qAsConst(cl_oEditor->cl_oLayerList))
+        if (page->cl_vPageType == _cl_layer::PagePanelMain)
+            screen = page;
+    QVERIFY(screen);
+    choosePage(screen->cl_vName);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(cl_oEditor->cl_oAktifLayer, screen);
+    constexpr int panelText = 140;
+    _cl_object *text = screen->cl_fCreateObject(panelText, QPointF(130, 80));
+    QVERIFY(text && text->cl_vProperties);
+    QCoreApplication::processEvents();
+    const QPoint at = cl_oEditor->mapFromScene(text->sceneBoundingRect().center());
+    QTest::mouseClick(cl_oEditor->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTRY_VERIFY(text->isSelected());
+    _cl_lmdproperty *grid = cl_oEditor->cl_fPropertyGrid();
+    QTabWidget *tabs = cl_oTab->cl_fRightTabs();
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, Qt::NoModifier,
+                      tabs->tabBar()->tabRect(tabs->indexOf(grid)).center());
+    QTRY_VERIFY(grid->isVisible());
+    QTRY_VERIFY(grid->cl_oTable->cl_fRowCount() > 3);
+    check(QStringLiteral("panel-screen"));
+    if (QTest::currentTestFailed())
+        return;
+    int row = -1;
+    QTableView *cells = grid->cl_oTable->cl_oView;
+    for (int r = 0; r < grid->cl_oTable->cl_fRowCount(); ++r) {
+        const auto *cell = _cl_lmdModel::cl_fCellOf(cells->model()->index(r, 0));
+        if (cell && cell->cl_vRowKey == QLatin1String("Font_tip"))
+            row = r;
+    }
+    QVERIFY(row >= 0);
+    cells->scrollTo(cells->model()->index(row, 1));
+    const QModelIndex font = cells->model()->index(row, 1);
+    QTest::mouseClick(cells->viewport(), Qt::LeftButton, Qt::NoModifier, cells->visualRect(font).center());
+    auto *combo = qobject_cast<QComboBox *>(cells->indexWidget(font));
+    QVERIFY(combo);
+    QTRY_VERIFY(combo->view()->isVisible());
+    QCOMPARE(combo->count(), 3);
+    LUMERA_VERIFY_NO_PROBLEMS(comboEntriesHardToRead(combo), QStringLiteral("panel-screen/font list"),
+                              "entries hard to read");
+    combo->hidePopup();
 }
 
 // The project opened from the start page's "Aç" while others are open: the
@@ -1514,11 +1575,7 @@ void TestLayout::secondProjectAndItsClose()
         return;
     check(QStringLiteral("second-project"));
     QTabBar *bar = cl_oWindow->cl_fTabs()->tabBar();
-    const int last = bar->count() - 1;
-    auto *cross = qobject_cast<QAbstractButton *>(bar->tabButton(last, QTabBar::RightSide));
-    if (!cross)
-        cross = qobject_cast<QAbstractButton *>(bar->tabButton(last, QTabBar::LeftSide));
-    clickButton(cross);
+    clickButton(tabCloseButton(bar, bar->count() - 1));
     // Opening it may have changed the project: the close asks first.
     if (cl_oWindow->findChild<QWidget *>(QStringLiteral("frame_uyar_2"))->isVisible())
         clickButton(cl_oWindow->findChild<QAbstractButton *>(QStringLiteral("buton_2")));
@@ -1699,6 +1756,10 @@ void TestLayout::runOffer()
     // The window is looked at once the download's banner has come and
     // rests, not at a moment of its slide.
     QTRY_VERIFY_WITH_TIMEOUT(cl_oWindow->cl_fWarningBanner()->isVisible() && slidesEnded(), 30000);
+    // The question and the banner rest beside the palette: it stays where
+    // it was, in sight.
+    QVERIFY(palette->isVisible());
+    QCOMPARE(palette->pos(), home);
     check(QStringLiteral("run-offer"));
     checkStatusPanelStates(QStringLiteral("run-offer"));
     if (QTest::currentTestFailed())
@@ -1746,6 +1807,37 @@ void TestLayout::runOffer()
     QTRY_VERIFY(question->x() >= question->parentWidget()->width());
     cl_oWindow->cl_fWarningBanner()->hide();
     QTRY_VERIFY(palette->isVisible());
+    QCOMPARE(palette->pos(), home);
+
+    // The project changed, its tab's cross clicked: the window's question
+    // over everything. The palette stays where it is, clear of the
+    // question's words and buttons, and takes no click until the answer.
+    _cl_layer *page = cl_oEditor->cl_oAktifLayer;
+    page->cl_vCursor->setPos(_cl_layer::cl_cFirstColumnX, 50 + 110 * 2);
+    page->cl_fAddCommand(0);
+    QTabBar *bar = cl_oWindow->cl_fTabs()->tabBar();
+    QAbstractButton *cross = tabCloseButton(bar, bar->count() - 1);
+    QVERIFY(cross);
+    clickButton(cross);
+    QWidget *veil = cl_oWindow->findChild<QWidget *>(QStringLiteral("frame_uyar_2"));
+    QTRY_VERIFY(veil->isVisible() && veil->y() == 0 && slidesEnded());
+    QVERIFY(palette->isVisible());
+    QCOMPARE(palette->pos(), home);
+    QVERIFY(!palette->findChild<_cl_toolButon *>()->isEnabled());
+    check(QStringLiteral("close-question-beside-the-palette"));
+    if (QTest::currentTestFailed())
+        return;
+    for (const char *name : {"buton_1", "buton_2", "buton_3"}) {
+        const auto *button = veil->findChild<QWidget *>(QLatin1String(name));
+        QVERIFY(button);
+        QVERIFY2(!palette->frameGeometry().intersects(QRect(button->mapToGlobal(QPoint()), button->size())),
+                 name);
+    }
+    // "İptal": the project stays, the palette takes clicks again.
+    clickButton(cl_oWindow->findChild<QAbstractButton *>(QStringLiteral("buton_3")));
+    QTRY_VERIFY(!veil->isVisible());
+    QCOMPARE(cl_oWindow->cl_fTabItems().size(), 1);
+    QTRY_VERIFY(palette->findChild<_cl_toolButon *>()->isEnabled());
     QCOMPARE(palette->pos(), home);
 }
 
@@ -1864,6 +1956,32 @@ void TestLayout::messages()
     check(QStringLiteral("messages"));
     if (QTest::currentTestFailed())
         return;
+    // Each kind of message, chosen with the mouse: its page fits the window
+    // across (the side window that holds it needs no scroll bar across),
+    // every text whole.
+    QScrollArea *side = nullptr;
+    for (QWidget *up = panel->parentWidget(); up && !side; up = up->parentWidget())
+        side = qobject_cast<QScrollArea *>(up);
+    QVERIFY(side);
+    for (const char *name : {"radio_printer", "radio_telegram", "radio_email"}) {
+        auto *kind = message->findChild<QRadioButton *>(QLatin1String(name));
+        if (!kind || !kind->isVisible())
+            continue;
+        QTest::mouseClick(kind, Qt::LeftButton, Qt::NoModifier, QPoint(8, kind->height() / 2));
+        QVERIFY(kind->isChecked());
+        composer->cl_fFinishSlides();
+        QCoreApplication::processEvents();
+        const QString view = QStringLiteral("messages-") + kind->objectName();
+        QScrollBar *across = side->horizontalScrollBar();
+        QVERIFY2(!across->isVisible() || across->maximum() == across->minimum(),
+                 qPrintable(QStringLiteral("%1: the page is %2 px wide, the window shows %3")
+                                .arg(view)
+                                .arg(side->widget()->minimumSizeHint().width())
+                                .arg(side->viewport()->width())));
+        check(view);
+        if (QTest::currentTestFailed())
+            return;
+    }
     // The number clicked (a click that drags nothing): the grid beside the
     // message shows its settings, each name and value whole.
     _cl_dragRunner::cl_fSetRunner([](QDrag *, Qt::DropAction) { return Qt::IgnoreAction; });

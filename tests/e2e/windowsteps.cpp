@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QPropertyAnimation>
+#include <QTabBar>
 #include <QToolButton>
 #include <QtTest>
 
@@ -136,6 +137,12 @@ void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
     QWidget *target = QApplication::focusWidget();
     QVERIFY2(target, "nothing has the focus");
     QTest::keyClick(target, key, modifiers);
+}
+
+QAbstractButton *tabCloseButton(QTabBar *bar, int tab)
+{
+    auto *cross = qobject_cast<QAbstractButton *>(bar->tabButton(tab, QTabBar::RightSide));
+    return cross ? cross : qobject_cast<QAbstractButton *>(bar->tabButton(tab, QTabBar::LeftSide));
 }
 
 void choosePage(_cl_editor *editor, const QString &name)

@@ -6,6 +6,7 @@
 #include <Qt>
 
 class QAbstractButton;
+class QTabBar;
 class QToolButton;
 
 namespace lumera {
@@ -42,6 +43,9 @@ QToolButton *sideButton(_cl_frmTaban *menu, const QString &text);
 
 // The editor's toolbar button with the tooltip given, in the window's language.
 QToolButton *toolButton(_cl_editor *editor, const QString &tooltip);
+
+// The close cross of a tab of a tab bar (on whichever side the style puts it).
+QAbstractButton *tabCloseButton(QTabBar *bar, int tab);
 
 // Keys typed one by one into whatever has the focus, as a user types them.
 void typeKeys(const QString &text);

@@ -95,6 +95,8 @@ private slots:
     void positions();
     void textsForIds_data();
     void textsForIds();
+    void coverNotesCutWholeAndTold_data();
+    void coverNotesCutWholeAndTold();
     void outlinesAndFills();
     void hiddenGroupHidesFollowingElements();
     void hiddenStateCarriesToNextDrawing();
@@ -175,8 +177,8 @@ void TestElektrikBaski::textsForIds_data()
     QTest::newRow("no id") << "" << 0 << true << "nop";
     QTest::newRow("in a hidden group") << "etiket_ip0" << 0 << false << "noprint";
     QTest::newRow("cover project") << "Kapak_Projead" << -1 << false << "Pompa istasyonu";
-    QTest::newRow("cover notes cut to 40")
-        << "Kapak_Notlar" << -1 << true << "Birinci kat pompa dairesi, yangın hattı ";
+    QTest::newRow("cover notes cut to 40, with an ellipsis")
+        << "Kapak_Notlar" << -1 << true << QStringLiteral("Birinci kat pompa dairesi, yangın hattı\u2026");
     QTest::newRow("cover person") << "Kapak_Sorumlu" << -1 << true << "A. Yılmaz";
     QTest::newRow("cover date") << "Kapak_Traih" << -1 << true << "01/02/27";
     QTest::newRow("cover revision") << "Kapak_RevNo" << -1 << true << "12";
@@ -202,6 +204,36 @@ void TestElektrikBaski::textsForIds()
     }
     printer.cl_vGroupVisible = groupVisible;
     QCOMPARE(printer.cl_fMetinBul(id, index), text);
+}
+
+void TestElektrikBaski::coverNotesCutWholeAndTold_data()
+{
+    QTest::addColumn<QString>("notes");
+    QTest::addColumn<QString>("printed");
+    const QString letters39(39, QLatin1Char('a'));
+    const QString family = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466");
+    const QString flag = QStringLiteral("\U0001F1F9\U0001F1F7");
+    const QString accented = QStringLiteral("e\u0301");
+    // Forty characters as the user sees them fit, however many units each.
+    QTest::newRow("a family as the fortieth") << letters39 + family << letters39 + family;
+    QTest::newRow("forty flags") << flag.repeated(40) << flag.repeated(40);
+    // One more: the first 39 and "…", never part of a character.
+    QTest::newRow("a family past the end") << letters39 + QLatin1Char('b') + family
+                                           << letters39 + QChar(0x2026);
+    QTest::newRow("flags past the end") << flag.repeated(41) << flag.repeated(39) + QChar(0x2026);
+    QTest::newRow("accents past the end") << accented.repeated(41) << accented.repeated(39) + QChar(0x2026);
+}
+
+// Notes longer than the cover holds are printed with their first 39
+// characters as the user sees them and "…"; the printer says they were cut.
+void TestElektrikBaski::coverNotesCutWholeAndTold()
+{
+    QFETCH(QString, notes);
+    QFETCH(QString, printed);
+    _cl_elektrikbaski printer;
+    printer.cl_fKapakAlanlariAta("Pompa", notes, "A", "01/02/27", "1");
+    QCOMPARE(printer.cl_fMetinBul(QStringLiteral("Kapak_Notlar"), -1), printed);
+    QCOMPARE(printer.cl_fNotesCut(), printed != notes);
 }
 
 void TestElektrikBaski::outlinesAndFills()

@@ -105,8 +105,7 @@ QPointF handleCentre(SceneWidget *designer, const Element *element, int outlineP
         // The handle keeps its pixel size at every zoom: its centre lies half
         // its picture (in view pixels) from its scene position.
         const QPoint origin = designer->view->mapFromScene(handle->scenePos());
-        const QSizeF size = handle->boundingRect().size();
-        return designer->view->mapToScene(origin + QPoint(int(size.width() / 2), int(size.height() / 2)));
+        return designer->view->mapToScene(origin + handle->boundingRect().center().toPoint());
     }
     return QPointF();
 }

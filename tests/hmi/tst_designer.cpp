@@ -31,6 +31,8 @@
 #include <QUndoStack>
 #include <QWheelEvent>
 
+#include <cmath>
+
 using namespace lumera;
 using namespace lumera::test;
 
@@ -487,6 +489,68 @@ private slots:
         cl_oDesigner->alignToLeft();
         QCOMPARE(rect->pos().x(), 0.0);
         QCOMPARE(text->pos().x(), 0.0);
+    }
+
+    // A selected element shows its four handles just outside its corners:
+    // as far past its right and bottom edges as past its left and top ones,
+    // a handle's width and the outline's margin at most, at every zoom the
+    // user sets and turned or not. Measured on the designer's view as
+    // drawn: what selecting the element adds around it.
+    void handlesStandEvenlyRoundTheElement_data()
+    {
+        QTest::addColumn<double>("zoom"); // on top of the designer's own
+        QTest::addColumn<double>("angle");
+        QTest::newRow("as it opens") << 1.0 << 0.0;
+        QTest::newRow("zoomed in") << 1.6 << 0.0;
+        QTest::newRow("zoomed out") << 0.5 << 0.0;
+        QTest::newRow("turned half round") << 1.0 << 180.0;
+    }
+
+    void handlesStandEvenlyRoundTheElement()
+    {
+        QFETCH(double, zoom);
+        QFETCH(double, angle);
+        delete cl_oDesigner;
+        cl_oDesigner = makeDesigner(cl_oOperands->manager, &cl_vDialogs, true);
+        Element *rect = addRect(QPointF(34, 50));
+        if (angle != 0) {
+            rect->setTransformOriginPoint(rect->innerRect().center());
+            rect->setRotation(angle);
+        }
+        cl_oDesigner->zoomBy(zoom);
+        cl_oDesigner->view->centerOn(rect);
+        QWidget *port = cl_oDesigner->view->viewport();
+        QCoreApplication::processEvents();
+        const QImage plain = port->grab().toImage();
+        clickAt(cl_oDesigner, rect->mapToScene(rect->innerRect().center()));
+        QVERIFY(rect->isSelected());
+        for (const ToolItem *handle : rect->handles())
+            QVERIFY(handle->isVisible());
+        const QImage selected = port->grab().toImage();
+        QCOMPARE(selected.size(), plain.size());
+        QRect marks;
+        for (int y = 0; y < plain.height(); ++y)
+            for (int x = 0; x < plain.width(); ++x)
+                if (plain.pixel(x, y) != selected.pixel(x, y))
+                    marks |= QRect(x, y, 1, 1);
+        const QRect element =
+            cl_oDesigner->view->mapFromScene(rect->mapRectToScene(rect->innerRect())).boundingRect();
+        QVERIFY(port->rect().contains(marks));
+        const int left = element.left() - marks.left();
+        const int right = marks.right() - element.right();
+        const int top = element.top() - marks.top();
+        const int bottom = marks.bottom() - element.bottom();
+        const QString sides = QStringLiteral("past the left %1, right %2, top %3, bottom %4 px")
+                                  .arg(left)
+                                  .arg(right)
+                                  .arg(top)
+                                  .arg(bottom);
+        // The handles' pictures are 16 pixels; the outline lies its margin
+        // out, at the view's scale.
+        const double scale = cl_oDesigner->view->transform().m11();
+        const int most = 16 + int(std::ceil(rect->handleMargin * scale)) + 2;
+        QVERIFY2(qAbs(left - right) <= 2 && qAbs(top - bottom) <= 2, qPrintable(sides));
+        QVERIFY2(left > 8 && top > 8 && right <= most && bottom <= most, qPrintable(sides));
     }
 
     // Edits left in an element's property panel when it goes out of sight

@@ -8,6 +8,7 @@
 #include "hmi/borderproperty.h"
 #include "hmi/designercommands.h"
 #include "hmi/fillproperty.h"
+#include "hmi/hmicolortable.h"
 #include "hmi/line.h"
 #include "hmi/numberproperty.h"
 #include "hmi/operandline.h"
@@ -20,6 +21,9 @@
 #include "tables/operanddegerform.h"
 #include "tables/variablelineedit.h"
 #include "tests/hmi/hmitestsupport.h"
+#include "tests/support/entrycontrast.h"
+#include "tests/support/layoutcheck.h"
+#include "tests/support/middlecolour.h"
 
 #include <QClipboard>
 #include <QColorDialog>
@@ -424,6 +428,98 @@ private slots:
         QCOMPARE(text->textProperty->rows.at(2).color, QStringLiteral("red"));
     }
 
+    // Opens a cell's list with the mouse as a user does (a double click on
+    // the cell, a click on its box) and picks an entry in it.
+    static void pickWithTheMouse(QTableWidget *table, int row, int column, const QString &entry,
+                                 const QString &what)
+    {
+        const QModelIndex index = table->model()->index(row, column);
+        const QPoint at = table->visualRect(index).center();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
+        auto *combo = qobject_cast<QComboBox *>(table->indexWidget(index));
+        QVERIFY(combo);
+        QTest::mouseClick(combo, Qt::LeftButton);
+        QTRY_VERIFY(combo->view()->isVisible());
+        LUMERA_VERIFY_NO_PROBLEMS(comboEntriesHardToRead(combo), what, "entries hard to read");
+        // The entry is taken with the keys in the open list.
+        QAbstractItemView *list = combo->view();
+        const int target = combo->findText(entry);
+        QVERIFY(target >= 0);
+        for (int step = 0; step < combo->count() && list->currentIndex().row() != target; ++step)
+            QTest::keyClick(list, list->currentIndex().row() < target ? Qt::Key_Down : Qt::Key_Up);
+        QTest::keyClick(list, Qt::Key_Return);
+        QTRY_VERIFY(!list->isVisible());
+        QTest::keyClick(combo, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QVERIFY(!table->indexWidget(index));
+        QCOMPARE(table->item(row, column)->text(), entry);
+    }
+
+    // A text page reads on either theme: every cell of its rows, the colour
+    // cell on its own colour too, and each entry of the lists its font,
+    // colour and background boxes open. Measured on the page as drawn.
+    void textPageReadsOnEitherTheme_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<QString>("colour");
+        for (const char *theme : {"dark", "light"})
+            for (const char *colour : {"Mavi", "Sarı", "Koyu Gri", "Siyah", "Beyaz"})
+                QTest::newRow(
+                    qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(theme), QString::fromUtf8(colour))))
+                    << QString::fromLatin1(theme) << QString::fromUtf8(colour);
+    }
+
+    void textPageReadsOnEitherTheme()
+    {
+        QFETCH(QString, theme);
+        QFETCH(QString, colour);
+        ApplicationTheme applied(theme);
+        QVERIFY(applied.isLoaded());
+        addFonts();
+        cl_oDesigner->services().fonts.setFont(2, QStringLiteral("Font2"), QStringLiteral("DejaVu Sans"),
+                                               QStringLiteral("Book"), 16);
+        cl_oDesigner->services().languages.setLanguage(0, QStringLiteral("Türkçe"));
+        auto *text = add<Text>(Element::TextKind);
+        text->textProperty->updateFontList();
+        text->textProperty->updateLanguageList();
+        QWidget *page = openPage(text, 2);
+        QVERIFY(QTest::qWaitForWindowExposed(text->dialogWidget()));
+        // The window the user works in.
+        QApplication::setActiveWindow(text->dialogWidget());
+        auto *table = find<QTableWidget>(page, "tableWidget");
+        QTest::mouseClick(find<QToolButton>(page, "addButton"), Qt::LeftButton);
+        QTest::mouseClick(find<QToolButton>(page, "addButton"), Qt::LeftButton);
+        QCOMPARE(table->rowCount(), 2);
+        pickWithTheMouse(table, 0, 2, QStringLiteral("Font2"), QStringLiteral("font list"));
+        if (QTest::currentTestFailed())
+            return;
+        pickWithTheMouse(table, 0, 3, colour, QStringLiteral("colour list"));
+        if (QTest::currentTestFailed())
+            return;
+        // The rows as the table shows them, none of them chosen.
+        table->clearSelection();
+        table->setCurrentIndex(QModelIndex());
+        QCoreApplication::processEvents();
+        LUMERA_VERIFY_NO_PROBLEMS(entriesHardToRead(table), QStringLiteral("text rows"),
+                                  "cells hard to read");
+        const QImage shot = table->viewport()->grab().toImage();
+        // The colour cell shows the colour itself.
+        const QRect colourCell = table->visualRect(table->model()->index(0, 3));
+        QCOMPARE(
+            middleColour(shot, colourCell.adjusted(1, 1, -1, -1)).name(),
+            HmiColorTable::colorOf(
+                HmiColorTable::instance().at(find<QComboBox>(page, "backgroundCombo")->findText(colour)).name)
+                .name());
+        auto *background = find<QComboBox>(page, "backgroundCombo");
+        QTest::mouseClick(background, Qt::LeftButton);
+        QTRY_VERIFY(background->view()->isVisible());
+        LUMERA_VERIFY_NO_PROBLEMS(comboEntriesHardToRead(background), QStringLiteral("background list"),
+                                  "entries hard to read");
+        background->hidePopup();
+        press(text, "cancelButton");
+    }
+
     void textSvg_data()
     {
         QTest::addColumn<int>("alignment");
@@ -531,15 +627,15 @@ private slots:
         digits->clear();
         QTest::keyClicks(digits, QStringLiteral("-2"));
         QCOMPARE(digits->text(), QStringLiteral("2"));
-        // A paste the field would drop without a word is refused with the
-        // text it would have made; the field keeps its digit. One it takes
-        // goes in.
+        // A paste with a line break is refused as every field of one line
+        // refuses it; the field keeps its digit. One it takes goes in.
         QApplication::clipboard()->setText(QStringLiteral("line1\nline2"));
         digits->selectAll();
         QTest::keyClick(digits, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(digits->text(), QStringLiteral("2"));
-        QTRY_COMPARE(_cl_refusalNote::cl_fShown(digits),
-                     QStringLiteral("\"line1\nline2\" bu alana girilemez."));
+        QTRY_COMPARE(
+            _cl_refusalNote::cl_fShown(digits),
+            QStringLiteral("Yapıştırılan metindeki satır sonu bu alana girilemez: alan tek satırdır."));
         QApplication::clipboard()->setText(QStringLiteral("7"));
         QTest::keyClick(digits, Qt::Key_Insert, Qt::ShiftModifier);
         QCOMPARE(digits->text(), QStringLiteral("7"));

@@ -139,6 +139,21 @@ void TestDiscovery::answers_data()
                                              << "";
     QTest::newRow("sysclock in lower case") << answer("sysclock: 1\r\nName: Pump\r\n") << false << ""
                                             << "";
+    // A name in the user's language comes in UTF-8: it is read as text,
+    // bounded as every value the controller tells, and the controller is
+    // entered all the same when a byte does not decode.
+    const QString emoji = QString::fromUtf8("\xf0\x9f\x98\x80");
+    QTest::newRow("a name beyond ASCII, an emoji at its end")
+        << answer("Sysclock: 1\r\nName: " + QByteArray(78, 'A') + "\xf0\x9f\x98\x80\r\nFirmware: 404\r\n")
+        << true << QString(78, QLatin1Char('A')) + emoji << "404";
+    QTest::newRow("a name in Turkish") << answer("Sysclock: 1\r\nName: Pompa \xc4\x9f\xc3\xbc\xc5\x9f\r\n")
+                                       << true << QString::fromUtf8("Pompa \xc4\x9f\xc3\xbc\xc5\x9f") << "";
+    QTest::newRow("a name longer than a value is shown")
+        << answer("Sysclock: 1\r\nName: " + QByteArray(79, 'A') + "\xf0\x9f\x98\x80\r\n") << true
+        << QString(79, QLatin1Char('A')) + QChar(0x2026) << "";
+    QTest::newRow("a byte that is no UTF-8") << answer("Sysclock: 1\r\nName: Pomp\xe4\r\n") << true
+                                             << "Pomp?"
+                                             << "";
 }
 
 void TestDiscovery::answers()
@@ -247,7 +262,8 @@ void TestDiscovery::answerForms_data()
     QTest::newRow("broadcast MAC address") << QByteArray::fromHex("ffffffffffff") + text << false;
     QTest::newRow("zero MAC address") << QByteArray::fromHex("000000000000") + text << false;
     QTest::newRow("control byte in the text") << answer("Sysclock: 1\r\nName: P\x07ump\r\n") << false;
-    QTest::newRow("byte beyond ASCII") << answer("Sysclock: 1\r\nName: Pomp\xc3\xa4\r\n") << false;
+    QTest::newRow("bytes beyond ASCII") << answer("Sysclock: 1\r\nName: Pomp\xc3\xa4\r\n") << true;
+    QTest::newRow("delete byte in the text") << answer("Sysclock: 1\r\nName: P\x7fump\r\n") << false;
     QTest::newRow("another computer's ping") << QByteArray("PING/r/n") << false;
 }
 

@@ -126,6 +126,16 @@ void TestLinkBasics::readableReply_data()
     // Cut before a character of two halves, not through it.
     QTest::newRow("an emoji across the limit") << QStringLiteral("1234567890123456789\U0001F600 ok")
                                                << QStringLiteral("1234567890123456789") + QChar(0x2026);
+    // Cut before a character as the user sees it, which the limit runs into:
+    // not after one member of a family, half a flag or a letter without its
+    // accent.
+    QTest::newRow("a family across the limit")
+        << QStringLiteral("12345678901234\U0001F468\u200D\U0001F469\u200D\U0001F467 ok")
+        << QStringLiteral("12345678901234") + QChar(0x2026);
+    QTest::newRow("a flag across the limit") << QStringLiteral("12345678901234567\U0001F1F9\U0001F1F7 ok")
+                                             << QStringLiteral("12345678901234567") + QChar(0x2026);
+    QTest::newRow("an accent across the limit") << QStringLiteral("1234567890123456789e\u0301 ok")
+                                                << QStringLiteral("1234567890123456789") + QChar(0x2026);
 }
 
 void TestLinkBasics::readableReply()

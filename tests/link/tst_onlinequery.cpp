@@ -58,6 +58,13 @@ private:
     QStringList rdmemLines() const;
     // The next poll query gets this reply from the controller.
     void answerNextPollWith(const QByteArray &reply);
+    // For the tests that wait for a time-out: a tenth of the link's own.
+    static void shortTimeOuts() { LinkSettings::cl_fSetTimeScale(0.1); }
+    // Starts polling with the records wanted and returns once the controller
+    // holds back its answer to the first query: the query is out until
+    // releaseAnswer().
+    void pollWithAnswerHeld(std::initializer_list<_cl_operandDataDeger *> wanted);
+    void releaseAnswer();
 
     std::vector<_cl_operandDataDeger *> cl_vSlots;
     QScopedPointer<_cl_operandManager> cl_oManager;
@@ -67,7 +74,11 @@ private:
 
 void TestOnlineQuery::init()
 {
-    LinkSettings::cl_fSetTimeScale(0.1);
+    // The link's own time-outs (a poll query is given up after 3 s): a reply
+    // that a loaded machine delivers late is still an answer, never a time-out
+    // that leaves the asked records marked "?". The tests that are about a
+    // time-out shorten them for themselves (shortTimeOuts()).
+    LinkSettings::cl_fSetTimeScale(1.0);
     cl_vSlots.assign(cl_vOperandSlotCount, nullptr);
     cl_oManager.reset(new _cl_operandManager(cl_vSlots.data()));
     cl_oPeer.reset(new SimctlPeer({QStringLiteral("--address"), address}));
@@ -126,6 +137,22 @@ void TestOnlineQuery::answerNextPollWith(const QByteArray &reply)
     file.close();
     cl_oPeer->cl_fControl(QStringLiteral("pollreply ") + path);
     QVERIFY(!cl_oPeer->cl_fWaitFor(QStringLiteral("ok pollreply")).isEmpty());
+}
+
+void TestOnlineQuery::pollWithAnswerHeld(std::initializer_list<_cl_operandDataDeger *> wanted)
+{
+    cl_oPeer->cl_fControl(QStringLiteral("hold rdmem"));
+    QVERIFY(!cl_oPeer->cl_fWaitFor(QStringLiteral("ok hold")).isEmpty());
+    cl_oDevice->cl_fSetLink(true);
+    for (_cl_operandDataDeger *operand : wanted)
+        operand->cl_vLinkRequest = 1;
+    QVERIFY(!cl_oPeer->cl_fWaitFor(QStringLiteral("held rdmem")).isEmpty());
+}
+
+void TestOnlineQuery::releaseAnswer()
+{
+    cl_oPeer->cl_fControl(QStringLiteral("release"));
+    QVERIFY(!cl_oPeer->cl_fWaitFor(QStringLiteral("released")).isEmpty());
 }
 
 void TestOnlineQuery::readsInBatchesOfItemMax()
@@ -248,6 +275,7 @@ void TestOnlineQuery::forceAndValueWritesGoFirst()
 
 void TestOnlineQuery::droppedReplyMarksQuestionAndResumes()
 {
+    shortTimeOuts();
     _cl_operandDataDeger *word =
         operandInSlot(0, QStringLiteral("Word"), 0x0100, QStringLiteral("mem->QP[0]"));
     cl_oPeer->cl_fControl(QStringLiteral("set 0100 2a00"));
@@ -272,6 +300,7 @@ void TestOnlineQuery::droppedReplyMarksQuestionAndResumes()
 
 void TestOnlineQuery::threeUnansweredQueriesLoseTheLink()
 {
+    shortTimeOuts();
     _cl_operandDataDeger *word =
         operandInSlot(0, QStringLiteral("Word"), 0x0100, QStringLiteral("mem->QP[0]"));
     cl_oPeer->cl_fControl(QStringLiteral("drop 3"));
@@ -610,13 +639,9 @@ void TestOnlineQuery::recordsDeletedWhileAskedLeaveTheQuery()
     gone->cl_vPowerOnValue = QStringLiteral("AltProgram1");
     cl_oDevice->cl_vQueryItemMax = 16;
     cl_oPeer->cl_fControl(QStringLiteral("set 0100 01000500"));
-    cl_oPeer->cl_fControl(QStringLiteral("delay 150"));
-    QVERIFY(!cl_oPeer->cl_fWaitFor(QStringLiteral("ok delay")).isEmpty());
+    QVERIFY(!cl_oPeer->cl_fWaitFor(QStringLiteral("ok set")).isEmpty());
     QSignalSpy received(cl_oDevice.data(), &_cl_DeviceObject::PLCLinkDataReceived);
-    cl_oDevice->cl_fSetLink(true);
-    gone->cl_vLinkRequest = 1;
-    kept->cl_vLinkRequest = 1;
-    QVERIFY(!cl_oPeer->cl_fWaitFor(QStringLiteral("rx tcp rdmem")).isEmpty());
+    pollWithAnswerHeld({gone, kept});
     QCOMPARE(cl_oDevice->cl_oQueryList.size(), 4);
 
     const _cl_operandDataDeger *freed = gone;
@@ -633,11 +658,13 @@ void TestOnlineQuery::recordsDeletedWhileAskedLeaveTheQuery()
         QVERIFY(!cl_oDevice->cl_vLinkActive);
         // The late reply comes and finds nothing to fill.
         QSignalSpy replies(cl_oDevice->cl_oTCPTelnet, &PLCComm::PLCTCPResponce);
+        releaseAnswer();
         QVERIFY(test::cl_fWaitUntil([&] { return replies.count() >= 1; }));
         QCOMPARE(received.count(), 0);
         return;
     }
     QCOMPARE(cl_oDevice->cl_oQueryList.size(), 4); // the places stay, empty
+    releaseAnswer();
     QVERIFY(test::cl_fWaitUntil([&] { return received.count() >= 1; }));
     QCOMPARE(kept->cl_vLiveValue, QStringLiteral("5"));
     QCOMPARE(kept->cl_vLinkRequest, quint8(0));
@@ -670,8 +697,7 @@ void TestOnlineQuery::answersGoToTheRecordsAsAsked()
     cl_oPeer->cl_fControl(QStringLiteral("set 0010 07000900"));
     cl_oPeer->cl_fControl(QStringLiteral("set 0050 0100"));
     cl_oPeer->cl_fControl(QStringLiteral("set 0070 0200"));
-    cl_oPeer->cl_fControl(QStringLiteral("delay 150"));
-    QVERIFY(!cl_oPeer->cl_fWaitFor(QStringLiteral("ok delay")).isEmpty());
+    QVERIFY(!cl_oPeer->cl_fWaitFor(QStringLiteral("ok set")).isEmpty());
     QList<QList<Seen>> seen;
     connect(cl_oDevice.data(), &_cl_DeviceObject::PLCLinkDataReceived, this, [&] {
         QList<Seen> now;
@@ -680,11 +706,11 @@ void TestOnlineQuery::answersGoToTheRecordsAsAsked()
                         operand->cl_vForce1Text});
         seen.append(now);
     });
-    cl_oDevice->cl_fSetLink(true);
-    changing->cl_vLinkRequest = 1;
-    next->cl_vLinkRequest = 1;
-    QVERIFY(!cl_oPeer->cl_fWaitFor(QStringLiteral("rx tcp rdmem")).isEmpty());
+    pollWithAnswerHeld({changing, next});
+    // The name changes while the query is out: its answer is still to come.
+    QVERIFY(seen.isEmpty());
     changing->cl_vSystemName = after;
+    releaseAnswer();
     QVERIFY(test::cl_fWaitUntil([&] { return !seen.isEmpty(); }));
     const bool askedAsInput = before.contains(QLatin1String("IP["));
     QCOMPARE(rdmemLines().first(), askedAsInput ? QStringLiteral("rx tcp rdmem 001002 005002 007002 001202")

@@ -63,6 +63,9 @@ private slots:
         QTest::newRow("Real 16777215") << "Real" << hex("ffff7f4b") << "16777215";
         QTest::newRow("Real not a number") << "Real" << hex("0000c07f") << "nan";
         QTest::newRow("Real minus infinity") << "Real" << hex("000080ff") << "-inf";
+        // Rounded halves away from zero, as every place shows a Real.
+        QTest::newRow("Real -2500000.25") << "Real" << hex("819618ca") << "-2500000.3";
+        QTest::newRow("Real, the largest") << "Real" << hex("ffff7f7f") << "3.4028235e+38";
         QTest::newRow("a list has no value") << "Combo" << hex("05") << "";
     }
 
@@ -100,6 +103,12 @@ private slots:
                                     << "-2" << hex("feffffff") << true;
         QTest::newRow("Real 3.25") << "Real"
                                    << "3.25" << hex("00005040") << true;
+        // The largest float as every place shows it, which lies above
+        // FLT_MAX: the largest float, not 0 nor an infinity.
+        QTest::newRow("Real, the largest as shown") << "Real"
+                                                    << "3.4028235e+38" << hex("ffff7f7f") << true;
+        QTest::newRow("Real, the smallest as shown") << "Real"
+                                                     << "1.4013e-45" << hex("01000000") << true;
         QTest::newRow("not a number is 0") << "Word"
                                            << "abc" << hex("0000aaaa") << true;
         QTest::newRow("a fraction is no Integer") << "Integer"

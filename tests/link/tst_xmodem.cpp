@@ -172,14 +172,19 @@ void TestXmodem::sendTriesAndFailures_data()
     QTest::addColumn<QStringList>("faults");
     QTest::addColumn<int>("result");
     QTest::addColumn<QString>("peerEnd"); // the receiver's last event
+    // The sender waits out its time-outs (on a shortened clock); otherwise
+    // it keeps its own, which no answer of a loaded machine comes near: a
+    // refusal that came late would be taken for a try that went unanswered.
+    QTest::addColumn<bool>("timesOut");
     // The start: sixteen reads, each taking one byte of noise.
-    QTest::newRow("fifteen bytes of noise, then asked") << QStringList{"xjunk 15"} << 384 << "xrecv-done 384";
-    QTest::newRow("never asked") << QStringList{"xjunk 16"} << -2 << "";
+    QTest::newRow("fifteen bytes of noise, then asked")
+        << QStringList{"xjunk 15"} << 384 << "xrecv-done 384" << false;
+    QTest::newRow("never asked") << QStringList{"xjunk 16"} << -2 << "" << true;
     // A block: two tries.
-    QTest::newRow("block refused once") << QStringList{"xnak 2 1"} << 384 << "xrecv-done 384";
-    QTest::newRow("block refused twice") << QStringList{"xnak 2 2"} << -4 << "";
+    QTest::newRow("block refused once") << QStringList{"xnak 2 1"} << 384 << "xrecv-done 384" << false;
+    QTest::newRow("block refused twice") << QStringList{"xnak 2 2"} << -4 << "" << false;
     // The end: ten EOTs.
-    QTest::newRow("end never acknowledged") << QStringList{"xnoend 1"} << -5 << "xmodem end ignored";
+    QTest::newRow("end never acknowledged") << QStringList{"xnoend 1"} << -5 << "xmodem end ignored" << true;
 }
 
 // The sender's counted tries and its failure codes: -2 when the receiver
@@ -190,7 +195,8 @@ void TestXmodem::sendTriesAndFailures()
     QFETCH(QStringList, faults);
     QFETCH(int, result);
     QFETCH(QString, peerEnd);
-    LinkSettings::cl_fSetTimeScale(0.1);
+    QFETCH(bool, timesOut);
+    LinkSettings::cl_fSetTimeScale(timesOut ? 0.1 : 1.0);
     QVERIFY(startPeer());
     for (const QString &fault : faults)
         cl_oPeer->cl_fControl(fault);

@@ -2,11 +2,18 @@
 
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
+#include "hmi/propertygrid/lmdproperty.h"
 #include "messages/commitem.h"
 #include "messages/dragrunner.h"
 #include "messages/mesajwidget.h"
 #include "messages/satr.h"
+#include "tables/grid/lmd_grid.h"
+#include "tables/grid/lmd_tableview.h"
+#include "tables/grid/lmdcelldata.h"
+#include "tables/grid/lmdmodel.h"
+#include "tests/support/typedtextcases.h"
 
+#include <QComboBox>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QMimeData>
@@ -108,6 +115,45 @@ inline QStringList samples(_cl_satr *row)
     for (const _commItem *item : row->cl_fItems())
         out << item->cl_vDisplayText;
     return out;
+}
+
+// The property grid's table, its row of a property and a click on a cell.
+inline _cl_lmd_tableview *gridView(_cl_lmdproperty *grid)
+{
+    return grid->cl_oTable->cl_oView;
+}
+
+inline int propertyRow(_cl_lmdproperty *grid, const QString &key)
+{
+    for (int row = 0; row < grid->cl_oTable->cl_fRowCount(); ++row)
+        if (_cl_lmdModel::cl_fCellOf(gridView(grid)->model()->index(row, 0))->cl_vRowKey == key)
+            return row;
+    return -1;
+}
+
+inline void clickPropertyCell(_cl_lmdproperty *grid, int col, int row)
+{
+    const QRect rect = gridView(grid)->visualRect(gridView(grid)->model()->index(row, col));
+    QTest::mouseClick(gridView(grid)->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+// Clicks a property's value cell and types a text into its editor, then Return.
+inline void typeIntoProperty(_cl_lmdproperty *grid, const QString &key, const QString &text)
+{
+    const int row = propertyRow(grid, key);
+    QVERIFY2(row >= 0, qPrintable(key));
+    clickPropertyCell(grid, 1, row);
+    QWidget *editor = gridView(grid)->indexWidget(gridView(grid)->model()->index(row, 1));
+    QVERIFY2(editor, qPrintable(key));
+    auto *line = qobject_cast<QLineEdit *>(editor);
+    if (auto *combo = qobject_cast<QComboBox *>(editor)) {
+        combo->hidePopup();
+        line = combo->lineEdit();
+    }
+    QVERIFY(line);
+    typeText(line, text);
+    QTest::keyClick(line, Qt::Key_Return);
+    QCoreApplication::processEvents();
 }
 
 } // namespace lumera::test

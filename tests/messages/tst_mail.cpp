@@ -436,14 +436,14 @@ private slots:
                                           << "plc.example.com"
                                           << "gizli"
                                           << ""
-                                          << "Yanlış email formatı :"
+                                          << "Yanlış email formatı :plc.example.com"
                                           << "lineEdit_sender"
                                           << "" << QStringList{"lineEdit_sender"};
         QTest::newRow("top level of five letters") << true << "smtp.example.com"
                                                    << "a@b.abcde"
                                                    << "gizli"
                                                    << ""
-                                                   << "Yanlış email formatı :"
+                                                   << "Yanlış email formatı :a@b.abcde"
                                                    << "lineEdit_sender"
                                                    << "" << QStringList{"lineEdit_sender"};
         QTest::newRow("no password") << true << "smtp.example.com"
@@ -672,7 +672,10 @@ private slots:
         QTest::addColumn<QString>("warning");
         QTest::newRow("address without @") << "https://127.0.0.1:9"
                                            << "alici.example.com"
-                                           << "Dikkat: Yanlış email formatı :";
+                                           << "Dikkat: Yanlış email formatı :alici.example.com";
+        QTest::newRow("no address") << "https://127.0.0.1:9"
+                                    << ""
+                                    << "Dikkat: Email adresi girilmelidir.";
         QTest::newRow("no relay set")
             << ""
             << "alici@example.com"

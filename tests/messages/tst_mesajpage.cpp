@@ -8,19 +8,25 @@
 #include "core/storedtext.h"
 #include "messages/commitemrecord.h"
 #include "messages/eklebutonu.h"
+#include "messages/importbuton.h"
+#include "messages/importform.h"
 #include "messages/mailobject.h"
 #include "messages/mesaj_ana_widget.h"
+#include "messages/relaysetting.h"
 #include "messages/smtpsetting.h"
 #include "messages/widgetmesaj.h"
 #include "tests/messages/pagefixture.h"
 #include "tests/support/catalogue.h"
 #include "tests/support/testenvironment.h"
+#include "tests/support/typedtextcases.h"
 
 #include "ui_mesaj_ana_widget.h"
 #include "ui_mesaj_page.h"
 #include "ui_smtpsetting.h"
 
 #include <QBuffer>
+#include <QClipboard>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +36,7 @@
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextEdit>
 
 #include <memory>
 
@@ -398,6 +405,9 @@ private slots:
         QTest::addColumn<int>("stored");
         QTest::addColumn<int>("channel");
         QTest::addColumn<QString>("button"); // the checked channel button; SMS has none
+        // The room the capacity shows; empty: the room a request to the mail
+        // relay leaves (a Telegram message, an e-mail through the user's own
+        // account, which version 3 records of the test hold).
         QTest::addColumn<QString>("capacity");
         QTest::newRow("v1 printer") << 1 << 3 << 3 << "radio_printer"
                                     << "0 / 1024";
@@ -411,11 +421,11 @@ private slots:
         QTest::newRow("v2 has no Telegram") << 2 << 4 << 1 << "radio_email"
                                             << "0 / 1024";
         QTest::newRow("v3 Telegram") << 3 << 4 << 4 << "radio_telegram"
-                                     << "0 / 1024";
+                                     << "";
         QTest::newRow("v3 unknown") << 3 << 7 << 1 << "radio_email"
-                                    << "0 / 1024";
+                                    << "";
         QTest::newRow("v3 negative") << 3 << -1 << 1 << "radio_email"
-                                     << "0 / 1024";
+                                     << "";
     }
 
     void channelsAsStored()
@@ -459,8 +469,11 @@ private slots:
         QCOMPARE(form->line_konu->text(), QStringLiteral("Konu"));
         auto *label = page->findChild<QLabel *>(QStringLiteral("label_mesajKapasite"));
         QVERIFY(label && label->isVisible());
-        QVERIFY2(label->text().contains(QStringLiteral("Mesaj kapasitesi: ") + capacity),
-                 qPrintable(label->text()));
+        if (capacity.isEmpty())
+            capacity = QStringLiteral("0 / %1").arg(999 - page->cl_fRequestBodyBound());
+        QVERIFY2(
+            label->text().contains(QStringLiteral("color:#ffffff;\">Mesaj kapasitesi: ") + capacity + '<'),
+            qPrintable(label->text()));
 
         // The user names the message there; the project keeps the name.
         form->line_mesajad->setFocus();
@@ -1017,15 +1030,17 @@ private slots:
     }
 
     // The capacity label counts what the build counts, against the bound the
-    // build holds every channel to: red exactly when the build refuses the
-    // text, and the build's finding names the message. An e-mail's envelope
-    // (recipients and subject typed into their fields) goes into the header,
-    // not the text: it moves neither.
+    // build holds every channel's text to: red exactly when the build refuses
+    // the text, and the build's finding names the message. An e-mail's
+    // envelope (recipients and subject typed into their fields) goes into the
+    // header, not the text: it moves neither. (A Telegram message's request
+    // leaves its text less room than this; the next test holds the routes
+    // through the relay to their own bounds.)
     void theCapacityLabelIsRedExactlyWhenTheBuildRefuses_data()
     {
         QTest::addColumn<QString>("radio");
         QTest::addColumn<int>("length");
-        for (const char *radio : {"", "radio_email", "radio_database", "radio_printer", "radio_telegram"})
+        for (const char *radio : {"", "radio_email", "radio_database", "radio_printer"})
             for (int length : {1024, 1025})
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(*radio ? radio : "SMS").arg(length)))
                     << QString::fromLatin1(radio) << length;
@@ -1064,6 +1079,169 @@ private slots:
                 .arg(page->cl_vName)
                 .arg(length);
         QCOMPARE(page->cl_fPageChecks().contains(finding), red);
+    }
+
+    // Every bound the build holds a message to on its route is the label's:
+    // a Telegram message and an e-mail sent through the user's own account
+    // go to the mail relay in a request whose body the length field holds to
+    // 999 bytes, and an e-mail through the service carries its subject in
+    // the header the controller's buffer holds. Made as a user makes it (the
+    // kind by its button, the token, recipient and subject typed, the own
+    // account through the mail settings, the text pasted into the import
+    // form in letters of several bytes), the label shows the room the text
+    // has; a text that fills it leaves the label white and the build
+    // without a word, one byte more turns it red and the build refuses the
+    // message, naming the bound passed.
+    void theCapacityLabelCountsEveryBoundOfTheRoute_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<int>("over");
+        QTest::addColumn<QString>("finding");
+        const QString body =
+            QStringLiteral(": istek gövdesi %1 bayta kadar çıkabilir; en çok 999 bayt gönderilebilir.");
+        const QString buffer =
+            QStringLiteral(" denetleyicinin mesaj alanına sığmayabilir: %1 bayt gerekebilir, en çok 2034.");
+        const QList<QPair<QString, QString>> routes = {
+            {QStringLiteral("Telegram"), body},
+            {QStringLiteral("e-mail through the own account"), body},
+            {QStringLiteral("e-mail, a long subject"), buffer}};
+        for (const auto &route : routes)
+            for (int over : {0, 1})
+                QTest::newRow(qPrintable(
+                    QStringLiteral("%1, %2").arg(route.first, over ? "one byte over" : "at the bound")))
+                    << route.first << over << route.second;
+    }
+
+    void theCapacityLabelCountsEveryBoundOfTheRoute()
+    {
+        QFETCH(QString, route);
+        QFETCH(int, over);
+        QFETCH(QString, finding);
+        MessageProject project;
+        BoxRecorder boxes;
+        RelaySetting relay(QStringLiteral("https://relay.example.invalid"));
+        _cl_mesaj_ana_widget panel(&project.manager);
+        panel.resize(1024, 700);
+        _cl_mesaj_page *page = addShownPage(panel);
+        QVERIFY(page);
+        Ui::_cl_mesaj_page *form = page->cl_fUi();
+        const auto type = [](QLineEdit *line, const QString &text) {
+            line->setFocus();
+            typeText(line, text);
+            QTest::keyClick(line, Qt::Key_Tab);
+        };
+        if (route == QLatin1String("Telegram")) {
+            clickRadio(form->radio_telegram);
+            type(form->line_konu, QStringLiteral("123456:ABCdef"));
+            type(form->line_alici1, QStringLiteral("987654"));
+            QCOMPARE(page->cl_vChannel, 4);
+        } else {
+            clickRadio(form->radio_email);
+            type(form->line_alici1, QStringLiteral("bakim@example.com"));
+            // Each "ğ" of the subject takes six bytes of the header (%C4%9F).
+            type(form->line_konu, route.contains(QLatin1String("subject")) ? QString(250, QChar(0x011F))
+                                                                           : QStringLiteral("Pompa durdu"));
+            QCOMPARE(page->cl_vChannel, 1);
+        }
+        if (route.contains(QLatin1String("own account"))) {
+            QTest::mouseClick(form->settingsmail, Qt::LeftButton);
+            smtpsetting *settings = page->findChild<smtpsetting *>();
+            QVERIFY(settings);
+            QTRY_VERIFY(settings->isVisible());
+            QTest::mouseClick(settings->ui->radioButton_2, Qt::LeftButton);
+            QTest::keyClicks(settings->ui->lineEdit_server, QStringLiteral("smtp.example.com"));
+            QTest::keyClicks(settings->ui->lineEdit_sender, QStringLiteral("plc@example.com"));
+            QTest::keyClicks(settings->ui->lineEdit_password, QStringLiteral("gizli"));
+            QTest::mouseClick(settings->ui->pushButton_2, Qt::LeftButton);
+            QTRY_VERIFY(!page->findChild<smtpsetting *>());
+            QVERIFY(!page->cl_oMailObject->cl_vUseKybServer);
+        }
+        QCOMPARE(boxes.texts(), QStringList());
+
+        auto *label = page->findChild<QLabel *>(QStringLiteral("label_mesajKapasite"));
+        QVERIFY(label && label->isVisible());
+        static const QRegularExpression count(QStringLiteral("Mesaj kapasitesi: (\\d+) / (\\d+)<"));
+        const auto shownCount = [label](int *used, int *room) {
+            const QRegularExpressionMatch shown = count.match(label->text());
+            if (!shown.hasMatch())
+                return false;
+            *used = shown.captured(1).toInt();
+            *room = shown.captured(2).toInt();
+            return true;
+        };
+        int used = -1, room = -1;
+        QVERIFY2(shownCount(&used, &room), qPrintable(label->text()));
+        QCOMPARE(used, 0);
+        // Less than the text's own bound: the route binds.
+        QVERIFY2(room > 200 && room < 1024, qPrintable(label->text()));
+
+        // A line of text through the import form, in letters of several
+        // bytes ("€" nine: %E2%82%AC, "ğ" six, "a" one), some sixty bytes
+        // short of the room; the form makes fixed texts of twenty letters,
+        // the last of them a single "a".
+        int as = room - 60 - 11 * 9 - 13 * 6;
+        while ((11 + 13 + as) % 20 != 1)
+            --as;
+        const QString text =
+            QString(11, QChar(0x20AC)) + QString(13, QChar(0x011F)) + QString(as, QLatin1Char('a'));
+        _cl_WidgetMesaj *composer = page->cl_oComposer;
+        QTest::mousePress(composer->cl_oImportButon, Qt::LeftButton);
+        _cl_importForm *importForm = composer->cl_oImportForm;
+        QVERIFY(importForm && importForm->isVisible());
+        auto *edit = importForm->findChild<QTextEdit *>(QStringLiteral("textEdit"));
+        QGuiApplication::clipboard()->setText(text);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QTest::mouseClick(importForm->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))
+                              ->button(QDialogButtonBox::Ok),
+                          Qt::LeftButton);
+        QVERIFY(importForm->isHidden());
+        QTRY_VERIFY(shownCount(&used, &room) && used > 0);
+        QVERIFY2(!label->text().contains(QStringLiteral("color:#ff0000;")), qPrintable(label->text()));
+
+        // The last fixed text, picked and typed into as the user does: its
+        // "a" and what fills the room exactly (or one byte more).
+        const QList<_cl_satr *> rows = page->cl_fComposer()->cl_fRowsInOrder();
+        QCOMPARE(rows.size(), 1);
+        _commItem *last = page->cl_fComposer()->cl_fItemsOf(rows.first()).last();
+        QCOMPARE(last->cl_oProperties->cl_fGetValue(QStringLiteral("Text_static")), QStringLiteral("a"));
+        {
+            DragCapture capture;
+            QTest::mousePress(last, Qt::LeftButton, {}, QPoint(5, 5));
+        }
+        const int missing = room - used + over;
+        QVERIFY2(missing > 0 && missing < 9 * 10, qPrintable(label->text()));
+        const QString fill = QString(missing / 9, QChar(0x20AC)) + QString(missing % 9 / 6, QChar(0x011F)) +
+                             QString(missing % 9 % 6, QLatin1Char('a'));
+        typeIntoProperty(composer->cl_oPropertyGrid, QStringLiteral("Text_static"),
+                         QStringLiteral("a") + fill);
+        QCOMPARE(last->cl_oProperties->cl_fGetValue(QStringLiteral("Text_static")),
+                 QStringLiteral("a") + fill);
+        const int full = used + missing;
+        QCOMPARE(page->cl_fComposer()->cl_fUsedCapacity(), full);
+
+        QTRY_VERIFY2(label->text().contains(QStringLiteral("Mesaj kapasitesi: %1 / %2<").arg(full).arg(room)),
+                     qPrintable(label->text()));
+        const bool red = label->text().contains(QStringLiteral("color:#ff0000;"));
+        QCOMPARE(red, over == 1);
+        // The tooltip names every bound with its figure.
+        QVERIFY2(label->toolTip().contains(QStringLiteral("Mesaj metni: %1 / 1024 bayt").arg(full)),
+                 qPrintable(label->toolTip()));
+        QVERIFY2(label->toolTip().contains(QStringLiteral("Denetleyicinin mesaj alanı: ")),
+                 qPrintable(label->toolTip()));
+
+        // What the build says of the page, with the relay reading it takes.
+        const QStringList checks = page->cl_fPageChecks(_cl_relaySetting::cl_fRead());
+        if (!red) {
+            QCOMPARE(checks, QStringList());
+            QVERIFY(!page->cl_fCCode(_cl_relaySetting::cl_fRead()).isEmpty());
+            return;
+        }
+        const int figure = finding.contains(QLatin1String("istek"))
+                               ? page->cl_fRequestBodyBound(_cl_relaySetting::cl_fRead())
+                               : page->cl_fBufferNeed(_cl_relaySetting::cl_fRead());
+        QCOMPARE(checks,
+                 QStringList{QStringLiteral("\"%1\" mesajı").arg(page->cl_vName) + finding.arg(figure)});
     }
 
     // What a stored page brings that its cells and forms would refuse if it

@@ -26,6 +26,7 @@
 #include "tests/messages/pagefixture.h"
 #include "tests/support/testenvironment.h"
 #include "tests/support/typedtextcases.h"
+#include "tests/support/userhands.h"
 
 #include "ui_mesaj_ana_widget.h"
 #include "ui_mesaj_page.h"
@@ -481,36 +482,58 @@ private slots:
     // text, Return or Tab; a character no key makes pasted): the item takes
     // it as typed, nothing is said, the controller's compiler and the
     // simulator take the program, and the simulator prints the text itself.
-    // A pasted text longer than the cell's 20 places goes in up to its last
-    // whole character, the note under the cell saying what was left out: an
-    // emoji, two places, across the end is left out whole, nowhere half of
-    // it (the cell, the item, the saved page, the program, the print).
+    // A pasted text longer than the cell's 20 characters (as the user sees
+    // them: an emoji, a family, a flag, a letter with its accent each one)
+    // goes in up to its last whole character, the note under the cell saying
+    // what was left out, and staying once the entry is confirmed; nowhere is
+    // part of a character kept (the cell, the item, the saved page, the
+    // program, the print). A family typed a code point at a key, its
+    // members joined by zero-width joiners, goes in whole as the twentieth
+    // character.
     void aTypedFixedTextIsPrintedAsTyped_data()
     {
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("perKey"); // a key for each code point, not pasted
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("kept");
         QTest::addColumn<QString>("note");
-        QTest::newRow("quotes, Return") << QStringLiteral("Count \"A\" ") << int(Qt::Key_Return)
+        QTest::newRow("quotes, Return") << QStringLiteral("Count \"A\" ") << false << int(Qt::Key_Return)
                                         << QStringLiteral("Count \"A\" ") << QString();
-        QTest::newRow("quotes, Tab") << QStringLiteral("Count \"A\" ") << int(Qt::Key_Tab)
+        QTest::newRow("quotes, Tab") << QStringLiteral("Count \"A\" ") << false << int(Qt::Key_Tab)
                                      << QStringLiteral("Count \"A\" ") << QString();
         // The cell takes 20 characters.
         for (const TypedTextCase &c : typedTextCases())
-            QTest::newRow(c.name) << c.text.left(20) << int(Qt::Key_Return) << c.text.left(20) << QString();
+            QTest::newRow(c.name) << c.text.left(20) << false << int(Qt::Key_Return) << c.text.left(20)
+                                  << QString();
         const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRS");
+        const QString oneLeftOut =
+            QStringLiteral("Bu alana en fazla 20 karakter girilebilir; yapıştırılan metnin son 1 karakteri alınmadı.");
+        const QString family = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466");
+        const QString flag = QStringLiteral("\U0001F1F9\U0001F1F7");
+        QTest::newRow("an emoji as the twentieth") << letters + QStringLiteral("\U0001F600") << false
+                                                   << int(Qt::Key_Return) << letters + QStringLiteral("\U0001F600")
+                                                   << QString();
         QTest::newRow("an emoji across the cell's end")
-            << letters + QStringLiteral("\U0001F600") << int(Qt::Key_Return) << letters
-            << QStringLiteral("Bu alana en fazla 20 karakter girilebilir; yapıştırılan metnin son 1 karakteri "
-                              "alınmadı.");
-        QTest::newRow("an emoji within the cell")
-            << QStringLiteral("ABCDEFGHIJKLMNOPQ\U0001F600") << int(Qt::Key_Return)
-            << QStringLiteral("ABCDEFGHIJKLMNOPQ\U0001F600") << QString();
+            << letters + QStringLiteral("T\U0001F600") << false << int(Qt::Key_Return)
+            << letters + QStringLiteral("T") << oneLeftOut;
+        QTest::newRow("a family across the cell's end") << letters + family + family << false << int(Qt::Key_Return)
+                                                        << letters + family << oneLeftOut;
+        QTest::newRow("a flag across the cell's end")
+            << letters + flag + flag << false << int(Qt::Key_Tab) << letters + flag << oneLeftOut;
+        QTest::newRow("an accent across the cell's end")
+            << letters + QStringLiteral("e\u0301e\u0301") << false << int(Qt::Key_Return)
+            << letters + QStringLiteral("e\u0301") << oneLeftOut;
+        QTest::newRow("a family typed a code point at a key")
+            << letters + family << true << int(Qt::Key_Return) << letters + family << QString();
+        QTest::newRow("a family typed past the cell's end")
+            << letters + QStringLiteral("T") + family << true << int(Qt::Key_Return) << letters + QStringLiteral("T")
+            << QStringLiteral("Bu alana en fazla 20 karakter girilebilir.");
     }
 
     void aTypedFixedTextIsPrintedAsTyped()
     {
         QFETCH(QString, typed);
+        QFETCH(bool, perKey);
         QFETCH(int, key);
         QFETCH(QString, kept);
         QFETCH(QString, note);
@@ -549,11 +572,19 @@ private slots:
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
         QTRY_VERIFY(qobject_cast<QLineEdit *>(view->indexWidget(cell)));
         auto *line = qobject_cast<QLineEdit *>(view->indexWidget(cell));
-        typeText(line, typed);
+        if (perKey) {
+            line->selectAll();
+            test::typeCharacters(typed);
+        } else {
+            typeText(line, typed);
+        }
         QCOMPARE(line->text(), kept);
         QTRY_COMPARE(_cl_refusalNote::cl_fShown(view), note);
         QTest::keyClick(line, Qt::Key(key));
         QTRY_VERIFY(!view->indexWidget(cell));
+        // What a paste left out is still said once the entry is taken; a key
+        // refused belonged to the entry that has ended.
+        QCOMPARE(_cl_refusalNote::cl_fShown(view), perKey ? QString() : note);
 
         // Taken as typed (or as far as it went in), where the user looks.
         QCOMPARE(text->cl_oProperties->cl_fGetValue(QStringLiteral("Text_static")), kept);
@@ -636,6 +667,16 @@ private slots:
         QTest::addColumn<QByteArray>("prefix"); // what the runtime prints before the message
         QTest::newRow("printer") << 3 << QStringLiteral("€") << QByteArray("COM1> ");
         QTest::newRow("database") << 2 << QStringLiteral("ğ") << QByteArray("ALARM> ");
+        // Characters of several code points are kept whole too: a family
+        // joined by zero-width joiners, a flag of two regional indicators, a
+        // letter and its combining accent.
+        const QString family = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466");
+        QTest::newRow("printer, a family") << 3 << family << QByteArray("COM1> ");
+        QTest::newRow("printer, a flag") << 3 << QStringLiteral("\U0001F1F9\U0001F1F7") << QByteArray("COM1> ");
+        QTest::newRow("printer, an accent") << 3 << QStringLiteral("e\u0301") << QByteArray("COM1> ");
+        QTest::newRow("printer, a skin tone")
+            << 3 << QStringLiteral("\U0001F44D\U0001F3FD") << QByteArray("COM1> ");
+        QTest::newRow("database, a family") << 2 << family << QByteArray("ALARM> ");
     }
 
     void aMessageLongerThanItsBufferStaysInside()
@@ -653,9 +694,10 @@ private slots:
         _cl_mesaj_page *page = addPrinterPage(panel, QStringLiteral("Uzun"));
         page->cl_vChannel = channel;
         _cl_satr *row = page->cl_fComposer()->cl_fAddSatr();
-        const QString piece(20, character.at(0)); // what a text cell takes
+        // What a text cell takes, of whole characters.
+        const QString piece = character.repeated(qMax(1, 20 / int(character.size())));
         QString text;
-        for (int i = 0; i < 40; ++i) {
+        for (int i = 0; i < 200 && page->cl_fBufferNeed() <= 2 * _cl_mesaj_page::cl_cControllerBuffer; ++i) {
             row->cl_fAppendStaticText(piece);
             text += piece;
         }
@@ -715,7 +757,9 @@ private slots:
         QCOMPARE(state.remainingChars, 0);
         // (A database message's head ends at its last field separator.)
         const QString body = read.mid(read.lastIndexOf(QChar(0x02)) + 1);
-        QVERIFY2(body.size() > 300 && text.startsWith(body), qPrintable(body.left(40)));
+        QVERIFY2(body.size() > 100 && text.startsWith(body), qPrintable(body.left(40)));
+        // Whole characters as a reader sees them, the last one too.
+        QCOMPARE(body.size() % character.size(), 0);
     }
 
     // As a user meets it: a Real with the power-on value 5000000, a printer

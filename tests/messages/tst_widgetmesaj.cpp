@@ -55,44 +55,6 @@ struct Panel
     QString capacityLabel() { return qobject_cast<QLabel *>(child("label_mesajKapasite"))->text(); }
 };
 
-_cl_lmd_tableview *view(_cl_lmdproperty *grid)
-{
-    return grid->cl_oTable->cl_oView;
-}
-
-int rowOf(_cl_lmdproperty *grid, const QString &key)
-{
-    for (int row = 0; row < grid->cl_oTable->cl_fRowCount(); ++row)
-        if (_cl_lmdModel::cl_fCellOf(view(grid)->model()->index(row, 0))->cl_vRowKey == key)
-            return row;
-    return -1;
-}
-
-void clickCell(_cl_lmdproperty *grid, int col, int row)
-{
-    const QRect rect = view(grid)->visualRect(view(grid)->model()->index(row, col));
-    QTest::mouseClick(view(grid)->viewport(), Qt::LeftButton, {}, rect.center());
-}
-
-// Clicks a property's value cell and types a text into its editor, then Return.
-void typeInto(_cl_lmdproperty *grid, const QString &key, const QString &text)
-{
-    const int row = rowOf(grid, key);
-    QVERIFY2(row >= 0, qPrintable(key));
-    clickCell(grid, 1, row);
-    QWidget *editor = view(grid)->indexWidget(view(grid)->model()->index(row, 1));
-    QVERIFY2(editor, qPrintable(key));
-    auto *line = qobject_cast<QLineEdit *>(editor);
-    if (auto *combo = qobject_cast<QComboBox *>(editor)) {
-        combo->hidePopup();
-        line = combo->lineEdit();
-    }
-    QVERIFY(line);
-    typeText(line, text);
-    QTest::keyClick(line, Qt::Key_Return);
-    QCoreApplication::processEvents();
-}
-
 // Presses a palette entry and lets the new item go over a row at x.
 void dragFromPalette(Panel &p, const char *entry, QWidget *target, int x)
 {
@@ -287,9 +249,9 @@ private slots:
         QVERIFY(number->cl_vSelected);
         QCOMPARE(p.grid()->cl_fObject(), number->cl_oProperties);
         QCOMPARE(p.grid()->cl_oTable->cl_fCellText(0, 0), QStringLiteral("Obje : Numerik değişken"));
-        typeInto(p.grid(), QStringLiteral("operandadres"), QStringLiteral("T1"));
-        typeInto(p.grid(), QStringLiteral("tamsayiadet"), QStringLiteral("3"));
-        clickCell(p.grid(), 1, rowOf(p.grid(), QStringLiteral("sifirDoldur")));
+        typeIntoProperty(p.grid(), QStringLiteral("operandadres"), QStringLiteral("T1"));
+        typeIntoProperty(p.grid(), QStringLiteral("tamsayiadet"), QStringLiteral("3"));
+        clickPropertyCell(p.grid(), 1, propertyRow(p.grid(), QStringLiteral("sifirDoldur")));
         QCOMPARE(number->cl_oProperties->cl_fGetValue(QStringLiteral("operandadres")), QStringLiteral("T1"));
         QCOMPARE(number->cl_vDisplayText, QStringLiteral("+000"));
         QVERIFY(number->cl_fCheck().isEmpty());
@@ -302,7 +264,7 @@ private slots:
         QVERIFY(!number->cl_vSelected);
         const int before = fixed->width();
         const int numberX = number->x();
-        typeInto(p.grid(), QStringLiteral("Text_static"), QStringLiteral("Seviye yuksek"));
+        typeIntoProperty(p.grid(), QStringLiteral("Text_static"), QStringLiteral("Seviye yuksek"));
         QCOMPARE(fixed->cl_vDisplayText, QStringLiteral("Seviye yuksek"));
         QCOMPARE(number->x(), numberX + fixed->width() - before);
         QVERIFY(p.capacityLabel().contains(
@@ -369,12 +331,17 @@ private slots:
             << 1 + 20 + 3 + 1 + 1 + 1;
         const QString emoji = QStringLiteral("\U0001F600");
         const QString nineteen(19, QLatin1Char('a'));
-        QTest::newRow("a character of two halves at the cell's end")
-            << nineteen + emoji + "b" << 0 << QList<QStringList>{{nineteen, emoji + "b"}} << 1 + 19 + 12 + 1;
+        // A cell takes 20 characters as the user sees them, each whole.
+        QTest::newRow("a character of two halves as the twentieth")
+            << nineteen + emoji + "b" << 0 << QList<QStringList>{{nineteen + emoji, "b"}} << 1 + 19 + 12 + 1;
         const QString accented = QStringLiteral("e\u0301"); // a letter and its accent: one character
-        QTest::newRow("a letter and its accent at the cell's end")
-            << nineteen + accented + "b" << 0 << QList<QStringList>{{nineteen, accented + "b"}}
+        QTest::newRow("a letter and its accent as the twentieth")
+            << nineteen + accented + "b" << 0 << QList<QStringList>{{nineteen + accented, "b"}}
             << 1 + 19 + 1 + 6 + 1;
+        const QString family = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467");
+        QTest::newRow("a family across the cell's end")
+            << nineteen + "c" + family << 0 << QList<QStringList>{{nineteen + "c", family}}
+            << 1 + 19 + 1 + 3 * (4 + 3 + 4 + 3 + 4);
         QTest::newRow("two lines") << "X;1\nY;2" << 59
                                    << QList<QStringList>{{"X", semi, "1", semi}, {"Y", semi, "2", semi}}
                                    << 10;
@@ -413,18 +380,18 @@ private slots:
             QTest::mousePress(onOff, Qt::LeftButton, {}, QPoint(5, 5));
         }
         QCOMPARE(p.grid()->cl_fObject(), onOff->cl_oProperties);
-        typeInto(p.grid(), QStringLiteral("operandadres"), QStringLiteral("Motor"));
+        typeIntoProperty(p.grid(), QStringLiteral("operandadres"), QStringLiteral("Motor"));
         QCOMPARE(onOff->cl_oProperties->cl_fGetValue(QStringLiteral("operandadres")),
                  QStringLiteral("Motor"));
 
         // The list the cell opens with.
-        const int at = rowOf(p.grid(), QStringLiteral("operandadres"));
-        clickCell(p.grid(), 1, at);
-        const QModelIndex cell = view(p.grid())->model()->index(at, 1);
-        if (!view(p.grid())->indexWidget(cell))
-            QTest::keyClick(view(p.grid()), Qt::Key_F2);
-        QTRY_VERIFY(qobject_cast<QComboBox *>(view(p.grid())->indexWidget(cell)));
-        auto *combo = qobject_cast<QComboBox *>(view(p.grid())->indexWidget(cell));
+        const int at = propertyRow(p.grid(), QStringLiteral("operandadres"));
+        clickPropertyCell(p.grid(), 1, at);
+        const QModelIndex cell = gridView(p.grid())->model()->index(at, 1);
+        if (!gridView(p.grid())->indexWidget(cell))
+            QTest::keyClick(gridView(p.grid()), Qt::Key_F2);
+        QTRY_VERIFY(qobject_cast<QComboBox *>(gridView(p.grid())->indexWidget(cell)));
+        auto *combo = qobject_cast<QComboBox *>(gridView(p.grid())->indexWidget(cell));
         QStringList offered;
         for (int i = 0; i < combo->count(); ++i)
             offered << combo->itemText(i);
@@ -450,7 +417,7 @@ private slots:
             QTest::mousePress(number, Qt::LeftButton, {}, QPoint(5, 5));
         }
         QCOMPARE(p.grid()->cl_fObject(), number->cl_oProperties);
-        typeInto(p.grid(), QStringLiteral("operandadres"), QStringLiteral("Sicaklik"));
+        typeIntoProperty(p.grid(), QStringLiteral("operandadres"), QStringLiteral("Sicaklik"));
         QCOMPARE(number->cl_oProperties->cl_fGetValue(QStringLiteral("operandadres")),
                  QStringLiteral("Sicaklik"));
         QVERIFY(number->cl_fCheck().isEmpty());
@@ -482,7 +449,7 @@ private slots:
         const QChar euro(0x20AC);
         const QString twenty(20, euro);
         // The cell takes twenty characters; the twenty-first is not typed in.
-        typeInto(p.grid(), QStringLiteral("Text_static"), twenty + euro);
+        typeIntoProperty(p.grid(), QStringLiteral("Text_static"), twenty + euro);
         QCOMPARE(fixed->cl_oProperties->cl_fGetValue(QStringLiteral("Text_static")), twenty);
         QCOMPARE(fixed->cl_vDisplayText, twenty);
         QVERIFY2(p.capacityLabel().contains(QStringLiteral("color:#ffffff;\">Mesaj kapasitesi: 61 / 1024")),

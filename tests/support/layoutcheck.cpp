@@ -5,6 +5,7 @@
 #include "core/layoutmarks.h"
 #include "core/refusalnote.h"
 #include "tests/support/buttonstatecontrast.h"
+#include "tests/support/entrycontrast.h"
 #include "tests/support/indicatorcontrast.h"
 #include "tests/support/middlecolour.h"
 #include "tests/support/paintedtext.h"
@@ -170,6 +171,7 @@ public:
         checkIndicatorContrast(widget);
         checkSpinArrows(widget);
         checkSelectionContrast(widget);
+        checkEntryContrast(widget);
         if (!onlyContrast) {
             checkPainted(widget);
             checkCut(widget);
@@ -528,6 +530,23 @@ private:
                        .arg(ratio, 0, 'f', 2)
                        .arg(selected.name(), selection.name())
                        .arg(kLeastTextContrast));
+    }
+
+    // The texts of a list's or table's entries as they are drawn, each
+    // against what it stands on (its row, its selection, a cell's own
+    // colour): 4.5:1. As for the selection's colours, under the theme the
+    // program sets on the whole application: a list shown alone in Qt's
+    // plain style selects in Qt's colours, which no user sees.
+    void checkEntryContrast(QWidget *widget)
+    {
+        auto *view = qobject_cast<QAbstractItemView *>(widget);
+        if (qApp->styleSheet().isEmpty() || !view || !window || view->window() != window || !view->isEnabled() ||
+            !shownAt(view->viewport(), view->viewport()->rect().center()))
+            return;
+        if (screen.isNull())
+            screen = window->grab().toImage();
+        for (const QString &problem : entriesHardToRead(view, &screen, shownRect(view->viewport())))
+            report(view, QString(), QStringLiteral("entry ") + problem);
     }
 
     // The arrows of a spin box's buttons against the buttons' face: the user

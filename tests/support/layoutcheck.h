@@ -29,7 +29,8 @@ namespace lumera::test {
 // check box or the circle of a radio button whose edge does not stand out
 // from the panel around it (below 3:1 on a side); a selected entry of a
 // list, tree, table or combo box list, or selected text in a field, hard to
-// read on its selection (below 4.5:1).
+// read on its selection (below 4.5:1); an entry of a list or table, as it is
+// drawn, hard to read on what it stands on (below 4.5:1).
 // What is meant is marked by the widget itself (core/layoutmarks.h): one that
 // lies over others on purpose (a slide window, a banner, a stacked page) is
 // left out of the overlap check; one that elides its text may be narrower

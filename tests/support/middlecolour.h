@@ -36,4 +36,35 @@ inline QColor middleColour(const QImage &image, const QRect &whole, const QRect 
     return QColor::fromRgb(middle->second);
 }
 
+// A text as it reads where it is drawn, measured on a picture of it: the
+// face is the colour of the middle brightness in the area (what most of it
+// shows), the ink the colour there that stands out from the face most (the
+// glyphs' cores; their smoothed edges lie between the two).
+struct RenderedText
+{
+    QColor ink;
+    QColor face;
+    double contrast = 1.0;
+};
+
+inline RenderedText renderedText(const QImage &image, const QRect &area)
+{
+    RenderedText text;
+    text.face = middleColour(image, area);
+    if (!text.face.isValid())
+        return text;
+    const QRect inside = area & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QColor pixel = QColor::fromRgb(image.pixel(x, y));
+            const double ratio = _cl_colourContrast::cl_fOf(pixel, text.face);
+            if (ratio > text.contrast) {
+                text.contrast = ratio;
+                text.ink = pixel;
+            }
+        }
+    }
+    return text;
+}
+
 } // namespace lumera::test

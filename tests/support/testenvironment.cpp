@@ -1,6 +1,7 @@
 #include "tests/support/testenvironment.h"
 
 #include "core/globalenv.h"
+#include "core/stylesheetpieces.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,9 +62,28 @@ QString fixturePath(const QString &relativePath)
 
 QString shippedThemeSheet(const QString &theme, const QString &fileName)
 {
-    QFile file(QCoreApplication::applicationDirPath() + QStringLiteral("/styles/") + theme +
-               QLatin1Char('/') + fileName);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/styles/") + theme;
+    QFile file(folder + QLatin1Char('/') + fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return StyleSheetPieces::cl_fExpand(folder, QString::fromUtf8(file.readAll()));
+}
+
+ApplicationTheme::ApplicationTheme(const QString &theme) : cl_vTheme(theme), cl_vBefore(qApp->styleSheet())
+{
+    const QString sheet = shippedThemeSheet(theme, QStringLiteral("app.css"));
+    cl_vLoaded = !sheet.isEmpty();
+    qApp->setStyleSheet(sheet);
+}
+
+ApplicationTheme::~ApplicationTheme()
+{
+    qApp->setStyleSheet(cl_vBefore);
+}
+
+QString ApplicationTheme::sheet(const QString &fileName) const
+{
+    return shippedThemeSheet(cl_vTheme, fileName);
 }
 
 void showDebugOutput()

@@ -39,10 +39,31 @@ void showDebugOutput();
 QString fixturePath(const QString &relativePath);
 
 // A style sheet of a theme the program ships ("light", "app.css"), as copied
-// beside the test programs; empty when it cannot be read. A panel tested on
-// its own is shown under it as the program shows every window, not in the
-// plain style.
+// beside the test programs, with the pieces it names put in as the program
+// reads it; empty when it cannot be read. A panel tested on its own is shown
+// under it as the program shows every window, not in the plain style.
 QString shippedThemeSheet(const QString &theme, const QString &fileName);
+
+// A shipped theme's "app.css" on the whole application while this lives, as
+// the program sets it on every window; the sheet that was there before comes
+// back at the end.
+class ApplicationTheme
+{
+public:
+    explicit ApplicationTheme(const QString &theme);
+    ~ApplicationTheme();
+    ApplicationTheme(const ApplicationTheme &) = delete;
+    ApplicationTheme &operator=(const ApplicationTheme &) = delete;
+
+    bool isLoaded() const { return cl_vLoaded; }
+    // Another sheet of the same theme, for the panel the program sets it on.
+    QString sheet(const QString &fileName) const;
+
+private:
+    QString cl_vTheme;
+    QString cl_vBefore;
+    bool cl_vLoaded = false;
+};
 
 } // namespace lumera::test
 

@@ -23,7 +23,8 @@ struct TypedValueCase
     const char *stored;
 };
 
-// The types and the values at and beyond each edge, a fraction into each
+// The types and the values at and beyond each edge (a Real's as the program
+// prints its largest and smallest float), a fraction into each
 // whole type, a number written with an exponent (no whole number, however
 // whole its value), a text that is no number, and the forms every door reads
 // alike: a hexadecimal number is the one it names, while a whole number with
@@ -68,6 +69,14 @@ inline QList<TypedValueCase> typedValueCases()
         {"Real negative", "Real", "-0.125", "-0.125"},
         {"Real near max", "Real", "3.4e38", "3.4e+38"},
         {"Real beyond max", "Real", "1e39", ""},
+        // The largest and the smallest float as the program shows them
+        // (3.4028235e+38 lies above FLT_MAX, nearer to it than to any number
+        // beyond); a number beyond the largest by more than half its last
+        // step, and one nearer zero than the smallest, become no float.
+        {"Real largest as shown", "Real", "3.4028235e+38", "3.4028235e+38"},
+        {"Real smallest as shown", "Real", "1.4013e-45", "1.4013e-45"},
+        {"Real just beyond max", "Real", "3.4028236e38", ""},
+        {"Real nearer zero than any", "Real", "1e-50", ""},
         {"Real text", "Real", "abc", ""},
         {"Word leading zero", "Word", "010", ""},
         {"Integer signed leading zero", "Integer", "-08", ""},

@@ -8,7 +8,9 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
@@ -22,6 +24,52 @@ inline QWidget *keyTarget()
     if (QWidget *popup = QApplication::activePopupWidget())
         return popup->focusWidget() ? popup->focusWidget() : popup;
     return QApplication::focusWidget();
+}
+
+// Types the text one key per character where the keyboard is, as a user's
+// keyboard layout or character picker sends it: a character past ASCII
+// (a Turkish letter, each code point of an emoji) comes as a key of its
+// own that carries only its text.
+inline void typeCharacters(const QString &text)
+{
+    const QVector<uint> codePoints = text.toUcs4();
+    for (const uint codePoint : codePoints) {
+        const QString character = QString::fromUcs4(&codePoint, 1);
+        if (codePoint >= 0x20 && codePoint < 0x7f)
+            QTest::keyClicks(keyTarget(), character);
+        else
+            QTest::sendKeyEvent(QTest::Click, keyTarget(), Qt::Key_unknown, character, Qt::NoModifier);
+    }
+}
+
+// A text dragged from another window and let go over the widget's right end,
+// as the window system hands a drag over.
+inline void dropText(QWidget *widget, const QString &text)
+{
+    QMimeData dragged;
+    dragged.setText(text);
+    const QPoint at(widget->width() - 3, widget->height() / 2);
+    QDragEnterEvent enter(at, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+    QApplication::sendEvent(widget, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+    QApplication::sendEvent(widget, &move);
+    QDropEvent drop(at, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+    QApplication::sendEvent(widget, &drop);
+}
+
+// What an input method composes and commits in the widget that has the
+// keyboard: with `composing`, a composition shown first (over the selection,
+// which it takes the place of).
+inline void commitText(const QString &text, bool composing)
+{
+    QWidget *owner = QApplication::focusWidget();
+    if (composing) {
+        QInputMethodEvent composition(QStringLiteral("x"), {});
+        QApplication::sendEvent(owner, &composition);
+    }
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QApplication::sendEvent(owner, &commit);
 }
 
 // Waits until the combo box's list is up, and lets what the platform says

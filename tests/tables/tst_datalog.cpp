@@ -221,16 +221,18 @@ private slots:
         _cl_logtab page(cl_oManager);
         fill(page, 3);
         QVERIFY(load(page, save(page)));
-        QCOMPARE(column(page, 0), QStringList({"0", "1", "2"}));
+        // The rows are numbered from 1, read or added, as the build's
+        // findings name them.
+        QCOMPARE(column(page, 0), QStringList({"1", "2", "3"}));
         QTest::mouseClick(button(page, "pushButton"), Qt::LeftButton);
-        QCOMPARE(column(page, 0), QStringList({"0", "1", "2", "4"}));
+        QCOMPARE(column(page, 0), QStringList({"1", "2", "3", "4"}));
         QCOMPARE(page.cl_oEntries.size(), 4);
 
         // Up and down exchange labels and operands; the numbers stay.
         select(page, 1);
         QTest::mouseClick(button(page, "pushButton_3"), Qt::LeftButton);
         QCOMPARE(entries(page), QStringList({"SICAKLIK1=Temp1", "SICAKLIK0=Temp0", "SICAKLIK2=Temp2", "="}));
-        QCOMPARE(column(page, 0), QStringList({"0", "1", "2", "4"}));
+        QCOMPARE(column(page, 0), QStringList({"1", "2", "3", "4"}));
         QCOMPARE(page.cl_oGrid->cl_fCurrentRow(), 0);
         QTest::mouseClick(button(page, "pushButton_3"), Qt::LeftButton); // first row: nothing
         QCOMPARE(entries(page).first(), QStringLiteral("SICAKLIK1=Temp1"));
@@ -242,11 +244,11 @@ private slots:
         QTest::mouseClick(button(page, "pushButton_4"), Qt::LeftButton); // last row: nothing
         QCOMPARE(page.cl_oGrid->cl_fCurrentRow(), 3);
 
-        // Delete: the other rows keep their numbers.
+        // Delete: the rows after it move up a place, and so do their numbers.
         select(page, 1);
         QTest::mouseClick(button(page, "pushButton_2"), Qt::LeftButton);
         QCOMPARE(entries(page), QStringList({"SICAKLIK0=Temp0", "SICAKLIK1=Temp1", "="}));
-        QCOMPARE(column(page, 0), QStringList({"0", "2", "4"}));
+        QCOMPARE(column(page, 0), QStringList({"1", "2", "3"}));
     }
 
     void cellChecks()

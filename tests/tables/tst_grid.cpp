@@ -2,6 +2,7 @@
 // shows, what an edit of each kind sends to the page and stores, the filter
 // row, sorting, and that every row number means the row on screen.
 
+#include "core/cutcelltips.h"
 #include "core/refusalnote.h"
 #include "core/stylesheetpieces.h"
 #include "tables/grid/imagelibrarydialog.h"
@@ -19,10 +20,12 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 using namespace lumera;
@@ -184,6 +187,40 @@ private slots:
         const QVariant state = this->shown(&grid, 0, 0).data(Qt::CheckStateRole);
         QCOMPARE(state.isValid() ? state.toInt() : -1, check);
         QCOMPARE(grid.cl_fCellText(0, 0), text); // the stored text is never changed by showing it
+    }
+
+    // Every grid of the program (the operand pages, the PID page's values,
+    // the data log, the property grid): a cell whose text its column cuts
+    // shows it whole as its tooltip when the mouse rests on it; a cell whose
+    // text fits shows none, and a cell with a tooltip of its own keeps it.
+    void aCutCellShowsItsWholeTextUnderTheMouse()
+    {
+        QScopedPointer<_cl_lmd_grid> grid(makeGrid(CellKind::Text));
+        grid->cl_fCreateTable();
+        const QString long_ = QStringLiteral("-3.40282347e+38 Pompa basıncı");
+        QCOMPARE(grid->cl_fAddRow({long_, QStringLiteral("a")}, QStringLiteral("k0")), 0);
+        QCOMPARE(grid->cl_fAddRow({QStringLiteral("7"), QStringLiteral("b")}, QStringLiteral("k1")), 1);
+        QCOMPARE(grid->cl_fAddRow({long_, QStringLiteral("c")}, QStringLiteral("k2")), 2);
+        grid->cl_fSetCellToolTip(0, 2, QStringLiteral("Hücrenin kendi açıklaması"));
+        showGrid(grid.data());
+        QTableView *view = grid->cl_oView;
+        view->setColumnWidth(0, view->fontMetrics().horizontalAdvance(QStringLiteral("-3.402")));
+        QApplication::setEffectEnabled(Qt::UI_AnimateTooltip, false);
+        QApplication::setEffectEnabled(Qt::UI_FadeTooltip, false);
+        const auto restOn = [view](int row) {
+            const QPoint at = view->visualRect(view->model()->index(row, 0)).center();
+            QHelpEvent help(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(view->viewport(), &help);
+        };
+        QVERIFY(_cl_cutCellTips::cl_fIsCut(view, shown(grid.data(), 0, 0)));
+        restOn(0);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), long_);
+        restOn(2);
+        QTRY_COMPARE(QToolTip::text(), QStringLiteral("Hücrenin kendi açıklaması"));
+        QVERIFY(!_cl_cutCellTips::cl_fIsCut(view, shown(grid.data(), 0, 1)));
+        restOn(1);
+        QTRY_VERIFY(!QToolTip::isVisible());
     }
 
     void fontAndColourCellsShowTheirSettings()

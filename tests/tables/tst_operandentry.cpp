@@ -214,10 +214,10 @@ private slots:
         QTest::addColumn<QString>("error");
 
         QTest::newRow("index at size")
-            << "A_1[3]" << false << "Indis sınırın dışında.\n Indis: 3 Dizi boyutu: 3";
+            << "A_1[3]" << false << "İndis sınırın dışında.\n İndis: 3 Dizi boyutu: 3";
         QTest::newRow("last index") << "A_1[2]" << true << "";
         QTest::newRow("huge index") << "A_1[99999999999999999999]" << false
-                                    << "Indis sınırın dışında.\n Indis: 99999999999999999999 Dizi boyutu: 3";
+                                    << "İndis sınırın dışında.\n İndis: 99999999999999999999 Dizi boyutu: 3";
         QTest::newRow("no brackets") << "A_1" << false
                                      << "Değişken dizi olarak tanımlanmış.\nKöşeli parantezler eksik.\n";
         // The panel's address is fixed when the program is built: an index
@@ -232,7 +232,7 @@ private slots:
             << "A_1[02]: indisi baştaki sıfırlar olmadan yazınız (C 02 sayısını sekizlik okur).";
         QTest::newRow("index of another type")
             << "A_1[idx]" << false
-            << "Indis olarak kullanılan değişkenin veri tipi: Byte dizinin veri "
+            << "İndis olarak kullanılan değişkenin veri tipi: Byte dizinin veri "
                "tipi: Word aynı değil.";
         QTest::newRow("undefined index") << "A_1[nope]" << false << "Tanımlanmamış değişken: nope \n";
         QTest::newRow("undefined array") << "Arr[1]" << false << "Tanımlanmamış dizi kullanımı.";

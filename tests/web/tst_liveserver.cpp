@@ -576,8 +576,8 @@ private slots:
             _cl_object *edit =
                 p.cl_vProject.place(p.cl_oWeb, kNumericEdit, QRectF(460, 80 + 50 * i, 150, 30));
             for (const auto &[key, value] : {std::pair{"Adres_cihaz", "Kazan"},
-                                             {"Değişim_minimum", "-3.4e38"},
-                                             {"Değişim_maximum", "3.4e38"}})
+                                             {"Değişim_minimum", "-3.4028235e38"},
+                                             {"Değişim_maximum", "3.4028235e38"}})
                 WebProject::set(edit, QString::fromUtf8(key), QString::fromUtf8(value));
             WebProject::set(edit, QStringLiteral("Adres_modbus adres"), QString::number(place.address));
             WebProject::set(edit, QStringLiteral("Adres_tipi"), type);

@@ -197,7 +197,7 @@ int MainWindow::cl_fUpdateKontrol()
     case 2: {
         // The version offered, which the update program names on its
         // output; a line that is no version number is not shown.
-        static const QRegularExpression versionForm(QStringLiteral("^[0-9]+(\\.[0-9]+){0,5}$"));
+        static const QRegularExpression versionForm(QStringLiteral("\\A[0-9]+(\\.[0-9]+){0,5}\\z"));
         for (const QString &line : run.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
             if (versionForm.match(line.trimmed()).hasMatch() && line.trimmed().size() <= 32) {
                 cl_vSunulanSurum = line.trimmed();

@@ -344,6 +344,82 @@ static int copy_text(char *out, size_t size, I32 address)
     return !text || !text[n];
 }
 
+/* A float in `digits` significant digits as "%.*g" lays it out (fixed or
+ * exponent form, no trailing zeros), but rounded halves away from zero, as
+ * the editor, the watch tables and the message printer round: the C library
+ * rounds a half to the even digit, which would log -2500000.25 as
+ * -2500000.2 where the editor shows -2500000.3. The float's digits are
+ * taken whole first (its exact decimal value has at most 112 significant
+ * digits, which "%.120e" gives without rounding). */
+static void real_digits(char *out, size_t size, float value, int digits)
+{
+    /* A zero of either sign is "0", as the editor shows it. */
+    if (value == 0) {
+        snprintf(out, size, "0");
+        return;
+    }
+    char exact[160];
+    snprintf(exact, sizeof exact, "%.120e", (double)value);
+    const int negative = exact[0] == '-';
+    const char *p = exact + negative;
+    char mantissa[130];
+    int n = 0;
+    for (; *p && *p != 'e'; p++)
+        if (*p != '.')
+            mantissa[n++] = *p;
+    int exponent = *p == 'e' ? atoi(p + 1) : 0;
+    /* Rounded at the digit after the last kept one: 5 or more rounds up,
+     * the exact half included. */
+    char kept[12];
+    memcpy(kept, mantissa, (size_t)digits);
+    if (digits < n && mantissa[digits] >= '5') {
+        int i = digits - 1;
+        while (i >= 0 && kept[i] == '9')
+            kept[i--] = '0';
+        if (i >= 0) {
+            kept[i]++;
+        } else {
+            memmove(kept + 1, kept, (size_t)digits - 1);
+            kept[0] = '1';
+            exponent++;
+        }
+    }
+    int last = digits;
+    while (last > 1 && kept[last - 1] == '0')
+        last--;
+    size_t at = 0;
+    if (negative)
+        out[at++] = '-';
+    if (exponent < -4 || exponent >= digits) {
+        out[at++] = kept[0];
+        if (last > 1) {
+            out[at++] = '.';
+            for (int i = 1; i < last; i++)
+                out[at++] = kept[i];
+        }
+        snprintf(out + at, size - at, "e%c%02d", exponent < 0 ? '-' : '+',
+                 exponent < 0 ? -exponent : exponent);
+        return;
+    }
+    if (exponent < 0) {
+        out[at++] = '0';
+        out[at++] = '.';
+        for (int i = -1; i > exponent; i--)
+            out[at++] = '0';
+        for (int i = 0; i < last; i++)
+            out[at++] = kept[i];
+    } else {
+        for (int i = 0; i <= exponent; i++)
+            out[at++] = kept[i];
+        if (last > exponent + 1) {
+            out[at++] = '.';
+            for (int i = exponent + 1; i < last; i++)
+                out[at++] = kept[i];
+        }
+    }
+    out[at] = '\0';
+}
+
 /* A Real of a record as the editor shows a value it reads: the shorter of
  * fixed and exponent form with six significant digits, or with more, up to
  * nine, where six do not read back as the same float (1234567 is
@@ -360,7 +436,7 @@ static void log_real(FILE *f, float value)
         return;
     }
     for (int digits = 6; digits <= 9; digits++) {
-        snprintf(text, sizeof text, "%.*g", digits, (double)value);
+        real_digits(text, sizeof text, value, digits);
         if (strtof(text, NULL) == value)
             break;
     }

@@ -16,7 +16,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import ladder  # noqa: E402
 import pageobjects  # noqa: E402
 import pictures  # noqa: E402
-from model import PageKind, PageKindGroup, Section, write_library  # noqa: E402
+from model import KIND_CALL, KIND_CHECKBOX, PageKind, PageKindGroup, Section, write_library  # noqa: E402
 
 LANGUAGES = ["tr", "en"]  # folder codes, in the order of the languages' texts
 
@@ -137,6 +137,11 @@ def lay_out_ladder(command):
             slot.x = width - pictures.SLOT_W
             slot.y = 1 + pictures.TITLE_H + pictures.ROW_H * row + 1
             slot.direction = 0
+            # The page writes it at the left of the slot's box, in letters
+            # the user can read at every zoom; a check box and a call's
+            # parameters show their caption themselves.
+            if slot.kind not in (KIND_CHECKBOX, KIND_CALL):
+                slot.box_caption = short_caption(slot)
     command.y_offset = pictures.WIRE_Y - wire
     command.input_point = (0, wire)
     command.output_point = None if command.key in NO_OUTPUT else (width, wire)
@@ -151,8 +156,8 @@ def short_caption(slot):
 def ladder_picture(command, language):
     if command.symbol:
         return pictures.symbol_picture(command.symbol)
-    captions = [short_caption(slot) for slot in command.slots if slot.visible]
-    return pictures.box_picture(command.shorts[language], captions, command.key not in NO_OUTPUT)
+    rows = len([slot for slot in command.slots if slot.visible])
+    return pictures.box_picture(command.shorts[language], rows, command.key not in NO_OUTPUT)
 
 
 def ladder_icon(command, language):

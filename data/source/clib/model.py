@@ -80,7 +80,8 @@ class Slot:
         self.types = list(types) if types else []
         self.items = items or []
         self.visible = visible
-        self.short = short  # letters drawn beside the slot's box in a box picture
+        self.short = short  # the slot's short name, if not the initials of its English caption
+        self.box_caption = None  # the short name a box's slot shows at the left of its box
         self.io = io
         self.poweron = poweron
         self.flash = flash
@@ -108,6 +109,8 @@ class Slot:
             attributes.append(("readonly", 1))
         if self.noreset:
             attributes.append(("poweronresetyok", 1))
+        if self.box_caption:
+            attributes.append(("kisaad", self.box_caption))
         attributes += series("lng", self.caption)
         children = []
         for name in self.types:

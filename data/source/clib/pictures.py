@@ -11,7 +11,8 @@ rung run 50 below the top of the cells. A contact or coil is 70 wide: its
 operand's box fills a band at the top of its picture and the symbol stands
 below it, with the wire through the symbol's middle. A box command is 82
 wide: a title band, then one row of 17 for each visible operand, whose box
-fills the row, with the wire at the height of the first row.
+(drawn by the page, with the operand's short name at its left) fills the
+row, with the wire at the height of the first row.
 """
 
 from xml.sax.saxutils import escape
@@ -119,17 +120,15 @@ def box_height(visible_slots):
     return TITLE_H + ROW_H * max(1, visible_slots) + 4
 
 
-def box_picture(title, captions, has_output=True):
-    """A box with its title band and one row per visible operand; the short
-    caption of each operand stands left of the operand's box."""
-    h = box_height(len(captions))
+def box_picture(title, rows, has_output=True):
+    """A box with its title band and one row per visible operand. The short
+    name of each operand is no part of the picture: the page writes it in
+    the operand's box, where there is room to read it."""
+    h = box_height(rows)
     body = rect(0.75, 0.75, BOX_W - 1.5, h - 1.5, FILL)
     body += f'<rect x="1.5" y="1.5" width="{BOX_W - 3}" height="{TITLE_H - 1.5}" fill="{BAND}" stroke="none"/>\n'
     body += line(0.75, TITLE_H, BOX_W - 0.75, TITLE_H, 1)
     body += text(BOX_W / 2, TITLE_H - 3, title, fitted(title, BOX_W - 6, 9), weight="bold")
-    for row, caption in enumerate(captions):
-        top = TITLE_H + ROW_H * row
-        body += text(1.5, top + 11, caption, fitted(caption, 10, 6), anchor="start")
     if not has_output:
         # A command that ends its rung shows a stop bar on its right edge.
         body += line(BOX_W - 2, 2, BOX_W - 2, h - 2, 3)

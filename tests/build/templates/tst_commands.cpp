@@ -5,6 +5,7 @@
 // millisecond by millisecond of the simulated clock.
 #include "build/simulatoroptions.h"
 #include "core/globalenv.h"
+#include "core/numbertext.h"
 #include "hardware/ctext.h"
 #include "ladder/scene/object.h"
 #include "platform/sharedmemory.h"
@@ -14,6 +15,9 @@
 
 #include <QProcess>
 #include <QRegularExpression>
+
+#include <cstdio>
+#include <cstring>
 
 using namespace lumera;
 using namespace lumera::test;
@@ -193,6 +197,7 @@ private slots:
     void behaviour();
     void aDataLogRecordHoldsTheDigitsOfItsValues_data();
     void aDataLogRecordHoldsTheDigitsOfItsValues();
+    void theLogPrintsEveryRealAsTheEditorShowsIt();
     void aDataLogLabelIsKeptWholeOrRefused_data();
     void aDataLogLabelIsKeptWholeOrRefused();
     void simulatorClockKeepsTheWallsTime_data();
@@ -766,6 +771,23 @@ void TestCommands::aDataLogRecordHoldsTheDigitsOfItsValues_data()
                                   << "nan;4294967295;-5";
     QTest::newRow("infinity") << "__builtin_inff()"
                               << "inf;4294967295;-5";
+    // Halves are rounded away from zero, as the editor shows a value and the
+    // message printer writes one (the C library would give -2500000.2, the
+    // even digit).
+    QTest::newRow("-2500000.25, a half") << "-2500000.25"
+                                         << "-2500000.3;4294967295;-5";
+    QTest::newRow("2500000.25, a half") << "2500000.25"
+                                        << "2500000.3;4294967295;-5";
+    QTest::newRow("4194302.25, a half") << "4194302.25"
+                                        << "4194302.3;4294967295;-5";
+    QTest::newRow("the largest float") << "3.40282347e38"
+                                       << "3.4028235e+38;4294967295;-5";
+    QTest::newRow("the smallest float") << "1.40129846e-45"
+                                        << "1.4013e-45;4294967295;-5";
+    QTest::newRow("0.000125") << "0.000125"
+                              << "0.000125;4294967295;-5";
+    QTest::newRow("zero") << "0"
+                          << "0;4294967295;-5";
 }
 
 void TestCommands::aDataLogRecordHoldsTheDigitsOfItsValues()
@@ -783,6 +805,61 @@ void TestCommands::aDataLogRecordHoldsTheDigitsOfItsValues()
     QCOMPARE(lines.size(), 2);
     QCOMPARE(lines.at(0), QStringLiteral("time;F;D;X"));
     QCOMPARE(lines.at(1).section(';', 1), record);
+    // One rule: the editor shows the float as the record holds it.
+    bool number = false;
+    const double value = real.toDouble(&number);
+    if (number)
+        QCOMPARE(lines.at(1).section(';', 1, 1), _cl_numberText::cl_fRealText(float(value)));
+}
+
+// One rule for a Real's text: the simulated logger writes each float as the
+// editor shows it in a watch table, over floats of every kind: the halves
+// the C library and the editor would round apart, whole numbers at the edge
+// of a float's precision, the largest and the smallest, subnormal ones and
+// a spread of bit patterns, of either sign.
+void TestCommands::theLogPrintsEveryRealAsTheEditorShowsIt()
+{
+    QList<quint32> patterns;
+    const auto add = [&patterns](float value) {
+        quint32 bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        patterns << bits << (bits ^ 0x80000000u);
+    };
+    for (float value : {2500000.25f, 4194302.25f, 8388607.5f, 16777215.0f, 1234.125f, 0.1f, 1e-10f, 123456.5f,
+                        3.40282347e38f, 1.17549435e-38f, 1.40129846e-45f, 0.0f})
+        add(value);
+    // A spread of bit patterns over every exponent, as a fixed generator gives them.
+    quint32 state = 12345;
+    while (patterns.size() < 240) {
+        state = state * 1103515245u + 12345u;
+        const quint32 bits = state ^ (state >> 7);
+        if ((bits & 0x7f800000u) != 0x7f800000u) // no infinity or nan
+            patterns << bits;
+    }
+    CommandBench bench;
+    declare(bench, "S:Bit F:Real");
+    // Each value as a hexadecimal constant, which C reads exactly.
+    QString script;
+    for (quint32 bits : qAsConst(patterns)) {
+        float value = 0;
+        std::memcpy(&value, &bits, sizeof value);
+        char constant[40];
+        std::snprintf(constant, sizeof constant, "%a", double(value));
+        script += QStringLiteral("F=%1 S=1 scan S=0 scan ").arg(QLatin1String(constant));
+    }
+    QStringList lines;
+    runDataLog(bench, {{"\"F\"", "FRMT_FLOAT", "F"}}, script, "every_", &lines);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(lines.size(), patterns.size() + 1);
+    for (int i = 0; i < patterns.size(); ++i) {
+        float value = 0;
+        std::memcpy(&value, &patterns.at(i), sizeof value);
+        QVERIFY2(lines.at(i + 1).section(';', 1) == _cl_numberText::cl_fRealText(value),
+                 qPrintable(QStringLiteral("value %1: %2 logged as %3")
+                                .arg(i)
+                                .arg(_cl_numberText::cl_fRealText(value), lines.at(i + 1))));
+    }
 }
 
 // The simulated logger keeps a label of up to LOG_LABEL_BYTES bytes whole

@@ -176,7 +176,9 @@ void TestPanelBuild::buildCarriesTheScreens()
         p.cl_vDiskList = QStringList{QStringLiteral("STICK (") + root + QLatin1Char(')')};
         p.cl_vChosenDisk = 0;
         p.cl_vPipeline.cl_fUSBDriveYap();
-        QVERIFY2(p.warned(QStringLiteral("Dosyalar başarıyla kopyalandı"), 0),
+        QVERIFY2(p.warned(QStringLiteral("Dosyalar başarıyla kopyalandı: ") +
+                                     QDir::toNativeSeparators(root + QStringLiteral("/update")),
+                                 0),
                  qPrintable(p.warningTexts().join('\n')));
         for (const QString &bitmap : kBitmaps)
             QCOMPARE(readAll(root + "/update/" + bitmap), readAll(projectFolder() + bitmap));

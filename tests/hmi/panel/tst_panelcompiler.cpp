@@ -631,15 +631,15 @@ void TestPanelCompiler::failingObjects_data()
         << BagValues{{"Dosya_0 imajı", "<PROJEPATH>yok.png"},
                      {"Dosya_1 imajı", "<PROJEPATH>b.png"},
                      {"Adres_değişken", "bit"}}
-        << "Imaj 0 objesi dosyası silinmiş veya tanımlı değil!" << 0 << 0;
+        << "İmaj 0 objesi dosyası silinmiş veya tanımlı değil!" << 0 << 0;
     QTest::newRow("two-state image 1 is a folder")
         << int(kDynamicImage)
         << BagValues{{"Dosya_0 imajı", "<PROJEPATH>a.png"},
                      {"Dosya_1 imajı", "<PROJEPATH>resim"},
                      {"Adres_değişken", "bit"}}
-        << "Imaj objesinin resmi okunamadı: " + projectFolder() + "resim (bir klasör, dosya değil)" << 0 << 0;
+        << "İmaj objesinin resmi okunamadı: " + projectFolder() + "resim (bir klasör, dosya değil)" << 0 << 0;
     QTest::newRow("static image not chosen") << int(kStaticImage) << BagValues{{"Dosya_Pathimaj", ""}}
-                                             << "Imaj objesi dosyası silinmiş veya tanımlı değil!" << 0 << 0;
+                                             << "İmaj objesi dosyası silinmiş veya tanımlı değil!" << 0 << 0;
     QTest::newRow("a step that is no number")
         << int(kVariableRange) << BagValues{{"Adres_değişken", "v"}, {"Değişim_miktar", "1;x"}}
         << cell("Panel değer girişi", "Değişim / adım", noNumber, "1;x") << 0 << 0;
@@ -652,9 +652,12 @@ void TestPanelCompiler::failingObjects_data()
     QTest::newRow("a digit count that is no number")
         << int(kVariable) << BagValues{{"Adres_değişken", "v"}, {"Format_tamsayı adedi", "3d\",x,\""}}
         << cell("Panel değişkeni", "Biçim / tamsayı basamak", noNumber, "3d\",x,\"") << 0 << 0;
+    // Refused at its cell as the grid refuses it, before the row is made.
     QTest::newRow("a negative digit count")
         << int(kVariable) << BagValues{{"Adres_değişken", "v"}, {"Format_tamsayı adedi", "-3"}}
-        << "Panel objesinde sayı olması gereken değer sayı değil: Format_tamsayı adedi \"-3\"" << 0 << 0;
+        << cell("Panel değişkeni", "Biçim / tamsayı basamak",
+                "Basamak sayısı 0 ya da daha büyük bir tam sayı olmalı.", "-3")
+        << 0 << 0;
     QTest::newRow("decimals of a Real that are no number")
         << int(kVariable) << BagValues{{"Adres_değişken", "r"}, {"Format_ondalık adedi", "2x"}}
         << cell("Panel değişkeni", "Biçim / ondalık basamak", noNumber, "2x") << 0 << 0;
@@ -749,6 +752,30 @@ void TestPanelCompiler::storedCellsTheGridRefuses_data()
     QTest::newRow("a position that is no number")
         << int(kCircle) << "Pozisyon_x"
         << "abc" << cell("Panel daire", "Pozisyon / x", "Girilen değer numerik değil!", "abc");
+    // A panel number's digits: what the panel shows of a number (the
+    // variable's integer digits are 3 as made), one finding for the number.
+    const QString tooLong = QStringLiteral("Panel bir sayıyı en çok 20 karakterle gösterir: %1 tamsayı ve %2 "
+                                           "ondalık basamak %3 karakter eder (ondalık nokta dahil).");
+    QTest::newRow("a variable's decimals of two thousand million")
+        << int(kVariable) << "Format_ondalık adedi"
+        << "2000000000"
+        << cell("Panel değişkeni", "Biçim / ondalık basamak", tooLong.arg(3).arg(2000000000).arg(2000000004),
+                "2000000000");
+    QTest::newRow("a variable's decimals one beyond")
+        << int(kVariable) << "Format_ondalık adedi"
+        << "17" << cell("Panel değişkeni", "Biçim / ondalık basamak", tooLong.arg(3).arg(17).arg(21), "17");
+    QTest::newRow("a variable's integer digits beyond on their own")
+        << int(kVariable) << "Format_tamsayı adedi"
+        << "2000000000"
+        << cell("Panel değişkeni", "Biçim / tamsayı basamak", tooLong.arg(2000000000).arg(0).arg(2000000000),
+                "2000000000");
+    QTest::newRow("a variable's negative decimals")
+        << int(kVariable) << "Format_ondalık adedi"
+        << "-1"
+        << cell("Panel değişkeni", "Biçim / ondalık basamak",
+                "Basamak sayısı 0 ya da daha büyük bir tam sayı olmalı.", "-1");
+    QTest::newRow("a variable's decimals to the bound") << int(kVariable) << "Format_ondalık adedi"
+                                                        << "16" << QString();
     // What the cells take builds.
     QTest::newRow("Turkish letters, the euro and quotes")
         << int(kStaticText) << "Yazı_text" << QString("Şğİı € \"a\" \\") << QString();
@@ -989,7 +1016,7 @@ void TestPanelCompiler::staticImagesShareOneEntryPerPicture()
     // picture's bitmap stays red.
     QCOMPARE(
         s.errorTexts(),
-        QStringList({"Imaj objesinin bitmap adı pompa16_16.bmp başka bir resmin bitmap adıyla aynı; resmin "
+        QStringList({"İmaj objesinin bitmap adı pompa16_16.bmp başka bir resmin bitmap adıyla aynı; resmin "
                      "adını değiştiriniz!"}));
     QCOMPARE(s.compiler().cl_fErrors().first().cl_vItem, other->cl_vItemNo);
     QCOMPARE(readBitmap(projectFolder() + "pompa16_16.bmp", {{1, 1}}).value(1), QStringLiteral("ff0000"));
@@ -1036,7 +1063,7 @@ void TestPanelCompiler::bitmapsThatCannotBeWritten()
     const QString target =
         shown == "name" ? name : QFileInfo(s.p.cl_vProjectFile).absolutePath() + "/" + name;
     QCOMPARE(s.errorTexts(),
-             QStringList({"Imaj objesinin bitmap dosyası kaydedilemedi: " + target + reason}));
+             QStringList({"İmaj objesinin bitmap dosyası kaydedilemedi: " + target + reason}));
     QVERIFY(s.compiler().cl_fRows().isEmpty());
     QVERIFY(s.compiler().cl_fResources().cl_vImages.isEmpty());
     QVERIFY(!QFileInfo::exists(target));
@@ -1123,7 +1150,7 @@ void TestPanelCompiler::aPictureThatCannotBeReadStopsTheScreen()
         256, 60);
     QTRY_VERIFY_WITH_TIMEOUT(child.cl_fEnded(), 120000);
     QVERIFY2(child.cl_fResult().cl_vFinished, qPrintable(child.cl_fResult().cl_fHowItEnded()));
-    const QString told = QStringLiteral("Imaj objesinin resmi okunamadı: %1 (%2)").arg(path, reason);
+    const QString told = QStringLiteral("İmaj objesinin resmi okunamadı: %1 (%2)").arg(path, reason);
     // What is no file to read is refused before the two-state object takes
     // its numbers; what holds no picture, as its second picture is drawn.
     // Nothing of either object is listed.

@@ -182,8 +182,10 @@ void packageIsRefusedAndItsFindingLeadsBack(PanelWindow &window, _cl_layer *scre
 {
     _cl_editor *editor = window.editor;
     window.pressPackageButton();
-    QTRY_VERIFY2(window.project.warned(QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1),
-                 qPrintable(window.project.cl_vWarnings.value(0).first));
+    QTRY_VERIFY2(
+        !window.project.warnedFirst(QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1)
+             .isEmpty(),
+        qPrintable(window.project.cl_vWarnings.value(0).first));
     QVERIFY(!QFileInfo::exists(window.project.path("Pano.lin")));
     QVERIFY(!editor->cl_fCodeGenerator()->cl_vGeneratedCode.contains(absentCode));
 
@@ -224,6 +226,9 @@ private slots:
     void aVariableOfAnotherTypeIsRefusedAtItsCell_data();
     void aVariableOfAnotherTypeIsRefusedAtItsCell();
     void aStoredVariableOfAnotherTypeStopsThePackage();
+    void aPanelNumbersDigitsAreBoundedWhereTyped_data();
+    void aPanelNumbersDigitsAreBoundedWhereTyped();
+    void aStoredDigitCountBeyondThePanelStopsThePackage();
 };
 
 void TestPanelEditor::initTestCase()
@@ -310,7 +315,8 @@ void TestPanelEditor::aMistypedOperandLeadsBackToTheObject()
 
     window.pressPackageButton();
     QVERIFY(!QFileInfo::exists(window.project.path("Pano.lin")));
-    QVERIFY(window.project.warned(QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1));
+    QVERIFY(!window.project.warnedFirst(QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1)
+                 .isEmpty());
 
     // Back on the main page, the user clicks the screen's line.
     editor->cl_fOpenProjectItem(editor->cl_fItemOfLayer(editor->cl_oLayerList.first()));
@@ -516,6 +522,113 @@ void TestPanelEditor::aStoredVariableOfAnotherTypeStopsThePackage()
                        "Sayac Word tipinde; burası yalnızca Bit, Byte tipinde bir operand alır. \"Sayac\"")
             .arg(screen->cl_vName);
     packageIsRefusedAndItsFindingLeadsBack(window, screen, image, finding, QStringLiteral("OBJ_BMP_DYNAMIC"));
+}
+
+void TestPanelEditor::aPanelNumbersDigitsAreBoundedWhereTyped_data()
+{
+    // The object, the cell typed into (its integer digits 3 and decimals 0
+    // as made), what is typed and why the cell refuses it; empty where it
+    // takes it.
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("reason");
+    const QString tooLong = QStringLiteral("Panel bir sayıyı en çok 20 karakterle gösterir: %1 tamsayı ve %2 "
+                                           "ondalık basamak %3 karakter eder (ondalık nokta dahil).");
+    const QString decimals = QStringLiteral("Format_ondalık adedi");
+    const QString digits = QStringLiteral("Format_tamsayı adedi");
+    QTest::newRow("a variable's decimals of two thousand million")
+        << kPanelVariable << decimals << "2000000000" << tooLong.arg(3).arg(2000000000).arg(2000000004);
+    QTest::newRow("a variable's decimals to the bound") << kPanelVariable << decimals << "16" << QString();
+    QTest::newRow("a variable's decimals one beyond")
+        << kPanelVariable << decimals << "17" << tooLong.arg(3).arg(17).arg(21);
+    QTest::newRow("a variable's integer digits beyond")
+        << kPanelVariable << digits << "21" << tooLong.arg(21).arg(0).arg(21);
+    QTest::newRow("a variable's negative decimals")
+        << kPanelVariable << decimals << "-3"
+        << "Basamak sayısı 0 ya da daha büyük bir tam sayı olmalı.";
+    QTest::newRow("a value entry's decimals beyond")
+        << kPanelValueEntry << decimals << "100" << tooLong.arg(3).arg(100).arg(104);
+    QTest::newRow("a value entry's integer digits to the bound")
+        << kPanelValueEntry << digits << "20" << QString();
+}
+
+// The user picks a panel variable or value entry and types a digit count
+// into its cell: one the panel can show is taken and the object shows that
+// many digits, within the screen's width; one beyond is refused under the
+// cell with the reason, the object keeps its count and its size, and what
+// was typed stands in the cell again to be mended.
+void TestPanelEditor::aPanelNumbersDigitsAreBoundedWhereTyped()
+{
+    QFETCH(int, command);
+    QFETCH(QString, key);
+    QFETCH(QString, typed);
+    QFETCH(QString, reason);
+    PanelWindow window;
+    _cl_layer *screen = window.addScreen();
+    QVERIFY(screen);
+    _cl_object *object = screen->cl_fCreateObject(command, QPointF(120, 80));
+    QVERIFY(object);
+    _cl_ObjeProperties *bag = object->cl_vProperties;
+    window.click(object->sceneBoundingRect().center());
+    _cl_lmdproperty *grid = window.editor->cl_fPropertyGrid();
+    QCOMPARE(grid->cl_fObject(), bag);
+    const QString before = bag->cl_fGetValue(key);
+    // The object as drawn: sized to its sample.
+    window.editor->viewport()->repaint();
+    const double width = bag->cl_fGetReal(QStringLiteral("Boyut_en"));
+
+    typeInGrid(grid, key, typed);
+    _cl_lmd_tableview *view = tableOf(grid);
+    if (reason.isEmpty()) {
+        QTRY_COMPARE(bag->cl_fGetValue(key), typed);
+        QVERIFY(_cl_refusalNote::cl_fShown(view).isEmpty());
+        // The object shows that many digits: wider than before.
+        QTRY_VERIFY(bag->cl_fGetReal(QStringLiteral("Boyut_en")) > width);
+        return;
+    }
+    QTRY_COMPARE(_cl_refusalNote::cl_fShown(view), reason);
+    QCOMPARE(bag->cl_fGetValue(key), before);
+    window.editor->viewport()->repaint();
+    QCOMPARE(bag->cl_fGetReal(QStringLiteral("Boyut_en")), width);
+    const QModelIndex cell = view->model()->index(rowOf(grid, key), 1);
+    QTRY_VERIFY(view->indexWidget(cell));
+    auto *again = qobject_cast<QLineEdit *>(view->indexWidget(cell));
+    QVERIFY(again);
+    QCOMPARE(again->text(), typed);
+}
+
+// A panel variable a stored project brings with decimals the panel cannot
+// show: the object is drawn with no more digits than the panel shows,
+// "Derlenmiş dosya üret" writes no package, and the find list names the
+// screen, the object, the cell and the count, its line leading back to the
+// object.
+void TestPanelEditor::aStoredDigitCountBeyondThePanelStopsThePackage()
+{
+    PanelWindow window;
+    _cl_layer *screen = window.addScreen();
+    QVERIFY(screen);
+    _cl_object *variable = screen->cl_fCreateObject(kPanelVariable, QPointF(120, 80));
+    QVERIFY(variable);
+    variable->cl_vProperties->cl_fSetValue(QStringLiteral("Adres_değişken"), QStringLiteral("Seviye"));
+    variable->cl_vProperties->cl_fSetValue(QStringLiteral("Format_ondalık adedi"),
+                                           QStringLiteral("2000000000"));
+    emit variable->cl_vProperties->cl_sDegerDegisti();
+    window.click(variable->sceneBoundingRect().center());
+    QCOMPARE(cellText(window.editor->cl_fPropertyGrid(), QStringLiteral("Format_ondalık adedi")),
+             QStringLiteral("2000000000"));
+    // Drawn no wider than a sample of twenty decimals.
+    QTRY_VERIFY(variable->cl_vProperties->cl_fGetReal(QStringLiteral("Boyut_en")) > 0);
+    QVERIFY2(variable->cl_vProperties->cl_fGetReal(QStringLiteral("Boyut_en")) < 400,
+             qPrintable(variable->cl_vProperties->cl_fGetValue(QStringLiteral("Boyut_en"))));
+
+    const QString finding =
+        QStringLiteral(
+            "Ekran \"%1\", \"Panel değişkeni\" nesnesi, \"Biçim / ondalık basamak\" özelliği: Panel bir "
+            "sayıyı en çok 20 karakterle gösterir: 3 tamsayı ve 2000000000 ondalık basamak 2000000004 "
+            "karakter eder (ondalık nokta dahil). \"2000000000\"")
+            .arg(screen->cl_vName);
+    packageIsRefusedAndItsFindingLeadsBack(window, screen, variable, finding, QStringLiteral("OBJ_VARIABLE"));
 }
 
 LUMERA_TEST_MAIN(TestPanelEditor)

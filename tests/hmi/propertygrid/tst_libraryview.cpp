@@ -11,6 +11,7 @@
 #include "tests/support/hostilefiles.h"
 #include "tests/support/hostilepictures.h"
 #include "tests/support/layoutcheck.h"
+#include "tests/support/middlecolour.h"
 #include "tests/support/testenvironment.h"
 
 #include <QBuffer>
@@ -265,6 +266,69 @@ private slots:
             QCOMPARE(dialog->cl_fChosenImage(), folders->library + QStringLiteral("/pompa/p1.svg"));
             QCOMPARE(told.at(0).at(0).toString(), QString());
         }
+    }
+
+    // The picture the user clicks is marked as the chosen one on either
+    // theme: its entry shows the theme's selection, its name reads on it at
+    // 4.5:1, and a frame round it stands out from the list at 3:1; the
+    // picture beside it keeps the list's own face. Measured on the list as
+    // it is drawn.
+    void theChosenPictureIsMarked_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::newRow("dark") << "dark";
+        QTest::newRow("light") << "light";
+    }
+
+    void theChosenPictureIsMarked()
+    {
+        QFETCH(QString, theme);
+        lumera::test::ApplicationTheme applied(theme);
+        QVERIFY(applied.isLoaded());
+        QScopedPointer<_cl_libraryview> dialog(openOn(QStringLiteral("<DATAPATH>/vana/v1.svg")));
+        clickPicture(dialog.data(), QStringLiteral("v2.svg"));
+        QCOMPARE(currentPicture(dialog.data()), QStringLiteral("v2.svg"));
+        QListWidget *list = fileList(dialog);
+        const QImage shot = list->viewport()->grab().toImage();
+        const auto entryOf = [&](const QString &name) {
+            for (int row = 0; row < dialog->cl_oPicItems.size(); ++row)
+                if (dialog->cl_oPicItems.at(row).cl_vFileName == name)
+                    return list->visualItemRect(list->item(row));
+            return QRect();
+        };
+        const QRect chosen = entryOf(QStringLiteral("v2.svg"));
+        const QRect beside = entryOf(QStringLiteral("v3.png"));
+        QVERIFY(!chosen.isEmpty() && !beside.isEmpty());
+        // What the ring of two pixels round an entry shows most of, and the
+        // band of its name under the picture.
+        const auto ringColour = [&shot](const QRect &entry) {
+            return lumera::test::middleColour(shot, entry, entry.adjusted(2, 2, -2, -2));
+        };
+        const auto nameBand = [](const QRect &entry) {
+            return QRect(entry.left() + 4, entry.bottom() - 26, entry.width() - 8, 22);
+        };
+        const QColor listFace = ringColour(beside);
+        const double frame = _cl_colourContrast::cl_fOf(ringColour(chosen), listFace);
+        QVERIFY2(frame >= 3.0,
+                 qPrintable(QStringLiteral("the chosen picture's frame %1 on the list's %2: %3:1")
+                                .arg(ringColour(chosen).name(), listFace.name())
+                                .arg(frame, 0, 'f', 2)));
+        const lumera::test::RenderedText name = lumera::test::renderedText(shot, nameBand(chosen));
+        const lumera::test::RenderedText other = lumera::test::renderedText(shot, nameBand(beside));
+        QVERIFY2(name.contrast >= 4.5, qPrintable(QStringLiteral("the chosen name %1 on %2: %3:1")
+                                                      .arg(name.ink.name(), name.face.name())
+                                                      .arg(name.contrast, 0, 'f', 2)));
+        QVERIFY2(other.contrast >= 4.5, qPrintable(QStringLiteral("a name %1 on %2: %3:1")
+                                                       .arg(other.ink.name(), other.face.name())
+                                                       .arg(other.contrast, 0, 'f', 2)));
+        // Behind the chosen name lies the theme's selection (as the style
+        // shades it), not the list's face.
+        const QColor selection = list->palette().color(QPalette::Active, QPalette::Highlight);
+        QVERIFY2(_cl_colourContrast::cl_fOf(name.face, selection) < 1.1,
+                 qPrintable(name.face.name() + QStringLiteral(" behind the chosen name, not ") +
+                            selection.name()));
+        QVERIFY2(_cl_colourContrast::cl_fOf(other.face, selection) > 1.2,
+                 qPrintable(other.face.name() + QStringLiteral(" behind a name not chosen")));
     }
 
     // OK without a current picture gives an empty result.

@@ -14,6 +14,8 @@
 #include "tables/grid/lmdmodel.h"
 #include "tables/grid/tablecol.h"
 #include "tests/hmi/propertygrid/propertygridfixture.h"
+#include "tests/support/entrycontrast.h"
+#include "tests/support/layoutcheck.h"
 #include "tests/support/testenvironment.h"
 #include "tests/support/typedtextcases.h"
 
@@ -41,6 +43,8 @@ _cl_objeProperty *addProperty(_cl_ObjeProperties &bag, const QString &line)
     p->cl_vLangCaptions = QStringList{f.value(4)};
     p->cl_vLangNames = QStringList{f.value(5)};
     p->cl_vLangHints = QStringList{f.value(6)};
+    // The text an object shows holds lines, as the shipped library marks it.
+    p->cl_vHoldsLines = f.value(0) == QStringLiteral("Yazı_text");
     return p;
 }
 
@@ -356,6 +360,46 @@ private slots:
         QCOMPARE(value->cl_oEditor->cl_oItems, QStringList({"Full", "None"}));
     }
 
+    // A panel text's font and the grid's other rows read on either theme:
+    // the grid's cells, and each entry of the list the font's value opens
+    // at the user's click ("Font1", "Font2", "Font3"), as they are drawn.
+    void choicesReadOnEitherTheme_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::newRow("dark") << "dark";
+        QTest::newRow("light") << "light";
+    }
+
+    void choicesReadOnEitherTheme()
+    {
+        QFETCH(QString, theme);
+        lumera::test::ApplicationTheme applied(theme);
+        QVERIFY(applied.isLoaded());
+        _cl_ObjeProperties bag;
+        addProperty(bag, QStringLiteral("Obje_tipad|text|Panel yazı|1"));
+        _cl_objeProperty *font = addProperty(bag, QStringLiteral("Font_tip|combo|Font1||Font|tip"));
+        font->cl_vItemTexts = {{0, {"Font1", "Font1"}}, {1, {"Font2", "Font2"}}, {2, {"Font3", "Font3"}}};
+        font->cl_vItemCodes = font->cl_vItemTexts;
+        addProperty(bag, QStringLiteral("Font_renk|color|#000000||Font|renk"));
+        addProperty(bag, QStringLiteral("Yazı_text|text|Seviye||Yazı|metin"));
+        Shown panel(&project->manager);
+        // The sheet the program gives the grid.
+        panel.grid->setStyleSheet(applied.sheet(QStringLiteral("propertygrid.css")));
+        QVERIFY(QTest::qWaitForWindowExposed(&panel.panel));
+        panel.grid->cl_fSetObject(&bag);
+        QCoreApplication::processEvents();
+        LUMERA_VERIFY_NO_PROBLEMS(lumera::test::entriesHardToRead(view(panel.grid)),
+                                  QStringLiteral("the grid"), "cells hard to read");
+        auto *combo = qobject_cast<QComboBox *>(
+            openValueEditor(panel.grid, rowOf(panel.grid, QStringLiteral("Font_tip"))));
+        QVERIFY(combo);
+        QTRY_VERIFY(combo->view()->isVisible());
+        QCOMPARE(combo->count(), 3);
+        LUMERA_VERIFY_NO_PROBLEMS(lumera::test::comboEntriesHardToRead(combo),
+                                  QStringLiteral("the font list"), "entries hard to read");
+        combo->hidePopup();
+    }
+
     // Typing into a value cell and pressing Return: what the bag and the cell
     // then hold, and that the edit raised the changed flag.
     void typedEdits_data()
@@ -446,6 +490,22 @@ private slots:
         // messages escape it where they write it.
         for (const test::TypedTextCase &c : test::typedTextCases())
             QTest::newRow(c.name) << "Yazı_text|text|Eski" << c.text << c.text << c.text << true << "";
+        // A text of one line by what it holds (a version, a server's
+        // address, a title), whatever it is named.
+        const QString oneLine = QStringLiteral(
+            "Bu özellik tek satırlık bir metin alır: satır sonu ya da kontrol karakteri girilemez.");
+        QTest::newRow("a version holds one line") << "Server_kütüphane versiyonu|text|1"
+                                                  << "2\n3"
+                                                  << "1"
+                                                  << "1" << false << oneLine;
+        QTest::newRow("an address holds one line") << "Server_IP|text|127.0.0.1"
+                                                   << "10.1.2.3\n"
+                                                   << "127.0.0.1"
+                                                   << "127.0.0.1" << false << oneLine;
+        QTest::newRow("a tab in a title") << "Sayfa_başlık|text|Pompa"
+                                          << "Pompa\t1"
+                                          << "Pompa"
+                                          << "Pompa" << false << oneLine;
         QTest::newRow("the record's line break mark")
             << "Yazı_text|text|Eski" << QString(QChar(0xE000)) << "Eski"
             << "Eski" << false
@@ -753,7 +813,11 @@ private slots:
         auto *line = qobject_cast<QLineEdit *>(openValueEditor(panel.grid, row));
         QVERIFY(line);
         QCOMPARE(line->echoMode(), QLineEdit::Password);
-        QCOMPARE(line->maxLength(), 20);
+        // Twenty characters; the twenty-first is refused without naming it.
+        line->selectAll();
+        QTest::keyClicks(line, QStringLiteral("abcdefghijklmnopqrstu"));
+        QCOMPARE(line->text(), QStringLiteral("abcdefghijklmnopqrst"));
+        QTRY_COMPARE(_cl_refusalNote::cl_fShown(line), QStringLiteral("Bu karakter bu alana girilemez."));
         line->selectAll();
         QTest::keyClicks(line, QStringLiteral("yeni-sifre"));
         QTest::keyClick(line, Qt::Key_Return);

@@ -137,9 +137,19 @@ inline void askPackageRefused(BuildWindow &window, QStringList *shown)
 {
     _cl_editor *editor = window.editor;
     editor->cl_vPackageFileQuestion = [&window](const QString &) { return window.project.path("Hat.lin"); };
+    const bool saveNeeded = !editor->cl_fFileHoldsProject();
     QTest::mouseClick(toolButton(editor, QStringLiteral("Derlenmiş dosya üret")), Qt::LeftButton);
-    QTRY_VERIFY2(window.project.warned(QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1),
-                 qPrintable(window.project.cl_vWarnings.value(0).first));
+    QTRY_VERIFY2(
+        !window.project.warnedFirst(QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1)
+             .isEmpty(),
+        qPrintable(window.project.cl_vWarnings.value(0).first));
+    // A project saved for the package's copy first says so; one whose file
+    // held it says nothing of a save.
+    const QString told =
+        window.project.warnedFirst(QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1);
+    QCOMPARE(told.contains(QStringLiteral("Kaydedildi: ") +
+                           QDir::toNativeSeparators(editor->cl_oProjeKunyesi.cl_vDosyaYolu)),
+             saveNeeded);
     QVERIFY(!QFileInfo::exists(window.project.path("Hat.lin")));
     QVERIFY(!QFileInfo::exists(cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("compiler/ladder.o")));
     QVERIFY(!editor->cl_vBusy);

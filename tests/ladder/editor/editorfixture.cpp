@@ -107,6 +107,16 @@ bool EditorProject::warned(const QString &text, int level) const
     return false;
 }
 
+QString EditorProject::warnedFirst(const QString &firstLine, int level) const
+{
+    for (const auto &warning : cl_vWarnings) {
+        if (warning.first.section(QLatin1Char('\n'), 0, 0) == firstLine &&
+            (level < 0 || warning.second == level))
+            return warning.first;
+    }
+    return QString();
+}
+
 } // namespace lumera::test
 
 namespace lumera::test {

@@ -62,6 +62,10 @@ public:
     QString path(const QString &name) const { return cl_vFolder.path() + QLatin1Char('/') + name; }
     // Whether a warning with that text (and level) was given.
     bool warned(const QString &text, int level = -1) const;
+    // The first warning (of that level) whose first line is the one given,
+    // as a stop of the package begins, the save made for it told after it;
+    // empty when none was given.
+    QString warnedFirst(const QString &firstLine, int level = -1) const;
     // Chooses a page kind in the two combos, as the user does.
     void choose(int group, int kind);
     // Adds an item of that kind; the new item, or null.

@@ -60,13 +60,16 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMap>
 #include <QPlainTextEdit>
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
@@ -423,7 +426,9 @@ private slots:
         const QString name = editor->cl_vCProgramListesi.last()->cl_vAd;
         editor->cl_vPackageFileQuestion = [&](const QString &) { return window.project.path("Hat.lin"); };
         QTest::mouseClick(toolButton(editor, QStringLiteral("Derlenmiş dosya üret")), Qt::LeftButton);
-        QVERIFY(window.project.warned(QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1));
+        QVERIFY(
+            !window.project.warnedFirst(QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1)
+                 .isEmpty());
         QVERIFY(!QFileInfo::exists(window.project.path("Hat.lin")));
         // Back on the main page, the user clicks the compiler's line.
         editor->cl_fOpenProjectItem(editor->cl_fItemOfLayer(editor->cl_oLayerList.first()));
@@ -494,7 +499,9 @@ private slots:
 
         editor->cl_vPackageFileQuestion = [&](const QString &) { return window.project.path("Hat.lin"); };
         QTest::mouseClick(toolButton(editor, QStringLiteral("Derlenmiş dosya üret")), Qt::LeftButton);
-        QVERIFY(window.project.warned(QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1));
+        QVERIFY(
+            !window.project.warnedFirst(QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1)
+                 .isEmpty());
 
         _cl_findlist *findList = editor->cl_oFindList;
         findList->resize(400, 500);
@@ -533,7 +540,9 @@ private slots:
         page->cl_fConnectToRail(contact->cl_vItemNo, true);
         editor->cl_vPackageFileQuestion = [&](const QString &) { return window.project.path("Hat.lin"); };
         QTest::mouseClick(toolButton(editor, QStringLiteral("Derlenmiş dosya üret")), Qt::LeftButton);
-        QVERIFY(window.project.warned(QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1));
+        QVERIFY(
+            !window.project.warnedFirst(QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1)
+                 .isEmpty());
         QVERIFY(!QFileInfo::exists(window.project.path("Hat.lin")));
         QVERIFY(!QFileInfo::exists(cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("compiler/ladder.o")));
 
@@ -655,7 +664,7 @@ private slots:
         askPackageRefused(window, &shown);
         if (QTest::currentTestFailed())
             return;
-        const QString finding = QStringLiteral("Log ayarları, \"0\" satırı, \"Etiket\" sütunu: %1 \"%2\"")
+        const QString finding = QStringLiteral("Log ayarları, \"1\" satırı, \"Etiket\" sütunu: %1 \"%2\"")
                                     .arg(_cl_logtab::cl_fLabelRefusal(label), label);
         QVERIFY2(shown.contains(finding), qPrintable(shown.join('|')));
     }
@@ -708,7 +717,8 @@ private slots:
         editor->cl_vPackageFileQuestion = [&](const QString &) { return window.project.path("Hat.lin"); };
         QTest::mouseClick(toolButton(editor, QStringLiteral("Derlenmiş dosya üret")), Qt::LeftButton);
         QTRY_VERIFY2(
-            window.project.warned(QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1),
+            !window.project.warnedFirst(QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1)
+                 .isEmpty(),
             qPrintable(window.project.cl_vWarnings.value(0).first));
         QVERIFY(!QFileInfo::exists(window.project.path("Hat.lin")));
         QVERIFY(!editor->cl_vBusy);
@@ -720,7 +730,7 @@ private slots:
         for (int i = 0; i < findList->listWidget->count(); ++i)
             shown << findList->listWidget->item(i)->text();
         const QString finding =
-            QStringLiteral("Log ayarları, \"1\" satırı, \"Operand\" sütunu: Kod Byte tipinde; "
+            QStringLiteral("Log ayarları, \"2\" satırı, \"Operand\" sütunu: Kod Byte tipinde; "
                            "burası yalnızca Bit, Word, Double word, Integer, Real tipinde "
                            "bir operand alır.");
         QCOMPARE(shown.count(finding), 1);
@@ -764,6 +774,91 @@ private slots:
         const QString finding =
             QStringLiteral("Kazan, \"Proses değeri\" satırı, \"Operand\" sütunu: CPU_IP1 Bit "
                            "tipinde; burası yalnızca Integer tipinde bir operand alır.");
+        QVERIFY2(shown.contains(finding), qPrintable(shown.join('|')));
+    }
+
+    // A Telegram message made as the user makes it (its button, the bot
+    // token and the recipient typed), its text filling the room its
+    // capacity label shows: the label is white and the package is written.
+    // One byte more and the label turns red, and the package button refuses
+    // the message, naming its request's body, which the relay request's
+    // length field cannot state.
+    void aTelegramMessageAtItsCapacityIsWhatTheBuildTakes_data()
+    {
+        QTest::addColumn<int>("over");
+        QTest::newRow("at the bound") << 0;
+        QTest::newRow("one byte over") << 1;
+    }
+
+    void aTelegramMessageAtItsCapacityIsWhatTheBuildTakes()
+    {
+        QFETCH(int, over);
+        // The relay is set on this computer: nothing but the bound speaks.
+        cl_oGlobalEnv->cl_vMailRelayAddress = QStringLiteral("https://relay.example.invalid");
+        const auto unset = qScopeGuard([] { cl_oGlobalEnv->cl_vMailRelayAddress.clear(); });
+        BuildWindow window;
+        _cl_editor *editor = window.editor;
+        _cl_mesaj_page *page = addMessageByButton(editor);
+        QVERIFY(page && page->cl_fUi());
+        auto *telegram = page->findChild<QRadioButton *>(QStringLiteral("radio_telegram"));
+        QVERIFY(telegram && telegram->isVisible());
+        QTest::mouseClick(telegram, Qt::LeftButton, Qt::NoModifier, QPoint(8, telegram->height() / 2));
+        QCOMPARE(page->cl_vChannel, 4);
+        const auto line = [page](const char *name) {
+            return page->findChild<QLineEdit *>(QLatin1String(name));
+        };
+        for (const auto &field : {qMakePair(line("line_konu"), QStringLiteral("123456:ABCdef")),
+                                  qMakePair(line("line_alici1"), QStringLiteral("987654"))}) {
+            field.first->setFocus();
+            QTest::keyClicks(field.first, field.second);
+            QTest::keyClick(field.first, Qt::Key_Tab);
+        }
+        QCOMPARE(page->cl_vSubject, QStringLiteral("123456:ABCdef"));
+        QCOMPARE(page->cl_vRecipients.first(), QStringLiteral("987654"));
+
+        // A row with a first fixed text; the room the label then shows is
+        // filled with "€" (nine bytes: %E2%82%AC), "ğ" (six) and "a".
+        _cl_satr *row = page->cl_fComposer()->cl_fAddSatr();
+        row->cl_fAppendStaticText(QStringLiteral("a"));
+        auto *label = page->findChild<QLabel *>(QStringLiteral("label_mesajKapasite"));
+        QVERIFY(label && label->isVisible());
+        static const QRegularExpression count(QStringLiteral("Mesaj kapasitesi: 2 / (\\d+)<"));
+        QTRY_VERIFY2(count.match(label->text()).hasMatch(), qPrintable(label->text()));
+        const int room = count.match(label->text()).captured(1).toInt();
+        QVERIFY2(room > 500 && room < 1024, qPrintable(label->text()));
+        int missing = room - 2 + over;
+        const int euros = qMin(11 * 20, missing / 9);
+        missing -= 9 * euros;
+        const int gs = missing / 6;
+        missing -= 6 * gs;
+        const QString rest =
+            QString(euros, QChar(0x20AC)) + QString(gs, QChar(0x011F)) + QString(missing, QLatin1Char('a'));
+        for (int at = 0; at < rest.size(); at += 20)
+            row->cl_fAppendStaticText(rest.mid(at, 20));
+        QTRY_VERIFY2(
+            label->text().contains(QStringLiteral("Mesaj kapasitesi: %1 / %2<").arg(room + over).arg(room)),
+            qPrintable(label->text()));
+        QCOMPARE(label->text().contains(QStringLiteral("color:#ff0000;")), over == 1);
+
+        if (over == 0) {
+            editor->cl_vPackageFileQuestion = [&window](const QString &) {
+                return window.project.path("Hat.lin");
+            };
+            QTest::mouseClick(toolButton(editor, QStringLiteral("Derlenmiş dosya üret")), Qt::LeftButton);
+            QTRY_VERIFY2(packageTold(window.project), qPrintable(window.project.cl_vWarnings.value(0).first));
+            QVERIFY(QFileInfo(window.project.path("Hat.lin")).size() > 0);
+            return;
+        }
+        QStringList shown;
+        askPackageRefused(window, &shown);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(!packageTold(window.project));
+        const QString finding =
+            QStringLiteral("\"%1\" mesajı: istek gövdesi %2 bayta kadar çıkabilir; en çok 999 "
+                           "bayt gönderilebilir.")
+                .arg(page->cl_vName)
+                .arg(999 + 1);
         QVERIFY2(shown.contains(finding), qPrintable(shown.join('|')));
     }
 
@@ -1220,8 +1315,14 @@ private slots:
         QToolButton *prepare = windowButton(editor->cl_oUSBPenceresi, QStringLiteral("USB Drive hazırla"));
         QVERIFY(prepare);
         QTest::mouseClick(prepare, Qt::LeftButton);
-        QVERIFY2(window.project.warned(QStringLiteral("Dosyalar başarıyla kopyalandı"), 0),
-                 qPrintable(window.project.cl_vWarnings.value(0).first));
+        // Where it went is named, and kept in the find list once the banner is gone.
+        const QString told = QStringLiteral("Dosyalar başarıyla kopyalandı: ") +
+                             QDir::toNativeSeparators(root + QStringLiteral("/update"));
+        QVERIFY2(window.project.warned(told, 0), qPrintable(window.project.cl_vWarnings.value(0).first));
+        QStringList listed;
+        for (int i = 0; i < editor->cl_oFindList->listWidget->count(); ++i)
+            listed << editor->cl_oFindList->listWidget->item(i)->text();
+        QVERIFY2(listed.contains(told), qPrintable(listed.join('\n')));
         QStringList files = QDir(root + "/update").entryList(QDir::Files);
         files.sort();
         QCOMPARE(files, (QStringList{"app.usr", "boot.bot", "firmware.bin"}));
@@ -1324,7 +1425,8 @@ private slots:
         QVERIFY(list->count() > 0);
         QCOMPARE(list->item(list->count() - 1)->text(),
                  QString(told).replace(QLatin1Char('\n'), QLatin1Char(' ')));
-        QVERIFY(!window.project.warned(QStringLiteral("Dosyalar başarıyla kopyalandı")));
+        for (const auto &warning : qAsConst(window.project.cl_vWarnings))
+            QVERIFY(!warning.first.startsWith(QStringLiteral("Dosyalar başarıyla kopyalandı")));
         QCOMPARE(QDir(root).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), onTheStick);
         const QDir update(root + QStringLiteral("/update"));
         QCOMPARE(update.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), earlier.keys());

@@ -14,6 +14,7 @@
 #include "core/refusedmark.h"
 #include "hardware/tablo.h"
 #include "hmi/propertygrid/lmdproperty.h"
+#include "ladder/editor/findlist.h"
 #include "link/pid/pid_main_widget.h"
 #include "link/pid/wpidtab.h"
 #include "link/watch/lmdmodel.h"
@@ -44,6 +45,7 @@
 #include <QGridLayout>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
@@ -61,10 +63,26 @@ namespace {
 
 const QString kPasted = QStringLiteral("line1\nline2");
 
-// The ways a user pastes, and their names in the rows.
-enum Way { Menu, CtrlV, ShiftInsert };
+// The ways a user pastes, and their names in the rows; a text dragged onto
+// the field's end and dropped, and one an input method commits, come in as
+// a paste does.
+enum Way { Menu, CtrlV, ShiftInsert, Drop, Commit };
 const QList<QPair<Way, const char *>> kWays{
     {Menu, "context menu"}, {CtrlV, "Ctrl+V"}, {ShiftInsert, "Shift+Insert"}};
+const QList<QPair<Way, const char *>> kAllWays{{Menu, "context menu"},
+                                               {CtrlV, "Ctrl+V"},
+                                               {ShiftInsert, "Shift+Insert"},
+                                               {Drop, "drop"},
+                                               {Commit, "input method"}};
+
+// Every road a text comes into a field by: the four pastes, a key that
+// carries a whole text, the middle button, a drop and an input method's
+// commit.
+enum Road { RoadMenu, RoadCtrlV, RoadShiftInsert, RoadKey, RoadMiddleClick, RoadDrop, RoadCommit };
+const QList<QPair<Road, const char *>> kRoads{{RoadMenu, "context menu"},        {RoadCtrlV, "Ctrl+V"},
+                                              {RoadShiftInsert, "Shift+Insert"}, {RoadKey, "a key"},
+                                              {RoadMiddleClick, "middle click"}, {RoadDrop, "drop"},
+                                              {RoadCommit, "input method"}};
 
 // One cell (or field) of a page on screen: how the user opens it for typing
 // (the field that then has the keys), and what the project holds for it.
@@ -84,6 +102,9 @@ enum Outcome {
     RefusedPasted // refused at the paste itself, the field unchanged
 };
 
+// Names told apart by their case alone, declared beside the others while set.
+bool declareNamesOfOneCase = false;
+
 // A project's operands.
 struct Operands
 {
@@ -99,6 +120,12 @@ struct Operands
         // Two names a slip of one letter tells apart.
         declare(QStringLiteral("Tag180"), QStringLiteral("Word"));
         declare(QStringLiteral("Tag181"), QStringLiteral("Word"));
+        if (declareNamesOfOneCase) {
+            // Names are case-sensitive: these are other operands than Tag18x.
+            declare(QStringLiteral("Tag18"), QStringLiteral("Word"));
+            declare(QStringLiteral("tag18"), QStringLiteral("Word"));
+            declare(QStringLiteral("tagi"), QStringLiteral("Word"));
+        }
         manager.cl_fRefreshCompleter();
     }
     _cl_operandDataDeger *declare(const QString &name, const QString &type)
@@ -292,11 +319,21 @@ Cell propertyGridCell(const QString &property)
         _cl_lmdproperty *grid = nullptr;
     };
     auto *shown = new Shown;
+    // Texts of one line of the web objects, as the library defines them: a
+    // server's address, a device's name and password.
+    const QHash<QString, QPair<QString, QString>> oneLineTexts{
+        {QStringLiteral("server address"), {QStringLiteral("Server_IP"), QStringLiteral("127.0.0.1")}},
+        {QStringLiteral("device name"), {QStringLiteral("Cihaz_ad"), QStringLiteral("PLC_x")}},
+        {QStringLiteral("device password"), {QStringLiteral("Cihaz_şifre"), QStringLiteral("1234")}}};
     _cl_objeProperty *edited =
         property == QLatin1String("text")
             ? shown->bag.cl_fAddProperty(QStringLiteral("Yazı_text"), QStringLiteral("text"),
                                          QStringLiteral("Eski"), QStringLiteral("Yazı_text"), QString(),
                                          QString())
+        : oneLineTexts.contains(property)
+            ? shown->bag.cl_fAddProperty(oneLineTexts.value(property).first, QStringLiteral("text"),
+                                         oneLineTexts.value(property).second,
+                                         oneLineTexts.value(property).first, QStringLiteral("0"), QString())
         : property == QLatin1String("page name")
             // A web page's "ad", as its page properties hold it.
             ? shown->bag.cl_fAddProperty(QStringLiteral("Sayfa_Ad"), QStringLiteral("text"),
@@ -305,6 +342,8 @@ Cell propertyGridCell(const QString &property)
             : shown->bag.cl_fAddProperty(QStringLiteral("Adres_değişken"), QStringLiteral("operand"),
                                          QStringLiteral("Seviye"), QStringLiteral("Adres_değişken"),
                                          QString(), QString());
+    // The text a page object shows holds lines, as the library says of it.
+    edited->cl_vHoldsLines = property == QLatin1String("text");
     shown->bag.cl_fAddProperty(QStringLiteral("Obje_tipad"), QStringLiteral("text"),
                                QStringLiteral("Gösterge"), QStringLiteral("Obje_tipad"), QStringLiteral("1"),
                                QString());
@@ -610,6 +649,12 @@ Cell cellOf(const QString &name)
         return watchNameCell();
     if (name == QLatin1String("web page name"))
         return propertyGridCell(QStringLiteral("page name"));
+    if (name == QLatin1String("web server address"))
+        return propertyGridCell(QStringLiteral("server address"));
+    if (name == QLatin1String("device name"))
+        return propertyGridCell(QStringLiteral("device name"));
+    if (name == QLatin1String("device password"))
+        return propertyGridCell(QStringLiteral("device password"));
     if (name == QLatin1String("CPU Ethernet device address"))
         return cpuEthernetCell();
     if (name == QLatin1String("SMS recipient"))
@@ -664,6 +709,12 @@ void pasteInto(QLineEdit *field, Way way)
     case CtrlV:
         QTest::keyClick(test::keyTarget(), Qt::Key_V, Qt::ControlModifier);
         return;
+    case Drop:
+        test::dropText(field, QApplication::clipboard()->text());
+        return;
+    case Commit:
+        test::commitText(QApplication::clipboard()->text(), false);
+        return;
     case ShiftInsert:
         QTest::keyClick(test::keyTarget(), Qt::Key_Insert, Qt::ShiftModifier);
         return;
@@ -702,6 +753,49 @@ void pasteInto(QLineEdit *field, Way way)
         return;
     }
     }
+}
+
+// The text brought into the field that has the keyboard by the road: over
+// its selection, or at its caret; a drop at its end.
+void bringIn(QLineEdit *field, Road road, const QString &text)
+{
+    switch (road) {
+    case RoadMenu:
+    case RoadCtrlV:
+    case RoadShiftInsert:
+        QApplication::clipboard()->setText(text);
+        pasteInto(field, road == RoadMenu ? Menu : road == RoadCtrlV ? CtrlV : ShiftInsert);
+        return;
+    case RoadKey:
+        QTest::sendKeyEvent(QTest::Click, test::keyTarget(), Qt::Key_unknown, text, Qt::NoModifier);
+        return;
+    case RoadMiddleClick:
+        // The selection of X11; a platform without one pastes nothing.
+        QApplication::clipboard()->setText(text, QClipboard::Selection);
+        QTest::mouseClick(field, Qt::MiddleButton, {}, field->rect().center());
+        return;
+    case RoadDrop:
+        test::dropText(field, text);
+        return;
+    case RoadCommit:
+        test::commitText(text, true);
+        return;
+    }
+}
+
+// The fields of one line a page shows outside its tables' cells: every line
+// edit the user can type into (a combo box's or a spin box's too).
+QList<QLineEdit *> fieldsOf(QWidget *page)
+{
+    QList<QLineEdit *> fields;
+    for (QLineEdit *field : page->findChildren<QLineEdit *>()) {
+        bool inACell = false;
+        for (QWidget *up = field->parentWidget(); up && up != page; up = up->parentWidget())
+            inACell = inACell || qobject_cast<QAbstractItemView *>(up);
+        if (!inACell && field->isVisible() && field->isEnabled() && !field->isReadOnly())
+            fields << field;
+    }
+    return fields;
 }
 
 } // namespace
@@ -854,6 +948,65 @@ private slots:
         QTRY_COMPARE(page.held(), QStringLiteral("Tag180"));
     }
 
+    void aNameInAnotherCaseIsNeverAnotherOperand_data()
+    {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("taken"); // empty: refused
+        QTest::addColumn<QString>("refusal");
+        const QString noOperand = QStringLiteral("\"%1\" adında tanımlı bir operand yok.");
+        const QList<QPair<const char *, QString>> cells{
+            {"data-log operand", QStringLiteral("Operand önceden tanımlanmış olmalıdır!")},
+            {"group member", noOperand},
+            {"property grid operand", noOperand},
+            {"watch table operand", noOperand}};
+        // Tag18, Tag180, Tag181, tag18 and tagi declared.
+        const QList<QPair<const char *, const char *>> names{
+            {"TAG180", ""}, {"tag181", ""}, {"TAG18", ""}, {"TAGI", ""},
+            // The capital of a dotted i in Turkish, and the dotless i.
+            {"TAG\u0130", ""}, {"tag\u0131", ""},
+            {"tag18", "tag18"}, {"Tag18", "Tag18"}, {"tagi", "tagi"}};
+        for (const auto &cell : cells)
+            for (const auto &name : names)
+                QTest::addRow("%s, %s", cell.first, name.first)
+                    << QString::fromLatin1(cell.first) << QString::fromUtf8(name.first)
+                    << QString::fromUtf8(name.second) << cell.second;
+    }
+
+    // The cell double-clicked, Ctrl+A, a name in another case than a
+    // declared one, Return: the field shows the name as typed all the while,
+    // and the cell takes exactly that operand, or refuses the name with its
+    // note and keeps its operand. No name lands on an operand of another
+    // case, whatever list is offered under the field.
+    void aNameInAnotherCaseIsNeverAnotherOperand()
+    {
+        QFETCH(QString, cell);
+        QFETCH(QString, typed);
+        QFETCH(QString, taken);
+        QFETCH(QString, refusal);
+        declareNamesOfOneCase = true;
+        Cell page = cellOf(cell);
+        declareNamesOfOneCase = false;
+        QLineEdit *field = page.open();
+        QVERIFY(field);
+        const QString before = page.held();
+        QVERIFY(!before.isEmpty());
+        QTest::keyClick(test::keyTarget(), Qt::Key_A, Qt::ControlModifier);
+        test::typeCharacters(typed);
+        QCoreApplication::processEvents();
+        QCOMPARE(field->text(), typed);
+        QTest::keyClick(test::keyTarget(), Qt::Key_Return);
+        if (taken.isEmpty()) {
+            QTRY_COMPARE(_cl_refusalNote::cl_fShown(page.window),
+                         refusal.contains(QLatin1String("%1")) ? refusal.arg(typed) : refusal);
+            QCOMPARE(page.held(), before);
+        } else {
+            QTRY_COMPARE(page.held(), taken);
+            QCOMPARE(_cl_refusalNote::cl_fShown(page.window), QString());
+        }
+        QVERIFY(!page.operands->cl_fFindOperand(typed) || typed == taken);
+    }
+
     // The PID's own process value renamed by a name typed in its cell: the
     // rename is told under the cell, a slip ("pid_kp" for the block's
     // "pid_kp0") seen where it was made.
@@ -886,6 +1039,8 @@ private slots:
         const QString notANumber = QStringLiteral("Girilen değer numerik değil!");
         const QString oneLine =
             QStringLiteral("Yapıştırılan metindeki satır sonu bu alana girilemez: alan tek satırdır.");
+        const QString propertyOneLine = QStringLiteral(
+            "Bu özellik tek satırlık bir metin alır: satır sonu ya da kontrol karakteri girilemez.");
         struct Row
         {
             const char *cell;
@@ -901,15 +1056,14 @@ private slots:
                  "Etiket kayıt dosyasının başlık satırına yazılır; içinde ';', '\"' ya da satır sonu "
                  "bulunamaz.")},
             {"data-log operand", Refused, QStringLiteral("Operand önceden tanımlanmış olmalıdır!")},
-            // A mask has no place for a character after its last one.
-            {"data-log file name", RefusedPasted,
-             QStringLiteral("Yapıştırılan metindeki \"1\" bu alana girilemez: yalnız harf girilebilir."),
-             QStringLiteral("Bu alana en fazla 11 karakter girilebilir.")},
+            // A field of one line, whatever its mask would take.
+            {"data-log file name", RefusedPasted, oneLine},
             {"group member", Refused, noOperand},
             {"property grid text", Kept, QString()},
             {"property grid operand", Refused, noOperand},
             {"declaration grid description", Kept, QString()},
-            {"declaration grid name", Refused, notAName},
+            // A field of one line beside the table, not a cell of it.
+            {"declaration grid name", RefusedPasted, oneLine},
             {"watch table operand", Refused, noOperand},
             {"PID process value", Refused, notAName},
             {"PID power-on value", Refused, notANumber},
@@ -918,19 +1072,24 @@ private slots:
             {"module address", RefusedPasted,
              QStringLiteral("Yapıştırılan metindeki \"l\" bu alana girilemez: yalnız rakam girilebilir."),
              QStringLiteral("Bu alana en fazla 12 karakter girilebilir.")},
-            {"message recipient", Refused, QStringLiteral("Yanlış email formatı :%1")},
+            {"message recipient", RefusedPasted, oneLine},
             // Fields of one line, which would keep the break unseen.
             {"PID name", RefusedPasted, oneLine},
             {"watch table name", RefusedPasted, oneLine},
-            {"web page name", Refused,
-             QStringLiteral("Bu özellik tek satırlık bir metin alır: satır sonu ya da kontrol karakteri girilemez.")},
+            {"web page name", Refused, propertyOneLine},
+            // Texts of one line by what they hold, whatever they are named.
+            {"web server address", Refused, propertyOneLine},
+            {"device name", Refused, propertyOneLine},
+            {"device password", Refused, propertyOneLine},
         };
         for (const Row &row : rows)
-            for (const auto &way : kWays)
+            for (const auto &way : kAllWays)
                 for (const bool over : {true, false})
-                    QTest::addRow("%s, %s, %s", row.cell, way.second, over ? "over it" : "after it")
-                        << QString::fromLatin1(row.cell) << int(way.first) << over << int(row.outcome)
-                        << (over || row.noteAfter.isEmpty() ? row.note : row.noteAfter);
+                    // A drop lands where it is let go, over no selection.
+                    if (!(over && way.first == Drop))
+                        QTest::addRow("%s, %s, %s", row.cell, way.second, over ? "over it" : "after it")
+                            << QString::fromLatin1(row.cell) << int(way.first) << over << int(row.outcome)
+                            << (over || row.noteAfter.isEmpty() ? row.note : row.noteAfter);
     }
 
     // The cell opened as a user opens it, its text selected with Ctrl+A or
@@ -955,7 +1114,8 @@ private slots:
 
         if (over) {
             QTest::keyClick(test::keyTarget(), Qt::Key_A, Qt::ControlModifier);
-            QCOMPARE(field->selectedText(), field->displayText());
+            QCOMPARE(field->selectedText(),
+                     field->echoMode() == QLineEdit::Normal ? field->displayText() : field->text());
         } else {
             QTest::keyClick(test::keyTarget(), Qt::Key_End);
             QVERIFY(!field->hasSelectedText());
@@ -973,7 +1133,8 @@ private slots:
             // In the field as typed; a one-line field shows the break as a
             // blank.
             QCOMPARE(field->text(), typed);
-            QCOMPARE(field->displayText(), QString(typed).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+            if (field->echoMode() == QLineEdit::Normal)
+                QCOMPARE(field->displayText(), QString(typed).replace(QLatin1Char('\n'), QLatin1Char(' ')));
         }
         QTest::keyClick(test::keyTarget(), Qt::Key_Return);
 
@@ -987,6 +1148,102 @@ private slots:
             QCOMPARE(page.held(), before);
         }
         QVERIFY(!page.held().isEmpty());
+    }
+
+    void everyRoadMeetsTheOneLineJudge_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("road");
+        // Pages whose fields hold one line each; the fields are found on the
+        // page, whatever they are named.
+        const char *pages[] = {"e-mail message", "Telegram message",
+                               "SMS message",    "e-mail account",
+                               "data log",       "PID",
+                               "watch table",    "group",
+                               "find list"};
+        for (const char *page : pages)
+            for (const auto &road : kRoads)
+                QTest::addRow("%s, %s", page, road.second) << QString::fromLatin1(page) << int(road.first);
+    }
+
+    // Each field of one line of the page clicked into, its text selected,
+    // and a text with a line break brought in by the road: refused at once
+    // under the field with the reason, the field showing what it held (a
+    // password's note names the break and nothing of the text). Left with
+    // Tab, the page holds what it held.
+    void everyRoadMeetsTheOneLineJudge()
+    {
+        QFETCH(QString, page);
+        QFETCH(int, road);
+        const QString brought = QStringLiteral("12345\n67");
+        Cell shown;
+        if (page == QLatin1String("e-mail message") || page == QLatin1String("Telegram message") ||
+            page == QLatin1String("SMS message")) {
+            shown = page == QLatin1String("SMS message") ? smsRecipientCell() : messageRecipientCell();
+            auto *message = qobject_cast<_cl_mesaj_page *>(shown.window);
+            if (page == QLatin1String("Telegram message")) {
+                message->cl_vChannel = 4;
+                message->cl_fUpdateUi();
+            }
+            if (!showPage(shown.window, QSize(1000, 700)))
+                QFAIL("the page did not show");
+        } else if (page == QLatin1String("e-mail account")) {
+            shown = smtpPortCell();
+        } else if (page == QLatin1String("data log")) {
+            shown = dataLogCell(-1);
+        } else if (page == QLatin1String("PID")) {
+            shown = pidNameCell();
+        } else if (page == QLatin1String("watch table")) {
+            shown = watchNameCell();
+        } else if (page == QLatin1String("find list")) {
+            // The find list's search and replace fields, editable lists of
+            // names.
+            auto operands = std::make_shared<Operands>();
+            auto *find = new _cl_findlist(&operands->manager);
+            shown.keep = std::shared_ptr<QObject>(find, [operands](QObject *p) { delete p; });
+            shown.window = find;
+            QVERIFY(showPage(find, QSize(700, 500)));
+        } else {
+            shown = groupMemberCell();
+        }
+        if (page == QLatin1String("group"))
+            QVERIFY(showPage(shown.window, QSize(700, 500)));
+        else if (page != QLatin1String("e-mail message") && page != QLatin1String("Telegram message") &&
+                 page != QLatin1String("SMS message") && page != QLatin1String("find list"))
+            QVERIFY(shown.open());
+        QApplication::setActiveWindow(shown.window);
+        QVERIFY(QTest::qWaitForWindowActive(shown.window));
+        const QList<QLineEdit *> fields = fieldsOf(shown.window);
+        QVERIFY(!fields.isEmpty());
+        const bool selection = QApplication::clipboard()->supportsSelection();
+        for (QLineEdit *field : fields) {
+            const QString named = field->objectName();
+            QTest::mouseClick(field, Qt::LeftButton, {}, field->rect().center());
+            QTRY_VERIFY2(field->hasFocus() || (field->focusProxy() && field->focusProxy()->hasFocus()) ||
+                             field->parentWidget()->hasFocus(),
+                         qPrintable(named));
+            field->selectAll();
+            const QString before = field->text();
+            const QString shownBefore = field->displayText();
+            bringIn(field, Road(road), brought);
+            if (QTest::currentTestFailed())
+                return;
+            QCOMPARE(field->text(), before);
+            QCOMPARE(field->displayText(), shownBefore);
+            // Nothing pasted by the middle button where the platform has no
+            // selection, and nothing dropped where the field takes no drops
+            // (a spin box's): no note to read.
+            if ((road == RoadMiddleClick && !selection) || (road == RoadDrop && !field->acceptDrops()))
+                continue;
+            const QString note = _cl_refusalNote::cl_fShown(field);
+            QTRY_VERIFY2(!_cl_refusalNote::cl_fShown(field).isEmpty(), qPrintable(named));
+            QVERIFY2(_cl_refusalNote::cl_fShown(field).contains(QStringLiteral("satır sonu")),
+                     qPrintable(named + QLatin1String(": ") + _cl_refusalNote::cl_fShown(field)));
+            if (field->echoMode() != QLineEdit::Normal)
+                QVERIFY(!_cl_refusalNote::cl_fShown(field).contains(QLatin1String("12345")));
+            Q_UNUSED(note)
+            _cl_refusalNote::cl_fHide(field);
+        }
     }
 
     void aPasteLongerThanTheCellGoesInAsFarAsItTakes_data()

@@ -4,8 +4,11 @@
 // whole, with pictures, in the command list, the palette and the keyboard.
 #include "core/commanddef.h"
 #include "core/globalenv.h"
+#include "core/inputrefusal.h"
 #include "core/operandmanager.h"
+#include "core/refusalnote.h"
 #include "core/shippeddata.h"
+#include "ladder/editor/adresform4.h"
 #include "ladder/editor/butonm.h"
 #include "ladder/editor/commandsearchlist.h"
 #include "ladder/editor/editor.h"
@@ -15,6 +18,7 @@
 #include "ladder/editor/pagerm.h"
 #include "ladder/editor/pagermitem.h"
 #include "ladder/editor/toolbuton.h"
+#include "ladder/editor/widgetlineedit.h"
 #include "ladder/scene/cursor.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
@@ -322,12 +326,22 @@ private slots:
             << "x" << start + "  Bobin&nbsp;&nbsp;[" + red + "X" + plain + "]" + end;
         QTest::newRow("no letter") << "Boş"
                                    << "" << start + "  Boş" + end;
+        // A dotted i in capitals is İ in Turkish, I in English.
+        QTest::newRow("Turkish i") << "Sinüs"
+                                   << "i" << start + "  S" + red + "İ" + plain + "nüs" + end;
+        QTest::newRow("Turkish dotless ı") << "Kapalı"
+                                           << "ı" << start + "  Kapal" + red + "I" + plain + end;
+        QTest::newRow("English i") << "Sine"
+                                   << "i" << start + "  S" + red + "I" + plain + "ne" + end;
     }
     void resultRows()
     {
         QFETCH(QString, name);
         QFETCH(QString, hot);
         QFETCH(QString, row);
+        const int language = cl_oGlobalEnv->cl_vLngIndex;
+        const auto restore = qScopeGuard([language] { cl_oGlobalEnv->cl_vLngIndex = language; });
+        cl_oGlobalEnv->cl_vLngIndex = QByteArray(QTest::currentDataTag()).startsWith("English") ? 1 : 0;
         QCOMPARE(_cl_commandSearchList::cl_fRowHtml(name, hot, QStringLiteral("icon.png")), row);
     }
 
@@ -633,6 +647,35 @@ private slots:
                      qPrintable(button->cl_vKomutAnahtari));
             QVERIFY2(!button->icon().pixmap(24).isNull(), qPrintable(button->cl_vKomutAnahtari));
         }
+    }
+
+    // A contact placed from its short name, Return, and the first letter of
+    // its operand typed, with every field of the program watched as the main
+    // window has it: the letter lands in the pop-up's name field and nothing
+    // says it was refused (the pop-up catches the first key in a field of
+    // its own and hands it on); the rest of the name follows it.
+    void aLetterThePopUpTakesIsNotToldAsRefused()
+    {
+        _cl_inputRefusal::cl_fWatchApplication();
+        Project p;
+        QVERIFY(p.active());
+        QTest::keyClicks(p.editor, QStringLiteral("na"));
+        QCOMPARE(p.commandsOnPage(), QList<int>{0});
+        QTest::keyClick(p.editor, Qt::Key_Return);
+        QTRY_VERIFY(p.page->cl_vAdresForm);
+        auto *form = qobject_cast<_cl_adresform4 *>(p.page->cl_vAdresForm.data());
+        QVERIFY(form);
+        QTest::keyClick(QApplication::focusWidget(), 'C');
+        QCOMPARE(form->cl_oNameField->text(), QStringLiteral("C"));
+        // A note would come a moment after the key.
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(_cl_refusalNote::cl_fShown(form), QString());
+        QCOMPARE(_cl_refusalNote::cl_fShown(&p.window), QString());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ount"));
+        QCOMPARE(form->cl_oNameField->text(), QStringLiteral("Count"));
+        QCoreApplication::processEvents();
+        QCOMPARE(_cl_refusalNote::cl_fShown(&p.window), QString());
     }
 };
 

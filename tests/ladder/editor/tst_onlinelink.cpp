@@ -54,11 +54,14 @@
 #include "tests/support/testenvironment.h"
 #include "tests/support/typedvaluecases.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -67,6 +70,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -78,6 +82,7 @@
 #include <QUdpSocket>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using namespace lumera;
@@ -353,11 +358,10 @@ struct ControllerProject
     bool ready = false;
 };
 
-// The controller's card in a window of its own, its upload page opened with
-// the clicks a user makes and the project's restore password and a target
-// typed in: its "Upload" button is the next press. Null when a page did not
-// come.
-_plc_item *cardAtItsUploadPage(ControllerProject &p, QWidget &window)
+// A card of the project's controller in a window of its own beside the
+// project, at its front page, as the start page's list shows it. Null when
+// the window did not come on screen.
+_plc_item *cardBeside(ControllerProject &p, QWidget &window)
 {
     window.resize(340, 340);
     auto *card = new _plc_item(false, &window);
@@ -365,9 +369,40 @@ _plc_item *cardAtItsUploadPage(ControllerProject &p, QWidget &window)
     card->cl_fSetDevice(p.device);
     card->cl_fUpdateFromDevice(true);
     window.show();
-    const auto settled = [card] { return cl_fWaitUntil([card] { return !card->cl_fPager()->cl_fBusy(); }); };
-    if (!QTest::qWaitForWindowExposed(&window))
+    return QTest::qWaitForWindowExposed(&window) ? card : nullptr;
+}
+
+// Lines of Python for writeValueWorkbook: a row for each of the project's
+// three retentive operands, with the values first, first + 1, first + 2.
+QString keptRows(const ControllerProject &p, int first)
+{
+    QString rows;
+    for (int i = 0; i < 3; ++i)
+        rows += QStringLiteral("sheet.cell(row=%1, column=1, value='%2')\n"
+                               "sheet.cell(row=%1, column=2, value=%3)\n")
+                    .arg(i + 2)
+                    .arg(p.kept[i]->cl_vName)
+                    .arg(first + i);
+    return rows;
+}
+
+// What the controller says of itself in a discovery answer (its MAC address,
+// then the text), as the network brings it to the discovery.
+QByteArray discoveryAnswer(const QByteArray &text)
+{
+    return QByteArray::fromHex(kMac.toLatin1().replace(':', "")) + text;
+}
+
+// The controller's card in a window of its own, its upload page opened with
+// the clicks a user makes and the project's restore password and a target
+// typed in: its "Upload" button is the next press. Null when a page did not
+// come.
+_plc_item *cardAtItsUploadPage(ControllerProject &p, QWidget &window)
+{
+    _plc_item *card = cardBeside(p, window);
+    if (!card)
         return nullptr;
+    const auto settled = [card] { return cl_fWaitUntil([card] { return !card->cl_fPager()->cl_fBusy(); }); };
     for (const char *button : {"push_ayarlar", "toolButton_3"}) {
         QTest::mouseClick(card->findChild<QAbstractButton *>(QLatin1String(button)), Qt::LeftButton);
         if (!settled())
@@ -1484,24 +1519,35 @@ private slots:
         const QString runLabel = editor->cl_oStopEtiketi->text();
         // A card of the controller in sight beside the project, at its front page.
         QWidget cardWindow;
-        cardWindow.resize(340, 340);
-        auto *card = new _plc_item(false, &cardWindow);
-        card->resize(340, card->maximumHeight());
-        card->cl_fSetDevice(p.device);
-        card->cl_fUpdateFromDevice(true);
-        cardWindow.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&cardWindow));
+        _plc_item *card = cardBeside(p, cardWindow);
+        QVERIFY(card);
         QLabel *cardState = card->findChild<QLabel *>(QStringLiteral("label_10"));
         QVERIFY(cardState && cardState->isVisible());
         const QString cardStateBefore = cardState->text();
         QVERIFY(cardStateBefore != QStringLiteral("Cevap bekleniyor.."));
         bool cardShowedTheWait = false;
+        // While both say that they wait, the controller (which did what it
+        // was told and only keeps its answer) says its new state to the
+        // discovery, and the card is refreshed as its list does after a pass:
+        // what both show then.
+        _plc_upd_liste discovery;
+        QStringList shownWhileWaiting;
+        const QByteArray stateSaid = press == QLatin1String("run question") ? "3" : "2";
         QTimer cardWatch;
         cardWatch.setInterval(0);
         QObject::connect(&cardWatch, &QTimer::timeout, [&] {
-            cardShowedTheWait =
-                cardShowedTheWait ||
-                (cardState->text() == QStringLiteral("Cevap bekleniyor..") && cardState->isVisible());
+            const bool cardWaits =
+                cardState->text() == QStringLiteral("Cevap bekleniyor..") && cardState->isVisible();
+            cardShowedTheWait = cardShowedTheWait || cardWaits;
+            if (!cardWaits || !shownWhileWaiting.isEmpty() ||
+                editor->cl_oDurumEtiketi->text() != QStringLiteral("Cevap bekleniyor.."))
+                return;
+            discovery.udpObjecevapgeldi(
+                p.device->cl_vIp,
+                discoveryAnswer("Sysclock: 1\r\nRun Stat: " + stateSaid + "\r\nCPU Freq: 168\r\n"));
+            card->cl_fUpdateFromDevice(false);
+            shownWhileWaiting << cardState->text() << editor->cl_oDurumEtiketi->text()
+                              << editor->cl_oStopEtiketi->text();
         });
         cardWatch.start();
 
@@ -1544,22 +1590,28 @@ private slots:
         QCOMPARE(p.project.cl_vWarnings.last(), outcome);
         if (fault == QLatin1String("silent")) {
             // The wait told is the one the command takes: its own exchange
-            // and the state asked again, each waited out in full (it said
-            // 30 seconds and took 60).
+            // waited out in full, then the state asked again for a short
+            // while (it said 30 seconds and took 60; then a second exchange
+            // of silence kept the outcome back another 30).
             const int exchangeMs = LinkSettings::cl_fMs(p.device->cl_fExchangeWaitMs());
-            QCOMPARE(LinkSettings::cl_fMs(p.device->cl_fRunCommandWaitMs()), 2 * exchangeMs);
-            QVERIFY2(tookMs >= 2 * exchangeMs - 100, qPrintable(QString::number(tookMs)));
+            const int againMs = LinkSettings::cl_fMs(_cl_DeviceObject::cl_cStateReadAgainMs);
+            QCOMPARE(LinkSettings::cl_fMs(p.device->cl_fRunCommandWaitMs()), exchangeMs + againMs);
+            QVERIFY2(tookMs >= exchangeMs + againMs - 100, qPrintable(QString::number(tookMs)));
             QCOMPARE(
                 p.project.cl_vWarnings.first(),
                 qMakePair(QStringLiteral("%1: PLC'nin cevabı bekleniyor (en çok %2 saniye)...")
                               .arg(press == QLatin1String("run question") ? QStringLiteral("PLC çalıştırma")
                                                                           : QStringLiteral("PLC durdurma"))
-                              .arg((2 * exchangeMs + 999) / 1000),
+                              .arg((exchangeMs + againMs + 999) / 1000),
                           3));
-            QVERIFY(p.project.cl_vWarnings.first().first.contains(QStringLiteral("(en çok 6 saniye)")));
+            QVERIFY(p.project.cl_vWarnings.first().first.contains(QStringLiteral("(en çok 4 saniye)")));
             // The card showed the wait while it lasted, and shows the state
             // told before once the outcome says nothing of it.
             QVERIFY(cardShowedTheWait);
+            // One truth while the answer is awaited: the state said meanwhile
+            // is no answer, on the card as in the window.
+            QCOMPARE(shownWhileWaiting, (QStringList{QStringLiteral("Cevap bekleniyor.."),
+                                                     QStringLiteral("Cevap bekleniyor.."), runLabel}));
         }
         QTRY_VERIFY(cardState->text() != QStringLiteral("Cevap bekleniyor.."));
         if (fault == QLatin1String("silent"))
@@ -1582,6 +1634,51 @@ private slots:
             QCOMPARE(line("label_2")->text(), QStringLiteral("PLC Adı: ") + name);
             QCOMPARE(line("label_3")->text().contains(QLatin1String("Byte")), downloaded);
         }
+    }
+
+    // The card's "Sıfırla" on a running controller linked to the project: the
+    // controller restarts and its link closes. What the discovery hears of it
+    // then (running again, at its scan rate) is told neither in the status
+    // panel nor in the PLC window: the scan rate it ran at went with the
+    // reset, and no state is shown of a controller whose link is closed until
+    // a login links it again.
+    void aResetControllerShowsNoStateUntilLinkedAgain()
+    {
+        ControllerProject p(QStringLiteral("127.0.7.3"));
+        QVERIFY(p.ready);
+        _cl_editor *editor = p.editor;
+        _cl_plcinfo *panel = editor->cl_fStatusPanel();
+        QLabel *rate = panel->findChild<QLabel *>(QStringLiteral("label_8"));
+        QVERIFY(rate);
+        _plc_upd_liste discovery;
+        const auto discovered = [&] {
+            discovery.udpObjecevapgeldi(p.device->cl_vIp,
+                                        discoveryAnswer("Sysclock: 1\r\nRun Stat: 3\r\nCPU Freq: 168\r\n"));
+        };
+        discovered();
+        QCOMPARE(rate->text(), QStringLiteral("Tarama hızı:5.952381 ms"));
+        QCOMPARE(editor->cl_oStopEtiketi->text(), QStringLiteral("RUN"));
+
+        QWidget cardWindow;
+        _plc_item *card = cardBeside(p, cardWindow);
+        QVERIFY(card);
+        const auto idle = [card] { return !card->cl_fPager()->cl_fBusy(); };
+        QTRY_VERIFY(idle());
+        QTest::mouseClick(card->findChild<QAbstractButton *>(QStringLiteral("push_ayarlar")), Qt::LeftButton);
+        QTRY_VERIFY(idle());
+        QTest::mouseClick(card->findChild<QAbstractButton *>(QStringLiteral("toolButton_4")), Qt::LeftButton);
+        QTRY_COMPARE(panel->cl_fState(), 3);
+        QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("rx tcp reboot")).isEmpty());
+        QCOMPARE(rate->text(), QString());
+
+        // The controller runs again and says so on the network.
+        const QString logBefore = panel->cl_vLogHtml;
+        discovered();
+        QCOMPARE(rate->text(), QString());
+        QVERIFY(rate->isHidden());
+        QCOMPARE(panel->cl_fState(), 3);
+        QCOMPARE(editor->cl_oStopEtiketi->text().trimmed(), QString());
+        QCOMPARE(panel->cl_vLogHtml, logBefore);
     }
 
     // "Devam" when the controller is slow to answer, or went after a command
@@ -1640,7 +1737,7 @@ private slots:
 
         // What the window shows once the wait is told, and a second press then.
         const QString waits =
-            QStringLiteral("PLC çalıştırma: PLC'nin cevabı bekleniyor (en çok 6 saniye)...");
+            QStringLiteral("PLC çalıştırma: PLC'nin cevabı bekleniyor (en çok 4 saniye)...");
         QString lineWhileWaiting;
         bool pressedAgain = false;
         QTimer watch;
@@ -2953,13 +3050,228 @@ private slots:
         QCOMPARE(editor->cl_vLinkModu, quint8(0));
     }
 
+    // The value workbook's own chooser, from the memory button of a project
+    // online (Ctrl+F1), while the read's box has been set going by a first
+    // check that found values still unread: when the chooser comes, the box
+    // is gone and nothing is left to show it again, the chooser is the
+    // window in front and takes a typed name and Enter, or Escape. The box's
+    // "İptal" and Escape end the read: no chooser, the read said stopped,
+    // the link left on as the user had it.
+    void theValueWorkbooksChooserIsNeverHeldByTheReadsBox()
+    {
+        ControllerProject p(QStringLiteral("127.0.7.2"),
+                            {QStringLiteral("--plc-model"), QStringLiteral("32")},
+                            QStringLiteral("RZV-496R"));
+        QVERIFY(p.ready);
+        _cl_editor *editor = p.editor;
+        QVERIFY(p.downloadAndRun());
+        QTRY_VERIFY(editor->cl_oPLCLinkButonu->isEnabled());
+        QVERIFY(p.activate());
+        editor->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(editor->viewport(), Qt::Key_F1, Qt::ControlModifier);
+        QTRY_COMPARE(editor->cl_vLinkModu, quint8(2));
+        QToolButton *toFile = p.valueFileButton(QStringLiteral("Değişken değerlerini dosyaya yaz."));
+        QVERIFY(toFile);
+
+        const auto readBoxes = [] {
+            QList<QProgressDialog *> boxes;
+            for (QWidget *window : QApplication::topLevelWidgets())
+                if (auto *box = qobject_cast<QProgressDialog *>(window))
+                    boxes << box;
+            return boxes;
+        };
+        // The read starts with the controller holding back its answer, so
+        // that the first check finds values unread (the box's own clock set
+        // going), and gets it once that check has been made.
+        const auto startRead = [&] {
+            p.peer().cl_fControl(QStringLiteral("hold rdmem"));
+            QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("ok hold")).isEmpty());
+            p.project.cl_vWarnings.clear();
+            editor->cl_vTransferRetries = 0;
+            QTest::mouseClick(toFile, Qt::LeftButton);
+            QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("held rdmem"), 20000).isEmpty());
+            QTRY_VERIFY(readBoxes().size() == 1 && readBoxes().first()->isVisible());
+            QCOMPARE(readBoxes().first()->labelText(), QStringLiteral("Değerler okunuyor..."));
+        };
+        const auto releaseAnswer = [&] {
+            QTRY_VERIFY_WITH_TIMEOUT(editor->cl_vTransferRetries >= 1, 20000);
+            p.peer().cl_fControl(QStringLiteral("release"));
+            QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("released")).isEmpty());
+        };
+        // The answer held back goes out after a transfer ended, and the link
+        // the user keeps on goes on reading.
+        const auto pollGoesOn = [&] {
+            p.peer().cl_fControl(QStringLiteral("release"));
+            QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("released")).isEmpty());
+            for (int read = 0; read < 2; ++read)
+                QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("rx tcp rdmem"), 20000).isEmpty());
+        };
+
+        // The user at the chooser: once it is up, what else is shown or able
+        // to show itself, whether it is the window in front; then the keys.
+        struct AtTheChooser
+        {
+            bool inFront = false;
+            QStringList boxesLeft; // read boxes shown, or armed to show themselves again
+            bool answered = false;
+        };
+        QObject looks; // the looks end with the test, whatever it met
+        const auto answerChooser = [&readBoxes, &looks](AtTheChooser &seen,
+                                                        const std::function<void(QFileDialog *)> &keys) {
+            auto *look = new QTimer(&looks);
+            look->setInterval(10);
+            QObject::connect(look, &QTimer::timeout, look, [&seen, keys, look, &readBoxes] {
+                QFileDialog *chooser = nullptr;
+                for (QWidget *window : QApplication::topLevelWidgets())
+                    if (auto *dialog = qobject_cast<QFileDialog *>(window); dialog && dialog->isVisible())
+                        chooser = dialog;
+                if (!chooser)
+                    return;
+                look->stop();
+                look->deleteLater();
+                for (QProgressDialog *box : readBoxes()) {
+                    bool armed = false;
+                    for (QTimer *timer : box->findChildren<QTimer *>())
+                        armed = armed || timer->isActive();
+                    if (box->isVisible() || armed)
+                        seen.boxesLeft
+                            << (box->isVisible() ? QStringLiteral("shown") : QStringLiteral("armed"));
+                }
+                seen.inFront = QApplication::activeModalWidget() == chooser;
+                keys(chooser);
+                seen.answered = true;
+            });
+            look->start();
+            return QPointer<QTimer>(look);
+        };
+
+        // A name typed into the chooser's name field, then Enter (to the
+        // chooser: the list of names that match may have opened over it).
+        const auto typeAndEnter = [](QFileDialog *chooser, const QString &text) {
+            auto *name = chooser->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            name->selectAll();
+            QTest::keyClicks(name, text);
+            if (name->completer() && name->completer()->popup()->isVisible())
+                name->completer()->popup()->hide();
+            QTest::keyClick(name, Qt::Key_Return);
+        };
+        // A name typed and Enter: the workbook is written where it was typed.
+        const QString path = p.project.path(QStringLiteral("Kalici.xlsx"));
+        AtTheChooser typed;
+        answerChooser(typed, [&typeAndEnter](QFileDialog *chooser) { typeAndEnter(chooser, QStringLiteral("Kalici")); });
+        startRead();
+        releaseAnswer();
+        QTRY_VERIFY_WITH_TIMEOUT(typed.answered, 30000);
+        QVERIFY2(typed.inFront, "something was in front of the chooser");
+        QCOMPARE(typed.boxesLeft, QStringList());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            p.project.warned(QStringLiteral("Dosya başarıyla oluşturuldu: ") + QDir::toNativeSeparators(path),
+                             0),
+            30000);
+        QCOMPARE(readWithOpenpyxl(path).size(), 4);
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(editor->cl_vLinkModu, quint8(2));
+
+        // Escape at the chooser: nothing written, nothing left in front.
+        QVERIFY(QFile::remove(path));
+        AtTheChooser escaped;
+        answerChooser(escaped, [](QFileDialog *chooser) { QTest::keyClick(chooser, Qt::Key_Escape); });
+        startRead();
+        releaseAnswer();
+        QTRY_VERIFY_WITH_TIMEOUT(escaped.answered, 30000);
+        QVERIFY(escaped.inFront);
+        QCOMPARE(escaped.boxesLeft, QStringList());
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QVERIFY(!QFileInfo::exists(path));
+
+        // The box's "İptal", then its Escape, while the read waits: the read
+        // ends there, no chooser comes even when the answer does.
+        for (const bool escape : {false, true}) {
+            AtTheChooser none;
+            QPointer<QTimer> look = answerChooser(none, [](QFileDialog *chooser) { chooser->reject(); });
+            startRead();
+            QProgressDialog *box = readBoxes().first();
+            if (escape) {
+                QApplication::setActiveWindow(box);
+                QTest::keyClick(box, Qt::Key_Escape);
+            } else {
+                auto *cancel = box->findChild<QPushButton *>();
+                QVERIFY(cancel);
+                QCOMPARE(cancel->text(), QStringLiteral("İptal"));
+                QTest::mouseClick(cancel, Qt::LeftButton);
+            }
+            QTRY_VERIFY(!box->isVisible() || readBoxes().isEmpty());
+            QVERIFY(p.project.warned(
+                QStringLiteral("Değerler dosyaya yazılmadı: İşlem kullanıcı tarafından durduruldu."),
+                cl_cBannerWarning));
+            // The poll goes on and reads again; no chooser came.
+            pollGoesOn();
+            QVERIFY(!none.answered);
+            QVERIFY(!QApplication::activeModalWidget());
+            QCOMPARE(editor->cl_vLinkModu, quint8(2));
+            QVERIFY(!QFileInfo::exists(path));
+            delete look;
+        }
+
+        // A workbook back into the controller, its open chooser answered with
+        // keys; the box's "İptal" while the first write waits for its answer:
+        // the rows not sent yet are not sent, on the link the user keeps on.
+        QVERIFY(writeValueWorkbook(path, p.device->cl_fGetPLCProgramChksum().cl_fText(), keptRows(p, 5)));
+        const int writesBefore = p.peer().cl_fCount(QStringLiteral("rx tcp wrmem"));
+        p.peer().cl_fControl(QStringLiteral("hold wrmem"));
+        QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("ok hold")).isEmpty());
+        AtTheChooser opened;
+        // The chooser opens in the project's folder, where the workbook is.
+        answerChooser(opened, [&typeAndEnter](QFileDialog *chooser) {
+            typeAndEnter(chooser, QStringLiteral("Kalici.xlsx"));
+        });
+        p.project.cl_vWarnings.clear();
+        QTest::mouseClick(p.valueFileButton(QStringLiteral("Değişken değerlerini dosyadan oku.")),
+                          Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(opened.answered, 30000);
+        QVERIFY(opened.inFront);
+        QCOMPARE(opened.boxesLeft, QStringList());
+        QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("held wrmem"), 20000).isEmpty());
+        QTRY_VERIFY(readBoxes().size() == 1 && readBoxes().first()->isVisible());
+        QTest::mouseClick(readBoxes().first()->findChild<QPushButton *>(), Qt::LeftButton);
+        QVERIFY(p.project.warned(
+            QStringLiteral("Değerler PLC'ye yazılmadı: İşlem kullanıcı tarafından durduruldu."),
+            cl_cBannerWarning));
+        pollGoesOn();
+        QCOMPARE(p.peer().cl_fCount(QStringLiteral("rx tcp wrmem")), writesBefore + 1);
+        QCOMPARE(editor->cl_vLinkModu, quint8(2));
+        QVERIFY(!QApplication::activeModalWidget());
+
+        // The controller goes while a read waits for it: the read ends with
+        // the link, at once, and says why; no chooser comes.
+        AtTheChooser afterTheLoss;
+        QPointer<QTimer> look = answerChooser(afterTheLoss, [](QFileDialog *chooser) { chooser->reject(); });
+        startRead();
+        p.project.cl_vWarnings.clear();
+        p.peer().cl_fControl(QStringLiteral("quit"));
+        QTRY_VERIFY(p.project.warned(QStringLiteral("Değerler dosyaya yazılmadı: PLC'ye bağlantı yok."),
+                                     cl_cBannerError));
+        QVERIFY(readBoxes().isEmpty() || !readBoxes().first()->isVisible());
+        QCOMPARE(editor->cl_vLinkModu, quint8(0));
+        QVERIFY(!afterTheLoss.answered);
+        QVERIFY(!QApplication::activeModalWidget());
+        delete look;
+    }
+
     void aValueTransferWithASilentControllerEnds_data()
     {
         QTest::addColumn<bool>("toWorkbook");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<int>("kind");
-        QTest::newRow("controller to workbook") << true << "Değerler PLC'den okunamıyor!" << 1;
-        QTest::newRow("workbook to controller") << false << "Değerler PLC'ye yazılamıyor!" << 1;
+        QTest::addColumn<QStringList>("messages");
+        // The transfer's checks run out, or the poll's time-outs end the
+        // link first and the transfer with it: either is told as a failure.
+        QTest::newRow("controller to workbook")
+            << true
+            << QStringList{"Değerler PLC'den okunamıyor!",
+                           "Değerler dosyaya yazılmadı: PLC'ye bağlantı yok."};
+        QTest::newRow("workbook to controller")
+            << false
+            << QStringList{"Değerler PLC'ye yazılamıyor!", "Değerler PLC'ye yazılmadı: PLC'ye bağlantı yok."};
     }
 
     // The controller falls silent as a value transfer begins, either way: the
@@ -2968,24 +3280,15 @@ private slots:
     void aValueTransferWithASilentControllerEnds()
     {
         QFETCH(bool, toWorkbook);
-        QFETCH(QString, message);
-        QFETCH(int, kind);
+        QFETCH(QStringList, messages);
         ControllerProject p(QStringLiteral("127.0.0.166"));
         QVERIFY(p.ready);
         _cl_editor *editor = p.editor;
         QVERIFY(p.downloadAndRun());
         QTRY_VERIFY(editor->cl_oPLCLinkButonu->isEnabled());
         const QString path = p.project.path(QStringLiteral("Degerler.xlsx"));
-        if (!toWorkbook) {
-            QString rows;
-            for (int i = 0; i < 3; ++i)
-                rows += QStringLiteral("sheet.cell(row=%1, column=1, value='%2')\n"
-                                       "sheet.cell(row=%1, column=2, value=%3)\n")
-                            .arg(i + 2)
-                            .arg(p.kept[i]->cl_vName)
-                            .arg(i + 1);
-            QVERIFY(writeValueWorkbook(path, p.device->cl_fGetPLCProgramChksum().cl_fText(), rows));
-        }
+        if (!toWorkbook)
+            QVERIFY(writeValueWorkbook(path, p.device->cl_fGetPLCProgramChksum().cl_fText(), keptRows(p, 1)));
         editor->cl_vValueFileQuestion = [&](bool, const QString &) { return path; };
         // The program's checksum goes unread as well: the values are written all the same.
         editor->cl_vChecksumMismatchQuestion = [](const QString &) { return true; };
@@ -2998,7 +3301,8 @@ private slots:
         QVERIFY(!p.peer().cl_fWaitFor(QStringLiteral("ok delay")).isEmpty());
         p.project.cl_vWarnings.clear();
         QTest::mouseClick(button, Qt::LeftButton);
-        QTRY_VERIFY2_WITH_TIMEOUT(p.project.warned(message, kind),
+        QTRY_VERIFY2_WITH_TIMEOUT(p.project.warned(messages.first(), 1) ||
+                                      p.project.warned(messages.last(), 1),
                                   qPrintable(p.project.cl_vWarnings.isEmpty()
                                                  ? QString()
                                                  : p.project.cl_vWarnings.last().first +

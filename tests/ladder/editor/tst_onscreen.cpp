@@ -72,12 +72,15 @@ private:
     }
     // What the page shows in a slot of a command, as it draws it ("??" for
     // an empty one); empty where nothing is drawn there.
+    // What a slot's box shows of its operand (beside the slot's short name).
     static QString shownIn(_cl_editor *editor, _cl_object *object, int slot)
     {
         const QRectF box =
             editor->mapFromScene(object->mapToScene(object->cl_fLabelBox(slot))).boundingRect();
+        const QString caption = object->cl_vCommandDef->cl_vOperandDefs.value(slot).cl_vShortCaption;
         for (const PaintedText &painted : textsPaintedIn(editor))
-            if (painted.item == object && box.contains(painted.extent.center()))
+            if (painted.item == object && box.contains(painted.extent.center()) &&
+                (caption.isEmpty() || painted.text != caption))
                 return painted.text;
         return QString();
     }

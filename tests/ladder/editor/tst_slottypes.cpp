@@ -365,7 +365,8 @@ private slots:
         };
         QTest::mouseClick(toolButton(editor, QStringLiteral("Derlenmiş dosya üret")), Qt::LeftButton);
         QTRY_VERIFY2(
-            window.project.warned(QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1),
+            !window.project.warnedFirst(QStringLiteral("Program derlenemedi: derlenmiş dosya yazılmadı!"), 1)
+                 .isEmpty(),
             qPrintable(window.project.cl_vWarnings.value(0).first));
         QVERIFY(!QFileInfo::exists(window.project.path("Tipler.lin")));
         QVERIFY(!QFileInfo::exists(cl_oGlobalEnv->cl_vAppDataPath + QStringLiteral("compiler/ladder.o")));

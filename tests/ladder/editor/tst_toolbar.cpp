@@ -43,7 +43,7 @@ const QStringList kButtons{"Alt program",
                            "Kes",
                            "Sil",
                            "Geri Al",
-                           "ileri Al",
+                           "İleri Al",
                            "Yazdır",
                            "USB Download",
                            "Etiket",
@@ -74,7 +74,7 @@ const QStringList kButtons{"Alt program",
 const QStringList kWindowButtons{"Alt program", "Cihaz",          "Yazdır", "Hizala",
                                  "Sırala",      "Hafıza<->Dosya", "Dağıt"};
 const QStringList kNotOnCPages{"Satır sil", "Satır ekle", "Kopyala",  "Yapıştır", "Kes",
-                               "Sil",       "Geri Al",    "ileri Al", "Etiket"};
+                               "Sil",       "Geri Al",    "İleri Al", "Etiket"};
 
 // A machine with the given removable USB disks.
 class FakeDrives : public RemovableDrives
@@ -261,7 +261,7 @@ private slots:
         QCOMPARE(page->cl_fLabelCount(), 1);
         QTest::mouseClick(toolButton(editor, QStringLiteral("Geri Al")), Qt::LeftButton);
         QCOMPARE(page->cl_fLabelCount(), 0);
-        QTest::mouseClick(toolButton(editor, QStringLiteral("ileri Al")), Qt::LeftButton);
+        QTest::mouseClick(toolButton(editor, QStringLiteral("İleri Al")), Qt::LeftButton);
         QCOMPARE(page->cl_fLabelCount(), 1);
 
         editor->cl_vDegisiklikVar = true;

@@ -524,21 +524,36 @@ private slots:
         page->cl_fCreateLabel(QPointF(0, 490))->cl_fSetText(QStringLiteral("   "));
         page->cl_fCreateLabel(QPointF(0, 50))->cl_fSetText(QString(60, QLatin1Char('a')));
         page->cl_fCreateLabel(QPointF(0, 270))->cl_fSetText(QStringLiteral("  Pompa  "));
+        // Fifty families, flags and accented letters: characters as the user
+        // sees them, each of several units.
+        const QString family = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467");
+        const QString flag = QStringLiteral("\U0001F1F9\U0001F1F7");
+        const QString accented = QStringLiteral("e\u0301");
+        page->cl_fCreateLabel(QPointF(0, 100))->cl_fSetText(family.repeated(50));
+        page->cl_fCreateLabel(QPointF(0, 150))->cl_fSetText(flag.repeated(51));
+        page->cl_fCreateLabel(QPointF(0, 200))->cl_fSetText(accented.repeated(49) + family + flag);
         editor->cl_fTreeUpdate();
         QStandardItem *main = row(editor, 0);
-        QCOMPARE(main->rowCount(), 3);
-        QCOMPARE(main->child(0)->text(), QString(50, QLatin1Char('a')));
-        QCOMPARE(main->child(1)->text(), QStringLiteral("Pompa"));
-        QCOMPARE(main->child(2)->text(), QStringLiteral("Etiket"));
-        QCOMPARE(main->child(1)->toolTip(), QStringLiteral("Etiket"));
-        QCOMPARE(main->child(1)->font().pixelSize(), 9);
-        QVERIFY(!main->child(1)->isEditable());
+        QCOMPARE(main->rowCount(), 6);
+        // A longer label ends in "…" after its first 49 characters, none cut
+        // through; its tip holds it whole.
+        QCOMPARE(main->child(0)->text(), QString(49, QLatin1Char('a')) + QChar(0x2026));
+        QCOMPARE(main->child(0)->toolTip(), QString(60, QLatin1Char('a')));
+        QCOMPARE(main->child(1)->text(), family.repeated(50));
+        QCOMPARE(main->child(2)->text(), flag.repeated(49) + QChar(0x2026));
+        QCOMPARE(main->child(3)->text(), accented.repeated(49) + QChar(0x2026));
+        QCOMPARE(main->child(3)->toolTip(), accented.repeated(49) + family + flag);
+        QCOMPARE(main->child(4)->text(), QStringLiteral("Pompa"));
+        QCOMPARE(main->child(5)->text(), QStringLiteral("Etiket"));
+        QCOMPARE(main->child(4)->toolTip(), QStringLiteral("Etiket"));
+        QCOMPARE(main->child(4)->font().pixelSize(), 9);
+        QVERIFY(!main->child(4)->isEditable());
 
         // A label row opens its page at the label.
         project.add(Sub, 0);
         QVERIFY(editor->cl_oAktifLayer != page);
         QSignalSpy selected(editor, &_cl_editor::cl_sLayerSecildi);
-        editor->cl_oProjeAgaci->setCurrentIndex(row(editor, 0)->child(1)->index());
+        editor->cl_oProjeAgaci->setCurrentIndex(row(editor, 0)->child(4)->index());
         QCOMPARE(editor->cl_oAktifLayer, page);
         QCOMPARE(selected.count(), 1);
         QCOMPARE(selected.first().at(0).toInt(), 0);

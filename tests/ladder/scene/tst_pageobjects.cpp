@@ -123,6 +123,8 @@ private slots:
     void resizeByHandle_data();
     void resizeByHandle();
     void lockedObjectKeepsItsSize();
+    void handlesStandEvenlyRoundTheObject_data();
+    void handlesStandEvenlyRoundTheObject();
     void outlinePerShape_data();
     void outlinePerShape();
     void emptyFrameIsNotSelectedByItsInside();
@@ -321,6 +323,82 @@ void TestPageObjects::lockedObjectKeepsItsSize()
     QCOMPARE(object->pos(), QPointF(100, 100));
 }
 
+void TestPageObjects::handlesStandEvenlyRoundTheObject_data()
+{
+    QTest::addColumn<int>("pageType");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<double>("zoom");
+    const int web = _cl_layer::PageWeb;
+    const int panel = _cl_layer::PagePanelMain;
+    QTest::newRow("web rectangle") << web << kWebRectangle << 1.0;
+    QTest::newRow("web rectangle, zoomed in") << web << kWebRectangle << 1.2 * 1.2;
+    QTest::newRow("web rectangle, zoomed out") << web << kWebRectangle << 0.83 * 0.83;
+    QTest::newRow("value display") << web << kValueDisplay << 1.0;
+    QTest::newRow("panel frame") << panel << kPanelFrame << 1.0;
+    QTest::newRow("panel frame, zoomed in") << panel << kPanelFrame << 1.2;
+}
+
+// A selected object shows its eight handles just outside it: as far past
+// its right and bottom edges as past its left and top ones, a handle's side
+// (10 pixels on the screen) at every zoom, the middle ones halfway along
+// their edges. Measured on the view as drawn: what selecting it adds.
+void TestPageObjects::handlesStandEvenlyRoundTheObject()
+{
+    QFETCH(int, pageType);
+    QFETCH(int, command);
+    QFETCH(double, zoom);
+    Shipped project;
+    project.host.cl_vViewTransform = QTransform::fromScale(zoom, zoom);
+    auto page = project.page(pageType);
+    const QPointF origin = pageType == _cl_layer::PageWeb ? QPointF() : QPointF(100, 50);
+    const QRectF place(QPointF(130, 90), QSizeF(60, 40));
+    _cl_object *object = page->cl_fCreateObject(command, place.topLeft());
+    setBag(object, QStringLiteral("Doldurma_tip=Tam"), QRectF(place.topLeft() - origin, place.size()));
+    QCOMPARE(sceneGeometry(object), place);
+    PageView view(*page);
+    view.view()->setTransform(QTransform::fromScale(zoom, zoom));
+    view.view()->centerOn(place.center());
+    QWidget *port = view.viewport();
+    QCoreApplication::processEvents();
+    const QImage plain = port->grab().toImage();
+    view.click(place.center());
+    QVERIFY(object->isSelected());
+    const QImage selected = port->grab().toImage();
+    QRect marks;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x)
+            if (plain.pixel(x, y) != selected.pixel(x, y))
+                marks |= QRect(x, y, 1, 1);
+    const QRect shown = view.view()->mapFromScene(place).boundingRect().adjusted(0, 0, -1, -1);
+    QVERIFY(port->rect().contains(marks));
+    const int left = shown.left() - marks.left();
+    const int right = marks.right() - shown.right();
+    const int top = shown.top() - marks.top();
+    const int bottom = marks.bottom() - shown.bottom();
+    const QString sides = QStringLiteral("past the left %1, right %2, top %3, bottom %4 px")
+                              .arg(left)
+                              .arg(right)
+                              .arg(top)
+                              .arg(bottom);
+    QVERIFY2(qAbs(left - right) <= 1 && qAbs(top - bottom) <= 1, qPrintable(sides));
+    QVERIFY2(left >= 8 && left <= 11 && top >= 8 && top <= 11, qPrintable(sides));
+    // The top middle handle stands over the middle of the top edge.
+    const int middleRow = shown.top() - 4;
+    int first = -1;
+    int last = -1;
+    for (int x = marks.left(); x <= marks.right(); ++x)
+        if (x > shown.left() + 2 && x < shown.right() - 2 &&
+            plain.pixel(x, middleRow) != selected.pixel(x, middleRow)) {
+            first = first < 0 ? x : first;
+            last = x;
+        }
+    QVERIFY2(first >= 0 && qAbs((first + last) / 2 - shown.center().x()) <= 1,
+             qPrintable(QStringLiteral("top middle handle from %1 to %2, the edge's middle at %3")
+                            .arg(first)
+                            .arg(last)
+                            .arg(shown.center().x())));
+}
+
 void TestPageObjects::outlinePerShape_data()
 {
     QTest::addColumn<int>("pageType");
@@ -367,8 +445,8 @@ void TestPageObjects::outlinePerShape_data()
                                      << "30,20;1,1"
                                      << "61,20";
     QTest::newRow("23 empty frame, selected")
-        << panel << kPanelFrame << "Doldurma_tip=Yok" << box << true << "30,20;75,55;-5,-5;35,-5"
-        << "65,20";
+        << panel << kPanelFrame << "Doldurma_tip=Yok" << box << true << "30,20;65,45;-5,-5;30,-5"
+        << "75,20";
     QTest::newRow("23 frame too small for a ring")
         << panel << kPanelFrame << "Doldurma_tip=Yok" << QSizeF(6, 6) << false << "3,3"
         << "";
@@ -376,8 +454,8 @@ void TestPageObjects::outlinePerShape_data()
                                      << "20,1;1,20"
                                      << "20,20;1,1";
     QTest::newRow("0 rectangle, selected: the handles too")
-        << web << kWebRectangle << "" << box << true << "-5,-5;35,-5;75,-5;-5,25;75,25;-5,55;35,55;75,55"
-        << "65,20;-15,-15";
+        << web << kWebRectangle << "" << box << true << "-5,-5;30,-5;65,-5;-5,20;65,20;-5,45;30,45;65,45"
+        << "75,20;75,55;-15,-15";
 }
 
 // What the painting takes as the object's outline, which is also its shape.
@@ -467,9 +545,14 @@ void TestPageObjects::panelNumberSizesToItsSample_data()
                              << "P0XX.00S";
     QTest::newRow("one digit, no decimals") << "Format_tamsayı adedi=1;Format_ondalık adedi=0"
                                             << "P0S";
+    // A stored count beyond what the panel shows (which its cell and the
+    // build refuse) is drawn with the twenty digits the panel shows at most.
     QTest::newRow("a count beyond reason is bounded")
         << "Format_tamsayı adedi=2000000000;Format_ondalık adedi=0;Format_tamsayı 0 doldur=1"
-        << "P" + QString(64, QLatin1Char('0')) + "S";
+        << "P" + QString(20, QLatin1Char('0')) + "S";
+    QTest::newRow("decimals beyond reason are bounded")
+        << "Format_tamsayı adedi=1;Format_ondalık adedi=2000000000;Format_tamsayı 0 doldur=1"
+        << "P0." + QString(20, QLatin1Char('0')) + "S";
 }
 
 void TestPageObjects::panelNumberSizesToItsSample()

@@ -9,6 +9,7 @@
 #include "core/packagemarker.h"
 #include "core/refusalnote.h"
 #include "core/refusedmark.h"
+#include "core/whennomodal.h"
 #include "link/deviceobject.h"
 #include "link/linksettings.h"
 #include "link/plccomm.h"
@@ -59,6 +60,9 @@ const QString joinBroker = QStringLiteral("127.0.0.163");
 const QString silentAddress = QStringLiteral("127.0.0.246");
 const QString runStateAddress = QStringLiteral("127.0.9.1");
 const QString repliesAddress = QStringLiteral("127.0.17.1");
+// A controller that answers no login, and an address where none listens.
+const QString silentLoginAddress = QStringLiteral("127.0.7.5");
+const QString nobodyAddress = QStringLiteral("127.0.7.4");
 
 // The second line of an outcome after which the controller restarts.
 const QString restarting = QStringLiteral("\nPLC yeniden başlatılıyor; bağlantısı kapanıyor. PLC açılınca "
@@ -254,6 +258,8 @@ private slots:
     void everyCommandWaitsWhileTheControllerIsTaken();
     void aCommandTheControllerDoesNotAnswerSaysWhy_data();
     void aCommandTheControllerDoesNotAnswerSaysWhy();
+    void aLoginThatDoesNotComeAboutIsTold_data();
+    void aLoginThatDoesNotComeAboutIsTold();
     void aLongRefusalShowsWholeOnTheCard();
     void anOutcomeIsToldByTheCommandsReply_data();
     void anOutcomeIsToldByTheCommandsReply();
@@ -2110,6 +2116,21 @@ void TestDeviceCard::addressMoveIsAsked()
     device.cl_vPendingIp = QStringLiteral("127.0.0.45");
     emit device.cl_sAddressChangePending(device.cl_vPendingIp);
     QTRY_COMPARE(questions.size(), 2);
+
+    // A move noticed while the user is in a chooser: asked once the chooser
+    // has closed, not over it.
+    QFileDialog chooser(&first.window, QStringLiteral("Aç"));
+    chooser.setOption(QFileDialog::DontUseNativeDialog);
+    chooser.setModal(true);
+    chooser.show();
+    QTRY_COMPARE(QApplication::activeModalWidget(), &chooser);
+    device.cl_vPendingIp = QStringLiteral("127.0.0.46");
+    emit device.cl_sAddressChangePending(device.cl_vPendingIp);
+    QTest::qWait(2 * _cl_whenNoModal::cl_cLookAgainMs);
+    QCOMPARE(questions.size(), 2);
+    QTest::keyClick(&chooser, Qt::Key_Escape);
+    QTRY_COMPARE(questions.size(), 3);
+    QVERIFY(questions.last().contains(QStringLiteral("127.0.0.46")));
 }
 
 // "1234" copied with the line break after it (from a list, a mail) and
@@ -2999,9 +3020,34 @@ void TestDeviceCard::aCommandTheControllerDoesNotAnswerSaysWhy()
     QVERIFY(!peer.cl_fWaitFor(QStringLiteral("ok mute")).isEmpty());
     waitIdle(card);
     QVERIFY(press->isVisible() && press->isEnabled());
+    // While the controller is silent: the press takes no second one, and
+    // once the card has waited a few seconds a line over the page says that
+    // it waits and for at most how long.
+    const bool runOrStop = command == QLatin1String("run") || command == QLatin1String("stop");
+    const int longestMs = runOrStop                                  ? device.cl_fRunCommandWaitMs()
+                          : command == QLatin1String("memory reset") ? 2 * device.cl_fExchangeWaitMs()
+                                                                     : device.cl_fExchangeWaitMs();
+    const QString waits = QStringLiteral("PLC'nin cevabı bekleniyor (en çok %1 saniye)...")
+                              .arg((LinkSettings::cl_fMs(longestMs) + 999) / 1000);
+    QLabel *waitLine = card->cl_fPager()->cl_fWaitLine();
+    bool pressTaken = false;
+    QString toldWhileWaiting;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!press->isEnabled() && card->cl_fAwaitingOutcome())
+            pressTaken = true;
+        if (toldWhileWaiting.isEmpty() && waitLine->isVisible())
+            toldWhileWaiting = waitLine->text();
+    });
+    watch.start();
     QTest::mouseClick(press, Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(card->cl_fPager()->cl_fHistory().last(), QStringLiteral("Uyar"), 20000);
-    const bool runOrStop = command == QLatin1String("run") || command == QLatin1String("stop");
+    watch.stop();
+    QVERIFY(pressTaken);
+    QCOMPARE(toldWhileWaiting, waits);
+    QVERIFY(!waitLine->isVisible());
+    QVERIFY(press->isEnabled());
     QCOMPARE(plainNotice(card).simplified(),
              headline + QStringLiteral(" PLC cevap vermedi.") +
                  (runOrStop ? QStringLiteral(" PLC'nin şimdiki durumu okunamadı: PLC cevap vermedi.")
@@ -3029,6 +3075,62 @@ void TestDeviceCard::aCommandTheControllerDoesNotAnswerSaysWhy()
     // Said once: a later report leaves the notice as it is.
     emit device.cl_fDeviceStatus(run ? cl_eStopped : cl_eRunning);
     QVERIFY(plainNotice(card).startsWith(run ? QStringLiteral("PLC Çalıştı") : QStringLiteral("PLC Durdu")));
+}
+
+void TestDeviceCard::aLoginThatDoesNotComeAboutIsTold_data()
+{
+    QTest::addColumn<bool>("controllerThere");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a controller that answers no login") << true << "PLC cevap vermedi.";
+    QTest::newRow("nothing listens at the address") << false << "Bağlantı kurulamadı: Connection refused";
+}
+
+// "Bağlan" with the password typed: when the login does not come about (the
+// controller never asks for the password, or no connection can be made) the
+// card says so and why, once the wait has been told; the settings stay
+// locked.
+void TestDeviceCard::aLoginThatDoesNotComeAboutIsTold()
+{
+    QFETCH(bool, controllerThere);
+    QFETCH(QString, reason);
+    QScopedPointer<SimctlPeer> peer;
+    if (controllerThere) {
+        peer.reset(
+            new SimctlPeer({QStringLiteral("--address"), silentLoginAddress, QStringLiteral("--silent")}));
+        QVERIFY(peer->cl_fStart());
+    }
+    _cl_DeviceObject device;
+    device.cl_vMac = QStringLiteral("0a:1b:2c:3d:4e:60");
+    device.cl_vIp = controllerThere ? silentLoginAddress : nobodyAddress;
+    device.cl_vConnected = true; // the discovery saw it
+    CardWindow shown(false, device);
+    _plc_item *card = shown.card;
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+    waitIdle(card);
+    Ui::_plc_item &f = *card->cl_fForm();
+    typeInto(f.lineEdit_2, QStringLiteral("1234"));
+    // A controller that stays silent: the card says that it waits.
+    QLabel *waitLine = card->cl_fPager()->cl_fWaitLine();
+    QString toldWhileWaiting;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (toldWhileWaiting.isEmpty() && waitLine->isVisible())
+            toldWhileWaiting = waitLine->text();
+    });
+    watch.start();
+    QTest::mouseClick(f.push_baglan, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(card->cl_fPager()->cl_fHistory().last(), QStringLiteral("Uyar"), 20000);
+    watch.stop();
+    waitIdle(card);
+    QCOMPARE(plainNotice(card), QStringLiteral("PLC'ye bağlanılamadı!\n") + reason);
+    if (controllerThere)
+        QCOMPARE(toldWhileWaiting, QStringLiteral("PLC'nin cevabı bekleniyor (en çok %1 saniye)...")
+                                       .arg((LinkSettings::cl_fMs(PLCComm::cl_cDefaultWaitMs) + 999) / 1000));
+    QVERIFY(!waitLine->isVisible());
+    QVERIFY(!f.push_ayarlar->isEnabled());
+    QVERIFY(f.push_baglan->isEnabled());
+    QCOMPARE(layoutProblemsOf(&shown.window, QStringLiteral("pagerNoticeText")), QStringList());
 }
 
 // The controller refuses the password's "Set" with a reply longer than the

@@ -205,10 +205,10 @@ bool passAnswered(_plc_upd_liste &discovery, const QString &controller, const in
 
 struct DiscoveredList
 {
-    DiscoveredList(const QString &own, const QString &controller)
+    DiscoveredList(const QString &own, const QString &controller, const QString &name = QStringLiteral("Mixer"))
         : own(own), controller(controller),
           peer({QStringLiteral("--address"), controller, QStringLiteral("--no-tcp"),
-                QStringLiteral("--discovery"), QStringLiteral("--name"), QStringLiteral("Mixer")})
+                QStringLiteral("--discovery"), QStringLiteral("--name"), name})
     {}
     // Starts the controller, then sets up the discovery and the list; false
     // when the controller does not start.
@@ -256,6 +256,7 @@ private slots:
     void manualAdd();
     void cardSignalsReachTheList();
     void cardsFollowTheDiscovery();
+    void aControllerNamedBeyondAsciiComesIntoTheList();
     void linkedControllerComesBackAfterARestart();
     void cardsOnlyForTheRowsInView_data();
     void cardsOnlyForTheRowsInView();
@@ -523,6 +524,21 @@ void TestDeviceList::cardSignalsReachTheList()
     QTest::mouseClick(card->cl_fForm()->push_baglan, Qt::LeftButton);
     QCOMPARE(connectAsked.count(), 1);
     QCOMPARE(connectAsked.at(0).at(0).value<_plc_item *>(), card);
+}
+
+// A controller named in UTF-8 beyond ASCII (78 letters and an emoji, the
+// longest a value is shown) answers discovery: its card comes into the list
+// and shows the name as text.
+void TestDeviceList::aControllerNamedBeyondAsciiComesIntoTheList()
+{
+    const QString name = QString(78, QLatin1Char('A')) + QString::fromUtf8("\xf0\x9f\x98\x80");
+    DiscoveredList shown(QStringLiteral("127.0.0.44"), QStringLiteral("127.0.0.45"), name);
+    QVERIFY(shown.start());
+    QVERIFY(shown.answeredPass());
+    QCOMPARE(shown.list.cl_fCards().size(), 1);
+    _plc_item *card = shown.list.cl_fCards().first();
+    QCOMPARE(card->cl_fForm()->lineEdit->text(), name);
+    QCOMPARE(card->cl_fDevice()->cl_vName, name);
 }
 
 void TestDeviceList::cardsFollowTheDiscovery()

@@ -3,6 +3,7 @@
 // what the value column shows and asks for in link mode (rows and tables
 // added while it is on included), and a user who adds tables and rows and
 // sets, writes and forces values with the mouse and keys.
+#include "core/cutcelltips.h"
 #include "core/operandmanager.h"
 #include "core/refusalnote.h"
 #include "core/refusedmark.h"
@@ -19,11 +20,13 @@
 #include <QComboBox>
 #include <QDataStream>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
+#include <QToolTip>
 #include <QtTest>
 
 using namespace lumera;
@@ -474,6 +477,49 @@ private slots:
             QCOMPARE(edit->cl_oEdit->text(), stored);
             QVERIFY(!_cl_refusedMark::cl_fIsMarked(edit->cl_oEdit));
         }
+    }
+
+    // A value longer than its column is cut ("-250000…"): the mouse resting
+    // on it shows it whole; a value that fits, or a column made wide enough,
+    // shows no tooltip.
+    void aCutValueShowsWholeUnderTheMouse()
+    {
+        _cl_operandDataDeger *real = operand(*cl_oManager, QStringLiteral("Olcum"), QStringLiteral("Real"));
+        real->cl_vLiveValue = QStringLiteral("-2500000.3");
+        cl_oSpeed->cl_vLiveValue = QStringLiteral("7");
+        _cl_oprwatch_tablo panel(cl_oManager.get());
+        panel.resize(700, 500);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        _cl_oprwatch_tabWidget *page = panel.cl_faddTabWidget(QString());
+        page->cl_oModel->cl_fAktifTabloyaOperandEkle(real);
+        page->cl_oModel->cl_fAktifTabloyaOperandEkle(cl_oSpeed);
+        emit cl_oManager->cl_fOnlineSimulasyonSet(true);
+        QTableView *view = page->cl_oView;
+        QTRY_VERIFY(view->isVisible());
+        view->setColumnWidth(1, view->fontMetrics().horizontalAdvance(QStringLiteral("-25000")));
+        // The tip comes at once, without its fade.
+        QApplication::setEffectEnabled(Qt::UI_AnimateTooltip, false);
+        QApplication::setEffectEnabled(Qt::UI_FadeTooltip, false);
+        const auto restOn = [view](int row) {
+            const QPoint at = cellCentre(view, row, 1);
+            QHelpEvent help(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(view->viewport(), &help);
+        };
+        QCOMPARE(view->model()->index(0, 1).data().toString(), QStringLiteral("-2500000.3"));
+        QVERIFY(_cl_cutCellTips::cl_fIsCut(view, view->model()->index(0, 1)));
+        restOn(0);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QStringLiteral("-2500000.3"));
+        // A value that fits: the tip goes.
+        QVERIFY(!_cl_cutCellTips::cl_fIsCut(view, view->model()->index(1, 1)));
+        restOn(1);
+        QTRY_VERIFY(!QToolTip::isVisible());
+        // The column made wide enough: nothing is cut, nothing to show.
+        view->setColumnWidth(1, 3 * view->fontMetrics().horizontalAdvance(QStringLiteral("-2500000.3")));
+        QVERIFY(!_cl_cutCellTips::cl_fIsCut(view, view->model()->index(0, 1)));
+        restOn(0);
+        QVERIFY(!QToolTip::isVisible());
     }
 
     void aNameThatIsNoOperandToWatchIsRefused_data()

@@ -31,7 +31,7 @@ bool UpdateManifest::cl_fRead(const QByteArray &json, const QUrl &address)
     cl_vVersionText = object.value(QLatin1String("version")).toString().trimmed();
     // Digits and dots only: the number parser also takes signs ("+0.6",
     // "1.+2"), which the version file's line would not read back as given.
-    static const QRegularExpression versionForm(QStringLiteral("^[0-9]+(\\.[0-9]+)*$"));
+    static const QRegularExpression versionForm(QStringLiteral("\\A[0-9]+(\\.[0-9]+)*\\z"));
     if (!versionForm.match(cl_vVersionText).hasMatch())
         return fail(tr("sürüm bildiriminde 1.2.3 biçiminde bir sürüm yok"));
     cl_vVersion = QVersionNumber::fromString(cl_vVersionText);
@@ -45,7 +45,7 @@ bool UpdateManifest::cl_fRead(const QByteArray &json, const QUrl &address)
     if (!cl_vPackage.isValid())
         return fail(tr("paketin adresi geçersiz"));
 
-    static const QRegularExpression hex(QStringLiteral("^[0-9a-fA-F]{64}$"));
+    static const QRegularExpression hex(QStringLiteral("\\A[0-9a-fA-F]{64}\\z"));
     const QString sha = object.value(QLatin1String("sha256")).toString().trimmed();
     if (!hex.match(sha).hasMatch())
         return fail(tr("sürüm bildiriminde 64 onaltılık rakamlı bir SHA-256 özeti yok"));
