@@ -16,7 +16,7 @@ namespace {
 // same way (no leading zeros: C reads "010" as 8); -1 otherwise.
 qint64 decimalIndex(const QString &index)
 {
-    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    static const QRegularExpression digits(QStringLiteral("\\A[0-9]+\\z"));
     if (!digits.match(index).hasMatch() || cl_fHasLeadingZero(index))
         return -1;
     bool ok = false;
@@ -29,7 +29,7 @@ qint64 decimalIndex(const QString &index)
 bool _cl_arrayElement::cl_fSplit(const QString &name, QString *base, QString *index)
 {
     static const QRegularExpression element(
-        QStringLiteral("^([A-Za-z_][A-Za-z0-9_]*)\\[([A-Za-z0-9_]+)\\]$"));
+        QStringLiteral("\\A([A-Za-z_][A-Za-z0-9_]*)\\[([A-Za-z0-9_]+)\\]\\z"));
     const QRegularExpressionMatch match = element.match(name);
     if (!match.hasMatch())
         return false;

@@ -1,6 +1,7 @@
 // The operand manager: creation with generated names, look-ups, copies,
 // renames, retypes and deletions with their announcements, owner operations,
 // retentive names, completers and the questions answered in place.
+#include "core/arrayelement.h"
 #include "core/operandgrammar.h"
 #include "core/operandmanager.h"
 #include "tests/support/testenvironment.h"
@@ -101,6 +102,8 @@ private slots:
     void retypeAnnouncesBeforeItChanges();
     void anArraysElementsFollowItsRetypeAndRename();
     void anArraysRetypeAsksTheElementsPlaces();
+    void anElementsNameIsReadWhole_data();
+    void anElementsNameIsReadWhole();
     void deleteAnnouncesAndFrees();
     void deleteOfUnknownNameDoesNothing();
     void receiverDeletingTheRecordItselfIsHarmless();
@@ -360,6 +363,38 @@ void TestOperandManager::anArraysElementsFollowItsRetypeAndRename()
     QVERIFY(!p.manager.cl_fFindOperand(QStringLiteral("Tank[7]")));
     QVERIFY(p.manager.cl_vRetentiveNames.contains(QStringLiteral("Depo[7]")));
     QCOMPARE(QString(other->cl_vName), QStringLiteral("Tanker[1]"));
+}
+
+// An element's name is the whole name: a line break or a space after the
+// bracket (a paste, a stored name) makes no element of another record.
+void TestOperandManager::anElementsNameIsReadWhole_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("element");
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("index");
+    QTest::newRow("number") << QStringLiteral("Tank[3]") << true << QStringLiteral("Tank") << QStringLiteral("3");
+    QTest::newRow("operand index") << QStringLiteral("Tank[i]") << true << QStringLiteral("Tank")
+                                   << QStringLiteral("i");
+    QTest::newRow("line break after") << QStringLiteral("Tank[3]\n") << false << QString() << QString();
+    QTest::newRow("line break before") << QStringLiteral("\nTank[3]") << false << QString() << QString();
+    QTest::newRow("space after") << QStringLiteral("Tank[3] ") << false << QString() << QString();
+    QTest::newRow("empty index") << QStringLiteral("Tank[]") << false << QString() << QString();
+    QTest::newRow("two indexes") << QStringLiteral("Tank[3][4]") << false << QString() << QString();
+    QTest::newRow("no array") << QStringLiteral("Tank") << false << QString() << QString();
+}
+
+void TestOperandManager::anElementsNameIsReadWhole()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, element);
+    QFETCH(QString, base);
+    QFETCH(QString, index);
+    QString readBase;
+    QString readIndex;
+    QCOMPARE(_cl_arrayElement::cl_fSplit(name, &readBase, &readIndex), element);
+    QCOMPARE(readBase, base);
+    QCOMPARE(readIndex, index);
 }
 
 // The places that hold an array's element are asked with the array: one
