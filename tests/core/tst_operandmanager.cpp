@@ -373,7 +373,8 @@ void TestOperandManager::anElementsNameIsReadWhole_data()
     QTest::addColumn<bool>("element");
     QTest::addColumn<QString>("base");
     QTest::addColumn<QString>("index");
-    QTest::newRow("number") << QStringLiteral("Tank[3]") << true << QStringLiteral("Tank") << QStringLiteral("3");
+    QTest::newRow("number") << QStringLiteral("Tank[3]") << true << QStringLiteral("Tank")
+                            << QStringLiteral("3");
     QTest::newRow("operand index") << QStringLiteral("Tank[i]") << true << QStringLiteral("Tank")
                                    << QStringLiteral("i");
     QTest::newRow("line break after") << QStringLiteral("Tank[3]\n") << false << QString() << QString();
