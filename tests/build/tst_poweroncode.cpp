@@ -1,6 +1,8 @@
 // Power-on values, the flash table of the retentive operands and the
 // data-logging set-up.
+#include "core/errorlist.h"
 #include "core/operanddatadeger.h"
+#include "core/operandmanager.h"
 #include "core/operandvalue.h"
 #include "ladder/scene/object.h"
 #include "tables/logentry.h"
@@ -256,6 +258,12 @@ void TestPowerOnCode::powerOnExclusions()
                                : QStringList{QStringLiteral("Operandlar, \"v\" satırı, \"Açılış değeri\" "
                                                             "sütunu: %1 \"%2\"")
                                                  .arg(refusal, value)});
+    // Its line leads to the operand's row in the operand table.
+    if (!refusal.isEmpty()) {
+        QCOMPARE(p().cl_vFindings.first().kind, int(_cl_errorList::KindOperandCell));
+        QVERIFY(p().cl_vFindings.first().item >= 0);
+        QCOMPARE(p().cl_vOperands->cl_vSlots[p().cl_vFindings.first().item], operand);
+    }
     QVERIFY(!p().cl_vGen.cl_fHasBuildErrors() || !refusal.isEmpty());
 }
 
