@@ -327,11 +327,13 @@ private:
     {
         _cl_operandDataDeger *operand;
         int size;
+        int slot;
     };
     bool cl_fDeclarePart(const _cl_dataType *type, int &offset, QList<ArrayElement> &elements);
     // Why an element record does not agree with its array, as the find list
-    // names it at its row of the operands; empty when it agrees.
-    QString cl_fElementRefusal(const _cl_operandDataDeger *element) const;
+    // names it at its row of the operands (the column it is mended in goes
+    // to `column`); empty when it agrees.
+    QString cl_fElementRefusal(const _cl_operandDataDeger *element, int *column) const;
     // PID blocks.
     QString cl_fPidExpression(int page, int key);
     _cl_pidBlockInfo *cl_fKeepRecord(std::unique_ptr<_cl_pidBlockInfo> record);

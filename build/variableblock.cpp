@@ -8,10 +8,12 @@
 #include "build/codetemplates.h"
 #include "core/arrayelement.h"
 #include "core/datatype.h"
+#include "core/errorlist.h"
 #include "core/globalenv.h"
 #include "core/logcategories.h"
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
+#include "tables/oprtablowidget.h"
 
 #include <QDebug>
 
@@ -106,13 +108,15 @@ void _cl_codeGenerator::cl_fUpdateMainPLCDegiskenler()
         // An element is addressed in the C as a member of its own type's
         // part at the index it names: one that does not agree with its array
         // would be read, written or watched elsewhere than the array holds it.
+        // Each leads to its cell of the operand table.
         if (!cl_fIsCName(name)) {
-            cl_fBuildError(-1, -1, tr("Operand adı C'de kullanılamaz: %1").arg(name));
+            cl_fNameFinding(element.slot, name);
             continue;
         }
-        const QString refusal = cl_fElementRefusal(element.operand);
+        int column = _cl_OprTabloWidget::cl_ePlaceName;
+        const QString refusal = cl_fElementRefusal(element.operand, &column);
         if (!refusal.isEmpty()) {
-            cl_fBuildError(-1, -1, refusal);
+            cl_fCellBuildError(_cl_errorList::KindOperandCell, -1, element.slot, column, refusal);
             continue;
         }
         element.operand->cl_vBlockOffset =
@@ -144,7 +148,7 @@ bool _cl_codeGenerator::cl_fDeclarePart(const _cl_dataType *type, int &offset, Q
             cl_vStructLines += codetemplates::raw(kVariableTemplates, QStringLiteral("array_member"), values);
             added = true;
         } else if (name.contains(QLatin1Char('['))) {
-            elements.append({operand, type->cl_vSize});
+            elements.append({operand, type->cl_vSize, slot});
         } else {
             if (!cl_fIsCName(name)) {
                 cl_fNameFinding(slot, name);
@@ -160,7 +164,7 @@ bool _cl_codeGenerator::cl_fDeclarePart(const _cl_dataType *type, int &offset, Q
     return added;
 }
 
-QString _cl_codeGenerator::cl_fElementRefusal(const _cl_operandDataDeger *element) const
+QString _cl_codeGenerator::cl_fElementRefusal(const _cl_operandDataDeger *element, int *column) const
 {
     const _cl_operandManager *manager = cl_vHost->cl_fBuildOperandManager();
     const QString refusal = _cl_arrayElement::cl_fRefusal(manager, element);
@@ -172,6 +176,7 @@ QString _cl_codeGenerator::cl_fElementRefusal(const _cl_operandDataDeger *elemen
     if (array)
         retyped.cl_vDataType = array->cl_vDataType;
     const bool typeAlone = array && _cl_arrayElement::cl_fRefusal(manager, &retyped).isEmpty();
+    *column = typeAlone ? _cl_OprTabloWidget::cl_ePlaceType : _cl_OprTabloWidget::cl_ePlaceName;
     return cl_fCellText(tr("Operandlar"), element->cl_vName, typeAlone ? tr("Veri tipi") : tr("Operand"),
                         refusal);
 }

@@ -13,6 +13,7 @@
 #include "tables/logentry.h"
 #include "tables/logtab.h"
 #include "tables/operandchecks.h"
+#include "tables/oprtablowidget.h"
 #include "tests/build/buildfixture.h"
 #include "tests/support/testenvironment.h"
 
@@ -806,6 +807,23 @@ void TestValidation::whatReachesTheControllerIsHeldToItsPlace()
     const bool passes = p.cl_vGen.cl_fValidateProgram();
     QCOMPARE(p.findingTexts(), findings);
     QCOMPARE(passes, findings.isEmpty());
+    // A finding at an operand's row leads to the cell it names: its type,
+    // its power-on value or else its name.
+    for (const BuildProject::Finding &finding : qAsConst(p.cl_vFindings)) {
+        if (!finding.text.startsWith(QStringLiteral("Operandlar, ")))
+            continue;
+        QCOMPARE(finding.kind, int(_cl_errorList::KindOperandCell));
+        QVERIFY(finding.item >= 0);
+        QCOMPARE(QStringLiteral("Operandlar, \"%1\" satırı")
+                     .arg(p.cl_vOperands->cl_vSlots[finding.item]->cl_vName),
+                 finding.text.section(QStringLiteral(", "), 0, 1));
+        const int column = finding.text.contains(QStringLiteral("\"Veri tipi\" sütunu"))
+                               ? _cl_OprTabloWidget::cl_ePlaceType
+                           : finding.text.contains(QStringLiteral("\"Açılış değeri\" sütunu"))
+                               ? _cl_OprTabloWidget::cl_ePlacePowerOn
+                               : _cl_OprTabloWidget::cl_ePlaceName;
+        QCOMPARE(finding.column, column);
+    }
     // Whatever road runs the build, the text of a refused program is never compiled.
     QCOMPARE(p.cl_vGen.cl_fHasBuildErrors(), !findings.isEmpty());
 }
