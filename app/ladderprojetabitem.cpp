@@ -361,6 +361,13 @@ void _cl_LadderProjeTabItem::cl_fTabKur(bool existing, int formatVersion)
     connect(editor, &_cl_editor::cl_sOperandPenceresiAc, this,
             [this] { cl_fYanPencereAc(cl_oOperandButton); });
     connect(editor, &_cl_editor::cl_sKumePenceresiAc, this, [this] { cl_fYanPencereAc(cl_oGroupButton); });
+    // The device window goes out of sight: its cards keep what is typed on
+    // them and not yet sent, which the banner says in amber.
+    connect(cl_oDeviceButton, &_botonformitem::pencereclosed, this, [this] {
+        const QString unsent = cl_fDeviceList() ? cl_fDeviceList()->cl_fUnsentLeftBehind() : QString();
+        if (!unsent.isEmpty() && cl_oEditor)
+            emit cl_oEditor->cl_fUyar(unsent, cl_cBannerWarning);
+    });
     connect(cl_oKonfigButton, &_botonformitem::pencereclosed, editor, &_cl_editor::cl_fKonfigKomutlarYukle);
     connect(cl_oKonfigButton, &_botonformitem::pencereclosed, this,
             &_cl_LadderProjeTabItem::cl_fKonfigPencereKapandi);

@@ -32,6 +32,7 @@
 #include "core/layoutmarks.h"
 #include "core/logcategories.h"
 #include "core/messageboxguard.h"
+#include "core/picturecache.h"
 #include "core/savefiledialog.h"
 #include "core/shippeddata.h"
 #include "core/shownastext.h"
@@ -74,6 +75,8 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace lumera {
 
@@ -118,6 +121,14 @@ MainWindow::MainWindow(const QString &fileArgument, QWidget *parent,
     cl_oStartupTimer->setInterval(500);
     connect(cl_oStartupTimer, &QTimer::timeout, this, &MainWindow::cl_fStartupDosyaAc);
     cl_oStartupTimer->start();
+    // A command's picture or icon from outside comes after its first
+    // painting (it is read beside the window): the windows draw again then.
+    connect(_cl_pictureCache::cl_fArrivals(), &_cl_pictureArrivals::cl_sArrived, this, [] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (QWidget *window : windows)
+            if (window->isVisible())
+                window->update();
+    });
 
     // The device-list version until the device list file says otherwise.
     cl_oGlobalEnv->cl_vDeviceListVersion = 100;
@@ -537,11 +548,18 @@ void MainWindow::cl_fBaslangicSayfasiKur()
     deviceGrid->addWidget(cl_oDeviceList, 0, 0);
     connect(cl_oDeviceList, &_cl_devicelist::cl_fUploadProsesOK, this, &MainWindow::cl_fUploadOK);
     cl_oDeviceList->cl_fSetOpenProjects(this);
-    _botonformitem *deviceItem = cl_oStartPage->cl_fButonEkle(
+    _botonformitem *deviceItem = cl_oDeviceItem = cl_oStartPage->cl_fButonEkle(
         tr("Cihazlar"), QStringLiteral(":/laddermenuicons/laddermenuikonlar/device_offline.png"),
         cl_oDevicePanel, 100);
     connect(deviceItem, &_botonformitem::pencereacilacak, this, &MainWindow::cl_fRefreshDeviceList);
     connect(deviceItem, &_botonformitem::pencereclosed, this, &MainWindow::cl_fDeviceListKaydet);
+    // The list goes out of sight: its cards keep what is typed on them and
+    // not yet sent, and the banner says so.
+    connect(deviceItem, &_botonformitem::pencereclosed, this, [this] {
+        const QString unsent = cl_oDeviceList->cl_fUnsentLeftBehind();
+        if (!unsent.isEmpty())
+            cl_fUyar(unsent, cl_cBannerWarning);
+    });
 
     cl_oSettingsForm = new _cl_settings();
     _botonformitem *settingsItem = cl_oSettingsItem = cl_oStartPage->cl_fButonEkle(
@@ -783,6 +801,22 @@ void MainWindow::dropEvent(QDropEvent *event)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // What is typed on a device card (the start page's or a project's) is
+    // in no file: the quit asks before it lets it go, links and all left as
+    // they are while it asks. Let go, the quit goes on as it would have.
+    if (!std::exchange(cl_vUnsentEntriesLetGo, false) && !cl_fUnsentCardEntries().isEmpty()) {
+        event->ignore();
+        cl_fAskUnsentCardEntries(nullptr,
+                                 tr("Cihaz kartlarında gönderilmemiş giriş var:\n%1\nProgram kapanırsa bunlar "
+                                    "kaybolur; yine de kapatılsın mı?"),
+                                 [this](bool letGo) {
+                                     if (!letGo)
+                                         return;
+                                     cl_vUnsentEntriesLetGo = true;
+                                     close();
+                                 });
+        return;
+    }
     for (int p = 0; p < cl_oTabItems.size(); ++p) {
         _cl_editor *editor = cl_oTabItems.at(p)->cl_fEditor();
         if (!editor)
@@ -796,18 +830,23 @@ void MainWindow::closeEvent(QCloseEvent *event)
             return;
         }
     }
-    cl_fKeepOpenSettings();
+    cl_fKeepOpenPanels();
     event->accept();
 }
 
-void MainWindow::cl_fKeepOpenSettings()
+void MainWindow::cl_fKeepOpenPanels()
 {
+    if (!cl_oStartPage || cl_oStartPage->cl_fIsClosed())
+        return;
     // A choice made under "Ayarlar" is kept when the program ends with the
-    // panel still out, as its "Kapat" keeps it.
-    if (cl_oSettingsItem && cl_oStartPage->cl_fCurrentItem() == cl_oSettingsItem &&
-        !cl_oStartPage->cl_fIsClosed()) {
+    // panel still out, as its "Kapat" keeps it; so is the list of the
+    // devices panel.
+    _botonformitem *out = cl_oStartPage->cl_fCurrentItem();
+    if (out && out == cl_oSettingsItem) {
         cl_oSettingsForm->cl_fUidenDegerlerSet();
         cl_fGenelOzelliklerFarkveKaydet();
+    } else if (out && out == cl_oDeviceItem) {
+        cl_fDeviceListKaydet();
     }
 }
 

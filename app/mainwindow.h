@@ -248,6 +248,20 @@ public slots:
     // user may be asked: save each elsewhere ("Farklı kaydet"), let it go,
     // or keep the session; true when the session may end.
     bool cl_fSettleUnwrittenWork(const QList<_cl_recoveryCopies::Unwritten> &unwritten);
+    // Stores what the start page's panel left out holds, as its closing
+    // does: the settings panel's language and theme, the devices panel's
+    // list (a controller added by hand). The program ends (closed, by a
+    // termination signal, with the desktop session) with the panel still
+    // open.
+    void cl_fKeepOpenPanels();
+    // What is typed on device cards and not yet sent (see
+    // _plc_item::cl_fUnsentEntries), which no file holds: on the cards of
+    // the project tab `item`, or of every list (the start page's and every
+    // project's) when it is null.
+    QStringList cl_fUnsentCardEntries(const _cl_LadderProjeTabItem *item = nullptr) const;
+    // The session ends while such entries stand and the user may be asked:
+    // let them go, or keep the session; true when the session may end.
+    bool cl_fLetUnsentCardEntriesGo(const QStringList &unsent);
     void uyartimerok();
     void sonlistedendosyaclick(QString dosyapath);
     void on_anatabFrame_tabCloseRequested(int index);
@@ -277,8 +291,6 @@ private:
     void cl_fBuildForm();
     void cl_fBaslangicSayfasiKur();
     void cl_fLoadTranslation();
-    // Stores the choices of the settings panel when it is out (the program ends).
-    void cl_fKeepOpenSettings();
     // Brings the tab of the project at `path` to the front; false when it
     // is not open.
     bool cl_fShowOpenProject(const QString &path);
@@ -304,6 +316,19 @@ private:
     // The save question of a tab was answered: the caller waiting for the tab
     // to close (an upload) learns whether it did.
     void cl_fTabQuestionAnswered(bool closed);
+    // A close that would drop entries typed on device cards and not yet
+    // sent (those of the tab `item`'s cards, or of every card when it is
+    // null) asks first (question kind 3, `question` naming them at its
+    // "%1"); `then` learns whether the user lets them go, at once when there
+    // are none.
+    void cl_fAskUnsentCardEntries(_cl_LadderProjeTabItem *item, const QString &question,
+                                  std::function<void(bool letGo)> then);
+    void cl_fCardQuestionAnswered(bool letGo);
+    // The tab closes, asking whether to save its project first where it
+    // holds unsaved work.
+    void cl_fCloseTabSaving(_cl_LadderProjeTabItem *item);
+    // cl_fCloseProject once the cards' entries are let go.
+    void cl_fCloseProjectSaving(const QString &path, std::function<void(bool closed)> done);
     // Opens the project at `path` where the tab that gave way to an upload
     // onto it was (at the end when none did), named after its file when
     // `rename` is set; the place is used once.
@@ -405,6 +430,10 @@ private:
     // upload that closed a project's tab opens the project again (its file,
     // canonical, and the tab position).
     std::function<void(bool closed)> cl_vAfterTabQuestion;
+    // Who waits for the answer of the question about the cards' entries.
+    std::function<void(bool letGo)> cl_vAfterCardQuestion;
+    // The user let the cards' entries go for the quit under way.
+    bool cl_vUnsentEntriesLetGo = false;
     QString cl_vUploadPlaceFile;
     int cl_vUploadPlace = -1;
     // The recovery copies of the open projects, and those this run wrote
@@ -436,6 +465,7 @@ private:
     _cl_formwatch *cl_oDevicePanel = nullptr;
     _cl_settings *cl_oSettingsForm = nullptr;
     _botonformitem *cl_oSettingsItem = nullptr;
+    _botonformitem *cl_oDeviceItem = nullptr;
 
     // Web start page and version check.
     StartPageView *cl_oWebBrowser = nullptr;

@@ -408,12 +408,13 @@ void MainWindow::cl_fSoruGoster(const QString &text, int index, int kind, const 
     // A new question takes the place of one still waiting: the tab it asked
     // about stays open.
     cl_fTabQuestionAnswered(false);
+    cl_fCardQuestionAnswered(false);
     // The question covers the window: a refusal's note laid over it would
     // hide the question's words, and the place it spoke of is out of sight.
     _cl_refusalNote::cl_fHide(this);
     cl_vQuestionTab = index;
     cl_vQuestionKind = kind;
-    cl_oQuestionTabItem = kind == 2 ? cl_oTabItems.value(index - 1, nullptr) : nullptr;
+    cl_oQuestionTabItem = kind == 2 || kind == 3 ? cl_oTabItems.value(index - 1, nullptr) : nullptr;
     label_mesajdialog->setStyleSheet(kLabelStyle);
     label_mesajdialog->setText(markup(text, false));
     buton_2->hide();

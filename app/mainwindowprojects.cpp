@@ -537,6 +537,36 @@ void MainWindow::cl_fCloseProject(const QString &path, std::function<void(bool c
         done(true);
         return;
     }
+    _cl_LadderProjeTabItem *item = cl_oTabItems.at(p);
+    if (cl_fUnsentCardEntries(item).isEmpty()) {
+        cl_fCloseProjectSaving(path, std::move(done));
+        return;
+    }
+    if (cl_oBannerAnimation) {
+        // Asked once the banner's slide has ended, as the save question is.
+        connect(cl_oBannerAnimation.data(), &QAbstractAnimation::finished, this,
+                [this, path, done] { cl_fCloseProject(path, done); });
+        return;
+    }
+    cl_fAskUnsentCardEntries(
+        item,
+        tr("Cihaz kartlarında gönderilmemiş giriş var:\n%1\nProje sekmesi kapanırsa bunlar kaybolur; yine de "
+           "kapatılsın mı?"),
+        [this, path, done](bool letGo) {
+            if (letGo)
+                cl_fCloseProjectSaving(path, done);
+            else
+                done(false);
+        });
+}
+
+void MainWindow::cl_fCloseProjectSaving(const QString &path, std::function<void(bool closed)> done)
+{
+    const int p = cl_fTabOfProject(path);
+    if (p < 0) {
+        done(true);
+        return;
+    }
     _cl_editor *editor = cl_oTabItems.at(p)->cl_fEditor();
     if (!editor || !editor->cl_fHoldsUnsavedWork()) {
         cl_vUploadPlaceFile = projectKey(path);
@@ -550,7 +580,7 @@ void MainWindow::cl_fCloseProject(const QString &path, std::function<void(bool c
         // the upload would wait for an answer nobody can give: it is asked
         // once the slide has ended.
         connect(cl_oBannerAnimation.data(), &QAbstractAnimation::finished, this,
-                [this, path, done] { cl_fCloseProject(path, done); });
+                [this, path, done] { cl_fCloseProjectSaving(path, done); });
         return;
     }
     // The question the tab's cross asks; its answer closes the tab or keeps it.
@@ -571,6 +601,55 @@ void MainWindow::cl_fTabQuestionAnswered(bool closed)
         cl_vUploadPlaceFile.clear();
     }
     done(closed);
+}
+
+void MainWindow::cl_fCardQuestionAnswered(bool letGo)
+{
+    if (!cl_vAfterCardQuestion)
+        return;
+    const std::function<void(bool)> then = std::move(cl_vAfterCardQuestion);
+    cl_vAfterCardQuestion = nullptr;
+    then(letGo);
+}
+
+QStringList MainWindow::cl_fUnsentCardEntries(const _cl_LadderProjeTabItem *item) const
+{
+    QStringList unsent;
+    if (!item && cl_oDeviceList)
+        unsent << cl_oDeviceList->cl_fUnsentEntries();
+    for (const _cl_LadderProjeTabItem *each : cl_oTabItems) {
+        if ((!item || each == item) && each->cl_fDeviceList())
+            unsent << each->cl_fDeviceList()->cl_fUnsentEntries();
+    }
+    return unsent;
+}
+
+void MainWindow::cl_fAskUnsentCardEntries(_cl_LadderProjeTabItem *item, const QString &question,
+                                          std::function<void(bool letGo)> then)
+{
+    // What is typed on a card goes to its controller with the card's own
+    // button only; a save holds none of it, so the close asks before it
+    // lets it go, as it asks for a project's unsaved work.
+    const QStringList unsent = cl_fUnsentCardEntries(item);
+    if (unsent.isEmpty()) {
+        then(true);
+        return;
+    }
+    cl_fSoruGoster(question.arg(unsent.join(QLatin1Char('\n'))), item ? cl_oTabItems.indexOf(item) + 1 : 0, 3,
+                   tr("Evet"), tr("Hayır"), QString(), QString());
+    cl_vAfterCardQuestion = std::move(then);
+}
+
+void MainWindow::cl_fCloseTabSaving(_cl_LadderProjeTabItem *item)
+{
+    const int p = cl_oTabItems.indexOf(item);
+    if (p < 0)
+        return;
+    _cl_editor *editor = item->cl_fEditor();
+    if (editor && editor->cl_fHoldsUnsavedWork())
+        cl_fSoruGoster(tr("Proje kaydedilsin mi?"), p + 1, 2, tr("Evet"), tr("Hayır"), tr("İptal"), QString());
+    else
+        cl_fTabKapat(p);
 }
 
 void MainWindow::cl_fLastProjeList(_clLastProjectsitem item)
@@ -623,16 +702,18 @@ void MainWindow::on_anatabFrame_tabCloseRequested(int index)
 {
     cl_vBusy = true;
     if (index > 0 && index - 1 < cl_oTabItems.size()) {
-        _cl_editor *editor = cl_oTabItems.at(index - 1)->cl_fEditor();
-        const bool asked = cl_vQuestionKind == 2 && frame_uyar_2->isVisible() &&
+        const bool asked = (cl_vQuestionKind == 2 || cl_vQuestionKind == 3) && frame_uyar_2->isVisible() &&
                            frame_uyar_2->y() < height() && cl_fQuestionTabPosition() == index - 1;
-        if (asked) {
-            // The question about this tab is up already: it is asked once.
-        } else if (editor && editor->cl_fHoldsUnsavedWork()) {
-            cl_fSoruGoster(tr("Proje kaydedilsin mi?"), index, 2, tr("Evet"), tr("Hayır"), tr("İptal"),
-                           QString());
-        } else {
-            cl_fTabKapat(index - 1);
+        // The question about this tab is up already: it is asked once.
+        if (!asked) {
+            const QPointer<_cl_LadderProjeTabItem> item = cl_oTabItems.at(index - 1);
+            cl_fAskUnsentCardEntries(item,
+                                     tr("Cihaz kartlarında gönderilmemiş giriş var:\n%1\nSekme kapanırsa bunlar "
+                                        "kaybolur; yine de kapatılsın mı?"),
+                                     [this, item](bool letGo) {
+                                         if (letGo && item)
+                                             cl_fCloseTabSaving(item);
+                                     });
         }
     }
     cl_vBusy = false;
@@ -652,11 +733,14 @@ void MainWindow::cl_fTabKapat(int p)
     _cl_LadderProjeTabItem *item = cl_oTabItems.at(p);
     cl_fDropOwnRecoveryCopy(item->cl_fEditor());
     // A question about the tab goes with it.
-    if (cl_vQuestionKind == 2 && cl_oQuestionTabItem == item) {
+    if ((cl_vQuestionKind == 2 || cl_vQuestionKind == 3) && cl_oQuestionTabItem == item) {
+        const bool aboutCards = cl_vQuestionKind == 3;
         cl_vQuestionKind = 0;
         cl_oQuestionTabItem = nullptr;
         if (frame_uyar_2->isVisible() && frame_uyar_2->y() < height())
             cl_fSoruKapat();
+        if (aboutCards)
+            cl_fCardQuestionAnswered(false);
     }
     _cl_editor *editor = item->cl_fEditor();
     if (editor) {
@@ -751,6 +835,12 @@ bool MainWindow::cl_fProjeyiKaydet(_cl_LadderProjeTabItem *item, bool quitting)
 
 void MainWindow::on_buton_1_clicked()
 {
+    if (cl_vQuestionKind == 3) {
+        cl_vQuestionKind = 0;
+        cl_fSoruKapat();
+        cl_fCardQuestionAnswered(true);
+        return;
+    }
     if (cl_vQuestionKind == 1) {
         bool allSaved = true;
         for (_cl_LadderProjeTabItem *item : qAsConst(cl_oTabItems)) {
@@ -761,7 +851,7 @@ void MainWindow::on_buton_1_clicked()
         cl_fSoruKapat();
         // A project that could not be written keeps the program open.
         if (allSaved && cl_vQuit) {
-            cl_fKeepOpenSettings();
+            cl_fKeepOpenPanels();
             cl_vQuit();
         }
         return;
@@ -782,6 +872,12 @@ void MainWindow::on_buton_1_clicked()
 
 void MainWindow::on_buton_2_clicked()
 {
+    if (cl_vQuestionKind == 3) {
+        cl_vQuestionKind = 0;
+        cl_fSoruKapat();
+        cl_fCardQuestionAnswered(false);
+        return;
+    }
     if (cl_vQuestionKind == 1) {
         for (_cl_LadderProjeTabItem *item : qAsConst(cl_oTabItems)) {
             if (_cl_editor *editor = item->cl_fEditor()) {
@@ -791,7 +887,7 @@ void MainWindow::on_buton_2_clicked()
         }
         cl_fSoruKapat();
         if (cl_vQuit) {
-            cl_fKeepOpenSettings();
+            cl_fKeepOpenPanels();
             cl_vQuit();
         }
         return;
@@ -809,12 +905,14 @@ void MainWindow::on_buton_3_clicked()
 {
     cl_fSoruKapat();
     cl_fTabQuestionAnswered(false);
+    cl_fCardQuestionAnswered(false);
 }
 
 void MainWindow::on_buton_4_clicked()
 {
     cl_fSoruKapat();
     cl_fTabQuestionAnswered(false);
+    cl_fCardQuestionAnswered(false);
 }
 
 } // namespace lumera

@@ -84,6 +84,21 @@ bool MainWindow::cl_fSettleUnwrittenWork(const QList<_cl_recoveryCopies::Unwritt
     return true;
 }
 
+bool MainWindow::cl_fLetUnsentCardEntriesGo(const QStringList &unsent)
+{
+    QMessageBox box(QMessageBox::Warning, tr("Oturum kapanıyor"),
+                    tr("Cihaz kartlarında gönderilmemiş giriş var; oturum kapanırsa kaybolur."),
+                    QMessageBox::NoButton, this);
+    // The entries name controllers by the names they tell.
+    cl_fSetBoxInformativeText(&box, unsent.join(QLatin1Char('\n')));
+    QPushButton *letGo = box.addButton(tr("&Yine de kapat"), QMessageBox::DestructiveRole);
+    QPushButton *keep = box.addButton(tr("&Oturumu kapatma"), QMessageBox::RejectRole);
+    box.setDefaultButton(keep);
+    box.setEscapeButton(keep);
+    box.exec();
+    return box.clickedButton() == letGo;
+}
+
 void MainWindow::cl_fDropOwnRecoveryCopy(const _cl_editor *editor)
 {
     if (editor)

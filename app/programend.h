@@ -14,15 +14,21 @@ class MainWindow;
 
 // How the program ends without a question, for the main window it ends: a
 // termination signal (a logout, a shutdown, a closed terminal, Ctrl+C)
-// writes the recovery copies of the projects with unsaved changes and ends
-// the program with 128 + the signal's number; the end of the desktop session
-// writes them too, and the program goes on, for the session may still be
-// called off. A copy that cannot be written anywhere leaves work in no
-// file: the session's end is then called off (asking first where the
-// session lets the program ask: save elsewhere, or let the work go), and
-// the reason is told at the warning level and in the window. Qt's own
-// session fallback, which would close the windows and so ask about the
-// projects, is switched off by main() before the application exists.
+// writes the recovery copies of the projects with unsaved changes, keeps
+// what the start page's panel left open holds (a language or theme chosen in
+// the settings, a device added to the list), and ends the program with
+// 128 + the signal's number; the end of the desktop session does both too,
+// and the program goes on, for the session may still be called off. A copy
+// that cannot be written anywhere leaves work in no file: the session's end
+// is then called off (asking first where the session lets the program ask:
+// save elsewhere, or let the work go), and the reason is told at the warning
+// level and in the window. What is typed on device cards and not yet sent is
+// in no copy: where the session lets the program ask, the user lets it go or
+// keeps the session; where it does not, the session goes on and what goes is
+// named at the warning level and in amber in the window; a termination
+// signal names it at the warning level. Qt's own session fallback, which
+// would close the windows and so ask about the projects, is switched off by
+// main() before the application exists.
 class _cl_programEnd : public QObject
 {
     Q_OBJECT

@@ -96,12 +96,14 @@ ShippedData::Outcome _cl_startup::cl_fInstallShippedData(const QString &from, co
     // The general settings hold the user's choices beside the shipped lists:
     // they are brought together below, never replaced whole.
     const auto notSettings = [settings](const QString &relative) { return relative == settings; };
-    ShippedData::Outcome outcome = ShippedData::cl_fInstall(
-        data, {{program + QStringLiteral("PLCData"), QStringLiteral("PLCData"), notSettings},
-               {program + QStringLiteral("styles"), QStringLiteral("styles"), {}},
-               {program + QStringLiteral("scada_data"), QStringLiteral("scada_data"), {}},
-               {program + QStringLiteral("electricaldrawings"), QStringLiteral("electricaldrawings"), {}}},
-        progress);
+    QList<ShippedData::Tree> trees;
+    for (const QString &folder : ShippedData::cl_fShippedFolders()) {
+        ShippedData::Tree tree{program + folder, folder, {}};
+        if (folder == QLatin1String("PLCData"))
+            tree.cl_vSkip = notSettings;
+        trees.append(tree);
+    }
+    ShippedData::Outcome outcome = ShippedData::cl_fInstall(data, trees, progress);
     const QString path = data + QStringLiteral("PLCData/") + settings;
     QString error;
     if (!_cl_generalSettings::cl_fTakeShipped(program + QStringLiteral("PLCData/") + settings, path, &error,

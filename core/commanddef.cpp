@@ -45,12 +45,14 @@ void _cl_commandDef::cl_fSetOperandDef(int slot, _cl_commandOperandDef definitio
 namespace {
 
 // Reads a picture the first time it is asked for; a file that holds no
-// image is not tried again.
+// image is not tried again. One that is not the program's own is read
+// beside the window and asked for again once it has come.
 const QPixmap *loaded(std::unique_ptr<QPixmap> &picture, bool &tried, const QString &file)
 {
     if (!picture && !tried && !file.isEmpty()) {
-        tried = true;
-        picture = cl_fLoadPixmap(file);
+        bool pending = false;
+        picture = cl_fLoadPixmap(file, nullptr, &pending);
+        tried = !pending;
     }
     return picture.get();
 }

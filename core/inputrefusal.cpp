@@ -1,6 +1,7 @@
 #include "core/inputrefusal.h"
 
 #include "core/maskedinput.h"
+#include "core/onelinetext.h"
 #include "core/refusalnote.h"
 #include "core/wholecharacters.h"
 
@@ -214,19 +215,6 @@ QString namedCharacter(const QString &c)
     return QLatin1Char('"') + c + QLatin1Char('"');
 }
 
-// The first character a single line does not hold: a line break or another
-// control character, which the field would keep unseen (shown as a blank, or
-// not at all); -1 when none.
-int firstUnseen(const QString &text)
-{
-    for (int i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
-            return i;
-    }
-    return -1;
-}
-
 // The "Yapıştır" entry of a line edit's standard context menu, in the words
 // Qt's own catalogue gives it.
 QAction *pasteEntry(QMenu *menu)
@@ -419,7 +407,7 @@ _cl_inputRefusal::Paste _cl_inputRefusal::cl_fJudgePaste(const QLineEdit *edit, 
     // A field of one line would keep a line break unseen, as a blank (or, in
     // a password, as one more dot).
     if (!lineBreaksJudged) {
-        const int unseen = firstUnseen(pasted);
+        const int unseen = _cl_oneLineText::cl_fFirstUnseen(pasted);
         if (unseen >= 0) {
             const QString named = namedCharacter(pasted.mid(unseen, 1));
             judged.refusal = hidden ? tr("Yapıştırılan metinde %1 var: bu alan tek satırdır, metin alınmadı.")
@@ -689,7 +677,8 @@ bool _cl_inputRefusal::eventFilter(QObject *watched, QEvent *event)
         // A key that brings more than one character (a compose sequence, a
         // keyboard that sends a whole text) goes in as all of it: a line
         // break in it is judged as a pasted one would be.
-        if (character && text.size() > 1 && !lineBreaksPass(edit) && firstUnseen(text) >= 0) {
+        if (character && text.size() > 1 && !lineBreaksPass(edit) &&
+            _cl_oneLineText::cl_fFirstUnseen(text) >= 0) {
             tell(edit, cl_fJudgePaste(edit, text, false).refusal);
             return true;
         }

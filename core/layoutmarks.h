@@ -20,6 +20,26 @@ inline void cl_fMarkOverlay(QWidget *widget)
     widget->setProperty(cl_cOverlayProperty, true);
 }
 
+// The widget lies under another that covers it whole (a page of a card
+// under the page that slid in over it): it is not in sight though Qt counts
+// it visible, and nothing that speaks of a place in it (a refusal's note)
+// shows over what covers it.
+constexpr const char *cl_cCoveredProperty = "lumeraCovered";
+
+inline void cl_fMarkCovered(QWidget *widget, bool covered)
+{
+    widget->setProperty(cl_cCoveredProperty, covered);
+}
+
+// Whether the widget or a widget it lies in is covered so.
+inline bool cl_fIsCovered(const QWidget *widget)
+{
+    for (const QWidget *up = widget; up; up = up->parentWidget())
+        if (up->property(cl_cCoveredProperty).toBool())
+            return true;
+    return false;
+}
+
 // The widget shows its text cut with "…" where it does not fit, and then
 // shows the whole text in its tooltip.
 constexpr const char *cl_cElidesProperty = "lumeraElides";

@@ -27,16 +27,18 @@ QString realText(double value)
 
 } // namespace
 
-std::unique_ptr<QPixmap> cl_fLoadPixmap(const QString &file, QString *reason)
+std::unique_ptr<QPixmap> cl_fLoadPixmap(const QString &file, QString *reason, bool *pending)
 {
     if (reason)
         reason->clear();
+    if (pending)
+        *pending = false;
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return nullptr;
     // A template's folder stands for no picture at all: nothing to tell.
     const QString path = ShippedData::cl_fReadPath(file);
     const bool named = !file.isEmpty() && !QFileInfo(path).isDir();
-    const QPixmap picture = _cl_pictureCache::cl_fPixmap(path, named ? reason : nullptr);
+    const QPixmap picture = _cl_pictureCache::cl_fPixmap(path, named ? reason : nullptr, pending);
     if (picture.isNull())
         return nullptr;
     return std::make_unique<QPixmap>(picture);
@@ -65,7 +67,7 @@ _cl_objeProperty::_cl_objeProperty(const QString &kindText, const QString &value
         cl_vFont = std::make_unique<QFont>(QStringLiteral("Verdana"), 16);
     if (cl_vKind == KindImage) {
         cl_vValue = data + QStringLiteral("PLCData/tr/scadaimages/") + cl_vValue;
-        cl_vPixmap = cl_fLoadPixmap(cl_vValue, &cl_vPictureReason);
+        cl_fNamePicture(cl_vValue);
     }
 }
 
@@ -215,7 +217,9 @@ void _cl_objeProperty::cl_fSetImageFile(const QString &path, const QString &proj
     QString file;
     cl_vValue = path;
     if (path.contains(projectMacro)) {
-        file = projectFolder + QString(path).remove(projectMacro);
+        // Without a project there is no folder its pictures lie in.
+        if (!projectFolder.isEmpty())
+            file = projectFolder + QString(path).remove(projectMacro);
     } else if (path.contains(dataMacro)) {
         file = dataFolder + QString(path).remove(dataMacro);
     } else {
@@ -225,7 +229,18 @@ void _cl_objeProperty::cl_fSetImageFile(const QString &path, const QString &proj
         else if (path.contains(dataFolder))
             cl_vValue = dataMacro + QLatin1Char('/') + QString(path).remove(dataFolder);
     }
-    cl_vPixmap = cl_fLoadPixmap(file, &cl_vPictureReason);
+    cl_fNamePicture(file);
+}
+
+void _cl_objeProperty::cl_fNamePicture(const QString &file)
+{
+    const QString path = ShippedData::cl_fReadPath(file);
+    // A template's folder stands for no picture at all: nothing to tell.
+    cl_vPictureFile = file.isEmpty() || QFileInfo(path).isDir() ? QString() : path;
+    cl_vPixmap.reset();
+    cl_vPictureReason.clear();
+    cl_vPictureAsked = QSize();
+    cl_vPictureComing = false;
 }
 
 void _cl_objeProperty::cl_fCopyDefinitionFrom(const _cl_objeProperty &other)

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QMap>
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -84,9 +85,14 @@ public:
     QString cl_fLangTextC() const; // name
 
     // Stores an image path with the project and data folders folded into
-    // "<PROJEPATH>" / "<DATAPATH>/" and loads the image it names; the project
-    // is the one whose file is given (none when empty).
+    // "<PROJEPATH>" / "<DATAPATH>/" and names the picture it stands for; the
+    // project is the one whose file is given (none when empty).
     void cl_fSetImageFile(const QString &path, const QString &projectFile);
+    // Names the file of the picture the value stands for (the program's own
+    // copy of a shipped file that could not be laid; none for an empty path
+    // or a folder). Nothing is read here: a page reads the picture beside the
+    // window, at the size it shows it, when it first draws it.
+    void cl_fNamePicture(const QString &file);
 
     // Copies every member of `other` but the name, kind, value and the
     // font/image objects (those follow from construction).
@@ -99,10 +105,18 @@ public:
     QString cl_vValue;
     QString cl_vRawValue;
     std::unique_ptr<QFont> cl_vFont;
+    // The file of the picture the value names; empty when it names none.
+    QString cl_vPictureFile;
+    // The picture as the page last drew it (at the size last asked, or an
+    // earlier one while that one is coming); null until one came.
     std::unique_ptr<QPixmap> cl_vPixmap;
-    // Why the picture the value names could not be shown; empty when it is
-    // shown or none is named.
+    // Why the picture the value names could not be shown at the size last
+    // asked; empty when it is shown, coming or none is named.
     QString cl_vPictureReason;
+    // The size the page last asked the picture at, and whether it is still
+    // coming.
+    QSize cl_vPictureAsked;
+    bool cl_vPictureComing = false;
     QString cl_vPropName;
     QString cl_vGroupHeading;
     QString cl_vShortName;
@@ -128,7 +142,10 @@ public:
 
 // The image of a file, or null when the file is missing, is no image, or no
 // GUI application exists to hold images; then *reason tells why, where there
-// is a file named and a GUI application.
-std::unique_ptr<QPixmap> cl_fLoadPixmap(const QString &file, QString *reason = nullptr);
+// is a file named and a GUI application. A picture that is not the program's
+// own is read beside the window: null, with *pending set, until it has come
+// (_cl_pictureCache::cl_fArrivals() tells when).
+std::unique_ptr<QPixmap> cl_fLoadPixmap(const QString &file, QString *reason = nullptr,
+                                        bool *pending = nullptr);
 
 } // namespace lumera

@@ -92,6 +92,8 @@ public:
         cl_vGone = connect(place, &QObject::destroyed, cl_oNote, &QWidget::hide);
     }
 
+    QWidget *cl_fPlace() const { return cl_oPlace; }
+
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (watched == cl_oPlace && event->type() == QEvent::Hide) {
@@ -169,7 +171,8 @@ void showNote(QWidget *host, const QRect &place, const QString &reason, QWidget 
 
 void _cl_refusalNote::cl_fShow(QWidget *anchor, const QString &reason, const QRect &area)
 {
-    if (!anchor || reason.isEmpty())
+    // A field on a page another page covers has no place in sight.
+    if (!anchor || reason.isEmpty() || cl_fIsCovered(anchor))
         return;
     QRect place = area.isValid() ? area : anchor->rect();
     // A field of a question the user answers in place (the operand pop-up)
@@ -192,7 +195,7 @@ void _cl_refusalNote::cl_fShow(QWidget *anchor, const QString &reason, const QRe
     QTimer::singleShot(0, host.data(), [host, place, reason, turn, watched, watching] {
         if (!host || host->property(kNoteTurn).toInt() != turn)
             return;
-        if (watching && (!watched || !watched->isVisible()))
+        if (watching && (!watched || !watched->isVisible() || cl_fIsCovered(watched)))
             return;
         showNote(host, place, reason, watched);
     });
@@ -206,6 +209,23 @@ void _cl_refusalNote::cl_fHide(QWidget *anchor)
     QWidget *host = hostOf(anchor, &place);
     nextTurn(host);
     if (QLabel *note = noteOf(host))
+        note->hide();
+}
+
+void _cl_refusalNote::cl_fCover(QWidget *page, bool covered)
+{
+    if (!page || page->property(cl_cCoveredProperty).toBool() == covered)
+        return;
+    cl_fMarkCovered(page, covered);
+    if (!covered)
+        return;
+    QRect place = page->rect();
+    QLabel *note = noteOf(hostOf(page, &place));
+    const auto *watch = note ? note->findChild<NoteWatch *>(QStringLiteral("lumeraRefusalNoteWatch"),
+                                                            Qt::FindDirectChildrenOnly)
+                             : nullptr;
+    const QWidget *spoken = watch ? watch->cl_fPlace() : nullptr;
+    if (spoken && (spoken == page || page->isAncestorOf(spoken)))
         note->hide();
 }
 

@@ -23,6 +23,10 @@ public:
     static void cl_fShow(QWidget *anchor, const QString &reason, const QRect &area = QRect());
     // Hides the window's note, and one asked for that has not shown yet.
     static void cl_fHide(QWidget *anchor);
+    // A page another page lies over whole (`covered`) or in sight again: the
+    // note of a field in it goes as the page is covered, and none is shown
+    // for such a field until it is in sight again.
+    static void cl_fCover(QWidget *page, bool covered);
     // Says why a field's text is refused as the user types it: the reason
     // (empty when the text is taken) goes under the field at once, unless the
     // text is only the unfinished start of a number ("-", "1e", "0x") and the

@@ -476,18 +476,47 @@ QString ShippedData::cl_fReadPath(const QString &path)
     return files.cl_vOwnCopies.value(QDir::cleanPath(path), path);
 }
 
-bool ShippedData::cl_fIsProgramsOwn(const QString &dataFolder, const QString &path, const QByteArray &bytes)
+QStringList ShippedData::cl_fShippedFolders()
+{
+    return {QStringLiteral("PLCData"), QStringLiteral("styles"), QStringLiteral("scada_data"),
+            QStringLiteral("electricaldrawings")};
+}
+
+QString ShippedData::cl_fShippedCopy(const QString &dataFolder, const QString &path)
 {
     const QString program = QDir::cleanPath(cl_fProgramFolder()) + QLatin1Char('/');
     const QString file = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    QString own = file;
-    if (!file.startsWith(program)) {
+    QString relative;
+    if (file.startsWith(program)) {
+        relative = file.mid(program.size());
+    } else {
         const QString data = QDir::cleanPath(QFileInfo(dataFolder).absoluteFilePath()) + QLatin1Char('/');
         if (dataFolder.isEmpty() || !file.startsWith(data))
-            return false;
-        own = program + file.mid(data.size());
+            return QString();
+        relative = file.mid(data.size());
     }
-    if (QFileInfo(own).size() != bytes.size())
+    // Only what the program ships: a file of its folder that lies in none of
+    // the shipped folders (a project kept there, anything laid beside the
+    // program) is no copy of anything.
+    const QString folder = relative.section(QLatin1Char('/'), 0, 0);
+    if (!relative.contains(QLatin1Char('/')) || !cl_fShippedFolders().contains(folder))
+        return QString();
+    return program + relative;
+}
+
+bool ShippedData::cl_fMayBeProgramsOwn(const QString &dataFolder, const QString &path)
+{
+    const QString own = cl_fShippedCopy(dataFolder, path);
+    if (own.isEmpty())
+        return false;
+    const QFileInfo shipped(own);
+    return shipped.isFile() && shipped.size() == QFileInfo(path).size();
+}
+
+bool ShippedData::cl_fIsProgramsOwn(const QString &dataFolder, const QString &path, const QByteArray &bytes)
+{
+    const QString own = cl_fShippedCopy(dataFolder, path);
+    if (own.isEmpty() || QFileInfo(own).size() != bytes.size())
         return false;
     QByteArray shipped;
     return BoundedFile::cl_fRead(own, BoundedFile::Kind::Picture, &shipped) && shipped == bytes;

@@ -127,11 +127,21 @@ public:
     // `path` itself. Any path that is no shipped file comes back as given.
     static QString cl_fReadPath(const QString &path);
 
+    // The folders beside the program whose files it ships into the data
+    // folder ("PLCData", "styles", "scada_data", "electricaldrawings").
+    static QStringList cl_fShippedFolders();
+    // The running program's own copy of the file at `path`: the file below
+    // the program's folder at the place `path` has below `dataFolder` (or
+    // below the program's folder itself), where that place is in one of the
+    // shipped folders; empty for any other path.
+    static QString cl_fShippedCopy(const QString &dataFolder, const QString &path);
     // Whether `bytes`, read from `path`, are a file the running program
-    // ships as it ships it: its own copy beside it (the file below the
-    // program's folder at the place `path` has below `dataFolder`, or `path`
-    // itself where it lies there) holds the same bytes.
+    // ships as it ships it: its own copy (above) holds the same bytes.
     static bool cl_fIsProgramsOwn(const QString &dataFolder, const QString &path, const QByteArray &bytes);
+    // Whether the file at `path` may be the program's own, as far as its
+    // status tells: its own copy is there and of the same size. Nothing is
+    // read.
+    static bool cl_fMayBeProgramsOwn(const QString &dataFolder, const QString &path);
 
     // The shipped "PLCData" folder beside the running program.
     static QString cl_fShippedFolder();

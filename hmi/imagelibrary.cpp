@@ -2,11 +2,17 @@
 
 #include "core/picturecache.h"
 #include "core/storedtext.h"
+#include "platform/picturework.h"
 
 #include <QDataStream>
 #include <QFileInfo>
 
 namespace lumera {
+
+ImageLibrary::ImageLibrary(QObject *parent) : QObject(parent), cl_oShowing(std::make_unique<PictureShowing>())
+{}
+
+ImageLibrary::~ImageLibrary() = default;
 
 void ImageLibrary::write(QDataStream &stream) const
 {
@@ -29,12 +35,22 @@ bool ImageLibrary::read(QDataStream &stream)
             return false;
         const QFileInfo info(path);
         HmiImageRecord record{info.fileName(), path, QPixmap()};
-        // Only a picture within its bound: a project may name anything. A
-        // photograph larger than the bound is decoded scaled, as it is shown.
-        if (info.isFile())
-            record.pixmap = QPixmap::fromImage(
-                _cl_pictureCache::cl_fReadImage(path, nullptr, BoundedPicture::Drawn::cl_fWithinTheBound()));
         cl_vImageRecords.insert(record.fileName, record);
+        // Only a picture within its bound: a project may name anything. A
+        // photograph larger than the bound is decoded scaled. It is read
+        // beside the window; one read before is there at once.
+        if (!info.isFile())
+            continue;
+        const auto came = [this, name = record.fileName, path](const QImage &image, const QString &) {
+            auto found = cl_vImageRecords.find(name);
+            if (found != cl_vImageRecords.end() && found->filePath == path)
+                found->pixmap = QPixmap::fromImage(image);
+        };
+        QImage image;
+        QString reason;
+        if (_cl_pictureCache::cl_fPictureLater(path, BoundedPicture::Drawn::cl_fWithinTheBound(),
+                                               cl_oShowing->cl_fId(), this, came, &image, &reason))
+            came(image, reason);
     }
     return true;
 }

@@ -4,9 +4,13 @@
 #include <QObject>
 #include <QPixmap>
 
+#include <memory>
+
 class QDataStream;
 
 namespace lumera {
+
+class PictureShowing;
 
 struct HmiImageRecord
 {
@@ -16,13 +20,15 @@ struct HmiImageRecord
 };
 
 // The images one screen designer keeps by file name. Only the project
-// stream fills it; the pixmaps are loaded again from their paths.
+// stream fills it; the pixmaps are loaded again from their paths, beside
+// the window: a record's pixmap is null until its picture has come.
 class ImageLibrary : public QObject
 {
     Q_OBJECT
 
 public:
-    using QObject::QObject;
+    explicit ImageLibrary(QObject *parent = nullptr);
+    ~ImageLibrary() override;
 
     QList<HmiImageRecord> images() const { return cl_vImageRecords.values(); }
     HmiImageRecord image(const QString &fileName) const { return cl_vImageRecords.value(fileName); }
@@ -37,6 +43,7 @@ signals:
 
 private:
     QMap<QString, HmiImageRecord> cl_vImageRecords;
+    std::unique_ptr<PictureShowing> cl_oShowing;
 };
 
 } // namespace lumera

@@ -5,6 +5,7 @@
 #include "core/maskedinput.h"
 #include "core/objeproperties.h"
 #include "core/objeproperty.h"
+#include "core/onelinetext.h"
 #include "core/operandmanager.h"
 #include "core/refusedmark.h"
 #include "core/shownastext.h"
@@ -793,6 +794,10 @@ QString _cl_mesaj_page::cl_fRecipientRefusal(int channel, const QString &text)
 
 QString _cl_mesaj_page::cl_fSubjectRefusal(int channel, const QString &text)
 {
+    // A mail's subject is a header line and the bot token part of the
+    // relay's request: a line break would end either where it stands.
+    if ((channel == 1 || channel == 4) && !_cl_oneLineText::cl_fIsOneLine(text))
+        return tr("Konu tek satırdır; satır sonu ya da kontrol karakteri bulunamaz :") + text;
     // The bot token goes to the relay as Latin-1 bytes; another character
     // would arrive as "?".
     if (channel == 4 && !cl_mailObject::cl_fIsLatin1(text))

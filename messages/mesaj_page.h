@@ -89,8 +89,9 @@ public:
     // empty when it takes it: an e-mail address in Latin-1, a Telegram
     // user id, a phone number's digits in the SMS mask.
     static QString cl_fRecipientRefusal(int channel, const QString &text);
-    // Why the subject cell refuses a text on a channel (a Telegram bot
-    // token in Latin-1), the text named; empty when it takes it.
+    // Why the subject cell refuses a text on a channel (a line break, a
+    // Telegram bot token in Latin-1), the text named; empty when it takes
+    // it.
     static QString cl_fSubjectRefusal(int channel, const QString &text);
     // The recipient lines a channel's form shows (the first ones) and
     // whether it shows the subject line: what its fields give the message.

@@ -1,5 +1,6 @@
 #include "messages/smtpsetting.h"
 
+#include "core/onelinetext.h"
 #include "core/refusedmark.h"
 #include "core/shownastext.h"
 #include "messages/callapi.h"
@@ -126,10 +127,16 @@ QStringList smtpsetting::cl_fFieldRefusals(const cl_mailObject &account)
     const QString texts[] = {account.cl_vServer, account.cl_vSender, account.cl_vPassword, account.cl_vUser};
     const QString labels[] = {tr("SMTP Server adı"), tr("Gönderen email adresi"), tr("Şifre"),
                               tr("Kullanıcı adı")};
-    for (int field = 0; field < 4; ++field)
+    for (int field = 0; field < 4; ++field) {
         if (!cl_mailObject::cl_fIsLatin1(texts[field]))
             refusals[field] =
                 tr("Bu alanda Türkçe karakterler ve Latin-1 dışı karakterler kullanılamaz: ") + labels[field];
+        // Each goes to the relay as a line of the mail's dialogue: a line
+        // break would end it there and start another.
+        else if (!_cl_oneLineText::cl_fIsOneLine(texts[field]))
+            refusals[field] =
+                tr("Bu alan tek satırdır; satır sonu ya da kontrol karakteri kullanılamaz: ") + labels[field];
+    }
     if (account.cl_vServer.isEmpty())
         refusals[0] = tr("Server adı girilmelidir.");
     if (!cl_fIsEmailAddress(account.cl_vSender))

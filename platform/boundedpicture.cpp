@@ -8,8 +8,10 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace lumera {
@@ -266,32 +268,16 @@ Verdict checkAt(const QByteArray &bytes, const QByteArray &format, bool everyFra
     return verdict;
 }
 
-// The drawing the verdict passed, drawn at its decoded size: here where it
-// is the program's own, else by the drawing child.
+// The drawing the verdict passed, drawn at its decoded size, the size it is
+// shown at: here where it is the program's own, else by the drawing child.
+// Drawn larger and scaled down it would not be the same drawing (a line
+// that keeps its width whatever the scale, text hinted to its size), and
+// what it costs grows with the size, so it is drawn at that size only.
 QImage drawDrawing(const QByteArray &bytes, const Verdict &verdict, const Drawn &drawn, QString *reason)
 {
     const QSize size = verdict.cl_vDecodedSize;
-    if (!drawn.cl_vProgramsOwn) {
-        // What a drawing costs grows with the size it is drawn at, so a
-        // small preview could draw in time what a page, drawing it at its own
-        // size, refuses. One drawing gets one verdict wherever it is shown:
-        // it is drawn at the size a page holds it at (its own, within the
-        // bound), and a smaller place gets that picture scaled down.
-        const QSize held = verdict.cl_vSize.isEmpty() ? size : drawingSizeAt(verdict.cl_vSize, Drawn());
-        if (held == size)
-            return DrawingChild::cl_fDraw(bytes, size, reason);
-        const QImage image = DrawingChild::cl_fDraw(bytes, held, reason);
-        if (image.isNull())
-            return image;
-        if (size.width() <= held.width() && size.height() <= held.height())
-            return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        // Larger than a page holds it (a panel's object stretched): drawn
-        // again at that size, sharp; where that passes the bound, the
-        // picture already drawn stands in for it, scaled up.
-        QString larger;
-        const QImage sharp = DrawingChild::cl_fDraw(bytes, size, &larger);
-        return sharp.isNull() ? image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation) : sharp;
-    }
+    if (!drawn.cl_vProgramsOwn)
+        return DrawingChild::cl_fDraw(bytes, size, reason);
     // Drawn as Qt's SVG picture reader draws it: on a transparent picture
     // of its size.
     QSvgRenderer renderer(bytes);
@@ -306,7 +292,24 @@ QImage drawDrawing(const QByteArray &bytes, const Verdict &verdict, const Drawn 
     return image;
 }
 
+std::atomic<int> gWindowThreadWork{0};
+
+// A picture from outside decoded or drawn on the application's own thread,
+// where the window answers the user: counted, so that a test can tell none
+// was.
+void countWhereDecoded(bool programsOwn)
+{
+    const QCoreApplication *application = QCoreApplication::instance();
+    if (!programsOwn && application && QThread::currentThread() == application->thread())
+        ++gWindowThreadWork;
+}
+
 } // namespace
+
+int BoundedPicture::cl_fWindowThreadWork()
+{
+    return gWindowThreadWork.load();
+}
 
 QString BoundedPicture::cl_fMillions(qint64 pixels)
 {
@@ -326,6 +329,7 @@ BoundedPicture::Verdict BoundedPicture::cl_fCheckDrawing(const QByteArray &bytes
 
 QImage BoundedPicture::cl_fDecodeDrawing(const QByteArray &bytes, QString *reason, const Drawn &drawn)
 {
+    countWhereDecoded(drawn.cl_vProgramsOwn);
     const Verdict verdict = cl_fCheckDrawing(bytes, drawn);
     if (reason)
         *reason = verdict.cl_vReason;
@@ -342,7 +346,7 @@ QImage BoundedPicture::cl_fDecode(const QByteArray &bytes, const QByteArray &for
     // drawing from outside tell nothing of it, and each command picture
     // shown at the opening of a project would otherwise be read three times.
     // One of a size beyond the bounds goes the common way, to its refusal.
-    if (drawn.cl_vProgramsOwn && !bytes.startsWith("\x1f\x8b")) {
+    if (drawn.cl_vProgramsOwn && format == "svg" && !bytes.startsWith("\x1f\x8b")) {
         QSvgRenderer renderer(bytes);
         const QSize size = renderer.isValid() ? renderer.defaultSize() : QSize();
         if (!size.isEmpty() && !longerThanASide(size) && area(size) <= cl_cMaxPixels) {
@@ -357,14 +361,23 @@ QImage BoundedPicture::cl_fDecode(const QByteArray &bytes, const QByteArray &for
             return image;
         }
     }
+    countWhereDecoded(drawn.cl_vProgramsOwn);
     const Verdict verdict = cl_fCheck(bytes, format, false, drawn);
     if (reason)
         *reason = verdict.cl_vReason;
     if (verdict.cl_fRefused() || verdict.cl_vFormat.isEmpty() || verdict.cl_vDecodedSize.isEmpty())
         return QImage();
-    const QSize size = verdict.cl_vDecodedSize;
     if (verdict.cl_vFormat == "svg")
         return drawDrawing(bytes, verdict, drawn, reason);
+    return cl_fDecodeBitmap(bytes, verdict);
+}
+
+QImage BoundedPicture::cl_fDecodeBitmap(const QByteArray &bytes, const Verdict &verdict)
+{
+    if (verdict.cl_fRefused() || verdict.cl_vFormat.isEmpty() || verdict.cl_vFormat == "svg" ||
+        verdict.cl_vDecodedSize.isEmpty())
+        return QImage();
+    const QSize size = verdict.cl_vDecodedSize;
     // Read by the reader it was measured for, whatever else Qt would guess.
     QBuffer buffer;
     buffer.setData(bytes);

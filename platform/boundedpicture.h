@@ -35,12 +35,15 @@ namespace lumera {
 // so a drawing from outside is drawn by DrawingChild, in a process of its
 // own bounded in memory and processor time, and refused with why when it
 // passes either; only the program's own drawings, as it ships them, are
-// drawn here. Since that cost grows with the size drawn, a drawing from
-// outside is always drawn at the size a page holds it (its own, within the
-// bound) and scaled for a smaller place, so a preview never draws what a
-// page refuses: one drawing, one verdict. Bytes reach this class already bounded by their reader
-// (BoundedFile or RegularFile), and what is inside a drawing is part of
-// those bytes.
+// drawn here. A drawing is drawn at the size it is shown: drawn larger and
+// scaled down it would not be the drawing its author made (a line that
+// keeps its width whatever the scale vanishes), and what it costs grows
+// with the size, so one refused for its time at one size may be drawn at a
+// smaller one, and is refused where it is shown larger. Bytes reach this
+// class already bounded by their reader (BoundedFile or RegularFile), and
+// what is inside a drawing is part of those bytes. Everything here may take
+// seconds: the program calls it beside the window (PictureWork), never on
+// the window's own thread.
 class BoundedPicture
 {
     Q_DECLARE_TR_FUNCTIONS(lumera::BoundedPicture)
@@ -98,9 +101,13 @@ public:
 
         QSize cl_vSize; // invalid: at its own size
         Qt::AspectRatioMode cl_vAspect;
-        // The program's own drawing, as it ships it (whose cost is known):
-        // drawn in this process. Any other drawing is drawn by DrawingChild.
+        // The program's own picture, as it ships it (whose cost is known): a
+        // drawing drawn in this process. Any other drawing is drawn by
+        // DrawingChild.
         bool cl_vProgramsOwn = false;
+        // Read as a drawing whatever its bytes look like (cl_fCheckDrawing),
+        // as the panel build reads a picture named ".svg".
+        bool cl_vAsDrawing = false;
     };
 
     struct Verdict
@@ -148,6 +155,14 @@ public:
     // drawing that could not be drawn within its bounds is refused so too.
     static QImage cl_fDecode(const QByteArray &bytes, const QByteArray &format = QByteArray(),
                              QString *reason = nullptr, const Drawn &drawn = Drawn());
+    // A bitmap the verdict of cl_fCheck() passed, decoded at its decoded
+    // size by the reader it was measured for; null for a drawing.
+    static QImage cl_fDecodeBitmap(const QByteArray &bytes, const Verdict &verdict);
+
+    // How many pictures from outside were decoded or drawn on the
+    // application's own thread since the start (a test tells by it that
+    // the window never did so).
+    static int cl_fWindowThreadWork();
 
     // Pixels in millions, as the reasons tell them: "32", "400.5".
     static QString cl_fMillions(qint64 pixels);

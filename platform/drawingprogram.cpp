@@ -12,7 +12,8 @@
 // Requests on its input: "LDRW", width and height (32 bits), the drawing's
 // length (64 bits), the drawing; all little-endian. Its output: "LDRW" once
 // ready, then for each request what came of it (0 drawn, 1 no drawing, 2 no
-// room), the width and the height, and when drawn the picture's pixels, row
+// room), the width and the height (32 bits), the processor time the drawing
+// took in microseconds (64 bits), and when drawn the picture's pixels, row
 // after row, as a premultiplied ARGB32 picture holds them.
 #include "platform/addressspace.h"
 #include "platform/drawingchild.h"
@@ -70,12 +71,21 @@ bool writeAll(const char *from, qint64 count)
     return true;
 }
 
-bool answer(qint32 what, const QSize &size, const QImage &picture = QImage())
+// The processor time the program has taken, in microseconds.
+qint64 processorMicroseconds()
 {
-    char head[12];
+    timespec now{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
+}
+
+bool answer(qint32 what, const QSize &size, qint64 microseconds, const QImage &picture = QImage())
+{
+    char head[20];
     qToLittleEndian<qint32>(what, head);
     qToLittleEndian<qint32>(size.width(), head + 4);
     qToLittleEndian<qint32>(size.height(), head + 8);
+    qToLittleEndian<qint64>(microseconds, head + 12);
     if (!writeAll(head, sizeof head))
         return false;
     return picture.isNull() ||
@@ -170,16 +180,18 @@ int main(int argc, char *argv[])
             // not.
             setTimer(seconds);
             boundTo(RLIMIT_CPU, processorSecondsUsed() + seconds + 2);
+            const qint64 began = processorMicroseconds();
+            const auto spent = [began] { return processorMicroseconds() - began; };
             QSvgRenderer renderer(drawing);
             if (!renderer.isValid()) {
                 setTimer(0);
-                if (!answer(1, size))
+                if (!answer(1, size, spent()))
                     return 1;
                 continue;
             }
             QImage picture(size, QImage::Format_ARGB32_Premultiplied);
             if (picture.isNull()) {
-                answer(2, size);
+                answer(2, size, spent());
                 return lumera::DrawingChild::cl_cNoMemoryExit;
             }
             picture.fill(Qt::transparent);
@@ -188,10 +200,10 @@ int main(int argc, char *argv[])
                 renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
             }
             setTimer(0);
-            if (!answer(0, size, picture))
+            if (!answer(0, size, spent(), picture))
                 return 1;
         } catch (const std::bad_alloc &) {
-            answer(2, size);
+            answer(2, size, 0);
             return lumera::DrawingChild::cl_cNoMemoryExit;
         }
     }

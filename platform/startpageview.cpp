@@ -1,6 +1,7 @@
 #include "platform/startpageview.h"
 
 #include "platform/boundedpicture.h"
+#include "platform/picturework.h"
 #include "platform/regularfile.h"
 
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -25,7 +27,9 @@ namespace {
 // could name any file of the machine. Here a page takes files of its own
 // folder only, and only regular files within a resource's bound, read by
 // us; what it cannot take is an empty picture or text, which Qt takes as
-// found and looks for no further.
+// found and looks for no further. A picture is decoded or drawn beside the
+// window: the page shows an empty picture until it has come, and is laid
+// out again then.
 class PageBrowser : public QTextBrowser
 {
 public:
@@ -33,6 +37,16 @@ public:
 
     // The folder of the local page shown; empty while a remote page is.
     QString cl_vFolder;
+
+    // Sets a new page: nothing of the page before (its pictures that came)
+    // is kept for it, and what it still waits for is not taken.
+    void cl_fSetPage(const QUrl &url, const QByteArray &page)
+    {
+        ++cl_vPage;
+        document()->clear();
+        document()->setMetaInformation(QTextDocument::DocumentUrl, url.toString());
+        setHtml(QString::fromUtf8(page));
+    }
 
 protected:
     QVariant loadResource(int type, const QUrl &name) override
@@ -64,10 +78,23 @@ protected:
             return none;
         if (type != QTextDocument::ImageResource)
             return bytes.isNull() ? none : QVariant(bytes);
-        // Measured before it is decoded, a drawing drawn from its own bytes.
-        const QImage picture = BoundedPicture::cl_fDecode(bytes);
-        return picture.isNull() ? none : QVariant(picture);
+        // Measured before it is decoded, a drawing drawn from its own bytes,
+        // beside the window; the document takes it when it has come.
+        QPointer<QTextDocument> page(document());
+        PictureWork::cl_fDecodeLater(
+            bytes, QByteArray(), BoundedPicture::Drawn(), cl_vShowing.cl_fId(), this,
+            [this, page, name, shown = cl_vPage](const PictureWork::Outcome &outcome) {
+                if (!page || page != document() || shown != cl_vPage || outcome.cl_vImage.isNull())
+                    return;
+                page->addResource(QTextDocument::ImageResource, name, outcome.cl_vImage);
+                page->markContentsDirty(0, page->characterCount());
+            });
+        return none;
     }
+
+private:
+    PictureShowing cl_vShowing;
+    int cl_vPage = 0;
 };
 
 } // namespace
@@ -140,9 +167,9 @@ void StartPageView::cl_fLoad(const QUrl &url)
         }
         cl_vCurrent = url;
         // Pictures and style files of the page are taken from its folder.
-        static_cast<PageBrowser *>(cl_oBrowser)->cl_vFolder = QFileInfo(url.toLocalFile()).absolutePath();
-        cl_oBrowser->document()->setMetaInformation(QTextDocument::DocumentUrl, url.toString());
-        cl_oBrowser->setHtml(QString::fromUtf8(page));
+        auto *browser = static_cast<PageBrowser *>(cl_oBrowser);
+        browser->cl_vFolder = QFileInfo(url.toLocalFile()).absolutePath();
+        browser->cl_fSetPage(url, page);
         emit cl_sLoaded(url, true);
         return;
     }
@@ -182,9 +209,9 @@ void StartPageView::cl_fRemoteFinished(QNetworkReply *reply)
 void StartPageView::cl_fShowPage(const QUrl &url, const QByteArray &page)
 {
     cl_vCurrent = url;
-    static_cast<PageBrowser *>(cl_oBrowser)->cl_vFolder.clear();
-    cl_oBrowser->document()->setMetaInformation(QTextDocument::DocumentUrl, cl_vCurrent.toString());
-    cl_oBrowser->setHtml(QString::fromUtf8(page));
+    auto *browser = static_cast<PageBrowser *>(cl_oBrowser);
+    browser->cl_vFolder.clear();
+    browser->cl_fSetPage(cl_vCurrent, page);
 }
 
 } // namespace lumera

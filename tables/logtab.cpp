@@ -3,6 +3,7 @@
 #include "core/anylanguage.h"
 #include "core/globalenv.h"
 #include "core/maskedcaret.h"
+#include "core/onelinetext.h"
 #include "core/operandmanager.h"
 #include "core/operandslottypes.h"
 #include "core/shownastext.h"
@@ -162,10 +163,8 @@ QString _cl_logtab::cl_fLabelRefusal(const QString &label)
     // labels as they stand into the header line of the record file, its
     // columns parted by ';': a ';', a '"' or a line break there would shift
     // or split the columns a spreadsheet reads.
-    const bool header = std::none_of(label.cbegin(), label.cend(), [](QChar c) {
-        return c == QLatin1Char(';') || c == QLatin1Char('"') || c.category() == QChar::Other_Control ||
-               c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
-    });
+    const bool header = !label.contains(QLatin1Char(';')) && !label.contains(QLatin1Char('"')) &&
+                        _cl_oneLineText::cl_fIsOneLine(label);
     if (!header)
         return tr("Etiket kayıt dosyasının başlık satırına yazılır; içinde ';', '\"' ya da satır sonu "
                   "bulunamaz.");

@@ -3,6 +3,7 @@
 #include "core/numbertext.h"
 #include "core/objeproperties.h"
 #include "core/objeproperty.h"
+#include "core/onelinetext.h"
 #include "core/operandmanager.h"
 #include "core/operandslottypes.h"
 #include "core/operandvalue.h"
@@ -52,9 +53,8 @@ QString _cl_propertyChecks::cl_fOneLineRefusal(const _cl_objeProperty &property,
     // The texts shown on a page or sent in a message keep their line breaks.
     if (property.cl_vKind == _cl_objeProperty::KindText && property.cl_vHoldsLines)
         return QString();
-    for (const QChar c : text)
-        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
-            return tr("Bu özellik tek satırlık bir metin alır: satır sonu ya da kontrol karakteri girilemez.");
+    if (!_cl_oneLineText::cl_fIsOneLine(text))
+        return tr("Bu özellik tek satırlık bir metin alır: satır sonu ya da kontrol karakteri girilemez.");
     return QString();
 }
 
@@ -168,10 +168,28 @@ QString _cl_propertyChecks::cl_fStoredRefusal(const _cl_objeProperty &property, 
         // buffer instead, by the message's own check.
         if (onAPanel && _cl_wholeCharacters::cl_fCount(value) > cl_cValueMaxLength)
             return tr("Bu hücre en çok %1 karakter alır.").arg(cl_cValueMaxLength);
+        // A text of one line an earlier version or another program stored
+        // with a line break (a server's address, a password, a title) is
+        // refused as the cell refuses it typed.
+        if (const QString oneLine = cl_fOneLineRefusal(property, value); !oneLine.isEmpty())
+            return oneLine;
         return cl_fTextRefusal(value, onAPanel);
     default:
         return QString();
     }
+}
+
+bool _cl_propertyChecks::cl_fIsPassword(const _cl_objeProperty &property)
+{
+    // A device's password, which the pages log in with.
+    return property.cl_vPropName == QStringLiteral("Cihaz_şifre");
+}
+
+QString _cl_propertyChecks::cl_fStoredValueShown(const _cl_objeProperty &property)
+{
+    if (cl_fIsPassword(property))
+        return QString();
+    return QStringLiteral(" \"%1\"").arg(property.cl_vValue);
 }
 
 QString _cl_propertyChecks::cl_fStoredRefusal(const _cl_ObjeProperties &bag, const _cl_objeProperty &property,

@@ -61,8 +61,9 @@ public:
     static QString cl_fOperandRefusal(const QString &name, const _cl_operandManager *manager,
                                       const QStringList &types = QStringList());
     // Why the cell would refuse the value a property holds as a stored
-    // project brings it, empty when it would take it. On a panel screen a
-    // text longer than the cell takes is refused too. Rows the grid does not
+    // project brings it, empty when it would take it: a line break or a
+    // control character in a text of one line among the rest. On a panel
+    // screen a text longer than the cell takes is refused too. Rows the grid does not
     // show, and kinds picked from a list or a dialog, are not refused. An
     // empty whole number, and one an earlier version stored with leading
     // zeros, are read as the default and the decimal number shown.
@@ -73,6 +74,12 @@ public:
     // decimals, its integer digits beyond the length on their own.
     static QString cl_fStoredRefusal(const _cl_ObjeProperties &bag, const _cl_objeProperty &property,
                                      bool onAPanel, const _cl_operandManager *manager);
+    // Whether the property is a password: its cell shows it masked, and no
+    // finding names its value.
+    static bool cl_fIsPassword(const _cl_objeProperty &property);
+    // The value as a finding about a stored cell names it: in quotes after
+    // the reason, or nothing for a password.
+    static QString cl_fStoredValueShown(const _cl_objeProperty &property);
 };
 
 } // namespace lumera

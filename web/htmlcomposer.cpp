@@ -7,6 +7,7 @@
 #include "core/objeproperties.h"
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
+#include "core/picturebatch.h"
 #include "core/picturecache.h"
 #include "core/shippeddata.h"
 #include "ladder/scene/layer.h"
@@ -315,13 +316,18 @@ QString _cl_html_composer::cl_fWritePrefix()
 
 QString _cl_html_composer::cl_fResolveImagePath(const QString &path) const
 {
+    return cl_fResolveImagePath(path, cl_vProjectFile, cl_vDataFolder);
+}
+
+QString _cl_html_composer::cl_fResolveImagePath(const QString &path, const QString &projectFile,
+                                                const QString &dataFolder)
+{
     static const QString projectMacro = QStringLiteral("<PROJEPATH>");
     static const QString dataMacro = QStringLiteral("<DATAPATH>");
     if (path.contains(projectMacro))
-        return QFileInfo(cl_vProjectFile).absolutePath() + QLatin1Char('/') +
-               QString(path).remove(projectMacro);
+        return QFileInfo(projectFile).absolutePath() + QLatin1Char('/') + QString(path).remove(projectMacro);
     if (path.contains(dataMacro))
-        return ShippedData::cl_fReadPath(cl_vDataFolder + QStringLiteral("scada_data/lib") +
+        return ShippedData::cl_fReadPath(dataFolder + QStringLiteral("scada_data/lib") +
                                          QString(path).remove(dataMacro));
     return path;
 }
@@ -357,18 +363,14 @@ QString _cl_html_composer::cl_fCopyImage(const QString &path)
     if (verdict.cl_fRefused())
         return unread(tr("Resim okunamadı!") + QStringLiteral(" (") + verdict.cl_vReason + QLatin1Char(')'));
     // What a drawing costs to draw shows only in drawing it: it is drawn as
-    // the page's object draws it (the window's pictures are shared, so one
-    // drawn on the page is not drawn again), and one the page refuses for
-    // its time or memory is not copied either.
+    // the page's object draws it, at the object's size, beside the window
+    // (what the page drew is kept, so one drawn there is not drawn again),
+    // and one the page refuses for its time or memory is not copied either.
     if (verdict.cl_vFormat == "svg") {
         QString why;
-        const bool drawn =
-            qobject_cast<QGuiApplication *>(QCoreApplication::instance())
-                ? !_cl_pictureCache::cl_fPixmap(source.absoluteFilePath(), &why).isNull()
-                : !_cl_pictureCache::cl_fReadImage(source.absoluteFilePath(), &why,
-                                                   BoundedPicture::Drawn::cl_fWithinTheBound())
-                       .isNull();
-        if (!drawn)
+        QImage drawn;
+        if (!_cl_pictureBatch::cl_fTakenOrRead(cl_oPictures, path, cl_fDrawnOnThePage(), tr("Web sayfaları"),
+                                               &drawn, &why))
             return unread(tr("Resim okunamadı!") + QStringLiteral(" (") + why + QLatin1Char(')'));
     }
     if (!SafeSaveFile::cl_fWriteWhole(target, bytes, &reason, QFile::permissions(source.absoluteFilePath())))

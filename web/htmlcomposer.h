@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/boundedpicture.h"
+
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -12,6 +14,7 @@ namespace lumera {
 
 class _cl_layer;
 class _cl_object;
+class _cl_pictureBatch;
 class _cl_ObjeProperties;
 class _cl_operandManager;
 struct _cl_scadaDevice;
@@ -104,9 +107,20 @@ public:
     QString cl_fWritePrefix();
     // The file a stored picture path names (its folder macro expanded).
     QString cl_fResolveImagePath(const QString &path) const;
+    static QString cl_fResolveImagePath(const QString &path, const QString &projectFile,
+                                        const QString &dataFolder);
+    // The drawings the web objects of the pages show (pictures named
+    // ".svg"), with the size each is drawn at, so that they can be drawn
+    // beside the window before anything is written; the pictures read then
+    // are given in cl_oPictures.
+    static QList<QPair<QString, BoundedPicture::Drawn>>
+    cl_fDrawingsOf(const QList<_cl_layer *> &pages, const QString &projectFile, const QString &dataFolder);
+    const _cl_pictureBatch *cl_oPictures = nullptr;
     // Copies a picture into the output folder's "img"; an empty text on
     // success, else the message.
     QString cl_fCopyImage(const QString &path);
+    // How the current object's page draws its picture.
+    BoundedPicture::Drawn cl_fDrawnOnThePage() const;
 
     // The element writers.
     void cl_fWriteBackground(QStringList *errors);

@@ -5,6 +5,8 @@
 
 #include "core/objeproperties.h"
 #include "core/operandmanager.h"
+#include "core/picturecache.h"
+#include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
 #include "web/webtemplates.h"
 #include "web/webtext.h"
@@ -19,6 +21,47 @@ const QString kImages = QStringLiteral("images.in");
 const QString kImageDrawing = QStringLiteral("drawing.in");
 
 } // namespace
+
+namespace {
+
+// The picture properties of the web objects whose pictures are copied.
+const QStringList &pictureKeys()
+{
+    static const QStringList keys = {QStringLiteral("Dosya_Pathimaj"), QStringLiteral("Dosya_0 imajı"),
+                                     QStringLiteral("Dosya_1 imajı")};
+    return keys;
+}
+
+} // namespace
+
+BoundedPicture::Drawn _cl_html_composer::cl_fDrawnOnThePage() const
+{
+    return _cl_pictureCache::cl_fOnAPage(
+        cl_oObject && cl_oObject->cl_vProperties ? cl_oObject->cl_vProperties->cl_fSize() : QSizeF(1, 1));
+}
+
+QList<QPair<QString, BoundedPicture::Drawn>>
+_cl_html_composer::cl_fDrawingsOf(const QList<_cl_layer *> &pages, const QString &projectFile,
+                                  const QString &dataFolder)
+{
+    QList<QPair<QString, BoundedPicture::Drawn>> drawings;
+    for (const _cl_layer *page : pages) {
+        for (int slot = 0; page && slot < _cl_layer::cl_cTableSize; ++slot) {
+            const _cl_object *object = page->cl_fObject(slot);
+            if (!cl_fIsWebObject(object))
+                continue;
+            const _cl_ObjeProperties *bag = object->cl_vProperties;
+            for (const QString &key : pictureKeys()) {
+                if (!bag->cl_fProperty(key))
+                    continue;
+                const QString file = cl_fResolveImagePath(bag->cl_fGetValue(key), projectFile, dataFolder);
+                if (QFileInfo(file).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0)
+                    drawings.append(qMakePair(file, _cl_pictureCache::cl_fOnAPage(bag->cl_fSize())));
+            }
+        }
+    }
+    return drawings;
+}
 
 void _cl_html_composer::cl_fCopyPictures(QStringList *errors, const QStringList &keys,
                                          const QStringList &pictures)

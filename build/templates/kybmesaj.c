@@ -67,22 +67,47 @@ static int kyb_byte_at(const char *p, int *step)
     return (unsigned char)p[0];
 }
 
-/* The code point of the UTF-8 sequence at p, its bytes raw or
- * percent-encoded alike, and in `length` the bytes of the text it takes; a
- * byte that starts no sequence is taken as its own value, and a sequence
- * broken off as U+FFFD. Nothing past the text's end zero is read. */
-static U32 kyb_code_point(const char *p, int *length)
+/* Where the bytes of a text come from: a zero-terminated text of the
+ * program, each byte raw or percent-encoded, or the members of an operand
+ * group of bytes, one byte each, up to `count` members or the first zero. A
+ * place is a byte of the text, or a member of the group. */
+typedef struct {
+    const char *text;
+    U8 **members;
+    int count;
+} kyb_source;
+
+/* The byte at place `at`, and in `step` the places it takes; -1 at the
+ * text's end. Nothing past the end is read. */
+static int kyb_source_byte(const kyb_source *from, int at, int *step)
+{
+    *step = 1;
+    if (from->members) {
+        if (at >= from->count || !from->members[at] || !*from->members[at])
+            return -1;
+        return *from->members[at];
+    }
+    if (!from->text[at])
+        return -1;
+    return kyb_byte_at(from->text + at, step);
+}
+
+/* The code point of the UTF-8 sequence at place `at` (before the end), its
+ * bytes raw or percent-encoded alike, and in `length` the places it takes;
+ * a byte that starts no sequence is taken as its own value, and a sequence
+ * broken off as U+FFFD. */
+static U32 kyb_code_point(const kyb_source *from, int at, int *length)
 {
     int step = 1;
-    const int lead = kyb_byte_at(p, &step);
+    const int lead = kyb_source_byte(from, at, &step);
     const int count = lead >= 0xF0 ? 4 : (lead >= 0xE0 ? 3 : (lead >= 0xC0 ? 2 : 1));
     U32 value = (U32)(count == 4 ? (lead & 0x07) : (count == 3 ? (lead & 0x0F) : (count == 2 ? (lead & 0x1F) : lead)));
     int total = step;
     int i;
     for (i = 1; i < count; i++) {
         int next = 1;
-        const int byte = kyb_byte_at(p + total, &next);
-        if (next != step || (byte & 0xC0) != 0x80)
+        const int byte = kyb_source_byte(from, at + total, &next);
+        if (byte < 0 || next != step || (byte & 0xC0) != 0x80)
             break;
         value = (value << 6) | (U32)(byte & 0x3F);
         total += next;
@@ -109,56 +134,100 @@ static int kyb_regional(U32 c)
     return c >= 0x1F1E6u && c <= 0x1F1FFu;
 }
 
-/* How many bytes of the text at p make one character as a reader sees it,
- * each byte raw or percent-encoded alike. A character is written whole or
- * not at all, so that a text cut at the buffer's end never ends in half of
- * one: half a UTF-8 sequence, which a printer prints as "?" and a mail shows
- * as a box; a letter without the accent that follows it (e and U+0301); one
- * member of a family joined by zero-width joiners, or a joiner left
- * dangling; one regional indicator of a flag. The rule is the one a
+/* The part a code point plays in a syllable of Hangul jamo: a leading
+ * consonant, a vowel, a trailing consonant, or a syllable of the first two
+ * or of all three; 0 for any other code point. */
+enum { KYB_JAMO_NONE, KYB_JAMO_L, KYB_JAMO_V, KYB_JAMO_T, KYB_JAMO_LV, KYB_JAMO_LVT };
+static int kyb_jamo(U32 c)
+{
+    if ((c >= 0x1100u && c <= 0x115Fu) || (c >= 0xA960u && c <= 0xA97Cu))
+        return KYB_JAMO_L;
+    if ((c >= 0x1160u && c <= 0x11A7u) || (c >= 0xD7B0u && c <= 0xD7C6u))
+        return KYB_JAMO_V;
+    if ((c >= 0x11A8u && c <= 0x11FFu) || (c >= 0xD7CBu && c <= 0xD7FBu))
+        return KYB_JAMO_T;
+    if (c >= 0xAC00u && c <= 0xD7A3u)
+        return (c - 0xAC00u) % 28u == 0 ? KYB_JAMO_LV : KYB_JAMO_LVT;
+    return KYB_JAMO_NONE;
+}
+
+/* Whether the jamo `after` goes on the syllable that `before` ends: a
+ * leading consonant takes a consonant, a vowel or a syllable; a vowel or a
+ * syllable without its trailing consonant takes a vowel or one; a trailing
+ * consonant or a whole syllable takes another. */
+static int kyb_jamo_joins(U32 before, U32 after)
+{
+    const int first = kyb_jamo(before);
+    const int next = kyb_jamo(after);
+    if (first == KYB_JAMO_L)
+        return next == KYB_JAMO_L || next == KYB_JAMO_V || next == KYB_JAMO_LV || next == KYB_JAMO_LVT;
+    if (first == KYB_JAMO_V || first == KYB_JAMO_LV)
+        return next == KYB_JAMO_V || next == KYB_JAMO_T;
+    if (first == KYB_JAMO_T || first == KYB_JAMO_LVT)
+        return next == KYB_JAMO_T;
+    return 0;
+}
+
+/* How many places from `at` (before the end) make one character as a
+ * reader sees it, each byte raw or percent-encoded alike. A character is
+ * written whole or not at all, so that a text cut at the buffer's end never
+ * ends in half of one: half a UTF-8 sequence, which a printer prints as "?"
+ * and a mail shows as a box; a letter without the accent that follows it (e
+ * and U+0301); one member of a family joined by zero-width joiners, or a
+ * joiner left dangling; one regional indicator of a flag; a Hangul
+ * syllable's leading consonant without its vowel. The rule is the one a
  * controller can keep without Unicode's tables: a character is a code point
  * with the combining marks, variation selectors, skin tones, emoji tags and
- * joined characters that follow it, a flag its two indicators. Scripts that
- * join letters by other means (Hangul jamo, Indic conjuncts) are cut between
- * their code points, never through one. */
-static int kyb_char_length(const char *p)
+ * joined characters that follow it, a flag its two indicators, a syllable
+ * its jamo. The vowel signs and conjuncts of the Indic scripts need those
+ * tables: such a text is cut between its code points, never through one
+ * (docs/messages.md). */
+static int kyb_char_length(const kyb_source *from, int at)
 {
     int step = 1;
-    const U32 first = kyb_code_point(p, &step);
+    int next = 1;
+    U32 last = kyb_code_point(from, at, &step);
     int length = step;
-    if (kyb_regional(first) && p[length]) {
-        int next = 1;
-        if (kyb_regional(kyb_code_point(p + length, &next)))
-            length += next;
-    }
-    while (p[length]) {
-        int next = 1;
-        const U32 following = kyb_code_point(p + length, &next);
-        if (!kyb_extends(following))
+    if (kyb_regional(last) && kyb_source_byte(from, at + length, &next) >= 0 &&
+        kyb_regional(kyb_code_point(from, at + length, &next)))
+        length += next;
+    while (kyb_source_byte(from, at + length, &next) >= 0) {
+        const U32 following = kyb_code_point(from, at + length, &next);
+        if (!kyb_extends(following) && !kyb_jamo_joins(last, following))
             break;
         length += next;
-        if (following == KYB_ZWJ && p[length]) {
-            kyb_code_point(p + length, &next);
+        last = following;
+        if (following == KYB_ZWJ && kyb_source_byte(from, at + length, &next) >= 0) {
+            last = kyb_code_point(from, at + length, &next);
             length += next;
         }
     }
     return length;
 }
 
-/* Appends a zero-terminated text given by its run-time address; what does
- * not fit is left out from the first character that does not fit whole. */
-int kyb_text_add(char *buffer, int size, I32 text, int index)
+/* Appends the text of the source as it stands (percent-encoded bytes
+ * stay encoded); what does not fit is left out from the first character
+ * that does not fit whole. */
+static int kyb_source_add(char *buffer, int size, const kyb_source *from, int index)
 {
-    const char *p = (const char *)text;
+    int at = 0;
+    int step = 1;
     index = kyb_at(size, index);
-    while (*p) {
-        const int length = kyb_char_length(p);
+    while (kyb_source_byte(from, at, &step) >= 0) {
+        const int length = kyb_char_length(from, at);
         if (index + length > size - 1)
             break;
-        for (int i = 0; i < length; i++)
-            buffer[index++] = *p++;
+        for (int i = 0; i < length; i++, at++)
+            buffer[index++] = from->members ? (char)*from->members[at] : from->text[at];
     }
     return index;
+}
+
+/* Appends a zero-terminated text given by its run-time address. */
+int kyb_text_add(char *buffer, int size, I32 text, int index)
+{
+    const kyb_source from = {(const char *)text, 0, 0};
+    return kyb_source_add(buffer, size, &from, index);
 }
 
 /* Appends one byte (the zero of a control character item included). */
@@ -458,28 +527,12 @@ int kyb_real_hex_add(char *buffer, int size, float value, int index, int digits,
 }
 
 /* Appends the members of an operand group of bytes as characters, stopping
- * at the first zero; a UTF-8 character the members spell is written whole
- * or, where it does not fit, left out with what follows it. */
+ * at the first zero; the characters they spell are cut as a text's are,
+ * whole as a reader sees them. */
 int kyb_group_text_add(char *buffer, int size, void *group, int count, int index)
 {
-    U8 **members = (U8 **)group;
-    index = kyb_at(size, index);
-    for (int i = 0; i < count;) {
-        if (!members[i] || !*members[i])
-            break;
-        const int lead = *members[i];
-        const int bytes = lead >= 0xF0 ? 4 : (lead >= 0xE0 ? 3 : (lead >= 0xC0 ? 2 : 1));
-        int length = 1;
-        while (length < bytes && i + length < count && members[i + length] &&
-               (*members[i + length] & 0xC0) == 0x80)
-            length++;
-        if (index + length > size - 1)
-            break;
-        for (int k = 0; k < length; k++)
-            buffer[index++] = (char)*members[i + k];
-        i += length;
-    }
-    return index;
+    const kyb_source from = {0, (U8 **)group, count};
+    return kyb_source_add(buffer, size, &from, index);
 }
 
 #endif

@@ -1476,14 +1476,6 @@ address</translation>
         <translation>The file of image object 1 has been deleted or is not defined!</translation>
     </message>
     <message>
-        <source>dosya boş</source>
-        <translation>the file is empty</translation>
-    </message>
-    <message>
-        <source>bir çizim olarak okunamadı</source>
-        <translation>could not be read as a drawing</translation>
-    </message>
-    <message>
         <source>İmaj objesinin resmi okunamadı: %1 (%2)</source>
         <translation>The picture of the image object could not be read: %1 (%2)</translation>
     </message>
@@ -1494,6 +1486,10 @@ address</translation>
     <message>
         <source>İmaj objesinin bitmap dosyası kaydedilemedi: %1 (%2)</source>
         <translation>The bitmap file of the image object could not be saved: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Panel ekranları derleniyor</source>
+        <translation>Building the panel screens</translation>
     </message>
 </context>
 <context>
@@ -2248,6 +2244,13 @@ message</translation>
     </message>
 </context>
 <context>
+    <name>_cl_uploadedPictures</name>
+    <message>
+        <source>Panel resimleri</source>
+        <translation>Panel pictures</translation>
+    </message>
+</context>
+<context>
     <name>_cl_wPIDTab</name>
     <message>
         <source>Form</source>
@@ -2962,12 +2965,54 @@ settings</translation>
         <translation>takes too much room while drawn, a drawing takes at most %1 MB while drawn</translation>
     </message>
     <message>
-        <source>çizilemedi: çizen program başlatılamadı: %1</source>
-        <translation>could not be drawn: the drawing program could not be started: %1</translation>
+        <source>çizilemedi: çizen program başlatılamadı: %1 (%2)</source>
+        <translation>could not be drawn: the drawing program could not be started: %1 (%2)</translation>
     </message>
     <message>
-        <source>çizilemedi: çizen program yarıda durdu</source>
-        <translation>could not be drawn: the drawing program stopped halfway</translation>
+        <source>çizilemedi: çizen program çizerken %1 sinyaliyle sona erdi</source>
+        <translation>could not be drawn: the drawing program ended with signal %1 while drawing</translation>
+    </message>
+    <message>
+        <source>çizilemedi: çizen program çizerken sona erdi (çıkış kodu %1)</source>
+        <translation>could not be drawn: the drawing program ended while drawing (exit code %1)</translation>
+    </message>
+    <message>
+        <source>çizilemedi: çizen program durduruldu</source>
+        <translation>could not be drawn: the drawing program was stopped</translation>
+    </message>
+    <message>
+        <source>çizilemedi: çizen program %1 saniyede bitiremedi, bilgisayar başka işlerle çok meşgul</source>
+        <translation>could not be drawn: the drawing program did not finish in %1 seconds, the computer is very busy with other work</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::DrawingPool</name>
+    <message>
+        <source>çizilmedi: buradaki çizimler birlikte en çok %1 saniyede çizilir</source>
+        <translation>not drawn: the drawings here are drawn in at most %1 seconds together</translation>
+    </message>
+</context>
+<context>
+    <name>lumera::DrawingProcess</name>
+    <message>
+        <source>%1 saniyede hazır olmadı</source>
+        <translation>not ready in %1 seconds</translation>
+    </message>
+    <message>
+        <source>çizen program gibi yanıt vermedi</source>
+        <translation>did not answer as the drawing program does</translation>
+    </message>
+    <message>
+        <source>çizilemedi: çizen programın yanıtı bozuk</source>
+        <translation>could not be drawn: the drawing program&apos;s answer is damaged</translation>
+    </message>
+    <message>
+        <source>hazır olmadan %1 sinyaliyle sona erdi</source>
+        <translation>ended with signal %1 before it was ready</translation>
+    </message>
+    <message>
+        <source>hazır olmadan sona erdi (çıkış kodu %1)</source>
+        <translation>ended before it was ready (exit code %1)</translation>
     </message>
 </context>
 <context>
@@ -3455,6 +3500,38 @@ settings</translation>
     <message>
         <source>dosyanın önceki hali saklandı: %1</source>
         <translation>the file as it was before is kept: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Yine de kapat</source>
+        <translation>&amp;Close anyway</translation>
+    </message>
+    <message>
+        <source>Cihaz kartlarında gönderilmemiş giriş var:
+%1
+Program kapanırsa bunlar kaybolur; yine de kapatılsın mı?</source>
+        <translation>Device cards hold entries not yet sent:
+%1
+They are lost if the program closes; close anyway?</translation>
+    </message>
+    <message>
+        <source>Cihaz kartlarında gönderilmemiş giriş var:
+%1
+Proje sekmesi kapanırsa bunlar kaybolur; yine de kapatılsın mı?</source>
+        <translation>Device cards hold entries not yet sent:
+%1
+They are lost if the project tab closes; close anyway?</translation>
+    </message>
+    <message>
+        <source>Cihaz kartlarında gönderilmemiş giriş var:
+%1
+Sekme kapanırsa bunlar kaybolur; yine de kapatılsın mı?</source>
+        <translation>Device cards hold entries not yet sent:
+%1
+They are lost if the tab closes; close anyway?</translation>
+    </message>
+    <message>
+        <source>Cihaz kartlarında gönderilmemiş giriş var; oturum kapanırsa kaybolur.</source>
+        <translation>Device cards hold entries not yet sent; they are lost if the session ends.</translation>
     </message>
 </context>
 <context>
@@ -4718,6 +4795,10 @@ used</translation>
     <message>
         <source>Cihaz Ekle</source>
         <translation>Add device</translation>
+    </message>
+    <message>
+        <source>Cihaz kartında gönderilmemiş giriş duruyor (kart yazılanı saklıyor): %1</source>
+        <translation>A device card holds entries not yet sent (the card keeps what was typed): %1</translation>
     </message>
 </context>
 <context>
@@ -6024,6 +6105,10 @@ The PLC is in Stop!</translation>
         <translation>The sub-program was not imported: %1 (%2).</translation>
     </message>
     <message>
+        <source>Web sayfaları oluşturuluyor</source>
+        <translation>Writing the web pages</translation>
+    </message>
+    <message>
         <source>Reddedilen girişler projeye alınmadı; alanların önceki değerleri kullanıldı:</source>
         <translation>Refused entries were not taken into the project; their fields&apos; earlier values were used:</translation>
     </message>
@@ -6344,6 +6429,10 @@ The PLC is in Stop!</translation>
     <message>
         <source>Resim okunamadı!</source>
         <translation>The picture could not be read!</translation>
+    </message>
+    <message>
+        <source>Web sayfaları</source>
+        <translation>Web pages</translation>
     </message>
 </context>
 <context>
@@ -6974,6 +7063,10 @@ address</translation>
         <translation>The message text must not be longer than %1 bytes! (%2 bytes)</translation>
     </message>
     <message>
+        <source>Konu tek satırdır; satır sonu ya da kontrol karakteri bulunamaz :</source>
+        <translation>The subject is one line; it cannot hold a line break or a control character :</translation>
+    </message>
+    <message>
         <source>İstek gövdesi</source>
         <translation>Request body</translation>
     </message>
@@ -7381,6 +7474,21 @@ input/output</translation>
     </message>
 </context>
 <context>
+    <name>lumera::_cl_pictureBatch</name>
+    <message>
+        <source>Durdur</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Resimler okunuyor ve çiziliyor: %1 / %2</source>
+        <translation>Reading and drawing the pictures: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Resimler beklenirken durduruldu.</source>
+        <translation>Stopped while waiting for the pictures.</translation>
+    </message>
+</context>
+<context>
     <name>lumera::_cl_pictureCache</name>
     <message>
         <source>dosya boş</source>
@@ -7389,6 +7497,10 @@ input/output</translation>
     <message>
         <source>bir resim olarak okunamadı</source>
         <translation>could not be read as a picture</translation>
+    </message>
+    <message>
+        <source>bir çizim olarak okunamadı</source>
+        <translation>could not be read as a drawing</translation>
     </message>
 </context>
 <context>
@@ -7537,6 +7649,22 @@ input/output</translation>
     <message>
         <source>Oturumun kapanması durduruldu: kaydedilmemiş çalışma hiçbir dosyaya yazılamadı. %1</source>
         <translation>The end of the session was called off: unsaved work could not be written to any file. %1</translation>
+    </message>
+    <message>
+        <source>Oturum kapanıyor: %1</source>
+        <translation>The session is ending: %1</translation>
+    </message>
+    <message>
+        <source>Oturumun kapanması durduruldu: %1</source>
+        <translation>The end of the session was called off: %1</translation>
+    </message>
+    <message>
+        <source>cihaz kartlarında gönderilmemiş giriş var: %1</source>
+        <translation>device cards hold entries not yet sent: %1</translation>
+    </message>
+    <message>
+        <source>Program sonlandırılıyor: cihaz kartlarında gönderilmemiş giriş kayboldu: %1</source>
+        <translation>The program is ending: entries not yet sent on device cards are lost: %1</translation>
     </message>
 </context>
 <context>
@@ -8354,6 +8482,17 @@ detection (0+n%)</translation>
     </message>
 </context>
 <context>
+    <name>lumera::_cl_webStoredCells</name>
+    <message>
+        <source>Sayfa &quot;%1&quot;, &quot;%2&quot; nesnesi, &quot;%3&quot; özelliği: %4%5</source>
+        <translation>Page &quot;%1&quot;, object &quot;%2&quot;, property &quot;%3&quot;: %4%5</translation>
+    </message>
+    <message>
+        <source>Sayfa &quot;%1&quot;, sayfa ayarı &quot;%2&quot;: %3%4</source>
+        <translation>Page &quot;%1&quot;, page setting &quot;%2&quot;: %3%4</translation>
+    </message>
+</context>
+<context>
     <name>lumera::_cl_websocket_server</name>
     <message>
         <source>Yazma isteği eksik ya da bozuk.</source>
@@ -9121,6 +9260,14 @@ program</translation>
     <message>
         <source>Yalnız bir ad ya da göreli bir yol yazılırsa dosya bu klasörde olur: %1</source>
         <translation>A name or a relative path typed here is taken in this folder: %1</translation>
+    </message>
+    <message>
+        <source>Bu sayfada gönderilmemiş giriş var: %1. Geri dönülürse yazılanlar kaybolur; yine de geri dönülsün mü?</source>
+        <translation>This page holds entries not yet sent: %1. Going back loses what was typed; go back anyway?</translation>
+    </message>
+    <message>
+        <source>PLC adı</source>
+        <translation>PLC name</translation>
     </message>
 </context>
 <context>
@@ -10075,6 +10222,10 @@ The installed version starts.</translation>
     <message>
         <source>Test maili gönderilemez: %1</source>
         <translation>No test mail can be sent: %1</translation>
+    </message>
+    <message>
+        <source>Bu alan tek satırdır; satır sonu ya da kontrol karakteri kullanılamaz: </source>
+        <translation>This field is one line; a line break or a control character cannot be used in it: </translation>
     </message>
     <message>
         <source>Email adresi girilmelidir.</source>

@@ -10,6 +10,7 @@
 #include "core/objeproperties.h"
 #include "core/objeproperty.h"
 #include "core/operandmanager.h"
+#include "core/picturebatch.h"
 #include "core/picturecache.h"
 #include "core/shippeddata.h"
 #include "core/wholecharacters.h"
@@ -126,7 +127,9 @@ void _cl_hmicompiler::cl_fCompilePage(_cl_layer *layer, int pageNumber)
     });
 
     // The screen's title goes into its page row; its own settings are
-    // named without an object.
+    // named without an object, and their finding leads to the screen, not
+    // to the object another screen's findings left in the slot.
+    cl_vSlot = -1;
     if (layer->cl_vPageProperties)
         cl_fStoredCellsTaken(layer->cl_vPageProperties, QString());
 
@@ -286,15 +289,70 @@ QString _cl_hmicompiler::cl_fBitmapName(const QString &sourcePath, const QSize &
            QStringLiteral(".bmp");
 }
 
+namespace {
+
+// The picture of a bitmap as the run read and drew it, or read and drawn
+// beside the window now where the run did not (the window answers while it
+// waits); false, with why, when there is none.
+bool bitmapPicture(const QString &source, const QSize &size, const _cl_pictureBatch *pictures,
+                   QImage *picture, QString *reason)
+{
+    return _cl_pictureBatch::cl_fTakenOrRead(pictures, source, _cl_hmicompiler::cl_fBitmapDrawn(source, size),
+                                             _cl_hmicompiler::tr("Panel ekranları derleniyor"), picture,
+                                             reason);
+}
+
+} // namespace
+
+BoundedPicture::Drawn _cl_hmicompiler::cl_fBitmapDrawn(const QString &source, const QSize &size)
+{
+    BoundedPicture::Drawn drawn = BoundedPicture::Drawn::cl_fStretched(size);
+    // Rendered as a drawing whatever its bytes look like.
+    drawn.cl_vAsDrawing = source.endsWith(QLatin1String(".svg"));
+    return drawn;
+}
+
+QList<_cl_hmicompiler::PictureNeed> _cl_hmicompiler::cl_fPicturesOf(const QList<_cl_layer *> &screens,
+                                                                    const QString &projectFile)
+{
+    QList<PictureNeed> needs;
+    for (_cl_layer *screen : screens) {
+        if (!screen)
+            continue;
+        for (int slot = 0; slot < _cl_layer::cl_cTableSize; ++slot) {
+            const _cl_object *object = screen->cl_fObject(slot);
+            if (!object || !object->cl_vCommandDef || !object->cl_vProperties ||
+                object->cl_vCommandDef->cl_vKomutTipi != QLatin1String("RLQ"))
+                continue;
+            const _cl_ObjeProperties *bag = object->cl_vProperties;
+            QStringList keys;
+            if (bag->cl_vBagInt == StaticImage)
+                keys << QStringLiteral("Dosya_Pathimaj");
+            else if (bag->cl_vBagInt == DynamicImage)
+                keys << QStringLiteral("Dosya_0 imajı") << QStringLiteral("Dosya_1 imajı");
+            const QSize size = cl_fBitmapSize(bag);
+            if (keys.isEmpty() || size.width() < 1 || size.height() < 1 ||
+                size.width() > cl_cBitmapSideLimit || size.height() > cl_cBitmapSideLimit)
+                continue;
+            for (const QString &key : qAsConst(keys)) {
+                const QString source = cl_fImagePath(bag->cl_fGetValue(key), projectFile);
+                if (!source.isEmpty())
+                    needs.append({source, size});
+            }
+        }
+    }
+    return needs;
+}
+
 bool _cl_hmicompiler::cl_fBitmapFromImage(const QString &source, const QString &target, const QSize &size,
-                                          const QColor &background, QString *unread, QString *unwritten)
+                                          const QColor &background, QString *unread, QString *unwritten,
+                                          const _cl_pictureBatch *pictures)
 {
     // Decoded no larger than the object draws it: a photograph larger than a
     // picture may be decoded whole is scaled by its decoder.
     QString reason;
-    const QImage picture =
-        _cl_pictureCache::cl_fReadImage(source, &reason, BoundedPicture::Drawn::cl_fStretched(size));
-    if (picture.isNull()) {
+    QImage picture;
+    if (!bitmapPicture(source, size, pictures, &picture, &reason)) {
         if (unread)
             *unread = reason;
         return false;
@@ -305,26 +363,19 @@ bool _cl_hmicompiler::cl_fBitmapFromImage(const QString &source, const QString &
 }
 
 bool _cl_hmicompiler::cl_fBitmapFromSvg(const QString &source, const QString &target, const QSize &size,
-                                        const QColor &background, QString *unread, QString *unwritten)
+                                        const QColor &background, QString *unread, QString *unwritten,
+                                        const _cl_pictureBatch *pictures)
 {
-    // A drawing the renderer can take: a regular file within a picture's bound.
-    QByteArray drawing;
+    // A drawing the renderer can take: a regular file within a picture's
+    // bound, drawn from its own bytes only, within a picture's pixels and
+    // its time: what it names outside itself is refused before the renderer
+    // would open it, and one the renderer would take too long with is
+    // refused with why.
     QString reason;
-    if (!BoundedFile::cl_fRead(source, BoundedFile::Kind::Picture, &drawing, &reason)) {
+    QImage picture;
+    if (!bitmapPicture(source, size, pictures, &picture, &reason)) {
         if (unread)
             *unread = reason;
-        return false;
-    }
-    // Drawn from its own bytes only, and within a picture's pixels and time:
-    // what it names outside itself is refused before the renderer would open
-    // it, and one the renderer would take too long with is refused with why.
-    const QImage picture =
-        BoundedPicture::cl_fDecodeDrawing(drawing, &reason, BoundedPicture::Drawn::cl_fStretched(size));
-    if (picture.isNull()) {
-        if (unread)
-            *unread = !reason.isEmpty()   ? reason
-                      : drawing.isEmpty() ? tr("dosya boş")
-                                          : tr("bir çizim olarak okunamadı");
         return false;
     }
     return saveBitmap(
@@ -377,8 +428,8 @@ bool _cl_hmicompiler::cl_fMakeBitmap(const QString &source, QString *name, QStri
                 ? cl_vLayer->cl_vPageProperties->cl_fGetColor(QStringLiteral("Doldurma_renk"))
                 : QColor(Qt::black);
         saved = source.endsWith(QLatin1String(".svg"))
-                    ? cl_fBitmapFromSvg(source, *path, size, background, &unread, &unwritten)
-                    : cl_fBitmapFromImage(source, *path, size, background, &unread, &unwritten);
+                    ? cl_fBitmapFromSvg(source, *path, size, background, &unread, &unwritten, cl_oPictures)
+                    : cl_fBitmapFromImage(source, *path, size, background, &unread, &unwritten, cl_oPictures);
     }
     if (!unread.isEmpty()) {
         cl_fPictureUnread(source, unread);

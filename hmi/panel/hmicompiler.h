@@ -2,6 +2,7 @@
 
 #include "build/buildsources.h"
 #include "core/panelimage.h"
+#include "platform/boundedpicture.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -14,6 +15,7 @@ class QColor;
 
 namespace lumera {
 
+class _cl_pictureBatch;
 class _cl_layer;
 class _cl_object;
 class _cl_ObjeProperties;
@@ -62,6 +64,23 @@ public:
     // The error entries of the run, in the order they were found.
     const QList<Finding> &cl_fErrors() const { return cl_vErrors; }
 
+    // A picture an image object of the screens draws into its bitmap: the
+    // file and the bitmap's size.
+    struct PictureNeed
+    {
+        QString cl_vSource;
+        QSize cl_vSize;
+    };
+    // The pictures the image objects of the screens draw, so that they can
+    // be read and drawn beside the window before the screens are compiled.
+    static QList<PictureNeed> cl_fPicturesOf(const QList<_cl_layer *> &screens, const QString &projectFile);
+    // How a bitmap's picture is read and drawn: stretched over the bitmap,
+    // a picture named ".svg" read as a drawing.
+    static BoundedPicture::Drawn cl_fBitmapDrawn(const QString &source, const QSize &size);
+    // The pictures read and drawn for this run (cl_fPicturesOf); a picture
+    // not among them is read and drawn beside the window on its own.
+    void cl_fSetPictures(const _cl_pictureBatch *pictures) { cl_oPictures = pictures; }
+
     // Text as C string content: Windows-1254 bytes (Latin-1 where the codec
     // is missing), backslash and double quote escaped, every byte of 0x80 and
     // above and the line breaks as a backslash and three octal digits.
@@ -81,12 +100,14 @@ public:
     // `unread` holds why (a plain background would stand on the panel for a
     // picture nobody was told of); or when the file could not be written:
     // then `unwritten` holds the system's reason.
+    // The picture is taken from `pictures` where it was read there, else
+    // read and drawn beside the window, the window answering meanwhile.
     static bool cl_fBitmapFromImage(const QString &source, const QString &target, const QSize &size,
                                     const QColor &background, QString *unread = nullptr,
-                                    QString *unwritten = nullptr);
+                                    QString *unwritten = nullptr, const _cl_pictureBatch *pictures = nullptr);
     static bool cl_fBitmapFromSvg(const QString &source, const QString &target, const QSize &size,
                                   const QColor &background, QString *unread = nullptr,
-                                  QString *unwritten = nullptr);
+                                  QString *unwritten = nullptr, const _cl_pictureBatch *pictures = nullptr);
 
     // The firmware's value type of an operand ("cf_U8" …) and its number
     // format for panel variables; an empty format when a digit count is not
@@ -153,6 +174,7 @@ private:
     // The source each bitmap file name of the run was made from: one name
     // must not stand for two pictures.
     QHash<QString, QString> cl_vBitmapSources;
+    const _cl_pictureBatch *cl_oPictures = nullptr;
     QString cl_vProjectFile;
     _cl_panelResources cl_vResources;
     // The running number of the dynamic images' bitmaps in the run.

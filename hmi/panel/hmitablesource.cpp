@@ -1,5 +1,6 @@
 #include "hmi/panel/hmitablesource.h"
 
+#include "core/picturebatch.h"
 #include "hmi/panel/hmicompiler.h"
 #include "ladder/scene/layer.h"
 
@@ -9,7 +10,23 @@ bool _cl_hmiTableSource::cl_fCompileScreens(_cl_operandManager *manager, const Q
                                             const QList<_cl_layer *> &screens, Tables *tables,
                                             QList<Finding> *findings)
 {
+    // The screens' pictures are read and drawn beside the window, all at
+    // once, before anything is compiled; the build waits for them with its
+    // progress shown, and the user may stop it there.
+    _cl_pictureBatch pictures;
+    for (const _cl_hmicompiler::PictureNeed &need : _cl_hmicompiler::cl_fPicturesOf(screens, projectFile))
+        pictures.cl_fAdd(need.cl_vSource, _cl_hmicompiler::cl_fBitmapDrawn(need.cl_vSource, need.cl_vSize));
+    if (!pictures.cl_fWait(_cl_pictureBatch::cl_fWindow(),
+                           _cl_hmicompiler::tr("Panel ekranları derleniyor"))) {
+        // A finding of the build as a whole, at no screen.
+        Finding stopped;
+        stopped.cl_vText = _cl_pictureBatch::cl_fStoppedText();
+        stopped.cl_vKind = -1;
+        findings->append(stopped);
+        return false;
+    }
     _cl_hmicompiler compiler(manager, projectFile);
+    compiler.cl_fSetPictures(&pictures);
     for (int index = 0; index < screens.size(); ++index) {
         _cl_layer *screen = screens.at(index);
         compiler.cl_fSetScreenSetting(screen->cl_vLayerVersion);

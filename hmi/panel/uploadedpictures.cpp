@@ -3,7 +3,7 @@
 #include "core/commanddef.h"
 #include "core/objeproperties.h"
 #include "core/objeproperty.h"
-#include "core/picturecache.h"
+#include "core/picturebatch.h"
 #include "hmi/panel/hmicompiler.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
@@ -71,8 +71,11 @@ bool makePicture(const QString &bitmap, const QString &target)
         return false;
     if (QFileInfo(target).suffix().toLower() == QLatin1String("bmp"))
         return SafeSaveFile::cl_fCopy(bitmap, target, nullptr, SafeSaveFile::Placing::OnlyWhereFree);
-    const QImage image = _cl_pictureCache::cl_fReadImage(bitmap);
-    if (image.isNull())
+    // Read beside the window, which answers while it is waited for.
+    QImage image;
+    QString reason;
+    if (!_cl_pictureBatch::cl_fTakenOrRead(nullptr, bitmap, BoundedPicture::Drawn(),
+                                           _cl_uploadedPictures::tr("Panel resimleri"), &image, &reason))
         return false;
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -90,8 +93,7 @@ void showPicture(_cl_ObjeProperties *bag, const QString &key, const QString &sto
     if (!property)
         return;
     property->cl_fSetValue(stored);
-    property->cl_vPixmap =
-        cl_fLoadPixmap(folder + stored.mid(kStoredInProject.size()), &property->cl_vPictureReason);
+    property->cl_fNamePicture(folder + stored.mid(kStoredInProject.size()));
 }
 
 } // namespace

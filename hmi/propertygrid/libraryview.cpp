@@ -2,7 +2,9 @@
 
 #include "ui_libraryview.h"
 
+#include "core/picturecache.h"
 #include "core/shownastext.h"
+#include "platform/picturework.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -111,8 +113,12 @@ void _cl_libraryview::cl_fFillFolders()
 
 void _cl_libraryview::cl_fFillFiles(QListWidgetItem *folderEntry, const QString &fileName)
 {
+    // What the folder shown before still waits for is dropped.
+    cl_oShowing.reset();
+    ++cl_vFill;
     ui->listWidget->clear();
     cl_oPicItems.clear();
+    cl_vShownFolder.clear();
     on_listWidget_currentRowChanged(-1);
     if (!folderEntry)
         return;
@@ -122,33 +128,40 @@ void _cl_libraryview::cl_fFillFiles(QListWidgetItem *folderEntry, const QString 
                                : cl_vLibraryFolder + QLatin1Char('/') + folderEntry->text();
     QStringList files;
     if (!folder.isEmpty()) {
+        cl_vShownFolder = folder;
         static const QStringList pictures = {QStringLiteral("*.svg"), QStringLiteral("*.png"),
                                              QStringLiteral("*.jpg"), QStringLiteral("*.bmp")};
         files = QDir(folder).entryList(pictures, QDir::Files, QDir::Unsorted);
     }
+    cl_oShowing = std::make_unique<PictureShowing>();
     QListWidgetItem *selected = nullptr;
     for (const QString &file : files) {
         cl_oPicItems.append(_cl_picitem(QDir::cleanPath(folder + QLatin1Char('/') + file)));
-        const _cl_picitem &item = cl_oPicItems.last();
         auto *label = new QLabel;
         label->setTextFormat(Qt::RichText);
-        // A name longer than the entry is cut in its middle, with "…", so
-        // that its end (the kind of picture) still shows; the tooltip has it
-        // whole.
-        const QString shown = label->fontMetrics().elidedText(item.cl_vFileName, Qt::ElideMiddle, kNameRoom);
-        label->setText(item.cl_fPreviewHtml(shown));
         // Clicks go to the list, which selects and accepts.
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         auto *entry = new QListWidgetItem(ui->listWidget);
         entry->setSizeHint(QSize(kEntryWidth, 120));
-        // A picture that could not be read says why where the user points.
-        if (!item.cl_vReason.isEmpty())
-            entry->setToolTip(cl_fRefusalText(item));
-        else if (shown != item.cl_vFileName)
-            entry->setToolTip(item.cl_vFileName);
         ui->listWidget->setItemWidget(entry, label);
         if (!fileName.isEmpty() && file == fileName)
             selected = entry;
+    }
+    // Each preview is read beside the window and shown when it has come;
+    // one read before at this height is shown at once.
+    for (int row = 0; row < cl_oPicItems.size(); ++row) {
+        const int fill = cl_vFill;
+        QImage preview;
+        QString reason;
+        if (_cl_pictureCache::cl_fPictureLater(
+                cl_oPicItems.at(row).cl_vFullPath, _cl_picitem::cl_fPreviewDrawn(), cl_oShowing->cl_fId(),
+                this,
+                [this, fill, row](const QImage &image, const QString &why) {
+                    cl_fPreviewCame(fill, row, image, why);
+                },
+                &preview, &reason))
+            cl_oPicItems[row].cl_fTake(preview, reason);
+        cl_fShowEntry(row);
     }
     if (selected) {
         ui->listWidget->setCurrentItem(selected);
@@ -160,9 +173,44 @@ void _cl_libraryview::cl_fFillFiles(QListWidgetItem *folderEntry, const QString 
     }
 }
 
+void _cl_libraryview::cl_fShowEntry(int row)
+{
+    QListWidgetItem *entry = ui->listWidget->item(row);
+    auto *label = entry ? qobject_cast<QLabel *>(ui->listWidget->itemWidget(entry)) : nullptr;
+    if (!label || row >= cl_oPicItems.size())
+        return;
+    const _cl_picitem &item = cl_oPicItems.at(row);
+    // A name longer than the entry is cut in its middle, with "…", so
+    // that its end (the kind of picture) still shows; the tooltip has it
+    // whole.
+    const QString shown = label->fontMetrics().elidedText(item.cl_vFileName, Qt::ElideMiddle, kNameRoom);
+    label->setText(item.cl_fPreviewHtml(shown));
+    // A picture that could not be read says why where the user points.
+    if (!item.cl_vReason.isEmpty())
+        entry->setToolTip(cl_fRefusalText(item));
+    else if (shown != item.cl_vFileName)
+        entry->setToolTip(item.cl_vFileName);
+    else
+        entry->setToolTip(QString());
+}
+
+void _cl_libraryview::cl_fPreviewCame(int fill, int row, const QImage &preview, const QString &reason)
+{
+    if (fill != cl_vFill || row >= cl_oPicItems.size())
+        return;
+    cl_oPicItems[row].cl_fTake(preview, reason);
+    cl_fShowEntry(row);
+    // The picture chosen says why under the list once it is known.
+    if (ui->listWidget->currentRow() == row)
+        on_listWidget_currentRowChanged(row);
+}
+
 void _cl_libraryview::on_list_dizinler_clicked(const QModelIndex &index)
 {
     cl_fFillFiles(ui->list_dizinler->item(index.row()), QString());
+    // No picture is chosen in the folder now shown: the path field names
+    // that folder, not a picture of the one shown before.
+    ui->lineEdit->setText(cl_vShownFolder);
 }
 
 void _cl_libraryview::on_listWidget_currentRowChanged(int row)

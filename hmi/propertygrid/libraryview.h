@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+
 class QListWidgetItem;
 class QModelIndex;
 
@@ -15,11 +17,15 @@ class _cl_libraryview;
 
 namespace lumera {
 
+class PictureShowing;
+
 // The modal dialog in which the user picks the picture of an image property:
 // the project's own folder ("Proje dizini") and the sub-folders of the image
 // library side by side, each picture shown as a preview. It is the editor of
 // the table's image-library cells; the chosen full path is read after it
-// closes, and the property grid folds it into the stored form.
+// closes, and the property grid folds it into the stored form. The previews
+// are read and drawn beside the window, each shown when it has come; what a
+// folder left still waits for is dropped when another is shown.
 class _cl_libraryview : public ImageLibraryDialog
 {
     Q_OBJECT
@@ -42,6 +48,8 @@ public:
     void cl_fFillFolders();
     // Shows the pictures of a folder entry, selecting the one named fileName.
     void cl_fFillFiles(QListWidgetItem *folder, const QString &fileName);
+    // The folder whose pictures are shown; empty for none.
+    QString cl_vShownFolder;
     // OK, a double click on a picture or Return: the current picture, or
     // empty without one.
     void cl_fAccept();
@@ -70,6 +78,16 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    // Shows a picture's entry as its item stands: its preview (or the
+    // preview's empty place), its name and why it could not be read.
+    void cl_fShowEntry(int row);
+    // A preview came for the row of the folder filled as `fill`.
+    void cl_fPreviewCame(int fill, int row, const QImage &preview, const QString &reason);
+
+    std::unique_ptr<PictureShowing> cl_oShowing;
+    int cl_vFill = 0;
 };
 
 } // namespace lumera

@@ -29,8 +29,6 @@ namespace {
 
 // Title and group rows carry this key, which names no property.
 const QString headingKey = QStringLiteral("baslik");
-// The device password is shown masked and typed without echo.
-const QString passwordProperty = QStringLiteral("Cihaz_şifre");
 const int valueMaxLength = _cl_lmdproperty::cl_cValueMaxLength;
 
 } // namespace
@@ -315,7 +313,8 @@ _cl_CellEditor *_cl_lmdproperty::cl_fEditorFor(const _cl_objeProperty &property,
         kind = CellKind::Check;
         break;
     default:
-        if (property.cl_vPropName != passwordProperty) {
+        // The device password is shown masked and typed without echo.
+        if (!_cl_propertyChecks::cl_fIsPassword(property)) {
             // Numbers and texts use the column's own text editor.
             delete editor;
             return nullptr;

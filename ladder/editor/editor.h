@@ -576,8 +576,9 @@ public:
     QString cl_fPagesPortWarning() const;
     // What an export needs before it writes anything, each piece missing
     // added to the refusal with its reason: a saved project file and a
-    // server on the web configuration page; for the HTML pages also at most
-    // the composer's number of devices.
+    // server on the web configuration page, and no value of a page's cell a
+    // stored project brings that the cell would refuse typed; for the HTML
+    // pages also at most the composer's number of devices.
     void cl_fWebExportNeeds(_cl_webExportRefusal &refusal, bool htmlPages);
     // What the HTML pages need, added the same way: a page marked main, and
     // a web object on every page.

@@ -11,11 +11,13 @@
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
 #include "core/operandvalue.h"
+#include "core/picturebatch.h"
 #include "core/shippeddata.h"
 #include "hmi/propertygrid/lmdproperty.h"
 #include "ladder/editor/findlist.h"
 #include "ladder/editor/projeogesi.h"
 #include "ladder/editor/webexportrefusal.h"
+#include "ladder/editor/webstoredcells.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
 #include "link/deviceobject.h"
@@ -279,6 +281,12 @@ void _cl_editor::cl_fWebExportNeeds(_cl_webExportRefusal &refusal, bool htmlPage
     if (htmlPages && cl_vOperandManager->cl_vScadaCihazlari.size() > _cl_html_composer::cl_cMaxDevices)
         refusal.cl_fAdd(tr("Scada konfigürasyonunda en fazla %1 cihaz tanımlanabilir!")
                             .arg(_cl_html_composer::cl_cMaxDevices));
+    // A value a stored project brings that its cell would refuse typed; the
+    // line leads to the cell.
+    for (const _cl_webStoredCells::Refusal &stored :
+         _cl_webStoredCells::cl_fRefusals(cl_oLayerList, cl_vOperandManager))
+        refusal.cl_fAdd(stored.cl_vText, _cl_errorList::KindLadderObject, stored.cl_vPage, stored.cl_vItem,
+                        stored.cl_vProperty);
 }
 
 void _cl_editor::cl_fWebPagesNeeds(_cl_webExportRefusal &refusal)
@@ -364,6 +372,22 @@ void _cl_editor::cl_fHtmlCompile(bool server)
     }
     cl_fScadaSayfaListesiGuncelle();
 
+    // The drawings the pages show are drawn beside the window, all at once,
+    // before anything is written: the export waits for them with its
+    // progress shown, and the user may stop it there.
+    _cl_pictureBatch pictures;
+    QList<_cl_layer *> webPages;
+    for (_cl_layer *page : qAsConst(cl_oLayerList))
+        if (isWebPage(page))
+            webPages.append(page);
+    for (const auto &drawing :
+         _cl_html_composer::cl_fDrawingsOf(webPages, projectFile, cl_oGlobalEnv->cl_vAppDataPath))
+        pictures.cl_fAdd(drawing.first, drawing.second);
+    if (!pictures.cl_fWait(window(), tr("Web sayfaları oluşturuluyor"))) {
+        projectError(_cl_pictureBatch::cl_fStoppedText());
+        return;
+    }
+
     // The local pages bring the project's key to the value server; without
     // it they would be refused, so no page is written without one.
     QString pageKey;
@@ -409,6 +433,7 @@ void _cl_editor::cl_fHtmlCompile(bool server)
     }
 
     _cl_html_composer composer(cl_vOperandManager);
+    composer.cl_oPictures = &pictures;
     composer.cl_vProjectFile = projectFile;
     composer.cl_vDataFolder = cl_oGlobalEnv->cl_vAppDataPath;
     composer.cl_vLibraryServer = WebSettings::cl_fLibraryServer();

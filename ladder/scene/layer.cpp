@@ -20,6 +20,7 @@
 #include "ladder/scene/pendingpage.h"
 #include "ladder/scene/placementcheck.h"
 #include "ladder/scene/undocommands.h"
+#include "platform/picturework.h"
 
 #include <QDebug>
 #include <QGraphicsEllipseItem>

@@ -47,6 +47,7 @@ class _cl_operandManager;
 class _cl_pageBuild;
 class _cl_pendingPage;
 class _cl_placementCheck;
+class PictureShowing;
 struct _cl_pasteOperandChanges;
 struct _cl_labelRow;
 
@@ -505,6 +506,10 @@ public slots:
     void cl_fklavyekomutgirisOK();
     void cl_fMousePointer(int tutamacindex);
 
+    // The showing of the page's pictures (PictureShowing): their drawings
+    // share its bound of time; what it still waits for goes with the page.
+    quint64 cl_fPictureShowing();
+
 protected:
     // The pointer left the page's view: the force menu goes with it, unless
     // a value is being typed into it.
@@ -607,6 +612,7 @@ private:
     bool cl_vWholePageChecks = false;
     int cl_vMacroDepth = 0;
     quint64 cl_vObjectsMade = 0;
+    std::unique_ptr<PictureShowing> cl_vPictureShowing;
 };
 
 } // namespace lumera

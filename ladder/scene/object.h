@@ -192,6 +192,12 @@ public:
     // Page-object painting (objectpagepainting.cpp): draws the element of the
     // bag's shape code and rebuilds cl_oHitPath, the item's shape.
     void cl_fPaintPageObject(QPainter *painter, const QStyleOptionGraphicsItem *option);
+    // The picture a picture property of the bag names, as the page shows it
+    // at the object's size times `scale` (objectpicture.cpp): read beside the
+    // window the first time it is asked at that size, the object drawn again
+    // when it has come; meanwhile the one drawn before (at another size, or
+    // none) with *coming set. Why it cannot be shown in *reason.
+    QPixmap cl_fPictureShown(const QString &name, qreal scale, QString *reason, bool *coming);
     // The outline a click must hit: the element's own outline and, while
     // selected, the eight handle squares.
     QPainterPath cl_fOutlinePath(bool selected) const;

@@ -79,11 +79,6 @@ QColor colourOf(const _cl_ObjeProperties *bag, const QString &name)
     return bag->cl_fProperty(name) ? bag->cl_fGetColor(name) : QColor(Qt::black);
 }
 
-QPixmap pictureOf(const _cl_ObjeProperties *bag, const QString &name)
-{
-    return bag->cl_fProperty(name) ? bag->cl_fGetPixmap(name) : QPixmap();
-}
-
 bool filled(const _cl_ObjeProperties *bag)
 {
     return paintedTextOf(bag, QStringLiteral("Doldurma_tip")) == QLatin1String("Tam");
@@ -178,23 +173,41 @@ void drawReason(QPainter *painter, const QRectF &r, const QString &why)
     painter->restore();
 }
 
-// The picture a property names scaled into the element; without one the
-// placeholder, and where the property names a picture that could not be
-// read, why: in the box, and whole in the object's tooltip.
-void drawPictureOf(QPainter *painter, const QRectF &r, const _cl_ObjeProperties *bag, const QString &name,
+// The place of a picture that is still being read or drawn: its outline,
+// dotted.
+void drawComing(QPainter *painter, const QRectF &r)
+{
+    painter->save();
+    painter->setPen(QPen(Qt::gray, 1, Qt::DotLine));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(r);
+    painter->restore();
+}
+
+// The picture a property names scaled into the element, as the page shows
+// it at `scale`; while it is coming its place, without one the placeholder,
+// and where the property names a picture that could not be read, why: in
+// the box, and whole in the object's tooltip.
+void drawPictureOf(QPainter *painter, const QRectF &r, _cl_object *object, qreal scale, const QString &name,
                    QStringList *told)
 {
-    if (drawPicture(painter, r, pictureOf(bag, name)))
+    QString reason;
+    bool coming = false;
+    if (drawPicture(painter, r, object->cl_fPictureShown(name, scale, &reason, &coming)))
         return;
+    if (coming) {
+        drawComing(painter, r);
+        return;
+    }
     drawPlaceholder(painter, r);
-    const _cl_objeProperty *property = bag->cl_fProperty(name);
-    if (!property || property->cl_vPictureReason.isEmpty())
+    const _cl_objeProperty *property = object->cl_vProperties->cl_fProperty(name);
+    if (!property || reason.isEmpty())
         return;
     // The file's own name, after its folder or the project's mark.
     const QString value = property->cl_fValue();
     const QString file =
         value.mid(std::max(value.lastIndexOf(QLatin1Char('/')), value.lastIndexOf(QLatin1Char('>'))) + 1);
-    const QString why = _cl_object::tr("%1 okunamadı: %2").arg(file, property->cl_vPictureReason);
+    const QString why = _cl_object::tr("%1 okunamadı: %2").arg(file, reason);
     drawReason(painter, r, why);
     told->append(why);
 }
@@ -328,6 +341,14 @@ void _cl_object::cl_fPaintPageObject(QPainter *painter, const QStyleOptionGraphi
                            ? bag->cl_fGetFont(QStringLiteral("Font_tip"))
                            : QFont();
     QStringList cut; // the texts drawn cut, and why a picture is not shown: whole in the tooltip
+    // The scale the page is shown at, as its pictures are drawn: the zoom and
+    // the screen's pixels, rounded up to a power of two, so that a picture is
+    // drawn afresh only when the page is shown twice as large.
+    const qreal detail = QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter->worldTransform()) *
+                         (painter->device() ? painter->device()->devicePixelRatioF() : 1.0);
+    qreal scale = 1;
+    while (scale < detail - 0.01 && scale < 8)
+        scale *= 2;
     const QColor textColour = colourOf(bag, QStringLiteral("Font_renk"));
     const int shape = bag->cl_vBagInt;
     switch (shape) {
@@ -362,7 +383,7 @@ void _cl_object::cl_fPaintPageObject(QPainter *painter, const QStyleOptionGraphi
     case LinearGauge:
         // A kind drawn only by its picture shows where it stands before
         // the user gives it one: a new one has none.
-        drawPictureOf(painter, r, bag, QStringLiteral("Dosya_Pathimaj"), &cut);
+        drawPictureOf(painter, r, this, scale, QStringLiteral("Dosya_Pathimaj"), &cut);
         break;
     case StaticText:
         drawCentred(painter, r, paintedTextOf(bag, QStringLiteral("Yazı_text")), font, textColour, &cut);
@@ -379,7 +400,7 @@ void _cl_object::cl_fPaintPageObject(QPainter *painter, const QStyleOptionGraphi
         break;
     case StaticImage:
     case PanelImage:
-        drawPictureOf(painter, r, bag, QStringLiteral("Dosya_Pathimaj"), &cut);
+        drawPictureOf(painter, r, this, scale, QStringLiteral("Dosya_Pathimaj"), &cut);
         break;
     case NumericEdit:
         drawCentred(painter, r,
@@ -415,17 +436,17 @@ void _cl_object::cl_fPaintPageObject(QPainter *painter, const QStyleOptionGraphi
         if (paintedTextOf(bag, QStringLiteral("Dosya_0 imajı")).isEmpty())
             drawPlaceholder(painter, r);
         else
-            drawPictureOf(painter, r, bag, QStringLiteral("Dosya_0 imajı"), &cut);
+            drawPictureOf(painter, r, this, scale, QStringLiteral("Dosya_0 imajı"), &cut);
         break;
     case ImageButton: {
-        drawPictureOf(painter, r, bag, QStringLiteral("Dosya_0 imajı"), &cut);
+        drawPictureOf(painter, r, this, scale, QStringLiteral("Dosya_0 imajı"), &cut);
         const QString caption = paintedTextOf(bag, QStringLiteral("Yazı_text"));
         if (!caption.isEmpty())
             drawCentred(painter, r, caption, font, textColour, &cut);
         break;
     }
     case PanelTwoStateImage:
-        drawPictureOf(painter, r, bag, QStringLiteral("Dosya_0 imajı"), &cut);
+        drawPictureOf(painter, r, this, scale, QStringLiteral("Dosya_0 imajı"), &cut);
         break;
     case Knob: {
         const QPointF centre = r.center();
@@ -446,7 +467,7 @@ void _cl_object::cl_fPaintPageObject(QPainter *painter, const QStyleOptionGraphi
         const QString direction = paintedTextOf(bag, QStringLiteral("Görünüm_doğrultu"));
         const bool across = direction == QLatin1String("Yatay") || direction == tr("Yatay");
         drawPictureOf(
-            painter, r, bag,
+            painter, r, this, scale,
             across ? QStringLiteral("Dosya_Pathimaj_yatay") : QStringLiteral("Dosya_Pathimaj_dusey"), &cut);
         break;
     }

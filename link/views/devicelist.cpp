@@ -339,6 +339,26 @@ QList<_plc_item *> _cl_devicelist::cl_fCards() const
     return cards;
 }
 
+QStringList _cl_devicelist::cl_fUnsentEntries() const
+{
+    // A card holding such entries is never given up, in view or not.
+    QStringList unsent;
+    for (const auto &row : cl_oRows) {
+        if (row->card)
+            unsent << row->card->cl_fUnsentEntries();
+    }
+    return unsent;
+}
+
+QString _cl_devicelist::cl_fUnsentLeftBehind() const
+{
+    const QStringList unsent = cl_fUnsentEntries();
+    if (unsent.isEmpty())
+        return QString();
+    return tr("Cihaz kartında gönderilmemiş giriş duruyor (kart yazılanı saklıyor): %1")
+        .arg(unsent.join(QStringLiteral("; ")));
+}
+
 QList<_plc_item *> _cl_devicelist::cl_fCardsInColumn() const
 {
     QList<_plc_item *> cards;
@@ -434,8 +454,10 @@ void _cl_devicelist::cl_fRefreshList(const QString &linkedMac)
             continue;
         const bool missing = !device || !cl_oDeviceMap.contains(device->cl_vMac);
         // A card waiting for the outcome of what it started keeps its row
-        // while its controller is out of sight (a reboot, say).
-        const bool waiting = row->card && row->card->cl_fAwaitingOutcome();
+        // while its controller is out of sight (a reboot, say), and so does
+        // one holding what the user typed and has not sent yet.
+        const bool waiting =
+            row->card && (row->card->cl_fAwaitingOutcome() || !row->card->cl_fUnsentEntries().isEmpty());
         if ((row->stale && !row->manual && !waiting) || row->deleteRequested || missing)
             gone.push_back(row.get());
     }

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
@@ -64,6 +65,12 @@ public:
     QList<_plc_item *> cl_fCards() const;
     // The same, in the order the column shows them, top first.
     QList<_plc_item *> cl_fCardsInColumn() const;
+    // What is typed on the cards and not yet sent, in the order of the
+    // column (see _plc_item::cl_fUnsentEntries).
+    QStringList cl_fUnsentEntries() const;
+    // What the list's window says as it goes out of sight while such
+    // entries stand (the cards keep them): empty when none stand.
+    QString cl_fUnsentLeftBehind() const;
     // How many cards the list has made since it was built.
     int cl_fCardsMade() const { return cl_vCardsMade; }
     QPushButton *cl_fAddButton() const { return cl_oAddButton; }

@@ -2,11 +2,12 @@
 
 #include "core/breakanywhere.h"
 #include "core/layoutmarks.h"
+#include "core/refusalnote.h"
 #include "core/shownastext.h"
 #include "link/linksettings.h"
 #include "link/views/linkviewresources.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEasingCurve>
 #include <QEvent>
 #include <QFrame>
@@ -35,6 +36,8 @@ const char *const failureSheet =
 const char *const successText = "<html><head/><body><p align='center'><span style=' font-size:13px; "
                                 "font-weight:600; color:#000000;'>";
 const char *const waitSheet = "background-color: rgb(255, 190, 40); color: black; font-weight: 600;";
+// The room around the wait line's words.
+constexpr int waitMargin = 4;
 const char *const failureText = "<html><head/><body><p align='center'><span style=' font-size:13px; "
                                 "font-weight:600; color:#ffffff;'>";
 } // namespace
@@ -67,7 +70,7 @@ _cl_pager::_cl_pager(QWidget *parent) : QWidget(parent)
     cl_oBackButton->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
     cl_oBackButton->setEnabled(false);
     headerRow->addWidget(cl_oBackButton);
-    connect(cl_oBackButton, &QPushButton::clicked, this, &_cl_pager::cl_fBBackButonClicked);
+    connect(cl_oBackButton, &QPushButton::clicked, this, &_cl_pager::cl_fBackPressed);
     column->addWidget(cl_oHeader);
 
     cl_oBody = new QFrame(this);
@@ -87,15 +90,42 @@ _cl_pager::_cl_pager(QWidget *parent) : QWidget(parent)
     noticeGrid->addWidget(cl_oNoticeLabel, 0, 0);
     cl_fAddPage(tr("Uyar"), cl_oNoticeFrame, tr("Sonuç"));
 
-    cl_oWaitLine = new QLabel(cl_oBody);
+    // The wait line has a room of its own under the pages, empty while
+    // nothing is waited for: laid over a page's foot, it hid the controls
+    // there (the front page's name, "Ayarlar" and "Bağlan"), and no page has
+    // a foot free of them.
+    cl_oWaitRoom = new QFrame(this);
+    cl_oWaitRoom->setObjectName(QStringLiteral("pagerWaitRoom"));
+    cl_oWaitRoom->setFixedHeight(cl_fWaitRoomHeight());
+    auto *room = new QVBoxLayout(cl_oWaitRoom);
+    room->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(cl_oWaitRoom);
+    cl_oWaitLine = new QLabel(cl_oWaitRoom);
     cl_oWaitLine->setObjectName(QStringLiteral("pagerWait"));
     // Amber with black writing on either theme, as the message bar's warnings.
     cl_oWaitLine->setStyleSheet(QLatin1String(waitSheet));
     cl_oWaitLine->setTextFormat(Qt::PlainText);
     cl_oWaitLine->setWordWrap(true);
     cl_oWaitLine->setAlignment(Qt::AlignCenter);
-    cl_oWaitLine->setMargin(4);
+    cl_oWaitLine->setMargin(waitMargin);
+    room->addWidget(cl_oWaitLine);
     cl_oWaitLine->hide();
+}
+
+int _cl_pager::cl_fWaitRoomHeight()
+{
+    // Two lines of the line's writing, as the line itself lays them out
+    // (bold, as its sheet has it, with its margin): what a wait says
+    // ("PLC'nin cevabı bekleniyor (en çok 180 saniye)...") takes at a
+    // card's width.
+    QLabel probe;
+    probe.setStyleSheet(QLatin1String(waitSheet));
+    probe.setTextFormat(Qt::PlainText);
+    probe.setWordWrap(true);
+    probe.setMargin(waitMargin);
+    probe.setText(QStringLiteral("Ag\nAg"));
+    probe.ensurePolished();
+    return probe.heightForWidth(probe.sizeHint().width());
 }
 
 _cl_pager::~_cl_pager()
@@ -140,8 +170,16 @@ void _cl_pager::cl_fShowPage(const QString &name)
     QWidget *page = cl_oPages.value(name);
     if (!page)
         return;
+    cl_fCoverPagesBelow();
     cl_fSlideIn(page);
     cl_fUpdateTitle();
+}
+
+void _cl_pager::cl_fCoverPagesBelow()
+{
+    const QString top = cl_vHistory.isEmpty() ? QString() : cl_vHistory.last();
+    for (auto page = cl_oPages.cbegin(); page != cl_oPages.cend(); ++page)
+        _cl_refusalNote::cl_fCover(page.value(), page.key() != top && cl_vHistory.contains(page.key()));
 }
 
 void _cl_pager::cl_fGoToRoot()
@@ -208,23 +246,12 @@ void _cl_pager::cl_fShowWait(const QString &text)
 {
     cl_oWaitLine->setText(text);
     cl_oWaitLine->show();
-    cl_fPlaceWaitLine();
 }
 
 void _cl_pager::cl_fEndWait()
 {
     cl_oWaitLine->hide();
     cl_oWaitLine->clear();
-}
-
-void _cl_pager::cl_fPlaceWaitLine()
-{
-    if (!cl_oWaitLine->isVisible())
-        return;
-    const QSize body = cl_fBodySize();
-    const int height = qMin(body.height(), cl_oWaitLine->heightForWidth(body.width()));
-    cl_oWaitLine->setGeometry(0, body.height() - height, body.width(), height);
-    cl_oWaitLine->raise();
 }
 
 QString _cl_pager::cl_fTitle() const
@@ -237,6 +264,38 @@ QWidget *_cl_pager::cl_fCurrentPage() const
     return cl_vHistory.isEmpty() ? nullptr : cl_oPages.value(cl_vHistory.last());
 }
 
+QStringList _cl_pager::cl_fPagesBackTakes() const
+{
+    if (cl_vBackSteps == -1)
+        return cl_vHistory.mid(1);
+    if (cl_vHistory.size() <= 1)
+        return QStringList();
+    // The root entry always stays.
+    const int steps = qBound(1, cl_vBackSteps, cl_vHistory.size() - 1);
+    QStringList history = cl_vHistory;
+    QStringList leaving;
+    for (int i = 0; i < steps; ++i)
+        leaving.append(history.takeLast());
+    // An operation's progress page under them has ended with them: going
+    // back shows the page the operation was started from.
+    while (history.size() > 1 && cl_vProgressPages.contains(history.last()))
+        leaving.append(history.takeLast());
+    return leaving;
+}
+
+void _cl_pager::cl_fBackPressed()
+{
+    if (cl_fBusy())
+        return;
+    // The user may keep the pages "Geri" would take away (what is typed on
+    // them would go with them); the question runs an event loop of its own.
+    const QPointer<_cl_pager> alive(this);
+    const bool mayLeave = !cl_vMayLeave || cl_vMayLeave(cl_fPagesBackTakes());
+    if (!alive || !mayLeave)
+        return;
+    cl_fBBackButonClicked();
+}
+
 void _cl_pager::cl_fBBackButonClicked()
 {
     if (!cl_fBusy()) {
@@ -245,15 +304,9 @@ void _cl_pager::cl_fBBackButonClicked()
             cl_oBackButton->setEnabled(false);
             cl_fShowPage(cl_vRootPage);
         } else if (cl_vHistory.size() > 1) {
-            // The root entry always stays.
             const int steps = qBound(1, cl_vBackSteps, cl_vHistory.size() - 1);
-            QStringList leaving;
-            for (int i = 0; i < steps; ++i)
-                leaving.append(cl_vHistory.takeLast());
-            // An operation's progress page under them has ended with them:
-            // going back shows the page the operation was started from.
-            while (cl_vHistory.size() > 1 && cl_vProgressPages.contains(cl_vHistory.last()))
-                leaving.append(cl_vHistory.takeLast());
+            const QStringList leaving = cl_fPagesBackTakes();
+            cl_vHistory.erase(cl_vHistory.end() - leaving.size(), cl_vHistory.end());
             // The page on view slides out, the others leave unseen below it:
             // put away past the right edge, as a page that slid out is.
             const int away = cl_fBodySize().width();
@@ -265,6 +318,7 @@ void _cl_pager::cl_fBBackButonClicked()
                     page->hide();
                 }
             }
+            cl_fCoverPagesBelow();
             if (QWidget *page = cl_oPages.value(leaving.at(steps - 1)))
                 cl_fSlideOut(page);
             cl_fUpdateTitle();
@@ -298,7 +352,6 @@ void _cl_pager::cl_fFitPages()
         const int x = page->x() > 0 ? body.width() : page->x();
         page->setGeometry(x, 0, body.width(), body.height());
     }
-    cl_fPlaceWaitLine();
 }
 
 QSize _cl_pager::cl_fBodySize()
@@ -317,7 +370,6 @@ void _cl_pager::cl_fSlideIn(QWidget *page)
     page->setGeometry(body.width(), 0, body.width(), body.height());
     page->show();
     page->raise();
-    cl_fPlaceWaitLine();
     cl_oAnimation = new QPropertyAnimation(page, "pos", this);
     cl_oAnimation->setDuration(LinkSettings::cl_fMs(slideMs));
     cl_oAnimation->setStartValue(page->pos());

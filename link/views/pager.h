@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 class QFrame;
 class QLabel;
 class QPropertyAnimation;
@@ -34,6 +36,9 @@ public:
     // How many history entries the next back press removes; -1 returns to the
     // root page. Back to 1 after every back press.
     int cl_vBackSteps = 1;
+    // Asked before the user's "Geri" takes these pages away, whatever is on
+    // them: false keeps them (none when unset).
+    std::function<bool(const QStringList &pages)> cl_vMayLeave;
 
     // The title is what the header shows for the page; its name when empty.
     void cl_fAddPage(const QString &name, QWidget *page, const QString &title = QString());
@@ -52,12 +57,16 @@ public:
     // place: no new page, no slide. Nothing when no notice is in sight.
     void cl_fRewordNotice(const QString &firstLine, int kind, const QString &secondLine = QString());
 
-    // A line over the foot of the page on view, amber, that says what the
-    // card waits for (a controller's answer) while it waits; whatever page
-    // slides in meanwhile, it stays above it until cl_fEndWait().
+    // A line under the pages, amber, that says what the card waits for (a
+    // controller's answer) while it waits; whatever page slides in
+    // meanwhile, it stays until cl_fEndWait(). It has its room under the
+    // pages, whether it shows or not, so that it covers none of their
+    // controls: the pager is that much higher than its pages.
     void cl_fShowWait(const QString &text);
     void cl_fEndWait();
     QLabel *cl_fWaitLine() const { return cl_oWaitLine; }
+    // The height of that room.
+    static int cl_fWaitRoomHeight();
 
     QStringList cl_fHistory() const { return cl_vHistory; }
     bool cl_fNoticeInSight() const;
@@ -73,6 +82,10 @@ public:
         return !cl_vHistory.isEmpty() && cl_vProgressPages.contains(cl_vHistory.last());
     }
     QWidget *cl_fPage(const QString &name) const { return cl_oPages.value(name); }
+    // The title the header shows for a registered page.
+    QString cl_fPageTitle(const QString &name) const { return cl_vTitles.value(name, name); }
+    // The pages the next back press takes away, the one on view first.
+    QStringList cl_fPagesBackTakes() const;
     // The page on top of the history, or null.
     QWidget *cl_fCurrentPage() const;
     QPushButton *cl_fBackButton() const { return cl_oBackButton; }
@@ -88,7 +101,10 @@ signals:
 public slots:
     void cl_fpenceresolageldi();
     void cl_fpenceresagageldi();
+    // Goes back (see cl_vBackSteps), asking nothing.
     void cl_fBBackButonClicked();
+    // The user's "Geri": as above, once cl_vMayLeave lets the pages go.
+    void cl_fBackPressed();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -98,8 +114,9 @@ private:
     void cl_fSetNotice(const QString &firstLine, int kind, const QString &secondLine);
     // Gives every page the body's size after the body changed size.
     void cl_fFitPages();
-    // The wait line at the foot of the body, as high as its words need.
-    void cl_fPlaceWaitLine();
+    // The pages under the page on view are covered by it whole: a refusal's
+    // note of a field there goes, and none comes while it is covered.
+    void cl_fCoverPagesBelow();
     void cl_fSlideIn(QWidget *page);
     void cl_fSlideOut(QWidget *page);
     void cl_fUpdateTitle();
@@ -120,6 +137,7 @@ private:
     QString cl_vRootPage;
     QFrame *cl_oNoticeFrame = nullptr;
     QLabel *cl_oNoticeLabel = nullptr;
+    QFrame *cl_oWaitRoom = nullptr;
     QLabel *cl_oWaitLine = nullptr;
     QPropertyAnimation *cl_oAnimation = nullptr;
 };

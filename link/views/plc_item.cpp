@@ -9,6 +9,7 @@
 #include "link/deviceobject.h"
 #include "link/linksettings.h"
 #include "link/plccomm.h"
+#include "link/views/cardentries.h"
 #include "link/views/linkviewresources.h"
 #include "link/views/openprojects.h"
 #include "link/views/pager.h"
@@ -137,6 +138,10 @@ _plc_item::_plc_item(bool editorMode, QWidget *parent) : QWidget(parent), cl_vEd
     cl_vRunQuestion = cl_oForm->label_30->text();
 
     cl_fConnectForms();
+    cl_oEntries = new _cl_cardEntries(this);
+    cl_fWatchEntries();
+    const QPointer<_plc_item> self(this);
+    cl_oPager->cl_vMayLeave = [self](const QStringList &pages) { return !self || self->cl_fMayLeavePages(pages); };
 }
 
 _plc_item::~_plc_item()
@@ -223,7 +228,8 @@ void _plc_item::cl_fStateKnownAfterAll(bool running)
 
 int _plc_item::cl_fCardHeight()
 {
-    return int(cl_oGlobalEnv->cl_fScaleX(90));
+    // The pages' height, and the room of the wait line under them.
+    return int(cl_oGlobalEnv->cl_fScaleX(90)) + _cl_pager::cl_fWaitRoomHeight();
 }
 
 void _plc_item::cl_fRefreshDevice(_cl_DeviceObject *device)
@@ -327,6 +333,9 @@ bool _plc_item::cl_fInUse() const
     // A page behind the front page (the front page's own slide does not count).
     if (cl_oPager->cl_fHistory().size() > 1)
         return true;
+    // What is typed and not yet sent goes with the card.
+    if (!cl_oEntries->cl_fUntaken().isEmpty())
+        return true;
     const QWidget *focus = QApplication::focusWidget();
     return focus && isAncestorOf(focus);
 }
@@ -349,17 +358,18 @@ void _plc_item::cl_fUpdateFromDevice(bool withName)
     switch (device->cl_vLinkType) {
     case 1:
         f.comboBox->setCurrentText(tr("Statik IP"));
-        f.lineEdit_18->setText(device->cl_vIp);
+        // What is typed on the form and not yet applied stays in sight.
+        cl_oEntries->cl_fShow(f.lineEdit_18, device->cl_vIp);
         f.label_8->setText(device->cl_vIp);
-        f.line_statikport->setText(device->cl_vPortText);
-        f.line_downloadport->setText(QString::number(device->cl_vDownloadPort));
-        f.line_uploadport->setText(QString::number(device->cl_vUploadPort));
+        cl_oEntries->cl_fShow(f.line_statikport, device->cl_vPortText);
+        cl_oEntries->cl_fShow(f.line_downloadport, QString::number(device->cl_vDownloadPort));
+        cl_oEntries->cl_fShow(f.line_uploadport, QString::number(device->cl_vUploadPort));
         break;
     case 2:
         f.lineEdit_20->setPlaceholderText(cl_oGlobalEnv->cl_vRemoteServer);
         f.comboBox->setCurrentText(tr("WQD Bağlantı"));
-        f.lineEdit_20->setText(device->cl_vBrokerHost);
-        f.lineEdit_4->setText(device->cl_vMac);
+        cl_oEntries->cl_fShow(f.lineEdit_20, device->cl_vBrokerHost);
+        cl_oEntries->cl_fShow(f.lineEdit_4, device->cl_vMac);
         cl_fRefreshDevice(device);
         f.label_7->setText(device->cl_vMac);
         f.label_8->setText(device->cl_vIp);
@@ -384,7 +394,7 @@ void _plc_item::cl_fUpdateFromDevice(bool withName)
         break;
     }
     if (withName) {
-        f.lineEdit->setText(device->cl_vName);
+        cl_oEntries->cl_fShow(f.lineEdit, device->cl_vName);
         setStyleSheet(cl_vSelected ? cl_vSelectedSheet : cl_vNormalSheet);
         update();
     }
@@ -394,7 +404,7 @@ void _plc_item::cl_fUpdateFromDevice(bool withName)
                            : device->cl_vFirmware + QLatin1Char(' ') + model.cl_vModelName);
     f.label_33->setText(device->cl_vLoader);
     if (device->cl_vLoader == QLatin1String("0"))
-        f.lineEdit->setText(tr("Bootloader yükleyiniz!"));
+        cl_oEntries->cl_fShow(f.lineEdit, tr("Bootloader yükleyiniz!"));
     // While a run or stop waits for its own answer, a state the controller
     // says meanwhile (a discovery pass refreshes the card) is no answer: the
     // card says that it waits, as the project's window does, and the
@@ -1186,8 +1196,10 @@ void _plc_item::on_push_set_clicked()
 {
     if (!cl_oDevice)
         return;
+    // A controller without its loader takes no name; the name typed stays
+    // for when it has one.
     if (cl_oDevice->cl_vLoader == QLatin1String("0")) {
-        cl_oForm->lineEdit->setText(tr("Bootloader yükleyiniz!"));
+        cl_fRed(tr("PLC Adı yazılamadı!"), tr("Bootloader yükleyiniz!").toHtmlEscaped());
         return;
     }
     const QString name = cl_oForm->lineEdit->text();
@@ -1198,6 +1210,7 @@ void _plc_item::on_push_set_clicked()
     if (cl_fRefusedAsBusy())
         return;
     _cl_DeviceObject *device = cl_oDevice;
+    cl_oEntries->cl_fTaken(cl_oForm->lineEdit);
     cl_fRunOperation([device, name] { device->cl_fSetLabel(name); });
 }
 

@@ -23,6 +23,7 @@ class QTimer;
 namespace lumera {
 
 class _cl_DeviceObject;
+class _cl_cardEntries;
 class _cl_openProjects;
 class _cl_pager;
 class _cl_projectFileState;
@@ -94,9 +95,17 @@ public:
     // Whether an operation this card started has yet to tell its outcome.
     bool cl_fAwaitingOutcome() const;
     // Whether the user is in the middle of something on this card: an
-    // outcome to come, a request, a page behind the front page, or the
-    // keyboard focus. A list keeps such a card when it leaves the view.
+    // outcome to come, a request, a page behind the front page, the
+    // keyboard focus, or an entry typed and not yet sent. A list keeps such
+    // a card when it leaves the view.
     bool cl_fInUse() const;
+    // What is typed on the card's forms and not yet sent with the form's
+    // button (or applied, for the link's own settings), which no save of a
+    // project holds: one text per page, naming the controller, the page and
+    // its fields ("Tank PLC › Statik IP: Data portu, Upload portu"). Empty
+    // when there is none.
+    QStringList cl_fUnsentEntries() const;
+    _cl_cardEntries *cl_fEntries() const { return cl_oEntries; }
     // The height of every card: its pager's.
     static int cl_fCardHeight();
     // What a refresh changes on the device itself, card or no card: a
@@ -259,6 +268,15 @@ private:
     // known whether its run or stop was done: the notice says it now.
     void cl_fStateKnownAfterAll(bool running);
     QString cl_fChoose(const QString &folder, const QString &filter, bool save);
+    // The fields of the forms whose entries go to the controller or the
+    // link only through the form's button, watched for what is typed there.
+    void cl_fWatchEntries();
+    // "Geri" would take these pages away with entries typed on them: the
+    // user is asked, and what was typed goes only when they say so.
+    bool cl_fMayLeavePages(const QStringList &pages);
+    // The controller as the card names it to the user: its name, else its
+    // MAC address or its port.
+    QString cl_fControllerName() const;
     // The folder the card's path fields take a name in and its choosers open
     // in: the window's projects' folder, else the user's home.
     QString cl_fFilesFolder() const;
@@ -267,6 +285,7 @@ private:
 
     Ui::_plc_item *cl_oForm = nullptr;
     _cl_pager *cl_oPager = nullptr;
+    _cl_cardEntries *cl_oEntries = nullptr;
     // Not owned; device objects live as long as the program.
     // Discovery may forget a device that stopped answering.
     QPointer<_cl_DeviceObject> cl_oDevice;

@@ -17,6 +17,7 @@
 #include "core/typedpath.h"
 #include "link/deviceobject.h"
 #include "link/firmwareimagecheck.h"
+#include "link/views/cardentries.h"
 #include "link/views/openprojects.h"
 #include "link/views/pager.h"
 #include "link/views/plc_item.h"
@@ -253,6 +254,8 @@ void _plc_item::cl_fNetworkApply()
         device->cl_vNetGateway = f.lineEdit_8->text();
     }
     device->cl_vNetDns = device->cl_vDnsDefault ? QString::fromLatin1(googleDns) : f.lineEdit_5->text();
+    for (QLineEdit *field : {f.lineEdit_6, f.lineEdit_7, f.lineEdit_8, f.lineEdit_5})
+        cl_oEntries->cl_fTaken(field);
     cl_fRunOperation([device] { device->cl_fWriteNetSettings(); });
 }
 
@@ -287,7 +290,8 @@ void _plc_item::cl_fFixedAddressApply()
     // Each field is judged on its own: one refused keeps the card's value,
     // the others are taken.
     QList<Refused> refused;
-    const auto port = [&refused](QLineEdit *field, const QString &notANumber, const QString &outOfRange) {
+    const auto port = [this, &refused](QLineEdit *field, const QString &notANumber,
+                                       const QString &outOfRange) {
         int value = 0;
         switch (checkPort(field->text(), value)) {
         case PortCheck::NotANumber:
@@ -300,6 +304,7 @@ void _plc_item::cl_fFixedAddressApply()
             break;
         }
         _cl_refusedMark::cl_fClear(field);
+        cl_oEntries->cl_fTaken(field);
         return value;
     };
     if (port(f.line_statikport, tr("Data port numarası numerik olmalıdır!"),
@@ -320,6 +325,7 @@ void _plc_item::cl_fFixedAddressApply()
             bytes << QString::number(part.trimmed().toInt(nullptr, 10));
         device->cl_vIp = bytes.join(QLatin1Char('.'));
         _cl_refusedMark::cl_fClear(f.lineEdit_18);
+        cl_oEntries->cl_fTaken(f.lineEdit_18);
     } else {
         refused.append({f.lineEdit_18, tr("PLC bağlantı IP adresi geçersiz!")});
     }
@@ -349,6 +355,7 @@ void _plc_item::cl_fRemoteApply()
         // A zero-padded address goes as the decimal numbers it reads as.
         device->cl_vBrokerHost = _cl_serverAddressText::cl_fHostAsSent(host);
         _cl_refusedMark::cl_fClear(f.lineEdit_20);
+        cl_oEntries->cl_fTaken(f.lineEdit_20);
     } else {
         refused.append({f.lineEdit_20, tr("WQD Server adresi geçersiz!")});
     }
@@ -360,6 +367,7 @@ void _plc_item::cl_fRemoteApply()
         device->cl_vIp.clear();
         cl_oDeviceMap.insert(mac, device);
         _cl_refusedMark::cl_fClear(f.lineEdit_4);
+        cl_oEntries->cl_fTaken(f.lineEdit_4);
     } else {
         refused.prepend({f.lineEdit_4, tr("MAC adresi geçersiz!")});
     }
@@ -413,13 +421,13 @@ void _plc_item::cl_fClockFromComputer()
     const QDateTime now = cl_vNow ? cl_vNow() : QDateTime::currentDateTime();
     const QTime time = now.time();
     const QDate date = now.date();
-    f.lineEdit_9->setText(QString::number(time.hour()));
-    f.lineEdit_10->setText(QString::number(time.minute()));
-    f.lineEdit_11->setText(QString::number(time.second()));
-    f.lineEdit_12->setText(QString::number(date.day()));
-    f.lineEdit_13->setText(QString::number(date.month()));
-    f.lineEdit_14->setText(QString::number(date.year() - 2000));
-    f.lineEdit_15->setText(QString::number(date.dayOfWeek()));
+    // The user's choice, not yet sent: it counts as typed.
+    const QList<QPair<QLineEdit *, int>> fields = {
+        {f.lineEdit_9, time.hour()}, {f.lineEdit_10, time.minute()},   {f.lineEdit_11, time.second()},
+        {f.lineEdit_12, date.day()}, {f.lineEdit_13, date.month()},    {f.lineEdit_14, date.year() - 2000},
+        {f.lineEdit_15, date.dayOfWeek()}};
+    for (const auto &field : fields)
+        _cl_cardEntries::cl_fPutAsTyped(field.first, QString::number(field.second));
 }
 
 void _plc_item::cl_fClockApply()
@@ -456,8 +464,12 @@ void _plc_item::cl_fClockApply()
         return cl_fRedForFields(refused, false);
     const QString clock = QString::asprintf("%02d:%02d:%02d %02d-%02d-%02d %02d", values[0], values[1],
                                             values[2], values[3], values[4], values[5], values[6]);
-    if (_cl_DeviceObject *device = cl_oDevice)
-        cl_fRunOperation([device, clock] { device->cl_fSetClock(clock); });
+    _cl_DeviceObject *device = cl_oDevice;
+    if (!device)
+        return;
+    for (const Field &field : fields)
+        cl_oEntries->cl_fTaken(field.edit);
+    cl_fRunOperation([device, clock] { device->cl_fSetClock(clock); });
 }
 
 // Connection password.
@@ -595,9 +607,7 @@ _plc_item::UpdateFile _plc_item::cl_fCheckUpdateFile(const QString &path, bool f
 
     // Replacing a controller's firmware is not undone by a click: the user
     // sees which controller gets which file before anything is sent.
-    QString controller = device->cl_vName.trimmed();
-    if (controller.isEmpty())
-        controller = !device->cl_vMac.isEmpty() ? device->cl_vMac : device->cl_vInterface;
+    const QString controller = cl_fControllerName();
     const QString question =
         firmware ? tr("\"%1\" cihazına \"%2\" firmware olarak yüklenecek. Devam edilsin mi?")
                        .arg(controller, fileName)
@@ -648,7 +658,7 @@ void _plc_item::cl_fChoosePackage()
     cl_oForm->progressBar_3->setValue(0);
     const QString path = cl_fChoose(cl_fFilesFolder(), tr("KYB PLC derlenmiş dosyaları (*.lin)"), false);
     if (!path.isEmpty())
-        cl_oForm->lineEdit_19->setText(path);
+        _cl_cardEntries::cl_fPutAsTyped(cl_oForm->lineEdit_19, path);
 }
 
 void _plc_item::cl_fPackageContinue()
@@ -665,9 +675,12 @@ void _plc_item::cl_fPackageContinue()
     if (path.isEmpty())
         return cl_fRedForFields({{field, refusal}}, false);
     _cl_refusedMark::cl_fClear(field);
-    field->setText(QDir::toNativeSeparators(path));
+    // Still the user's entry until the download takes it.
+    if (QDir::toNativeSeparators(path) != field->text())
+        _cl_cardEntries::cl_fPutAsTyped(field, QDir::toNativeSeparators(path));
     if (cl_fRefusedAsBusy())
         return;
+    cl_oEntries->cl_fTaken(field);
     cl_vPending = 2;
     cl_oPager->cl_fShowPage(tr("Ladder yükleme"));
 }
@@ -734,7 +747,7 @@ void _plc_item::cl_fChooseUploadTarget()
     // The dialog has asked about a file that is there already.
     cl_vConfirmedTarget = QFileInfo::exists(path) ? path : QString();
     cl_vConfirmedDigest = !noted.isEmpty() && cl_fFileKey(noted) == cl_fFileKey(path) ? digest : QByteArray();
-    cl_oForm->lineEdit_17->setText(path);
+    _cl_cardEntries::cl_fPutAsTyped(cl_oForm->lineEdit_17, path);
 }
 
 QString _plc_item::cl_fUploadDialogNote(const QString &file)
@@ -771,8 +784,9 @@ void _plc_item::cl_fUploadContinue()
     if (path.isEmpty())
         return cl_fRedForFields({{field, refusal}}, false);
     _cl_refusedMark::cl_fClear(field);
+    // Still the user's entry until the upload takes it.
     if (QDir::toNativeSeparators(path) != field->text())
-        field->setText(QDir::toNativeSeparators(path));
+        _cl_cardEntries::cl_fPutAsTyped(field, QDir::toNativeSeparators(path));
     // A path typed (or a system dialog's answer) may name a project the
     // files saved beside it cannot be named after.
     const QString tooLong = _cl_projectFileName::cl_fRefusal(path);
@@ -823,6 +837,7 @@ void _plc_item::cl_fUploadContinue()
 
 void _plc_item::cl_fStartUpload()
 {
+    cl_oEntries->cl_fTaken(cl_oForm->lineEdit_17);
     cl_vPending = 1;
     cl_oPager->cl_fShowPage(tr("Upload"));
 }

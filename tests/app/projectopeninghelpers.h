@@ -5,15 +5,20 @@
 #include "app/lastprojelist.h"
 #include "app/mainwindow.h"
 #include "app/widgets/botonformitem.h"
+#include "app/widgets/butonformitem.h"
 #include "app/widgets/frmtaban.h"
+#include "app/widgets/frmtoppanel.h"
 #include "ladder/editor/editor.h"
 #include "ladder/editor/findlist.h"
+#include "ladder/editor/projeogesi.h"
 #include "ladder/scene/layer.h"
 #include "tests/app/applinks.h"
 #include "tests/app/apptestsupport.h"
 #include "tests/app/mainwindowfixture.h"
+#include "tests/support/editorpages.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
@@ -193,6 +198,49 @@ inline void dropOnTheWindow(MainWindowFixture &f, const QString &path)
     QVERIFY(enter.isAccepted());
     QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(f.window.get(), &drop);
+}
+
+// Shows a page as a user does: the toolbar button named after the page shown
+// slides the project tree down, then the page's row is clicked.
+inline void showPageFromTheTree(_cl_editor *opened, const QString &page)
+{
+    QToolButton *treeButton = nullptr;
+    for (QToolButton *button : opened->cl_oUstPanel->findChildren<QToolButton *>()) {
+        if (button->toolTip() == opened->cl_oAktifLayer->cl_vName)
+            treeButton = button;
+    }
+    QVERIFY(treeButton);
+    QTest::mouseClick(treeButton, Qt::LeftButton);
+    finishAnimation(opened->cl_oUstPanel->cl_fAnimation());
+    QVERIFY(opened->cl_oProjeAgaci->isVisible());
+    clickTreeRow(opened, page);
+}
+
+// The toolbar's "Derlenmiş dosya üret".
+inline QToolButton *packageButton(_cl_editor *editor)
+{
+    for (_butonformitem *entry : editor->cl_oUstPanel->cl_fItems())
+        if (entry->cl_oButon && entry->cl_oButon->toolTip() == QStringLiteral("Derlenmiş dosya üret"))
+            return entry->cl_oButon;
+    return nullptr;
+}
+
+// A Web SCADA page added as the project tree adds one ("Web SCADA", the
+// page kind that is no configuration page); null when none was added.
+inline _cl_layer *addWebScadaPage(_cl_editor *editor)
+{
+    QComboBox *groups = editor->cl_oAltProgramCombo;
+    groups->setCurrentIndex(groups->findText(QStringLiteral("Web SCADA")));
+    if (groups->currentIndex() < 0)
+        return nullptr;
+    editor->cl_fAltProgramSecildi(groups->currentIndex());
+    QComboBox *kinds = editor->cl_oDetayCombo;
+    for (int i = 0; i < kinds->count(); ++i)
+        if (kinds->itemText(i).contains(QStringLiteral("sayfa"), Qt::CaseInsensitive) &&
+            !kinds->itemText(i).contains(QStringLiteral("konfigürasyon")))
+            kinds->setCurrentIndex(i);
+    _cl_projeOgesi *added = editor->cl_fAddLayer(QString(), QString());
+    return added ? added->cl_oLayer : nullptr;
 }
 
 } // namespace lumera::test

@@ -1051,22 +1051,6 @@ void insertRowAtTopRung(_cl_editor *opened, _cl_layer *page)
     QTest::keyClick(opened->viewport(), Qt::Key_I, Qt::ControlModifier);
 }
 
-// Shows a page as a user does: the toolbar button named after the page shown
-// slides the project tree down, then the page's row is clicked.
-void showPageFromTheTree(_cl_editor *opened, const QString &page)
-{
-    QToolButton *treeButton = nullptr;
-    for (QToolButton *button : opened->cl_oUstPanel->findChildren<QToolButton *>()) {
-        if (button->toolTip() == opened->cl_oAktifLayer->cl_vName)
-            treeButton = button;
-    }
-    QVERIFY(treeButton);
-    QTest::mouseClick(treeButton, Qt::LeftButton);
-    finishAnimation(opened->cl_oUstPanel->cl_fAnimation());
-    QVERIFY(opened->cl_oProjeAgaci->isVisible());
-    clickTreeRow(opened, page);
-}
-
 } // namespace
 
 void TestProjectOpening::aPageShownLaterHasItsRungsAndKeepsItsEdits()
@@ -2299,7 +2283,10 @@ void TestProjectOpening::anUploadedProjectTakesThePicturesTheControllerGave()
     QCOMPARE(twoState->cl_vProperties->cl_fGetValue(QStringLiteral("Dosya_1 imajı")),
              QStringLiteral("<PROJEPATH>pompa.png"));
     QVERIFY(restored->cl_vDegisiklikVar);
-    // The screen draws the pictures, no crossed box.
+    // The screen draws the pictures, no crossed box, once they have come.
+    if (restored->cl_oAktifLayer != shown)
+        showPageFromTheTree(restored, shown->cl_vName);
+    QVERIFY(waitForThePictures(restored));
     QVERIFY(!picture->cl_vProperties->cl_fGetPixmap(QStringLiteral("Dosya_Pathimaj")).isNull());
 
     // A download builds the same bitmaps the controller holds.
@@ -2309,30 +2296,6 @@ void TestProjectOpening::anUploadedProjectTakesThePicturesTheControllerGave()
 }
 
 namespace {
-
-// The project's first panel screen (its main one), built as a view builds
-// it; null when it has none.
-_cl_layer *panelScreen(_cl_editor *editor)
-{
-    for (_cl_layer *page : editor ? editor->cl_oLayerList : QList<_cl_layer *>())
-        if (page->cl_vPageType == _cl_layer::PagePanelMain || page->cl_vPageType == _cl_layer::PagePanel) {
-            page->cl_fEnsureBuilt();
-            return page;
-        }
-    return nullptr;
-}
-
-// The picture objects of a screen by the picture each names.
-QMap<QString, _cl_object *> pictureObjects(_cl_layer *screen)
-{
-    QMap<QString, _cl_object *> found;
-    for (int slot = 0; screen && slot < _cl_layer::cl_cTableSize; ++slot) {
-        _cl_object *object = screen->cl_fObject(slot);
-        if (object && object->cl_vProperties && object->cl_vProperties->cl_vBagInt == 25)
-            found.insert(object->cl_vProperties->cl_fGetValue(QStringLiteral("Dosya_Pathimaj")), object);
-    }
-    return found;
-}
 
 // What Qt and the program said on the terminal while a child ran: a warning
 // there is something gone wrong that the user did not ask for (Qt tells
@@ -2401,14 +2364,21 @@ void TestProjectOpening::aPictureThatCannotBeDrawnLeavesTheProjectOpen()
     const QString name = cl_fHostilePictureFile(kind);
     const QString drawn = QStringLiteral("<PROJEPATH>iyi.png");
     const QString refused = QStringLiteral("<PROJEPATH>") + name;
+    // A costly drawing is drawn at the size its object shows it: one as
+    // large as the drawing itself, where it takes longer than a drawing may.
+    const bool costly = cl_fCostlyDrawingKinds().contains(kind);
     for (const QString &picture : {drawn, refused}) {
         _cl_object *object = screen->cl_fCreateObject(146, QPointF(picture == drawn ? 40 : 120, 40));
         QVERIFY(object);
         // The refused one large enough to read why in it.
-        object->cl_vProperties->cl_fSetValue(QStringLiteral("Boyut_en"),
-                                             picture == drawn ? QStringLiteral("32") : QStringLiteral("200"));
-        object->cl_vProperties->cl_fSetValue(QStringLiteral("Boyut_boy"),
-                                             picture == drawn ? QStringLiteral("32") : QStringLiteral("120"));
+        object->cl_vProperties->cl_fSetValue(QStringLiteral("Boyut_en"), picture == drawn
+                                                                             ? QStringLiteral("32")
+                                                                         : costly ? QStringLiteral("600")
+                                                                                  : QStringLiteral("200"));
+        object->cl_vProperties->cl_fSetValue(QStringLiteral("Boyut_boy"), picture == drawn
+                                                                              ? QStringLiteral("32")
+                                                                          : costly ? QStringLiteral("600")
+                                                                                   : QStringLiteral("120"));
         object->cl_vProperties->cl_fSetValue(QStringLiteral("Dosya_Pathimaj"), picture);
         emit object->cl_vProperties->cl_sDegerDegisti();
     }
@@ -2437,6 +2407,8 @@ void TestProjectOpening::aPictureThatCannotBeDrawnLeavesTheProjectOpen()
             if (screen && shown->cl_oAktifLayer != screen)
                 showPageFromTheTree(shown, screen->cl_vName);
             const QMap<QString, _cl_object *> pictures = pictureObjects(screen);
+            if (!waitForThePictures(shown))
+                return QByteArrayLiteral("the pictures did not come");
             const auto shows = [&pictures](const QString &picture) {
                 _cl_object *object = pictures.value(picture);
                 return object ? QString::number(
@@ -2486,31 +2458,25 @@ void TestProjectOpening::aLargePhotographIsDrawnAtTheOpening_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QSize>("held");
     const QColor photographed(30, 60, 200);
-    QTest::newRow("a JPEG") << "foto.jpg" << test::cl_fLargeJpeg(8000, 6000, photographed)
-                            << QSize(6000, 4500);
+    QTest::newRow("a JPEG") << "foto.jpg" << test::cl_fLargeJpeg(8000, 6000, photographed);
     QTest::newRow("a progressive JPEG")
-        << "foto.jpg" << test::cl_fLargeJpeg(8000, 6000, photographed, test::JpegScans::Progressive)
-        << QSize(6000, 4500);
-    // Scaled as it is read, to as many pixels as a picture is held at.
-    QTest::newRow("a PNG") << "foto.png" << test::cl_fColouredPng(8000, 6000, photographed)
-                           << QSize(6531, 4898);
+        << "foto.jpg" << test::cl_fLargeJpeg(8000, 6000, photographed, test::JpegScans::Progressive);
+    QTest::newRow("a PNG") << "foto.png" << test::cl_fColouredPng(8000, 6000, photographed);
 }
 
 // A saved panel project whose screen shows a photograph of 48 megapixels
 // from a phone (8000 x 6000) as a camera writes it, progressive as an editor
 // or a web page saves it, or as a PNG: more than a picture is held at. In a
 // child of bounded memory and time the user opens it with "Aç" and shows the
-// screen from the project tree: the photograph is drawn in its object,
-// decoded by its decoder at the largest size a picture is held at (a JPEG's
-// three quarters each way, 6000 x 4500), no crossed box and nothing in its
-// tooltip.
+// screen from the project tree: the photograph is decoded beside the window
+// at the size its object shows it (160 x 120, a JPEG scaled by its decoder)
+// and drawn in its object when it has come, no crossed box and nothing in
+// its tooltip.
 void TestProjectOpening::aLargePhotographIsDrawnAtTheOpening()
 {
     QFETCH(QString, file);
     QFETCH(QByteArray, bytes);
-    QFETCH(QSize, held);
     const QColor photographed(30, 60, 200);
     cpusiniflari::kaydet();
     MainWindowFixture f(QSize(1024, 700));
@@ -2555,6 +2521,8 @@ void TestProjectOpening::aLargePhotographIsDrawnAtTheOpening()
             _cl_object *picture = pictureObjects(screen).value(QStringLiteral("<PROJEPATH>") + file);
             if (!picture)
                 return QByteArrayLiteral("no picture object");
+            if (!waitForThePictures(shown))
+                return QByteArrayLiteral("the photograph did not come");
             const QSize kept =
                 picture->cl_vProperties->cl_fGetPixmap(QStringLiteral("Dosya_Pathimaj")).size();
             // The middle of the object as the screen shows it.
@@ -2576,8 +2544,7 @@ void TestProjectOpening::aLargePhotographIsDrawnAtTheOpening()
         384, 60);
     QTRY_VERIFY_WITH_TIMEOUT(child.cl_fEnded(), 80000);
     QVERIFY2(child.cl_fResult().cl_vFinished, qPrintable(child.cl_fResult().cl_fHowItEnded()));
-    QCOMPARE(QString::fromUtf8(child.cl_fResult().cl_vOutput),
-             QStringLiteral("%1x%2|1||").arg(held.width()).arg(held.height()));
+    QCOMPARE(QString::fromUtf8(child.cl_fResult().cl_vOutput), QStringLiteral("160x120|1||"));
 }
 
 void TestProjectOpening::aSerialUploadAsksBeforeReplacingItsFiles_data()

@@ -1157,18 +1157,8 @@ void TestProjectTab::aPlacedObjectsSettingsReadWhole()
     if (!tab)
         return;
     _cl_editor *editor = tab->cl_fEditor();
-    QComboBox *groups = editor->cl_oAltProgramCombo;
-    groups->setCurrentIndex(groups->findText(QStringLiteral("Web SCADA")));
-    QVERIFY(groups->currentIndex() >= 0);
-    editor->cl_fAltProgramSecildi(groups->currentIndex());
-    QComboBox *kinds = editor->cl_oDetayCombo;
-    for (int i = 0; i < kinds->count(); ++i)
-        if (kinds->itemText(i).contains(QStringLiteral("sayfa"), Qt::CaseInsensitive) &&
-            !kinds->itemText(i).contains(QStringLiteral("konfigürasyon")))
-            kinds->setCurrentIndex(i);
-    _cl_projeOgesi *added = editor->cl_fAddLayer(QString(), QString());
-    QVERIFY(added && added->cl_oLayer);
-    _cl_layer *page = added->cl_oLayer;
+    _cl_layer *page = addWebScadaPage(editor);
+    QVERIFY(page);
     QCOMPARE(page->cl_vPageType, int(_cl_layer::PageWeb));
     QTRY_COMPARE(editor->cl_oAktifLayer, page);
 
@@ -1338,15 +1328,6 @@ _cl_LadderProjeTabItem *panelPictureProject(MainWindowFixture &f, const QString 
                                           QStringLiteral("<PROJEPATH>") + fileName);
     emit picture->cl_vProperties->cl_sDegerDegisti();
     return tab;
-}
-
-// The toolbar's "Derlenmiş dosya üret".
-QToolButton *packageButton(_cl_editor *editor)
-{
-    for (_butonformitem *entry : editor->cl_oUstPanel->cl_fItems())
-        if (entry->cl_oButon && entry->cl_oButon->toolTip() == QStringLiteral("Derlenmiş dosya üret"))
-            return entry->cl_oButon;
-    return nullptr;
 }
 
 QStringList findListRows(_cl_LadderProjeTabItem *tab)

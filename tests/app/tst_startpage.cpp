@@ -759,7 +759,8 @@ void TestStartPage::aPagesPicturesAreTakenOnlyAsFiles()
             StartPageView view;
             view.resize(400, 300);
             view.cl_fNavigate(QUrl::fromLocalFile(page.path));
-            const bool local = showsColour(&view, green);
+            // Its pictures are decoded beside the window and drawn when they come.
+            const bool local = QTest::qWaitFor([&] { return showsColour(&view, green); }, 30000);
             const QByteArray remote = "<html><body><h1>Uzak</h1><p><img src=\"file://" +
                                       QFile::encodeName(hostile) + "\"><img src=\"file://" +
                                       QFile::encodeName(folder) + "logo.png\"></p>" + pictures + "</body></html>";
@@ -780,7 +781,7 @@ void TestStartPage::aPagesPicturesAreTakenOnlyAsFiles()
     StartPageView *view = f.window->cl_fWebBrowser();
     QTRY_VERIFY(pageText(view).contains(QStringLiteral("Resimli")));
     QVERIFY(view->isVisible());
-    QVERIFY(showsColour(view, green));
+    QTRY_VERIFY(showsColour(view, green));
 }
 
 void TestStartPage::recentProjectsOpenByAClick()

@@ -1,10 +1,11 @@
 // Style sheets and themes, and the settings panel of the start page driven as
 // a user drives it: the chosen theme and language are kept in the general
-// settings (also when the program ends with the panel out) and are in force
-// after the program starts again; a setting that cannot be kept on a full
-// disk is told in the banner.
+// settings (also when the program ends with the panel out, closed or by a
+// termination signal) and are in force after the program starts again; a
+// setting that cannot be kept on a full disk is told in the banner.
 #include "app/generalsettings.h"
 #include "app/panels/about.h"
+#include "app/programend.h"
 #include "app/settings.h"
 #include "app/stylesheets.h"
 #include "app/widgets/botonformitem.h"
@@ -45,6 +46,7 @@
 #include <QXmlStreamReader>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <memory>
 
@@ -1013,17 +1015,22 @@ void TestThemes::aSettingsStoreThatCannotBePutAsideLeavesTheRunItsOwn()
 void TestThemes::closingWithTheSettingsPanelOutKeepsTheChoice_data()
 {
     QTest::addColumn<int>("answer"); // 0: nothing to save, the window closes at once
-    QTest::newRow("the window closes") << 0;
-    QTest::newRow("Evet to the save question") << 1;
-    QTest::newRow("Hayır to the save question") << 2;
+    QTest::addColumn<int>("signal"); // the program ended by it instead; 0: closed
+    QTest::newRow("the window closes") << 0 << 0;
+    QTest::newRow("Evet to the save question") << 1 << 0;
+    QTest::newRow("Hayır to the save question") << 2 << 0;
+    QTest::newRow("SIGTERM: a logout, a shutdown, kill") << 0 << int(SIGTERM);
+    QTest::newRow("SIGHUP: its terminal closed") << 0 << int(SIGHUP);
+    QTest::newRow("SIGINT: Ctrl+C") << 0 << int(SIGINT);
 }
 
-// The program ends while the settings panel is still out: the theme and
-// language chosen in it are kept as its "Kapat" keeps them, and are in
-// force at the next start.
+// The program ends while the settings panel is still out, closed or by a
+// termination signal: the theme and language chosen in it are kept as its
+// "Kapat" keeps them, and are in force at the next start.
 void TestThemes::closingWithTheSettingsPanelOutKeepsTheChoice()
 {
     QFETCH(int, answer);
+    QFETCH(int, signal);
     const auto restore = qScopeGuard([] {
         cl_oGlobalEnv->cl_vLanguageName = QStringLiteral("Türkçe");
         cl_oGlobalEnv->cl_vThemeName = QStringLiteral("dark");
@@ -1046,7 +1053,15 @@ void TestThemes::closingWithTheSettingsPanelOutKeepsTheChoice()
         QVERIFY(form->isVisible());
         choose(form->cl_fThemeCombo(), QStringLiteral("light"));
         choose(form->cl_fLanguageCombo(), QStringLiteral("English"));
-        QCOMPARE(f.window->close(), answer == 0);
+        if (signal != 0) {
+            QList<int> codes;
+            _cl_programEnd end(f.window.get(), [&codes](int code) { codes << code; });
+            QVERIFY(end.cl_fInstall());
+            QVERIFY(::raise(signal) == 0);
+            QTRY_COMPARE(codes, QList<int>{128 + signal});
+        } else {
+            QCOMPARE(f.window->close(), answer == 0);
+        }
         if (answer != 0) {
             QVERIFY(f.window->cl_fQuestionBanner()->isVisible());
             f.finishBanner();
@@ -1065,6 +1080,10 @@ void TestThemes::closingWithTheSettingsPanelOutKeepsTheChoice()
     QCOMPARE(cl_oGlobalEnv->cl_vThemeName, QStringLiteral("light"));
     QCOMPARE(cl_oGlobalEnv->cl_vLanguageName, QStringLiteral("English"));
     QCOMPARE(again.window->styleSheet(), windowText(QStringLiteral("light")));
+    // The panel opened again shows the choice kept.
+    click(startItem(again.window.get(), QStringLiteral("Settings"))->cl_oButon);
+    finishSide(again.window->cl_fStartPage());
+    QCOMPARE(again.window->cl_fSettingsForm()->cl_fThemeCombo()->currentText(), QStringLiteral("light"));
 }
 
 // The languages of the shipped general settings, read as XML.

@@ -7,6 +7,7 @@
 #include "app/lastprojelist.h"
 #include "app/layingprogress.h"
 #include "app/mainwindow.h"
+#include "app/programend.h"
 #include "app/settings.h"
 #include "app/startup.h"
 #include "app/stylesheets.h"
@@ -17,6 +18,7 @@
 #include "core/globalenv.h"
 #include "hardware/cpu/cpusiniflari.h"
 #include "link/deviceobject.h"
+#include "link/views/devicelist.h"
 #include "messages/relaysetting.h"
 #include "platform/chosenlanguage.h"
 #include "tests/app/mainwindowfixture.h"
@@ -41,6 +43,8 @@
 #include <QTextDocument>
 #include <QUrl>
 #include <QtTest>
+
+#include <csignal>
 
 using namespace lumera;
 using namespace lumera::test;
@@ -391,6 +395,8 @@ private slots:
     void deviceListKeptWholeOnAFullDisk();
     void deviceListIsTheOwnersAlone_data();
     void deviceListIsTheOwnersAlone();
+    void aDeviceAddedInThePanelLeftOutIsKept_data();
+    void aDeviceAddedInThePanelLeftOutIsKept();
     void generalSettingsRead_data();
     void generalSettingsRead();
     void generalSettingsWrittenBack_data();
@@ -682,6 +688,52 @@ void TestWorkspaceFiles::deviceListIsTheOwnersAlone()
     QTest::keyClick(editor->viewport(), Qt::Key_S, Qt::ControlModifier);
     QVERIFY(fileBytes(path) != linked);
     QCOMPARE(QFileInfo(path).permissions() & (ownerOnly | others), ownerOnly);
+}
+
+void TestWorkspaceFiles::aDeviceAddedInThePanelLeftOutIsKept_data()
+{
+    QTest::addColumn<int>("signal"); // 0: the window closed
+    QTest::newRow("the window closed") << 0;
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+}
+
+// "Cihazlar" out on the start page, a controller added with "Cihaz Ekle",
+// and the program ended with the panel still out: the list holds it, as the
+// panel's closing would have written it, for the next start.
+void TestWorkspaceFiles::aDeviceAddedInThePanelLeftOutIsKept()
+{
+    QFETCH(int, signal);
+    QVERIFY(QDir().mkpath(plcData()));
+    QString added;
+    {
+        MainWindowFixture f;
+        _cl_frmTaban *start = f.window->cl_fStartPage();
+        click(startItem(f.window.get(), QStringLiteral("Cihazlar"))->cl_oButon);
+        finishSide(start);
+        QPushButton *add = f.window->cl_fDeviceList()->cl_fAddButton();
+        QVERIFY(add->isVisible());
+        const QStringList before = cl_oDeviceMap.keys();
+        click(add);
+        for (const QString &mac : cl_oDeviceMap.keys())
+            if (!before.contains(mac))
+                added = mac;
+        QVERIFY(!added.isEmpty());
+        QVERIFY(!QFileInfo::exists(_cl_deviceListFile::cl_fPath()));
+        if (signal == 0) {
+            QVERIFY(f.window->close());
+        } else {
+            QList<int> codes;
+            _cl_programEnd end(f.window.get(), [&codes](int code) { codes << code; });
+            QVERIFY(end.cl_fInstall());
+            QVERIFY(::raise(signal) == 0);
+            QTRY_COMPARE(codes, QList<int>{128 + signal});
+        }
+    }
+    QMap<QString, _cl_DeviceObject *> read;
+    int version = 0;
+    QCOMPARE(_cl_deviceListFile::cl_fRead(_cl_deviceListFile::cl_fPath(), &version, read), 1);
+    QVERIFY(read.contains(added));
+    qDeleteAll(read);
 }
 
 void TestWorkspaceFiles::generalSettingsRead_data()

@@ -10,7 +10,9 @@
 #include "core/globalenv.h"
 #include "core/operandmanager.h"
 #include "core/picturecache.h"
+#include "core/shippeddata.h"
 #include "platform/drawingchild.h"
+#include "platform/systemreason.h"
 #include "tests/support/boundedchild.h"
 #include "tests/support/hostilefiles.h"
 #include "tests/support/hostilepictures.h"
@@ -18,6 +20,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QTemporaryDir>
 
 using namespace lumera;
 using lumera::test::Hostile;
@@ -119,6 +122,8 @@ private slots:
     void onlyAPictureFileIsRead();
     void aDrawingTheProgramDoesNotShipIsDrawnApart_data();
     void aDrawingTheProgramDoesNotShipIsDrawnApart();
+    void onlyTheShippedCopiesAreTheProgramsOwn_data();
+    void onlyTheShippedCopiesAreTheProgramsOwn();
     void iconsForDarkButtons_data();
     void iconsForDarkButtons();
 
@@ -342,10 +347,12 @@ void TestCommandLibrary::operandSlots()
     QCOMPARE(no->cl_vFnCode, QStringLiteral("void f(void);"));
     QCOMPARE(no->cl_vLadderSonu, QStringLiteral("end"));
     QCOMPARE(no->cl_vHasFunctionCode, 1);
-    QVERIFY(no->cl_fPicture());
+    // Not the program's own pictures: read beside the window, there once
+    // they have come.
+    QTRY_VERIFY(no->cl_fPicture());
     QCOMPARE(no->cl_vPictureWidth, 42);
     QCOMPARE(no->cl_vPictureHeight, 32);
-    QVERIFY(no->cl_fIcon());
+    QTRY_VERIFY(no->cl_fIcon());
     QCOMPARE(no->cl_vIconPath, cl_oGlobalEnv->cl_vAppDataPath + "PLCData/tr/commandicons/no_icon.png");
 
     QCOMPARE(no->cl_vOperandDefs.size(), 2); // the third "Operand" has no slot
@@ -627,15 +634,17 @@ void TestCommandLibrary::picturesAreReadWhenFirstAskedForOncePerRun()
     QVERIFY(no);
     QCOMPARE(QSize(no->cl_vPictureWidth, no->cl_vPictureHeight), QSize(42, 32));
     QCOMPARE(_cl_pictureCache::cl_fDecodeCount(), 0);
-    QVERIFY(no->cl_fPicture());
+    // Not the program's own pictures: read beside the window, there once
+    // they have come.
+    QTRY_VERIFY(no->cl_fPicture());
     QCOMPARE(no->cl_fPicture()->size(), QSize(40, 30));
     QCOMPARE(_cl_pictureCache::cl_fDecodeCount(), 1);
-    QVERIFY(no->cl_fIcon());
+    QTRY_VERIFY(no->cl_fIcon());
     QCOMPARE(_cl_pictureCache::cl_fDecodeCount(), 2);
     // An icon for a button reads nothing until it is drawn.
     const QIcon icon = no->cl_fLazyIcon();
     QVERIFY(!icon.isNull());
-    QCOMPARE(icon.pixmap(16, 16).size(), QSize(16, 16));
+    QTRY_COMPARE(icon.pixmap(16, 16).size(), QSize(16, 16));
 
     _cl_commandLibrary second;
     const _cl_commandDef *again = read(second);
@@ -650,7 +659,7 @@ void TestCommandLibrary::picturesAreReadWhenFirstAskedForOncePerRun()
     const _cl_commandDef *changed = read(third);
     QVERIFY(changed);
     QCOMPARE(QSize(changed->cl_vPictureWidth, changed->cl_vPictureHeight), QSize(52, 32));
-    QVERIFY(changed->cl_fPicture());
+    QTRY_VERIFY(changed->cl_fPicture());
     QCOMPARE(changed->cl_fPicture()->size(), QSize(50, 30));
     QCOMPARE(_cl_pictureCache::cl_fDecodeCount(), 3);
     writeImage(picture, 40, 30);
@@ -701,6 +710,9 @@ void TestCommandLibrary::aLazyIconIsMeasuredNotReadForItsSize()
     const QSize measured = icon.actualSize(asked);
     QCOMPARE(_cl_pictureCache::cl_fDecodeCount(), 0);
 
+    // Not the program's own picture: read beside the window, drawn once it
+    // has come.
+    QTRY_VERIFY(!icon.pixmap(asked).isNull());
     const QPixmap drawn = icon.pixmap(asked);
     QCOMPARE(_cl_pictureCache::cl_fDecodeCount(), 1);
     QCOMPARE(measured, QIcon(_cl_pictureCache::cl_fPixmap(file)).actualSize(asked));
@@ -773,28 +785,35 @@ void TestCommandLibrary::onlyAPictureFileIsRead()
 
 void TestCommandLibrary::aDrawingTheProgramDoesNotShipIsDrawnApart_data()
 {
-    QTest::addColumn<QString>("laid");        // what lies at the command picture's place
-    QTest::addColumn<bool>("drawingProgram"); // whether the drawing program can be started
-    QTest::addColumn<QString>("reason");      // empty: drawn
-    QTest::newRow("the program's own") << "own" << false << QString();
+    QTest::addColumn<QString>("laid");    // what lies at the command picture's place
+    QTest::addColumn<QString>("program"); // the drawing program: "" the real one, "missing", "unreadable"
+    QTest::addColumn<QString>("reason");  // empty: drawn
+    const QString notStarted = QStringLiteral("çizilemedi: çizen program başlatılamadı: %1 (%2)");
+    QTest::newRow("the program's own") << "own"
+                                       << "missing" << QString();
     QTest::newRow("an edited copy of it")
-        << "edited" << false
-        << QStringLiteral("çizilemedi: çizen program başlatılamadı: /yok/lumera-drawing");
-    QTest::newRow("an edited copy, drawn apart") << "edited" << true << QString();
+        << "edited"
+        << "missing" << notStarted.arg(QStringLiteral("/yok/lumera-drawing"), SystemReason::cl_fText(ENOENT));
+    QTest::newRow("an edited copy, the drawing program unreadable")
+        << "edited"
+        << "unreadable" << notStarted.arg(QStringLiteral("@PROGRAM@"), SystemReason::cl_fText(EACCES));
+    QTest::newRow("an edited copy, drawn apart") << "edited" << QString() << QString();
     QTest::newRow("a polygon of 20000 points crossing itself")
-        << "polygon" << true << test::cl_fTooLongToDraw();
+        << "polygon" << QString() << test::cl_fTooLongToDraw();
 }
 
 // A command picture of the data folder is drawn in the program only where
 // its bytes are those the program ships beside it; any other drawing at its
 // place (a copy the user edited, one laid there by anything) is drawn by the
-// drawing program, within its bounds of time and memory, as any drawing from
-// outside. Without a drawing program to start, only the program's own is
-// drawn. In a child of bounded memory and time.
+// drawing program beside the window, within its bounds of time and memory,
+// as any drawing from outside. Without a drawing program to start (none
+// there, or one that cannot be run) only the program's own is drawn, and
+// the others are refused with the system's reason. In a child of bounded
+// memory and time.
 void TestCommandLibrary::aDrawingTheProgramDoesNotShipIsDrawnApart()
 {
     QFETCH(QString, laid);
-    QFETCH(bool, drawingProgram);
+    QFETCH(QString, program);
     QFETCH(QString, reason);
     const QString relative = QStringLiteral("PLCData/tr/commandimages/no.svg");
     const QString path = cl_oGlobalEnv->cl_vAppDataPath + relative;
@@ -814,13 +833,35 @@ void TestCommandLibrary::aDrawingTheProgramDoesNotShipIsDrawnApart()
                                  : test::cl_fSelfCrossingPolygon(20000, 500, Qt::red);
     QVERIFY(file.write(bytes) == bytes.size());
     file.close();
+    // A drawing program the user may not run: a file without the right.
+    QTemporaryDir folder;
+    const QString unreadable = folder.filePath(QStringLiteral("lumera-drawing"));
+    {
+        QFile drawingProgram(unreadable);
+        QVERIFY(drawingProgram.open(QIODevice::WriteOnly));
+        drawingProgram.write("#!/bin/sh\n");
+    }
+    QVERIFY(QFile::setPermissions(unreadable, QFileDevice::Permissions()));
+    reason.replace(QStringLiteral("@PROGRAM@"), unreadable);
     _cl_pictureCache::cl_fClear();
     test::BoundedChild child(
         [&] {
-            if (!drawingProgram)
+            if (program == QLatin1String("missing"))
                 DrawingChild::cl_fSetProgram(QStringLiteral("/yok/lumera-drawing"));
+            else if (program == QLatin1String("unreadable"))
+                DrawingChild::cl_fSetProgram(unreadable);
             QString why;
-            const QPixmap picture = _cl_pictureCache::cl_fPixmap(path, &why);
+            QPixmap picture;
+            bool pending = true;
+            // Read beside the window: asked again until it has come.
+            const bool came = QTest::qWaitFor(
+                [&] {
+                    picture = _cl_pictureCache::cl_fPixmap(path, &why, &pending);
+                    return !pending;
+                },
+                60000);
+            if (!came)
+                return QByteArrayLiteral("still being read");
             return QStringLiteral("%1|%2").arg(why).arg(!picture.isNull()).toUtf8();
         },
         512, 60);
@@ -828,6 +869,72 @@ void TestCommandLibrary::aDrawingTheProgramDoesNotShipIsDrawnApart()
     QVERIFY2(child.cl_fResult().cl_vFinished, qPrintable(child.cl_fResult().cl_fHowItEnded()));
     QCOMPARE(QString::fromUtf8(child.cl_fResult().cl_vOutput),
              QStringLiteral("%1|%2").arg(reason).arg(reason.isEmpty()));
+}
+
+void TestCommandLibrary::onlyTheShippedCopiesAreTheProgramsOwn_data()
+{
+    QTest::addColumn<QString>("where"); // below the program's folder or the data folder
+    QTest::addColumn<QString>("path");  // the drawing's place there
+    QTest::addColumn<bool>("own");
+    QTest::newRow("shipped, beside the program") << "program"
+                                                 << "PLCData/tr/cizim.svg" << true;
+    QTest::newRow("its copy in the data folder") << "data"
+                                                 << "PLCData/tr/cizim.svg" << true;
+    QTest::newRow("in the program's folder, not shipped") << "program"
+                                                          << "projeler/cizim.svg" << false;
+    QTest::newRow("at the top of the program's folder") << "program"
+                                                        << "cizim.svg" << false;
+    QTest::newRow("in the data folder, not shipped") << "data"
+                                                     << "projeler/cizim.svg" << false;
+}
+
+// A drawing is the program's own, drawn in the program, only where it is a
+// copy of what the program ships: a file of its shipped folders beside it,
+// or the data folder's copy of one. A drawing anywhere else in the program's
+// folder (compared with itself it would always match) is a drawing from
+// outside, drawn by the drawing program; with none to start, it is refused
+// so. In a child of bounded memory and time, with a folder standing for the
+// program's.
+void TestCommandLibrary::onlyTheShippedCopiesAreTheProgramsOwn()
+{
+    QFETCH(QString, where);
+    QFETCH(QString, path);
+    QFETCH(bool, own);
+    QTemporaryDir program;
+    const QByteArray drawing = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"6\">"
+                               "<rect width=\"8\" height=\"6\" fill=\"#204080\"/></svg>";
+    const auto lay = [&drawing](const QString &file) {
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        QFile laid(file);
+        return laid.open(QIODevice::WriteOnly) && laid.write(drawing) == drawing.size();
+    };
+    // The shipped copy, and the drawing where the row lays it.
+    QVERIFY(lay(program.filePath(QStringLiteral("PLCData/tr/cizim.svg"))));
+    const QString file = (where == QLatin1String("program") ? program.path() + QLatin1Char('/')
+                                                            : cl_oGlobalEnv->cl_vAppDataPath) +
+                         path;
+    QVERIFY(lay(file));
+    auto gone = qScopeGuard([&] {
+        if (where == QLatin1String("data"))
+            QFile::remove(file);
+    });
+    test::BoundedChild child(
+        [&] {
+            ShippedData::cl_fSetProgramFolder(program.path());
+            DrawingChild::cl_fSetProgram(QStringLiteral("/yok/lumera-drawing"));
+            QString why;
+            const QImage image = _cl_pictureCache::cl_fReadImage(file, &why);
+            return QStringLiteral("%1|%2")
+                .arg(image.isNull() ? QString() : QStringLiteral("drawn"), why)
+                .toUtf8();
+        },
+        256, 60);
+    QTRY_VERIFY_WITH_TIMEOUT(child.cl_fEnded(), 120000);
+    QVERIFY2(child.cl_fResult().cl_vFinished, qPrintable(child.cl_fResult().cl_fHowItEnded()));
+    QCOMPARE(QString::fromUtf8(child.cl_fResult().cl_vOutput),
+             own ? QStringLiteral("drawn|")
+                 : QStringLiteral("|çizilemedi: çizen program başlatılamadı: /yok/lumera-drawing (%1)")
+                       .arg(SystemReason::cl_fText(ENOENT)));
 }
 
 void TestCommandLibrary::iconsForDarkButtons_data()

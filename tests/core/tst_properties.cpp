@@ -3,6 +3,8 @@
 // realignment), the text form, combo items per language and image paths.
 #include "core/globalenv.h"
 #include "core/objeproperties.h"
+#include "core/objeproperty.h"
+#include "core/picturecache.h"
 #include "tests/core/streambytes.h"
 #include "tests/support/testenvironment.h"
 
@@ -86,6 +88,29 @@ void loadBinary(_cl_ObjeProperties &bag, const QByteArray &bytes, const QString 
     bag.cl_fLoad(in, projectFile);
     QCOMPARE(in.status(), QDataStream::Ok);
     QVERIFY2(in.atEnd(), "the bag must read exactly what was written");
+}
+
+// The size of the picture a property names, read as a page reads it (beside
+// the window, waited for), at its own size; invalid for none.
+QSize pictureSizeOf(const _cl_objeProperty &property)
+{
+    if (property.cl_vPictureFile.isEmpty())
+        return QSize();
+    QObject context;
+    bool came = false;
+    QImage picture;
+    QString reason;
+    const auto take = [&](const QImage &image, const QString &) {
+        picture = image;
+        came = true;
+    };
+    if (_cl_pictureCache::cl_fPictureLater(property.cl_vPictureFile,
+                                           BoundedPicture::Drawn::cl_fWithinTheBound(), 0, &context, take,
+                                           &picture, &reason))
+        came = true;
+    if (!QTest::qWaitFor([&came] { return came; }, 30000))
+        return QSize(-2, -2);
+    return picture.isNull() ? QSize() : picture.size();
 }
 
 } // namespace
@@ -472,21 +497,21 @@ void TestProperties::imagePathFolding()
     _cl_objeProperty property("imajfile", "", "", "");
     property.cl_fSetImageFile(projectDir + "/img/a.png", project);
     QCOMPARE(property.cl_vValue, QStringLiteral("<PROJEPATH>img/a.png"));
-    QVERIFY(property.cl_vPixmap);
-    QCOMPARE(property.cl_vPixmap->size(), QSize(3, 2));
+    QCOMPARE(property.cl_vPictureFile, projectDir + "/img/a.png");
+    QCOMPARE(pictureSizeOf(property), QSize(3, 2));
     property.cl_fSetImageFile(property.cl_vValue, project); // the stored text finds the same file
     QCOMPARE(property.cl_vValue, QStringLiteral("<PROJEPATH>img/a.png"));
-    QVERIFY(property.cl_vPixmap);
+    QCOMPARE(pictureSizeOf(property), QSize(3, 2));
 
     property.cl_fSetImageFile(data + "scada_data/lib/sub/b.png", project);
     QCOMPARE(property.cl_vValue, QStringLiteral("<DATAPATH>//sub/b.png"));
-    QVERIFY(property.cl_vPixmap);
+    QCOMPARE(pictureSizeOf(property), QSize(3, 2));
     property.cl_fSetImageFile(property.cl_vValue, project);
-    QVERIFY(property.cl_vPixmap);
+    QCOMPARE(pictureSizeOf(property), QSize(3, 2));
 
     property.cl_fSetImageFile("/elsewhere/c.png", project);
     QCOMPARE(property.cl_vValue, QStringLiteral("/elsewhere/c.png"));
-    QVERIFY(!property.cl_vPixmap);
+    QCOMPARE(pictureSizeOf(property), QSize());
 
     // Another project's picture of the same stored name is that project's.
     const QString otherDir = data + "projects/p2";
@@ -495,11 +520,11 @@ void TestProperties::imagePathFolding()
     other.fill(Qt::blue);
     QVERIFY(other.save(otherDir + "/img/a.png"));
     property.cl_fSetImageFile(QStringLiteral("<PROJEPATH>img/a.png"), otherDir + "/demo.zpr");
-    QVERIFY(property.cl_vPixmap);
-    QCOMPARE(property.cl_vPixmap->size(), QSize(5, 4));
+    QCOMPARE(pictureSizeOf(property), QSize(5, 4));
     // Without a project file, a picture of the project's folder is nowhere.
     property.cl_fSetImageFile(QStringLiteral("<PROJEPATH>img/a.png"), QString());
-    QVERIFY(!property.cl_vPixmap);
+    QCOMPARE(property.cl_vPictureFile, QString());
+    QCOMPARE(pictureSizeOf(property), QSize());
 
     // The binary stream folds the stored path back on reading.
     _cl_ObjeProperties bag;
@@ -511,9 +536,9 @@ void TestProperties::imagePathFolding()
     bag.cl_fSetValue("Resim", "");
     loadBinary(bag, bytes, project);
     QCOMPARE(bag.cl_fGetValue("Resim"), QStringLiteral("<PROJEPATH>img/a.png"));
-    QCOMPARE(bag.cl_fGetPixmap("Resim").size(), QSize(3, 2));
+    QCOMPARE(pictureSizeOf(*bag.cl_fProperty("Resim")), QSize(3, 2));
     loadBinary(bag, bytes, otherDir + "/demo.zpr");
-    QCOMPARE(bag.cl_fGetPixmap("Resim").size(), QSize(5, 4));
+    QCOMPARE(pictureSizeOf(*bag.cl_fProperty("Resim")), QSize(5, 4));
 
     // Library defaults point into the data folder.
     QCOMPARE(_cl_objeProperty("imajfile", "scadalib", "", "").cl_vValue, data + "scada_data/lib/");

@@ -452,7 +452,8 @@ private slots:
         QVERIFY(images.read(stream));
         QCOMPARE(images.images().size(), 2);
         QCOMPARE(images.image(QStringLiteral("pump.png")).filePath, picture);
-        QCOMPARE(images.image(QStringLiteral("pump.png")).pixmap.size(), QSize(4, 3));
+        // Each picture is read beside the window and taken when it has come.
+        QTRY_COMPARE(images.image(QStringLiteral("pump.png")).pixmap.size(), QSize(4, 3));
         QVERIFY(images.image(QStringLiteral("valve.png")).pixmap.isNull());
 
         QByteArray written;

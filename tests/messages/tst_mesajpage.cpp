@@ -1289,6 +1289,41 @@ private slots:
             << 1 << "password"
             << ""
             << "\"Mesaj0\" mesajı, e-posta hesabı: Şifre girilmelidir.";
+        // A field of one line holds no line break, whatever stored it.
+        QTest::newRow("an e-mail address with a final line break")
+            << 1 << "recipient"
+            << "a@b.com\n"
+            << cell("Alıcı 1", "Yanlış email formatı :a@b.com\n");
+        QTest::newRow("a Telegram user id with a final line break")
+            << 4 << "recipient"
+            << "12345\n"
+            << cell("Alıcı 1", "Yanlış User ID'si :12345\n");
+        QTest::newRow("an e-mail subject of two lines")
+            << 1 << "subject"
+            << "Pompa\nBcc: x@y.com"
+            << cell("Konu",
+                    "Konu tek satırdır; satır sonu ya da kontrol karakteri bulunamaz :Pompa\nBcc: x@y.com");
+        QTest::newRow("a bot token with a tab")
+            << 4 << "subject"
+            << "12:ab\tc"
+            << cell("Konu", "Konu tek satırdır; satır sonu ya da kontrol karakteri bulunamaz :12:ab\tc");
+        QTest::newRow("an own account's password with a line break")
+            << 1 << "password"
+            << "gizli\nRCPT"
+            << "\"Mesaj0\" mesajı, e-posta hesabı: Bu alan tek satırdır; satır sonu ya da kontrol karakteri "
+               "kullanılamaz: Şifre";
+        QTest::newRow("an own account's server with a line break")
+            << 1 << "server"
+            << "smtp.example.com\r\n"
+            << "\"Mesaj0\" mesajı, e-posta hesabı: Bu alan tek satırdır; satır sonu ya da kontrol karakteri "
+               "kullanılamaz: SMTP Server adı";
+        QTest::newRow("an own account's user name with a line break")
+            << 1 << "user"
+            << "pompa\n"
+            << "\"Mesaj0\" mesajı, e-posta hesabı: Bu alan tek satırdır; satır sonu ya da kontrol karakteri "
+               "kullanılamaz: Kullanıcı adı";
+        QTest::newRow("a fixed text item of two lines") << 1 << "text"
+                                                        << "Pompa\nDurdu" << QString();
         // What the cells take.
         QTest::newRow("a phone number in its mask") << 0 << "recipient"
                                                     << "(532)123 45 67" << QString();
@@ -1323,11 +1358,14 @@ private slots:
             page.cl_vSubject = value;
         else if (field == "digits")
             item->cl_oProperties->cl_fSetValue(QStringLiteral("tamsayiadet"), value);
-        else if (field == "password") {
+        else if (field == "text")
+            page.cl_fComposer()->cl_fAddSatr()->cl_fAppendStaticText(value);
+        else if (field == "password" || field == "server" || field == "user") {
             page.cl_oMailObject->cl_vUseKybServer = false;
-            page.cl_oMailObject->cl_vServer = QStringLiteral("smtp.example.com");
+            page.cl_oMailObject->cl_vServer = field == "server" ? value : QStringLiteral("smtp.example.com");
             page.cl_oMailObject->cl_vSender = QStringLiteral("pompa@example.com");
-            page.cl_oMailObject->cl_vPassword = value;
+            page.cl_oMailObject->cl_vPassword = field == "password" ? value : QStringLiteral("gizli");
+            page.cl_oMailObject->cl_vUser = field == "user" ? value : QString();
         }
         const QStringList checks = page.cl_fStoredCellRefusals();
         if (check.isEmpty()) {

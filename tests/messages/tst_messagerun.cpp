@@ -99,6 +99,46 @@ QByteArray unescape(const QByteArray &line)
     return out;
 }
 
+// Builds the program the generator wrote (ladder.c of the compiler folder)
+// for the simulator with the sanitizers named, as `output` there; empty when
+// it was built, else what the compiler said.
+QString buildSanitized(const QString &output, const QString &sanitizers)
+{
+    return run(QStandardPaths::findExecutable(QStringLiteral("gcc")),
+               simulatoroptions::compile() + simulatoroptions::link() +
+                   QStringList{"-fsanitize=" + sanitizers, "-fno-sanitize-recover=all",
+                               "-I" + compilerFolder(), "-O0", "-Wall", "-o", output, "ladder.c",
+                               fixturePath(QStringLiteral("build/simdriver.c")),
+                               "-L" + compilerFolder() + "/lib", "-lkyb"});
+}
+
+// Runs a program built with the sanitizers through the simulator driver's
+// steps: the lines it printed, empty ones left out. `complaints` gets what
+// went wrong (it did not end, ended with another code, or a sanitizer
+// spoke); empty when it ran clean.
+QList<QByteArray> runSanitized(const QString &program, const QStringList &steps, QByteArray *complaints)
+{
+    QProcess simulator;
+    simulator.setWorkingDirectory(compilerFolder());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // The runtime's mapping lives as long as the process; a leak report says nothing here.
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    simulator.setProcessEnvironment(environment);
+    simulator.start(program, steps);
+    if (!simulator.waitForFinished(120000)) {
+        *complaints = "the simulator did not finish";
+        return {};
+    }
+    const QByteArray said = simulator.readAllStandardError();
+    const bool clean = simulator.exitStatus() == QProcess::NormalExit && simulator.exitCode() == 0 &&
+                       !said.contains("AddressSanitizer") && !said.contains("runtime error");
+    *complaints =
+        clean ? QByteArray() : "exit code " + QByteArray::number(simulator.exitCode()) + ": " + said;
+    QList<QByteArray> lines = simulator.readAllStandardOutput().split('\n');
+    lines.removeAll(QByteArray());
+    return lines;
+}
+
 // An RLQ-164R linked to a controller whose firmware takes messages (the
 // program declares the message buffer from revision 528 on); false when the
 // CPU could not be placed.
@@ -216,13 +256,7 @@ const NumberProgram &numberProgram()
         if (!program.failure.isEmpty())
             return program;
         program.path = compilerFolder() + QStringLiteral("/numbers");
-        program.failure =
-            run(QStandardPaths::findExecutable(QStringLiteral("gcc")),
-                simulatoroptions::compile() + simulatoroptions::link() +
-                    QStringList{"-fsanitize=undefined,float-cast-overflow", "-fno-sanitize-recover=all",
-                                "-I" + compilerFolder(), "-O0", "-Wall", "-o", program.path, "ladder.c",
-                                fixturePath(QStringLiteral("build/simdriver.c")),
-                                "-L" + compilerFolder() + "/lib", "-lkyb"});
+        program.failure = buildSanitized(program.path, QStringLiteral("undefined,float-cast-overflow"));
         for (const char *name : {"Olcum", "Sayac", "Fark", "Gonder"})
             program.offsets.insert(QLatin1String(name), p.cl_vGen.cl_fOperandByteOffset(QLatin1String(name)));
         return program;
@@ -246,6 +280,74 @@ QString valueWord(const QString &operand, const QString &value)
     qint32 bits = 0;
     std::memcpy(&bits, &real, sizeof bits);
     return QString::number(bits);
+}
+
+// That program: a printer message of fixed text that leaves kGroupRoom
+// bytes of the controller's buffer before its end zero, then the text an
+// operand group of kGroupMembers Bytes spells, sent when Gonder closes;
+// built once for the simulator with the address and undefined-behaviour
+// sanitizers, under its own name beside the other programs of the test.
+constexpr int kGroupRoom = 30;
+constexpr int kGroupMembers = 40;
+
+struct GroupTextProgram
+{
+    QString path;
+    int fixed = 0;            // the bytes of fixed text before the group's
+    QList<int> memberOffsets; // of the group's members in the variable block
+    int go = 0;               // of Gonder
+    QString failure;
+};
+
+const GroupTextProgram &groupTextProgram()
+{
+    static const GroupTextProgram built = [] {
+        GroupTextProgram program;
+        BuildProject p(shippedLibrary());
+        if (!linkForMessages(p)) {
+            program.failure = QStringLiteral("no CPU");
+            return program;
+        }
+        p.operand(QStringLiteral("Gonder"), QStringLiteral("Bit"));
+        QStringList members;
+        for (int i = 0; i < kGroupMembers; ++i)
+            members << QStringLiteral("Harf%1").arg(i);
+        p.group(QStringLiteral("Harfler"), QStringLiteral("Byte"), members);
+        _cl_messageGroupChoice choice;
+        choice.cl_vName = QStringLiteral("Harfler");
+        choice.cl_vVariableName = QStringLiteral("cl_vKumeNo0");
+        choice.cl_vMemberCount = kGroupMembers;
+        p.cl_vOperands->cl_vMesajKumeListesi = {choice};
+
+        _cl_mesaj_ana_widget panel(p.cl_vOperands);
+        _cl_messagePanelSection messages(&panel);
+        p.cl_vMessageSource = &messages;
+        _cl_mesaj_page *page = addPrinterPage(panel, QStringLiteral("Kume"));
+        _cl_satr *row = page->cl_fComposer()->cl_fAddSatr();
+        program.fixed = _cl_mesaj_page::cl_cControllerBuffer - 1 - kGroupRoom;
+        for (int left = program.fixed; left > 0; left -= 20)
+            row->cl_fAppendStaticText(QString(qMin(left, 20), QLatin1Char('x')));
+        _commItem *group = row->cl_fLabelObjeEkle(kumeText, row->cl_fEndPosition(), false);
+        group->cl_oProperties->cl_fSetValue(QStringLiteral("kumeTextAd"), QStringLiteral("Harfler"));
+        group->cl_fPropertiesChangedFromBar();
+
+        sendFirstMessage(p, messages);
+        p.generateLists();
+        if (!p.cl_vGen.cl_fLadderCCompile() || !p.cl_vFindings.isEmpty() ||
+            !p.cl_vGen.cl_vGeneratedCode.contains(
+                QStringLiteral("kybkumetextEkle(mesaj,cl_vKumeNo0,%1,").arg(kGroupMembers)) ||
+            !p.cl_vGen.cl_fWriteCompilerFile(QStringLiteral("ladder.c"))) {
+            program.failure = QStringLiteral("not generated: ") + p.findingTexts().join('\n');
+            return program;
+        }
+        program.path = compilerFolder() + QStringLiteral("/grouptext");
+        program.failure = buildSanitized(program.path, QStringLiteral("address,undefined"));
+        for (const QString &member : members)
+            program.memberOffsets << p.cl_vGen.cl_fOperandByteOffset(member);
+        program.go = p.cl_vGen.cl_fOperandByteOffset(QStringLiteral("Gonder"));
+        return program;
+    }();
+    return built;
 }
 
 // The value cell of a property in the grid: clicked, and its editor.
@@ -676,6 +778,8 @@ private slots:
         QTest::newRow("printer, an accent") << 3 << QStringLiteral("e\u0301") << QByteArray("COM1> ");
         QTest::newRow("printer, a skin tone")
             << 3 << QStringLiteral("\U0001F44D\U0001F3FD") << QByteArray("COM1> ");
+        QTest::newRow("printer, a Hangul syllable of jamo")
+            << 3 << QStringLiteral("\u1112\u1161\u11AB") << QByteArray("COM1> ");
         QTest::newRow("database, a family") << 2 << family << QByteArray("ALARM> ");
     }
 
@@ -713,32 +817,17 @@ private slots:
         QVERIFY(p.cl_vGen.cl_vGeneratedCode.contains(
             QStringLiteral("static char mesaj[%1];").arg(_cl_mesaj_page::cl_cControllerBuffer)));
         QVERIFY(p.cl_vGen.cl_fWriteCompilerFile(QStringLiteral("ladder.c")));
-        QString failure = run(QStandardPaths::findExecutable(QStringLiteral("gcc")),
-                              simulatoroptions::compile() + simulatoroptions::link() +
-                                  QStringList{"-fsanitize=address,undefined", "-fno-sanitize-recover=all",
-                                              "-I" + compilerFolder(), "-O0", "-Wall", "-o", "ladder",
-                                              "ladder.c", fixturePath(QStringLiteral("build/simdriver.c")),
-                                              "-L" + compilerFolder() + "/lib", "-lkyb"});
+        const QString failure = buildSanitized(QStringLiteral("ladder"), QStringLiteral("address,undefined"));
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
 
         const int go = p.cl_vGen.cl_fOperandByteOffset(QStringLiteral("Gonder"));
-        QProcess simulator;
-        simulator.setWorkingDirectory(compilerFolder());
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        // The runtime's mapping lives as long as the process; a leak report says nothing here.
-        environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-        simulator.setProcessEnvironment(environment);
-        simulator.start(compilerFolder() + QStringLiteral("/ladder"),
-                        {QStringLiteral("init"), QStringLiteral("scan"), QStringLiteral("b%1=1").arg(go),
-                         QStringLiteral("scan")});
-        QVERIFY(simulator.waitForFinished(120000));
-        const QByteArray complaints = simulator.readAllStandardError();
-        QVERIFY2(simulator.exitStatus() == QProcess::NormalExit && simulator.exitCode() == 0,
-                 complaints.constData());
-        QVERIFY2(!complaints.contains("AddressSanitizer") && !complaints.contains("runtime error"),
-                 complaints.constData());
-        QList<QByteArray> lines = simulator.readAllStandardOutput().split('\n');
-        lines.removeAll(QByteArray());
+        QByteArray complaints;
+        const QList<QByteArray> lines =
+            runSanitized(compilerFolder() + QStringLiteral("/ladder"),
+                         {QStringLiteral("init"), QStringLiteral("scan"), QStringLiteral("b%1=1").arg(go),
+                          QStringLiteral("scan")},
+                         &complaints);
+        QVERIFY2(complaints.isEmpty(), complaints.constData());
         QCOMPARE(lines.size(), 1);
         // The buffer's last byte is its end zero; before it the text's whole
         // characters, up to one that would not have fitted whole.
@@ -760,6 +849,62 @@ private slots:
         QVERIFY2(body.size() > 100 && text.startsWith(body), qPrintable(body.left(40)));
         // Whole characters as a reader sees them, the last one too.
         QCOMPARE(body.size() % character.size(), 0);
+    }
+
+    // The characters an operand group of Bytes spells are cut at the
+    // controller's buffer as a text's are: a message of fixed text leaves
+    // the group 30 bytes, the group's members are given a filler of "a"s
+    // and then a character of several bytes that crosses the buffer's end
+    // (left out whole) or ends just before it (written whole). The program,
+    // built with the address and undefined-behaviour sanitizers, runs clean
+    // and prints the fixed text, the filler and the character or none of it,
+    // never a member of a family, half a flag or a letter without its
+    // accent.
+    void aGroupsTextIsCutWholeAtTheBufferEnd_data()
+    {
+        QTest::addColumn<QString>("character");
+        QTest::addColumn<bool>("fits");
+        const QList<QPair<const char *, QString>> characters{
+            {"a Turkish letter", QStringLiteral("ğ")},
+            {"a family", QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466")},
+            {"a flag", QStringLiteral("\U0001F1F9\U0001F1F7")},
+            {"an accent", QStringLiteral("e\u0301")},
+            {"a skin tone", QStringLiteral("\U0001F44D\U0001F3FD")},
+            {"a Hangul syllable of jamo", QStringLiteral("\u1112\u1161\u11AB")}};
+        for (const auto &character : characters) {
+            QTest::addRow("%s across the end", character.first) << character.second << false;
+            QTest::addRow("%s up to the end", character.first) << character.second << true;
+        }
+    }
+
+    void aGroupsTextIsCutWholeAtTheBufferEnd()
+    {
+        QFETCH(QString, character);
+        QFETCH(bool, fits);
+        const GroupTextProgram &program = groupTextProgram();
+        QVERIFY2(program.failure.isEmpty(), qPrintable(program.failure));
+        const QByteArray bytes = character.toUtf8();
+        // Its last byte one past the room, or on the room's last byte.
+        const QByteArray filler(kGroupRoom - bytes.size() + (fits ? 0 : 1), 'a');
+        const QByteArray spelt = filler + bytes;
+        QVERIFY(spelt.size() < kGroupMembers);
+        // The members take the bytes once the program runs (its first cycle
+        // gives every operand its power-on value).
+        QStringList steps{QStringLiteral("init"), QStringLiteral("scan")};
+        for (int i = 0; i < spelt.size(); ++i)
+            steps << QStringLiteral("b%1=%2").arg(program.memberOffsets.at(i)).arg(quint8(spelt.at(i)));
+        steps << QStringLiteral("b%1=1").arg(program.go) << QStringLiteral("scan");
+
+        QByteArray complaints;
+        const QList<QByteArray> lines = runSanitized(program.path, steps, &complaints);
+        QVERIFY2(complaints.isEmpty(), complaints.constData());
+        QCOMPARE(lines.size(), 1);
+        const QByteArray expected =
+            QByteArray("COM1> ") + QByteArray(program.fixed, 'x') + filler + (fits ? bytes : QByteArray());
+        const QByteArray printed = unescape(lines.first());
+        // The end, where the cut falls, compared first: a difference shows there.
+        QCOMPARE(printed.right(60), expected.right(60));
+        QCOMPARE(printed, expected);
     }
 
     // As a user meets it: a Real with the power-on value 5000000, a printer

@@ -6,11 +6,14 @@
 // drawing with its uses expanded, its entities counted), animations frame by
 // frame, and a picture drawn smaller is decoded at the size drawn: a
 // photograph of 48 megapixels, progressive or PNG, is drawn. A drawing from
-// outside is drawn within its bound of time or refused with why. Each case
-// runs in a child of bounded memory and time: what is named is a named pipe
-// nobody writes to.
+// outside is drawn within its bound of time or refused with why, at the
+// size asked; a drawing program ended from outside refuses nothing. Each
+// case of a reader runs in a child of bounded memory and time: what is named
+// is a named pipe nobody writes to.
 
 #include "platform/boundedpicture.h"
+#include "platform/drawingchild.h"
+#include "platform/picturework.h"
 #include "tests/support/boundedchild.h"
 #include "tests/support/hostilefiles.h"
 #include "tests/support/hostilepictures.h"
@@ -20,10 +23,12 @@
 #include <QColor>
 #include <QFile>
 #include <QImage>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
 
+#include <csignal>
 #include <limits>
 
 using namespace lumera;
@@ -513,10 +518,10 @@ private slots:
             << polygon << Way::Own << test::cl_fTooLongToDraw() << QSize();
         QTest::newRow("that polygon within the bound")
             << polygon << Way::WithinTheBound << test::cl_fTooLongToDraw() << QSize();
-        // Small as a preview draws it, it would draw in time: it is judged at
-        // the size a page holds it, so it gets the page's verdict.
-        QTest::newRow("that polygon for a preview, refused as on a page")
-            << polygon << Way::Preview << test::cl_fTooLongToDraw() << QSize();
+        // Small as a preview shows it, it draws in time: a drawing is drawn
+        // at the size it is shown, and judged at that size.
+        QTest::newRow("that polygon for a preview, drawn at the preview's size")
+            << polygon << Way::Preview << QString() << QSize(80, 80);
         QTest::newRow("a polyline of 99000 points stroked 40 wide at its own size")
             << polyline << Way::Own << test::cl_fTooLongToDraw() << QSize();
         QTest::newRow("that polyline for a preview")
@@ -568,6 +573,130 @@ private slots:
                  QStringList({reason, reason, QStringLiteral("%1x%2").arg(shown.width()).arg(shown.height()),
                               QString::number(drawn.isValid())})
                      .join(QLatin1Char('|')));
+    }
+
+    // A drawing that takes its drawing program about a second and a half
+    // (a polygon of 20000 points crossing itself, at 120 x 120). While it is
+    // drawn, its drawing program is stopped (SIGSTOP), killed (SIGKILL) or
+    // crashes (SIGSEGV), once or in each program it is tried in: ended once,
+    // the drawing is drawn by a new program; ended again, it is told as
+    // such, not as a drawing too costly to draw. Nothing of it is
+    // remembered: asked for again, it is drawn.
+    void aDrawingProgramEndedFromOutsideSaysSoAndTheDrawingIsTriedAgain_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<int>("times");
+        QTest::addColumn<QString>("reason"); // empty: drawn
+        QTest::newRow("stopped once") << int(SIGSTOP) << 1 << QString();
+        QTest::newRow("killed once") << int(SIGKILL) << 1 << QString();
+        QTest::newRow("crashed once") << int(SIGSEGV) << 1 << QString();
+        QTest::newRow("stopped twice")
+            << int(SIGSTOP) << 2 << QStringLiteral("çizilemedi: çizen program durduruldu");
+        QTest::newRow("killed twice")
+            << int(SIGKILL) << 2
+            << QStringLiteral("çizilemedi: çizen program çizerken 9 sinyaliyle sona erdi");
+        QTest::newRow("crashed twice")
+            << int(SIGSEGV) << 2
+            << QStringLiteral("çizilemedi: çizen program çizerken 11 sinyaliyle sona erdi");
+    }
+
+    void aDrawingProgramEndedFromOutsideSaysSoAndTheDrawingIsTriedAgain()
+    {
+        QFETCH(int, signal);
+        QFETCH(int, times);
+        QFETCH(QString, reason);
+        const QByteArray polygon = test::cl_fSelfCrossingPolygon(20000, 500, kPolygonColour);
+        const QSize size(120, 120);
+        QObject here;
+        bool came = false;
+        DrawingChild::Drawing drawn;
+        DrawingChild::cl_fDrawLater(polygon, size, 0, &here, [&](const DrawingChild::Drawing &drawing) {
+            drawn = drawing;
+            came = true;
+        });
+        QSet<qint64> ended;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                for (const qint64 program : DrawingChild::cl_fDrawing())
+                    if (!ended.contains(program) && ended.size() < times &&
+                        ::kill(pid_t(program), signal) == 0)
+                        ended.insert(program);
+                return came;
+            },
+            60000));
+        QCOMPARE(ended.size(), times);
+        QCOMPARE(drawn.cl_vReason, reason);
+        QCOMPARE(drawn.cl_vImage.isNull(), !reason.isEmpty());
+        QCOMPARE(drawn.cl_vOwn, reason.isEmpty());
+        if (reason.isEmpty())
+            QVERIFY(holds(drawn.cl_vImage, kPolygonColour));
+        // Asked for again, it is drawn.
+        QString again = QStringLiteral("not set");
+        const QImage image = DrawingChild::cl_fDraw(polygon, size, &again);
+        QCOMPARE(again, QString());
+        QVERIFY(holds(image, kPolygonColour));
+    }
+
+    // A drawing refused for its time at one size (a polygon of 20000 points
+    // crossing itself, at its own 500 x 500) is refused at once at that size
+    // or larger, without being drawn again, and drawn at a size as small as a
+    // preview.
+    void aDrawingRefusedForItsTimeAtOneSizeIsDrawnSmaller()
+    {
+        const QByteArray polygon = test::cl_fSelfCrossingPolygon(20000, 500, kPolygonColour);
+        const int sent = DrawingChild::cl_fSent();
+        QString why;
+        QVERIFY(DrawingChild::cl_fDraw(polygon, QSize(500, 500), &why).isNull());
+        QCOMPARE(why, test::cl_fTooLongToDraw());
+        QCOMPARE(DrawingChild::cl_fSent() - sent, 1);
+        for (const QSize &larger : {QSize(500, 500), QSize(600, 600)}) {
+            QVERIFY(DrawingChild::cl_fDraw(polygon, larger, &why).isNull());
+            QCOMPARE(why, test::cl_fTooLongToDraw());
+        }
+        QCOMPARE(DrawingChild::cl_fSent() - sent, 1);
+        const QImage preview = DrawingChild::cl_fDraw(polygon, QSize(80, 80), &why);
+        QCOMPARE(why, QString());
+        QVERIFY(holds(preview, kPolygonColour));
+        QCOMPARE(DrawingChild::cl_fSent() - sent, 2);
+    }
+
+    // The drawings one showing asks for may take their drawing programs a
+    // bound of processor time together (lowered here to one second): a
+    // dozen drawings of a second or more each (polygons of 20000 points
+    // crossing themselves, at 120 x 120), asked for by one showing, are
+    // drawn until that time is spent, and the rest are not drawn, saying
+    // why. Asked for by another showing, they are drawn.
+    void aShowingsDrawingsAreBoundedTogether()
+    {
+        DrawingChild::cl_fSetShowingSeconds(1);
+        auto back =
+            qScopeGuard([] { DrawingChild::cl_fSetShowingSeconds(DrawingChild::cl_cShowingSeconds); });
+        QList<QByteArray> polygons;
+        for (int i = 0; i < 12; ++i)
+            polygons << test::cl_fSelfCrossingPolygon(20000, 500, QColor(200, 10 * i, 0));
+        const auto drawAll = [](const QList<QByteArray> &drawings, quint64 showing) {
+            QObject here;
+            QStringList reasons;
+            for (const QByteArray &drawing : drawings)
+                DrawingChild::cl_fDrawLater(
+                    drawing, QSize(120, 120), showing, &here,
+                    [&reasons](const DrawingChild::Drawing &drawn) { reasons << drawn.cl_vReason; });
+            // The caller compares the count, which names a wait that ran out.
+            (void)QTest::qWaitFor([&] { return reasons.size() == drawings.size(); }, 120000);
+            return reasons;
+        };
+        const QString spent =
+            QStringLiteral("çizilmedi: buradaki çizimler birlikte en çok 1 saniyede çizilir");
+        {
+            const PictureShowing showing;
+            const QStringList reasons = drawAll(polygons, showing.cl_fId());
+            QCOMPARE(reasons.size(), 12);
+            QVERIFY2(reasons.count(QString()) >= 1 && reasons.count(spent) >= 1,
+                     qPrintable(reasons.join('|')));
+            QCOMPARE(reasons.count(QString()) + reasons.count(spent), 12);
+        }
+        const PictureShowing another;
+        QCOMPARE(drawAll(polygons.mid(0, 2), another.cl_fId()).count(QString()), 2);
     }
 };
 

@@ -11,6 +11,7 @@
 #include "tests/support/paintedtext.h"
 #include "tests/support/widgetpath.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -1305,6 +1306,38 @@ private:
             QStringLiteral("entry needs %1 px, %2 shown, and has no tooltip").arg(wanted.width()).arg(room));
     }
 
+    // A sibling that lies over the others on purpose (a page of a stack)
+    // may hide what is under it; a widget that is no such overlay and is
+    // drawn above one (a line that tells a wait, laid over the page on view)
+    // hides the controls of that page it lies over from the user's hand.
+    void checkLinesOverControls(QWidget *parent, const QList<QWidget *> &lines)
+    {
+        const QObjectList stacked = parent->children(); // bottom first
+        for (QWidget *line : lines) {
+            const int lineAt = stacked.indexOf(line);
+            for (int i = 0; i < lineAt; ++i) {
+                auto *under = qobject_cast<QWidget *>(stacked.at(i));
+                if (!under || under->isWindow() || !under->isVisible() ||
+                    !under->property(cl_cOverlayProperty).toBool())
+                    continue;
+                for (QWidget *control : under->findChildren<QWidget *>()) {
+                    const bool takesHand = qobject_cast<QAbstractButton *>(control) ||
+                                           qobject_cast<QLineEdit *>(control) ||
+                                           qobject_cast<QComboBox *>(control) ||
+                                           qobject_cast<QAbstractSpinBox *>(control);
+                    if (!takesHand || !control->isVisible() || cl_fIsCovered(control))
+                        continue;
+                    const QRect place(control->mapTo(parent, QPoint(0, 0)), control->size());
+                    const QRect common = place & line->geometry() & parent->rect();
+                    if (common.width() <= kSlack || common.height() <= kSlack)
+                        continue;
+                    problems.append(pathOf(line) + QStringLiteral(" lies over the control ") + pathOf(control) +
+                                    QStringLiteral(" by %1×%2").arg(common.width()).arg(common.height()));
+                }
+            }
+        }
+    }
+
     // Siblings a user sees lie side by side; one that deliberately lies over
     // the others says so with the overlay property.
     void checkOverlaps(QWidget *parent)
@@ -1334,6 +1367,7 @@ private:
                                                  : covered.width()));
             }
         }
+        checkLinesOverControls(parent, children);
         for (int i = 0; i < children.size(); ++i) {
             for (int j = i + 1; j < children.size(); ++j) {
                 if (tabs && (children.at(i) == tabs->tabBar() || children.at(j) == tabs->tabBar()))

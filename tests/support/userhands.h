@@ -29,7 +29,11 @@ inline QWidget *keyTarget()
 // Types the text one key per character where the keyboard is, as a user's
 // keyboard layout or character picker sends it: a character past ASCII
 // (a Turkish letter, each code point of an emoji) comes as a key of its
-// own that carries only its text.
+// own that carries only its text. The program answers each key before the
+// next comes, as it does a user's: what the platform says of a list the key
+// opened (the offscreen platform makes it the active window) arrives while
+// the list is up, not after the next key has closed it, when it would take
+// the keys from the window for good.
 inline void typeCharacters(const QString &text)
 {
     const QVector<uint> codePoints = text.toUcs4();
@@ -39,6 +43,7 @@ inline void typeCharacters(const QString &text)
             QTest::keyClicks(keyTarget(), character);
         else
             QTest::sendKeyEvent(QTest::Click, keyTarget(), Qt::Key_unknown, character, Qt::NoModifier);
+        QCoreApplication::processEvents();
     }
 }
 

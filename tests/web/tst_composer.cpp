@@ -894,8 +894,9 @@ void TestComposer::aPictureTheProgramRefusesIsNotCopied_data()
 // A page's picture beside the project that the program refuses to show (too
 // large to decode, a drawing naming what lies outside it, fanned out or
 // expanding its entities beyond its bound, or taking longer to draw than a
-// drawing may): it is not copied into the export, and the export names the
-// object with the reason the page tells.
+// drawing may at the size its object shows it, 1600 x 500): it is not copied
+// into the export, and the export names the object with the reason the page
+// tells.
 void TestComposer::aPictureTheProgramRefusesIsNotCopied()
 {
     QFETCH(HostilePicture, kind);
@@ -907,7 +908,7 @@ void TestComposer::aPictureTheProgramRefusesIsNotCopied()
         cl_fLayHostilePicture(kind, f.project.folder() + QLatin1Char('/') + name, listener.serverPort());
     QVERIFY(!reason.isEmpty());
     _cl_object *object =
-        f.place(kStaticImage, QRectF(1, 2, 3, 4), QStringLiteral("Dosya_Pathimaj=<PROJEPATH>") + name);
+        f.place(kStaticImage, QRectF(1, 2, 1600, 500), QStringLiteral("Dosya_Pathimaj=<PROJEPATH>") + name);
     QCOMPARE(
         f.write(object),
         QStringList{QStringLiteral("\"Resim\" (Dosya / resim): Resim okunamadı! (%1) %2").arg(reason, name)});

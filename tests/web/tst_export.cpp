@@ -617,6 +617,26 @@ void TestExport::refusals_data()
         << QStringList{
                "Scada server port numarası geçersiz! \"1;alert(1)\" yerine 0 ile 65535 arası bir port "
                "numarası girilmeli."};
+    // A text of one line that a stored project brings with a line break or
+    // another control character, which its cell would refuse typed: named
+    // with its page, object and property, a password without its value.
+    const QString oneLine = QStringLiteral(
+        "Bu özellik tek satırlık bir metin alır: satır sonu ya da kontrol karakteri girilemez.");
+    QTest::newRow("a page's name of two lines")
+        << "title"
+        << QStringList{"Sayfa \"Trend\", sayfa ayarı \"Sayfa / ad\": " + oneLine + " \"Eğilim\nİki\""};
+    QTest::newRow("a device's name with a tab")
+        << "device name"
+        << QStringList{"Sayfa \"Ayarlar\", \"Cihaz durumu\" nesnesi, \"Cihaz / ad\" özelliği: " + oneLine +
+                       " \"Kazan\tB\""};
+    QTest::newRow("a device's password with a line break")
+        << "device password"
+        << QStringList{"Sayfa \"Ayarlar\", \"Cihaz durumu\" nesnesi, \"Cihaz / şifre\" özelliği: " + oneLine};
+    QTest::newRow("the server's address with a final line break")
+        << "server address"
+        << QStringList{
+               "Sayfa \"Ayarlar\", \"SCADA sunucu ayarı\" nesnesi, \"Sunucu / IP adresi\" özelliği: " +
+               oneLine + " \"127.0.0.1\n\""};
 }
 
 void TestExport::refusals()
@@ -643,6 +663,14 @@ void TestExport::refusals()
             if (_cl_object *object = t.config->cl_fObject(n))
                 if (object->cl_vProperties->cl_vBagInt == 16)
                     WebProject::set(object, QStringLiteral("Server_port"), QStringLiteral("1;alert(1)"));
+    } else if (change == QLatin1String("title")) {
+        t.trend->cl_vPageProperties->cl_fSetValue(QStringLiteral("Sayfa_Ad"), QStringLiteral("Eğilim\nİki"));
+    } else if (change == QLatin1String("device name")) {
+        WebProject::set(t.device, QStringLiteral("Cihaz_ad"), QStringLiteral("Kazan\tB"));
+    } else if (change == QLatin1String("device password")) {
+        WebProject::set(t.device, QStringLiteral("Cihaz_şifre"), QStringLiteral("gizli\n1"));
+    } else if (change == QLatin1String("server address")) {
+        WebProject::set(t.server, QStringLiteral("Server_IP"), QStringLiteral("127.0.0.1\n"));
     }
     QVERIFY(t.click(QStringLiteral("HTML")));
     QCOMPARE(t.entries(), entries);
@@ -834,14 +862,16 @@ void TestExport::hostileTexts_data()
                        "new cl_CPU(\"00_00_00_00_00_01\", \"x\\\";alert(4);//\");",
                        "cihazlar[1].yazbuffer=\"writemem x\\\";alert(4);// 40001 \"+"}
         << "<a href=\"a%22b%27c.html\">&quot;onmouseover=&quot;alert(3)</a>";
-    QTest::newRow("separators and control")
+    // (A page's name or a device's name with a line break or a tab is
+    // refused before anything is written: see refusals.)
+    QTest::newRow("separators and backslashes")
         << "a/b\\c:d"
-        << "satır\nsonu"
-        << "ta\tb"
+        << "satır\\sonu"
+        << "ta\\b"
         << "\\\""
         << "a_b_c_d.html"
-        << QStringList{"var txt=\"\\\\\\\"\";", "new cl_CPU(\"00_00_00_00_00_01\", \"ta\\tb\");"}
-        << "<a href=\"a_b_c_d.html\">satır\nsonu</a>";
+        << QStringList{"var txt=\"\\\\\\\"\";", "new cl_CPU(\"00_00_00_00_00_01\", \"ta\\\\b\");"}
+        << "<a href=\"a_b_c_d.html\">satır\\sonu</a>";
 }
 
 void TestExport::hostileTexts()

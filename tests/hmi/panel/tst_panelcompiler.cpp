@@ -752,6 +752,23 @@ void TestPanelCompiler::storedCellsTheGridRefuses_data()
     QTest::newRow("a position that is no number")
         << int(kCircle) << "Pozisyon_x"
         << "abc" << cell("Panel daire", "Pozisyon / x", "Girilen değer numerik değil!", "abc");
+    // A text of one line holds no line break nor another control character;
+    // the text an object shows holds lines.
+    const QString oneLine = QStringLiteral(
+        "Bu özellik tek satırlık bir metin alır: satır sonu ya da kontrol karakteri girilemez.");
+    QTest::newRow("the screen's title with a line break")
+        << -1 << "Sayfa_başlık" << QString("Fırın\nSol")
+        << QString("Ekran \"Ekran0\", ekran ayarı \"Sayfa / başlık\": %1 \"Fırın\nSol\"").arg(oneLine);
+    QTest::newRow("a variable's suffix with a carriage return")
+        << int(kVariable) << "Format_Takı arka" << QString("cm\r")
+        << cell("Panel değişkeni", "Biçim / arka takı", oneLine, QString("cm\r"));
+    QTest::newRow("a variable's prefix with an escape")
+        << int(kVariable) << "Format_Takı ön" << QString("\x1b[1m")
+        << cell("Panel değişkeni", "Biçim / ön takı", oneLine, QString("\x1b[1m"));
+    QTest::newRow("a static text of two lines")
+        << int(kStaticText) << "Yazı_text" << QString("Sol\nSağ") << QString();
+    QTest::newRow("a message's text of two lines")
+        << int(kMessage) << "Mesajlar_1 değeri" << QString("Arıza\nVar") << QString();
     // A panel number's digits: what the panel shows of a number (the
     // variable's integer digits are 3 as made), one finding for the number.
     const QString tooLong = QStringLiteral("Panel bir sayıyı en çok 20 karakterle gösterir: %1 tamsayı ve %2 "
@@ -818,7 +835,10 @@ void TestPanelCompiler::storedCellsTheGridRefuses()
     QCOMPARE(s.errorTexts(), QStringList({finding}));
     QVERIFY(s.compiler().cl_fErrorFlag());
     QCOMPARE(s.compiler().cl_fErrors().first().cl_vPage, s.layer->cl_vPageNumber);
-    if (object) {
+    if (!object) {
+        // The screen's own setting leads to the screen, no object of it.
+        QCOMPARE(s.compiler().cl_fErrors().first().cl_vItem, -1);
+    } else {
         QCOMPARE(s.compiler().cl_fErrors().first().cl_vItem, object->cl_vItemNo);
         for (const QString &row : s.compiler().cl_fRows())
             QVERIFY2(!row.contains(command == kRectangle ? "RECT"

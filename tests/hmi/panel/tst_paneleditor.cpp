@@ -174,11 +174,12 @@ struct PanelWindow
     QTimer ticker;
 };
 
-// Presses "Derlenmiş dosya üret" for a screen whose one object the build
-// refuses: no package and nothing of the object in the code; the finding's
-// line in the find list leads back to the object.
+// Presses "Derlenmiş dosya üret" for a screen whose one object (none: its
+// own settings) the build refuses: no package and nothing of the value in
+// the code; the finding's line in the find list leads back to the object,
+// or to the screen with its settings in the grid.
 void packageIsRefusedAndItsFindingLeadsBack(PanelWindow &window, _cl_layer *screen, _cl_object *object,
-                                           const QString &finding, const QString &absentCode)
+                                            const QString &finding, const QString &absentCode)
 {
     _cl_editor *editor = window.editor;
     window.pressPackageButton();
@@ -190,7 +191,8 @@ void packageIsRefusedAndItsFindingLeadsBack(PanelWindow &window, _cl_layer *scre
     QVERIFY(!editor->cl_fCodeGenerator()->cl_vGeneratedCode.contains(absentCode));
 
     editor->cl_fOpenProjectItem(editor->cl_fItemOfLayer(editor->cl_oLayerList.first()));
-    object->setSelected(false);
+    if (object)
+        object->setSelected(false);
     _cl_findlist *findList = editor->cl_oFindList;
     findList->resize(900, 400);
     findList->show();
@@ -207,7 +209,12 @@ void packageIsRefusedAndItsFindingLeadsBack(PanelWindow &window, _cl_layer *scre
     QVERIFY2(line >= 0, qPrintable(shown.join('|')));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(line)).center());
     QCOMPARE(editor->cl_oAktifLayer, screen);
-    QVERIFY(object->isSelected());
+    if (object) {
+        QVERIFY(object->isSelected());
+    } else {
+        QCOMPARE(screen->selectedItems().size(), 0);
+        QTRY_COMPARE(editor->cl_fPropertyGrid()->cl_fObject(), screen->cl_vPageProperties);
+    }
 }
 
 } // namespace
@@ -222,7 +229,9 @@ private slots:
     void userBuildsAPanelScreen();
     void aMistypedOperandLeadsBackToTheObject();
     void aRenamedOperandStaysTheVariables();
+    void aStoredTextThePanelCannotShowStopsThePackage_data();
     void aStoredTextThePanelCannotShowStopsThePackage();
+    void aStoredScreenTitleOfTwoLinesStopsThePackage();
     void aVariableOfAnotherTypeIsRefusedAtItsCell_data();
     void aVariableOfAnotherTypeIsRefusedAtItsCell();
     void aStoredVariableOfAnotherTypeStopsThePackage();
@@ -371,30 +380,90 @@ void TestPanelEditor::aRenamedOperandStaysTheVariables()
         QStringLiteral("MEM_GETADDRHMI(var_Int.Seviye2)")));
 }
 
-// A static text a stored project brings with a character the panel cannot
-// show, which its cell would refuse if it were typed now: the grid shows it
-// as stored; "Derlenmiş dosya üret" writes no package, the find list names
-// the screen, the object, the property, the cell's reason and the value, and
-// its line leads back to the object.
+void TestPanelEditor::aStoredTextThePanelCannotShowStopsThePackage_data()
+{
+    // The object, its property as a stored project brings it, the cell's
+    // reason, and what the generated code would hold of the value.
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("cell"); // the object and the property, as the finding names them
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("absentCode");
+    QTest::newRow("a tick in a static text")
+        << kPanelText << "Yazı_text" << QString("Kapı \u2713")
+        << "\"Panel sabit yazı\" nesnesi, \"Yazı / metin\""
+        << QString("Panel bu karakterleri gösteremez: \u2713") << "Kap\\375";
+    // A text of one line, which its cell refuses with a line break typed:
+    // an earlier version or another program stored it so.
+    const QString oneLine = QStringLiteral(
+        "Bu özellik tek satırlık bir metin alır: satır sonu ya da kontrol karakteri girilemez.");
+    QTest::newRow("a line break in a variable's suffix")
+        << kPanelVariable << "Format_Takı arka" << QString("cm\nX")
+        << "\"Panel değişkeni\" nesnesi, \"Biçim / arka takı\"" << oneLine << "cm\\012X";
+    QTest::newRow("a tab in a variable's prefix")
+        << kPanelVariable << "Format_Takı ön" << QString("L\t=")
+        << "\"Panel değişkeni\" nesnesi, \"Biçim / ön takı\"" << oneLine << "L\t=";
+}
+
+// A text a stored project brings that its cell would refuse if it were
+// typed now (a character the panel cannot show, a line break in a text of
+// one line): the grid shows it as stored; "Derlenmiş dosya üret" writes no
+// package, the find list names the screen, the object, the property, the
+// cell's reason and the value, and its line leads back to the object.
 void TestPanelEditor::aStoredTextThePanelCannotShowStopsThePackage()
 {
+    QFETCH(int, command);
+    QFETCH(QString, property);
+    QFETCH(QString, stored);
+    QFETCH(QString, cell);
+    QFETCH(QString, reason);
+    QFETCH(QString, absentCode);
     PanelWindow window;
     _cl_editor *editor = window.editor;
     _cl_lmdproperty *grid = editor->cl_fPropertyGrid();
     _cl_layer *screen = window.addScreen();
     QVERIFY(screen);
+    _cl_object *object = screen->cl_fCreateObject(command, QPointF(120, 80));
+    QVERIFY(object);
+    if (command == kPanelVariable)
+        object->cl_vProperties->cl_fSetValue(QStringLiteral("Adres_değişken"), QStringLiteral("Seviye"));
+    object->cl_vProperties->cl_fSetValue(property, stored);
+    window.click(object->sceneBoundingRect().center());
+    QCOMPARE(grid->cl_fObject(), object->cl_vProperties);
+    QCOMPARE(cellText(grid, property), stored);
+
+    const QString finding =
+        QStringLiteral("Ekran \"%1\", %2 özelliği: %3 \"%4\"").arg(screen->cl_vName, cell, reason, stored);
+    packageIsRefusedAndItsFindingLeadsBack(window, screen, object, finding, absentCode);
+}
+
+// A screen's title stored with a line break (its cell refuses one typed):
+// the grid shows it as stored; "Derlenmiş dosya üret" writes no package and
+// names the screen's setting, and its line leads to the screen with its
+// settings in the grid, not to the object in the screen's first place.
+void TestPanelEditor::aStoredScreenTitleOfTwoLinesStopsThePackage()
+{
+    PanelWindow window;
+    _cl_lmdproperty *grid = window.editor->cl_fPropertyGrid();
+    _cl_layer *screen = window.addScreen();
+    QVERIFY(screen);
     _cl_object *text = screen->cl_fCreateObject(kPanelText, QPointF(120, 80));
     QVERIFY(text);
-    const QString stored = QStringLiteral("Kapı \u2713");
-    text->cl_vProperties->cl_fSetValue(QStringLiteral("Yazı_text"), stored);
-    window.click(text->sceneBoundingRect().center());
-    QCOMPARE(grid->cl_fObject(), text->cl_vProperties);
-    QCOMPARE(cellText(grid, QStringLiteral("Yazı_text")), stored);
+    const QString stored = QStringLiteral("Fırın\nSol");
+    screen->cl_vPageProperties->cl_fSetValue(QStringLiteral("Sayfa_başlık"), stored);
+    window.click(QPointF(400, 400));
+    QCOMPARE(grid->cl_fObject(), screen->cl_vPageProperties);
+    QCOMPARE(cellText(grid, QStringLiteral("Sayfa_başlık")), stored);
 
-    const QString finding = QStringLiteral("Ekran \"%1\", \"Panel sabit yazı\" nesnesi, \"Yazı / metin\" "
-                                           "özelliği: Panel bu karakterleri gösteremez: \u2713 \"%2\"")
-                                .arg(screen->cl_vName, stored);
-    packageIsRefusedAndItsFindingLeadsBack(window, screen, text, finding, QStringLiteral("Kap\\375"));
+    const QString finding =
+        QStringLiteral(
+            "Ekran \"%1\", ekran ayarı \"Sayfa / başlık\": Bu özellik tek satırlık bir metin alır: "
+            "satır sonu ya da kontrol karakteri girilemez. \"%2\"")
+            .arg(screen->cl_vName, stored);
+    packageIsRefusedAndItsFindingLeadsBack(window, screen, nullptr, finding,
+                                           QStringLiteral("F\\375r\\375n\\012Sol"));
+    QVERIFY(!text->isSelected());
 }
 
 void TestPanelEditor::aVariableOfAnotherTypeIsRefusedAtItsCell_data()

@@ -6,6 +6,8 @@
 #include "core/picturecache.h"
 #include "hmi/propertygrid/libraryview.h"
 #include "hmi/propertygrid/picitem.h"
+#include "platform/drawingchild.h"
+#include "platform/picturework.h"
 #include "tests/hmi/propertygrid/propertygridfixture.h"
 #include "tests/support/boundedchild.h"
 #include "tests/support/hostilefiles.h"
@@ -13,6 +15,7 @@
 #include "tests/support/layoutcheck.h"
 #include "tests/support/middlecolour.h"
 #include "tests/support/testenvironment.h"
+#include "tests/support/windowping.h"
 
 #include <QBuffer>
 #include <QTextDocument>
@@ -62,6 +65,44 @@ private:
         return (&*d)->template findChild<QPushButton *>(QStringLiteral("pushButton_2"));
     }
 
+    // Whether every preview of the folder shown has come (each is read
+    // beside the window and shown when it has).
+    static bool allCame(_cl_libraryview *dialog)
+    {
+        for (const _cl_picitem &item : qAsConst(dialog->cl_oPicItems))
+            if (item.cl_vComing)
+                return false;
+        return true;
+    }
+
+    static void waitForThePreviews(_cl_libraryview *dialog)
+    {
+        if (!QTest::qWaitFor([dialog] { return allCame(dialog); }, 60000))
+            qWarning("previews did not come");
+    }
+
+    // A preview read as the dialog reads it: beside the window, waited for.
+    static _cl_picitem readItem(const QString &path)
+    {
+        _cl_picitem item(path);
+        QObject context;
+        bool came = false;
+        QImage preview;
+        QString reason;
+        const auto take = [&](const QImage &image, const QString &why) {
+            preview = image;
+            reason = why;
+            came = true;
+        };
+        if (_cl_pictureCache::cl_fPictureLater(path, _cl_picitem::cl_fPreviewDrawn(), 0, &context, take,
+                                               &preview, &reason))
+            came = true;
+        if (!QTest::qWaitFor([&came] { return came; }, 60000))
+            qWarning("preview did not come");
+        item.cl_fTake(preview, reason);
+        return item;
+    }
+
     _cl_libraryview *openOn(const QString &cellText, const QString &library = QString())
     {
         auto *dialog = new _cl_libraryview;
@@ -69,6 +110,7 @@ private:
         dialog->show();
         if (!QTest::qWaitForWindowExposed(dialog))
             qWarning("dialog not exposed");
+        waitForThePreviews(dialog);
         return dialog;
     }
 
@@ -99,6 +141,7 @@ private:
         const QList<QListWidgetItem *> found = list->findItems(name, Qt::MatchExactly);
         QVERIFY(!found.isEmpty());
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
+        waitForThePreviews(dialog);
     }
 
     static QPoint pictureCentre(_cl_libraryview *dialog, const QString &fileName)
@@ -451,7 +494,7 @@ private slots:
         QFETCH(QString, fileName);
         QFETCH(QString, shownName);
 
-        const _cl_picitem item(QStringLiteral("/lib/") + fileName);
+        const _cl_picitem item = readItem(QStringLiteral("/lib/") + fileName);
         QCOMPARE(item.cl_vFileName, fileName);
         QCOMPARE(item.cl_vFullPath, QStringLiteral("/lib/") + fileName);
         QCOMPARE(item.cl_vReason, QStringLiteral("böyle bir dosya yok"));
@@ -464,7 +507,7 @@ private slots:
     void previewCarriesThePictureNotItsPath()
     {
         const QString path = folders->projectFolder + QStringLiteral("/logo.png");
-        const _cl_picitem item(path);
+        const _cl_picitem item = readItem(path);
         QCOMPARE(item.cl_vReason, QString());
         QVERIFY(!item.cl_vPreviewHtml.contains(QStringLiteral("file:")));
         QVERIFY(!item.cl_vPreviewHtml.contains(folders->projectFolder));
@@ -522,7 +565,7 @@ private slots:
 
         test::BoundedChild child(
             [&] {
-                const _cl_picitem item(path);
+                const _cl_picitem item = readItem(path);
                 QLabel label;
                 label.setTextFormat(Qt::RichText);
                 label.setText(item.cl_vPreviewHtml);
@@ -632,17 +675,18 @@ private slots:
     // Drawings from outside whose drawing costs far more than their bytes
     // say, in the project folder: one polygon of 20000 points crossing itself
     // everywhere (minutes in Qt's renderer at its own 500 x 500, though the
-    // preview's 80 x 80 would draw in time), a polyline of 99000 points
-    // stroked 40 wide (a minute at its own 1600 x 400) and a drawing of
-    // 300 kB using an entity of 4000 letters 100000 times (gigabytes of
-    // text). In a child of 600 MB the user opens the library and clicks the
-    // project folder: the polygon and the polyline are refused as a page
-    // refuses them, their entries say they could not be read and their
-    // tooltips that they take too long to draw, the entities' that they
-    // expand too far; the page's reader gives the polygon the same reason.
-    // The window answers: the user clicks the project's logo, then the
-    // polyline, the path field follows each click, and the polyline chosen
-    // says why under the list and in the path field's tooltip.
+    // preview's 80 x 80 draws in time), a polyline of 99000 points stroked 40
+    // wide (a minute at its own 1600 x 400, too long at 80 px high as well)
+    // and a drawing of 300 kB using an entity of 4000 letters 100000 times
+    // (gigabytes of text). In a child of 600 MB the user opens the library
+    // and clicks the project folder: each is drawn at the size the preview
+    // shows it, so the polygon's preview is drawn; the polyline is refused,
+    // its entry saying it could not be read and its tooltip that it takes
+    // too long to draw, the entities' that they expand too far. A page that
+    // shows the polygon at its own size refuses it there, for its time. The
+    // window answers: the user clicks the project's logo, then the polyline,
+    // the path field follows each click, and the polyline chosen says why
+    // under the list and in the path field's tooltip.
     void aCostlyDrawingIsDrawnOrRefusedWithinItsBound()
     {
         const QColor red(200, 0, 0);
@@ -705,10 +749,10 @@ private slots:
         const QString native = QDir::toNativeSeparators(folder);
         const QString fatRefused = QStringLiteral("%1kalin.svg (%2)").arg(native, test::cl_fTooLongToDraw());
         QCOMPARE(QString::fromUtf8(child.cl_fResult().cl_vOutput),
-                 QStringList({shownName(QStringLiteral("kesisen.svg")) + QStringLiteral("\nokunamadı"),
-                              QStringLiteral("%1kesisen.svg (%2)").arg(native, test::cl_fTooLongToDraw()),
-                              QStringLiteral("0"), QStringLiteral("kalin.svg\nokunamadı"), fatRefused,
-                              QStringLiteral("0"), QStringLiteral("h.svg\nokunamadı"),
+                 QStringList({QStringLiteral("#\n") + shownName(QStringLiteral("kesisen.svg")),
+                              QStringLiteral("kesisen.svg"), QStringLiteral("1"),
+                              QStringLiteral("kalin.svg\nokunamadı"), fatRefused, QStringLiteral("0"),
+                              QStringLiteral("h.svg\nokunamadı"),
                               QStringLiteral("%1h.svg (%2)").arg(native, entities), QStringLiteral("0"),
                               folder + QStringLiteral("logo.png"), QString(),
                               folder + QStringLiteral("kalin.svg"), test::cl_fTooLongToDraw(), fatRefused,
@@ -854,6 +898,157 @@ private slots:
                              QStringLiteral("<PROJEPATH>p2.svg"));
         QCOMPARE(shownFolder(dialog), QStringLiteral("pompa"));
         QCOMPARE(currentPicture(dialog), QStringLiteral("p2.svg"));
+    }
+
+    // Writes pictures into the project folder; they go again when the test ends.
+    static void lay(const QString &folder, const QList<QPair<QString, QByteArray>> &pictures)
+    {
+        for (const auto &picture : pictures) {
+            QFile file(folder + picture.first);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.write(picture.second) == picture.second.size());
+        }
+    }
+
+    // A dozen drawings that cost their drawing program half a second each at
+    // the preview's height (a polygon of 20000 points crossing itself), and
+    // nine photographs of 48 megapixels (five JPEGs, four PNGs), each of its
+    // own colour, in the project folder. The user opens the library on
+    // "Proje dizini": the window answers throughout (its thread comes round
+    // within 0.5 s), the previews show one after another as they come, each
+    // drawn in its colour, and nothing is decoded or drawn on the window's
+    // thread. Shown again (another folder, then the project's), every
+    // preview is there and nothing is read, decoded or drawn again.
+    void aFolderOfCostlyPicturesNeverHoldsTheWindow()
+    {
+        const QString folder = folders->projectFolder + QLatin1Char('/');
+        QList<QPair<QString, QByteArray>> pictures;
+        QHash<QString, QColor> colours;
+        for (int i = 0; i < 12; ++i) {
+            const QString name = QStringLiteral("c%1.svg").arg(i, 2, 10, QLatin1Char('0'));
+            colours.insert(name, QColor(200, 10 + 12 * i, 0));
+            pictures.append({name, test::cl_fSelfCrossingPolygon(20000, 500, colours.value(name))});
+        }
+        for (int i = 0; i < 5; ++i) {
+            const QString name = QStringLiteral("f%1.jpg").arg(i);
+            colours.insert(name, QColor(30, 60 + 30 * i, 200));
+            pictures.append({name, test::cl_fLargeJpeg(8000, 6000, colours.value(name))});
+        }
+        for (int i = 0; i < 4; ++i) {
+            const QString name = QStringLiteral("g%1.png").arg(i);
+            colours.insert(name, QColor(40 + 40 * i, 160, 70));
+            pictures.append({name, test::cl_fColouredPng(8000, 6000, colours.value(name))});
+        }
+        auto gone = qScopeGuard([&] {
+            for (const auto &picture : qAsConst(pictures))
+                QFile::remove(folder + picture.first);
+        });
+        lay(folder, pictures);
+        if (QTest::currentTestFailed())
+            return;
+
+        const int work = PictureWork::cl_fWorkDone();
+        const int sent = DrawingChild::cl_fSent();
+        const int onTheWindow = BoundedPicture::cl_fWindowThreadWork();
+        _cl_libraryview *shown = nullptr;
+        QSet<int> cameAtOnce; // how many previews had come, at each turn of the window
+        test::WindowPing ping;
+        ping.cl_vEachTurn = [&] {
+            if (!shown)
+                return;
+            int came = 0;
+            for (const _cl_picitem &item : qAsConst(shown->cl_oPicItems))
+                came += item.cl_vComing ? 0 : 1;
+            cameAtOnce.insert(came);
+        };
+        auto *dialog = new _cl_libraryview;
+        QScopedPointer<_cl_libraryview> owned(dialog);
+        shown = dialog;
+        dialog->cl_fSetPaths(folders->library, folders->projectFile, QString());
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QCOMPARE(shownFolder(dialog), QStringLiteral("Proje dizini"));
+        waitForThePreviews(dialog);
+        QVERIFY(allCame(dialog));
+        QVERIFY2(ping.cl_fLongestMs() < 500, qPrintable(QString::number(ping.cl_fLongestMs())));
+        // They came one after another, not all at the end.
+        QVERIFY2(std::any_of(cameAtOnce.cbegin(), cameAtOnce.cend(),
+                             [](int came) { return came > 0 && came < 21; }),
+                 qPrintable(QString::number(cameAtOnce.size())));
+        for (auto it = colours.cbegin(); it != colours.cend(); ++it) {
+            QLabel *entry = previewOf(dialog, it.key());
+            QVERIFY2(entry && showsColour(entry, it.value()), qPrintable(it.key()));
+        }
+        QCOMPARE(BoundedPicture::cl_fWindowThreadWork(), onTheWindow);
+        QVERIFY(PictureWork::cl_fWorkDone() - work >= 21);
+        QCOMPARE(DrawingChild::cl_fSent() - sent, 12);
+
+        // Shown again: nothing is decoded or drawn again.
+        clickFolder(dialog, QStringLiteral("vana"));
+        const int workDone = PictureWork::cl_fWorkDone();
+        const int drawn = DrawingChild::cl_fSent();
+        ping.cl_fRestart();
+        clickFolder(dialog, QStringLiteral("Proje dizini"));
+        QVERIFY(allCame(dialog));
+        for (auto it = colours.cbegin(); it != colours.cend(); ++it)
+            QVERIFY2(showsColour(previewOf(dialog, it.key()), it.value()), qPrintable(it.key()));
+        QCOMPARE(PictureWork::cl_fWorkDone(), workDone);
+        QCOMPARE(DrawingChild::cl_fSent(), drawn);
+        QVERIFY2(ping.cl_fLongestMs() < 500, qPrintable(QString::number(ping.cl_fLongestMs())));
+    }
+
+    // Five plain drawings that say they are 5656 x 5656 (a square in each),
+    // in a library folder: their previews are drawn at the preview's 80 x 80
+    // by the drawing program, not at their own 32 megapixels and scaled, and
+    // the window answers while they come.
+    void aLargeDeclaredDrawingIsDrawnAtThePreviewsSize()
+    {
+        const QString folder = folders->library + QStringLiteral("/buyuk/");
+        QVERIFY(QDir().mkpath(folder));
+        auto gone = qScopeGuard([&] { QDir(folder).removeRecursively(); });
+        QList<QPair<QString, QByteArray>> drawings;
+        for (int i = 0; i < 5; ++i)
+            drawings.append({QStringLiteral("kare%1.svg").arg(i),
+                             QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"5656\" "
+                                            "height=\"5656\"><rect x=\"%1\" y=\"0\" width=\"4000\" "
+                                            "height=\"5656\" fill=\"#3a7bd5\"/></svg>")
+                                 .arg(i)
+                                 .toUtf8()});
+        lay(folder, drawings);
+        if (QTest::currentTestFailed())
+            return;
+        const qint64 pixels = DrawingChild::cl_fPixelsSent();
+        const int sent = DrawingChild::cl_fSent();
+        QScopedPointer<_cl_libraryview> dialog(openOn(QString()));
+        test::WindowPing ping;
+        clickFolder(dialog.data(), QStringLiteral("buyuk"));
+        QVERIFY(allCame(dialog.data()));
+        QVERIFY2(ping.cl_fLongestMs() < 500, qPrintable(QString::number(ping.cl_fLongestMs())));
+        QCOMPARE(DrawingChild::cl_fSent() - sent, 5);
+        QCOMPARE(DrawingChild::cl_fPixelsSent() - pixels, qint64(5 * 80 * 80));
+        for (const auto &drawing : qAsConst(drawings)) {
+            QLabel *entry = previewOf(dialog.data(), drawing.first);
+            QVERIFY2(entry && showsColour(entry, QColor(58, 123, 213)), qPrintable(drawing.first));
+        }
+    }
+
+    // After another folder is clicked, the path field ("Dizin") names that
+    // folder: no picture of it is chosen yet, and the picture chosen in the
+    // folder shown before is not this one's.
+    void switchingFoldersNamesTheFolderShown()
+    {
+        QScopedPointer<_cl_libraryview> dialog(openOn(QString()));
+        clickFolder(dialog.data(), QStringLiteral("pompa"));
+        clickPicture(dialog.data(), QStringLiteral("p1.svg"));
+        QCOMPARE(pathField(dialog)->text(), folders->library + QStringLiteral("/pompa/p1.svg"));
+        clickFolder(dialog.data(), QStringLiteral("vana"));
+        QCOMPARE(pathField(dialog)->text(), folders->library + QStringLiteral("/vana"));
+        QCOMPARE(currentPicture(dialog.data()), QString());
+        clickFolder(dialog.data(), QStringLiteral("Proje dizini"));
+        QCOMPARE(pathField(dialog)->text(), folders->projectFolder + QLatin1Char('/'));
+        // OK now means no picture.
+        QTest::mouseClick(okButton(dialog), Qt::LeftButton);
+        QCOMPARE(dialog->cl_fChosenImage(), QString());
     }
 
     void dialogFormAndRegistration()

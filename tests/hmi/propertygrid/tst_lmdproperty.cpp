@@ -4,6 +4,7 @@
 
 #include "core/globalenv.h"
 #include "core/objeproperties.h"
+#include "core/objeproperty.h"
 #include "core/operandmanager.h"
 #include "core/refusalnote.h"
 #include "hmi/propertygrid/libraryview.h"
@@ -916,7 +917,8 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(bag.cl_fGetValue(key), QStringLiteral("<DATAPATH>/vana/v3.png"));
         QCOMPARE(panel.grid->cl_oTable->cl_fCellText(1, row), QStringLiteral("<DATAPATH>/vana/v3.png"));
-        QVERIFY(!bag.cl_fGetPixmap(key).isNull());
+        // The property names the picture; a page reads it when it shows it.
+        QVERIFY(bag.cl_fProperty(key)->cl_vPictureFile.endsWith(QStringLiteral("/vana/v3.png")));
         QVERIFY(panel.grid->cl_vChanged);
         QCOMPARE(told.size(), 1);
 

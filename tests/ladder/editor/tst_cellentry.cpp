@@ -8,6 +8,8 @@
 // the cell keeps what it held: no paste empties a cell, and a field of one
 // line keeps no break unseen. A paste more than a mask's places or a spin
 // box's range is refused whole.
+#include "core/bindinggroup.h"
+#include "core/callparameters.h"
 #include "core/inputrefusal.h"
 #include "core/operandmanager.h"
 #include "core/refusalnote.h"
@@ -15,6 +17,7 @@
 #include "hardware/tablo.h"
 #include "hmi/propertygrid/lmdproperty.h"
 #include "ladder/editor/findlist.h"
+#include "ladder/editor/parametrewidget.h"
 #include "link/pid/pid_main_widget.h"
 #include "link/pid/wpidtab.h"
 #include "link/watch/lmdmodel.h"
@@ -218,6 +221,16 @@ QModelIndex gridCell(_cl_lmd_grid *grid, int column, const QString &text, int ed
         if (grid->cl_fCellText(column, row) == text)
             return grid->cl_oView->model()->index(row, editColumn);
     return QModelIndex();
+}
+
+// The field of the cell that has the keyboard: a cell's editor opened again
+// after a refusal, or its editable list's field; null elsewhere.
+QLineEdit *reopenedField()
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (auto *combo = qobject_cast<QComboBox *>(focus))
+        return combo->lineEdit();
+    return qobject_cast<QLineEdit *>(focus);
 }
 
 // ---- the pages -------------------------------------------------------------
@@ -431,6 +444,78 @@ Cell pidCell(int row, int column)
         if (!bound)
             return QString();
         return column == 1 ? QString(bound->cl_vName) : bound->cl_vPowerOnValue;
+    };
+    return cell;
+}
+
+// A sub-program call's "Fonksiyon parametreleri", the window of its own the
+// editor opens: the input parameter pIn of the sub-program Dolum, a Word,
+// bound to Motor1; its operand cell.
+Cell callParameterCell()
+{
+    struct Call
+    {
+        Operands operands;
+        _cl_callParameters parameters{&operands.manager};
+    };
+    const int item = 7;
+    auto call = std::make_shared<Call>();
+    _cl_operandDataDeger *parameter = call->operands.declare(QStringLiteral("pIn"), QStringLiteral("Word"));
+    parameter->cl_vOwner = QStringLiteral("Dolum");
+    parameter->cl_vParamKind = _cl_paramBinding::Input;
+    call->parameters.cl_fParametreleriYukle(item, QStringLiteral("Dolum"));
+    call->parameters.cl_fOperandAta(QStringLiteral("pIn"), QStringLiteral("Motor1"));
+    auto *window = new ParametreWidget(&call->parameters);
+    window->cl_fParametreleriYukle(item, QStringLiteral("Dolum"), QStringLiteral("Dolum"));
+    Cell cell;
+    cell.keep = std::shared_ptr<QObject>(window, [call](QObject *p) { delete p; });
+    cell.window = window;
+    cell.operands = &call->operands.manager;
+    cell.open = [window]() -> QLineEdit * {
+        if (!showPage(window, QSize(674, 400)))
+            return nullptr;
+        _cl_lmd_tableview *view = window->cl_oTable->cl_oView;
+        return openTableCell(view, view->model()->index(0, ParametreWidget::cl_cOperandColumn));
+    };
+    _cl_operandManager *manager = &call->operands.manager;
+    cell.held = [manager, item] {
+        const _cl_bindingGroup *group = manager->cl_vParamBindings.value(item, nullptr);
+        return group ? group->cl_vBindings.value(QStringLiteral("pIn")).cl_vOperand : QString();
+    };
+    return cell;
+}
+
+// A PID block's process value with names told apart by their case alone:
+// Tag18 and tagi Integers of the hardware configuration (its page answers
+// the block's question as the editor does), tag18 an Integer of the
+// project's own.
+Cell pidProcessValueAmongCases()
+{
+    auto operands = std::make_shared<Operands>();
+    const QStringList configuration{QStringLiteral("Tag18"), QStringLiteral("tagi")};
+    for (const QString &name : configuration)
+        operands->declare(name, QStringLiteral("Integer"))->cl_vFixed = true;
+    operands->declare(QStringLiteral("tag18"), QStringLiteral("Integer"));
+    operands->manager.cl_fRefreshCompleter();
+    auto *panel = new _cl_pid_main_widget(&operands->manager);
+    _cl_operandManager *manager = &operands->manager;
+    QObject::connect(panel, &_cl_pid_main_widget::cl_sOperandKonfigdeVarmi, panel,
+                     [manager, configuration](const QString &name) {
+                         manager->cl_vKonfigdeVar = configuration.contains(name) ? 1 : 0;
+                     });
+    _cl_wPIDTab *tab = panel->cl_fAddPIDTab(true);
+    Cell cell;
+    cell.keep = std::shared_ptr<QObject>(panel, [operands](QObject *p) { delete p; });
+    cell.window = panel;
+    cell.operands = manager;
+    cell.open = [panel, tab] {
+        return showPage(panel, QSize(900, 800))
+                   ? openTableCell(tab->cl_oTable->cl_oView, tab->cl_oTable->cl_oView->model()->index(1, 1))
+                   : nullptr;
+    };
+    cell.held = [tab] {
+        const _cl_operandDataDeger *bound = tab->cl_oRowOperand.value(_cl_wPIDTab::cl_eProcess, nullptr);
+        return bound ? QString(bound->cl_vName) : QString();
     };
     return cell;
 }
@@ -699,6 +784,8 @@ Cell cellOf(const QString &name)
         return modulePageCell(1, 1);
     if (name == QLatin1String("message recipient"))
         return messageRecipientCell();
+    if (name == QLatin1String("call parameter"))
+        return callParameterCell();
     return Cell();
 }
 
@@ -959,7 +1046,8 @@ private slots:
             {"data-log operand", QStringLiteral("Operand önceden tanımlanmış olmalıdır!")},
             {"group member", noOperand},
             {"property grid operand", noOperand},
-            {"watch table operand", noOperand}};
+            {"watch table operand", noOperand},
+            {"call parameter", noOperand}};
         // Tag18, Tag180, Tag181, tag18 and tagi declared.
         const QList<QPair<const char *, const char *>> names{
             {"TAG180", ""}, {"tag181", ""}, {"TAG18", ""}, {"TAGI", ""},
@@ -997,14 +1085,84 @@ private slots:
         QCOMPARE(field->text(), typed);
         QTest::keyClick(test::keyTarget(), Qt::Key_Return);
         if (taken.isEmpty()) {
-            QTRY_COMPARE(_cl_refusalNote::cl_fShown(page.window),
-                         refusal.contains(QLatin1String("%1")) ? refusal.arg(typed) : refusal);
+            const QString reason = refusal.contains(QLatin1String("%1")) ? refusal.arg(typed) : refusal;
+            QTRY_COMPARE(_cl_refusalNote::cl_fShown(page.window), reason);
             QCOMPARE(page.held(), before);
+            // The cell opens again with the name as typed, marked with the
+            // reason, to be mended where the user looks.
+            QLineEdit *again = nullptr;
+            QTRY_VERIFY((again = reopenedField()) != nullptr);
+            QCOMPARE(again->text(), typed);
+            QWidget *cell = qobject_cast<QComboBox *>(again->parentWidget()) ? again->parentWidget() : again;
+            QTRY_COMPARE(_cl_refusedMark::cl_fReason(cell), reason);
         } else {
             QTRY_COMPARE(page.held(), taken);
             QCOMPARE(_cl_refusalNote::cl_fShown(page.window), QString());
         }
         QVERIFY(!page.operands->cl_fFindOperand(typed) || typed == taken);
+    }
+
+    void aProcessValueInAnotherCaseIsNeverAnotherOperand_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("held"); // the row's operand after it; empty: as before
+        QTest::addColumn<QString>("note"); // %1: the block's own operand's name
+        const QString declared = QStringLiteral("%1 projede tanımlı bir operand; proses değeri donanım "
+                                                "konfigürasyonunun bir operandı ya da yeni bir ad olabilir.");
+        const QString renamed = QStringLiteral("%1 operandının adı %2 oldu.");
+        const QString letters = QStringLiteral("Değişken adı karakter hatası!");
+        // An operand of the configuration, taken in its own case.
+        QTest::newRow("Tag18") << "Tag18"
+                               << "Tag18" << QString();
+        QTest::newRow("tagi") << "tagi"
+                              << "tagi" << QString();
+        // The project's own operand is not taken over, though a
+        // configuration's differs from it by its case alone.
+        QTest::newRow("tag18") << "tag18" << QString() << declared.arg(QStringLiteral("tag18"));
+        // A new name renames the block's own operand, as typed; it lands on
+        // no operand of another case.
+        QTest::newRow("TAG18") << "TAG18"
+                               << "TAG18" << renamed.arg(QStringLiteral("%1"), QStringLiteral("TAG18"));
+        QTest::newRow("TAGI") << "TAGI"
+                              << "TAGI" << renamed.arg(QStringLiteral("%1"), QStringLiteral("TAGI"));
+        // Turkish capitals and small letters are no letters of a name.
+        QTest::newRow("TAG\u0130") << "TAG\u0130" << QString() << letters;
+        QTest::newRow("tag\u0131") << "tag\u0131" << QString() << letters;
+    }
+
+    // The process value's cell double-clicked, Ctrl+A, a name, Return: the
+    // field shows the name as typed, and the row takes exactly that
+    // operand, renames the block's own to it, or refuses it under the cell,
+    // which opens again with the name, marked with the reason.
+    void aProcessValueInAnotherCaseIsNeverAnotherOperand()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, held);
+        QFETCH(QString, note);
+        Cell page = pidProcessValueAmongCases();
+        QLineEdit *field = page.open();
+        QVERIFY(field);
+        const QString before = page.held();
+        QVERIFY(before.startsWith(QLatin1String("pid_ProsesDeger")));
+        if (note.contains(QLatin1String("%1")))
+            note = note.arg(before);
+        QTest::keyClick(test::keyTarget(), Qt::Key_A, Qt::ControlModifier);
+        test::typeCharacters(typed);
+        QCoreApplication::processEvents();
+        QCOMPARE(field->text(), typed);
+        QTest::keyClick(test::keyTarget(), Qt::Key_Return);
+        if (!held.isEmpty()) {
+            QTRY_COMPARE(page.held(), held);
+            QTRY_COMPARE(_cl_refusalNote::cl_fShown(page.window), note);
+            return;
+        }
+        QTRY_COMPARE(_cl_refusalNote::cl_fShown(page.window), note);
+        QCOMPARE(page.held(), before);
+        QLineEdit *again = nullptr;
+        QTRY_VERIFY((again = reopenedField()) != nullptr);
+        QCOMPARE(again->text(), typed);
+        QWidget *cell = qobject_cast<QComboBox *>(again->parentWidget()) ? again->parentWidget() : again;
+        QTRY_COMPARE(_cl_refusedMark::cl_fReason(cell), note);
     }
 
     // The PID's own process value renamed by a name typed in its cell: the

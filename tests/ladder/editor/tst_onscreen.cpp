@@ -1,12 +1,16 @@
 // The editor on an X server of its own without a window manager, driven
 // through the server as a user drives it (xdotool): what the server does with
 // the keyboard between the page's window, the favourites palette's and the
-// lists of the operand pop-up, which the tests on the offscreen platform
-// never meet.
+// lists of the operand pop-up, and a text another program's window hands
+// over by drag and drop, which the tests on the offscreen platform never
+// meet.
 #include "core/globalenv.h"
+#include "core/inputrefusal.h"
 #include "core/operandmanager.h"
 #include "core/refusalnote.h"
+#include "core/refusedmark.h"
 #include "core/shippeddata.h"
+#include "hmi/propertygrid/lmdproperty.h"
 #include "ladder/editor/adresform4.h"
 #include "ladder/editor/editor.h"
 #include "ladder/editor/komutpaleti.h"
@@ -17,6 +21,10 @@
 #include "ladder/scene/cursor.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
+#include "link/watch/oprwatchtablo.h"
+#include "link/watch/oprwatchtabwidget.h"
+#include "tables/grid/lmd_grid.h"
+#include "tables/grid/lmd_tableview.h"
 #include "tests/ladder/editor/editorfixture.h"
 #include "tests/support/paintedtext.h"
 #include "tests/support/testenvironment.h"
@@ -28,10 +36,16 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QScrollBar>
 #include <QSettings>
 #include <QUndoStack>
+#include <QWindow>
+
+#include <functional>
+#include <vector>
 
 using namespace lumera;
 using namespace lumera::test;
@@ -41,6 +55,12 @@ class TestOnScreen : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // Every field of the program is watched, as the main window has it.
+        _cl_inputRefusal::cl_fWatchApplication();
+    }
+
     void init()
     {
         QSettings(QStringLiteral("KYB"), QStringLiteral("Suite")).clear();
@@ -57,6 +77,8 @@ private slots:
     void theTypeListClosedWithEscapeLeavesTheKeysOnTheType();
     void aNewOperandIsDeclaredFromTheKeyboard();
     void aNamePastedByTheMiddleButtonMeetsTheSlotsTypes();
+    void aTwoLineTextDraggedFromAnotherProgramIsRefused_data();
+    void aTwoLineTextDraggedFromAnotherProgramIsRefused();
 
 private:
     static bool click(const QPoint &global)
@@ -963,6 +985,128 @@ void TestOnScreen::aNamePastedByTheMiddleButtonMeetsTheSlotsTypes()
     QCOMPARE(QString(lamp->cl_vDataType), QStringLiteral("Byte"));
     QCOMPARE(QString(lamp->cl_vPowerOnValue), QStringLiteral("7"));
     QCOMPARE(QString(preset->cl_vDataType), QStringLiteral("Byte"));
+}
+
+void TestOnScreen::aTwoLineTextDraggedFromAnotherProgramIsRefused_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::newRow("a watch table's name") << "watch table name";
+    QTest::newRow("a web server's address in the property grid") << "property grid server address";
+}
+
+// Two lines selected in another program's window (tests/peers/dragsource),
+// pressed on and dragged with the mouse through the X server onto a field of
+// one line, and let go: the watch table's name refuses the drop with the note
+// under it and keeps its name. The property grid's cell of a server's
+// address, opened by a click, closes as the other program takes the pointer
+// (its window gives up the keyboard, and a cell's editor ends with it,
+// keeping the address); the text let go over the cell is not taken, as the
+// table takes no drop.
+void TestOnScreen::aTwoLineTextDraggedFromAnotherProgramIsRefused()
+{
+    QFETCH(QString, field);
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server of its own (Xvfb and xdotool, scripts/install-deps.sh installs them)");
+    std::vector<_cl_operandDataDeger *> slotArray(cl_vOperandSlotCount, nullptr);
+    _cl_operandManager operands(slotArray.data());
+    QWidget window;
+    window.setGeometry(40, 40, 700, 500);
+    auto *layout = new QHBoxLayout(&window);
+    QPointer<QLineEdit> target;
+    std::function<QString()> held;
+    _cl_ObjeProperties bag;
+    if (field == QLatin1String("watch table name")) {
+        auto *panel = new _cl_oprwatch_tablo(&operands, &window);
+        layout->addWidget(panel);
+        _cl_oprwatch_tabWidget *page = panel->cl_faddTabWidget(QStringLiteral("Pompalar"));
+        target = page->cl_oNameEdit;
+        held = [page] { return page->cl_oNameEdit->text(); };
+    } else {
+        _cl_objeProperty *address = bag.cl_fAddProperty(QStringLiteral("Server_IP"), QStringLiteral("text"),
+                                                        QStringLiteral("127.0.0.1"), QStringLiteral("IP"),
+                                                        QStringLiteral("0"), QString());
+        auto *grid = new _cl_lmdproperty(&operands, &window);
+        layout->addWidget(grid);
+        grid->cl_fSetObject(&bag);
+        held = [address] { return address->cl_fValue(); };
+    }
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(placed(&window), window.geometry());
+    // The other program's window, beside this one, its two lines selected.
+    QProcess source;
+    source.start(QCoreApplication::applicationDirPath() + QStringLiteral("/dragsource"),
+                 {QStringLiteral("AAA\\nBBB"), QStringLiteral("800"), QStringLiteral("100")});
+    QVERIFY(source.waitForStarted());
+    const auto stop = qScopeGuard([&source] {
+        source.terminate();
+        if (!source.waitForFinished(30000))
+            source.kill();
+    });
+    QTRY_VERIFY(source.canReadLine());
+    const QStringList press = QString::fromLatin1(source.readLine()).split(QLatin1Char(' '));
+    QCOMPARE(press.size(), 2);
+    QVERIFY(!sharedScreen()->windowsOf(source.processId(), 1).isEmpty());
+
+    const QString before = held();
+    QAbstractItemView *view = nullptr;
+    QModelIndex cell;
+    if (!target) {
+        // The value cell clicked open, as the user opens it to type.
+        _cl_lmd_grid *table = window.findChild<_cl_lmdproperty *>()->cl_oTable;
+        view = table->cl_oView;
+        for (int row = 0; row < table->cl_fRowCount(); ++row)
+            if (table->cl_fRowKey(row) == QLatin1String("Server_IP"))
+                cell = view->model()->index(row, 1);
+        QVERIFY(cell.isValid());
+        QVERIFY(click(view->viewport()->mapToGlobal(view->visualRect(cell).center())));
+        QTRY_VERIFY((target = qobject_cast<QLineEdit *>(view->indexWidget(cell))) != nullptr);
+        QTRY_VERIFY(target->hasFocus());
+    }
+
+    // Pressed on the selection, moved past the drag's start and over the
+    // field, a moment at each step as a hand takes it; let go there once the
+    // window has heard of the drag over it, as a hand lets go where it sees
+    // the drop is offered.
+    QVERIFY(target);
+    const QPoint at = target->mapToGlobal(target->rect().center());
+    const QPoint from(press.at(0).toInt(), press.at(1).trimmed().toInt());
+    const auto moveTo = [](const QPoint &point) {
+        return QStringList{QStringLiteral("mousemove"), QString::number(point.x()),
+                           QString::number(point.y()), QStringLiteral("sleep"), QStringLiteral("0.3")};
+    };
+    struct DragOver : QObject
+    {
+        int moves = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::DragMove)
+                ++moves;
+            return false;
+        }
+    } over;
+    window.windowHandle()->installEventFilter(&over);
+    const QStringList hand = moveTo(from) +
+                             QStringList{QStringLiteral("mousedown"), QStringLiteral("1"),
+                                         QStringLiteral("sleep"), QStringLiteral("0.3")} +
+                             moveTo(from + QPoint(30, 10)) + moveTo(at + QPoint(10, 0)) + moveTo(at);
+    QVERIFY(sharedScreen()->xdotoolWhileRunning(hand));
+    QTRY_VERIFY(over.moves > 0);
+    QVERIFY(sharedScreen()->xdotoolWhileRunning({QStringLiteral("mouseup"), QStringLiteral("1")}));
+    if (field == QLatin1String("watch table name")) {
+        QTRY_COMPARE(
+            _cl_refusalNote::cl_fShown(target),
+            QStringLiteral("Yapıştırılan metindeki satır sonu bu alana girilemez: alan tek satırdır."));
+        QCOMPARE(target->text(), before);
+        QCOMPARE(held(), before);
+        return;
+    }
+    // The cell's editor went with the window's keyboard as the pointer took
+    // the text from the other program: it gave back the address it held,
+    // and the table takes no drop on a cell. Nothing of the text is taken.
+    QTRY_VERIFY(!view->indexWidget(cell));
+    QCOMPARE(held(), before);
+    QCOMPARE(view->model()->data(cell).toString(), before);
 }
 
 LUMERA_TEST_MAIN_ON_SCREEN(TestOnScreen)
