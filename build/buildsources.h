@@ -82,6 +82,9 @@ public:
     {
         int cl_vPage = -1;
         QString cl_vText;
+        // The place of the item of the message the check is about (from 0),
+        // -1 for the message as a whole.
+        int cl_vItem = -1;
     };
     // The validation errors with their pages, in the order of
     // cl_fRecipientList; a source that cannot tell the pages names none.

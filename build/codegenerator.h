@@ -327,8 +327,13 @@ private:
     {
         _cl_operandDataDeger *operand;
         int size;
+        int slot;
     };
     bool cl_fDeclarePart(const _cl_dataType *type, int &offset, QList<ArrayElement> &elements);
+    // Why an element record does not agree with its array, as the find list
+    // names it at its row of the operands (the column it is mended in goes
+    // to `column`); empty when it agrees.
+    QString cl_fElementRefusal(const _cl_operandDataDeger *element, int *column) const;
     // PID blocks.
     QString cl_fPidExpression(int page, int key);
     _cl_pidBlockInfo *cl_fKeepRecord(std::unique_ptr<_cl_pidBlockInfo> record);
@@ -371,6 +376,9 @@ private:
     // The same on the data-logging page: an entry's row (counted from 0) or
     // -1, and _cl_logtab::Place.
     void cl_fLogFinding(int row, int place, const QString &text);
+    // The finding of an operand's power-on value its type does not hold, at
+    // its row of the operands.
+    static QString cl_fPowerOnFinding(const QString &operand, const QString &reason, const QString &value);
     // The finding of the data-log entry in that row (counted from 0; named
     // by the number the page shows) whose operand is of a type the
     // controller has no record format for; empty when it logs it. The log's

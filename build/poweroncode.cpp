@@ -8,13 +8,16 @@
 #include "core/datatype.h"
 #include "core/errorlist.h"
 #include "core/globalenv.h"
+#include "core/numbertext.h"
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
+#include "core/operandvalue.h"
 #include "hardware/ctext.h"
 #include "hardware/otumkonfig.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
 #include "tables/logtab.h"
+#include "tables/oprtablowidget.h"
 
 namespace lumera {
 
@@ -192,18 +195,35 @@ void _cl_codeGenerator::cl_fGenerateSetFromPowerOn()
             operand->cl_vDataType == QLatin1String("Combo") || operand->cl_vNoPowerOnReset)
             continue;
         const QString stored = given.trimmed();
-        if (!isPowerOnNumber(stored) || cl_oGlobalEnv->cl_fDataTypeCode(operand->cl_vDataType) >= 90)
+        if (stored.isEmpty() || cl_oGlobalEnv->cl_fDataTypeCode(operand->cl_vDataType) >= 90)
             continue;
         // An array as a whole takes no value; its elements have their own.
         if (operand->cl_vIsArray)
             continue;
-        if (cl_fCheckedExpression(operand).isEmpty())
+        // A text that is no number gives no assignment: a module's row holds
+        // its setting there ("Encoder A,B"), and the operand pages name one
+        // typed on a row of their own.
+        if (!_cl_numberText::cl_fIsNumber(stored) && !isPowerOnNumber(stored))
             continue;
         // The number the operand table shows: a stored "010" is 10, not the
-        // octal 8 C would make of it.
-        const QString value = cl_fDecimalText(stored);
-        if (value != stored)
+        // octal 8 C would make of it, and "0x10" is 16. A number the type
+        // cannot hold (a Byte's 300, a Bit's 2, a fraction of a whole type)
+        // is nothing the controller may start with, whatever road it came by.
+        const QString decimal = isPowerOnNumber(stored) ? cl_fDecimalText(stored) : stored;
+        QString read;
+        QString refusal;
+        if (!_cl_operandValue::cl_fReadPowerOnValue(operand->cl_vDataType, decimal, &read, &refusal)) {
+            cl_fCellBuildError(_cl_errorList::KindOperandCell, -1, slot, _cl_OprTabloWidget::cl_ePlacePowerOn,
+                               cl_fPowerOnFinding(operand->cl_vName, refusal, given));
+            continue;
+        }
+        if (cl_fCheckedExpression(operand).isEmpty())
+            continue;
+        if (decimal != stored)
             cl_fPowerOnNote(operand->cl_vName, stored);
+        // A decimal number is written as it stands; any other (hexadecimal)
+        // as the number it was read as.
+        const QString value = isPowerOnNumber(stored) ? decimal : read;
         const QString member =
             cl_oGlobalEnv->cl_fVarPrefixOfOperand(operand) + QLatin1Char('.') + operand->cl_vName;
         values +=

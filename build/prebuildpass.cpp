@@ -11,7 +11,6 @@
 #include "build/codetemplates.h"
 #include "build/rungshape.h"
 #include "core/commanddef.h"
-#include "core/countedtime.h"
 #include "core/globalenv.h"
 #include "core/operanddatadeger.h"
 #include "core/operandgrammar.h"
@@ -19,8 +18,6 @@
 #include "ladder/scene/connector.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
-
-#include <QRegularExpression>
 
 namespace lumera {
 
@@ -31,13 +28,6 @@ const QString kPrebuildTemplates = QStringLiteral("prebuild.in");
 // The jump and the label it jumps to, by command code.
 constexpr int kJumpCommand = 36;
 constexpr int kLabelCommand = 37;
-
-// Sbt constants are written into the C as they are named: only constants C
-// itself reads may get there (the grammar's binary constants, "#101", do not).
-bool isCConstant(const QString &name)
-{
-    return cl_fIsOperandConstant(name) && !name.contains(QLatin1Char('#'));
-}
 
 } // namespace
 
@@ -399,56 +389,6 @@ QString _cl_codeGenerator::cl_fConstantFitError(ConstantFit fit)
         break;
     }
     return QString();
-}
-
-void _cl_codeGenerator::cl_fCheckSlotConstants(int page, const _cl_object *object)
-{
-    const _cl_commandDef *def = object->cl_vCommandDef;
-    const auto writtenIntoNames = [def](int slot) {
-        const QString token = QStringLiteral("[Par%1]").arg(slot);
-        for (const QString *text :
-             {&def->cl_vCode, &def->cl_vCodeWork, &def->cl_vCodeBlokBas, &def->cl_vNotCode,
-              &def->cl_vBlokSonu, &def->cl_vCodeMs, &def->cl_vFnCode, &def->cl_vFnInitCode,
-              &def->cl_vDefineCode, &def->cl_vMainLoopHeader, &def->cl_vIfSonu, &def->cl_vLadderSonu})
-            if (text->contains(token))
-                return true;
-        return false;
-    };
-    for (int slot = 0; slot < object->cl_vOperands.size(); ++slot) {
-        const _cl_operandDataDeger *operand = object->cl_vOperands.at(slot);
-        if (!operand || operand->cl_vDataType != QLatin1String("Sbt"))
-            continue;
-        const QString caption = cl_fSlotCaption(def, slot);
-        if (cl_fHasLeadingZero(operand->cl_vName))
-            cl_fConstantNote(page, object->cl_vItemNo, operand->cl_vName);
-        if (!isCConstant(operand->cl_vName)) {
-            cl_fBuildError(page, object->cl_vItemNo,
-                           tr("%1: sabit C'de yazılamaz: %2").arg(caption, operand->cl_vName));
-            continue;
-        }
-        // The constant is written as it stands: it must mean the same number to
-        // the controller's compiler as to the simulator's.
-        const bool realTaken = slot < def->cl_vOperandDefs.size() &&
-                               def->cl_vOperandDefs.at(slot).cl_vItemNames.contains(QStringLiteral("Real"));
-        const QString fitError = cl_fConstantFitError(cl_fConstantFit(operand->cl_vName, realTaken));
-        if (!fitError.isEmpty()) {
-            cl_fBuildError(page, object->cl_vItemNo, fitError.arg(caption, operand->cl_vName));
-            continue;
-        }
-        const qint64 longest = cl_fLongestCountedTime(def->cl_vKomutIndex, slot);
-        if (longest >= 0 && cl_fConstantAbove(operand->cl_vName, longest)) {
-            cl_fBuildError(page, object->cl_vItemNo,
-                           tr("%1: sabit süre en fazla %3 olabilir: %2")
-                               .arg(caption, operand->cl_vName, QString::number(longest)));
-            continue;
-        }
-        // A slot written into names ("[ParN]", the names a PID set-up
-        // defines) takes a constant of digits only: a sign, a point or a
-        // hexadecimal form would break the name.
-        static const QRegularExpression digits(QStringLiteral("\\A[0-9]+\\z"));
-        if (!digits.match(operand->cl_vName).hasMatch() && writtenIntoNames(slot))
-            cl_fBuildError(page, object->cl_vItemNo, cl_fNamePartError(caption, operand->cl_vName));
-    }
 }
 
 void _cl_codeGenerator::cl_fAddGeneratedVariable(const QString &name,

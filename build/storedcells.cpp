@@ -90,11 +90,22 @@ void _cl_codeGenerator::cl_fRecheckOperandCells()
             value.isEmpty())
             continue;
         QString message;
-        if (!_cl_operandChecks::cl_fCheckPowerOnValue(
+        if (_cl_operandChecks::cl_fCheckPowerOnValue(
                 operand->cl_vDataType, cl_fIsCNumber(value) ? cl_fDecimalText(value) : value, &message))
-            refuse(_cl_OprTabloWidget::cl_ePlacePowerOn, tr("Açılış değeri"),
-                   QStringLiteral("%1 \"%2\"").arg(message, operand->cl_vPowerOnValue));
+            continue;
+        // The power-on code names the values it does not write with the same text.
+        const QString finding = cl_fPowerOnFinding(name, message, operand->cl_vPowerOnValue);
+        if (!cl_vBuildErrors.contains(finding))
+            cl_fPlaceFinding(_cl_errorList::KindOperandCell, -1, slot, _cl_OprTabloWidget::cl_ePlacePowerOn,
+                             finding);
     }
+}
+
+QString _cl_codeGenerator::cl_fPowerOnFinding(const QString &operand, const QString &reason,
+                                              const QString &value)
+{
+    return cl_fCellText(tr("Operandlar"), operand, tr("Açılış değeri"),
+                        QStringLiteral("%1 \"%2\"").arg(reason, value));
 }
 
 void _cl_codeGenerator::cl_fRecheckLogCells()

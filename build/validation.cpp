@@ -219,13 +219,15 @@ bool _cl_codeGenerator::cl_fValidateProgram()
 
     // Messages.
     _cl_messageSource *messages = cl_vHost->cl_fMessages();
-    // A message page's finding leads to its page.
+    // A message page's finding leads to its page, and to its item when it
+    // is about one (the item's place from 1; 0 for the page).
     for (const _cl_messageSource::PageCheck &check : messages->cl_fPageChecks()) {
         if (check.cl_vPage < 0) {
             cl_fGeneralFinding(check.cl_vText);
             continue;
         }
-        cl_vHost->cl_fAddFindEntry(check.cl_vPage, 0, check.cl_vText, _cl_errorList::KindMessagePage);
+        cl_vHost->cl_fAddFindEntry(check.cl_vPage, check.cl_vItem + 1, check.cl_vText,
+                                   _cl_errorList::KindMessagePage);
         cl_vBlocking = true;
     }
     // Its notes lead there too, and stop nothing.

@@ -6,11 +6,14 @@
 #include "build/buildhost.h"
 #include "build/codegenerator.h"
 #include "build/codetemplates.h"
+#include "core/arrayelement.h"
 #include "core/datatype.h"
+#include "core/errorlist.h"
 #include "core/globalenv.h"
 #include "core/logcategories.h"
 #include "core/operanddatadeger.h"
 #include "core/operandmanager.h"
+#include "tables/oprtablowidget.h"
 
 #include <QDebug>
 
@@ -102,6 +105,20 @@ void _cl_codeGenerator::cl_fUpdateMainPLCDegiskenler()
 
     for (const ArrayElement &element : qAsConst(elements)) {
         const QString &name = element.operand->cl_vName;
+        // An element is addressed in the C as a member of its own type's
+        // part at the index it names: one that does not agree with its array
+        // would be read, written or watched elsewhere than the array holds it.
+        // Each leads to its cell of the operand table.
+        if (!cl_fIsCName(name)) {
+            cl_fNameFinding(element.slot, name);
+            continue;
+        }
+        int column = _cl_OprTabloWidget::cl_ePlaceName;
+        const QString refusal = cl_fElementRefusal(element.operand, &column);
+        if (!refusal.isEmpty()) {
+            cl_fCellBuildError(_cl_errorList::KindOperandCell, -1, element.slot, column, refusal);
+            continue;
+        }
         element.operand->cl_vBlockOffset =
             cl_fOperandByteOffset(cl_fArrayBaseName(name)) + cl_fArrayElementIndex(name) * element.size;
     }
@@ -131,7 +148,7 @@ bool _cl_codeGenerator::cl_fDeclarePart(const _cl_dataType *type, int &offset, Q
             cl_vStructLines += codetemplates::raw(kVariableTemplates, QStringLiteral("array_member"), values);
             added = true;
         } else if (name.contains(QLatin1Char('['))) {
-            elements.append({operand, type->cl_vSize});
+            elements.append({operand, type->cl_vSize, slot});
         } else {
             if (!cl_fIsCName(name)) {
                 cl_fNameFinding(slot, name);
@@ -145,6 +162,23 @@ bool _cl_codeGenerator::cl_fDeclarePart(const _cl_dataType *type, int &offset, Q
         }
     }
     return added;
+}
+
+QString _cl_codeGenerator::cl_fElementRefusal(const _cl_operandDataDeger *element, int *column) const
+{
+    const _cl_operandManager *manager = cl_vHost->cl_fBuildOperandManager();
+    const QString refusal = _cl_arrayElement::cl_fRefusal(manager, element);
+    if (refusal.isEmpty())
+        return QString();
+    // The type alone is mended in its row's type cell; the rest in its name.
+    _cl_operandDataDeger retyped(*element);
+    const _cl_operandDataDeger *array = _cl_arrayElement::cl_fArrayOf(manager, element);
+    if (array)
+        retyped.cl_vDataType = array->cl_vDataType;
+    const bool typeAlone = array && _cl_arrayElement::cl_fRefusal(manager, &retyped).isEmpty();
+    *column = typeAlone ? _cl_OprTabloWidget::cl_ePlaceType : _cl_OprTabloWidget::cl_ePlaceName;
+    return cl_fCellText(tr("Operandlar"), element->cl_vName, typeAlone ? tr("Veri tipi") : tr("Operand"),
+                        refusal);
 }
 
 QString _cl_codeGenerator::cl_fDeclareGeneratedVariable(const QString &name, const QString &typeName)

@@ -17,7 +17,7 @@ public:
         KindLadderObject = 0, // (page number, item number)
         KindCProgram = 1,     // (item number of the C program, 0)
         KindPanelObject = 2,  // (page number, object number)
-        KindMessagePage = 4,  // (place of the page in the message panel, 0)
+        KindMessagePage = 4,  // (place of the page in the message panel, place of its item from 1 or 0)
         // A cell of a side page's table or a field of its form, by the
         // page's own numbers (cl_fAddCellEntry):
         KindDataLogCell = 5, // (-1, row of the data log's table or -1, _cl_logtab::Place)

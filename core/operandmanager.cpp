@@ -1,8 +1,10 @@
 #include "core/operandmanager.h"
 
+#include "core/arrayelement.h"
 #include "core/bindinggroup.h"
 #include "core/globalenv.h"
 #include "core/logcategories.h"
+#include "core/operandvalue.h"
 
 #include <QCompleter>
 #include <QDebug>
@@ -367,13 +369,27 @@ void _cl_operandManager::cl_fRenameOperand(_cl_operandDataDeger *operand, const 
 {
     if (!operand)
         return;
-    emit cl_sOperandAdDegisecek(operand->cl_vName, newName);
+    // An array's elements are named after it: they go with it ("Dizi[3]"
+    // becomes "Yeni[3]"), each announced as a rename is, or they would name
+    // an array the project no longer has.
+    const QList<_cl_operandDataDeger *> elements = operand->cl_vIsArray
+                                                       ? _cl_arrayElement::cl_fElementsOf(this, operand)
+                                                       : QList<_cl_operandDataDeger *>();
+    const QString oldName = operand->cl_vName;
+    emit cl_sOperandAdDegisecek(oldName, newName);
     // The call bindings keep names; the manager holds them, so they follow
     // here rather than in whichever view did the rename.
     for (_cl_bindingGroup *group : qAsConst(cl_vParamBindings))
         if (group)
-            group->cl_fRenameOperand(operand->cl_vName, newName, operand->cl_vOwner);
+            group->cl_fRenameOperand(oldName, newName, operand->cl_vOwner);
     cl_fWriteName(operand, newName);
+    for (_cl_operandDataDeger *element : elements) {
+        const QString renamed = newName + element->cl_vName.mid(oldName.size());
+        if (cl_fFindOperand(renamed))
+            continue; // a record of that name is there already; the build names the one left behind
+        cl_fRenameInNameList(element->cl_vName, renamed);
+        cl_fRenameOperand(element, renamed);
+    }
 }
 
 void _cl_operandManager::cl_fRenameInNameList(const QString &oldName, const QString &newName)
@@ -389,16 +405,63 @@ void _cl_operandManager::cl_fChangeOperandDataType(_cl_operandDataDeger *operand
 {
     if (!operand)
         return;
+    // The elements of an array are of its type: they go with it, each
+    // announced as a retype is.
+    const QList<_cl_operandDataDeger *> elements = operand->cl_vIsArray
+                                                       ? _cl_arrayElement::cl_fElementsOf(this, operand)
+                                                       : QList<_cl_operandDataDeger *>();
     emit cl_sOperandDataTipiDegisecek(operand, typeName);
     operand->cl_vDataType = typeName;
+    for (_cl_operandDataDeger *element : elements) {
+        if (element->cl_vDataType == typeName)
+            continue;
+        emit cl_sOperandDataTipiDegisecek(element, typeName);
+        // Its Modbus address lies in the pool of the old type, and its
+        // power-on value may not fit the new one.
+        if (element->cl_vModbusAddress != -1) {
+            cl_fFreeModbusAddressesOf(element);
+            element->cl_vModbusAddress = -1;
+        }
+        element->cl_vDataType = typeName;
+        QString stored;
+        if (!element->cl_vPowerOnValue.isEmpty() &&
+            !_cl_operandValue::cl_fReadPowerOnValue(typeName, element->cl_vPowerOnValue, &stored, nullptr))
+            element->cl_vPowerOnValue = QString();
+    }
 }
 
 QString _cl_operandManager::cl_fRetypeRefusal(_cl_operandDataDeger *operand, const QString &typeName)
 {
     if (!operand || operand->cl_vDataType == typeName)
         return QString();
+    // An element is of its array's type: retyped apart from it, the program
+    // would seek it in another part of the variable block than the array.
+    if (const _cl_operandDataDeger *array = _cl_arrayElement::cl_fArrayOf(this, operand))
+        if (array->cl_vIsArray && array->cl_vDataType != typeName)
+            return tr("%1 %2 tipine çevrilmedi: bir dizi elemanı dizisinin tipindedir (%3 %4 tipinde).")
+                .arg(operand->cl_vName, typeName, array->cl_vName, array->cl_vDataType);
+    const QString places = cl_fPlacesRefusing(operand, typeName);
+    if (places.isEmpty())
+        return QString();
+    return tr("%1 %2 tipine çevrilmedi: %3.").arg(operand->cl_vName, typeName, places);
+}
+
+QString _cl_operandManager::cl_fPlacesRefusing(_cl_operandDataDeger *operand, const QString &typeName)
+{
+    if (!operand || operand->cl_vDataType == typeName)
+        return QString();
     QStringList places;
     emit cl_sPlacesRefusingType(operand, typeName, &places);
+    // The elements go with the array: the places that hold one are asked
+    // too, and named with the element.
+    if (operand->cl_vIsArray) {
+        for (_cl_operandDataDeger *element : _cl_arrayElement::cl_fElementsOf(this, operand)) {
+            QStringList own;
+            emit cl_sPlacesRefusingType(element, typeName, &own);
+            for (const QString &place : qAsConst(own))
+                places << tr("%1 için %2").arg(element->cl_vName, place);
+        }
+    }
     if (places.isEmpty())
         return QString();
     // A long list is told by its first places and how many more there are.
@@ -406,7 +469,7 @@ QString _cl_operandManager::cl_fRetypeRefusal(_cl_operandDataDeger *operand, con
     QString text = places.mid(0, named).join(QStringLiteral("; "));
     if (places.size() > named)
         text += tr(" ve %n yer daha", nullptr, int(places.size()) - named);
-    return tr("%1 %2 tipine çevrilmedi: %3.").arg(operand->cl_vName, typeName, text);
+    return text;
 }
 
 bool _cl_operandManager::cl_fTryChangeOperandDataType(_cl_operandDataDeger *operand, const QString &typeName,

@@ -72,11 +72,20 @@ public:
     void cl_fRenameOwner(const QString &oldName, const QString &newName);
     void cl_fRenameOperand(_cl_operandDataDeger *operand, const QString &newName);
     void cl_fRenameInNameList(const QString &oldName, const QString &newName);
+    // Retypes the operand, announced first; an array's element records go
+    // with it (see _cl_arrayElement).
     void cl_fChangeOperandDataType(_cl_operandDataDeger *operand, const QString &typeName);
     // Why the operand may not become that type: the places that hold it and
     // would not read it so (a command's slot, a call's parameter, a group),
-    // each view asked by signal and naming its own; empty when none would.
+    // each view asked by signal and naming its own, for an array the places
+    // that hold one of its elements too; an element apart from its array's
+    // type. Empty when none would refuse.
     QString cl_fRetypeRefusal(_cl_operandDataDeger *operand, const QString &typeName);
+    // The places of that refusal alone, in the user's words ("Ana / satır 1
+    // / ..., \"Değer\" yalnızca Integer tipinde bir operand alır; ..."), for
+    // a retype that is made all the same (the hardware's row decides the
+    // type) and told; empty when none would refuse.
+    QString cl_fPlacesRefusing(_cl_operandDataDeger *operand, const QString &typeName);
     // Changes the type as cl_fChangeOperandDataType does, unless a place
     // refuses the new one: false then, with the refusal, and the operand
     // keeps its type.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/operandmanager.h"
 #include "core/refusedcellentry.h"
 #include "hardware/listcells.h"
 #include "hardware/modbusmasterliste.h"
@@ -177,9 +178,21 @@ void _cl_listDelegate<RowType, SignalObject>::setModelData(QWidget *editor, QAbs
         return;
     if (auto *combo = qobject_cast<QComboBox *>(editor)) {
         const QString shown = combo->currentText();
-        if (column->kind == Kind::DataType)
+        if (column->kind == Kind::DataType) {
+            // The row's own operand takes the row's type: a place that holds
+            // it and would not read it so keeps the row's type as it is, and
+            // is named beside the cell and in the banner.
+            _cl_operandDataDeger *own = row->cl_oPlcOperand;
+            const QString refusal = own && row->cl_vVeriBoyu <= 1 && cl_oOperandManager
+                                        ? cl_oOperandManager->cl_fRetypeRefusal(own, shown)
+                                        : QString();
+            if (!refusal.isEmpty()) {
+                listcells::tellAtCell(combo, refusal);
+                emit cl_oSinyal->cl_SDataLimit(refusal);
+                return;
+            }
             row->*column->textField = shown;
-        else if (column->kind == Kind::Operation)
+        } else if (column->kind == Kind::Operation)
             row->*column->textField = listcells::storedOperation(shown, context());
         else
             return;

@@ -2,6 +2,7 @@
 // operand manager, and the project-wide tag-name checks.
 #include "hardware/otumkonfig.h"
 
+#include "core/bannerkind.h"
 #include "core/operandmanager.h"
 #include "hardware/modbusmasterliste.h"
 #include "hardware/modulbase.h"
@@ -84,10 +85,14 @@ bool operandNamed(const _cl_operandDataDeger *operand, const QString &name)
 
 // The operand of a Modbus or Ethernet tag: the row's own, else the project's
 // operand of that name, else a new one. An empty tag declares nothing.
-_cl_operandDataDeger *tagOperand(_cl_operandManager *manager, _cl_operandDataDeger *&own, const QString &tag)
+_cl_operandDataDeger *tagOperand(_cl_operandManager *manager, _cl_operandDataDeger *&own, const QString &tag,
+                                 bool *made = nullptr)
 {
-    if (!own && !tag.isEmpty())
+    if (!own && !tag.isEmpty()) {
+        if (made)
+            *made = !manager->cl_fFindOperand(tag);
         own = manager->cl_fGetOrCreateOperand(tag);
+    }
     if (own && !tag.isEmpty() && own->cl_vName != tag)
         manager->cl_fRenameOperand(own, tag);
     return own;
@@ -99,14 +104,38 @@ void clearNumbers(_cl_operandDataDeger *operand)
     operand->cl_vArraySize = 0;
 }
 
-void refreshPlcTag(_cl_operandManager *manager, _cl_operandDataDeger *&own, const QString &tag,
-                   const QString &dataType, int length)
+// The type a row gives its operand. The hardware reads its tag as the row
+// says, so the retype is made whatever holds the operand, but announced as
+// every retype is, and the places that would not read the new type are
+// told: the build names them again and writes nothing.
+void retype(_cl_operandManager *manager, _cl_operandDataDeger *operand, const QString &type,
+            QStringList *told, bool made)
 {
-    _cl_operandDataDeger *operand = tagOperand(manager, own, tag);
+    // A record made for the row just now is of nobody's type yet.
+    if (made) {
+        operand->cl_vDataType = type;
+        return;
+    }
+    if (operand->cl_vDataType == type)
+        return;
+    const QString places = manager->cl_fPlacesRefusing(operand, type);
+    if (!places.isEmpty())
+        *told << _cl_oTumKonfig::tr(
+                     "%1 donanım yapılandırmasının satırına göre %2 tipine çevrildi; şu yerler "
+                     "onu bu tipte okumaz, derleme durur: %3.")
+                     .arg(operand->cl_vName, type, places);
+    manager->cl_fChangeOperandDataType(operand, type);
+}
+
+void refreshPlcTag(_cl_operandManager *manager, _cl_operandDataDeger *&own, const QString &tag,
+                   const QString &dataType, int length, QStringList *told)
+{
+    bool made = false;
+    _cl_operandDataDeger *operand = tagOperand(manager, own, tag, &made);
     if (!operand)
         return;
     operand->cl_vPowerOnValue = QStringLiteral("");
-    operand->cl_vDataType = dataType;
+    retype(manager, operand, dataType, told, made);
     operand->cl_vDescription = QStringLiteral("");
     operand->cl_vFixed = true;
     operand->cl_vRetainSelectable = true;
@@ -122,13 +151,14 @@ void refreshPlcTag(_cl_operandManager *manager, _cl_operandDataDeger *&own, cons
 }
 
 void refreshIntegerTag(_cl_operandManager *manager, _cl_operandDataDeger *&own, const QString &tag,
-                       const QString &powerOnValue)
+                       const QString &powerOnValue, QStringList *told)
 {
-    _cl_operandDataDeger *operand = tagOperand(manager, own, tag);
+    bool made = false;
+    _cl_operandDataDeger *operand = tagOperand(manager, own, tag, &made);
     if (!operand)
         return;
     operand->cl_vPowerOnValue = powerOnValue;
-    operand->cl_vDataType = QStringLiteral("Integer");
+    retype(manager, operand, QStringLiteral("Integer"), told, made);
     operand->cl_vDescription = QStringLiteral("");
     operand->cl_vFixed = true;
     clearNumbers(operand);
@@ -162,20 +192,24 @@ QHash<QString, QString> _cl_oTumKonfig::cl_fRetentiveRowValues() const
 void _cl_oTumKonfig::cl_fOperandDatalarUpdtae()
 {
     _cl_operandManager *manager = cl_vOperandManager;
+    QStringList told;
     for (const _cl_konfigslot &record : qAsConst(cl_oSlotlar)) {
         const _clmodulbase *module = record.cl_oModul;
-        forEachTagRow(module, [manager](int, int, _cl_tagitem *row) {
+        forEachTagRow(module, [manager, &told](int, int, _cl_tagitem *row) {
             if (!row->cl_vOperand)
                 return false;
             const QString old = row->cl_oOperandKaydi ? row->cl_oOperandKaydi->cl_vName : QString();
-            if (!row->cl_oOperandKaydi)
+            bool made = false;
+            if (!row->cl_oOperandKaydi) {
+                made = !manager->cl_fFindOperand(row->cl_vAd);
                 row->cl_oOperandKaydi = manager->cl_fGetOrCreateOperand(row->cl_vAd);
+            }
             _cl_operandDataDeger *operand = row->cl_oOperandKaydi;
             if (!operand)
                 return false; // no free operand slot; the next refresh tries again
             if (!row->cl_vAd.isEmpty() && operand->cl_vName != row->cl_vAd)
                 manager->cl_fRenameOperand(operand, row->cl_vAd);
-            operand->cl_vDataType = row->cl_vTip;
+            retype(manager, operand, row->cl_vTip, &told, made);
             operand->cl_vDescription = row->cl_vAciklama;
             operand->cl_vFixed = row->cl_vOperandBayrak;
             clearNumbers(operand);
@@ -197,22 +231,31 @@ void _cl_oTumKonfig::cl_fOperandDatalarUpdtae()
             }
             return false;
         });
-        forEachEthernetRow(module, refreshedEthernetPlaces, [manager](int, int, _cl_ethernettagsatir *row) {
-            refreshPlcTag(manager, row->cl_oPlcOperand, row->cl_vPlcTag, row->cl_vVeriTipi,
-                          row->cl_vVeriBoyu);
-            refreshIntegerTag(manager, row->cl_oAktifOperand, row->cl_vAktifTag, QStringLiteral("1"));
-            refreshIntegerTag(manager, row->cl_oDurumOperand, row->cl_vDurumTag, QStringLiteral("0"));
-            return false;
-        });
-        forEachModbusRow(
-            module, _clmodulbase::cl_vListeKapasitesi, [manager](int, int, _cl_modbusmastersatir *row) {
-                refreshPlcTag(manager, row->cl_oPlcOperand, row->cl_vPlcTag, row->cl_vVeriTipi,
-                              row->cl_vVeriBoyu);
-                refreshIntegerTag(manager, row->cl_oDurumOperand, row->cl_vDurumTag, QStringLiteral(""));
-                refreshIntegerTag(manager, row->cl_oAktifOperand, row->cl_vAktifTag, QStringLiteral("1"));
-                return false;
-            });
+        forEachEthernetRow(module, refreshedEthernetPlaces,
+                           [manager, &told](int, int, _cl_ethernettagsatir *row) {
+                               refreshPlcTag(manager, row->cl_oPlcOperand, row->cl_vPlcTag, row->cl_vVeriTipi,
+                                             row->cl_vVeriBoyu, &told);
+                               refreshIntegerTag(manager, row->cl_oAktifOperand, row->cl_vAktifTag,
+                                                 QStringLiteral("1"), &told);
+                               refreshIntegerTag(manager, row->cl_oDurumOperand, row->cl_vDurumTag,
+                                                 QStringLiteral("0"), &told);
+                               return false;
+                           });
+        forEachModbusRow(module, _clmodulbase::cl_vListeKapasitesi,
+                         [manager, &told](int, int, _cl_modbusmastersatir *row) {
+                             refreshPlcTag(manager, row->cl_oPlcOperand, row->cl_vPlcTag, row->cl_vVeriTipi,
+                                           row->cl_vVeriBoyu, &told);
+                             refreshIntegerTag(manager, row->cl_oDurumOperand, row->cl_vDurumTag,
+                                               QStringLiteral(""), &told);
+                             refreshIntegerTag(manager, row->cl_oAktifOperand, row->cl_vAktifTag,
+                                               QStringLiteral("1"), &told);
+                             return false;
+                         });
     }
+    // Never a success: a retype the places holding the operand would not
+    // read is told in amber.
+    if (!told.isEmpty())
+        emit cl_sUyarMesaj(told.join(QLatin1Char('\n')), cl_cBannerWarning);
     // The operands of a CPU or module taken in exist now: places emptied
     // when another one left may take theirs back.
     if (cl_vModulEklendi) {

@@ -456,7 +456,11 @@ QString _commItem::cl_fCheck() const
     const auto checked = [this, operand](const QString &missing) {
         if (!operand)
             return missing;
-        const QString wrongType = _cl_operandSlotTypes::cl_fRefusal(operand, operandTypesOf(cl_vKind));
+        QString wrongType = _cl_operandSlotTypes::cl_fRefusal(operand, operandTypesOf(cl_vKind));
+        // The item prints one value: a whole array would print its address,
+        // an element that does not agree with its array another place.
+        if (wrongType.isEmpty())
+            wrongType = _cl_operandSlotTypes::cl_fArrayRefusal(cl_oOperandManager, operand, false);
         return wrongType.isEmpty() ? QString()
                                    : tr("%1 mesaj nesnesi: %2").arg(tr(kKindCaptions[cl_vKind]), wrongType);
     };

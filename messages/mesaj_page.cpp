@@ -60,6 +60,8 @@ _cl_mesaj_page::_cl_mesaj_page(_cl_operandManager *manager, int number, QWidget 
       cl_oMessageComposer(new _cl_mesajWidget(manager, this))
 {
     cl_vName = tr("Mesaj") + QString::number(number);
+    // The composer names its items with the message, as the user knows it now.
+    cl_oMessageComposer->cl_fMessageName = [this] { return cl_vName; };
     // Until the form takes it in, the composer only holds the message.
     cl_oMessageComposer->hide();
     // Its capacity counts what the build counts on this page's route, with
@@ -803,22 +805,28 @@ QString _cl_mesaj_page::cl_fSubjectRefusal(int channel, const QString &text)
     return QString();
 }
 
-QStringList _cl_mesaj_page::cl_fStoredCellRefusals()
+QStringList _cl_mesaj_page::cl_fStoredCellRefusals(QList<int> *items)
 {
     QStringList refusals;
+    // Each refusal's item, -1 for the message's own fields.
+    const auto placed = [&refusals, items](const QString &text, int item) {
+        refusals << text;
+        if (items)
+            *items << item;
+    };
     for (int slot = 0; slot < 5; ++slot) {
         const QString refusal = cl_fRecipientRefusal(cl_vChannel, cl_vRecipients.value(slot));
         if (!refusal.isEmpty())
-            refusals
-                << tr("\"%1\" mesajı, \"%2\" alanı: %3").arg(cl_vName, tr("Alıcı %1").arg(slot + 1), refusal);
+            placed(tr("\"%1\" mesajı, \"%2\" alanı: %3").arg(cl_vName, tr("Alıcı %1").arg(slot + 1), refusal),
+                   -1);
     }
     const QString subject = cl_fSubjectRefusal(cl_vChannel, cl_vSubject);
     if (!subject.isEmpty())
-        refusals << tr("\"%1\" mesajı, \"%2\" alanı: %3").arg(cl_vName, tr("Konu"), subject);
+        placed(tr("\"%1\" mesajı, \"%2\" alanı: %3").arg(cl_vName, tr("Konu"), subject), -1);
     // The items' cells; an item's operand or group is told by its own check.
-    const QList<_commItem *> items = cl_fComposer()->cl_fItemsInOrder();
-    for (int index = 0; index < items.size(); ++index) {
-        const _cl_ObjeProperties *bag = items.at(index)->cl_oProperties;
+    const QList<_commItem *> ordered = cl_fComposer()->cl_fItemsInOrder();
+    for (int index = 0; index < ordered.size(); ++index) {
+        const _cl_ObjeProperties *bag = ordered.at(index)->cl_oProperties;
         for (const _cl_objeProperty *property : qAsConst(bag->cl_vPropertyMap)) {
             if (property->cl_vKind == _cl_objeProperty::KindOperand)
                 continue;
@@ -827,10 +835,11 @@ QStringList _cl_mesaj_page::cl_fStoredCellRefusals()
                 continue;
             const QString name =
                 property->cl_fLangTextC().isEmpty() ? property->cl_vPropName : property->cl_fLangTextC();
-            refusals << tr("\"%1\" mesajı, %2. nesne (%3), \"%4\" özelliği: %5 \"%6\"")
-                            .arg(cl_vName, QString::number(index + 1),
-                                 bag->cl_fGetValue(QStringLiteral("Obje_tipad")), name, reason,
-                                 property->cl_vValue);
+            placed(tr("\"%1\" mesajı, %2. nesne (%3), \"%4\" özelliği: %5 \"%6\"")
+                       .arg(cl_vName, QString::number(index + 1),
+                            bag->cl_fGetValue(QStringLiteral("Obje_tipad")), name, reason,
+                            property->cl_vValue),
+                   index);
         }
     }
     // The user's own account, on the route that sends through it; a
@@ -838,14 +847,15 @@ QStringList _cl_mesaj_page::cl_fStoredCellRefusals()
     if (cl_vChannel == 1) {
         const smtpsetting::AccountRefusal account = smtpsetting::cl_fAccountRefusal(*cl_oMailObject);
         if (account.cl_vField >= 0)
-            refusals << tr("\"%1\" mesajı, e-posta hesabı: %2").arg(cl_vName, account.cl_vReason);
+            placed(tr("\"%1\" mesajı, e-posta hesabı: %2").arg(cl_vName, account.cl_vReason), -1);
     }
     return refusals;
 }
 
-QStringList _cl_mesaj_page::cl_fPageChecks(const _cl_relayReading &relay)
+QStringList _cl_mesaj_page::cl_fPageChecks(const _cl_relayReading &relay, QList<int> *items)
 {
-    QStringList checks = cl_fStoredCellRefusals();
+    QList<int> places;
+    QStringList checks = cl_fStoredCellRefusals(&places);
     // Every finding names its message, as the find list shows the findings
     // of all messages together.
     const auto named = [this](const QString &text) { return tr("\"%1\" mesajı: %2").arg(cl_vName, text); };
@@ -869,9 +879,15 @@ QStringList _cl_mesaj_page::cl_fPageChecks(const _cl_relayReading &relay)
     const int used = cl_fComposer()->cl_fUsedCapacity();
     if (used > cl_cTextBytes)
         checks << named(tr("Mesaj metni %1 baytı geçmemelidir! (%2 bayt)").arg(cl_cTextBytes).arg(used));
-    for (const QString &error : cl_fComposer()->cl_fItemErrors())
-        if (!error.isEmpty())
-            checks << named(error);
+    // The checks so far are the cells' or the message's own.
+    while (places.size() < checks.size())
+        places << -1;
+    const QStringList itemErrors = cl_fComposer()->cl_fItemErrors();
+    for (int index = 0; index < itemErrors.size(); ++index)
+        if (!itemErrors.at(index).isEmpty()) {
+            checks << named(itemErrors.at(index));
+            places << index;
+        }
 
     // What the controller's request and buffer can hold.
     if (_cl_messageCode::cl_fIsSerialRoute(cl_vChannel, cl_oMailObject->cl_vUseKybServer)) {
@@ -890,6 +906,11 @@ QStringList _cl_mesaj_page::cl_fPageChecks(const _cl_relayReading &relay)
                    .arg(cl_vName)
                    .arg(need)
                    .arg(cl_cControllerBuffer);
+    if (items) {
+        while (places.size() < checks.size())
+            places << -1;
+        *items = places;
+    }
     return checks;
 }
 

@@ -70,7 +70,9 @@ public:
     //
     // What keeps the build from taking this message (each text names it
     // where needed).
-    QStringList cl_fPageChecks(const _cl_relayReading &relay);
+    // `items`, when given, gets for every check the place of the item it is
+    // about in the message (counted from 0), -1 for the message as a whole.
+    QStringList cl_fPageChecks(const _cl_relayReading &relay, QList<int> *items = nullptr);
     QStringList cl_fPageChecks();
     // What the build goes on past but the user should know of this message:
     // a route through the mail relay while no relay address is set (the
@@ -99,7 +101,7 @@ public:
     // were typed now, each naming the message, its cell and the reason: the
     // recipients, the subject, the items' property cells and the user's own
     // mail account.
-    QStringList cl_fStoredCellRefusals();
+    QStringList cl_fStoredCellRefusals(QList<int> *items = nullptr);
     bool cl_fSetEmailRecipient(const QString &text, int slot);
     bool cl_fSetTelegramRecipient(const QString &text, int slot);
     void cl_fUpdateEnvelopeLength();

@@ -71,13 +71,18 @@ _cl_mesajWidget::_cl_mesajWidget(_cl_operandManager *owner, QWidget *parent)
         connect(cl_oOwner, &_cl_operandManager::cl_sPlacesRefusingType, this,
                 [this](_cl_operandDataDeger *operand, const QString &typeName, QStringList *places) {
                     const QList<_commItem *> items = cl_fItemsInOrder();
-                    for (int index = 0; index < items.size(); ++index)
-                        if (const _cl_ObjeProperties *bag = items.at(index)->cl_oProperties)
-                            bag->cl_fPlacesRefusingType(
-                                tr("%1. mesaj nesnesi (%2)")
-                                    .arg(index + 1)
-                                    .arg(bag->cl_fGetValue(QStringLiteral("Obje_tipad"))),
-                                operand->cl_vName, typeName, places);
+                    const QString message = cl_fMessageName ? cl_fMessageName() : QString();
+                    for (int index = 0; index < items.size(); ++index) {
+                        const _cl_ObjeProperties *bag = items.at(index)->cl_oProperties;
+                        if (!bag)
+                            continue;
+                        const QString kind = bag->cl_fGetValue(QStringLiteral("Obje_tipad"));
+                        bag->cl_fPlacesRefusingType(
+                            message.isEmpty()
+                                ? tr("%1. mesaj nesnesi (%2)").arg(index + 1).arg(kind)
+                                : tr("\"%1\" mesajı, %2. nesne (%3)").arg(message).arg(index + 1).arg(kind),
+                            operand->cl_vName, typeName, places);
+                    }
                 });
         // A deleted operand leaves the items that show it empty, as it leaves
         // the rungs; they show it again once it is declared again (a module
@@ -147,6 +152,16 @@ void _cl_mesajWidget::cl_fFinishSlides()
             group->setCurrentTime(group->totalDuration());
     for (_cl_satr *row : qAsConst(*cl_vRows))
         row->cl_fFinishSlides();
+}
+
+bool _cl_mesajWidget::cl_fSelectItem(int index)
+{
+    const _commItem *item = cl_fItemsInOrder().value(index, nullptr);
+    _cl_satr *row = item ? cl_vRows->value(item->cl_vRowId, nullptr) : nullptr;
+    if (!row)
+        return false;
+    row->cl_fSetSelectCommItem(item->cl_vId);
+    return true;
 }
 
 QStringList _cl_mesajWidget::cl_fItemErrors()

@@ -85,6 +85,13 @@ public:
     // first, so they never take a place in the middle of a slide.
     void cl_fFinishSlides();
 
+    // Shows the item at that place of the message (counted from 0) as
+    // chosen, its properties in the bar; false when there is none.
+    bool cl_fSelectItem(int index);
+    // The name of the message the composer holds, for the places it names
+    // (set by its page); empty when it has none.
+    std::function<QString()> cl_fMessageName;
+
     // Rows in message order (by their place).
     QList<_cl_satr *> cl_fRowsInOrder() const;
     // The items of a row in message order.

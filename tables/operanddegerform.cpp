@@ -1,5 +1,6 @@
 #include "tables/operanddegerform.h"
 
+#include "core/arrayelement.h"
 #include "core/inputrefusal.h"
 #include "core/numbertext.h"
 #include "core/operandgrammar.h"
@@ -257,6 +258,15 @@ bool _cl_operandDegerForm::validateEntry()
             return cl_fRefuseEntry(
                 tr("İndis sınırın dışında.\n İndis: %1 Dizi boyutu: %2").arg(body).arg(found->cl_vArraySize));
     }
+    // An index the C would not read as it is written here (an operand, a
+    // number with leading zeros) is none the panel's address can hold: the
+    // build refuses it, and so does the entry.
+    _cl_operandDataDeger probe;
+    probe.cl_vName = entry;
+    probe.cl_vDataType = found->cl_vDataType;
+    const QString elementRefusal = _cl_arrayElement::cl_fRefusal(cl_oOperandManager, &probe);
+    if (!elementRefusal.isEmpty())
+        return cl_fRefuseEntry(elementRefusal);
     _cl_operandDataDeger *element = cl_oOperandManager->cl_fGetOrCreateOperand(entry);
     if (!element)
         return cl_fRefuseEntry(QString()); // every slot is taken

@@ -1,5 +1,6 @@
 #include "tables/operandworkbookreader.h"
 
+#include "core/arrayelement.h"
 #include "core/globalenv.h"
 #include "core/numbertext.h"
 #include "core/operandgrammar.h"
@@ -212,6 +213,19 @@ bool _cl_operandWorkbookReader::cl_fCheckRow(const _cl_workbook &book, int row, 
             plan.cl_vArraySize = arraySize.toInt(&ok, 10);
         if (!ok || plan.cl_vArraySize < 0 || plan.cl_vArraySize > 65535) {
             error = tr("Dizi boyutu hatalı! :");
+            return false;
+        }
+        // An element the project holds stays inside its array: a row that
+        // would leave one outside keeps the array as it is.
+        QStringList outside;
+        for (const _cl_operandDataDeger *element :
+             _cl_arrayElement::cl_fOutside(cl_oManager, existing, plan.cl_vArraySize))
+            outside << element->cl_vName;
+        if (existing && existing->cl_vIsArray && !outside.isEmpty()) {
+            error = tr("%1 %2 elemanlı yapılmadı: %3 dizinin dışında kalır :")
+                        .arg(plan.cl_vName)
+                        .arg(plan.cl_vArraySize)
+                        .arg(outside.join(QStringLiteral(", ")));
             return false;
         }
     }

@@ -1,5 +1,6 @@
 #include "tables/oprtablowidget.h"
 
+#include "core/arrayelement.h"
 #include "core/bannerkind.h"
 #include "core/filedialog.h"
 #include "core/globalenv.h"
@@ -382,8 +383,21 @@ bool _cl_OprTabloWidget::cl_fValidateName(_cl_operandDataDeger *operand, int row
         cl_oGrid->cl_fTellRefusal(ColName, row, error);
         return false;
     }
-    cl_oManager->cl_fRenameInNameList(operand->cl_vName, deger);
+    // An array's elements are renamed with it: their rows show their new names.
+    const QString oldName = operand->cl_vName;
+    const QList<_cl_operandDataDeger *> elements =
+        operand->cl_vIsArray ? _cl_arrayElement::cl_fElementsOf(cl_oManager, operand)
+                             : QList<_cl_operandDataDeger *>();
+    QStringList elementNames;
+    for (const _cl_operandDataDeger *element : elements)
+        elementNames << element->cl_vName;
+    cl_oManager->cl_fRenameInNameList(oldName, deger);
     cl_oManager->cl_fRenameOperand(operand, deger);
+    for (int other = 0; other < cl_oGrid->cl_fRowCount() && !elements.isEmpty(); ++other) {
+        const int at = elementNames.indexOf(cl_oGrid->cl_fCellText(ColName, other));
+        if (at >= 0)
+            cl_oGrid->cl_fSetCellText(ColName, other, elements.at(at)->cl_vName, false);
+    }
     cl_fStopLinkIfOn();
     return true;
 }
@@ -424,18 +438,54 @@ bool _cl_OprTabloWidget::cl_fValidateType(_cl_operandDataDeger *operand, int row
     // The places that read it take the new type; what the program does with
     // it elsewhere (a C program's code, a watch row) is for the user to see
     // to: a warning, not a success.
+    QStringList warnings;
     cl_oManager->cl_vProjedeVar = 0;
     emit cl_oManager->cl_fisOperandUsedinProject(operand->cl_vName);
     if (cl_oManager->cl_vProjedeVar)
-        emit cl_sUyarMesaj(tr("Operand proje içinde kullanılmış. Yeni değişken tipinin uyumsuzluk "
-                              "çıkarabileceğini kontrol ediniz!"),
-                           cl_cBannerWarning);
+        warnings << tr("Operand proje içinde kullanılmış. Yeni değişken tipinin uyumsuzluk "
+                       "çıkarabileceğini kontrol ediniz!");
+    // An array's elements go with it; their rows show it, and the user is
+    // told which they are.
+    QStringList carried;
+    if (operand->cl_vIsArray)
+        for (const _cl_operandDataDeger *element : _cl_arrayElement::cl_fElementsOf(cl_oManager, operand))
+            if (element->cl_vDataType != deger)
+                carried << element->cl_vName;
     cl_oManager->cl_fChangeOperandDataType(operand, deger);
-    if (!operand->cl_vRetentive && !cl_fCheckPowerOnValue(operand, operand->cl_vPowerOnValue)) {
+    if (!carried.isEmpty()) {
+        warnings << tr("%1 dizisinin elemanları da %2 tipine çevrildi: %3.")
+                        .arg(operand->cl_vName, deger, carried.join(QStringLiteral(", ")));
+        cl_fShowRowsOf(carried);
+    }
+    if (!warnings.isEmpty())
+        emit cl_sUyarMesaj(warnings.join(QLatin1Char('\n')), cl_cBannerWarning);
+    // A value that fitted the old type and not the new one is dropped, and
+    // said; no value at all stays none.
+    if (!operand->cl_vRetentive && !operand->cl_vPowerOnValue.trimmed().isEmpty() &&
+        !cl_fCheckPowerOnValue(operand, operand->cl_vPowerOnValue)) {
         operand->cl_vPowerOnValue = QString();
         cl_oGrid->cl_fSetCellText(ColPowerOn, row, QString(), true);
     }
     return true;
+}
+
+void _cl_OprTabloWidget::cl_fShowRowsOf(const QStringList &names)
+{
+    for (int row = 0; row < cl_oGrid->cl_fRowCount(); ++row) {
+        const QString name = cl_oGrid->cl_fCellText(ColName, row);
+        const _cl_operandDataDeger *operand =
+            names.contains(name) ? cl_oManager->cl_fFindOperand(name) : nullptr;
+        if (!operand)
+            continue;
+        const bool hasAddress = operand->cl_vModbusAddress != -1;
+        cl_oGrid->cl_fSetCellText(ColType, row, operand->cl_vDataType, false);
+        cl_oGrid->cl_fSetCellText(ColPowerOn, row, operand->cl_vPowerOnValue, false);
+        cl_oGrid->cl_fSetCellText(ColModbus, row, hasAddress ? QStringLiteral("1") : QStringLiteral("0"),
+                                  false);
+        cl_oGrid->cl_fSetCellText(
+            ColAddress, row, hasAddress ? QString::number(operand->cl_vModbusAddress) : QString(), false);
+    }
+    cl_oGrid->cl_fRepaint();
 }
 
 // The rules of the retentive box: no digital input, and no more than the CPU

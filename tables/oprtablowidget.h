@@ -56,7 +56,13 @@ public:
     static bool cl_fIsListed(const _cl_operandDataDeger *operand);
 
     // The columns a finding of the build leads to.
-    enum Place { cl_ePlaceName = 1, cl_ePlaceDescription = 2, cl_ePlacePowerOn = 4, cl_ePlaceRetentive = 5 };
+    enum Place {
+        cl_ePlaceName = 1,
+        cl_ePlaceDescription = 2,
+        cl_ePlaceType = 3,
+        cl_ePlacePowerOn = 4,
+        cl_ePlaceRetentive = 5
+    };
     // Makes the cell of the operand's row in that column current, the
     // keyboard in the table. The rows the page builds when its window opens
     // keep it: asked while the page is not shown, it is made current once
@@ -127,6 +133,9 @@ private:
     bool cl_fValidateName(_cl_operandDataDeger *operand, int row, const QString &deger);
     bool cl_fValidateDescription(_cl_operandDataDeger *operand, int row, const QString &deger);
     bool cl_fValidateType(_cl_operandDataDeger *operand, int row, const QString &deger);
+    // The rows of these operands show their records again (an array's
+    // elements, retyped with it).
+    void cl_fShowRowsOf(const QStringList &names);
     bool cl_fValidatePowerOn(_cl_operandDataDeger *operand, int row, const QString &deger);
     bool cl_fValidateRetentive(_cl_operandDataDeger *operand, int row, const QString &deger);
     bool cl_fMayBecomeRetentive(_cl_operandDataDeger *operand, int col, int row);

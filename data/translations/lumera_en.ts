@@ -558,6 +558,33 @@ Al</source>
     </message>
 </context>
 <context>
+    <name>_cl_arrayElement</name>
+    <message>
+        <source>%1: %2 adında bir dizi tanımlı değil.</source>
+        <translation>%1: no array named %2 is declared.</translation>
+    </message>
+    <message>
+        <source>%1: %2 dizi olarak tanımlı değil.</source>
+        <translation>%1: %2 is not declared as an array.</translation>
+    </message>
+    <message>
+        <source>%1: indisi baştaki sıfırlar olmadan yazınız (C %2 sayısını sekizlik okur).</source>
+        <translation>%1: write the index without leading zeros (C reads %2 as an octal number).</translation>
+    </message>
+    <message>
+        <source>%1: indisi bir operand (%2); program bu indisin dizinin içinde kaldığını denetleyemez. Sırası bir operand olan eleman &quot;Dizinden oku&quot; ya da &quot;Dizine yaz&quot; ile okunup yazılır.</source>
+        <translation>%1: its index is an operand (%2); the program cannot hold this index inside the array. An element whose index is an operand is read and written with &quot;Array read&quot; or &quot;Array write&quot;.</translation>
+    </message>
+    <message>
+        <source>%1: indis %2 dizinin dışında (%3 %4 elemanlı).</source>
+        <translation>%1: index %2 is outside the array (%3 has %4 elements).</translation>
+    </message>
+    <message>
+        <source>%1 %2 tipinde, dizisi %3 ise %4 tipinde: bir eleman dizisinin tipindedir.</source>
+        <translation>%1 is of type %2, its array %3 of type %4: an element is of its array's type.</translation>
+    </message>
+</context>
+<context>
     <name>_cl_checkedDataFile</name>
     <message>
         <source>geçici dosya oluşturulamadı</source>
@@ -921,6 +948,14 @@ timer!</translation>
     <message>
         <source>%1 operandının MODBUS adresi yanlış! Adres:%2</source>
         <translation>Wrong MODBUS address of operand %1! Address:%2</translation>
+    </message>
+    <message>
+        <source>%1: %2: %3</source>
+        <translation>%1: %2: %3</translation>
+    </message>
+    <message>
+        <source>Veri tipi</source>
+        <translation>Data type</translation>
     </message>
 </context>
 <context>
@@ -1885,6 +1920,30 @@ message</translation>
         <source>%1 yalnızca %2 tipinde bir operand alır</source>
         <translation>%1 takes only an operand of type %2</translation>
     </message>
+    <message>
+        <source>sabit bir tam sayı değil, burası yalnızca %1 tipinde bir değer alır</source>
+        <translation>the constant is no whole number, this place takes only a value of type %1</translation>
+    </message>
+    <message>
+        <source>sabit bu girişin aralığının dışında, burası %1 ile %2 arası bir değer alır (%3)</source>
+        <translation>the constant is outside the range of this input, this place takes a value from %1 to %2 (%3)</translation>
+    </message>
+    <message>
+        <source>böyle bir kanal yok, kanallar 0 ile %1 arasıdır</source>
+        <translation>there is no such channel, the channels are 0 to %1</translation>
+    </message>
+    <message>
+        <source>%1 bir dizi elemanı; burası bir dizinin tamamını alır.</source>
+        <translation>%1 is an array element; this place takes a whole array.</translation>
+    </message>
+    <message>
+        <source>%1 bir dizi değil; burası bir dizinin tamamını alır.</source>
+        <translation>%1 is no array; this place takes a whole array.</translation>
+    </message>
+    <message>
+        <source>%1 bir dizi; burası tek bir değer alır (bir elemanı, %1[0] gibi).</source>
+        <translation>%1 is an array; this place takes one value (one of its elements, such as %1[0]).</translation>
+    </message>
 </context>
 <context>
     <name>_cl_operandValue</name>
@@ -1953,6 +2012,10 @@ message</translation>
             <numerusform>The operand limit would be exceeded: the file has %n new operand row, the project&apos;s operands number %1, the limit is %2. No operand was taken.</numerusform>
             <numerusform>The operand limit would be exceeded: the file has %n new operand rows, the project&apos;s operands number %1, the limit is %2. No operand was taken.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 %2 elemanlı yapılmadı: %3 dizinin dışında kalır :</source>
+        <translation>%1 was not given %2 elements: %3 would be outside the array :</translation>
     </message>
 </context>
 <context>
@@ -4243,6 +4306,10 @@ used</translation>
     <message>
         <source>Excel dosyaları (*.xlsx)</source>
         <translation>Excel files (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>%1 dizisinin elemanları da %2 tipine çevrildi: %3.</source>
+        <translation>The elements of the array %1 were changed to type %2 too: %3.</translation>
     </message>
 </context>
 <context>
@@ -6886,6 +6953,10 @@ address</translation>
         <translation>message object %1 (%2)</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; mesajı, %2. nesne (%3)</source>
+        <translation>Message &quot;%1&quot;, item %2 (%3)</translation>
+    </message>
+    <message>
         <source>Mesaj metni</source>
         <translation>Message text</translation>
     </message>
@@ -7139,6 +7210,10 @@ address</translation>
             <numerusform>If %1 is taken out of the configuration, %n uses of its operands will be emptied. A module of the same model added afterwards takes its tag names, and every emptied place takes its operand again. Go on?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 donanım yapılandırmasının satırına göre %2 tipine çevrildi; şu yerler onu bu tipte okumaz, derleme durur: %3.</source>
+        <translation>%1 was changed to type %2 as its row of the hardware configuration says; these places do not read it as that type, and the build stops: %3.</translation>
+    </message>
 </context>
 <context>
     <name>lumera::_cl_object</name>
@@ -7249,6 +7324,14 @@ The square brackets are missing.
     <message>
         <source>%1 %2 tipine çevrilmedi: %3.</source>
         <translation>%1 was not changed to type %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 %2 tipine çevrilmedi: bir dizi elemanı dizisinin tipindedir (%3 %4 tipinde).</source>
+        <translation>%1 was not changed to type %2: an array element is of its array's type (%3 is of type %4).</translation>
+    </message>
+    <message>
+        <source>%1 için %2</source>
+        <translation>for %1, %2</translation>
     </message>
 </context>
 <context>

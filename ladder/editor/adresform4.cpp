@@ -1,4 +1,5 @@
 #include "ladder/editor/adresform4.h"
+#include "core/arrayelement.h"
 
 #include "core/countedtime.h"
 #include "core/globalenv.h"
@@ -471,7 +472,7 @@ QString _cl_adresform4::cl_fNameRuleError() const
     if (!text.contains(QLatin1Char('[')))
         return QString();
 
-    // An element: of a declared array, inside its bounds or indexed by an operand.
+    // An element: of a declared array, inside its bounds, its index a number.
     const _cl_operandDataDeger *array = cl_oOperands ? cl_oOperands->cl_fFindOperand(name) : nullptr;
     if (!array || !array->cl_vIsArray)
         return tr("%1 dizi olarak tanımlanmamış").arg(name);
@@ -488,7 +489,12 @@ QString _cl_adresform4::cl_fNameRuleError() const
     }
     if (cl_oTypeCombo->currentText() != array->cl_vDataType)
         return tr("dizi elemanı dizinin veri tipini alır (%1)").arg(array->cl_vDataType);
-    return QString();
+    // An index the C would not read as it is written here (an operand, a
+    // number with leading zeros) is refused as the build refuses it.
+    _cl_operandDataDeger element;
+    element.cl_vName = text;
+    element.cl_vDataType = array->cl_vDataType;
+    return _cl_arrayElement::cl_fRefusal(cl_oOperands, &element);
 }
 
 bool _cl_adresform4::cl_fRefuse(QWidget *field, const QString &fieldName, const QString &reason)
@@ -521,6 +527,9 @@ bool _cl_adresform4::cl_fValidate()
         const QString wrongType = cl_fTypeRefusal(cl_oNameField->text());
         if (!wrongType.isEmpty())
             return cl_fRefuse(cl_oNameField, nameLabel, wrongType);
+        const QString arrayRefusal = cl_fArrayRefusal(cl_oNameField->text());
+        if (!arrayRefusal.isEmpty())
+            return cl_fRefuse(cl_oNameField, nameLabel, arrayRefusal);
     }
     if (!cl_vAllowedTypes.contains(kSbt) && number)
         return cl_fRefuse(cl_oNameField, nameLabel, tr("bu operand sabit alamaz"));
@@ -540,6 +549,14 @@ bool _cl_adresform4::cl_fValidate()
         if (cl_vLongestConstant >= 0 && cl_fConstantAbove(cl_oNameField->text(), cl_vLongestConstant))
             return cl_fRefuse(cl_oNameField, nameLabel,
                               tr("sabit süre en fazla %1 olabilir").arg(cl_vLongestConstant));
+        // A number the slot's types cannot hold, or a channel the CPU has
+        // not, as the build refuses it.
+        QString outside = _cl_operandSlotTypes::cl_fConstantRefusal(cl_oNameField->text(), cl_vAllowedTypes);
+        if (outside.isEmpty())
+            outside = _cl_operandSlotTypes::cl_fChannelRefusal(cl_vCommandIndex, cl_vSlotIndex,
+                                                               cl_oNameField->text());
+        if (!outside.isEmpty())
+            return cl_fRefuse(cl_oNameField, nameLabel, outside);
     }
     if (!number) {
         const QString error = cl_fNameRuleError();
@@ -727,6 +744,20 @@ QString _cl_adresform4::cl_fTypeRefusal(const QString &text) const
     element.cl_vName = text;
     element.cl_vDataType = array->cl_vDataType;
     return _cl_operandSlotTypes::cl_fSlotRefusal(&element, cl_vAllowedTypes);
+}
+
+QString _cl_adresform4::cl_fArrayRefusal(const QString &text) const
+{
+    if (!cl_oOperands || cl_vComboForm || _cl_widgetLineEdit::cl_fClassifyText(text) != QLatin1String("text"))
+        return QString();
+    if (const _cl_operandDataDeger *found = cl_oOperands->cl_fFindOperand(text))
+        return _cl_operandSlotTypes::cl_fArrayRefusal(cl_oOperands, found, cl_vWholeArraySlot);
+    // A name not declared yet becomes one value: no array.
+    if (!cl_vWholeArraySlot)
+        return QString();
+    _cl_operandDataDeger named;
+    named.cl_vName = text;
+    return _cl_operandSlotTypes::cl_fArrayRefusal(cl_oOperands, &named, true);
 }
 
 void _cl_adresform4::cl_fShowType(const QString &type)

@@ -83,6 +83,12 @@ public:
     // The largest constant the slot takes (a time the command counts to), -1
     // for no limit beyond the constant rule.
     qint64 cl_vLongestConstant = -1;
+    // The slot reads a whole array (an array command's "Dizi"), not one value.
+    bool cl_vWholeArraySlot = false;
+    // The command and the slot the form fills (-1: none), for the rules of
+    // a slot's own constants (a channel).
+    int cl_vCommandIndex = -1;
+    int cl_vSlotIndex = -1;
     QCompleter *cl_oCompleter;
     _cl_Buton *cl_oOkButton;
     _cl_widgetCombo *cl_oTypeCombo;
@@ -175,6 +181,9 @@ private:
     // array not made yet by the array's type): its name and type, and the
     // types the slot takes; empty when it takes it or the text names none.
     QString cl_fTypeRefusal(const QString &text) const;
+    // Why the slot does not take the name as an array or as one value: a
+    // whole array only where the slot reads one, and nothing else there.
+    QString cl_fArrayRefusal(const QString &text) const;
     // The type combo on that type, one the slot does not take shown too.
     void cl_fShowType(const QString &type);
     // The form's Modbus choice written into the operand it commits.

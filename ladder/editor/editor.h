@@ -1257,7 +1257,7 @@ public slots:
     void cl_fScadaServerAlaniAc(const QString &property);
     // The find list's line of a message page: the message panel shows that
     // page (its place in the panel), and its window is asked for.
-    void cl_fMesajSayfasiAc(int page);
+    void cl_fMesajSayfasiAc(int page, int item = -1);
     // The find list's line of a data-log cell or field (the entry's row or
     // -1, _cl_logtab::Place), of a PID page's cell (the block's place, the
     // row key, the column) and of an operand table cell (the operand's slot,

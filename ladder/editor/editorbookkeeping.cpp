@@ -14,6 +14,8 @@
 #include "ladder/scene/object.h"
 #include "link/pid/pid_main_widget.h"
 #include "messages/mesaj_ana_widget.h"
+#include "messages/mesaj_page.h"
+#include "messages/mesajwidget.h"
 #include "tables/kumewidget.h"
 #include "tables/logtab.h"
 #include "tables/oprtablowidget.h"
@@ -258,11 +260,16 @@ void _cl_editor::cl_fMesajSilindi(QString mesaj)
     cl_vOperandManager->cl_fDeleteOperandsOfOwner(mesaj);
 }
 
-void _cl_editor::cl_fMesajSayfasiAc(int page)
+void _cl_editor::cl_fMesajSayfasiAc(int page, int item)
 {
     // A page deleted since the build leaves nothing to show.
-    if (cl_oMesajWidget && cl_oMesajWidget->cl_fShowPage(page))
-        emit cl_sMesajPenceresiAc();
+    if (!cl_oMesajWidget || !cl_oMesajWidget->cl_fShowPage(page))
+        return;
+    emit cl_sMesajPenceresiAc();
+    // The item the finding is about is chosen, its cells in the bar.
+    if (item >= 0)
+        if (_cl_mesaj_page *shown = cl_oMesajWidget->cl_vPages.value(page, nullptr))
+            shown->cl_fComposer()->cl_fSelectItem(item);
 }
 
 void _cl_editor::cl_fLogHucresiAc(int row, int place)

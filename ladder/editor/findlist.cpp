@@ -505,7 +505,7 @@ void _cl_findlist::on_listWidget_clicked(const QModelIndex &index)
             emit cl_sScadaServerAlaniAc(entry->cl_vProperty);
         break;
     case KindMessagePage:
-        emit cl_sMesajSayfasiAc(entry->cl_vFirst);
+        emit cl_sMesajSayfasiAc(entry->cl_vFirst, entry->cl_vSecond - 1);
         break;
     case KindDataLogCell:
         emit cl_sLogHucresiAc(entry->cl_vSecond, entry->cl_vColumn);

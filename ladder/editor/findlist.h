@@ -89,8 +89,9 @@ signals:
     void cl_sScadaServerAc();
     // A line about one of the SCADA server's properties was clicked.
     void cl_sScadaServerAlaniAc(QString property);
-    // A message page's line (the page's place in the message panel) was clicked.
-    void cl_sMesajSayfasiAc(int page);
+    // A message page's line was clicked: the page to show (its place in the
+    // message panel) and its item to choose (-1 for none).
+    void cl_sMesajSayfasiAc(int page, int item);
     // A line of a data log cell (its row, or -1, and _cl_logtab::Place) was clicked.
     void cl_sLogHucresiAc(int row, int place);
     // A line of a PID page's cell (the block's place in the PID panel, the

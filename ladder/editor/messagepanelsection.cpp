@@ -63,9 +63,12 @@ QStringList _cl_messagePanelSection::cl_fRecipientList() const
 QList<_cl_messageSource::PageCheck> _cl_messagePanelSection::cl_fPageChecks() const
 {
     QList<PageCheck> checks;
-    for (int i = 0; i < cl_oPanel->cl_vPages.size(); ++i)
-        for (const QString &text : cl_oPanel->cl_vPages.at(i)->cl_fPageChecks(cl_oPanel->cl_vRelay))
-            checks.append({i, text});
+    for (int i = 0; i < cl_oPanel->cl_vPages.size(); ++i) {
+        QList<int> items;
+        const QStringList texts = cl_oPanel->cl_vPages.at(i)->cl_fPageChecks(cl_oPanel->cl_vRelay, &items);
+        for (int k = 0; k < texts.size(); ++k)
+            checks.append({i, texts.at(k), items.value(k, -1)});
+    }
     return checks;
 }
 

@@ -6,6 +6,7 @@
 #include "core/languagetext.h"
 #include "core/layoutmarks.h"
 #include "core/operandmanager.h"
+#include "core/operandslottypes.h"
 #include "hardware/otumkonfig.h"
 #include "ladder/editor/adresform4.h"
 #include "ladder/editor/editor.h"
@@ -163,6 +164,10 @@ void _cl_operandEntry::cl_fKomutDblClick(_cl_layer *layer, int objeindex, int pr
                                     comboSlot, modbusAllowed, layer->cl_vCIdentifier, nullptr);
     form->cl_fKeepRecord(std::move(scratch));
     form->cl_vLongestConstant = cl_fLongestCountedTime(object->cl_vCommandIndex, propindex);
+    form->cl_vCommandIndex = object->cl_vCommandIndex;
+    form->cl_vSlotIndex = propindex;
+    form->cl_vWholeArraySlot =
+        _cl_operandSlotTypes::cl_fTakesWholeArray(object->cl_vCommandDef->cl_vOperandDefs, propindex);
     layer->cl_vAdresForm = form;
     const QPointer<_cl_layer> page(layer);
     const QPointer<_cl_adresform4> shown(form);

@@ -86,8 +86,17 @@ QStringList _cl_commandSlotCheck::cl_fRefusals(const _cl_layer *page, const _cl_
     if (!page || !object || !object->cl_vCommandDef || object->cl_fIsPageObject())
         return refusals;
     for (int slot = 0; slot < object->cl_fSlotCount(); ++slot) {
-        const QString reason =
-            _cl_operandSlotTypes::cl_fSlotRefusal(object->cl_fOperand(slot), slotTypes(object, slot));
+        const _cl_operandDataDeger *operand = object->cl_fOperand(slot);
+        const QStringList types = slotTypes(object, slot);
+        QString reason = _cl_operandSlotTypes::cl_fSlotRefusal(operand, types);
+        // A slot reads one value or, in an array command, a whole array: an
+        // array where one value is read is its address, an element of
+        // another type than its array or past its end is not where the C
+        // seeks it.
+        if (reason.isEmpty() && !types.isEmpty())
+            reason = _cl_operandSlotTypes::cl_fArrayRefusal(
+                object->cl_vOperandManager, operand,
+                _cl_operandSlotTypes::cl_fTakesWholeArray(object->cl_vCommandDef->cl_vOperandDefs, slot));
         if (!reason.isEmpty())
             refusals << cl_fSlotPlace(page, object, slot) + QStringLiteral(": ") + reason;
     }

@@ -177,6 +177,15 @@ void _cl_pid_main_widget::showEvent(QShowEvent *event)
 bool _cl_pid_main_widget::cl_fNumberTaken(int pidNo) const
 {
     const QStringList names = _cl_wPIDTab::cl_fDefaultOperandNames(pidNo);
+    // An operand of the project of such a name and another type would be
+    // retyped by the new block under whatever reads it: that number is left
+    // for the next.
+    for (const QString &name : names) {
+        const _cl_operandDataDeger *held =
+            cl_oOperandManager ? cl_oOperandManager->cl_fFindOperand(name) : nullptr;
+        if (held && held->cl_vDataType != _cl_wPIDTab::cl_fDefaultOperandType(pidNo, name))
+            return true;
+    }
     for (int i = 0; i < cl_fPIDCount(); ++i) {
         const _cl_wPIDTab *tab = cl_fTab(i);
         for (const _cl_operandDataDeger *operand : tab->cl_oRowOperand)

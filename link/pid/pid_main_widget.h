@@ -90,7 +90,7 @@ public slots:
 private:
     _cl_wPIDTab *cl_fMakeTab(bool create);
     // Whether a block of that number would share operands with a block the
-    // panel has.
+    // panel has, or take over an operand of the project of another type.
     bool cl_fNumberTaken(int pidNo) const;
     // Tells cl_sBlocksChanged when the blocks' names or numbers differ from
     // those last told.

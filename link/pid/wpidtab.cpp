@@ -366,6 +366,14 @@ QStringList _cl_wPIDTab::cl_fDefaultOperandNames(int pidNo)
     return names;
 }
 
+QString _cl_wPIDTab::cl_fDefaultOperandType(int pidNo, const QString &name)
+{
+    for (const RowDef &row : kRows)
+        if (row.stem && QLatin1String(row.stem) + QString::number(pidNo) == name)
+            return QLatin1String(row.type);
+    return QString();
+}
+
 void _cl_wPIDTab::cl_fBuildRows(bool create)
 {
     for (int key = 0; key < cl_eRowCount; ++key) {
@@ -534,11 +542,16 @@ _cl_operandDataDeger *_cl_wPIDTab::cl_fBindOperand(const QString &name, const QS
         return nullptr;
     }
     // An operand taken over changes its type in the open: pages and scenes
-    // that show it hear of it.
-    if (existed && operand->cl_vDataType != typeName)
+    // that show it hear of it, and a place that would not read it as the
+    // row's type keeps it from being taken (the row stays unbound).
+    if (existed && operand->cl_vDataType != typeName) {
+        const QString refusal = cl_oOperandManager->cl_fRetypeRefusal(operand, typeName);
+        if (!refusal.isEmpty())
+            return nullptr;
         cl_oOperandManager->cl_fChangeOperandDataType(operand, typeName);
-    else
+    } else {
         operand->cl_vDataType = typeName;
+    }
     operand->cl_vFixed = true;
     operand->cl_vPowerOnEditable = true;
     operand->cl_vRetentive = retentive;

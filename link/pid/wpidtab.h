@@ -89,6 +89,9 @@ public:
 
     // The operand names a new block of that number gets.
     static QStringList cl_fDefaultOperandNames(int pidNo);
+    // The type of the row a new block's operand of that name stands in;
+    // empty for a name no row of that block has.
+    static QString cl_fDefaultOperandType(int pidNo, const QString &name);
 
     // The power-on text of a row: its operand's power-on value as the
     // column shows it (a choice in the words of the language shown); a row

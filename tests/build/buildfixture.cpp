@@ -250,6 +250,11 @@ void BuildProject::cl_fAddFindEntry(int page, int item, const QString &text, int
     cl_vFindings.append({page, item, text, kind});
 }
 
+void BuildProject::cl_fAddCellFindEntry(int first, int row, int column, const QString &text, int kind)
+{
+    cl_vFindings.append({first, row, text, kind, column});
+}
+
 QStringList BuildProject::findingTexts() const
 {
     QStringList texts;

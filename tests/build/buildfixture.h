@@ -51,6 +51,8 @@ public:
         int page, item;
         QString text;
         int kind;
+        // The column of a finding that leads to a cell; -1 for any other.
+        int column = -1;
     };
 
     struct Message
@@ -108,6 +110,7 @@ public:
     void cl_fStoreOpenCProgram() override { ++cl_vStoreCalls; }
     void cl_fClearFindList() override { cl_vFindings.clear(); }
     void cl_fAddFindEntry(int page, int item, const QString &text, int kind) override;
+    void cl_fAddCellFindEntry(int first, int row, int column, const QString &text, int kind) override;
     _cl_pidPageSource *cl_fPidPages() const override { return &cl_vPidPages; }
     _cl_messageSource *cl_fMessages() const override { return cl_vMessageSource; }
     _cl_logtab *cl_fLogTab() const override { return cl_vLogTab.get(); }

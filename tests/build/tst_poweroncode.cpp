@@ -1,6 +1,9 @@
 // Power-on values, the flash table of the retentive operands and the
 // data-logging set-up.
+#include "core/errorlist.h"
 #include "core/operanddatadeger.h"
+#include "core/operandmanager.h"
+#include "core/operandvalue.h"
 #include "ladder/scene/object.h"
 #include "tables/logentry.h"
 #include "tests/build/buildfixture.h"
@@ -171,37 +174,69 @@ void TestPowerOnCode::powerOnExclusions_data()
 {
     QTest::addColumn<QString>("type");
     QTest::addColumn<QString>("value");
-    QTest::addColumn<QString>("line"); // empty: no line
+    QTest::addColumn<QString>("line");    // empty: no line
+    QTest::addColumn<QString>("refusal"); // empty: no finding
+    const QString outside = _cl_operandValue::cl_fPowerOnOutOfRangeMessage();
     QTest::newRow("integer") << "Integer"
                              << "5"
-                             << "mem->var_Int.v = 5;";
+                             << "mem->var_Int.v = 5;"
+                             << "";
     QTest::newRow("double word") << "Double word"
                                  << "40000"
-                                 << "mem->var_DWord.v = 40000;";
+                                 << "mem->var_DWord.v = 40000;"
+                                 << "";
     QTest::newRow("exponent") << "Real"
                               << "2e3"
-                              << "mem->var_float.v = 2e3;";
+                              << "mem->var_float.v = 2e3;"
+                              << "";
     QTest::newRow("blanks around the number") << "Word"
                                               << " 7 "
-                                              << "mem->var_Word.v = 7;";
-    QTest::newRow("a text") << "Integer"
-                            << "abc"
-                            << "";
+                                              << "mem->var_Word.v = 7;"
+                                              << "";
     QTest::newRow("empty") << "Integer"
                            << ""
+                           << ""
                            << "";
-    QTest::newRow("hexadecimal is no decimal") << "Word"
-                                               << "0x10"
-                                               << "";
+    QTest::newRow("check box") << "CheckBox"
+                               << "1"
+                               << ""
+                               << "";
+    // What the operand table shows is what the controller starts with.
+    QTest::newRow("hexadecimal as its decimal") << "Word"
+                                                << "0x10"
+                                                << "mem->var_Word.v = 16;"
+                                                << "";
+    // A text is no value: a module's row keeps its setting there, and the
+    // operand pages name one typed on their rows.
+    QTest::newRow("a text") << "Integer"
+                            << "abc"
+                            << ""
+                            << "";
     QTest::newRow("infinity is no C number") << "Real"
                                              << "inf"
+                                             << ""
                                              << "";
     QTest::newRow("on and off of a Bit") << "Bit"
                                          << "On"
+                                         << ""
                                          << "";
-    QTest::newRow("check box") << "CheckBox"
-                               << "1"
-                               << "";
+    // A number the controller could not start with stops the build, named
+    // at the operand's row, whatever road brought it.
+    QTest::newRow("a Bit of 2") << "Bit"
+                                << "2"
+                                << "" << outside;
+    QTest::newRow("a Byte of 300") << "Byte"
+                                   << "300"
+                                   << "" << outside;
+    QTest::newRow("a negative Word") << "Word"
+                                     << "-1"
+                                     << "" << outside;
+    QTest::newRow("a Double word past 32 bits") << "Double word"
+                                                << "4294967296"
+                                                << "" << outside;
+    QTest::newRow("a fraction of an Integer") << "Integer"
+                                              << "2.5"
+                                              << "" << _cl_operandValue::cl_fFractionMessage("Integer");
 }
 
 void TestPowerOnCode::powerOnExclusions()
@@ -209,12 +244,27 @@ void TestPowerOnCode::powerOnExclusions()
     QFETCH(QString, type);
     QFETCH(QString, value);
     QFETCH(QString, line);
-    p().operand("v", type)->cl_vPowerOnValue = value;
+    QFETCH(QString, refusal);
+    _cl_operandDataDeger *operand = p().operand("v", type);
+    operand->cl_vPowerOnValue = value;
+    // Kept out of the operand pages' own check: the power-on code names it.
+    operand->cl_vFixed = true;
     p().cl_vGen.cl_fGenerateSetFromPowerOn();
     const QStringList lines = generated();
     // The head is 8 lines, then the values, then "}" and the last line feed.
     QCOMPARE(lines.mid(8, lines.size() - 10), line.isEmpty() ? QStringList() : QStringList({line}));
-    QVERIFY(p().cl_vFindings.isEmpty());
+    QCOMPARE(p().findingTexts(),
+             refusal.isEmpty() ? QStringList()
+                               : QStringList{QStringLiteral("Operandlar, \"v\" satırı, \"Açılış değeri\" "
+                                                            "sütunu: %1 \"%2\"")
+                                                 .arg(refusal, value)});
+    // Its line leads to the operand's row in the operand table.
+    if (!refusal.isEmpty()) {
+        QCOMPARE(p().cl_vFindings.first().kind, int(_cl_errorList::KindOperandCell));
+        QVERIFY(p().cl_vFindings.first().item >= 0);
+        QCOMPARE(p().cl_vOperands->cl_vSlots[p().cl_vFindings.first().item], operand);
+    }
+    QVERIFY(!p().cl_vGen.cl_fHasBuildErrors() || !refusal.isEmpty());
 }
 
 // A power-on value written with leading zeros, as a project of an earlier

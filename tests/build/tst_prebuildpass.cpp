@@ -366,7 +366,16 @@ void TestPreBuildPass::constantsMustBeCConstants_data()
     const QString realOnly = QStringLiteral("üslü sabit yalnız Real alan bir girişe yazılabilir");
     const QString outsideReal = QStringLiteral("sabit bir Real'e sığmıyor (en fazla ±3.4e38)");
     QTest::newRow("decimal") << "100" << false << "";
-    QTest::newRow("negative real") << "-1.5" << false << "";
+    QTest::newRow("negative real") << "-1.5" << true << "";
+    // A slot that reads whole types alone takes a whole number they hold:
+    // the C would store the fraction cut, the number past 32 bits cut.
+    QTest::newRow("a fraction where no Real is taken")
+        << "-1.5" << false << "sabit bir tam sayı değil, burası yalnızca Integer tipinde bir değer alır";
+    QTest::newRow("past the Integer where no Real is taken")
+        << "2147483648" << false
+        << "sabit bu girişin aralığının dışında, burası -2147483648 ile 2147483647 arası bir değer alır "
+           "(Integer)";
+    QTest::newRow("the smallest Integer") << "-2147483648" << false << "";
     QTest::newRow("hexadecimal") << "0x1F" << false << "";
     QTest::newRow("binary of the grammar") << "#101" << false << notC;
     QTest::newRow("a name typed as a constant") << "abc" << false << notC;
@@ -387,7 +396,7 @@ void TestPreBuildPass::constantsMustBeCConstants_data()
         << QStringLiteral("4") + QString(39, QLatin1Char('0')) + QStringLiteral(".5") << true << outsideReal;
     QTest::newRow("beyond 64 bits") << "9223372036854775808" << true
                                     << "sabit 64 bitlik bir tam sayıya sığmıyor";
-    QTest::newRow("the largest 64-bit number") << "9223372036854775807" << false << "";
+    QTest::newRow("the largest 64-bit number") << "9223372036854775807" << true << "";
     QTest::newRow("an exponent cut short") << "1e" << true << notC;
 }
 
@@ -529,8 +538,8 @@ void TestPreBuildPass::leadingZerosAreReadAsDecimal_data()
                           << "0" << false;
     QTest::newRow("negative zero") << "-0"
                                    << "-0" << false;
-    QTest::newRow("a point: C reads it as decimal") << "00.5"
-                                                    << "00.5" << false;
+    QTest::newRow("a point: C reads it as decimal") << "00.0"
+                                                    << "00.0" << false;
     QTest::newRow("hexadecimal stays hexadecimal") << "0x10"
                                                    << "0x10" << false;
     QTest::newRow("a plain number") << "100"

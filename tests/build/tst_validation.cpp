@@ -13,6 +13,7 @@
 #include "tables/logentry.h"
 #include "tables/logtab.h"
 #include "tables/operandchecks.h"
+#include "tables/oprtablowidget.h"
 #include "tests/build/buildfixture.h"
 #include "tests/support/testenvironment.h"
 
@@ -81,6 +82,20 @@ Project::Project(const QString &options)
             messages.cl_vPrinter = true;
         } else if (key == QLatin1String("messages")) {
             messages.cl_vErrors = value.split(',');
+        } else if (key == QLatin1String("array")) {
+            // Name:Type:size,... (the size may be 0 for an array of none)
+            for (const QString &item : value.split(',')) {
+                _cl_operandDataDeger *array = p.operand(item.section(':', 0, 0), item.section(':', 1, 1));
+                array->cl_vIsArray = true;
+                array->cl_vArraySize = quint16(item.section(':', 2).toUInt());
+            }
+        } else if (key == QLatin1String("fixed")) {
+            // Name:Type:power-on value,... of rows only their module's page edits
+            for (const QString &item : value.split(',')) {
+                _cl_operandDataDeger *row = p.operand(item.section(':', 0, 0), item.section(':', 1, 1));
+                row->cl_vFixed = true;
+                row->cl_vPowerOnValue = item.section(':', 2);
+            }
         } else if (key == QLatin1String("vars")) {
             // Name:Type,...
             for (const QString &item : value.split(','))
@@ -171,6 +186,8 @@ private slots:
     void whatGeneratingFoundBlocks();
     void storedCellsAreHeldToTheirRules_data();
     void storedCellsAreHeldToTheirRules();
+    void whatReachesTheControllerIsHeldToItsPlace_data();
+    void whatReachesTheControllerIsHeldToItsPlace();
 };
 
 void TestValidation::rules_data()
@@ -642,6 +659,173 @@ void TestValidation::storedCellsAreHeldToTheirRules()
     const bool passes = p.cl_vGen.cl_fValidateProgram();
     QCOMPARE(p.findingTexts(), finding.isEmpty() ? QStringList() : QStringList{finding});
     QCOMPARE(passes, finding.isEmpty());
+}
+
+// What the build gives the controller at each place is held to what the
+// place holds, whatever road it came by (a stored project, an import, a
+// paste): a constant within the values its slot reads and a channel the
+// CPUs have, a power-on value its type holds, an array element of its
+// array's type inside its bounds at a number index, a whole array only
+// where a command reads one. Each refusal is a finding at the object (its
+// slot named first) or at the operand's row, and the program is refused.
+void TestValidation::whatReachesTheControllerIsHeldToItsPlace_data()
+{
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("findings"); // empty: the program is taken
+    const QString hso = QStringLiteral("markers=HSO0Aktif,HSO1Aktif,HSO2Aktif,HSC0Aktif,HSC1Aktif,HSC2Aktif");
+    const QString bitRange =
+        QStringLiteral("sabit bu girişin aralığının dışında, burası 0 ile 1 arası bir değer alır (Bit)");
+    const QString wholeRange = QStringLiteral(
+        "sabit bu girişin aralığının dışında, burası -2147483648 ile 4294967295 arası bir değer alır "
+        "(Integer, Word, Double word, Byte)");
+    const QString integerRange = QStringLiteral(
+        "sabit bu girişin aralığının dışında, burası -2147483648 ile 2147483647 arası bir değer alır "
+        "(Integer)");
+    const QString noChannel = QStringLiteral("Kanal: böyle bir kanal yok, kanallar 0 ile 2 arasıdır: %1");
+    const QString counter = QStringLiteral("vars=Q:Bit,CV:Integer;");
+
+    // Constants.
+    QTest::newRow("a counter's reset of 1") << counter << "27(Q,10,CV,1)" << QStringList();
+    QTest::newRow("a counter's reset of 2")
+        << counter << "27(Q,10,CV,2)" << QStringList{"Sıfırla: " + bitRange + ": 2"};
+    QTest::newRow("a counter's reset of -1")
+        << counter << "27(Q,10,CV,-1)" << QStringList{"Sıfırla: " + bitRange + ": -1"};
+    QTest::newRow("a counter's target past 32 bits")
+        << counter << "27(Q,4294967296,CV,0)" << QStringList{"Hedef: " + wholeRange + ": 4294967296"};
+    QTest::newRow("a counter's target of the largest Double word")
+        << counter << "27(Q,4294967295,CV,0)" << QStringList();
+    QTest::newRow("a counter's target below the Integer")
+        << counter << "27(Q,-2147483649,CV,0)" << QStringList{"Hedef: " + wholeRange + ": -2147483649"};
+    QTest::newRow("a fraction where whole numbers are read")
+        << counter << "27(Q,2.5,CV,0)"
+        << QStringList{"Hedef: sabit bir tam sayı değil, burası yalnızca Integer, Word, Double word, Byte "
+                       "tipinde bir değer alır: 2.5"};
+    QTest::newRow("a clock hour past the Integer")
+        << "markers=RTCAktif"
+        << "41(2147483648,0,0,1,1,2024)" << QStringList{"Saat: " + integerRange + ": 2147483648"};
+    QTest::newRow("a fraction where a Real is read") << ""
+                                                     << "18(2.5,R)" << QStringList();
+    QTest::newRow("a hexadecimal channel") << hso << "33(0x2,100,500)" << QStringList();
+    QTest::newRow("a channel past the CPUs'") << hso << "33(3,100,500)" << QStringList{noChannel.arg("3")};
+    QTest::newRow("a negative channel") << hso << "56(CV,-1)" << QStringList{noChannel.arg("-1")};
+    QTest::newRow("a counter channel past the CPUs'") << hso << "48(0,100,1000,10) 138(0,7,100,50)"
+                                                      << QStringList{"Sayıcı kanalı: böyle bir kanal yok, "
+                                                                     "kanallar 0 ile 2 arasıdır: 7"};
+
+    // Power-on values of rows the operand pages do not edit: the power-on
+    // code names what their type cannot hold.
+    const QString powerOn = QStringLiteral("Operandlar, \"%1\" satırı, \"Açılış değeri\" sütunu: %2 \"%3\"");
+    QTest::newRow("a module row's Byte of 300")
+        << "fixed=Hiz:Byte:300"
+        << "" << QStringList{powerOn.arg("Hiz", _cl_operandChecks::cl_fOutOfRangeMessage(), "300")};
+    QTest::newRow("a module row's Bit of 2")
+        << "fixed=Lamba:Bit:2"
+        << "" << QStringList{powerOn.arg("Lamba", _cl_operandChecks::cl_fOutOfRangeMessage(), "2")};
+    QTest::newRow("a module row's Word of 0x10") << "fixed=Hiz:Word:0x10"
+                                                 << "" << QStringList();
+
+    // Array elements and whole arrays.
+    const QString arrays = QStringLiteral("array=Tank:Word:10;vars=S:Word,I:Word,");
+    QTest::newRow("an element inside its array") << arrays + "Tank[9]:Word"
+                                                 << "18(S,Tank[9])" << QStringList();
+    QTest::newRow("an element past its array")
+        << arrays + "Tank[10]:Word"
+        << "18(S,Tank[10])"
+        << QStringList{"Sayfa0 / satır 2 / Taşı, \"Hedef\": Tank[10]: indis 10 dizinin dışında (Tank 10 "
+                       "elemanlı).",
+                       "Operandlar, \"Tank[10]\" satırı, \"Operand\" sütunu: Tank[10]: indis 10 dizinin "
+                       "dışında (Tank 10 elemanlı)."};
+    QTest::newRow("an element of another type than its array")
+        << arrays + "Tank[3]:Real"
+        << "18(S,Tank[3])"
+        << QStringList{
+               "Sayfa0 / satır 2 / Taşı, \"Hedef\": Tank[3] Real tipinde, dizisi Tank ise Word tipinde: bir "
+               "eleman dizisinin tipindedir.",
+               "Operandlar, \"Tank[3]\" satırı, \"Veri tipi\" sütunu: Tank[3] Real tipinde, dizisi "
+               "Tank ise Word tipinde: bir eleman dizisinin tipindedir."};
+    QTest::newRow("an element no command holds, past its array")
+        << arrays + "Tank[12]:Word"
+        << ""
+        << QStringList{"Operandlar, \"Tank[12]\" satırı, \"Operand\" sütunu: Tank[12]: indis 12 dizinin "
+                       "dışında (Tank 10 elemanlı)."};
+    QTest::newRow("an element indexed by an operand")
+        << arrays + "Tank[I]:Word"
+        << "18(S,Tank[I])"
+        << QStringList{
+               "Sayfa0 / satır 2 / Taşı, \"Hedef\": Tank[I]: indisi bir operand (I); program bu indisin "
+               "dizinin içinde kaldığını denetleyemez. Sırası bir operand olan eleman \"Dizinden oku\" "
+               "ya da \"Dizine yaz\" ile okunup yazılır.",
+               "Operandlar, \"Tank[I]\" satırı, \"Operand\" sütunu: Tank[I]: indisi bir operand (I); "
+               "program bu indisin dizinin içinde kaldığını denetleyemez. Sırası bir operand olan "
+               "eleman \"Dizinden oku\" ya da \"Dizine yaz\" ile okunup yazılır."};
+    QTest::newRow("an element of an operand that is no array")
+        << "vars=S:Word,Tank:Word,Tank[3]:Word"
+        << "18(S,Tank[3])"
+        << QStringList{"Sayfa0 / satır 2 / Taşı, \"Hedef\": Tank[3]: Tank dizi olarak tanımlı değil.",
+                       "Operandlar, \"Tank[3]\" satırı, \"Operand\" sütunu: Tank[3]: Tank dizi olarak "
+                       "tanımlı değil."};
+    QTest::newRow("an element of an array of none")
+        << "array=Tank:Word:0;vars=S:Word,Tank[0]:Word"
+        << "18(S,Tank[0])"
+        << QStringList{"Sayfa0 / satır 2 / Taşı, \"Hedef\": Tank[0]: Tank dizi olarak tanımlı değil.",
+                       "Operandlar, \"Tank[0]\" satırı, \"Operand\" sütunu: Tank[0]: Tank dizi olarak "
+                       "tanımlı değil."};
+    QTest::newRow("a whole array where one value is read")
+        << arrays + "R:Word"
+        << "18(Tank,R)"
+        << QStringList{"Sayfa0 / satır 2 / Taşı, \"Kaynak\": Tank bir dizi; burası tek bir değer alır (bir "
+                       "elemanı, Tank[0] gibi)."};
+    QTest::newRow("an array read whole") << arrays + "R:Word"
+                                         << "121(Tank,I,R)" << QStringList();
+    QTest::newRow("an element where a whole array is read")
+        << arrays + "R:Word,Tank[2]:Word"
+        << "121(Tank[2],I,R)"
+        << QStringList{
+               "Sayfa0 / satır 2 / Dizinden oku, \"Dizi\": Tank[2] bir dizi elemanı; burası bir dizinin "
+               "tamamını alır."};
+    QTest::newRow("a plain operand where a whole array is read")
+        << arrays + "R:Word"
+        << "121(S,I,R)"
+        << QStringList{
+               "Sayfa0 / satır 2 / Dizinden oku, \"Dizi\": S bir dizi değil; burası bir dizinin tamamını "
+               "alır."};
+}
+
+void TestValidation::whatReachesTheControllerIsHeldToItsPlace()
+{
+    QFETCH(QString, options);
+    QFETCH(QString, program);
+    QFETCH(QStringList, findings);
+    Project project(options);
+    project.pages(program);
+    BuildProject &p = project.p;
+    p.generateLists();
+    // The power-on function, as the program text is put together.
+    p.cl_vGen.cl_fGenerateSetFromPowerOn();
+    p.cl_vOperands->cl_vCodeNames += project.markers;
+    const bool passes = p.cl_vGen.cl_fValidateProgram();
+    QCOMPARE(p.findingTexts(), findings);
+    QCOMPARE(passes, findings.isEmpty());
+    // A finding at an operand's row leads to the cell it names: its type,
+    // its power-on value or else its name.
+    for (const BuildProject::Finding &finding : qAsConst(p.cl_vFindings)) {
+        if (!finding.text.startsWith(QStringLiteral("Operandlar, ")))
+            continue;
+        QCOMPARE(finding.kind, int(_cl_errorList::KindOperandCell));
+        QVERIFY(finding.item >= 0);
+        QCOMPARE(QStringLiteral("Operandlar, \"%1\" satırı")
+                     .arg(p.cl_vOperands->cl_vSlots[finding.item]->cl_vName),
+                 finding.text.section(QStringLiteral(", "), 0, 1));
+        const int column = finding.text.contains(QStringLiteral("\"Veri tipi\" sütunu"))
+                               ? _cl_OprTabloWidget::cl_ePlaceType
+                           : finding.text.contains(QStringLiteral("\"Açılış değeri\" sütunu"))
+                               ? _cl_OprTabloWidget::cl_ePlacePowerOn
+                               : _cl_OprTabloWidget::cl_ePlaceName;
+        QCOMPARE(finding.column, column);
+    }
+    // Whatever road runs the build, the text of a refused program is never compiled.
+    QCOMPARE(p.cl_vGen.cl_fHasBuildErrors(), !findings.isEmpty());
 }
 
 LUMERA_TEST_MAIN(TestValidation)

@@ -1,6 +1,7 @@
 // The operand manager: creation with generated names, look-ups, copies,
 // renames, retypes and deletions with their announcements, owner operations,
 // retentive names, completers and the questions answered in place.
+#include "core/arrayelement.h"
 #include "core/operandgrammar.h"
 #include "core/operandmanager.h"
 #include "tests/support/testenvironment.h"
@@ -67,6 +68,13 @@ struct Project
         r->cl_vDataType = type;
         return r;
     }
+    _cl_operandDataDeger *makeArray(const QString &name, const QString &type, int size)
+    {
+        _cl_operandDataDeger *r = make(name, type);
+        r->cl_vIsArray = true;
+        r->cl_vArraySize = quint16(size);
+        return r;
+    }
 };
 
 QStringList completerNames(const _cl_operandManager &manager, int which)
@@ -92,6 +100,10 @@ private slots:
     void renameAnnouncesBeforeItChanges();
     void renameInNameList();
     void retypeAnnouncesBeforeItChanges();
+    void anArraysElementsFollowItsRetypeAndRename();
+    void anArraysRetypeAsksTheElementsPlaces();
+    void anElementsNameIsReadWhole_data();
+    void anElementsNameIsReadWhole();
     void deleteAnnouncesAndFrees();
     void deleteOfUnknownNameDoesNothing();
     void receiverDeletingTheRecordItselfIsHarmless();
@@ -305,6 +317,118 @@ void TestOperandManager::retypeAnnouncesBeforeItChanges()
     QCOMPARE(spy.at(0).at(1).toString(), QStringLiteral("Real"));
     QCOMPARE(editor.cl_vSeenTypeAtRetype, QStringLiteral("Word"));
     QCOMPARE(level->cl_vDataType, QStringLiteral("Real"));
+}
+
+// An array's element records are of its type and named after it: a retype
+// of the array takes them along, each announced; a Modbus address in the old
+// type's pool is freed and a power-on value the new type cannot hold
+// dropped; a rename of the array renames them, in the retentive names too.
+// An element is not retyped apart from its array, and a record that only
+// looks like an element of another array stays as it is.
+void TestOperandManager::anArraysElementsFollowItsRetypeAndRename()
+{
+    Project p;
+    _cl_operandDataDeger *tank = p.makeArray(QStringLiteral("Tank"), QStringLiteral("Word"), 8);
+    _cl_operandDataDeger *low = p.make(QStringLiteral("Tank[1]"), QStringLiteral("Word"));
+    low->cl_vPowerOnValue = QStringLiteral("40000");
+    QVERIFY(p.manager.cl_fReserveModbusAddress(low, 40010));
+    low->cl_vModbusAddress = 40010;
+    _cl_operandDataDeger *high = p.make(QStringLiteral("Tank[7]"), QStringLiteral("Word"));
+    high->cl_vPowerOnValue = QStringLiteral("7");
+    high->cl_vRetentive = true;
+    p.manager.cl_fSyncModbusNameList();
+    _cl_operandDataDeger *other = p.make(QStringLiteral("Tanker[1]"), QStringLiteral("Word"));
+    QSignalSpy retyped(&p.manager, &_cl_operandManager::cl_sOperandDataTipiDegisecek);
+
+    p.manager.cl_fChangeOperandDataType(tank, QStringLiteral("Byte"));
+    QCOMPARE(retyped.count(), 3);
+    for (const _cl_operandDataDeger *element : {low, high})
+        QCOMPARE(element->cl_vDataType, QStringLiteral("Byte"));
+    QCOMPARE(other->cl_vDataType, QStringLiteral("Word"));
+    QCOMPARE(low->cl_vModbusAddress, -1);
+    QVERIFY(!p.manager.cl_fIsModbusAddressTaken(other, 40010)); // freed in the Words' pool
+    QCOMPARE(low->cl_vPowerOnValue, QString());                 // 40000 is no Byte
+    QCOMPARE(high->cl_vPowerOnValue, QStringLiteral("7"));
+
+    QString refusal;
+    QVERIFY(!p.manager.cl_fTryChangeOperandDataType(high, QStringLiteral("Word"), &refusal));
+    QCOMPARE(refusal, QStringLiteral("Tank[7] Word tipine çevrilmedi: bir dizi elemanı dizisinin tipindedir "
+                                     "(Tank Byte tipinde)."));
+    QCOMPARE(high->cl_vDataType, QStringLiteral("Byte"));
+
+    p.manager.cl_fRenameOperand(tank, QStringLiteral("Depo"));
+    QCOMPARE(QString(low->cl_vName), QStringLiteral("Depo[1]"));
+    QCOMPARE(QString(high->cl_vName), QStringLiteral("Depo[7]"));
+    QCOMPARE(p.manager.cl_fFindOperand(QStringLiteral("Depo[7]")), high);
+    QVERIFY(!p.manager.cl_fFindOperand(QStringLiteral("Tank[7]")));
+    QVERIFY(p.manager.cl_vRetentiveNames.contains(QStringLiteral("Depo[7]")));
+    QCOMPARE(QString(other->cl_vName), QStringLiteral("Tanker[1]"));
+}
+
+// An element's name is the whole name: a line break or a space after the
+// bracket (a paste, a stored name) makes no element of another record.
+void TestOperandManager::anElementsNameIsReadWhole_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("element");
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("index");
+    QTest::newRow("number") << QStringLiteral("Tank[3]") << true << QStringLiteral("Tank")
+                            << QStringLiteral("3");
+    QTest::newRow("operand index") << QStringLiteral("Tank[i]") << true << QStringLiteral("Tank")
+                                   << QStringLiteral("i");
+    QTest::newRow("line break after") << QStringLiteral("Tank[3]\n") << false << QString() << QString();
+    QTest::newRow("line break before") << QStringLiteral("\nTank[3]") << false << QString() << QString();
+    QTest::newRow("space after") << QStringLiteral("Tank[3] ") << false << QString() << QString();
+    QTest::newRow("empty index") << QStringLiteral("Tank[]") << false << QString() << QString();
+    QTest::newRow("two indexes") << QStringLiteral("Tank[3][4]") << false << QString() << QString();
+    QTest::newRow("no array") << QStringLiteral("Tank") << false << QString() << QString();
+}
+
+void TestOperandManager::anElementsNameIsReadWhole()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, element);
+    QFETCH(QString, base);
+    QFETCH(QString, index);
+    QString readBase;
+    QString readIndex;
+    QCOMPARE(_cl_arrayElement::cl_fSplit(name, &readBase, &readIndex), element);
+    QCOMPARE(readBase, base);
+    QCOMPARE(readIndex, index);
+}
+
+// The places that hold an array's element are asked with the array: one
+// that would not read the new type keeps the array, and it is named with
+// the element. A type they read is taken.
+void TestOperandManager::anArraysRetypeAsksTheElementsPlaces()
+{
+    Project p;
+    _cl_operandDataDeger *tank = p.makeArray(QStringLiteral("Tank"), QStringLiteral("Integer"), 4);
+    _cl_operandDataDeger *element = p.make(QStringLiteral("Tank[2]"), QStringLiteral("Integer"));
+    // A counter's value slot holding the element: it reads Integers alone.
+    connect(&p.manager, &_cl_operandManager::cl_sPlacesRefusingType, this,
+            [element](_cl_operandDataDeger *operand, const QString &type, QStringList *places) {
+                if (operand == element && type != QLatin1String("Integer"))
+                    *places << QStringLiteral("Ana / satır 1 / Hızlı sayıcı oku, \"Değer\" yalnızca Integer "
+                                              "tipinde bir operand alır");
+            });
+    QString refusal;
+    QVERIFY(!p.manager.cl_fTryChangeOperandDataType(tank, QStringLiteral("Real"), &refusal));
+    QCOMPARE(refusal,
+             QStringLiteral("Tank Real tipine çevrilmedi: Tank[2] için Ana / satır 1 / Hızlı sayıcı oku, "
+                            "\"Değer\" yalnızca Integer tipinde bir operand alır."));
+    QCOMPARE(tank->cl_vDataType, QStringLiteral("Integer"));
+    QCOMPARE(element->cl_vDataType, QStringLiteral("Integer"));
+    // The places alone, for a retype that is made and told.
+    QCOMPARE(p.manager.cl_fPlacesRefusing(tank, QStringLiteral("Real")),
+             QStringLiteral(
+                 "Tank[2] için Ana / satır 1 / Hızlı sayıcı oku, \"Değer\" yalnızca Integer tipinde bir "
+                 "operand alır"));
+    // Not an array: its records of an element's name are none of its.
+    tank->cl_vIsArray = false;
+    QVERIFY(p.manager.cl_fTryChangeOperandDataType(tank, QStringLiteral("Real")));
+    QCOMPARE(element->cl_vDataType, QStringLiteral("Integer"));
 }
 
 void TestOperandManager::deleteAnnouncesAndFrees()

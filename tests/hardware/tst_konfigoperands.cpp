@@ -2,6 +2,8 @@
 // retentive flag, bound again after loading, following renames and
 // deletions, removed with their module; the use query and the
 // Modbus/Ethernet tag-name check.
+#include "core/bannerkind.h"
+#include "core/operandmanager.h"
 #include "hardware/modbusmasterliste.h"
 #include "hardware/plaincpumodule.h"
 #include "tests/hardware/hardwaretestsupport.h"
@@ -91,6 +93,7 @@ private slots:
     void useQuery();
     void listNameCheck_data();
     void listNameCheck();
+    void aRowRetypingAHeldOperandTellsItsPlacesInAmber();
 };
 
 void TestKonfigOperands::tagRowsBecomeOperands()
@@ -383,6 +386,45 @@ void TestKonfigOperands::listNameCheck()
     plant.k.project.manager.cl_vTagNameTaken = false;
     plant.k.konfig.cl_fCheckTagAd(name, row, column, place);
     QCOMPARE(plant.k.project.manager.cl_vTagNameTaken, taken);
+}
+
+// A Modbus master row's tag names an operand the project already holds as
+// an Integer, in a place that reads Integers alone. The hardware reads the
+// tag as the row's Word: the operand becomes a Word, announced, and the
+// banner tells in amber, never green, the place that will not read it; the
+// build names it again. A second refresh has nothing more to tell.
+void TestKonfigOperands::aRowRetypingAHeldOperandTellsItsPlacesInAmber()
+{
+    Konfig k;
+    k.konfig.cl_fModulEkle(QStringLiteral("RZV-196R"), 25);
+    _cl_operandManager &manager = k.project.manager;
+    _cl_operandDataDeger *flow = manager.cl_fGetOrCreateOperand(QStringLiteral("Debi"));
+    flow->cl_vDataType = QStringLiteral("Integer");
+    const QString place = QStringLiteral(
+        "Ana / satır 1 / Hızlı sayıcı oku, \"Değer\" yalnızca Integer tipinde bir operand alır");
+    connect(&manager, &_cl_operandManager::cl_sPlacesRefusingType, this,
+            [flow, place](_cl_operandDataDeger *operand, const QString &type, QStringList *places) {
+                if (operand == flow && type != QLatin1String("Integer"))
+                    *places << place;
+            });
+    k.module(0)->cl_vModbusListeleri[0]->cl_vModbusSatirlari << masterRow("Debi", "Debi_St", "Debi_Izin");
+    QSignalSpy told(&k.konfig, &_cl_oTumKonfig::cl_sUyarMesaj);
+    QSignalSpy retyped(&manager, &_cl_operandManager::cl_sOperandDataTipiDegisecek);
+    k.konfig.cl_fOperandDatalarUpdtae();
+    QCOMPARE(flow->cl_vDataType, QStringLiteral("Word"));
+    QCOMPARE(retyped.count(), 1);
+    QCOMPARE(retyped.at(0).at(0).value<_cl_operandDataDeger *>(), flow);
+    QCOMPARE(told.count(), 1);
+    QCOMPARE(
+        told.at(0).at(0).toString(),
+        QStringLiteral("Debi donanım yapılandırmasının satırına göre Word tipine çevrildi; şu yerler onu bu "
+                       "tipte okumaz, derleme durur: %1.")
+            .arg(place));
+    QCOMPARE(told.at(0).at(1).toInt(), cl_cBannerWarning);
+
+    k.konfig.cl_fOperandDatalarUpdtae();
+    QCOMPARE(told.count(), 1);
+    QCOMPARE(retyped.count(), 1);
 }
 
 LUMERA_TEST_MAIN(TestKonfigOperands)

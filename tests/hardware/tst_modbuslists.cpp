@@ -155,6 +155,7 @@ private slots:
     void ethernetTagCells();
     void ethernetAddressCells();
     void operationCells();
+    void aDataTypeAPlaceWouldNotReadIsRefusedAtItsCell();
     void editorsPerColumn();
     void frame();
 };
@@ -569,6 +570,39 @@ void TestModbusLists::frame()
     auto *table = new QLabel;
     withFile.cl_fTabloEkle(table);
     QCOMPARE(table->parentWidget(), withFile.cl_oTabloAlani);
+}
+
+// The data type of a row whose tag names an operand a place holds and
+// would not read as the new type (a Real where Words are read) is refused
+// at its cell with the place named, the row keeping its type; a type the
+// place reads is taken.
+void TestModbusLists::aDataTypeAPlaceWouldNotReadIsRefusedAtItsCell()
+{
+    Lists lists;
+    lists.master->cl_vVeriTipi = QStringLiteral("Word");
+    lists.device->cl_vVeriTipi = QStringLiteral("Word");
+    lists.k.konfig.cl_fOperandDatalarUpdtae();
+    _cl_operandManager &manager = lists.k.project.manager;
+    const QString place =
+        QStringLiteral("Ana / satır 1 / Taşı, \"Hedef\" yalnızca Word tipinde bir operand alır");
+    connect(&manager, &_cl_operandManager::cl_sPlacesRefusingType, this,
+            [place](_cl_operandDataDeger *, const QString &type, QStringList *places) {
+                if (type == QLatin1String("Real"))
+                    *places << place;
+            });
+    QCOMPARE(lists.commit(lists.modbus, 2, QStringLiteral("Real")),
+             QStringLiteral("Debi Real tipine çevrilmedi: %1.").arg(place));
+    QCOMPARE(lists.master->cl_vVeriTipi, QStringLiteral("Word"));
+    QCOMPARE(lists.commit(lists.ethernet, 1, QStringLiteral("Real")),
+             QStringLiteral("Uzak Real tipine çevrilmedi: %1.").arg(place));
+    QCOMPARE(lists.device->cl_vVeriTipi, QStringLiteral("Word"));
+
+    QCOMPARE(lists.commit(lists.modbus, 2, QStringLiteral("Integer")), QString());
+    QCOMPARE(lists.master->cl_vVeriTipi, QStringLiteral("Integer"));
+    // A row of several values names a group, not the one operand.
+    lists.device->cl_vVeriBoyu = 3;
+    QCOMPARE(lists.commit(lists.ethernet, 1, QStringLiteral("Real")), QString());
+    QCOMPARE(lists.device->cl_vVeriTipi, QStringLiteral("Real"));
 }
 
 LUMERA_TEST_MAIN(TestModbusLists)

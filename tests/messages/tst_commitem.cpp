@@ -406,6 +406,16 @@ private slots:
                                             << "";
         QTest::newRow("number with a bit") << 3 << "operandadres=Motor"
                                            << "";
+        // An item prints one value: a whole array would print its address.
+        QTest::newRow("number with a whole array") << 3 << "operandadres=Dizi"
+                                                   << "Numerik değişken mesaj nesnesi: Dizi bir dizi; burası "
+                                                      "tek bir değer alır (bir elemanı, Dizi[0] "
+                                                      "gibi).";
+        QTest::newRow("number with an element") << 3 << "operandadres=Dizi[2]"
+                                                << "";
+        QTest::newRow("on/off with an element past its array")
+            << 1 << "operandadres=Dizi[9]"
+            << "On/Off text değişkeni mesaj nesnesi: Dizi[9]: indis 9 dizinin dışında (Dizi 4 elemanlı).";
         QTest::newRow("Word group of three") << 5 << "kumeTextAd=Alarmlar"
                                              << "";
         QTest::newRow("group of another type")
@@ -427,6 +437,13 @@ private slots:
         QFETCH(int, kind);
         QFETCH(QString, settings);
         QFETCH(QString, message);
+        // A Word array of four, with two of its element records.
+        project->add(QStringLiteral("Dizi"), QStringLiteral("Word"));
+        _cl_operandDataDeger *array = project->manager.cl_fFindOperand(QStringLiteral("Dizi"));
+        array->cl_vIsArray = true;
+        array->cl_vArraySize = 4;
+        project->add(QStringLiteral("Dizi[2]"), QStringLiteral("Word"));
+        project->add(QStringLiteral("Dizi[9]"), QStringLiteral("Word"));
         _commItem item(&project->manager, kind, nullptr);
         apply(item, settings);
         QCOMPARE(item.cl_fCheck(), message);

@@ -220,7 +220,16 @@ private slots:
                                     << "İndis sınırın dışında.\n İndis: 99999999999999999999 Dizi boyutu: 3";
         QTest::newRow("no brackets") << "A_1" << false
                                      << "Değişken dizi olarak tanımlanmış.\nKöşeli parantezler eksik.\n";
-        QTest::newRow("index name with underscore") << "A_1[i_x]" << true << "";
+        // The panel's address is fixed when the program is built: an index
+        // the controller would read at run time names no place of the array.
+        QTest::newRow("index name with underscore")
+            << "A_1[i_x]" << false
+            << "A_1[i_x]: indisi bir operand (i_x); program bu indisin dizinin içinde kaldığını "
+               "denetleyemez. Sırası bir operand olan eleman \"Dizinden oku\" ya da \"Dizine yaz\" ile "
+               "okunup yazılır.";
+        QTest::newRow("index with a leading zero")
+            << "A_1[02]" << false
+            << "A_1[02]: indisi baştaki sıfırlar olmadan yazınız (C 02 sayısını sekizlik okur).";
         QTest::newRow("index of another type")
             << "A_1[idx]" << false
             << "İndis olarak kullanılan değişkenin veri tipi: Byte dizinin veri "

@@ -10,10 +10,13 @@
 #include "ladder/editor/findlist.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
+#include "messages/mesaj_ana_widget.h"
+#include "messages/mesaj_page.h"
 #include "tests/ladder/editor/editorfixture.h"
 
 #include <QFileInfo>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -111,6 +114,20 @@ struct Rungs
     _cl_object *last = nullptr;
     int row = 0;
 };
+
+// The message panel shown and "Mesaj ekle" clicked: the page of the new
+// message (null, the test failed, when none came).
+inline _cl_mesaj_page *addMessageByButton(_cl_editor *editor)
+{
+    _cl_mesaj_ana_widget *panel = editor->cl_fMesajWidget();
+    panel->resize(1024, 700);
+    panel->show();
+    if (!QTest::qWaitForWindowExposed(panel))
+        return nullptr;
+    const int before = panel->cl_vPages.size();
+    QTest::mouseClick(panel->findChild<QPushButton *>(QStringLiteral("pushButton")), Qt::LeftButton);
+    return panel->cl_vPages.size() == before + 1 ? panel->cl_vPages.last() : nullptr;
+}
 
 // The user asks for the package "Hat.lin" with the button, and the build
 // refuses it before any compiler runs: the banner says that no package was

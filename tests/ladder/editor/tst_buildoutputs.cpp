@@ -300,19 +300,6 @@ RefusedPlace makeRefusal(_cl_editor *editor, Refusal refusal)
     return place;
 }
 
-// The message panel shown at 1024 x 700 and a page added with its "Mesaj
-// ekle" button: the new page, or null when it did not come.
-_cl_mesaj_page *addShownMessagePage(_cl_editor *editor)
-{
-    _cl_mesaj_ana_widget *panel = editor->cl_fMesajWidget();
-    panel->resize(1024, 700);
-    panel->show();
-    if (!QTest::qWaitForWindowExposed(panel))
-        return nullptr;
-    QTest::mouseClick(panel->findChild<QPushButton *>(QStringLiteral("pushButton")), Qt::LeftButton);
-    return panel->cl_vPages.isEmpty() ? nullptr : panel->cl_vPages.last();
-}
-
 // Types a C program into a new C program item of the project.
 int addCProgram(BuildWindow &window, const QString &text)
 {
@@ -811,7 +798,7 @@ private slots:
         const auto unset = qScopeGuard([] { cl_oGlobalEnv->cl_vMailRelayAddress.clear(); });
         BuildWindow window;
         _cl_editor *editor = window.editor;
-        _cl_mesaj_page *page = addShownMessagePage(editor);
+        _cl_mesaj_page *page = addMessageByButton(editor);
         QVERIFY(page && page->cl_fUi());
         auto *telegram = page->findChild<QRadioButton *>(QStringLiteral("radio_telegram"));
         QVERIFY(telegram && telegram->isVisible());
@@ -900,7 +887,7 @@ private slots:
         QFETCH(bool, imported);
         BuildWindow window;
         _cl_editor *editor = window.editor;
-        _cl_mesaj_page *page = addShownMessagePage(editor);
+        _cl_mesaj_page *page = addMessageByButton(editor);
         QVERIFY(page);
         QCOMPARE(editor->cl_fMesajWidget()->cl_vPages.size(), 1);
         page->cl_vChannel = channel;

@@ -402,10 +402,18 @@ private slots:
                                                               << "0x10000"
                                                               << "poweron"
                                                               << "sınırları dışında";
-        QTest::newRow("constant") << word << "-12"
+        QTest::newRow("constant") << word << "12"
                                   << ""
                                   << ""
                                   << "";
+        QTest::newRow("negative constant where a Word is read") << word << "-12"
+                                                                << ""
+                                                                << "name"
+                                                                << "sabit bu girişin aralığının dışında";
+        QTest::newRow("constant past the Word") << word << "65536"
+                                                << ""
+                                                << "name"
+                                                << "0 ile 65535 arası";
         QTest::newRow("hexadecimal constant") << word << "0x1F"
                                               << ""
                                               << ""
@@ -422,10 +430,20 @@ private slots:
                                                   << ""
                                                   << ""
                                                   << "";
+        // No C reads an element at an index an operand holds: the array
+        // commands do, and hold it to the array.
         QTest::newRow("element by index operand") << word << "Tank[Level]"
                                                   << ""
-                                                  << ""
-                                                  << "";
+                                                  << "name"
+                                                  << "indisi bir operand (Level)";
+        QTest::newRow("whole array where one value is read") << word << "Tank"
+                                                             << ""
+                                                             << "name"
+                                                             << "Tank bir dizi; burası tek bir değer alır";
+        QTest::newRow("element index with a leading zero") << word << "Tank[03]"
+                                                           << ""
+                                                           << "name"
+                                                           << "baştaki sıfırlar olmadan";
         QTest::newRow("new variable") << word << "Flow"
                                       << "65535"
                                       << ""
@@ -555,15 +573,15 @@ private slots:
         p.editor->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(p.editor, Qt::Key_Return);
         QTRY_VERIFY(p.form() && p.form()->isVisible());
-        typeKeys(QStringLiteral("-010"));
+        typeKeys(QStringLiteral("010"));
         _cl_widgetLineEdit *name = p.form()->cl_oNameField;
-        QCOMPARE(name->text(), QStringLiteral("-010"));
+        QCOMPARE(name->text(), QStringLiteral("010"));
         QCOMPARE(name->property("textOK").toBool(), false); // marked while typed
         pressKey(Qt::Key_Return);
         settle();
         QVERIFY(p.form());
         QCOMPARE(QApplication::focusWidget(), name);
-        const QString reason = QStringLiteral("sayıyı baştaki sıfırlar olmadan yazınız: -010 değil -10");
+        const QString reason = QStringLiteral("sayıyı baştaki sıfırlar olmadan yazınız: 010 değil 10");
         QTRY_COMPARE(_cl_refusalNote::cl_fShown(name), reason);
         // Below the field, in the window, over whatever lies there.
         auto *note = p.window.findChild<QLabel *>(QStringLiteral("lumeraRefusalNote"));
@@ -575,15 +593,14 @@ private slots:
 
         // The zero taken out, the number goes in.
         pressKey(Qt::Key_Home);
-        pressKey(Qt::Key_Right);
         pressKey(Qt::Key_Delete);
-        QCOMPARE(name->text(), QStringLiteral("-10"));
+        QCOMPARE(name->text(), QStringLiteral("10"));
         QCOMPARE(name->property("textOK").toBool(), true);
         pressKey(Qt::Key_Return);
         // Taken: the walk is on the command's next slot.
         QTRY_COMPARE(p.page->cl_vEditSlot, 2);
         QVERIFY(object->cl_fOperand(0));
-        QCOMPARE(object->cl_fOperand(0)->cl_vName, QStringLiteral("-10"));
+        QCOMPARE(object->cl_fOperand(0)->cl_vName, QStringLiteral("10"));
         QCOMPARE(object->cl_fOperand(0)->cl_vDataType, QStringLiteral("Sbt"));
     }
 

@@ -28,6 +28,12 @@
 #include "ladder/scene/object.h"
 #include "link/pid/pid_main_widget.h"
 #include "link/pid/wpidtab.h"
+#include "messages/commitem.h"
+#include "messages/mesaj_ana_widget.h"
+#include "messages/mesaj_page.h"
+#include "messages/mesajwidget.h"
+#include "messages/messagepayload.h"
+#include "messages/satr.h"
 #include "tables/grid/lmd_grid.h"
 #include "tables/grid/lmd_tableview.h"
 #include "tables/kumepage.h"
@@ -36,6 +42,7 @@
 #include "tables/logtab.h"
 #include "tables/oprtablowidget.h"
 #include "tests/ladder/editor/buildwindow.h"
+#include "tests/messages/messagesfixture.h"
 #include "tests/support/testenvironment.h"
 #include "tests/tables/xlsxpeer.h"
 
@@ -47,6 +54,8 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
+
+#include <functional>
 
 using namespace lumera;
 using namespace lumera::test;
@@ -229,6 +238,39 @@ const char *rightTypeFor(const QStringList &types)
         if (types.contains(QLatin1String(type)))
             return type;
     return "Integer";
+}
+
+// An array of the project as a workbook row brings it: its type and size.
+_cl_operandDataDeger *array(_cl_operandManager *operands, const char *name, const char *type, int size)
+{
+    _cl_operandDataDeger *record = variable(operands, name, type, "0");
+    record->cl_vIsArray = true;
+    record->cl_vArraySize = quint16(size);
+    return record;
+}
+
+// The operand table of the editor, shown as its page shows it.
+_cl_OprTabloWidget *shownOperandTable(_cl_editor *editor)
+{
+    _cl_OprTabloWidget *table = editor->cl_fOperandTablePage();
+    table->cl_fUpdateCells();
+    table->resize(1000, 500);
+    table->show();
+    return QTest::qWaitForWindowExposed(table) ? table : nullptr;
+}
+
+// The simulation button pressed: the simulation runs, `whileRunning`
+// checks what it shows, and the button ends it.
+void simulate(BuildWindow &window, const std::function<void()> &whileRunning)
+{
+    _cl_editor *editor = window.editor;
+    QToolButton *simulation = toolButton(editor, QStringLiteral("Çevrimdışı simülasyon"));
+    QVERIFY(simulation);
+    QTest::mouseClick(simulation, Qt::LeftButton);
+    QVERIFY2(editor->cl_vLinkModu == 1, qPrintable(window.project.cl_vWarnings.value(0).first));
+    whileRunning();
+    QTest::mouseClick(simulation, Qt::LeftButton);
+    QTRY_COMPARE(editor->cl_vLinkModu, quint8(0));
 }
 
 } // namespace
@@ -723,13 +765,262 @@ private slots:
         // Mended in "Operandlar": the counter's slot takes an Integer.
         QVERIFY(operands->cl_fTryChangeOperandDataType(count, QStringLiteral("Integer")));
         window.project.cl_vWarnings.clear();
-        QTest::mouseClick(simulation, Qt::LeftButton);
-        QVERIFY2(editor->cl_vLinkModu == 1, qPrintable(window.project.cl_vWarnings.value(0).first));
-        QTRY_COMPARE(same->cl_vLiveValue, QStringLiteral("1"));
-        QTRY_COMPARE(lamp->cl_vLiveValue, QStringLiteral("7"));
-        QTRY_COMPARE(count->cl_vLiveValue, QStringLiteral("0"));
-        QTest::mouseClick(simulation, Qt::LeftButton);
-        QTRY_COMPARE(editor->cl_vLinkModu, quint8(0));
+        simulate(window, [&] {
+            QTRY_COMPARE(same->cl_vLiveValue, QStringLiteral("1"));
+            QTRY_COMPARE(lamp->cl_vLiveValue, QStringLiteral("7"));
+            QTRY_COMPARE(count->cl_vLiveValue, QStringLiteral("0"));
+        });
+    }
+
+    // An array's element stands in a slot that reads Integers alone. The
+    // array retyped in "Operandlar" would take its element along into a
+    // type the slot does not read: refused, naming the element and the
+    // slot, and both keep their type. The element retyped apart from its
+    // array is refused too.
+    void anArrayIsNotRetypedPastWhatItsElementsPlacesRead()
+    {
+        BuildWindow window(shippedLibrary(), QString(), QStringLiteral("RZV-496R"));
+        _cl_editor *editor = window.editor;
+        _cl_operandManager *operands = editor->cl_vOperandManager;
+        _cl_operandDataDeger *tank = array(operands, "Tank", "Integer", 10);
+        _cl_operandDataDeger *element = variable(operands, "Tank[3]", "Integer", "0");
+        Rungs rungs(editor->cl_oLayerList.value(0));
+        constexpr int kCounterRead = 56;
+        QVERIFY(rungs.add({{kCounterRead, {element, variable(operands, "0", "Sbt")}}}));
+        const _cl_commandDef *def = editor->cl_oKutuphane.cl_fEntry(kCounterRead);
+        _cl_OprTabloWidget *table = shownOperandTable(editor);
+        QVERIFY(table);
+
+        QVERIFY(chooseTypeInTable(table, QStringLiteral("Tank"), QStringLiteral("Real")));
+        const QString place = takesOnly(rungs.page->cl_vName, 1, def->cl_fNameText(),
+                                        captionOf(def->cl_vOperandDefs.at(0)), {"Integer"});
+        QTRY_COMPARE(_cl_refusalNote::cl_fShown(table->cl_oGrid->cl_oView),
+                     QStringLiteral("Tank Real tipine çevrilmedi: Tank[3] için %1.").arg(place));
+        QCOMPARE(QString(tank->cl_vDataType), QStringLiteral("Integer"));
+        QCOMPARE(QString(element->cl_vDataType), QStringLiteral("Integer"));
+        QCOMPARE(table->cl_oGrid->cl_fCellText(3, rowOf(table, QStringLiteral("Tank"))),
+                 QStringLiteral("Integer"));
+
+        QVERIFY(chooseTypeInTable(table, QStringLiteral("Tank[3]"), QStringLiteral("Word")));
+        QTRY_COMPARE(_cl_refusalNote::cl_fShown(table->cl_oGrid->cl_oView),
+                     QStringLiteral("Tank[3] Word tipine çevrilmedi: bir dizi elemanı dizisinin tipindedir "
+                                    "(Tank Integer tipinde)."));
+        QCOMPARE(QString(element->cl_vDataType), QStringLiteral("Integer"));
+    }
+
+    // The array retyped where its element's places read the new type: the
+    // element goes with it, its row shows it, and the banner says so in
+    // amber. The simulation (before, the compiler refused the element still
+    // sought among the Words) writes 7 into the element where the array
+    // now lies, and the Integer declared after the array keeps its 9.
+    void anArrayRetypedTakesItsElementsIntoTheSimulation()
+    {
+        BuildWindow window(shippedLibrary(), QString(), QStringLiteral("RZV-496R"));
+        _cl_editor *editor = window.editor;
+        _cl_operandManager *operands = editor->cl_vOperandManager;
+        _cl_operandDataDeger *tank = array(operands, "Tank", "Word", 4);
+        _cl_operandDataDeger *element = variable(operands, "Tank[2]", "Word", "0");
+        _cl_operandDataDeger *after = variable(operands, "Komsu", "Integer", "9");
+        constexpr int kMove = 18, kEqual = 11, kCoil = 6;
+        Rungs rungs(editor->cl_oLayerList.value(0));
+        QVERIFY(rungs.add({{kMove, {variable(operands, "7", "Sbt"), element}}}));
+        _cl_operandDataDeger *same = variable(operands, "Ayni", "Bit");
+        QVERIFY(rungs.add({{kEqual, {after, variable(operands, "9", "Sbt")}}, {kCoil, {same}}}));
+        _cl_OprTabloWidget *table = shownOperandTable(editor);
+        QVERIFY(table);
+        QList<QPair<QString, int>> said;
+        QObject::connect(table, &_cl_OprTabloWidget::cl_sUyarMesaj,
+                         [&said](const QString &text, int kind) { said << qMakePair(text, kind); });
+
+        QVERIFY(chooseTypeInTable(table, QStringLiteral("Tank"), QStringLiteral("Integer")));
+        QTRY_COMPARE(QString(tank->cl_vDataType), QStringLiteral("Integer"));
+        QCOMPARE(QString(element->cl_vDataType), QStringLiteral("Integer"));
+        QCOMPARE(table->cl_oGrid->cl_fCellText(3, rowOf(table, QStringLiteral("Tank[2]"))),
+                 QStringLiteral("Integer"));
+        QVERIFY(!said.isEmpty());
+        QCOMPARE(said.last().second, cl_cBannerWarning);
+        QVERIFY2(said.last().first.endsWith(
+                     QStringLiteral("Tank dizisinin elemanları da Integer tipine çevrildi: Tank[2].")),
+                 qPrintable(said.last().first));
+
+        simulate(window, [&] {
+            QTRY_COMPARE(element->cl_vLiveValue, QStringLiteral("7"));
+            QTRY_COMPARE(same->cl_vLiveValue, QStringLiteral("1"));
+            QTRY_COMPARE(after->cl_vLiveValue, QStringLiteral("9"));
+        });
+    }
+
+    // A stored project whose element records do not agree with their array
+    // (one of another type, one past the array's end, one indexed by an
+    // operand): "Derlenmiş dosya üret" writes no package, the find list
+    // names each at its command's slot and at its row of the operands, and
+    // a slot's line opens its command.
+    void aStoredElementThatDisagreesWithItsArrayStopsThePackage()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString file = folder.filePath(QStringLiteral("Diziler.zpr"));
+        QString pageName;
+        {
+            BuildWindow made(shippedLibrary(), file, QStringLiteral("RZV-496R"));
+            _cl_operandManager *operands = made.editor->cl_vOperandManager;
+            array(operands, "Tank", "Word", 10);
+            variable(operands, "Sira", "Word", "0");
+            constexpr int kMove = 18;
+            Rungs rungs(made.editor->cl_oLayerList.value(0));
+            pageName = rungs.page->cl_vName;
+            for (const char *name : {"Tank[3]", "Tank[12]", "Tank[Sira]"})
+                QVERIFY(rungs.add(
+                    {{kMove,
+                      {variable(operands, "5", "Sbt"),
+                       variable(operands, name, qstrcmp(name, "Tank[3]") == 0 ? "Real" : "Word", "0")}}}));
+            QVERIFY(made.editor->cl_fProjeKaydetDosya(file));
+        }
+        BuildWindow window(shippedLibrary(), BuildWindow::Stored{file});
+        if (QTest::currentTestFailed())
+            return;
+        QStringList shown;
+        askPackageRefused(window, &shown);
+        if (QTest::currentTestFailed())
+            return;
+        const QString slot = QStringLiteral("%1 / satır %2 / Taşı, \"Hedef\": %3");
+        const QString typeWrong = QStringLiteral(
+            "Tank[3] Real tipinde, dizisi Tank ise Word tipinde: bir eleman dizisinin tipindedir.");
+        const QString past = QStringLiteral("Tank[12]: indis 12 dizinin dışında (Tank 10 elemanlı).");
+        const QStringList expected{
+            slot.arg(pageName).arg(1).arg(typeWrong),
+            slot.arg(pageName).arg(2).arg(past),
+            QStringLiteral("Operandlar, \"Tank[3]\" satırı, \"Veri tipi\" sütunu: ") + typeWrong,
+            QStringLiteral("Operandlar, \"Tank[12]\" satırı, \"Operand\" sütunu: ") + past,
+        };
+        for (const QString &text : expected)
+            QVERIFY2(shown.contains(text),
+                     qPrintable(text + QStringLiteral("\n--- shown:\n") + shown.join('\n')));
+        QVERIFY2(shown.join('\n').contains(QStringLiteral("Tank[Sira]: indisi bir operand (Sira)")),
+                 qPrintable(shown.join('\n')));
+
+        // The line of the element past its array opens its command.
+        QListWidget *list = shownFindList(window.editor);
+        QVERIFY(clickFinding(list, expected.at(1)));
+        QTRY_VERIFY(window.editor->cl_oAktifLayer &&
+                    !window.editor->cl_oAktifLayer->selectedItems().isEmpty());
+        const auto *selected =
+            qgraphicsitem_cast<_cl_object *>(window.editor->cl_oAktifLayer->selectedItems().constFirst());
+        QVERIFY(selected);
+        QCOMPARE(selected->cl_fOperand(1)->cl_vName, QStringLiteral("Tank[12]"));
+    }
+
+    // A message prints an item's operand as its kind reads it: an on/off
+    // text or a message list reads a whole number. With such an item bound
+    // to a Word, "Operandlar" refuses to make the Word a Real, naming the
+    // message and the item; a stored project that holds the item bound to
+    // a Real is stopped at "Derlenmiş dosya üret", and the line of the
+    // finding opens the message with the item chosen.
+    void aMessageItemKeepsItsOperandsType_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("on/off text") << "onoff"
+                                     << "On/Off text değişkeni";
+        QTest::newRow("message list") << "textvar"
+                                      << "Mesaj listesi";
+    }
+
+    void aMessageItemKeepsItsOperandsType()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, caption);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString file = folder.filePath(QStringLiteral("Mesajlar.zpr"));
+        QString messageName;
+        {
+            BuildWindow made(shippedLibrary(), file, QStringLiteral("RZV-496R"));
+            _cl_editor *editor = made.editor;
+            _cl_operandManager *operands = editor->cl_vOperandManager;
+            _cl_operandDataDeger *level = variable(operands, "Seviye", "Word", "0");
+            _cl_mesaj_page *page = addMessageByButton(editor);
+            QVERIFY(page);
+            messageName = page->cl_vName;
+            page->cl_vRecipients[0] = QStringLiteral("bakim@example.com");
+            page->cl_vSubject = QStringLiteral("Seviye");
+            page->cl_fUpdateUi();
+            // The item dropped from the palette onto a row, its operand
+            // given as the property bar gives it.
+            _cl_satr *row = page->cl_fComposer()->cl_fAddSatr();
+            dragTo(row, QPoint(10, row->height() / 2), _cl_messagePayload::cl_cNewObject,
+                   _cl_messagePayload::cl_fNewObject(kind));
+            QCOMPARE(row->cl_fItems().size(), 1);
+            _commItem *item = row->cl_fItems().first();
+            item->cl_oProperties->cl_fSetValue(QStringLiteral("operandadres"), QStringLiteral("Seviye"));
+            item->cl_fPropertiesChangedFromBar();
+
+            _cl_OprTabloWidget *table = shownOperandTable(editor);
+            QVERIFY(table);
+            QVERIFY(chooseTypeInTable(table, QStringLiteral("Seviye"), QStringLiteral("Real")));
+            QTRY_COMPARE(
+                _cl_refusalNote::cl_fShown(table->cl_oGrid->cl_oView),
+                QStringLiteral("Seviye Real tipine çevrilmedi: \"%1\" mesajı, 1. nesne (%2), \"Operand "
+                               "adresi\" yalnızca Bit, Byte, Word, Double word, Integer tipinde bir "
+                               "operand alır.")
+                    .arg(messageName, caption));
+            QCOMPARE(QString(level->cl_vDataType), QStringLiteral("Word"));
+
+            // Past the question, as a stored project brings it.
+            operands->cl_fChangeOperandDataType(level, QStringLiteral("Real"));
+            QVERIFY(editor->cl_fProjeKaydetDosya(file));
+        }
+        BuildWindow window(shippedLibrary(), BuildWindow::Stored{file});
+        if (QTest::currentTestFailed())
+            return;
+        QStringList shown;
+        askPackageRefused(window, &shown);
+        if (QTest::currentTestFailed())
+            return;
+        const QString finding =
+            QStringLiteral(
+                "\"%1\" mesajı: %2 mesaj nesnesi: Seviye Real tipinde; burası yalnızca Bit, Byte, Word, "
+                "Double word, Integer tipinde bir operand alır.")
+                .arg(messageName, caption);
+        QVERIFY2(shown.contains(finding), qPrintable(shown.join('\n')));
+
+        _cl_editor *editor = window.editor;
+        _cl_mesaj_ana_widget *panel = editor->cl_fMesajWidget();
+        QCOMPARE(panel->cl_vPages.size(), 1);
+        const QList<_commItem *> items = panel->cl_vPages.first()->cl_fComposer()->cl_fItemsInOrder();
+        QCOMPARE(items.size(), 1);
+        QVERIFY(!items.first()->cl_vSelected);
+        QSignalSpy windowAsked(editor, &_cl_editor::cl_sMesajPenceresiAc);
+        QVERIFY(clickFinding(shownFindList(editor), finding));
+        QTRY_COMPARE(windowAsked.count(), 1);
+        QTRY_VERIFY(items.first()->cl_vSelected);
+    }
+
+    // A new PID block takes operands named after its number. One of those
+    // names the project holds with another type (a Real a command reads as
+    // a Real): the block leaves that number for the next, and the Real
+    // stays what its command reads.
+    void aNewPIDBlockTakesOverNoOperandOfAnotherType()
+    {
+        BuildWindow window(shippedLibrary(), QString(), QStringLiteral("RZV-496R"));
+        _cl_editor *editor = window.editor;
+        _cl_operandManager *operands = editor->cl_vOperandManager;
+        _cl_operandDataDeger *held = variable(operands, "pid_SetDeger0", "Real", "0");
+        constexpr int kIntegerToReal = 115;
+        Rungs rungs(editor->cl_oLayerList.value(0));
+        QVERIFY(rungs.add({{kIntegerToReal, {variable(operands, "5", "Sbt"), held}}}));
+        _cl_pid_main_widget *pids = editor->cl_fPidPanel();
+        pids->resize(1024, 700);
+        pids->show();
+        QVERIFY(QTest::qWaitForWindowExposed(pids));
+        // "PID ekle"
+        QTest::mouseClick(pids->findChild<QPushButton *>(QStringLiteral("cl_wButonPIDEkle")), Qt::LeftButton);
+        QTRY_COMPARE(pids->cl_fPIDCount(), 1);
+        const _cl_wPIDTab *tab = pids->cl_fTab(0);
+        QCOMPARE(tab->cl_vPIDNo, 1);
+        QCOMPARE(tab->cl_oRowOperand.value(_cl_wPIDTab::cl_eSet)->cl_vName, QStringLiteral("pid_SetDeger1"));
+        QCOMPARE(QString(held->cl_vDataType), QStringLiteral("Real"));
+        QVERIFY(!held->cl_vFixed);
     }
 };
 
