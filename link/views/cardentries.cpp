@@ -1,10 +1,10 @@
 #include "link/views/cardentries.h"
 
 #include "core/refusedmark.h"
+#include "core/shownastext.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QTextDocumentFragment>
 
 namespace lumera {
 
@@ -85,8 +85,7 @@ QString _cl_cardEntries::cl_fName(const QLineEdit *field) const
     if (!entry)
         return QString();
     // A label may be written in markup ("WQD Server IP"): named as it reads.
-    QString name =
-        entry->label ? QTextDocumentFragment::fromHtml(entry->label->text()).toPlainText() : entry->name;
+    QString name = entry->label ? cl_fTextOfMarkup(entry->label->text()) : entry->name;
     if (name.trimmed().isEmpty())
         name = field->placeholderText();
     return name.simplified();
