@@ -290,11 +290,12 @@ void TestPagePictures::aScreenOfCostlyPicturesNeverHoldsTheWindow()
     QCOMPARE(PictureWork::cl_fWorkDone() - work, 21);
     QCOMPARE(DrawingChild::cl_fSent() - sent, 12);
 
-    // Opened again: all there, nothing drawn again.
+    // Opened again: all there, nothing drawn again. The ping's turns look at
+    // no editor while the closed one goes.
+    shown = nullptr;
     f.window->on_anatabFrame_tabCloseRequested(1);
     flushDeletes();
     f.finishBanner();
-    shown = nullptr;
     opened = false;
     shown = openAndShow(f, path, Page::Web);
     QVERIFY(shown);
