@@ -135,9 +135,12 @@ def without_comments(text):
 def source_files(root):
     for folder, subfolders, files in os.walk(root):
         relative = os.path.relpath(folder, root)
+        # A build folder of any name (the sanitizers' and the fuzzers' too)
+        # holds generated code, not the program's own.
         subfolders[:] = sorted(d for d in subfolders
                                if not d.startswith(".") and os.path.join(relative, d).lstrip("./")
-                               not in SKIPPED and d not in SKIPPED)
+                               not in SKIPPED and d not in SKIPPED
+                               and not os.path.exists(os.path.join(folder, d, "CMakeCache.txt")))
         for name in sorted(files):
             if name.endswith((".cpp", ".h", ".ui")):
                 yield os.path.join(folder, name)
