@@ -441,23 +441,39 @@ void TestPanelEditor::aStoredTextThePanelCannotShowStopsThePackage()
     packageIsRefusedAndItsFindingLeadsBack(window, screen, object, finding, absentCode);
 }
 
+namespace {
+
+// A screen with a static text on it, its title stored as "Fırın", a line
+// break, "Sol", and its settings shown in the grid: the title's cell shows
+// the break marked. The screen; `text` the object on it.
+_cl_layer *screenTitledInTwoLines(PanelWindow &window, _cl_object **text)
+{
+    _cl_lmdproperty *grid = window.editor->cl_fPropertyGrid();
+    _cl_layer *screen = window.addScreen();
+    *text = screen ? screen->cl_fCreateObject(kPanelText, QPointF(120, 80)) : nullptr;
+    if (!*text)
+        return nullptr;
+    screen->cl_vPageProperties->cl_fSetValue(QStringLiteral("Sayfa_başlık"), QStringLiteral("Fırın\nSol"));
+    window.click(QPointF(400, 400));
+    if (grid->cl_fObject() != screen->cl_vPageProperties ||
+        cellText(grid, QStringLiteral("Sayfa_başlık")) != QStringLiteral("Fırın⏎Sol"))
+        return nullptr;
+    return screen;
+}
+
+} // namespace
+
 // A screen's title stored with a line break (its cell refuses one typed):
-// the grid shows it with the break marked; "Derlenmiş dosya üret" writes no package and
-// names the screen's setting, and its line leads to the screen with its
+// the grid shows it with the break marked; "Derlenmiş dosya üret" writes no
+// package and names the screen's setting, and its line leads to the screen with its
 // settings in the grid, not to the object in the screen's first place.
 void TestPanelEditor::aStoredScreenTitleOfTwoLinesStopsThePackage()
 {
     PanelWindow window;
-    _cl_lmdproperty *grid = window.editor->cl_fPropertyGrid();
-    _cl_layer *screen = window.addScreen();
+    _cl_object *text = nullptr;
+    _cl_layer *screen = screenTitledInTwoLines(window, &text);
     QVERIFY(screen);
-    _cl_object *text = screen->cl_fCreateObject(kPanelText, QPointF(120, 80));
-    QVERIFY(text);
     const QString stored = QStringLiteral("Fırın\nSol");
-    screen->cl_vPageProperties->cl_fSetValue(QStringLiteral("Sayfa_başlık"), stored);
-    window.click(QPointF(400, 400));
-    QCOMPARE(grid->cl_fObject(), screen->cl_vPageProperties);
-    QCOMPARE(cellText(grid, QStringLiteral("Sayfa_başlık")), QStringLiteral("Fırın⏎Sol"));
 
     const QString finding =
         QStringLiteral(
@@ -479,18 +495,13 @@ void TestPanelEditor::aStoredBreakShowsMarkedAndItsReturnIsRefused()
 {
     PanelWindow window;
     _cl_lmdproperty *grid = window.editor->cl_fPropertyGrid();
-    _cl_layer *screen = window.addScreen();
+    _cl_object *text = nullptr;
+    _cl_layer *screen = screenTitledInTwoLines(window, &text);
     QVERIFY(screen);
-    _cl_object *text = screen->cl_fCreateObject(kPanelText, QPointF(120, 80));
-    QVERIFY(text);
     const QString key = QStringLiteral("Sayfa_başlık");
     const QString stored = QStringLiteral("Fırın\nSol");
     const QString shown = QStringLiteral("Fırın⏎Sol");
     _cl_ObjeProperties *bag = screen->cl_vPageProperties;
-    bag->cl_fSetValue(key, stored);
-    window.click(QPointF(400, 400));
-    QCOMPARE(grid->cl_fObject(), bag);
-    QCOMPARE(cellText(grid, key), shown);
 
     _cl_lmd_tableview *view = tableOf(grid);
     const QModelIndex cell = view->model()->index(rowOf(grid, key), 1);
