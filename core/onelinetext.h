@@ -17,6 +17,16 @@ public:
     // the text has none.
     static int cl_fFirstUnseen(const QString &text);
     static bool cl_fIsOneLine(const QString &text) { return cl_fFirstUnseen(text) < 0; }
+
+    // The mark a one-line cell shows for a line break a stored text holds
+    // ("⏎"): shown, never stored; read back as the break it stands for, so
+    // the text meets its refusal as a typed break does.
+    static const QChar cl_cBreakMark;
+    // `text` with each line break (CR LF, CR, LF, the Unicode line and
+    // paragraph separators) shown as the mark.
+    static QString cl_fWithBreaksShown(const QString &text);
+    // `text` with each mark read as the line break it stands for.
+    static QString cl_fWithShownBreaksRead(const QString &text);
 };
 
 } // namespace lumera

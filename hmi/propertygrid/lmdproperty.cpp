@@ -4,6 +4,7 @@
 #include "core/languagetext.h"
 #include "core/modbusoperandtype.h"
 #include "core/objeproperties.h"
+#include "core/onelinetext.h"
 #include "core/operandmanager.h"
 #include "core/operandslottypes.h"
 #include "hmi/propertygrid/libraryview.h"
@@ -245,6 +246,34 @@ bool _cl_lmdproperty::cl_fEditValueOf(const QString &name)
     return false;
 }
 
+namespace {
+
+// A text the cell holds on one line: its line breaks are shown marked. The
+// texts a page shows or a message sends keep theirs in a cell of lines.
+bool marksBreaks(const _cl_objeProperty &property)
+{
+    switch (property.cl_vKind) {
+    case _cl_objeProperty::KindInt:
+    case _cl_objeProperty::KindReal:
+    case _cl_objeProperty::KindCombo:
+    case _cl_objeProperty::KindColor:
+    case _cl_objeProperty::KindFont:
+    case _cl_objeProperty::KindImageFile:
+    case _cl_objeProperty::KindOperand:
+    case _cl_objeProperty::KindPage:
+    case _cl_objeProperty::KindKume:
+    case _cl_objeProperty::KindCpu:
+    case _cl_objeProperty::KindCheck:
+        return false;
+    case _cl_objeProperty::KindText:
+        return !property.cl_vHoldsLines;
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
 QString _cl_lmdproperty::cl_fShownValue(const _cl_objeProperty &property) const
 {
     switch (property.cl_vKind) {
@@ -253,7 +282,10 @@ QString _cl_lmdproperty::cl_fShownValue(const _cl_objeProperty &property) const
     case _cl_objeProperty::KindReal:
         return QString::number(property.cl_fValueReal(), 'g', 6);
     default:
-        return property.cl_fValue();
+        // A line break stored in a one-line text (an older file's) would
+        // show as nothing at all in the cell: it is shown marked.
+        return marksBreaks(property) ? _cl_oneLineText::cl_fWithBreaksShown(property.cl_fValue())
+                                     : property.cl_fValue();
     }
 }
 
@@ -312,9 +344,13 @@ _cl_CellEditor *_cl_lmdproperty::cl_fEditorFor(const _cl_objeProperty &property,
     case _cl_objeProperty::KindCheck:
         kind = CellKind::Check;
         break;
-    default:
-        // The device password is shown masked and typed without echo.
-        if (!_cl_propertyChecks::cl_fIsPassword(property)) {
+    default: {
+        // The device password is shown masked and typed without echo. A
+        // one-line text stored with a line break commits even unchanged: a
+        // Return on it tells the refusal at the cell, as it would typed.
+        const bool password = _cl_propertyChecks::cl_fIsPassword(property);
+        const bool heldBreak = marksBreaks(property) && !_cl_oneLineText::cl_fIsOneLine(property.cl_fValue());
+        if (!password && !heldBreak) {
             // Numbers and texts use the column's own text editor.
             delete editor;
             return nullptr;
@@ -322,8 +358,10 @@ _cl_CellEditor *_cl_lmdproperty::cl_fEditorFor(const _cl_objeProperty &property,
         kind = CellKind::Text;
         editor->cl_vMaxLength = valueMaxLength;
         editor->cl_vLengthInCharacters = true;
-        editor->cl_vPasswordEcho = true;
+        editor->cl_vPasswordEcho = password;
+        editor->cl_vCommitsUnchanged = heldBreak;
         break;
+    }
     }
     cl_oRowEditors.append(editor);
     return editor;
@@ -409,6 +447,10 @@ void _cl_lmdproperty::cl_fCellValidate(int col, int row, QString value, QString 
         break;
     }
     default: {
+        // The mark a one-line cell shows stands for a line break, typed or
+        // left as shown: it meets the refusal a break meets, never stored.
+        if (marksBreaks(*property))
+            value = _cl_oneLineText::cl_fWithShownBreaksRead(value);
         // On a panel screen the texts go to a panel that shows only some
         // characters.
         QString reason = _cl_propertyChecks::cl_fOneLineRefusal(*property, value);

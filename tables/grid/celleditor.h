@@ -45,6 +45,10 @@ public:
     // A secret: the cell shows a mask instead of its text and the text editor
     // echoes no characters.
     bool cl_vPasswordEcho = false;
+    // The cell shows a text the page cannot take as it stands (a line break
+    // of a stored one-line text, shown marked): a Return commits it even
+    // unchanged, so that the page's refusal is told at the cell.
+    bool cl_vCommitsUnchanged = false;
     QColor cl_oColor;
     QFont cl_oFont;
     QString cl_vStartFolder;

@@ -165,7 +165,8 @@ void _cl_tabloDelegate::setModelData(QWidget *editor, QAbstractItemModel *, cons
         _cl_refusalNote::cl_fHide(editor);
     QString refused;
     if (auto *text = qobject_cast<_cl_TextEditor *>(editor)) {
-        if (text->isModified() && !cl_fCommitText(index, text->cl_fValue(), &refused))
+        if ((text->isModified() || text->cl_oSettings->cl_vCommitsUnchanged) &&
+            !cl_fCommitText(index, text->cl_fValue(), &refused))
             _cl_refusedCellEntry::cl_fKeep(text, index, text->text(), refused);
     } else if (auto *number = qobject_cast<_cl_NumericEditor *>(editor)) {
         if (number->isModified()) {

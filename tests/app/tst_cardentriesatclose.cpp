@@ -9,6 +9,7 @@
 #include "link/views/devicelist.h"
 #include "link/views/pager.h"
 #include "link/views/plc_item.h"
+#include "tests/app/cardentrysteps.h"
 #include "tests/app/mainwindowfixture.h"
 #include "tests/app/projectopeninghelpers.h"
 #include "tests/app/projecttabsteps.h"
@@ -23,28 +24,6 @@ using namespace lumera::test;
 
 namespace {
 
-// A controller named "Mixer" the discovery has found and the user is logged
-// in to, in the program's device map while the test runs.
-struct FoundController
-{
-    FoundController()
-    {
-        // Device objects live as long as the program; kept where the leak
-        // check of the sanitizer pass still finds it.
-        static auto *const kept = new QList<_cl_DeviceObject *>;
-        device = new _cl_DeviceObject;
-        kept->append(device);
-        device->cl_vMac = QStringLiteral("0a:1b:2c:3d:4e:71");
-        device->cl_vName = QStringLiteral("Mixer");
-        device->cl_vIp = QStringLiteral("127.0.0.71");
-        device->cl_vConnected = true;
-        device->cl_vCommStatus = 7;
-        cl_oDeviceMap.insert(device->cl_vMac, device);
-    }
-    ~FoundController() { cl_oDeviceMap.remove(device->cl_vMac); }
-    _cl_DeviceObject *device = nullptr;
-};
-
 QString bannerOf(MainWindowFixture &f)
 {
     return bannerPlainText(f.window.get());
@@ -53,19 +32,6 @@ QString bannerOf(MainWindowFixture &f)
 bool bannerIsAmber(MainWindowFixture &f)
 {
     return f.window->cl_fWarningBanner()->styleSheet().contains(QStringLiteral("rgba(250, 195, 60"));
-}
-
-// The name field of the list's only card, with "Kazan" typed over the name.
-QLineEdit *typeNameOnTheCard(_cl_devicelist *list)
-{
-    const QList<_plc_item *> cards = list->cl_fCards();
-    if (cards.size() != 1)
-        return nullptr;
-    auto *name = cards.first()->findChild<QLineEdit *>(QStringLiteral("lineEdit"));
-    if (!name || name->isReadOnly())
-        return nullptr;
-    typeInto(name, QStringLiteral("Kazan"));
-    return name;
 }
 
 // A new project "Pump" with its "Cihazlar" window open and the name typed
@@ -109,14 +75,7 @@ void TestCardEntriesAtClose::theQuitAsks()
 {
     FoundController controller;
     MainWindowFixture f(QSize(1024, 700));
-    _botonformitem *devices = nullptr;
-    for (_botonformitem *item : f.window->cl_fStartPage()->cl_fItems())
-        if (item->cl_oButon->text() == QStringLiteral("Cihazlar"))
-            devices = item;
-    QVERIFY(devices);
-    click(devices->cl_oButon);
-    finishSide(f.window->cl_fStartPage());
-    QLineEdit *name = typeNameOnTheCard(f.window->cl_fDeviceList());
+    QLineEdit *name = typeNameOnTheStartPagesCard(f);
     QVERIFY(name);
 
     f.window->close();

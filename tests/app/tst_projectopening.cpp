@@ -198,6 +198,34 @@ void linkOnOwnCard(_cl_LadderProjeTabItem *tab, _cl_DeviceObject *device)
     flushDeletes();
 }
 
+// "Cihazlar" of the tab opened, `name` typed over the name on the device's
+// own card and not sent, the window slid away again; the name field.
+QLineEdit *typeNameOnOwnCard(MainWindowFixture &f, _cl_LadderProjeTabItem *tab, _cl_DeviceObject *device,
+                             const QString &name)
+{
+    QTabBar *bar = f.window->cl_fTabs()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
+                      bar->tabRect(f.window->cl_fTabs()->indexOf(tab)).center());
+    _cl_frmTaban *menu = tab->cl_fSideMenu();
+    click(tab->cl_oDeviceButton->cl_oButon);
+    finishAnimation(menu->cl_fAnimation());
+    flushDeletes();
+    _plc_item *own = nullptr;
+    for (_plc_item *each : tab->cl_fDeviceList()->cl_fCards())
+        if (each->cl_fDevice() == device && each->isVisible())
+            own = each;
+    auto *field = own ? own->findChild<QLineEdit *>(QStringLiteral("lineEdit")) : nullptr;
+    if (!field || field->isReadOnly())
+        return nullptr;
+    QTest::mouseClick(field, Qt::LeftButton);
+    field->selectAll();
+    QTest::keyClicks(field, name);
+    click(tab->cl_oDeviceButton->cl_oButon);
+    finishAnimation(menu->cl_fAnimation());
+    flushDeletes();
+    return field->text() == name ? field : nullptr;
+}
+
 // A control of a device card by its name in the card's form.
 template <typename T> T *cardControl(_plc_item *card, const char *name)
 {
@@ -1778,15 +1806,24 @@ void TestProjectOpening::anUploadAsksBeforeReplacingAProject_data()
     QTest::addColumn<int>("tabAnswer");  // to "Proje kaydedilsin mi?": 1 Evet, 2 Hayır, 3 İptal
     QTest::addColumn<bool>("uploaded");
     QTest::addColumn<bool>("linked"); // S1 is linked to the controller on its own card
-    QTest::newRow("closed, Hayır") << false << false << false << 0 << false << false;
-    QTest::newRow("closed, Evet") << false << false << true << 0 << true << false;
-    QTest::newRow("open, Hayır") << true << true << false << 0 << false << false;
-    QTest::newRow("open and saved, Evet") << true << false << true << 0 << true << false;
-    QTest::newRow("open with changes, Evet, then İptal") << true << true << true << 3 << false << false;
-    QTest::newRow("open with changes, Evet, then Hayır") << true << true << true << 2 << true << false;
-    QTest::newRow("open with changes, Evet, then Evet") << true << true << true << 1 << true << false;
-    QTest::newRow("linked and saved, Evet") << true << false << true << 0 << true << true;
-    QTest::newRow("linked with changes, Evet, then Hayır") << true << true << true << 2 << true << true;
+    // A name typed on S1's own card and not sent; the answer to "Proje
+    // sekmesi kapanırsa…": 0 nothing typed, 1 Evet, 2 Hayır.
+    QTest::addColumn<int>("cardAnswer");
+    QTest::newRow("closed, Hayır") << false << false << false << 0 << false << false << 0;
+    QTest::newRow("closed, Evet") << false << false << true << 0 << true << false << 0;
+    QTest::newRow("open, Hayır") << true << true << false << 0 << false << false << 0;
+    QTest::newRow("open and saved, Evet") << true << false << true << 0 << true << false << 0;
+    QTest::newRow("open with changes, Evet, then İptal") << true << true << true << 3 << false << false << 0;
+    QTest::newRow("open with changes, Evet, then Hayır") << true << true << true << 2 << true << false << 0;
+    QTest::newRow("open with changes, Evet, then Evet") << true << true << true << 1 << true << false << 0;
+    QTest::newRow("linked and saved, Evet") << true << false << true << 0 << true << true << 0;
+    QTest::newRow("linked with changes, Evet, then Hayır") << true << true << true << 2 << true << true << 0;
+    QTest::newRow("linked, a name typed on its card, Evet, the card's Hayır")
+        << true << false << true << 0 << false << true << 2;
+    QTest::newRow("linked, a name typed on its card, Evet, the card's Evet")
+        << true << false << true << 0 << true << true << 1;
+    QTest::newRow("linked with changes and a typed name, Evet, the card's Evet, then Hayır")
+        << true << true << true << 2 << true << true << 1;
 }
 
 // The start page's device card uploads the controller's copy of a project to
@@ -1805,6 +1842,7 @@ void TestProjectOpening::anUploadAsksBeforeReplacingAProject()
     QFETCH(int, tabAnswer);
     QFETCH(bool, uploaded);
     QFETCH(bool, linked);
+    QFETCH(int, cardAnswer);
     LinkSettings::cl_fSetTimeScale(0.25);
     MainWindowFixture f(QSize(1280, 800));
     _cl_LadderProjeTabItem *s1 = f.newQuietProject(QStringLiteral("S1"));
@@ -1844,6 +1882,11 @@ void TestProjectOpening::anUploadAsksBeforeReplacingAProject()
         flushDeletes();
     } else if (modified) {
         editProject(s1);
+    }
+    QLineEdit *typedName = nullptr;
+    if (cardAnswer != 0) {
+        typedName = typeNameOnOwnCard(f, s1, &device, QStringLiteral("Kazan"));
+        QVERIFY(typedName && !QTest::currentTestFailed());
     }
     const QStringList tabsBefore = f.tabTexts();
 
@@ -1891,6 +1934,26 @@ void TestProjectOpening::anUploadAsksBeforeReplacingAProject()
             question += QStringLiteral("\nBu proje açık: sekmesi kapatılacak, yüklenen proje onun yerine açılacak.");
         QCOMPARE(user.cl_vText, question);
         QCOMPARE(user.cl_vAnswerText, replace ? QStringLiteral("Evet") : QStringLiteral("Hayır"));
+    }
+    if (cardAnswer != 0) {
+        // The tab's cards hold a name typed and not sent: the tab's close
+        // asks before it lets the name go, naming it.
+        f.finishBanner();
+        f.finishBanner();
+        QVERIFY(f.window->cl_fQuestionBanner()->isVisible());
+        const QString question = f.window->cl_fQuestionLabel()->text();
+        QVERIFY2(question.contains(QStringLiteral("Cihaz kartlarında gönderilmemiş giriş var")) &&
+                     question.contains(QStringLiteral("Hat PLC › PLC: PLC adı")) &&
+                     question.contains(QStringLiteral("Proje sekmesi kapanırsa")),
+                 qPrintable(question));
+        QCOMPARE(f.window->cl_fQuestionButton(cardAnswer)->text(),
+                 cardAnswer == 1 ? QStringLiteral("Evet") : QStringLiteral("Hayır"));
+        click(f.window->cl_fQuestionButton(cardAnswer));
+        if (cardAnswer == 2) {
+            // The tab stays, and the name with it.
+            f.finishBanner();
+            QCOMPARE(typedName->text(), QStringLiteral("Kazan"));
+        }
     }
     if (tabAnswer != 0) {
         // The tab's own question, over the whole window, once any banner

@@ -232,6 +232,7 @@ private slots:
     void aStoredTextThePanelCannotShowStopsThePackage_data();
     void aStoredTextThePanelCannotShowStopsThePackage();
     void aStoredScreenTitleOfTwoLinesStopsThePackage();
+    void aStoredBreakShowsMarkedAndItsReturnIsRefused();
     void aVariableOfAnotherTypeIsRefusedAtItsCell_data();
     void aVariableOfAnotherTypeIsRefusedAtItsCell();
     void aStoredVariableOfAnotherTypeStopsThePackage();
@@ -408,7 +409,8 @@ void TestPanelEditor::aStoredTextThePanelCannotShowStopsThePackage_data()
 
 // A text a stored project brings that its cell would refuse if it were
 // typed now (a character the panel cannot show, a line break in a text of
-// one line): the grid shows it as stored; "Derlenmiş dosya üret" writes no
+// one line): the grid shows it as stored, a line break marked "⏎";
+// "Derlenmiş dosya üret" writes no
 // package, the find list names the screen, the object, the property, the
 // cell's reason and the value, and its line leads back to the object.
 void TestPanelEditor::aStoredTextThePanelCannotShowStopsThePackage()
@@ -431,30 +433,47 @@ void TestPanelEditor::aStoredTextThePanelCannotShowStopsThePackage()
     object->cl_vProperties->cl_fSetValue(property, stored);
     window.click(object->sceneBoundingRect().center());
     QCOMPARE(grid->cl_fObject(), object->cl_vProperties);
-    QCOMPARE(cellText(grid, property), stored);
+    // A line break in a one-line cell shows marked.
+    QCOMPARE(cellText(grid, property), QString(stored).replace(QLatin1Char('\n'), QStringLiteral("⏎")));
 
     const QString finding =
         QStringLiteral("Ekran \"%1\", %2 özelliği: %3 \"%4\"").arg(screen->cl_vName, cell, reason, stored);
     packageIsRefusedAndItsFindingLeadsBack(window, screen, object, finding, absentCode);
 }
 
+namespace {
+
+// A screen with a static text on it, its title stored as "Fırın", a line
+// break, "Sol", and its settings shown in the grid: the title's cell shows
+// the break marked. The screen; `text` the object on it.
+_cl_layer *screenTitledInTwoLines(PanelWindow &window, _cl_object **text)
+{
+    _cl_lmdproperty *grid = window.editor->cl_fPropertyGrid();
+    _cl_layer *screen = window.addScreen();
+    *text = screen ? screen->cl_fCreateObject(kPanelText, QPointF(120, 80)) : nullptr;
+    if (!*text)
+        return nullptr;
+    screen->cl_vPageProperties->cl_fSetValue(QStringLiteral("Sayfa_başlık"), QStringLiteral("Fırın\nSol"));
+    window.click(QPointF(400, 400));
+    if (grid->cl_fObject() != screen->cl_vPageProperties ||
+        cellText(grid, QStringLiteral("Sayfa_başlık")) != QStringLiteral("Fırın⏎Sol"))
+        return nullptr;
+    return screen;
+}
+
+} // namespace
+
 // A screen's title stored with a line break (its cell refuses one typed):
-// the grid shows it as stored; "Derlenmiş dosya üret" writes no package and
-// names the screen's setting, and its line leads to the screen with its
+// the grid shows it with the break marked; "Derlenmiş dosya üret" writes no
+// package and names the screen's setting, and its line leads to the screen with its
 // settings in the grid, not to the object in the screen's first place.
 void TestPanelEditor::aStoredScreenTitleOfTwoLinesStopsThePackage()
 {
     PanelWindow window;
-    _cl_lmdproperty *grid = window.editor->cl_fPropertyGrid();
-    _cl_layer *screen = window.addScreen();
+    _cl_object *text = nullptr;
+    _cl_layer *screen = screenTitledInTwoLines(window, &text);
     QVERIFY(screen);
-    _cl_object *text = screen->cl_fCreateObject(kPanelText, QPointF(120, 80));
-    QVERIFY(text);
     const QString stored = QStringLiteral("Fırın\nSol");
-    screen->cl_vPageProperties->cl_fSetValue(QStringLiteral("Sayfa_başlık"), stored);
-    window.click(QPointF(400, 400));
-    QCOMPARE(grid->cl_fObject(), screen->cl_vPageProperties);
-    QCOMPARE(cellText(grid, QStringLiteral("Sayfa_başlık")), stored);
 
     const QString finding =
         QStringLiteral(
@@ -464,6 +483,56 @@ void TestPanelEditor::aStoredScreenTitleOfTwoLinesStopsThePackage()
     packageIsRefusedAndItsFindingLeadsBack(window, screen, nullptr, finding,
                                            QStringLiteral("F\\375r\\375n\\012Sol"));
     QVERIFY(!text->isSelected());
+}
+
+// A screen's title stored with a line break, as the build names it: its
+// one-line cell shows the break as "⏎". The user opens the cell and presses
+// Return on it unchanged: the refusal a typed break meets stands under the
+// cell, the title stays as stored, the cell opens again with the text shown;
+// the title mended is taken. A text object's text holds lines: its break is
+// shown as stored, never marked.
+void TestPanelEditor::aStoredBreakShowsMarkedAndItsReturnIsRefused()
+{
+    PanelWindow window;
+    _cl_lmdproperty *grid = window.editor->cl_fPropertyGrid();
+    _cl_object *text = nullptr;
+    _cl_layer *screen = screenTitledInTwoLines(window, &text);
+    QVERIFY(screen);
+    const QString key = QStringLiteral("Sayfa_başlık");
+    const QString stored = QStringLiteral("Fırın\nSol");
+    const QString shown = QStringLiteral("Fırın⏎Sol");
+    _cl_ObjeProperties *bag = screen->cl_vPageProperties;
+
+    _cl_lmd_tableview *view = tableOf(grid);
+    const QModelIndex cell = view->model()->index(rowOf(grid, key), 1);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+    auto *line = qobject_cast<QLineEdit *>(view->indexWidget(cell));
+    QVERIFY(line);
+    QCOMPARE(line->text(), shown);
+    QTest::keyClick(line, Qt::Key_Return);
+    const QString reason =
+        QStringLiteral("Bu özellik tek satırlık bir metin alır: satır sonu ya da kontrol karakteri girilemez.");
+    QTRY_COMPARE(_cl_refusalNote::cl_fShown(view), reason);
+    QCOMPARE(bag->cl_fGetValue(key), stored);
+    QTRY_VERIFY(view->indexWidget(cell));
+    line = qobject_cast<QLineEdit *>(view->indexWidget(cell));
+    QVERIFY(line);
+    QCOMPARE(line->text(), shown);
+    QCOMPARE(cellText(grid, key), shown);
+
+    // Mended: a title of one line typed over it.
+    line->selectAll();
+    QTest::keyClicks(line, QStringLiteral("Sol"));
+    QTest::keyClick(line, Qt::Key_Return);
+    QTRY_COMPARE(bag->cl_fGetValue(key), QStringLiteral("Sol"));
+    QVERIFY(_cl_refusalNote::cl_fShown(view).isEmpty());
+    QCOMPARE(cellText(grid, key), QStringLiteral("Sol"));
+
+    // A text of lines keeps its break in its cell.
+    text->cl_vProperties->cl_fSetValue(QStringLiteral("Yazı_text"), stored);
+    window.click(text->sceneBoundingRect().center());
+    QCOMPARE(grid->cl_fObject(), text->cl_vProperties);
+    QCOMPARE(cellText(grid, QStringLiteral("Yazı_text")), stored);
 }
 
 void TestPanelEditor::aVariableOfAnotherTypeIsRefusedAtItsCell_data()
