@@ -6,7 +6,6 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
-
 namespace lumera {
 
 _cl_konfigform::_cl_konfigform(QWidget *parent) : QWidget(parent)

@@ -94,6 +94,14 @@ void setNumber(QStandardItemModel *model, int row, int column, int number)
 // its last columns, which nothing could bring into sight.
 constexpr double kListMinimumWidth = 60;
 
+// A list frame on the page: its buttons whole in the page's font, and the
+// frame never narrower than they are.
+void fitListFrame(_cl_ethernetslavetaglist *frame)
+{
+    frame->cl_fButonlariSigdir();
+    frame->setMinimumWidth(qMax(pageScaledX(kListMinimumWidth), frame->minimumSizeHint().width()));
+}
+
 QTableView *newListView()
 {
     auto *view = new QTableView;
@@ -141,8 +149,9 @@ int settingsTableWidth(QTableView *view)
         widest = qMax(widest, view->horizontalHeader()->sectionSizeHint(c));
         for (int r = 0; r < model->rowCount(); ++r) {
             const QModelIndex cell = model->index(r, c);
-            widest = qMax(widest, qMax(view->sizeHintForIndex(cell).width(),
-                                       view->fontMetrics().horizontalAdvance(cell.data().toString()) + margins));
+            widest =
+                qMax(widest, qMax(view->sizeHintForIndex(cell).width(),
+                                  view->fontMetrics().horizontalAdvance(cell.data().toString()) + margins));
         }
     }
     width += widest * model->columnCount();
@@ -309,10 +318,10 @@ void _clmodulbase::cl_fModbusTabloSayfasi(_cl_modbusmasterliste *list, const QSt
 
     auto *frame = new _cl_ethernetslavetaglist(true);
     track(this, cl_vSlaveListe, frame);
-    frame->setMinimumWidth(qMax(pageScaledX(kListMinimumWidth), frame->minimumSizeHint().width()));
     frame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     frame->cl_fBaslikAta(title);
     cl_vLayout->addWidget(frame, 5, 2);
+    fitListFrame(frame);
 
     QTableView *view = newListView();
     track(this, cl_vModbusTabloView, view);
@@ -364,9 +373,9 @@ void _clmodulbase::cl_fEthernetTabloSayfasi(_cl_modbusmasterliste *list)
 
     auto *frame = new _cl_ethernetslavetaglist(false);
     track(this, cl_vSlaveListe, frame);
-    frame->setMinimumWidth(qMax(pageScaledX(kListMinimumWidth), frame->minimumSizeHint().width()));
     frame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     cl_vLayout->addWidget(frame, 5, 2);
+    fitListFrame(frame);
 
     QTableView *view = newListView();
     track(this, cl_vEthernetTabloView, view);

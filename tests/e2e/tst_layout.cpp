@@ -223,6 +223,11 @@ private:
     void listsBesideThePalette(_cl_layer *page, const QString &view);
     void check(const QString &view, QWidget *coloursOnly = nullptr);
     void showDeviceCard(const QString &project, _cl_DeviceObject *device, const QString &view);
+    // The web project open with its configuration window, whose removal
+    // question says yes.
+    void openWebConfiguration();
+    // The CPU in slot 0 taken out and the model added in its place.
+    void replaceCpu(const QString &model);
     // The configuration window's model list set to the model, with the keys.
     void pickModel(const QString &model);
     // A click on the picture of the module in the slot.
@@ -821,17 +826,11 @@ void TestLayout::moduleSettingsInEnglish_data()
 
 void TestLayout::moduleSettingsInEnglish()
 {
-    openMainPage(cl_vWebProject);
+    openWebConfiguration();
     if (QTest::currentTestFailed())
         return;
-    openSideWindow(QStringLiteral("Konfigürasyon"));
-    if (QTest::currentTestFailed())
-        return;
-    QTRY_VERIFY(cl_oTab->cl_fKonfigForm()->isVisible());
     _cl_oTumKonfig *konfig = cl_oEditor->cl_oKonfig;
-    konfig->cl_vRemovalQuestion = [](const QString &) { return true; };
     QComboBox *models = konfig->cl_oModelCombo;
-    QVERIFY(models);
     QStringList cpus, modules;
     for (int i = 0; i < models->count(); ++i)
         (models->itemText(i).startsWith(QLatin1String("VRC")) ? modules : cpus) << models->itemText(i);
@@ -852,12 +851,7 @@ void TestLayout::moduleSettingsInEnglish()
     for (const QString &model : cpus) {
         if (QTest::currentTestFailed() || model == cpu)
             continue;
-        clickSlot(0);
-        clickButton(konfig->cl_oSilButon);
-        QTRY_VERIFY(konfig->cl_oSlotlar.isEmpty());
-        pickModel(model);
-        clickButton(konfig->cl_oEkleButon);
-        QTRY_COMPARE(konfig->cl_oSlotlar.size(), 1);
+        replaceCpu(model);
         checkModulePages(model);
     }
 }
@@ -879,17 +873,11 @@ void TestLayout::masterListsBesideThePorts_data()
 
 void TestLayout::masterListsBesideThePorts()
 {
-    openMainPage(cl_vWebProject);
+    openWebConfiguration();
     if (QTest::currentTestFailed())
         return;
-    openSideWindow(QStringLiteral("Konfigürasyon"));
-    if (QTest::currentTestFailed())
-        return;
-    QTRY_VERIFY(cl_oTab->cl_fKonfigForm()->isVisible());
     _cl_oTumKonfig *konfig = cl_oEditor->cl_oKonfig;
-    konfig->cl_vRemovalQuestion = [](const QString &) { return true; };
     QComboBox *models = konfig->cl_oModelCombo;
-    QVERIFY(models);
     QStringList cpus;
     for (int i = 0; i < models->count(); ++i)
         if (!models->itemText(i).startsWith(QLatin1String("VRC")))
@@ -902,15 +890,7 @@ void TestLayout::masterListsBesideThePorts()
             return;
         if (model == first)
             continue;
-        // The model chosen first, and the tab's call for a CPU held back: a
-        // configuration without one is soon offered its choice anew.
-        pickModel(model);
-        clickSlot(0);
-        clickButton(konfig->cl_oSilButon);
-        QTRY_VERIFY(konfig->cl_oSlotlar.isEmpty());
-        cl_oTab->cl_fKonfigTimer()->stop();
-        clickButton(konfig->cl_oEkleButon);
-        QTRY_COMPARE(konfig->cl_oSlotlar.size(), 1);
+        replaceCpu(model);
         checkMasterLists(model);
     }
 }
@@ -989,6 +969,33 @@ void TestLayout::checkMasterLists(const QString &model)
         finishSlides();
         checkList(port ? cpu->cl_vModbusTabloView : cpu->cl_vEthernetTabloView, view);
     }
+}
+
+void TestLayout::openWebConfiguration()
+{
+    openMainPage(cl_vWebProject);
+    if (QTest::currentTestFailed())
+        return;
+    openSideWindow(QStringLiteral("Konfigürasyon"));
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY(cl_oTab->cl_fKonfigForm()->isVisible());
+    // The tab's call for a CPU, due soon after the project opened, held
+    // back: a CPU taken out to put another in its place would meet it.
+    cl_oTab->cl_fKonfigTimer()->stop();
+    cl_oEditor->cl_oKonfig->cl_vRemovalQuestion = [](const QString &) { return true; };
+    QVERIFY(cl_oEditor->cl_oKonfig->cl_oModelCombo);
+}
+
+void TestLayout::replaceCpu(const QString &model)
+{
+    _cl_oTumKonfig *konfig = cl_oEditor->cl_oKonfig;
+    pickModel(model);
+    clickSlot(0);
+    clickButton(konfig->cl_oSilButon);
+    QTRY_VERIFY(konfig->cl_oSlotlar.isEmpty());
+    clickButton(konfig->cl_oEkleButon);
+    QTRY_COMPARE(konfig->cl_oSlotlar.size(), 1);
 }
 
 void TestLayout::pickModel(const QString &model)

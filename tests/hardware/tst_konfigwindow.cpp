@@ -189,7 +189,8 @@ void TestKonfigWindow::toolBarAndHosts()
     QCOMPARE(w.canvas()->parentWidget(), w.form->cl_fSecondFrame());
     // No width of its own beyond what its pages need: wider, it put a page's
     // right part past the edge of a small window.
-    QCOMPARE(w.form->minimumWidth(), 0);
+    QCOMPARE(w.form->minimumWidth(), w.form->minimumSizeHint().width());
+    QVERIFY(w.form->minimumWidth() < qRound(1180 * _cl_globalEnv::cl_fDpiScaleX()));
 }
 
 void TestKonfigWindow::userBuildsABus()
