@@ -68,6 +68,15 @@ void _cl_ethernetslavetaglist::cl_fTabloEkle(QWidget *table)
     cl_oTabloLayout->addWidget(table, 0, 0);
 }
 
+void _cl_ethernetslavetaglist::cl_fButonlariSigdir()
+{
+    ensurePolished();
+    for (QPushButton *b : {pushButton, pushButton_2, pushButton_3}) {
+        b->ensurePolished();
+        b->setMinimumWidth(qMax(80, b->sizeHint().width()));
+    }
+}
+
 void _cl_ethernetslavetaglist::on_pushButton_clicked()
 {
     emit cl_sEkle();

@@ -21,6 +21,9 @@ public:
 
     void cl_fBaslikAta(const QString &title);
     void cl_fTabloEkle(QWidget *table);
+    // Each button as wide as its text in the font the page gives it (at
+    // least the design's 80 pixels); called once the list is on the page.
+    void cl_fButonlariSigdir();
 
     QLabel *cl_oBaslik;
     QPushButton *pushButton;

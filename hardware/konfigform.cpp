@@ -1,13 +1,10 @@
 #include "hardware/konfigform.h"
 
-#include "core/globalenv.h"
 #include "platform/stylesheetapply.h"
 
 #include <QFrame>
 #include <QGridLayout>
 #include <QVBoxLayout>
-
-#include <cmath>
 
 namespace lumera {
 
@@ -17,7 +14,9 @@ _cl_konfigform::_cl_konfigform(QWidget *parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Form"));
     resize(1180, 745);
     setAutoFillBackground(true);
-    setMinimumWidth(int(std::floor(1180 * _cl_globalEnv::cl_fDpiScaleX() + 0.5)));
+    // No minimum width of its own beyond what its pages need: a form wider
+    // than the room beside the side menu of a small window put the right
+    // part of a page (a port's Modbus master list) past the window's edge.
 
     auto *grid = new QGridLayout(this);
     grid->setSpacing(0);

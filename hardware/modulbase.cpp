@@ -123,7 +123,9 @@ void _clmodulbase::cl_fBaslikSayfasi(const QString &title, QGridLayout *layout)
     cl_fEtiketBoyut(cl_vSlotEtiket);
     layout->addWidget(cl_vSlotEtiket, 1, 1, 1, 1, Qt::AlignLeft);
 
-    layout->addItem(new QSpacerItem(6000, 1), 1, 2, 1, 1);
+    // The third column holds a port's list beside the settings; empty, it
+    // takes only the room the window has left.
+    layout->addItem(new QSpacerItem(0, 1, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 2, 1, 1);
 
     cl_vVersiyonEtiket = headerLabel(tr("Versiyon :"), Qt::AlignRight | Qt::AlignVCenter);
     cl_fDegerBoyut(cl_vVersiyonEtiket);

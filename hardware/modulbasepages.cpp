@@ -26,6 +26,7 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QTableView>
 
 namespace lumera {
@@ -93,6 +94,14 @@ void setNumber(QStandardItemModel *model, int row, int column, int number)
 // its last columns, which nothing could bring into sight.
 constexpr double kListMinimumWidth = 60;
 
+// A list frame on the page: its buttons whole in the page's font, and the
+// frame never narrower than they are.
+void fitListFrame(_cl_ethernetslavetaglist *frame)
+{
+    frame->cl_fButonlariSigdir();
+    frame->setMinimumWidth(qMax(pageScaledX(kListMinimumWidth), frame->minimumSizeHint().width()));
+}
+
 QTableView *newListView()
 {
     auto *view = new QTableView;
@@ -104,12 +113,49 @@ QTableView *newListView()
     return view;
 }
 
+// A list's column is at least as wide as its header's words: the design's
+// widths were drawn for a larger screen and cut "Cihaz adresi" to "Cihaz a".
+int headerFittedWidth(const QTableView *view, int column, int designWidth)
+{
+    return qMax(pageScaledX(designWidth), view->horizontalHeader()->sectionSizeHint(column));
+}
+
 void setColumns(QTableView *view, QStandardItemModel *model, const _cl_modbusmasterliste *list)
 {
+    // The header measures its words in the page's font.
+    view->horizontalHeader()->ensurePolished();
     for (int c = 0; c < list->cl_vBasliklar.size(); ++c) {
         model->setHeaderData(c, Qt::Horizontal, list->cl_vBasliklar.at(c));
-        view->setColumnWidth(c, pageScaledX(list->cl_vGenislikler.value(c)));
+        view->setColumnWidth(c, headerFittedWidth(view, c, list->cl_vGenislikler.value(c)));
     }
+}
+
+// The settings table as narrow as its rows' words allow (its columns share
+// what it gets, so none may be narrower than its widest cell): the rest of
+// the page's width goes to a list beside it.
+int settingsTableWidth(QTableView *view)
+{
+    view->ensurePolished();
+    view->horizontalHeader()->ensurePolished();
+    int width = view->verticalHeader()->minimumWidth() + 2 * view->frameWidth() +
+                view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+    // Every row, not only those the view has room for yet; a cell's text as
+    // the view draws it, whatever its delegate hints. The columns share the
+    // table's width equally, so each needs the room of the widest.
+    const QAbstractItemModel *model = view->model();
+    const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1) + 2;
+    int widest = 0;
+    for (int c = 0; c < model->columnCount(); ++c) {
+        widest = qMax(widest, view->horizontalHeader()->sectionSizeHint(c));
+        for (int r = 0; r < model->rowCount(); ++r) {
+            const QModelIndex cell = model->index(r, c);
+            widest =
+                qMax(widest, qMax(view->sizeHintForIndex(cell).width(),
+                                  view->fontMetrics().horizontalAdvance(cell.data().toString()) + margins));
+        }
+    }
+    width += widest * model->columnCount();
+    return width;
 }
 
 } // namespace
@@ -194,10 +240,12 @@ void _clmodulbase::cl_fTagTabloSayfasi(_cl_tagtablo *table, int gridRow, int tab
 
     view->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    view->verticalHeader()->setFixedWidth(qMax(pageScaledX(30), widest + pageScaledX(15)));
+    // The descriptions with a small margin: the room beyond it belongs to a
+    // list beside the table.
+    view->verticalHeader()->setFixedWidth(qMax(pageScaledX(30), widest + pageScaledX(6)));
     view->setStyleSheet(cl_fPageStyle());
     view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    view->setMinimumWidth(pageScaledX(220));
+    view->setMinimumWidth(settingsTableWidth(view));
 }
 
 bool _clmodulbase::cl_fShowTagCell(int table, int row, int column)
@@ -270,10 +318,10 @@ void _clmodulbase::cl_fModbusTabloSayfasi(_cl_modbusmasterliste *list, const QSt
 
     auto *frame = new _cl_ethernetslavetaglist(true);
     track(this, cl_vSlaveListe, frame);
-    frame->setMinimumWidth(pageScaledX(kListMinimumWidth));
     frame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     frame->cl_fBaslikAta(title);
     cl_vLayout->addWidget(frame, 5, 2);
+    fitListFrame(frame);
 
     QTableView *view = newListView();
     track(this, cl_vModbusTabloView, view);
@@ -292,6 +340,7 @@ void _clmodulbase::cl_fModbusTabloSayfasi(_cl_modbusmasterliste *list, const QSt
     // The header as tall as its texts of two lines: a fixed height of the
     // screen's scale took all the room of a small window from the rows.
 
+    view->setStyleSheet(cl_fPageStyle());
     setColumns(view, model, list);
     const char *context = _cl_modbustablo::staticMetaObject.className();
     for (int r = 0; r < list->cl_vModbusSatirlari.size(); ++r) {
@@ -311,7 +360,6 @@ void _clmodulbase::cl_fModbusTabloSayfasi(_cl_modbusmasterliste *list, const QSt
     view->viewport()->installEventFilter(this);
     cl_fModbusKolonlariSigdir();
     update();
-    view->setStyleSheet(cl_fPageStyle());
 }
 
 void _clmodulbase::cl_fEthernetTabloSayfasi(_cl_modbusmasterliste *list)
@@ -325,9 +373,9 @@ void _clmodulbase::cl_fEthernetTabloSayfasi(_cl_modbusmasterliste *list)
 
     auto *frame = new _cl_ethernetslavetaglist(false);
     track(this, cl_vSlaveListe, frame);
-    frame->setMinimumWidth(pageScaledX(kListMinimumWidth));
     frame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     cl_vLayout->addWidget(frame, 5, 2);
+    fitListFrame(frame);
 
     QTableView *view = newListView();
     track(this, cl_vEthernetTabloView, view);
@@ -349,6 +397,7 @@ void _clmodulbase::cl_fEthernetTabloSayfasi(_cl_modbusmasterliste *list)
     view->setContentsMargins(5, 5, 5, 5);
     view->verticalHeader()->setContentsMargins(5, 5, 5, 5);
 
+    view->setStyleSheet(cl_fPageStyle());
     setColumns(view, model, list);
     const char *context = _cl_ethernettags::staticMetaObject.className();
     for (int r = 0; r < list->cl_vEthernetSatirlari.size(); ++r) {
@@ -365,7 +414,6 @@ void _clmodulbase::cl_fEthernetTabloSayfasi(_cl_modbusmasterliste *list)
         view->setRowHeight(r, pageScaledY(8));
     }
 
-    view->setStyleSheet(cl_fPageStyle());
     view->horizontalHeader()->setStretchLastSection(true);
 }
 
@@ -395,8 +443,9 @@ void _clmodulbase::cl_fModbusKolonlariSigdir()
     if (!cl_vModbusTabloView || !cl_vModbusDelegate || !cl_vModbusDelegate->cl_oTablo)
         return;
     QList<int> widths;
-    for (qint32 width : cl_vModbusDelegate->cl_oTablo->cl_vGenislikler)
-        widths << pageScaledX(width);
+    const QList<qint32> &design = cl_vModbusDelegate->cl_oTablo->cl_vGenislikler;
+    for (int c = 0; c < design.size(); ++c)
+        widths << headerFittedWidth(cl_vModbusTabloView, c, design.at(c));
     const QList<int> fitted = cl_fFittedColumnWidths(widths, cl_vModbusTabloView->viewport()->width());
     for (int c = 0; c < fitted.size(); ++c)
         cl_vModbusTabloView->setColumnWidth(c, fitted.at(c));

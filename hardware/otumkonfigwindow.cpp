@@ -81,7 +81,7 @@ void _cl_oTumKonfig::cl_fArayuzKur(QWidget *settingsHost, QWidget *canvasHost)
                                ":/konfigikonlar/konfiguratorimages/Previous_32x32.png");
     cl_oSagaButon = toolButton(cl_oAracCubugu, tr("Seçili modülü bir sağa kaydır"),
                                ":/konfigikonlar/konfiguratorimages/Next_32x32.png");
-    barLayout->addSpacing(5000);
+    barLayout->addStretch(1);
     connect(cl_oEkleButon, &QPushButton::clicked, this, &_cl_oTumKonfig::cl_fClickModuklEkle);
     connect(cl_oSilButon, &QPushButton::clicked, this, &_cl_oTumKonfig::cl_fClickModuklSil);
     connect(cl_oSolaButon, &QPushButton::clicked, this, &_cl_oTumKonfig::cl_fClickModuklSola);

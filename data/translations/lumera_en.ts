@@ -999,6 +999,18 @@ timer!</translation>
 <context>
     <name>_cl_cpuHaberlesme</name>
     <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>even</source>
+        <translation>even</translation>
+    </message>
+    <message>
+        <source>odd</source>
+        <translation>odd</translation>
+    </message>
+    <message>
         <source>Enerjilenme</source>
         <translation>Power-on</translation>
     </message>
@@ -6186,6 +6198,30 @@ The PLC is in Stop!</translation>
 <context>
     <name>lumera::_cl_ethernettags</name>
     <message>
+        <source>Oku</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>Yaz</source>
+        <translation>Write</translation>
+    </message>
+    <message>
+        <source>Oku-IB</source>
+        <translation>Read-IB</translation>
+    </message>
+    <message>
+        <source>Yaz-IB</source>
+        <translation>Write-IB</translation>
+    </message>
+    <message>
+        <source>Oku-IW</source>
+        <translation>Read-IW</translation>
+    </message>
+    <message>
+        <source>Yaz-IW</source>
+        <translation>Write-IW</translation>
+    </message>
+    <message>
         <source>Aynı değişken ismi tanımlı!</source>
         <translation>The same variable name is defined!</translation>
     </message>
@@ -7077,6 +7113,30 @@ address</translation>
 </context>
 <context>
     <name>lumera::_cl_modbustablo</name>
+    <message>
+        <source>Oku</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>Yaz</source>
+        <translation>Write</translation>
+    </message>
+    <message>
+        <source>Oku-IB</source>
+        <translation>Read-IB</translation>
+    </message>
+    <message>
+        <source>Yaz-IB</source>
+        <translation>Write-IB</translation>
+    </message>
+    <message>
+        <source>Oku-IW</source>
+        <translation>Read-IW</translation>
+    </message>
+    <message>
+        <source>Yaz-IW</source>
+        <translation>Write-IW</translation>
+    </message>
     <message>
         <source>Aynı değişken ismi tanımlı!</source>
         <translation>The same variable name is defined!</translation>

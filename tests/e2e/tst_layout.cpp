@@ -29,10 +29,14 @@
 #include "core/refusalnote.h"
 #include "core/shippeddata.h"
 #include "hardware/cpu/cpusiniflari.h"
+#include "hardware/ethernetslavetaglist.h"
 #include "hardware/io/iosiniflari.h"
 #include "hardware/konfigcanvas.h"
 #include "hardware/konfigform.h"
 #include "hardware/modul.h"
+#include "hardware/modulbase.h"
+#include "hardware/tagitem.h"
+#include "hardware/tagtablo.h"
 #include "hardware/otumkonfig.h"
 #include "hardware/temperature/sicakliksiniflari.h"
 #include "hmi/element.h"
@@ -97,6 +101,7 @@
 #include "tests/support/testenvironment.h"
 #include "web/websettings.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -104,6 +109,7 @@
 #include <QGraphicsView>
 #include <QGridLayout>
 #include <QHash>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -118,6 +124,7 @@
 #include <QStandardItemModel>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -156,6 +163,8 @@ private slots:
     void configuration();
     void moduleSettingsInEnglish_data();
     void moduleSettingsInEnglish();
+    void masterListsBesideThePorts_data();
+    void masterListsBesideThePorts();
     void operandTable_data() { sizes(); }
     void operandTable();
     void usbDeviceCard_data() { sizes(); }
@@ -214,6 +223,11 @@ private:
     void listsBesideThePalette(_cl_layer *page, const QString &view);
     void check(const QString &view, QWidget *coloursOnly = nullptr);
     void showDeviceCard(const QString &project, _cl_DeviceObject *device, const QString &view);
+    // The web project open with its configuration window, whose removal
+    // question says yes.
+    void openWebConfiguration();
+    // The CPU in slot 0 taken out and the model added in its place.
+    void replaceCpu(const QString &model);
     // The configuration window's model list set to the model, with the keys.
     void pickModel(const QString &model);
     // A click on the picture of the module in the slot.
@@ -221,6 +235,9 @@ private:
     // Every page of the selected module chosen in its section list, with the
     // keys, and checked.
     void checkModulePages(const QString &model);
+    // The CPU's serial ports as Modbus masters and its Ethernet devices, each
+    // list shown beside its settings with rows in it, and checked.
+    void checkMasterLists(const QString &model);
     void openFromStartPage(const QString &path);
     void pointAtValueBox(_cl_object *object);
     // The project tab's status panel in each state a controller can be in,
@@ -809,17 +826,11 @@ void TestLayout::moduleSettingsInEnglish_data()
 
 void TestLayout::moduleSettingsInEnglish()
 {
-    openMainPage(cl_vWebProject);
+    openWebConfiguration();
     if (QTest::currentTestFailed())
         return;
-    openSideWindow(QStringLiteral("Konfigürasyon"));
-    if (QTest::currentTestFailed())
-        return;
-    QTRY_VERIFY(cl_oTab->cl_fKonfigForm()->isVisible());
     _cl_oTumKonfig *konfig = cl_oEditor->cl_oKonfig;
-    konfig->cl_vRemovalQuestion = [](const QString &) { return true; };
     QComboBox *models = konfig->cl_oModelCombo;
-    QVERIFY(models);
     QStringList cpus, modules;
     for (int i = 0; i < models->count(); ++i)
         (models->itemText(i).startsWith(QLatin1String("VRC")) ? modules : cpus) << models->itemText(i);
@@ -840,14 +851,151 @@ void TestLayout::moduleSettingsInEnglish()
     for (const QString &model : cpus) {
         if (QTest::currentTestFailed() || model == cpu)
             continue;
-        clickSlot(0);
-        clickButton(konfig->cl_oSilButon);
-        QTRY_VERIFY(konfig->cl_oSlotlar.isEmpty());
-        pickModel(model);
-        clickButton(konfig->cl_oEkleButon);
-        QTRY_COMPARE(konfig->cl_oSlotlar.size(), 1);
+        replaceCpu(model);
         checkModulePages(model);
     }
+}
+
+// The Modbus master lists beside a port's settings (COM1, COM2) and the
+// Ethernet device lists of every CPU that has them, at the smallest window:
+// the list shares the width with the settings and its columns are reached
+// by scrolling the list itself, none lies beyond the window's edge.
+void TestLayout::masterListsBesideThePorts_data()
+{
+    QTest::addColumn<QString>("theme");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("language");
+    for (const QString &language : {QStringLiteral("Türkçe"), QStringLiteral("English")})
+        for (const QString &theme : {QStringLiteral("dark"), QStringLiteral("light")})
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2 1024x700").arg(language, theme)))
+                << theme << QSize(1024, 700) << language;
+}
+
+void TestLayout::masterListsBesideThePorts()
+{
+    openWebConfiguration();
+    if (QTest::currentTestFailed())
+        return;
+    _cl_oTumKonfig *konfig = cl_oEditor->cl_oKonfig;
+    QComboBox *models = konfig->cl_oModelCombo;
+    QStringList cpus;
+    for (int i = 0; i < models->count(); ++i)
+        if (!models->itemText(i).startsWith(QLatin1String("VRC")))
+            cpus << models->itemText(i);
+    const QString first = konfig->cl_fCPUModelAdi();
+    clickSlot(0);
+    checkMasterLists(first);
+    for (const QString &model : qAsConst(cpus)) {
+        if (QTest::currentTestFailed())
+            return;
+        if (model == first)
+            continue;
+        replaceCpu(model);
+        checkMasterLists(model);
+    }
+}
+
+void TestLayout::checkMasterLists(const QString &model)
+{
+    finishSlides();
+    _cl_oTumKonfig *konfig = cl_oEditor->cl_oKonfig;
+    _clmodulbase *cpu = konfig->cl_oSlotlar.value(0).cl_oModul;
+    QVERIFY(cpu);
+    QComboBox *sections = cpu->cl_vBolumCombo;
+    QVERIFY(sections);
+    // A list in sight: each of its columns, scrolled to in the list, lies
+    // inside the window and inside the list's own area.
+    const auto checkList = [&](QTableView *list, const QString &view) {
+        QTRY_VERIFY2(list && list->isVisible(), qPrintable(view));
+        QVERIFY2(list->model()->rowCount() > 0, qPrintable(view));
+        QWidget *window = list->window();
+        const QRect area(list->viewport()->mapTo(window, QPoint()), list->viewport()->size());
+        QVERIFY2(window->rect().contains(area), qPrintable(view + QStringLiteral(": the list runs off")));
+        for (int column = 0; column < list->model()->columnCount(); ++column) {
+            list->scrollTo(list->model()->index(0, column));
+            QCoreApplication::processEvents();
+            const QRect cell = list->visualRect(list->model()->index(0, column));
+            QVERIFY2(list->viewport()->rect().contains(cell) || cell.width() > list->viewport()->width(),
+                     qPrintable(QStringLiteral("%1: column %2 not reached").arg(view).arg(column)));
+        }
+        list->horizontalScrollBar()->setValue(0);
+        check(view);
+    };
+    for (int i = 0; i < sections->count() && !QTest::currentTestFailed(); ++i) {
+        const QString section = sections->itemText(i);
+        const int port = section.startsWith(QLatin1String("COM1"))   ? 1
+                         : section.startsWith(QLatin1String("COM2")) ? 2
+                                                                     : 0;
+        const bool ethernet = section == QLatin1String("Ethernet");
+        if (!port && !ethernet)
+            continue;
+        sections->setFocus();
+        while (sections->currentIndex() != i)
+            QTest::keyClick(sections, sections->currentIndex() < i ? Qt::Key_Down : Qt::Key_Up);
+        const QString view = QStringLiteral("%1-%2").arg(model, section);
+        if (port) {
+            // The port a Modbus master: its protocol row so, then "Aktif"
+            // clicked on (off and on again when it was on).
+            const QString type = QStringLiteral("COM%1_Type").arg(port);
+            for (int t = 0; t < cpu->cl_vTagTabloSayisi; ++t)
+                for (int r = 0; cpu->cl_vTagTablolari[t] && r < cpu->cl_vTagTablolari[t]->cl_vSatirSayisi; ++r)
+                    if (_cl_tagitem *row = cpu->cl_vTagTablolari[t]->cl_oSatirlar[r];
+                        row && row->cl_vTemelAd == type && row->cl_vSecenekler.size() > 1)
+                        row->cl_vDeger = row->cl_vSecenekler.at(1);
+            const auto activeBox = [this]() -> QCheckBox * {
+                for (QCheckBox *box : cl_oTab->cl_fKonfigForm()->findChildren<QCheckBox *>())
+                    if (box->isVisible() && box->text() == shown(QStringLiteral("Aktif")))
+                        return box;
+                return nullptr;
+            };
+            QTRY_VERIFY2(activeBox(), qPrintable(view));
+            for (int n = activeBox()->isChecked() ? 2 : 1; n > 0; --n) {
+                QCheckBox *on = activeBox();
+                QTest::mouseClick(on, Qt::LeftButton, {}, QPoint(6, on->height() / 2));
+                QTRY_VERIFY2(activeBox(), qPrintable(view));
+            }
+            QTRY_VERIFY2(cpu->cl_vSlaveListe && cpu->cl_vModbusTabloView, qPrintable(view));
+        } else {
+            // A device's IP row chosen in the settings: its list beside them.
+            QTRY_VERIFY2(cpu->cl_vTagTabloView && cpu->cl_vTagTabloView->isVisible(), qPrintable(view));
+            QTableView *settings = cpu->cl_vTagTabloView;
+            QHeaderView *rows = settings->verticalHeader();
+            QTest::mouseClick(rows->viewport(), Qt::LeftButton, {},
+                              QPoint(rows->width() / 2, rows->sectionViewportPosition(2) + rows->sectionSize(2) / 2));
+            QTRY_VERIFY2(cpu->cl_vSlaveListe && cpu->cl_vEthernetTabloView, qPrintable(view));
+        }
+        QTRY_VERIFY2(cpu->cl_vSlaveListe->pushButton->isVisible(), qPrintable(view));
+        clickButton(cpu->cl_vSlaveListe->pushButton);
+        finishSlides();
+        checkList(port ? cpu->cl_vModbusTabloView : cpu->cl_vEthernetTabloView, view);
+    }
+}
+
+void TestLayout::openWebConfiguration()
+{
+    openMainPage(cl_vWebProject);
+    if (QTest::currentTestFailed())
+        return;
+    openSideWindow(QStringLiteral("Konfigürasyon"));
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY(cl_oTab->cl_fKonfigForm()->isVisible());
+    // The tab's call for a CPU, due soon after the project opened, held
+    // back: a CPU taken out to put another in its place would meet it.
+    cl_oTab->cl_fKonfigTimer()->stop();
+    cl_oEditor->cl_oKonfig->cl_vRemovalQuestion = [](const QString &) { return true; };
+    QVERIFY(cl_oEditor->cl_oKonfig->cl_oModelCombo);
+}
+
+void TestLayout::replaceCpu(const QString &model)
+{
+    _cl_oTumKonfig *konfig = cl_oEditor->cl_oKonfig;
+    pickModel(model);
+    clickSlot(0);
+    clickButton(konfig->cl_oSilButon);
+    QTRY_VERIFY(konfig->cl_oSlotlar.isEmpty());
+    clickButton(konfig->cl_oEkleButon);
+    QTRY_COMPARE(konfig->cl_oSlotlar.size(), 1);
 }
 
 void TestLayout::pickModel(const QString &model)

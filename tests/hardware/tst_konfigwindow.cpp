@@ -187,7 +187,10 @@ void TestKonfigWindow::toolBarAndHosts()
     QCOMPARE(k.cl_oAyarLayout->itemAtPosition(1, 0)->widget(), k.cl_oAyarCercevesi);
     QCOMPARE(w.form->cl_fSecondFrame()->height(), scaledY(50));
     QCOMPARE(w.canvas()->parentWidget(), w.form->cl_fSecondFrame());
-    QCOMPARE(w.form->minimumWidth(), qRound(1180 * _cl_globalEnv::cl_fDpiScaleX()));
+    // No width of its own beyond what its pages need: wider, it put a page's
+    // right part past the edge of a small window.
+    QCOMPARE(w.form->minimumWidth(), w.form->minimumSizeHint().width());
+    QVERIFY(w.form->minimumWidth() < qRound(1180 * _cl_globalEnv::cl_fDpiScaleX()));
 }
 
 void TestKonfigWindow::userBuildsABus()

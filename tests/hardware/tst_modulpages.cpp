@@ -177,7 +177,7 @@ void TestModulPages::tagPageHeader()
     QFont bold("Arial", 12);
     bold.setBold(true);
     const int widest = QFontMetrics(bold).horizontalAdvance("çok uzun ikinci satırı olan açıklama");
-    QCOMPARE(page.cpu->cl_vTagTabloView->verticalHeader()->width(), qMax(scaledX(30), widest + scaledX(15)));
+    QCOMPARE(page.cpu->cl_vTagTabloView->verticalHeader()->width(), qMax(scaledX(30), widest + scaledX(6)));
 }
 
 void TestModulPages::fittedWidths_data()
