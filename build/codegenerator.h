@@ -120,6 +120,10 @@ public:
     // A slot's name as the user sees it: its caption in the current
     // language, else the library's display name.
     static QString cl_fSlotCaption(const _cl_commandDef *def, int slot);
+    // Where a finding about a command's slot leads, in the words of every
+    // slot finding: page, row, command and slot ("Ana / satır 3 / Yukarı
+    // sayıcı, \"Sıfırla\""); the slot's caption alone when the page is gone.
+    QString cl_fSlotPlace(int page, const _cl_object *object, int slot) const;
     // The C expression of an operand for a line of generated code: its I/O
     // address, or its member of the variable block when its name and type
     // allow one; otherwise empty, with a build error.

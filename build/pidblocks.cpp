@@ -215,7 +215,7 @@ void _cl_codeGenerator::cl_fLadderPIDCompile()
         // The block's name is part of the names its set-up command defines.
         if (!blockName.match(name).hasMatch()) {
             cl_fBuildError(setup.first, object->cl_vItemNo,
-                           cl_fNamePartError(cl_fSlotCaption(object->cl_vCommandDef, 0), name));
+                           cl_fNamePartError(cl_fSlotPlace(setup.first, object, 0), name));
             continue;
         }
         if (!opened) {

@@ -3,14 +3,16 @@
 // controller and the simulator read it as the number the user wrote, and
 // only as a value the slot can hold. Whatever road it came by (the pop-up,
 // a paste, an import, a stored project), one the slot's cell would refuse
-// now stops the build with a finding at the command that names the slot and
-// the constant.
+// now stops the build with a finding at the command that names its place
+// (page, row, command, slot) and the constant.
+#include "build/buildhost.h"
 #include "build/codegenerator.h"
 #include "core/commanddef.h"
 #include "core/countedtime.h"
 #include "core/operanddatadeger.h"
 #include "core/operandgrammar.h"
 #include "core/operandslottypes.h"
+#include "ladder/scene/commandslotcheck.h"
 #include "ladder/scene/object.h"
 
 #include <QRegularExpression>
@@ -27,6 +29,13 @@ bool isCConstant(const QString &name)
 }
 
 } // namespace
+
+QString _cl_codeGenerator::cl_fSlotPlace(int page, const _cl_object *object, int slot) const
+{
+    const _cl_layer *layer = cl_vHost ? cl_vHost->cl_fBuildPages().value(page) : nullptr;
+    return layer ? _cl_commandSlotCheck::cl_fSlotPlace(layer, object, slot)
+                 : cl_fSlotCaption(object->cl_vCommandDef, slot);
+}
 
 void _cl_codeGenerator::cl_fCheckSlotConstants(int page, const _cl_object *object)
 {
@@ -45,7 +54,7 @@ void _cl_codeGenerator::cl_fCheckSlotConstants(int page, const _cl_object *objec
         const _cl_operandDataDeger *operand = object->cl_vOperands.at(slot);
         if (!operand || operand->cl_vDataType != QLatin1String("Sbt"))
             continue;
-        const QString caption = cl_fSlotCaption(def, slot);
+        const QString caption = cl_fSlotPlace(page, object, slot);
         if (cl_fHasLeadingZero(operand->cl_vName))
             cl_fConstantNote(page, object->cl_vItemNo, operand->cl_vName);
         if (!isCConstant(operand->cl_vName)) {

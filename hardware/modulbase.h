@@ -221,17 +221,20 @@ public:
     // is the message, which the program validation lists.
     static QString cl_fDerlemeHatasiOneki() { return QStringLiteral("ModulHata!"); }
     // Where such a message's setting is: its tag table's row and column, and
-    // the row of the list shown beside it (-1: none); the build's finding
-    // leads there. The row is found among the tables.
-    void cl_fDerlemeHatasiYeri(const QString &message, int table, int row, int column, int listRow = -1);
+    // the row of the list shown beside it and the column of that row's
+    // refused field (-1: none); the build's finding leads there. The row is
+    // found among the tables.
+    void cl_fDerlemeHatasiYeri(const QString &message, int table, int row, int column, int listRow = -1,
+                               int listColumn = -1);
     void cl_fDerlemeHatasiSatiri(const QString &message, const _cl_tagitem *row);
     // The place of a message of the last code generation (the slot is the
     // module's own); false when none was told.
     bool cl_fDerlemeHatasiYeriVer(const QString &message, _cl_konfigPlace *place) const;
     // Makes the row of the Modbus list (or the Ethernet device's list) the
-    // page shows current, the keyboard in the list; false when no list with
-    // that row is shown.
-    bool cl_fShowListRow(int row, bool ethernet);
+    // page shows current at the given column (the row's first when there is
+    // no such column), the keyboard in the list; false when no list with that
+    // row is shown.
+    bool cl_fShowListRow(int row, int column, bool ethernet);
     // The instruction groups an expansion module added to the project's list;
     // the configuration puts them back when the CPU writes the list anew.
     QStringList cl_vSunulanKomutGruplari;

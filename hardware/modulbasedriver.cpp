@@ -107,6 +107,13 @@ public:
         cl_vTable = table;
         cl_vRow = row;
         cl_vListRow = listRow;
+        cl_vListColumn = -1;
+        return *this;
+    }
+    // The column of the list's row whose field the next refusals are about.
+    Checks &column(int listColumn)
+    {
+        cl_vListColumn = listColumn;
         return *this;
     }
 
@@ -187,7 +194,7 @@ private:
         if (cl_vFirst.isEmpty())
             cl_vFirst = message;
         if (cl_vTable >= 0)
-            cl_vModule.cl_fDerlemeHatasiYeri(message, cl_vTable, cl_vRow, 2, cl_vListRow);
+            cl_vModule.cl_fDerlemeHatasiYeri(message, cl_vTable, cl_vRow, 2, cl_vListRow, cl_vListColumn);
         if (_cl_operandManager *manager = cl_vModule.cl_vOperandManager)
             manager->cl_fAddUniqueName(_clmodulbase::cl_fDerlemeHatasiOneki() + message);
         emit cl_vModule.cl_vHataMesaj(message, 1);
@@ -198,7 +205,24 @@ private:
     int cl_vTable = -1;
     int cl_vRow = -1;
     int cl_vListRow = -1;
+    int cl_vListColumn = -1;
 };
+
+// The columns of a list's page that show a master row's fields: the serial
+// ports' Modbus master lists and the Ethernet devices' tag lists order them
+// differently.
+struct ListColumns
+{
+    int device;
+    int address;
+    int dataType;
+    int plcTag;
+    int statusTag;
+    int length;
+    int enableTag;
+};
+constexpr ListColumns serialColumns{0, 1, 2, 3, 4, 6, 7};
+constexpr ListColumns ethernetColumns{7, 0, 1, 2, 3, 5, 6};
 
 // The fields of one master row that make its tag entry.
 struct MasterRow
@@ -234,10 +258,10 @@ QString revisionGuarded(bool guarded, int revision, const QString &line)
 }
 
 QString tagEntry(int device, const MasterRow &row, const QString &dataPlace, int registers, int groupType,
-                 bool guarded, Checks &checks, const QString &where)
+                 bool guarded, Checks &checks, const QString &where, const ListColumns &columns)
 {
-    const QString status = checks.member(row.statusTag, where);
-    const QString enable = checks.member(row.enableTag, where);
+    const QString status = checks.column(columns.statusTag).member(row.statusTag, where);
+    const QString enable = checks.column(columns.enableTag).member(row.enableTag, where);
     QString entry = QLatin1Char('{') + QString::number(device) + QLatin1Char(',');
     entry += row.device + QLatin1Char(',');
     entry += QLatin1String(row.write ? "MBPROC_TYP_WRITE" : "MBPROC_TYP_READ") + QLatin1Char(',');
@@ -285,8 +309,10 @@ QString groupPlace(const listcells::Group &group, Checks &checks, const QString 
 // packet of several registers a group of as many operands (without one the
 // entry's data word would be empty). Gives the refusal's text, or nothing.
 QString rowPlace(_clmodulbase &module, const MasterRow &row, Checks &checks, const QString &where,
-                 QString *place, int *groupType)
+                 QString *place, int *groupType, const ListColumns &columns)
 {
+    // The PLC tag names the operand, or the group a packet fills.
+    checks.column(columns.plcTag);
     *groupType = 0;
     if (row.length == 1) {
         *place = singlePlace(row, checks, where);
@@ -317,26 +343,29 @@ QString serialTagEntries(_clmodulbase &module, int medium, Family family)
         Checks checks(module);
         // The COM port's page shows its list beside its settings.
         checks.at(comTableOf(module, medium), 0, i);
-        MasterRow row{checks.ruled(QString::number(source->cl_vCihazAdresi), where, serialByte),
+        const ListColumns &columns = serialColumns;
+        MasterRow row{checks.column(columns.device).ruled(QString::number(source->cl_vCihazAdresi), where,
+                                                          serialByte),
                       source->cl_vIslem == QLatin1String("Yaz") ||
                           source->cl_vIslem == QLatin1String("Yaz-IB") ||
                           source->cl_vIslem == QLatin1String("Yaz-IW"),
-                      checks.ruled(source->cl_vVeriAdresi, where, listcells::dataAddressError),
+                      checks.column(columns.address).ruled(source->cl_vVeriAdresi, where,
+                                                           listcells::dataAddressError),
                       source->cl_vVeriTipi,
                       source->cl_vPlcTag,
                       source->cl_vDurumTag,
                       source->cl_vAktifTag,
                       source->cl_vIslem,
                       source->cl_vVeriBoyu};
-        checks.ruled(QString::number(source->cl_vVeriBoyu), where, serialByte);
-        const int registers = checks.registers(row.dataType, where);
+        checks.column(columns.length).ruled(QString::number(source->cl_vVeriBoyu), where, serialByte);
+        const int registers = checks.column(columns.dataType).registers(row.dataType, where);
         QString place;
         int groupType = 0;
-        const QString refusal = rowPlace(module, row, checks, where, &place, &groupType);
+        const QString refusal = rowPlace(module, row, checks, where, &place, &groupType, columns);
         if (!refusal.isEmpty())
             return refusal;
         const QString entry = tagEntry(module.cl_vCihazSayaci, row, place, registers, groupType,
-                                       family == Family::Rzv, checks, where);
+                                       family == Family::Rzv, checks, where, columns);
         if (!checks.ok())
             return checks.first();
         module.cl_vTagSatirlari << entry;
@@ -365,24 +394,27 @@ QString ethernetTagEntries(_clmodulbase &module)
             const QString where = _clmodulbase::tr("Ethernet cihaz %1 tablosu satır %2").arg(k).arg(i);
             Checks checks(module);
             checks.at(module.cl_vEthernetTablo, 2 + 3 * k, i);
-            MasterRow row{checks.ruled(source->cl_vAgAdresi, where, listcells::networkAddressError),
+            const ListColumns &columns = ethernetColumns;
+            MasterRow row{checks.column(columns.device).ruled(source->cl_vAgAdresi, where,
+                                                              listcells::networkAddressError),
                           source->cl_vIslem.contains(QLatin1String("Yaz")),
-                          checks.ruled(source->cl_vVeriAdresi, where, listcells::dataAddressError),
+                          checks.column(columns.address).ruled(source->cl_vVeriAdresi, where,
+                                                               listcells::dataAddressError),
                           source->cl_vVeriTipi,
                           source->cl_vPlcTag,
                           source->cl_vDurumTag,
                           source->cl_vAktifTag,
                           source->cl_vIslem,
                           source->cl_vVeriBoyu};
-            checks.ruled(QString::number(source->cl_vVeriBoyu), where, ethernetByte);
-            const int registers = checks.registers(row.dataType, where);
+            checks.column(columns.length).ruled(QString::number(source->cl_vVeriBoyu), where, ethernetByte);
+            const int registers = checks.column(columns.dataType).registers(row.dataType, where);
             QString place;
             int groupType = 0;
-            const QString refusal = rowPlace(module, row, checks, where, &place, &groupType);
+            const QString refusal = rowPlace(module, row, checks, where, &place, &groupType, columns);
             if (!refusal.isEmpty())
                 return refusal;
-            const QString entry =
-                tagEntry(module.cl_vCihazSayaci, row, place, registers, groupType, true, checks, where);
+            const QString entry = tagEntry(module.cl_vCihazSayaci, row, place, registers, groupType, true,
+                                           checks, where, columns);
             if (!checks.ok())
                 return checks.first();
             module.cl_vTagSatirlari << entry;
@@ -549,9 +581,11 @@ void _clmodulbase::cl_fKodListeleriTemizle()
     cl_vDerlemeHatasiYerleri.clear();
 }
 
-void _clmodulbase::cl_fDerlemeHatasiYeri(const QString &message, int table, int row, int column, int listRow)
+void _clmodulbase::cl_fDerlemeHatasiYeri(const QString &message, int table, int row, int column, int listRow,
+                                         int listColumn)
 {
-    cl_vDerlemeHatasiYerleri.insert(message, _cl_konfigPlace{cl_vSlotNo, table, row, column, listRow});
+    cl_vDerlemeHatasiYerleri.insert(message,
+                                    _cl_konfigPlace{cl_vSlotNo, table, row, column, listRow, listColumn});
 }
 
 void _clmodulbase::cl_fDerlemeHatasiSatiri(const QString &message, const _cl_tagitem *row)

@@ -291,12 +291,14 @@ bool _clmodulbase::cl_fShowTagCell(int table, int row, int column)
     return found;
 }
 
-bool _clmodulbase::cl_fShowListRow(int row, bool ethernet)
+bool _clmodulbase::cl_fShowListRow(int row, int column, bool ethernet)
 {
     QTableView *view = ethernet ? cl_vEthernetTabloView : cl_vModbusTabloView;
     if (!view || !view->model() || row < 0 || row >= view->model()->rowCount())
         return false;
-    const QModelIndex cell = view->model()->index(row, 0);
+    // The refused field's own cell, where the user mends it.
+    const bool shown = column >= 0 && column < view->model()->columnCount() && !view->isColumnHidden(column);
+    const QModelIndex cell = view->model()->index(row, shown ? column : 0);
     view->setCurrentIndex(cell);
     view->scrollTo(cell);
     view->setFocus(Qt::OtherFocusReason);

@@ -156,7 +156,8 @@ void _cl_oTumKonfig::cl_fShowCell(const _cl_konfigPlace &place)
     cl_fModulSecildi(place.cl_vSlot);
     if (place.cl_vTable >= 0 && module->cl_fShowTagCell(place.cl_vTable, place.cl_vRow, place.cl_vColumn) &&
         place.cl_vListRow >= 0)
-        module->cl_fShowListRow(place.cl_vListRow, place.cl_vTable == module->cl_vEthernetTablo);
+        module->cl_fShowListRow(place.cl_vListRow, place.cl_vListColumn,
+                                place.cl_vTable == module->cl_vEthernetTablo);
     // The window opens on the CPU: asked while it is not out, the cell is
     // shown again once it is.
     if (!cl_oAyarKutusu || !cl_oAyarKutusu->isVisible()) {

@@ -1471,24 +1471,36 @@ void TestProjectTab::aConfigurationFindingOpensItsRow()
 
 void TestProjectTab::aModbusRowFindingOpensItsList_data()
 {
-    QTest::addColumn<int>("port");      // 1 COM1, 3 Ethernet
-    QTest::addColumn<QString>("named"); // how the finding names the row
-    QTest::addColumn<int>("row");       // the row of the port's settings
+    QTest::addColumn<int>("port");       // 1 COM1, 3 Ethernet
+    QTest::addColumn<QString>("named");  // how the finding names the row
+    QTest::addColumn<int>("row");        // the row of the port's settings
+    QTest::addColumn<QString>("field");  // the field of the list's second row the cell would refuse
+    QTest::addColumn<int>("column");     // the list's column that shows it
+    QTest::addColumn<QString>("header"); // and that column's header
     // The serial lists count their rows from 1, the device's lists from 0.
-    QTest::newRow("a COM1 master row") << 1 << "COM1 Modbus master tablosu satır 2: " << 0;
-    QTest::newRow("an Ethernet device's row") << 3 << "Ethernet cihaz 0 tablosu satır 1: " << 2;
+    QTest::newRow("a COM1 master row's data address")
+        << 1 << "COM1 Modbus master tablosu satır 2: " << 0 << "address" << 1 << "Veri\nadresi";
+    QTest::newRow("an Ethernet device's row's data address")
+        << 3 << "Ethernet cihaz 0 tablosu satır 1: " << 2 << "address" << 0 << "Veri\nadresi";
+    QTest::newRow("an Ethernet device's row's network address")
+        << 3 << "Ethernet cihaz 0 tablosu satır 1: " << 2 << "device" << 7 << "Cihaz\nNetwork\nAdresi";
 }
 
-// A Modbus master list whose second row holds a data address its cell would
-// refuse. "Derlenmiş dosya üret": the build names the list and the row; a
-// double click on the line slides the "Konfigürasyon" window out on the CPU
-// with the port's settings shown (for a device, its IP row current) and the
-// list's row current beside them, the keyboard in the list.
+// A Modbus master list whose second row holds a field its cell would refuse
+// (a data address past its range, a device's network address past 255).
+// "Derlenmiş dosya üret": the build names the list and the row; a double
+// click on the line slides the "Konfigürasyon" window out on the CPU with the
+// port's settings shown (for a device, its IP row current) and the list's
+// row current beside them at the refused field's column, the keyboard in the
+// list.
 void TestProjectTab::aModbusRowFindingOpensItsList()
 {
     QFETCH(int, port);
     QFETCH(QString, named);
     QFETCH(int, row);
+    QFETCH(QString, field);
+    QFETCH(int, column);
+    QFETCH(QString, header);
     MainWindowFixture f(QSize(1024, 700));
     _cl_LadderProjeTabItem *tab =
         withCpu(f.newQuietProject(QStringLiteral("Hat")), QStringLiteral("RZV-496R"));
@@ -1506,11 +1518,13 @@ void TestProjectTab::aModbusRowFindingOpensItsList()
     };
     const int table = port == 1 ? cpu->cl_vCom1Tablo : cpu->cl_vEthernetTablo;
     QVERIFY(table >= 0);
-    // Two rows reading a word each; the second's data address is past the
-    // cell's range.
-    for (const QString &address : {QStringLiteral("0"), QStringLiteral("70000")}) {
-        const auto fill = [&address](auto *line) {
-            line->cl_vVeriAdresi = address;
+    // Two rows reading a word each; the second's field is one its cell
+    // would refuse.
+    for (const bool spoilt : {false, true}) {
+        const QString bad = spoilt ? field : QString();
+        const auto fill = [&bad](auto *line) {
+            line->cl_vVeriAdresi =
+                bad == QLatin1String("address") ? QStringLiteral("70000") : QStringLiteral("0");
             line->cl_vVeriTipi = QStringLiteral("Word");
             line->cl_vPlcTag = QStringLiteral("Tek");
             line->cl_vDurumTag = QStringLiteral("Tek_d");
@@ -1521,7 +1535,7 @@ void TestProjectTab::aModbusRowFindingOpensItsList()
         };
         if (port == 3) {
             _cl_ethernettagsatir *line = fill(new _cl_ethernettagsatir);
-            line->cl_vAgAdresi = QStringLiteral("1");
+            line->cl_vAgAdresi = bad == QLatin1String("device") ? QStringLiteral("300") : QStringLiteral("1");
             cpu->cl_vEthernetListeleri[0]->cl_vEthernetSatirlari << line;
         } else {
             _cl_modbusmastersatir *line = fill(new _cl_modbusmastersatir);
@@ -1575,6 +1589,9 @@ void TestProjectTab::aModbusRowFindingOpensItsList()
     QVERIFY(rows);
     QTRY_VERIFY(rows->isVisible());
     QCOMPARE(rows->currentIndex().row(), 1);
+    // At the refused field, under the column's header.
+    QCOMPARE(rows->currentIndex().column(), column);
+    QCOMPARE(rows->model()->headerData(column, Qt::Horizontal).toString(), header);
     QWidget *focus = rows->window()->focusWidget();
     QVERIFY2(focus && (focus == rows || rows->isAncestorOf(focus)),
              focus ? focus->metaObject()->className() : "none");

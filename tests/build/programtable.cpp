@@ -18,6 +18,7 @@
 #include "hardware/tagitem.h"
 #include "hardware/tagtablo.h"
 #include "hardware/temperature/sicakliksiniflari.h"
+#include "ladder/scene/commandslotcheck.h"
 #include "ladder/scene/layer.h"
 #include "ladder/scene/object.h"
 #include "messages/messagecode.h"
@@ -566,7 +567,7 @@ GeneratedProgram generateRow(const ProgramRow &row)
             result.text = gen.cl_vGeneratedCode;
             return result;
         }
-        // Every finding names the object and the slot.
+        // Every finding names the object's place and the slot.
         QStringList unnamed;
         QList<QPair<_cl_layer *, int>> refused;
         const QList<_cl_layer *> pages = p.cl_fBuildPages();
@@ -576,8 +577,10 @@ GeneratedProgram generateRow(const ProgramRow &row)
             bool slotNamed = false;
             for (int slot = 0; object && slot < object->cl_vCommandDef->cl_vOperandDefs.size(); ++slot) {
                 const QString caption = _cl_codeGenerator::cl_fSlotCaption(object->cl_vCommandDef, slot);
-                slotNamed =
-                    slotNamed || (!caption.isEmpty() && finding.text.startsWith(caption + QLatin1Char(':')));
+                slotNamed = slotNamed ||
+                            (!caption.isEmpty() &&
+                             finding.text.startsWith(_cl_commandSlotCheck::cl_fSlotPlace(page, object, slot) +
+                                                     QLatin1Char(':')));
             }
             if (!slotNamed)
                 unnamed << QStringLiteral("[%1/%2 kind %3] %4")

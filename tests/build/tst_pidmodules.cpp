@@ -226,8 +226,9 @@ void TestPidModules::ladderBlockNamesMustFitTheDefinitions()
     p().operand("-1", "Sbt");
     _cl_object *setup = p().place(page, PIDSETUP, 0, 1, {"-1", "pv"});
     gen().cl_fLadderPIDCompile();
-    // The finding names the slot the name comes from.
-    QCOMPARE(p().findingTexts(), QStringList({"PID no: -1 bir C adının parçası olamaz!"}));
+    // The finding names the place and slot the name comes from.
+    QCOMPARE(p().findingTexts(),
+             QStringList({"Sayfa0 / satır 2 / PID kurulumu, \"PID no\": -1 bir C adının parçası olamaz!"}));
     QCOMPARE(p().cl_vFindings.first().item, setup->cl_vItemNo);
     for (const QString &line : gen().cl_vPidInitLines)
         QVERIFY2(!line.contains("def_"), qPrintable(line));

@@ -2,6 +2,7 @@
 // nest, what stands once per page or rung, function blocks, the lists for
 // other places of the program, and where the pass stops.
 #include "core/globalenv.h"
+#include "ladder/scene/commandslotcheck.h"
 #include "ladder/scene/connector.h"
 #include "ladder/scene/object.h"
 #include "tests/build/buildfixture.h"
@@ -423,7 +424,9 @@ void TestPreBuildPass::constantsInNamesAreDigits()
     p().cl_vGen.cl_fPreBuildPass(2);
     QCOMPARE(p().cl_vGen.cl_fHasBuildErrors(), !accepted);
     if (!accepted) {
-        QCOMPARE(p().findingTexts(), QStringList{"PID no: " + constant + " bir C adının parçası olamaz!"});
+        QCOMPARE(p().findingTexts(),
+                 QStringList{"Sayfa0 / satır 2 / PID kurulumu, \"PID no\": " + constant +
+                             " bir C adının parçası olamaz!"});
         QCOMPARE(p().cl_vFindings.first().item, setup->cl_vItemNo);
         QCOMPARE(p().cl_vFindings.first().kind, 0);
     }
@@ -448,9 +451,8 @@ void TestPreBuildPass::constantsMustBeCConstants()
     if (!accepted) {
         QCOMPARE(p().cl_vFindings.size(), 1);
         const BuildProject::Finding &finding = p().cl_vFindings.first();
-        // The finding names the object and its slot.
-        QCOMPARE(finding.text, _cl_codeGenerator::cl_fSlotCaption(compare->cl_vCommandDef, 1) + ": " + refusal +
-                                   ": " + constant);
+        // The finding names the object's page, row, command and slot.
+        QCOMPARE(finding.text, "Sayfa0 / satır 2 / Eşit, \"B\": " + refusal + ": " + constant);
         QCOMPARE(finding.page, 0);
         QCOMPARE(finding.item, compare->cl_vItemNo);
         QCOMPARE(finding.kind, 0);
@@ -504,8 +506,9 @@ void TestPreBuildPass::timesLongerThanTheCommandCountsAreRefused()
     shipped.rung(page, {object});
     shipped.cl_vGen.cl_fPreBuildPass(2);
 
-    const QString refusal = _cl_codeGenerator::cl_fSlotCaption(object->cl_vCommandDef, slot) +
+    const QString refusal = _cl_commandSlotCheck::cl_fSlotPlace(page, object, slot) +
                             QStringLiteral(": sabit süre en fazla %1 olabilir: %2").arg(longest, constant);
+    QVERIFY(refusal.startsWith(QStringLiteral("Sayfa0 / satır ")));
     QStringList timeFindings;
     for (const BuildProject::Finding &finding : qAsConst(shipped.cl_vFindings))
         if (finding.text.contains(QStringLiteral("sabit süre")))

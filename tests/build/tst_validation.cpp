@@ -682,35 +682,37 @@ void TestValidation::whatReachesTheControllerIsHeldToItsPlace_data()
     const QString integerRange = QStringLiteral(
         "sabit bu girişin aralığının dışında, burası -2147483648 ile 2147483647 arası bir değer alır "
         "(Integer)");
-    const QString noChannel = QStringLiteral("Kanal: böyle bir kanal yok, kanallar 0 ile 2 arasıdır: %1");
+    const QString noChannel = QStringLiteral("böyle bir kanal yok, kanallar 0 ile 2 arasıdır: %1");
     const QString counter = QStringLiteral("vars=Q:Bit,CV:Integer;");
+    // Every finding of a slot names its page, row, command and slot first.
+    const QString counterAt = QStringLiteral("Sayfa0 / satır 2 / Yukarı sayıcı, \"%1\": ");
 
     // Constants.
     QTest::newRow("a counter's reset of 1") << counter << "27(Q,10,CV,1)" << QStringList();
     QTest::newRow("a counter's reset of 2")
-        << counter << "27(Q,10,CV,2)" << QStringList{"Sıfırla: " + bitRange + ": 2"};
+        << counter << "27(Q,10,CV,2)" << QStringList{counterAt.arg("Sıfırla") + bitRange + ": 2"};
     QTest::newRow("a counter's reset of -1")
-        << counter << "27(Q,10,CV,-1)" << QStringList{"Sıfırla: " + bitRange + ": -1"};
+        << counter << "27(Q,10,CV,-1)" << QStringList{counterAt.arg("Sıfırla") + bitRange + ": -1"};
     QTest::newRow("a counter's target past 32 bits")
-        << counter << "27(Q,4294967296,CV,0)" << QStringList{"Hedef: " + wholeRange + ": 4294967296"};
+        << counter << "27(Q,4294967296,CV,0)" << QStringList{counterAt.arg("Hedef") + wholeRange + ": 4294967296"};
     QTest::newRow("a counter's target of the largest Double word")
         << counter << "27(Q,4294967295,CV,0)" << QStringList();
     QTest::newRow("a counter's target below the Integer")
-        << counter << "27(Q,-2147483649,CV,0)" << QStringList{"Hedef: " + wholeRange + ": -2147483649"};
+        << counter << "27(Q,-2147483649,CV,0)" << QStringList{counterAt.arg("Hedef") + wholeRange + ": -2147483649"};
     QTest::newRow("a fraction where whole numbers are read")
         << counter << "27(Q,2.5,CV,0)"
-        << QStringList{"Hedef: sabit bir tam sayı değil, burası yalnızca Integer, Word, Double word, Byte "
+        << QStringList{counterAt.arg("Hedef") + "sabit bir tam sayı değil, burası yalnızca Integer, Word, Double word, Byte "
                        "tipinde bir değer alır: 2.5"};
     QTest::newRow("a clock hour past the Integer")
         << "markers=RTCAktif"
-        << "41(2147483648,0,0,1,1,2024)" << QStringList{"Saat: " + integerRange + ": 2147483648"};
+        << "41(2147483648,0,0,1,1,2024)" << QStringList{"Sayfa0 / satır 2 / Saati kur, \"Saat\": " + integerRange + ": 2147483648"};
     QTest::newRow("a fraction where a Real is read") << ""
                                                      << "18(2.5,R)" << QStringList();
     QTest::newRow("a hexadecimal channel") << hso << "33(0x2,100,500)" << QStringList();
-    QTest::newRow("a channel past the CPUs'") << hso << "33(3,100,500)" << QStringList{noChannel.arg("3")};
-    QTest::newRow("a negative channel") << hso << "56(CV,-1)" << QStringList{noChannel.arg("-1")};
+    QTest::newRow("a channel past the CPUs'") << hso << "33(3,100,500)" << QStringList{"Sayfa0 / satır 2 / PWM çıkışı, \"Kanal\": " + noChannel.arg("3")};
+    QTest::newRow("a negative channel") << hso << "56(CV,-1)" << QStringList{"Sayfa0 / satır 2 / Hızlı sayıcı oku, \"Kanal\": " + noChannel.arg("-1")};
     QTest::newRow("a counter channel past the CPUs'") << hso << "48(0,100,1000,10) 138(0,7,100,50)"
-                                                      << QStringList{"Sayıcı kanalı: böyle bir kanal yok, "
+                                                      << QStringList{"Sayfa0 / satır 3 / Enkodere göre git, \"Sayıcı kanalı\": böyle bir kanal yok, "
                                                                      "kanallar 0 ile 2 arasıdır: 7"};
 
     // Power-on values of rows the operand pages do not edit: the power-on

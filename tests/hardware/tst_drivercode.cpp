@@ -481,6 +481,19 @@ void TestDriverCode::ethernetServers()
     QVERIFY(plant.body.contains("params[6] = (I32)&(mem->var_Int.COM1_Status);"));
     QVERIFY(plant.body.contains("params[7] = 64;"));
     QVERIFY(plant.body.contains("DRV_IOCTL(com, IOCTL_COM_ASCIICONFIG, params);"));
+
+    // Both servers' addresses emptied again ("...", what the address cell
+    // keeps when its mask is cleared): their filled tag lists stay, but no
+    // Ethernet device or tag entry reaches the program; COM2 keeps its own.
+    plant.cpu->server(0, "...", "502", "1500");
+    plant.cpu->server(3, "...", "5020", "800");
+    plant.generate();
+    for (const QString &line : qAsConst(plant.declarations)) {
+        QVERIFY2(!line.contains(QLatin1String("COM_MED_TCPMASTER")), qPrintable(line));
+        QVERIFY2(!line.contains(QLatin1String("Role_durum")) && !line.contains(QLatin1String("Seviye_durum")),
+                 qPrintable(line));
+    }
+    QVERIFY(entryWith(plant.declarations, "Akis_durum").startsWith("{0,5,MBPROC_TYP_READ,10,"));
 }
 
 void TestDriverCode::ethernetServerWithoutRows()
