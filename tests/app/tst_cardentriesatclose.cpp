@@ -2,6 +2,9 @@
 // closes as a user meets them: the quit and a project tab's × ask before
 // they let it go ("Hayır" keeps the window, the tab and the text), and a
 // device window slid away keeps the card with its text and says so in amber.
+// The desktop session's end asks where the session lets it ("Oturumu
+// kapatma" keeps the session and the text) and otherwise lets the session go
+// on, naming the text in the log and in amber.
 
 #include "core/globalenv.h"
 #include "link/deviceobject.h"
@@ -13,6 +16,9 @@
 #include "tests/app/mainwindowfixture.h"
 #include "tests/app/projectopeninghelpers.h"
 #include "tests/app/projecttabsteps.h"
+#include "tests/app/sessionmanagerpeer.h"
+#include "tests/app/sessionwindowpeer.h"
+#include "tests/support/virtualscreen.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -60,6 +66,8 @@ private slots:
     void theQuitAsks();
     void aTabsCloseAsks();
     void aDeviceWindowSlidAwayKeepsTheText();
+    void theSessionsEndAsksOrTellsOfTheText_data();
+    void theSessionsEndAsksOrTellsOfTheText();
 };
 
 void TestCardEntriesAtClose::initTestCase()
@@ -167,4 +175,71 @@ void TestCardEntriesAtClose::aDeviceWindowSlidAwayKeepsTheText()
 }
 
 QTEST_MAIN(TestCardEntriesAtClose)
+void TestCardEntriesAtClose::theSessionsEndAsksOrTellsOfTheText_data()
+{
+    QTest::addColumn<QByteArray>("end");   // the session manager's command
+    QTest::addColumn<QString>("answer");   // the button clicked in the question; empty: none may come
+    QTest::addColumn<QString>("expected"); // what the session manager hears
+    QTest::addColumn<QString>("log");      // the warning line's start
+    QTest::newRow("asked, the session kept")
+        << QByteArray("end-ask") << QStringLiteral("Oturumu kapatma") << "not saved"
+        << QStringLiteral("Oturumun kapanması durduruldu: cihaz kartlarında gönderilmemiş giriş var: ");
+    QTest::newRow("asked, the text let go")
+        << QByteArray("end-ask") << QStringLiteral("Yine de kapat") << "saved" << QString();
+    QTest::newRow("no question allowed: told, the session goes on")
+        << QByteArray("end") << QString() << "saved"
+        << QStringLiteral("Oturum kapanıyor: cihaz kartlarında gönderilmemiş giriş var: ");
+}
+
+// A program in the desktop session (the session manager's stand-in reaches
+// it through its X screen) with "Kazan" typed with the keys on the start
+// page's card and not sent. The session ends: where it lets the program ask,
+// the box "Oturum kapanıyor" names the entry; "Oturumu kapatma" calls the
+// end off and keeps the text, "Yine de kapat" lets the session end. Where it
+// does not, the session ends as asked, and the entry is named in a warning
+// line and an amber banner.
+void TestCardEntriesAtClose::theSessionsEndAsksOrTellsOfTheText()
+{
+    QFETCH(QByteArray, end);
+    QFETCH(QString, answer);
+    QFETCH(QString, expected);
+    QFETCH(QString, log);
+    if (!VirtualScreen::available())
+        QSKIP("needs Xvfb and xdotool (scripts/install-deps.sh installs them)");
+    VirtualScreen screen;
+    QVERIFY(screen.start());
+    SessionManager desktop;
+    const QString address = desktop.start();
+    QVERIFY(!address.isEmpty());
+    SessionWindow program;
+    QVERIFY2(program.start(screen.display(), address), qPrintable(program.said()));
+    const QString client = desktop.nextLine(QStringLiteral("registered ")).mid(11);
+    QVERIFY(!client.isEmpty());
+
+    {
+        const SessionWindow::Met met = program.step(QStringLiteral("card"));
+        QVERIFY2(met.done && met.question.isEmpty(), qPrintable(met.question + program.said()));
+    }
+    if (!answer.isEmpty())
+        QVERIFY2(program.step(QStringLiteral("answer ") + answer).done, qPrintable(program.said()));
+    desktop.tell(end);
+    QCOMPARE(desktop.nextSave(), expected + QLatin1Char(' ') + client);
+
+    const SessionWindow::Met met = program.step(QStringLiteral("look"));
+    QVERIFY2(met.done && met.more.size() == 2, qPrintable(program.said()));
+    if (answer.isEmpty()) {
+        QCOMPARE(met.question, QString());
+    } else {
+        QCOMPARE(met.question, QStringLiteral("Oturum kapanıyor|Oturumu kapatma,Yine de kapat|") + answer);
+    }
+    if (!log.isEmpty()) {
+        QVERIFY2(program.said().contains(log + told), qPrintable(program.said()));
+        QVERIFY2(met.banner.startsWith(log + told), qPrintable(met.banner));
+    }
+    if (end == "end")
+        QCOMPARE(met.more.at(1), QStringLiteral("amber"));
+    if (expected == QStringLiteral("not saved"))
+        QCOMPARE(met.more.at(0), QStringLiteral("Kazan"));
+}
+
 #include "tst_cardentriesatclose.moc"

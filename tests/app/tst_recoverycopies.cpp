@@ -33,6 +33,7 @@
 #include "tests/app/recoverywindowuser.h"
 #include "tests/app/savedialoguser.h"
 #include "tests/app/sessionmanagerpeer.h"
+#include "tests/app/sessionwindowpeer.h"
 #include "tests/support/boundedchild.h"
 #include "tests/support/hostilefiles.h"
 #include "tests/support/killedchild.h"
@@ -250,106 +251,6 @@ QByteArray asEarlierVersion(const QByteArray &copy)
     out << QCryptographicHash::hash(data, QCryptographicHash::Md5);
     return data + trailer;
 }
-
-// A window of a second program of the user's, over the data folder of the
-// test's own windows, in the desktop session of a session manager
-// (tests/app/sessionwindow.cpp): the test asks it for a step at a time, and
-// it does each through its widgets as a user does.
-class SessionWindow
-{
-public:
-    ~SessionWindow()
-    {
-        if (cl_oProcess.state() == QProcess::Running) {
-            cl_oProcess.kill();
-            cl_oProcess.waitForFinished(30000);
-        }
-    }
-
-    // On the X screen given, in the session at `address`; false when it did
-    // not come up.
-    bool start(const QString &display, const QString &address)
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        environment.insert(QStringLiteral("DISPLAY"), display);
-        environment.insert(QStringLiteral("SESSION_MANAGER"), address);
-        // Its shared memory apart from the test's own windows'.
-        environment.insert(QStringLiteral("LUMERA_SHM_SUFFIX"),
-                           qEnvironmentVariable("LUMERA_SHM_SUFFIX") + QStringLiteral("w"));
-        cl_oProcess.setProcessEnvironment(environment);
-        cl_oProcess.start(QCoreApplication::applicationDirPath() + QStringLiteral("/sessionwindow"),
-                          {cl_oGlobalEnv->cl_vAppDataPath});
-        return cl_oProcess.waitForStarted(30000) && nextLine() == QStringLiteral("ready");
-    }
-
-    // What the user met in a step: the question asked (empty: none) and the
-    // banner's text afterwards; `done` false when the step did not end.
-    struct Met
-    {
-        bool done = false;
-        QString question;
-        QString banner;
-    };
-    Met step(const QString &line)
-    {
-        Met met;
-        cl_oProcess.write(line.toUtf8() + '\n');
-        const QString told = nextLine();
-        const QStringList fields = told.split(QLatin1Char('\t'));
-        if (fields.size() < 3 || fields.first() != QStringLiteral("done"))
-            return met;
-        met.done = true;
-        met.question = fields.at(1) == QStringLiteral("-") ? QString() : fields.at(1);
-        met.banner = fields.at(2);
-        return met;
-    }
-
-    // What it wrote on its error output so far (its warnings), and how it
-    // ended if it did: told when a step did not end.
-    QString said()
-    {
-        cl_vSaid += QString::fromUtf8(cl_oProcess.readAllStandardError());
-        if (cl_oProcess.state() != QProcess::Running)
-            cl_vSaid += QStringLiteral("\n[ended: status %1, code %2]")
-                            .arg(int(cl_oProcess.exitStatus()))
-                            .arg(cl_oProcess.exitCode());
-        return cl_vSaid;
-    }
-
-    // Ends it as a logout's signal ends the program; its exit code, or -1
-    // when it did not end by itself.
-    int endBySignal()
-    {
-        ::kill(pid_t(cl_oProcess.processId()), SIGTERM);
-        if (!cl_oProcess.waitForFinished(120000) || cl_oProcess.exitStatus() != QProcess::NormalExit)
-            return -1;
-        return cl_oProcess.exitCode();
-    }
-
-private:
-    // Its next line of its own (the lines its steps tell); empty when it
-    // ends or falls silent for two minutes.
-    QString nextLine()
-    {
-        for (;;) {
-            while (cl_oProcess.canReadLine()) {
-                // Only the line's end goes: a step that leaves no banner ends
-                // its line with the tab before the empty banner.
-                QString line = QString::fromUtf8(cl_oProcess.readLine());
-                if (line.endsWith(QLatin1Char('\n')))
-                    line.chop(1);
-                if (line == QStringLiteral("ready") || line.startsWith(QStringLiteral("done\t")))
-                    return line;
-            }
-            if (cl_oProcess.state() != QProcess::Running || !cl_oProcess.waitForReadyRead(120000))
-                return QString();
-        }
-    }
-
-    QProcess cl_oProcess;
-    QString cl_vSaid;
-};
 
 } // namespace
 
@@ -1617,11 +1518,11 @@ void TestRecoveryCopies::aDamagedCopyOnTheCommandLineIsToldWhereItStays_data()
     QTest::addColumn<QString>("refusal"); // a pattern; <copy> stands for the copy's path
     QTest::newRow("a link to /dev/zero")
         << QStringLiteral("link")
-        << QStringLiteral("Kurtarma dosyası açılamadı: <copy> \\(bir dosya değil: bir aygıt, boru ya da soket\\)");
+        << QStringLiteral(
+               "Kurtarma dosyası açılamadı: <copy> \\(bir dosya değil: bir aygıt, boru ya da soket\\)");
     // Whole to its header, cut short after it: the reader refuses it.
     QTest::newRow("cut short behind its header")
-        << QStringLiteral("cut")
-        << QStringLiteral("Proje (?:dosyası bozuk, )?açılamadı: <copy> \\(.*\\)\\.");
+        << QStringLiteral("cut") << QStringLiteral("Proje (?:dosyası bozuk, )?açılamadı: <copy> \\(.*\\)\\.");
 }
 
 // The program started with a copy beside "Pompa" that cannot be taken (a
@@ -1636,15 +1537,17 @@ void TestRecoveryCopies::aDamagedCopyOnTheCommandLineIsToldWhereItStays()
     QFETCH(QString, kind);
     QFETCH(QString, refusal);
     QTemporaryDir projects;
-    const QString pompa = projects.path() +
-                          QStringLiteral("/Belgeler/Otomasyon/Fabrika Hattı 3/Pompa İstasyonu/Pompa/Pompa.zpr");
+    const QString pompa =
+        projects.path() +
+        QStringLiteral("/Belgeler/Otomasyon/Fabrika Hattı 3/Pompa İstasyonu/Pompa/Pompa.zpr");
     // A project with a CPU: its ladder page shows the favourites palette.
     cpusiniflari::kaydet();
     QVERIFY(QDir().mkpath(QFileInfo(pompa).absolutePath()));
     QProcess maker;
     maker.start(QCoreApplication::applicationDirPath() + QStringLiteral("/projectmaker"),
                 {pompa, QStringLiteral("RZV-196R")});
-    QVERIFY(maker.waitForFinished(60000) && maker.exitStatus() == QProcess::NormalExit && maker.exitCode() == 0);
+    QVERIFY(maker.waitForFinished(60000) && maker.exitStatus() == QProcess::NormalExit &&
+            maker.exitCode() == 0);
     const QString copy = pompa + QStringLiteral(".recovery");
     if (kind == QStringLiteral("link")) {
         QVERIFY(cl_fLayHostile(Hostile::DeviceLink, copy));
@@ -1663,8 +1566,8 @@ void TestRecoveryCopies::aDamagedCopyOnTheCommandLineIsToldWhereItStays()
     // The user left the palette low on the page, where the banner comes to
     // rest.
     const int bannerWidth = MainWindow::cl_fBannerWidth(f.window->width());
-    const QPoint band = f.window->mapToGlobal(
-        QPoint((f.window->width() - bannerWidth) / 2 + 40, f.window->height() - 120));
+    const QPoint band =
+        f.window->mapToGlobal(QPoint((f.window->width() - bannerWidth) / 2 + 40, f.window->height() - 120));
     {
         SettingsStore::Settings store = SettingsStore::cl_fOpen();
         store.setValue(QStringLiteral("w1Position"), QRect(band, QSize(150, 250)));
@@ -1680,7 +1583,8 @@ void TestRecoveryCopies::aDamagedCopyOnTheCommandLineIsToldWhereItStays()
     QFrame *banner = f.window->cl_fWarningBanner();
     QVERIFY(banner->isVisible());
     QVERIFY(bannerIsRed(f.window.get()));
-    QVERIFY2(told.match(bannerPlainText(f.window.get())).hasMatch(), qPrintable(bannerPlainText(f.window.get())));
+    QVERIFY2(told.match(bannerPlainText(f.window.get())).hasMatch(),
+             qPrintable(bannerPlainText(f.window.get())));
     const QStringList unfit = layoutProblems(banner);
     QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join(QLatin1Char('\n'))));
     QVERIFY(f.window->rect().contains(banner->geometry()));
